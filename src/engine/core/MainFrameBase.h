@@ -280,7 +280,8 @@ public:
     {
         return false;
     }
-    virtual bool IsShowLightsChecked() { return false; }
+    // Whether lights read from a file show their icons (the window's light display switch).
+    virtual bool IsShowLightChecked() { return false; }
     virtual void SaveHQImage(const QImage& /*image*/) {}
     // False without the size widgets.
     virtual bool RefreshSizeList(const QStringList& /*sizes*/, int /*option*/) { return true; }

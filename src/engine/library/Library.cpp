@@ -463,6 +463,11 @@ void Library::RemoveClothController(ClothController* controller)
             ClothController::SetInstance(nullptr);
     }
     controller->DetachFromParent();
+    PurgeControllers();
+}
+
+void Library::PurgeControllers()
+{
     DeleteUnreferencedElements(controllers);
     // A role must not outlive the controller it names.
     const auto listed = [](const Element* element) {

@@ -481,6 +481,8 @@ public:
     // it from its node and purges the controller list, which deletes it when nothing else holds
     // it. A purged wind source is forgotten too. Nothing happens for null.
     static void RemoveClothController(ClothController* controller);
+    // Deletes the unreferenced controllers and forgets the wind and cloth roles of deleted ones.
+    static void PurgeControllers();
     // Updates every listed controller of the element type, in list order, by timeStep seconds; a
     // cloth controller steps with a fresh copy of the active solver settings blown by the wind
     // source's current wind (the default wind without one).

@@ -115,7 +115,7 @@ void Library::CreateDefaultElements()
 
 void Library::PurgeUnreferencedElements()
 {
-    DeleteUnreferencedElements(controllers);
+    PurgeControllers();
     DeleteUnreferencedElements(patterns);
     DeleteUnreferencedElements(seamLinePairs);
     DeleteUnreferencedElements(fabrics);

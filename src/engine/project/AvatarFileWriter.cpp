@@ -8,6 +8,7 @@
 #include "engine/core/util/ContentExtraction.h"
 #include "engine/core/util/FileRemoval.h"
 #include "engine/core/util/PathHelpers.h"
+#include "engine/core/util/TemporaryFolders.h"
 #include "engine/library/Library.h"
 #include "engine/project/AvatarMetaFile.h"
 #include "engine/project/SceneGraphText.h"
@@ -216,9 +217,18 @@ bool SaveAvatarFile(const QString& path, AvatarRoot* root, bool exportObj)
     if (!take(generated(".pos"), AvatarMetaFile::Pose))
         return fail();
 
-    if (!PackAvatarFile(path, meta, staging.files))
+    // Asked to save over a project, the avatar file goes to a temporary folder under the project's
+    // name instead: the project file itself is never touched here.
+    QString target = path;
+    if (GetFileSuffix(path).compare(QLatin1String("zprj"), Qt::CaseInsensitive) == 0) {
+        const QString folder = GetNewTemporaryFolderPath();
+        if (folder.isEmpty())
+            return fail();
+        target = folder + ReplaceFileSuffix(QFileInfo(path).fileName(), QStringLiteral("avt"));
+    }
+    if (!PackAvatarFile(target, meta, staging.files))
         return fail();
-    Library::GetCurrentFile(Library::CurrentFile::Avatar).SetFile(path);
+    Library::GetCurrentFile(Library::CurrentFile::Avatar).SetFile(target);
     return true;
 }
 

@@ -19,8 +19,11 @@ bool PackAvatarFile(const QString& path, const AvatarMetaFile& meta, const QStri
 // hair and shoes, the library's arrangement volumes and points, its size when it has a body space
 // and a main skin, its measures and avatar tapes, and its pose, with its import options, collision
 // properties, avatar id and old-pose flag, and exportObj. Members whose file names hold '|' or '^'
-// are stored with '_' in their place. On success the avatar-file record names path; a failure
-// shows "Failed to save AVT file." and gives false.
+// are stored with '_' in their place. A path with the project suffix "zprj" is not written: the
+// avatar file goes to a new temporary folder under the project's file name with suffix "avt". On
+// success the avatar-file record names the file written; a failure shows "Failed to save AVT file."
+// and gives false. Asking the user for the avatar id and the old-pose flag first is the user
+// interface's step (VeliraRuzivodi::SaveAvatarFile).
 bool SaveAvatarFile(const QString& path, AvatarRoot* root, bool exportObj);
 
 } // namespace Velira

@@ -377,7 +377,7 @@ void SceneGraph::Initialize(const QString& projectPath, PatternEditor* patternEd
 }
 
 bool SceneGraph::OpenProject(const QString& projectPath, PatternEditor* patternEditor, MainFrameBase* mainWindow,
-                             const QString& garmentIdText)
+                             const QString& garmentIdText, const std::function<void()>& beforeLoad)
 {
     if (!IsExistingFile(projectPath)) {
         ShowMessage(QCoreApplication::translate("SceneGraph", "Failed to read the ZPrj file, %1 file is not exist.")
@@ -396,7 +396,8 @@ bool SceneGraph::OpenProject(const QString& projectPath, PatternEditor* patternE
     }
     // Always into a folder of its own: a project without a container is its own content, and
     // unpacking it beside itself would overwrite the user's files of the same names.
-    const bool loaded = LoadProject(contentPath, patternEditor, mainWindow, garmentIdText, false, false, true, true);
+    const bool loaded =
+        LoadProject(contentPath, patternEditor, mainWindow, garmentIdText, false, false, true, true, beforeLoad);
     VLProgressManager::FinishNotice(true);
     if (temporary)
         RemovePath(contentPath);

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -171,9 +172,10 @@ public:
     void Initialize(const QString& projectPath, PatternEditor* patternEditor, MainFrameBase* mainWindow,
                     const QString& garmentIdText, bool loadProject);
     // Opens the project file at projectPath (a missing file, or one that cannot be unpacked, is told
-    // to the user and changes nothing); false when it did not load.
+    // to the user and changes nothing); false when it did not load. beforeLoad, when given, runs once
+    // the whole file was read and checked, right before the scene takes the project.
     bool OpenProject(const QString& projectPath, PatternEditor* patternEditor, MainFrameBase* mainWindow,
-                     const QString& garmentIdText);
+                     const QString& garmentIdText, const std::function<void()>& beforeLoad = {});
 
     // ---- Project file -----------------------------------------------------------------------------
     // Opens a whole project from its extracted content (a zip archive): the manifest is read first,
@@ -183,10 +185,11 @@ public:
     // animation loader; createFolder extracts into a new temporary folder. False, with a message and
     // the scene as it was, when the archive cannot be extracted or the manifest is missing, newer,
     // damaged or names a member by anything but a bare file name. A member whose loader fails is
-    // reported by that loader and the rest still loads; the answer is then true.
+    // reported by that loader and the rest still loads; the answer is then true. beforeLoad, when
+    // given, runs after the checks and before the first change to the scene.
     bool LoadProject(const QString& contentPath, PatternEditor* patternEditor, MainFrameBase* mainWindow,
-                     const QString& garmentIdText, bool fitRange, bool spare, bool createFolder,
-                     bool garmentReadOption);
+                     const QString& garmentIdText, bool fitRange, bool spare, bool createFolder, bool garmentReadOption,
+                     const std::function<void()>& beforeLoad = {});
     // Loads an animation by the last characters of its path, compared without regard to case:
     // ".anm" animation files, ".mtn" motions onto the current avatar, ".bvh" motions with the import
     // settings given; the vertex caches (".mdd", ".pc2", ".mc") load nothing here.

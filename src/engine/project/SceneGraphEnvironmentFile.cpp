@@ -188,7 +188,7 @@ bool SceneGraph::LoadEnvironment(const QString& path)
             }
             Light* light = MakeLight(node);
             if (MainFrameBase* mainFrame = Library::GetMainFrame())
-                light->drawEnabled = mainFrame->IsShowLightsChecked();
+                light->drawEnabled = mainFrame->IsShowLightChecked();
             rootNode->AddChild(light);
         } else if (name == QLatin1String("DoesHandleGroundCollision")) {
             // The solver's ground plane takes both ground values from the settings before each step.

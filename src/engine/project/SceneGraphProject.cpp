@@ -154,7 +154,7 @@ bool IsExistingDifferentFile(const QString& path, Library::CurrentFile kind)
 
 bool SceneGraph::LoadProject(const QString& contentPath, PatternEditor* patternEditor, MainFrameBase* mainWindow,
                              const QString& /*garmentIdText*/, bool fitRange, bool spare, bool createFolder,
-                             bool garmentReadOption)
+                             bool garmentReadOption, const std::function<void()>& beforeLoad)
 {
     projectOutsideFiles.clear();
     if (!IsExistingFile(contentPath)) {
@@ -223,6 +223,8 @@ bool SceneGraph::LoadProject(const QString& contentPath, PatternEditor* patternE
     }
     if (version >= 4 && !CheckMemberNames(manifest, flags))
         return false;
+    if (beforeLoad)
+        beforeLoad();
     links = flags;
 
     groundVisible = true;

@@ -54,6 +54,7 @@ class DialogVideoCapture;
 template <typename Style>
 class ButtonStyleLibrary;
 class PlacementOnFabricAction;
+class SceneProp;
 class TopStitchStyleProperty;
 class Transformer3D;
 class VideoObject;
@@ -262,9 +263,6 @@ public:
     std::unique_ptr<Velira::DialogImportOBJ> AskImportOptions(int mode, Velira::Transformer3D* sceneRoot);
     // The FBX file's avatar with the options asked first; its folder is remembered either way.
     void ImportFbx(const QString& path, QSettings* store);
-    // The project file read into the scene; false, with the user told and the scene as it was, when
-    // it is missing or damaged.
-    bool OpenProject(const QString& path);
     // The inner windows named after the file: the 2D window for pattern files, the 3D window for
     // avatars and meshes, both for a project.
     void SetInnerWindowCaptions(int code, const QString& path);
@@ -296,6 +294,38 @@ public:
     // The whole scene written as the project file at path; folder is the one to remember (ending in
     // "/"). False, with the existing file untouched, when any part could not be written.
     bool SaveProjectFile(const QString& path, const QString& folder);
+    // The project's text manifest: the staged avatar files (or the single "NULL"), the garment and
+    // animation files ("NULL" when none), the scene props packed with their file names, and the
+    // staged simulation settings. False, with the user told, when the file could not be written.
+    bool WriteProjectManifest(const QString& manifestPath, const QStringList& avatarPaths, const QString& garmentPath,
+                              const QString& animationPath, const QStringList& scenePropNames,
+                              const std::vector<Velira::SceneProp*>& sceneProps, const QString& simulationPath);
+    // Opens the project file into the scene: the whole file is read and checked first, and only
+    // then the open garment, avatars and scene props make way for it. False, with the user told and
+    // the scene as it was, when the file is missing or damaged.
+    bool OpenProjectFile(const QString& path);
+    // Writes the garment and, beside it, the view's image; each failure is told to the user.
+    bool WriteGarmentFile(const QString& path, const QString& thumbnailPath) override;
+    // The 3D window's picture scaled into width x height (aspect kept); null without a 3D window.
+    QImage GrabThumbnail(int width, int height) override;
+
+    // ---- Avatar file (VeliraRuzivodiAvatarFile.cpp) --------------------------------------------------
+    // The avatar written as an avatar file (see Velira::SaveAvatarFile). With askProperties the
+    // user first gives the avatar id and the old-pose flag over parent; cancelling writes nothing
+    // and gives false.
+    bool SaveAvatarFile(QWidget* parent, const QString& path, Velira::AvatarRoot* avatar, bool exportObj,
+                        bool askProperties);
+
+    // ---- Environment file (VeliraRuzivodiEnvironmentFile.cpp) --------------------------------------
+    // The wind, the lights, the ground and the 3D background written as the environment file; false
+    // for an empty path or a file that could not be written (an earlier file is then left alone).
+    bool MakeEnvironmentXMLFile(const QString& filePath);
+    QByteArray EnvironmentXMLText();
+    bool IsShowLightChecked() override;
+    // The file the 2D editor's patterns were imported from, for refreshing them from it: the one
+    // source file, or the one the user picks when there are several. False (filePath empty) without
+    // one or when the user cancels.
+    bool GetPreLoadedFilePath(QString& filePath);
 
     // ---- Saving and exporting (VeliraRuzivodiSave.cpp) ---------------------------------------------
     // The one save and export command of every file kind: the save dialog with the kind's filter,

@@ -366,7 +366,7 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         break;
     case 27:
         VLProgressManager::StartProgress(true);
-        loaded = OpenProject(path);
+        loaded = OpenProjectFile(path);
         RefreshAvatarEditor();
         StopTimeLine();
         storeKey("CurrentProjectFilePath");
@@ -600,16 +600,6 @@ void VeliraRuzivodi::ImportFbx(const QString& path, QSettings* store)
     if (store != nullptr)
         store->setValue(QStringLiteral("CurrentFbxFilePath"), FolderOf(path));
     RefreshObjectBrowserForSelection();
-}
-
-bool VeliraRuzivodi::OpenProject(const QString& path)
-{
-    View3DBase* view3D = GetView3D();
-    if (view3D == nullptr)
-        return false;
-    // The project reader checks the whole file before it replaces anything: a damaged project is
-    // told to the user and the open work stays as it was.
-    return view3D->OpenProject(path, Library::GetPatternEditor(), this, view3D->garmentID);
 }
 
 void VeliraRuzivodi::SetInnerWindowCaptions(int code, const QString& path)

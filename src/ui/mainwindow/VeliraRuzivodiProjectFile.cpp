@@ -1,13 +1,317 @@
-// Writing the project file: the whole scene staged part by part and packed into one container.
+// Writing the project file: the whole scene staged part by part, named in a text manifest and packed
+// into one container; and opening a project file into the scene.
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/cloth/SimulationProperties.h"
+#include "engine/core/FileInfoHeader.h"
 #include "engine/core/Messages.h"
+#include "engine/core/util/Archives.h"
+#include "engine/core/util/FileRemoval.h"
+#include "engine/core/util/PathHelpers.h"
+#include "engine/core/util/TemporaryFolders.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/material/Texture.h"
+#include "engine/project/AvatarFileWriter.h"
+#include "engine/scene/camera/Camera.h"
+#include "engine/view/View3DBase.h"
+#include "ui/views/View3DWidget.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+#include <QtCore/QSettings>
+
+#include <set>
 
 using namespace Velira;
 
-bool VeliraRuzivodi::SaveProjectFile(const QString& /*path*/, const QString& /*folder*/)
+namespace {
+
+const QString kNull = QStringLiteral("NULL");
+
+QString FileNameOf(const QString& path)
 {
-    // The project writer is not built yet: say so rather than leave an empty or partial file.
-    ShowMessage(tr("Saving a project file is not available yet."));
-    return false;
+    return path == kNull ? path : QFileInfo(path).fileName();
+}
+
+// The MTL files that go with an OBJ scene prop: the one of the same name, else every file of the
+// folder whose suffix is exactly "mtl".
+QStringList MaterialFilesOf(const QString& objPath)
+{
+    const QString sameName = ReplaceFileSuffix(objPath, QStringLiteral("mtl"));
+    if (IsExistingFile(sameName))
+        return {sameName};
+    QStringList files;
+    const QDir folder = QFileInfo(objPath).dir();
+    for (const QString& entry : folder.entryList(QDir::Files))
+        if (QFileInfo(entry).suffix() == QLatin1String("mtl"))
+            files.append(folder.path() + QLatin1Char('/') + entry);
+    return files;
+}
+
+} // namespace
+
+bool VeliraRuzivodi::SaveProjectFile(const QString& path, const QString& folder)
+{
+    View3DBase* view3D = GetView3D();
+    if (view3D == nullptr || path.isEmpty())
+        return false;
+    // Opened first: it keeps the creation data of an earlier project file and takes the thumbnail
+    // before anything below changes the view. Nothing is written to path until the end.
+    FileInfoHeader container(path, FileInfoHeader::AccessQtFile, FileKindNumber::ZPRJ, QStringLiteral("w"));
+
+    const QString name = QFileInfo(path).fileName();
+    const QString base = QFileInfo(path).baseName();
+    // Every staged part lies in a numbered temporary folder of its own.
+    bool stagingFailed = false;
+    const auto staged = [&](const QString& fileName) {
+        const QString stagingFolder = GetNewTemporaryFolderPath();
+        if (stagingFolder.isEmpty()) {
+            stagingFailed = true;
+            return QString();
+        }
+        return stagingFolder + fileName;
+    };
+    const auto stagedWithSuffix = [&](const char* suffix) {
+        return staged(ReplaceFileSuffix(name, QLatin1String(suffix)));
+    };
+    std::set<QString> pack;
+    // A part that could not be written fails the save before the project file is touched: a
+    // project without its avatar or garment would silently lose work.
+    QStringList failedParts;
+
+    const QString manifestPath = stagedWithSuffix("osw");
+    const auto noStaging = [&] {
+        ShowMessage(tr("Failed to save Project file: no temporary folder could be made.") + QStringLiteral(" : ") +
+                    path);
+        return false;
+    };
+    if (stagingFailed)
+        return noStaging();
+    pack.insert(manifestPath);
+
+    const QString environmentPath = stagedWithSuffix("xml");
+    if (!MakeEnvironmentXMLFile(environmentPath))
+        failedParts.append(QFileInfo(environmentPath).fileName());
+    pack.insert(environmentPath);
+
+    if (view3D->backgroundTexture != nullptr) {
+        const QString image = view3D->backgroundTexture->GetImagePath();
+        if (!image.isEmpty())
+            pack.insert(image);
+    }
+
+    if (Camera* camera = view3D->GetCurrentCamera()) {
+        const QString transformation = stagedWithSuffix("cmt");
+        const QString projection = stagedWithSuffix("cmp");
+        camera->SaveTransformation(transformation);
+        camera->SaveProjection(projection);
+        for (const QString& file : {transformation, projection}) {
+            if (!IsExistingFile(file))
+                failedParts.append(QFileInfo(file).fileName());
+            pack.insert(file);
+        }
+    }
+
+    QStringList avatarPaths;
+    if (Transformer3D* avatarNode = Avatar::Instance().GetAvatarNode()) {
+        int index = 0;
+        for (Transformer* child : avatarNode->children) {
+            const QString avatarPath = staged(base + QLatin1Char('_') + QString::number(index++) + ".avt");
+            avatarPaths.append(avatarPath);
+            auto* root = dynamic_cast<AvatarRoot*>(child);
+            if (root != nullptr && !avatarPath.isEmpty() && SaveAvatarFile(this, avatarPath, root, true, false))
+                pack.insert(avatarPath);
+            else
+                failedParts.append(QFileInfo(avatarPath).fileName());
+        }
+    }
+    if (avatarPaths.isEmpty())
+        avatarPaths.append(kNull);
+
+    QString garmentPath = kNull;
+    const PatternEditor* editor = Library::GetPatternEditor();
+    if (editor != nullptr && !editor->GetPatterns().empty()) {
+        garmentPath = stagedWithSuffix("zpac");
+        if (!WriteGarmentFile(garmentPath, ReplaceFileSuffix(garmentPath, QStringLiteral("png"))))
+            failedParts.append(QFileInfo(garmentPath).fileName());
+        pack.insert(garmentPath);
+    }
+
+    QString animationPath = kNull;
+    if (!Library::GetMainTimeLine().instances.empty()) {
+        animationPath = stagedWithSuffix("anm");
+        if (!view3D->SaveAnimation(animationPath, true))
+            failedParts.append(QFileInfo(animationPath).fileName());
+        pack.insert(animationPath);
+    }
+
+    const QString simulationPath = stagedWithSuffix("smp");
+    if (!Library::GetSimulationSettings().Save(simulationPath))
+        failedParts.append(QFileInfo(simulationPath).fileName());
+    pack.insert(simulationPath);
+
+    // Scene props travel as their source files; a prop whose file is gone is left out and named.
+    QStringList propNames;
+    std::vector<SceneProp*> props;
+    QStringList missing;
+    for (std::size_t i = 0; i < Library::GetScenePropCount(); ++i) {
+        const std::uint32_t id = Library::GetScenePropIdAt(std::int32_t(i));
+        SceneProp* prop = Library::GetSceneProp(id);
+        const auto source = Library::GetState().scenePropFiles.find(id);
+        if (prop == nullptr || source == Library::GetState().scenePropFiles.end())
+            continue;
+        const QString& sourcePath = source->second.path;
+        if (!IsExistingFile(sourcePath)) {
+            missing.append(sourcePath);
+            continue;
+        }
+        pack.insert(sourcePath);
+        if (sourcePath.right(4).compare(QLatin1String(".obj"), Qt::CaseInsensitive) == 0)
+            for (const QString& material : MaterialFilesOf(sourcePath))
+                pack.insert(material);
+        propNames.append(QFileInfo(sourcePath).fileName());
+        props.push_back(prop);
+    }
+    if (Library::GetScenePropCount() == 0)
+        propNames.append(kNull);
+
+    if (stagingFailed)
+        return noStaging();
+    if (!WriteProjectManifest(manifestPath, avatarPaths, garmentPath, animationPath, propNames, props, simulationPath))
+        return false;
+    if (!failedParts.isEmpty()) {
+        ShowMessageBox(tr("Failed to save ZPRJ file") + QStringLiteral(" : ") + path + QLatin1Char('\n') +
+                           tr("These parts could not be written:") + QLatin1Char('\n') +
+                           failedParts.join(QLatin1Char('\n')),
+                       2);
+        return false;
+    }
+
+    // The archive is made in a folder of its own, never at path: an earlier project file stays
+    // whole until the new container replaces it in one step.
+    const QString archiveFolder = GetNewTemporaryFolderPath();
+    const QString archivePath = archiveFolder.isEmpty() ? QString() : archiveFolder + name + QStringLiteral(".zip");
+    QStringList leftOut;
+    if (archivePath.isEmpty() || !ZipFiles(archivePath, pack, leftOut)) {
+        ShowMessage(tr("Failed to save Project file during compression") + QStringLiteral(" : ") + path);
+        if (!archiveFolder.isEmpty())
+            RemovePath(archiveFolder);
+        return false;
+    }
+    missing += leftOut;
+
+    const bool written = container.TakeContentFromFile(archivePath) && container.Write();
+    RemovePath(archiveFolder);
+    if (!written) {
+        ShowMessageBox(tr("Failed to save ZPRJ file"), 2);
+        return false;
+    }
+    PathStore().setValue(QStringLiteral("CurrentProjectFilePath"), folder);
+    Library::GetCurrentFile(Library::CurrentFile::Project).SetFile(path);
+    if (!missing.isEmpty())
+        ShowMessage(tr("These files could not be found and were left out of the saved project:") + QLatin1Char('\n') +
+                    missing.join(QLatin1Char('\n')));
+
+    if (view3DWidget != nullptr && !SaveProjectThumbnail(path, view3DWidget->width(), view3DWidget->height()))
+        ShowMessageBox(tr("Failed to save thumbnail image file."), 2);
+    return true;
+}
+
+bool VeliraRuzivodi::WriteProjectManifest(const QString& manifestPath, const QStringList& avatarPaths,
+                                          const QString& garmentPath, const QString& animationPath,
+                                          const QStringList& scenePropNames, const std::vector<SceneProp*>& sceneProps,
+                                          const QString& simulationPath)
+{
+    // Qt's formatting keeps the C locale's decimal point whatever the user's locale is.
+    const QString end = QStringLiteral("|^^|");
+    QString text = QStringLiteral("OSW File Version: 9") + end + QStringLiteral("Avatar link: 1") + end;
+    text += QStringLiteral("Avatar Count: %1").arg(avatarPaths.size()) + end + QStringLiteral("AvatarModel:");
+    for (const QString& avatar : avatarPaths)
+        text += QLatin1Char(' ') + FileNameOf(avatar) + end;
+    text += QStringLiteral("Cloth link: 1") + end + QStringLiteral("ClothModel: ") + FileNameOf(garmentPath) + end;
+    text += QStringLiteral("SceneProp link: 1") + end;
+    text += QStringLiteral("SceneProp Count: %1").arg(sceneProps.size()) + end + QStringLiteral("ScenePropModel:");
+    if (sceneProps.empty())
+        text += QLatin1Char(' ') + kNull + end;
+    for (std::size_t i = 0; i < sceneProps.size(); ++i) {
+        const SceneProp& prop = *sceneProps[i];
+        text += QLatin1Char(' ') + (int(i) < scenePropNames.size() ? scenePropNames[int(i)] : kNull) + end;
+        // In the storage order of the matrix, as the project reader takes the sixteen values back.
+        const Matrix4 placement = prop.GetModelMatrix();
+        for (float value : placement.m)
+            text += QString::asprintf(" %f", double(value));
+        text += end;
+        text += QString::asprintf("ScenePropModelParameter: %f %d %d %d %d %d %d %d", double(prop.GetScale()),
+                                  int(prop.IsAutoScale()), prop.GetXAxis(), prop.GetYAxis(), prop.GetZAxis(),
+                                  int(prop.IsInvertX()), int(prop.IsInvertY()), int(prop.IsInvertZ())) +
+                end;
+    }
+    text += QStringLiteral("Animation link: 1") + end + QStringLiteral("Animation: ") + FileNameOf(animationPath) + end;
+    const Library::CacheImportOptions& cache = Library::GetState().cacheImportOptions;
+    text += QString::asprintf("AnimationParameter: %f %d %d %d %d %d %d %d %f %f", double(cache.scale), cache.axes[0],
+                              cache.axes[1], cache.axes[2], int(cache.invert[0]), int(cache.invert[1]),
+                              int(cache.invert[2]), int(cache.flag), double(cache.frameRate), double(cache.timeScale)) +
+            end;
+    text += QStringLiteral("PointCacheShapeName: ") + Library::GetState().cacheImportState + end;
+    text += QStringLiteral("SimulationProperties: ") + simulationPath + end;
+
+    const QByteArray bytes = text.toLocal8Bit();
+    QSaveFile file(manifestPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(bytes) != bytes.size() || !file.commit()) {
+        ShowMessage(tr("Failed to save ZPrj file - ") + manifestPath);
+        return false;
+    }
+    return true;
+}
+
+bool VeliraRuzivodi::OpenProjectFile(const QString& path)
+{
+    View3DBase* view3D = GetView3D();
+    if (view3D == nullptr)
+        return false;
+    // The open garment, the avatars' state and the scene props make way only once the whole file
+    // was read and checked: a missing or damaged project is told and leaves the work as it was.
+    bool replaced = false;
+    const auto makeWay = [this, &replaced] {
+        NewGarment();
+        Library::ResetAvatarState();
+        Library::RemoveAllSceneProps();
+        replaced = true;
+    };
+    const bool loaded = view3D->OpenProject(path, Library::GetPatternEditor(), this, view3D->garmentID, makeWay);
+    if (replaced) {
+        // What was just opened is saved as it is.
+        garmentModified = false;
+        if (PatternEditor* editor = Library::GetPatternEditor())
+            editor->savedStackPos = editor->curStackPos;
+        RefreshAllObjectTrees(nullptr);
+    }
+    return loaded;
+}
+
+bool VeliraRuzivodi::WriteGarmentFile(const QString& path, const QString& thumbnailPath)
+{
+    View3DBase* view3D = GetView3D();
+    // The garment writer tells its own failures.
+    if (view3D == nullptr || !view3D->SaveGarmentContainer(path, thumbnailPath))
+        return false;
+    if (!thumbnailPath.isEmpty() && view3DWidget != nullptr &&
+        !SaveViewThumbnail(thumbnailPath, view3DWidget->width(), view3DWidget->height())) {
+        ShowMessage(tr("Failed to save thumbnail image file"));
+        return false;
+    }
+    return true;
+}
+
+QImage VeliraRuzivodi::GrabThumbnail(int width, int height)
+{
+    QImage image;
+    if (view3DWidget == nullptr || width <= 0 || height <= 0 ||
+        !RenderTiledImage(image, view3DWidget->width(), view3DWidget->height(), false, false))
+        return QImage();
+    return image.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }

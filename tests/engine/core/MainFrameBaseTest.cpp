@@ -35,7 +35,7 @@ TEST(MainFrameBase, BaseBodiesGiveTheEmptyAnswers)
                       frame.IndexOfButtonHoleStyle(QStringLiteral("H"))})
         EXPECT_EQ(index, -1);
     for (bool answer : {frame.IsModified(), frame.ImportFbxFile(QStringLiteral("a.fbx")), frame.IsVideoCaptureOn(),
-                        frame.IsVideoFrameDue(), frame.IsVideoCaptureVisible(), frame.IsShowLightsChecked()})
+                        frame.IsVideoFrameDue(), frame.IsVideoCaptureVisible(), frame.IsShowLightChecked()})
         EXPECT_FALSE(answer);
     EXPECT_TRUE(frame.RefreshSizeList({}, 0));
     EXPECT_EQ(frame.SaveGarmentAs(), 0);

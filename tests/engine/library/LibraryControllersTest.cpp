@@ -206,6 +206,18 @@ TEST_F(LibraryControllers, PurgedWindSourceIsForgotten)
     EXPECT_TRUE(Library::Controllers().empty());
     EXPECT_EQ(Library::GetWindController(), nullptr);
     Library::SimulateControllers(ElementType::WindController, 0.01f);
+
+    // The same through the purge of the whole library, once the scene node that held the wind
+    // source let go of it.
+    auto* wind = new WindController;
+    Library::AddController(wind);
+    ++wind->referCount;
+    Library::PurgeUnreferencedElements();
+    EXPECT_EQ(Library::GetWindController(), wind);
+    wind->MinusRefer();
+    Library::PurgeUnreferencedElements();
+    EXPECT_TRUE(Library::Controllers().empty());
+    EXPECT_EQ(Library::GetWindController(), nullptr);
 }
 
 TEST_F(LibraryControllers, ClothStepsWithTheSettingsAndTheCurrentWind)

@@ -152,6 +152,30 @@ TEST_F(AvatarFileWriting, ASavedAvatarLoadsBackWithItsOptionsAndMembers)
     EXPECT_EQ(RecordName(Library::CurrentFile::Measures), QStringLiteral("NULL"));
 }
 
+// Asked to save over a project, the writer leaves the project alone and writes the avatar file
+// into a temporary folder under the project's name, which the avatar-file record then names.
+TEST_F(AvatarFileWriting, AProjectPathLeavesTheProjectAloneAndTheAvatarGoesToATemporaryFile)
+{
+    const QString body = Put(QStringLiteral("body.obj"), "v 0 0 0\nv 100 0 0\nv 100 200 0\nf 1 2 3\n");
+    ASSERT_TRUE(scene.ImportAvatar(body, 1.0f, false, 0, 1, 2, false, false, false, 0.f, 0.f, 0.f, false, QString(),
+                                   true, true));
+    AvatarRoot* root = Avatar::Instance().GetCurrentAvatarRoot();
+    ASSERT_NE(root, nullptr);
+    const QString project = Put(QStringLiteral("My.Dress.ZPrj"), "project");
+
+    VeliraTest::RecordingMessageBoxService boxes;
+    ASSERT_TRUE(SaveAvatarFile(project, root, true));
+    EXPECT_TRUE(boxes.shown.empty());
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("project"));
+    const QString written = Library::GetCurrentFile(Library::CurrentFile::Avatar).path;
+    EXPECT_EQ(QFileInfo(written).fileName(), QStringLiteral("My.Dress.avt"));
+    EXPECT_NE(QFileInfo(written).absolutePath(), QFileInfo(project).absolutePath());
+    Forget();
+    EXPECT_TRUE(scene.LoadAvatar(written, false));
+}
+
 TEST_F(AvatarFileWriting, ASaveThatCannotBeWrittenSaysSoAndLeavesTheOldFile)
 {
     const QString body = Put(QStringLiteral("body.obj"), "v 0 0 0\nv 100 0 0\nv 100 200 0\nf 1 2 3\n");

@@ -1,0 +1,599 @@
+// The project file of the main window, saved and opened again on a real X screen and on the engine
+// as the program wires it: a scene with an avatar, a garment, a placed camera, lights and wind comes
+// back as it was saved into a scene that had moved on; the manifest names the staged parts; a
+// missing background image is left out and named; a damaged project or a save that cannot be done
+// leaves the work and the earlier file as they were. Also the environment file's exact text.
+#include "ui/mainwindow/VeliraRuzivodi.h"
+
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/cloth/SimulationProperties.h"
+#include "engine/core/FileInfoHeader.h"
+#include "engine/core/Services.h"
+#include "engine/core/util/Archives.h"
+#include "engine/core/util/ContentExtraction.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/garment/TopStitchStylePropertyLibrary.h"
+#include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
+#include "engine/pattern/piece/IPatternLibrary.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/project/ProjectManifest.h"
+#include "engine/scene/camera/Camera.h"
+#include "engine/scene/light/Light.h"
+#include "engine/scene/wind/WindController.h"
+#include "engine/seam/TopStitchStyleProperty.h"
+#include "engine/view/View3DBase.h"
+#include "support/ProjectArchive.h"
+#include "support/RecordingMessageBoxService.h"
+#include "support/TestData.h"
+#include "support/WidgetShots.h"
+#include "ui/dialogs/DialogInsertString.h"
+#include "ui/dialogs/SelectConveterRefreshFile.h"
+#include "ui/views/View3DWidget.h"
+
+#include "engine/pattern/PatternTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtGui/QImage>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using namespace Velira;
+
+namespace project_file_test {
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Whether a box was shown whose text holds every one of the parts.
+bool Told(const VeliraTest::RecordingMessageBoxService& boxes, const QStringList& parts)
+{
+    for (const auto& box : boxes.shown) {
+        bool all = true;
+        for (const QString& part : parts)
+            all = all && box.request.text.contains(part);
+        if (all)
+            return true;
+    }
+    return false;
+}
+
+// Runs action on the dialog of type T as soon as it shows modally (the caller's exec blocks the
+// test meanwhile).
+template <typename T>
+void WhenShown(std::function<void(T&)> action)
+{
+    QTimer::singleShot(0, [action] {
+        T* dialog = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+            return dialog != nullptr && dialog->isVisible();
+        }));
+        action(*dialog);
+    });
+}
+
+class ProjectFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<VeliraRuzivodi>();
+        window->resize(1000, 700);
+        window->move(20, 20);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(folder.isValid());
+        scene = window->GetView3D();
+        ASSERT_NE(scene, nullptr);
+        editor = Library::GetPatternEditor();
+        ASSERT_NE(editor, nullptr);
+        settings = Library::GetSimulationSettings().ToRecord();
+        // A scene starts with its default fabric first in the list, which clearing the garment
+        // releases.
+        if (Library::Fabrics().empty())
+            Library::CreateDefaultFabric();
+        // The topstitch styles a garment brings go to the scene's list, which the program's start
+        // would make.
+        previousStyles = Library::GetTopStitchStyleList();
+        styles.SetLinkedLibrary(&styleStore);
+        Library::SetTopStitchStyleList(&styles);
+    }
+    void TearDown() override
+    {
+        RemoveAvatars();
+        // The cloth built over the pieces goes with the garment.
+        Library::RemoveClothController(Library::GetClothController());
+        FreeMadePieces();
+        window->NewGarment();
+        Library::RemoveAllSceneProps();
+        Library::GetSimulationSettings().ParseRecord(settings);
+        editor->savedStackPos = editor->curStackPos;
+        Library::SetTopStitchStyleList(previousStyles);
+        window.reset();
+    }
+
+    QString Path(const QString& name) const { return folder.filePath(name); }
+
+    // The scene's wind source, made by the environment reader when the scene has none yet.
+    WindController* Wind()
+    {
+        if (Library::GetWindController() == nullptr) {
+            const QString path = Path(QStringLiteral("calm.xml"));
+            QFile file(path);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("<Environment Version=\"1.0\"><IsWindActivated Value=\"false\" /></Environment>");
+            file.close();
+            EXPECT_TRUE(scene->LoadEnvironment(path));
+        }
+        return Library::GetWindController();
+    }
+
+    AvatarRoot* LoadAvatar()
+    {
+        const QString path = VeliraTest::programDataFile(QStringLiteral("Avatar/Body/Female_A_V0_2_2.avt"));
+        EXPECT_FALSE(path.isEmpty()) << "the asset folder lacks the avatar";
+        if (path.isEmpty() || !scene->LoadAvatar(path, false))
+            return nullptr;
+        return Avatar::Instance().GetCurrentAvatarRoot();
+    }
+    void RemoveAvatars()
+    {
+        std::vector<AvatarRoot*> roots;
+        Avatar::Instance().GetAvatarRoots(roots);
+        for (AvatarRoot* root : roots)
+            scene->DeleteAvatar(root);
+        Avatar::Instance().ResetAvatar();
+        for (std::size_t kind = 0; kind < std::size_t(Library::CurrentFile::Count); ++kind)
+            Library::GetCurrentFile(Library::CurrentFile(kind)).SetFile(QStringLiteral("NULL"));
+    }
+    // A square piece of side millimetres, named, of a fabric of the garment, imported from source
+    // when one is given.
+    void AddPiece(const char* name, float side, const QString& source = QString())
+    {
+        auto* fabric = new Fabric(QStringLiteral("Cotton"), false);
+        fabric->visible = true;
+        fabric->used = true;
+        Library::Fabrics().push_back(fabric);
+        auto* piece = new Pattern();
+        piece->SetFabric(fabric);
+        PatternTest::BuildStraightOutline(*piece, {{0, 0}, {side, 0}, {side, side}, {0, side}}, true);
+        PatternTest::MeshSquare(*piece);
+        int front = 0;
+        piece->UpdateTextureCoordinates(front);
+        piece->name = QString::fromLatin1(name);
+        piece->gid.text = source;
+        ++piece->referCount;
+        editor->patterns.push_back(piece);
+        madePieces.push_back(piece);
+    }
+    // The pieces made here belong to no library list: they leave the editor and are freed before
+    // the garment is cleared, while their fabrics still live.
+    void FreeMadePieces()
+    {
+        Library::RemoveClothController(Library::GetClothController());
+        for (Pattern* piece : madePieces) {
+            const auto held = std::find(editor->patterns.begin(), editor->patterns.end(), piece);
+            if (held != editor->patterns.end()) {
+                editor->patterns.erase(held);
+                piece->MinusRefer();
+            }
+            if (IPatternLibrary* library = Services::Get<IPatternLibrary>())
+                library->RemoveFabricShape(piece);
+            piece->DetachFromParent();
+            delete piece;
+        }
+        madePieces.clear();
+    }
+    std::vector<Light*> Lights() const
+    {
+        std::vector<Light*> lights;
+        scene->CollectLights(lights);
+        return lights;
+    }
+    QStringList PieceNames() const
+    {
+        QStringList names;
+        for (const Pattern* piece : editor->GetPatterns())
+            names.append(piece->name);
+        return names;
+    }
+    // The members of a saved project, extracted into a folder of their own.
+    QStringList Members(const QString& project)
+    {
+        QString content;
+        bool temporary = false;
+        QString log;
+        EXPECT_TRUE(MakeContentToFile(project, FileKindNumber::ZPRJ, content, temporary, log)) << qPrintable(log);
+        QStringList files;
+        QString extracted;
+        EXPECT_TRUE(UnzipToTemporaryFolder(content, files, extracted, log, true)) << qPrintable(log);
+        return files;
+    }
+    static QString Member(const QStringList& files, const QString& name)
+    {
+        for (const QString& file : files)
+            if (QFileInfo(file).fileName() == name)
+                return file;
+        return QString();
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<VeliraRuzivodi> window;
+    View3DBase* scene = nullptr;
+    PatternEditor* editor = nullptr;
+    std::vector<Pattern*> madePieces;
+    QByteArray settings;
+    TopStitchStylePropertyLibrary* previousStyles = nullptr;
+    ElementPointerLibrary<TopStitchStyleProperty> styleStore{true};
+    TopStitchStylePropertyLibrary styles;
+};
+
+TEST_F(ProjectFile, ASavedSceneOpensBackAsItWasIntoASceneThatMovedOn)
+{
+    AvatarRoot* avatar = LoadAvatar();
+    ASSERT_NE(avatar, nullptr);
+    AddPiece("Front", 300.f);
+    AddPiece("Back", 320.f);
+    Camera* camera = scene->GetCurrentCamera();
+    ASSERT_NE(camera, nullptr);
+    const Matrix4 placement = Matrix4::Translation(vec3(120.f, 900.f, 2400.f));
+    camera->SetPlacement(placement);
+    scene->CreateLights(1);
+    ASSERT_FALSE(Lights().empty());
+    Light* light = Lights().front();
+    light->local = Matrix4::Translation(vec3(10.f, 20.f, 30.f));
+    light->diffuse = vec4(0.5f, 0.25f, 1.0f, 1.0f);
+    const std::size_t lightCount = Lights().size();
+    WindController* wind = Wind();
+    ASSERT_NE(wind, nullptr);
+    wind->SetActivated(true);
+    wind->SetStrength(321.f);
+    wind->position = vec3(1.f, 2.f, 3.f);
+    Library::GetSimulationSettings().SetTimeStep(0.02f);
+
+    VeliraTest::RecordingMessageBoxService boxes;
+    const QString project = Path(QStringLiteral("My.Dress.ZPrj"));
+    ASSERT_TRUE(window->SaveProjectFile(project, folder.path() + QLatin1Char('/')));
+    EXPECT_TRUE(boxes.shown.empty()) << qPrintable(boxes.shown.front().request.text);
+    // Beside the project lies the 3D window's picture at the window's size, the avatar in it.
+    const QImage thumbnail(Path(QStringLiteral("My.Dress.png")));
+    WidgetShots::SaveImage(thumbnail, QStringLiteral("project-thumbnail"));
+    EXPECT_EQ(thumbnail.size(), window->view3DWidget->size());
+    EXPECT_GT(WidgetShots::DistinctColours(thumbnail, thumbnail.rect()), 20);
+    EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Project).path, project);
+    FileInfoHeader header(project);
+    EXPECT_TRUE(header.valid);
+    EXPECT_EQ(header.kind, FileKindNumber::ZPRJ);
+
+    // The manifest names the staged parts by bare file name; the avatar files take the base name
+    // before the first dot.
+    const QStringList members = Members(project);
+    for (const char* name :
+         {"My.Dress.osw", "My.Dress.xml", "My.Dress.cmt", "My.Dress.cmp", "My_0.avt", "My.Dress.zpac", "My.Dress.smp"})
+        EXPECT_FALSE(Member(members, QLatin1String(name)).isEmpty()) << name;
+    ProjectManifest manifest;
+    ASSERT_EQ(manifest.Parse(Bytes(Member(members, QStringLiteral("My.Dress.osw")))), ProjectManifest::Status::Read);
+    EXPECT_EQ(manifest.version, 9);
+    EXPECT_EQ(manifest.avatars, QStringList{QStringLiteral("My_0.avt")});
+    EXPECT_EQ(manifest.garment, QStringLiteral("My.Dress.zpac"));
+    EXPECT_EQ(manifest.animation, QStringLiteral("NULL"));
+    EXPECT_TRUE(manifest.sceneProps.empty());
+    const QByteArray manifestText = Bytes(Member(members, QStringLiteral("My.Dress.osw")));
+    EXPECT_TRUE(manifestText.contains("SceneProp Count: 0|^^|ScenePropModel: NULL|^^|"));
+    EXPECT_FALSE(manifestText.contains('\n'));
+
+    // The scene moves on: another camera place, other lights and wind, no garment, no avatar.
+    camera->SetPlacement(Matrix4::Translation(vec3(0.f, 0.f, 500.f)));
+    scene->CreateLights(0);
+    wind->SetActivated(false);
+    wind->SetStrength(5.f);
+    Library::GetSimulationSettings().SetTimeStep(0.05f);
+    FreeMadePieces();
+    window->NewGarment();
+    RemoveAvatars();
+    ASSERT_TRUE(editor->GetPatterns().empty());
+
+    ASSERT_TRUE(window->OpenProjectFile(project));
+    EXPECT_EQ(PieceNames(), (QStringList{QStringLiteral("Front"), QStringLiteral("Back")}));
+    std::vector<AvatarRoot*> roots;
+    Avatar::Instance().GetAvatarRoots(roots);
+    EXPECT_EQ(roots.size(), 1u);
+    camera = scene->GetCurrentCamera();
+    ASSERT_NE(camera, nullptr);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR(camera->GetPlacement()[i], placement[i], 1e-2f) << i;
+    ASSERT_EQ(Lights().size(), lightCount);
+    const Light* reopened = Lights().front();
+    EXPECT_NEAR(reopened->local(0, 3), 10.f, 1e-4f);
+    EXPECT_NEAR(reopened->local(2, 3), 30.f, 1e-4f);
+    // Channels travel as whole numbers out of 255.
+    EXPECT_NEAR(reopened->diffuse.y, 63.f / 255.f, 1e-5f);
+    wind = Library::GetWindController();
+    ASSERT_NE(wind, nullptr);
+    EXPECT_TRUE(wind->IsActivated());
+    EXPECT_FLOAT_EQ(wind->GetStrength(), 321.f);
+    EXPECT_FLOAT_EQ(wind->position.z, 3.f);
+    EXPECT_FLOAT_EQ(Library::GetSimulationSettings().timeStep, 0.02f);
+    EXPECT_FALSE(window->IsModified());
+}
+
+TEST_F(ProjectFile, AMissingBackgroundImageIsLeftOutAndNamedAndTheRestIsSaved)
+{
+    AddPiece("Front", 300.f);
+    const QString image = Path(QStringLiteral("studio.png"));
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(QColor(10, 20, 30));
+    ASSERT_TRUE(picture.save(image));
+    window->view3DWidget->makeCurrent();
+    scene->SetBackgroundImage(image);
+    ASSERT_NE(scene->backgroundTexture, nullptr);
+
+    VeliraTest::RecordingMessageBoxService boxes;
+    const QString project = Path(QStringLiteral("room.zprj"));
+    ASSERT_TRUE(window->SaveProjectFile(project, folder.path() + QLatin1Char('/')));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_FALSE(Member(Members(project), QStringLiteral("studio.png")).isEmpty());
+
+    // The user deleted the image: the project is saved without it, and the user is told its name.
+    ASSERT_TRUE(QFile::remove(image));
+    ASSERT_TRUE(window->SaveProjectFile(project, folder.path() + QLatin1Char('/')));
+    EXPECT_TRUE(Told(boxes, {QStringLiteral("left out"), image}));
+    const QStringList members = Members(project);
+    EXPECT_TRUE(Member(members, QStringLiteral("studio.png")).isEmpty());
+    EXPECT_FALSE(Member(members, QStringLiteral("room.zpac")).isEmpty());
+    EXPECT_FALSE(Member(members, QStringLiteral("room.osw")).isEmpty());
+}
+
+TEST_F(ProjectFile, ASaveThatCannotBeDoneLeavesTheEarlierProjectWhole)
+{
+    AvatarRoot* avatar = LoadAvatar();
+    ASSERT_NE(avatar, nullptr);
+    AddPiece("Front", 300.f);
+    const QString project = Path(QStringLiteral("kept.zprj"));
+    VeliraTest::RecordingMessageBoxService boxes;
+    ASSERT_TRUE(window->SaveProjectFile(project, folder.path() + QLatin1Char('/')));
+    const QByteArray before = Bytes(project);
+    ASSERT_FALSE(before.isEmpty());
+
+    // The avatar's model file went away, so no avatar file can be written: the project is not
+    // written either, and the earlier one stays as it was.
+    const QString model = avatar->modelPath;
+    avatar->modelPath = Path(QStringLiteral("gone.obj"));
+    AddPiece("Back", 320.f);
+    EXPECT_FALSE(window->SaveProjectFile(project, folder.path() + QLatin1Char('/')));
+    avatar->modelPath = model;
+    EXPECT_TRUE(Told(boxes, {QStringLiteral("Failed to save AVT file.")}));
+    EXPECT_TRUE(Told(boxes, {QStringLiteral("Failed to save ZPRJ file"), QStringLiteral("kept_0.avt")}));
+    EXPECT_EQ(Bytes(project), before);
+}
+
+TEST_F(ProjectFile, ADamagedOrMissingProjectIsToldAndTheWorkStaysAsItWas)
+{
+    AvatarRoot* avatar = LoadAvatar();
+    ASSERT_NE(avatar, nullptr);
+    AddPiece("Front", 300.f);
+
+    // An archive whose manifest is not a manifest.
+    QDir(folder.path()).mkdir(QStringLiteral("damaged"));
+    const QString damaged = Path(QStringLiteral("damaged.zprj"));
+    ASSERT_TRUE(VeliraTest::WriteProjectArchive(
+        damaged, Path(QStringLiteral("damaged")),
+        {{QStringLiteral("damaged.osw"), "not a manifest"}, {QStringLiteral("damaged.zpac"), "garment"}}));
+    // A container cut in its content.
+    const QString project = Path(QStringLiteral("whole.zprj"));
+    {
+        VeliraTest::RecordingMessageBoxService quiet;
+        ASSERT_TRUE(window->SaveProjectFile(project, folder.path() + QLatin1Char('/')));
+    }
+    const QString cut = Path(QStringLiteral("cut.zprj"));
+    {
+        QFile file(cut);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        const QByteArray bytes = Bytes(project);
+        file.write(bytes.left(bytes.size() / 2));
+    }
+
+    const struct
+    {
+        QString path;
+        QString told;
+    } cases[] = {
+        {damaged, QStringLiteral("Failed to read the Project")},
+        {cut, QStringLiteral("Failed to read the")},
+        {Path(QStringLiteral("absent.zprj")), QStringLiteral("file is not exist")},
+    };
+    for (const auto& c : cases) {
+        VeliraTest::RecordingMessageBoxService boxes;
+        EXPECT_FALSE(window->OpenProjectFile(c.path)) << qPrintable(c.path);
+        EXPECT_TRUE(Told(boxes, {c.told})) << qPrintable(c.path);
+        EXPECT_EQ(PieceNames(), QStringList{QStringLiteral("Front")}) << qPrintable(c.path);
+        std::vector<AvatarRoot*> roots;
+        Avatar::Instance().GetAvatarRoots(roots);
+        EXPECT_EQ(roots.size(), 1u) << qPrintable(c.path);
+    }
+}
+
+// Saving an avatar with its properties asked: the id typed and the old-pose box ticked go into the
+// avatar and its file; cancelling writes nothing.
+TEST_F(ProjectFile, TheAvatarPropertiesAskedBeforeSavingGoIntoTheAvatarFile)
+{
+    AvatarRoot* avatar = LoadAvatar();
+    ASSERT_NE(avatar, nullptr);
+    avatar->useOldPose = false;
+    const QString path = Path(QStringLiteral("asked.avt"));
+    QImage shot;
+    WhenShown<DialogInsertString>([&](DialogInsertString& shown) {
+        DialogInsertString* dialog = &shown;
+        QStringList texts;
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            texts.append(label->text());
+        EXPECT_TRUE(texts.contains(QStringLiteral("Set AVT Properties."))) << qPrintable(texts.join(QLatin1Char('|')));
+        EXPECT_TRUE(texts.contains(QStringLiteral("Avatar ID: "))) << qPrintable(texts.join(QLatin1Char('|')));
+        EXPECT_EQ(dialog->checkBox->text(), QStringLiteral("Using old pose."));
+        EXPECT_TRUE(dialog->lineEdit->text().isEmpty());
+        EXPECT_FALSE(dialog->checkBox->isChecked());
+        QTest::mouseClick(dialog->lineEdit, Qt::LeftButton);
+        QTest::keyClicks(dialog->lineEdit, QStringLiteral("Model-17"));
+        QTest::mouseClick(dialog->checkBox, Qt::LeftButton, {}, QPoint(6, dialog->checkBox->height() / 2));
+        shot = WidgetShots::Grab(dialog, QStringLiteral("avatar-properties"));
+        QPushButton* ok = nullptr;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("OK"))
+                ok = button;
+        ASSERT_NE(ok, nullptr);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    VeliraTest::RecordingMessageBoxService boxes;
+    ASSERT_TRUE(window->SaveAvatarFile(window.get(), path, avatar, false, true));
+    EXPECT_EQ(avatar->GetAvatarId(), QStringLiteral("Model-17"));
+    EXPECT_TRUE(avatar->useOldPose);
+    EXPECT_GT(WidgetShots::DistinctColours(shot, shot.rect()), 10);
+    ASSERT_TRUE(QFileInfo::exists(path));
+    RemoveAvatars();
+    ASSERT_TRUE(scene->LoadAvatar(path, false));
+    ASSERT_NE(Avatar::Instance().GetCurrentAvatarRoot(), nullptr);
+    EXPECT_EQ(Avatar::Instance().GetCurrentAvatarRoot()->GetAvatarId(), QStringLiteral("Model-17"));
+    EXPECT_TRUE(Avatar::Instance().GetCurrentAvatarRoot()->useOldPose);
+
+    // Escape cancels: nothing is written and the avatar keeps its id.
+    WhenShown<DialogInsertString>([](DialogInsertString& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    const QString cancelled = Path(QStringLiteral("cancelled.avt"));
+    EXPECT_FALSE(
+        window->SaveAvatarFile(window.get(), cancelled, Avatar::Instance().GetCurrentAvatarRoot(), false, true));
+    EXPECT_FALSE(QFileInfo::exists(cancelled));
+    EXPECT_EQ(Avatar::Instance().GetCurrentAvatarRoot()->GetAvatarId(), QStringLiteral("Model-17"));
+}
+
+// The source file of the patterns for refreshing them: none, the one file without a question, or
+// the file the user picks in "Update Pattern" when they came from two.
+TEST_F(ProjectFile, ThePatternSourceFileIsTheOneOrTheOneTheUserPicks)
+{
+    QString source = QStringLiteral("stale");
+    AddPiece("Drawn", 100.f);
+    EXPECT_FALSE(window->GetPreLoadedFilePath(source));
+    EXPECT_TRUE(source.isEmpty());
+
+    const QString first = Path(QStringLiteral("first.dxf"));
+    const QString second = Path(QStringLiteral("second/very/long/folder/name/second.dxf"));
+    AddPiece("Front", 100.f, first);
+    AddPiece("Back", 100.f, first);
+    EXPECT_TRUE(window->GetPreLoadedFilePath(source));
+    EXPECT_EQ(source, first);
+
+    AddPiece("Sleeve", 100.f, second);
+    const auto answer = WhenShown<SelectConveterRefreshFile>;
+    const auto button = [](QWidget& dialog, const QString& name) {
+        auto* found = dialog.findChild<QAbstractButton*>(name);
+        EXPECT_NE(found, nullptr) << qPrintable(name);
+        return found;
+    };
+    // OK at once takes the first file, which the first piece came from.
+    answer([&](SelectConveterRefreshFile& dialog) {
+        ASSERT_TRUE(button(dialog, first)->isChecked());
+        EXPECT_EQ(button(dialog, second)->text(), second);
+        QTest::mouseClick(button(dialog, QStringLiteral("okButton")), Qt::LeftButton);
+    });
+    EXPECT_TRUE(window->GetPreLoadedFilePath(source));
+    EXPECT_EQ(source, first);
+    // A click on the second file, then OK.
+    QImage shot;
+    answer([&](SelectConveterRefreshFile& dialog) {
+        QAbstractButton* other = button(dialog, second);
+        QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(8, other->height() / 2));
+        shot = WidgetShots::Grab(&dialog, QStringLiteral("update-pattern"));
+        QTest::mouseClick(button(dialog, QStringLiteral("okButton")), Qt::LeftButton);
+    });
+    EXPECT_TRUE(window->GetPreLoadedFilePath(source));
+    EXPECT_EQ(source, second);
+    EXPECT_GT(WidgetShots::DistinctColours(shot, shot.rect()), 10);
+    // CANCEL leaves no file.
+    answer([&](SelectConveterRefreshFile& dialog) {
+        QTest::mouseClick(button(dialog, QStringLiteral("cancelButton")), Qt::LeftButton);
+    });
+    EXPECT_FALSE(window->GetPreLoadedFilePath(source));
+    EXPECT_TRUE(source.isEmpty());
+}
+
+TEST_F(ProjectFile, TheEnvironmentFileHoldsTheWindLightsGroundAndBackgroundInItsExactForm)
+{
+    scene->CreateLights(1);
+    const std::vector<Light*> lights = Lights();
+    ASSERT_FALSE(lights.empty());
+    // The first light's block comes first.
+    Light* light = lights.front();
+    light->local = Matrix4::Translation(vec3(10.f, 20.f, 30.f));
+    light->ambient = vec4(0.999f, 0.f, 1.f, 1.f);
+    light->directional = true;
+    light->enabled = true;
+    light->attachedToCamera = false;
+    light->castsShadow = true;
+    WindController* wind = Wind();
+    ASSERT_NE(wind, nullptr);
+    wind->SetActivated(true);
+    wind->SetStrength(1000.f);
+    scene->clearColor = {1.f, 0.5f, 0.f, 1.f};
+    scene->showBackgroundImage = false;
+    SimulationProperties& simulation = Library::GetSimulationSettings();
+    simulation.SetGroundCollision(true);
+    simulation.SetGroundHeight(-2.5f);
+
+    const QString path = Path(QStringLiteral("scene.xml"));
+    ASSERT_TRUE(window->MakeEnvironmentXMLFile(path));
+    const QString text = QString::fromUtf8(Bytes(path));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Environment "
+                                               "Version=\"1.0\">\n  <IsWindActivated Value=\"true\" />\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("  <WindStrength Value=\"1000.000000\" />\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("  <Light>\n    <IsLightDirectional Value=\"true\" />\n"
+                                             "    <IsLightOn Value=\"true\" />\n"
+                                             "    <IsLightAttachedOnCamera Value=\"false\" />\n"
+                                             "    <IsLightShadow Value=\"true\" />\n"
+                                             "    <LightMatrix M11=\"1.000000\" M12=\"0.000000\" M13=\"0.000000\" "
+                                             "M14=\"10.000000\"\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("                 M41=\"0.000000\" M42=\"0.000000\" M43=\"0.000000\" "
+                                             "M44=\"1.000000\" />\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("M24=\"20.000000\"")));
+    EXPECT_TRUE(text.contains(QStringLiteral("M34=\"30.000000\"")));
+    // 0.999 of 255 is cut to 254, not rounded.
+    EXPECT_TRUE(text.contains(QStringLiteral("    <LightAmbient R=\"254\" G=\"0\" B=\"255\" A=\"255\" />\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("  </Light>\n\n")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("  <DoesHandleGroundCollision Value=\"true\" />\n"
+                                             "  <GroundHeight Value=\"-2.500000\" />\n\n"
+                                             "  <IsBackgroundTextureShown Value=\"false\" />\n"
+                                             "  <BackgroundColor R=\"255\" G=\"127\" B=\"0\" A=\"255\" />\n"
+                                             "</Environment>")));
+
+    // The scene reads it back.
+    scene->clearColor = {0.f, 0.f, 0.f, 0.f};
+    simulation.SetGroundHeight(0.f);
+    ASSERT_TRUE(scene->LoadEnvironment(path));
+    EXPECT_NEAR(scene->clearColor[1], 127.f / 255.f, 1e-6f);
+    EXPECT_FLOAT_EQ(simulation.parameters.groundHeight, -2.5f);
+    ASSERT_EQ(Lights().size(), lights.size());
+    EXPECT_NEAR(Lights().front()->local(1, 3), 20.f, 1e-5f);
+
+    // An empty path or a folder that does not exist writes nothing.
+    EXPECT_FALSE(window->MakeEnvironmentXMLFile(QString()));
+    EXPECT_FALSE(window->MakeEnvironmentXMLFile(Path(QStringLiteral("no/such/folder/scene.xml"))));
+}
+
+} // namespace project_file_test
