@@ -11,6 +11,9 @@
 #include <QtCore/QMap>
 #include <QtCore/QRect>
 #include <QtCore/QStringList>
+// Before any file of the window says "using namespace Velira": the application header declares
+// the X11 "Display" type, which would clash with the engine's enumerator of that name.
+#include <QtGui/QGuiApplication>
 #include <QtWidgets/QMainWindow>
 
 #include <array>
@@ -304,10 +307,6 @@ public:
     // then the open garment, avatars and scene props make way for it. False, with the user told and
     // the scene as it was, when the file is missing or damaged.
     bool OpenProjectFile(const QString& path);
-    // Writes the garment and, beside it, the view's image; each failure is told to the user.
-    bool WriteGarmentFile(const QString& path, const QString& thumbnailPath) override;
-    // The 3D window's picture scaled into width x height (aspect kept); null without a 3D window.
-    QImage GrabThumbnail(int width, int height) override;
 
     // ---- Avatar file (VeliraRuzivodiAvatarFile.cpp) --------------------------------------------------
     // The avatar written as an avatar file (see Velira::SaveAvatarFile). With askProperties the

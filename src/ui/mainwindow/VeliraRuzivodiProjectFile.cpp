@@ -292,26 +292,3 @@ bool VeliraRuzivodi::OpenProjectFile(const QString& path)
     }
     return loaded;
 }
-
-bool VeliraRuzivodi::WriteGarmentFile(const QString& path, const QString& thumbnailPath)
-{
-    View3DBase* view3D = GetView3D();
-    // The garment writer tells its own failures.
-    if (view3D == nullptr || !view3D->SaveGarmentContainer(path, thumbnailPath))
-        return false;
-    if (!thumbnailPath.isEmpty() && view3DWidget != nullptr &&
-        !SaveViewThumbnail(thumbnailPath, view3DWidget->width(), view3DWidget->height())) {
-        ShowMessage(tr("Failed to save thumbnail image file"));
-        return false;
-    }
-    return true;
-}
-
-QImage VeliraRuzivodi::GrabThumbnail(int width, int height)
-{
-    QImage image;
-    if (view3DWidget == nullptr || width <= 0 || height <= 0 ||
-        !RenderTiledImage(image, view3DWidget->width(), view3DWidget->height(), false, false))
-        return QImage();
-    return image.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}

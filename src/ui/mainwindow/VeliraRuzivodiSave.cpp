@@ -465,7 +465,7 @@ bool VeliraRuzivodi::SaveAvatarOfChoice(const QString& path, const QString& fold
     AvatarRoot* candidate = avatar.GetCurrentAvatarRoot();
     const std::vector<AvatarRoot*> roots = avatar.CollectAvatarRoots();
     if (roots.size() < 2)
-        return candidate != nullptr && SaveAvatarFile(path, candidate, exportObj);
+        return candidate != nullptr && SaveAvatarFile(this, path, candidate, exportObj, false);
 
     std::vector<AvatarRoot*> selected;
     avatar.GetSelectedAvatarRoots(selected);
@@ -489,7 +489,7 @@ bool VeliraRuzivodi::SaveAvatarOfChoice(const QString& path, const QString& fold
     const int chosen = chooser.GetChosenIndex();
     if (chosen < 0 || chosen >= int(roots.size()))
         return true;
-    return SaveAvatarFile(path, roots[std::size_t(chosen)], exportObj);
+    return SaveAvatarFile(this, path, roots[std::size_t(chosen)], exportObj, false);
 }
 
 bool VeliraRuzivodi::SaveSelectedFabric(const QString& path, const QString& suggested)
