@@ -127,6 +127,31 @@ void ShowLoadFailure()
                            Velira::MessageBoxType::WarningReport);
 }
 
+// What a hair or shoes pick works on; no view when the pick does nothing.
+struct AccessoryPick
+{
+    QString itemPath;
+    Velira::View3DBase* view = nullptr;
+    Velira::AvatarRoot* root = nullptr;
+};
+
+// Hair and shoes go onto the one avatar of the scene only; an item without a path is refused.
+AccessoryPick StartAccessoryPick(VeliraRuzivodi* mainWindow, const QListWidgetItem& item)
+{
+    AccessoryPick pick;
+    if (!ExactlyOneAvatar() || mainWindow == nullptr)
+        return pick;
+    pick.itemPath = item.whatsThis();
+    if (pick.itemPath.isEmpty()) {
+        ShowLoadFailure();
+        return pick;
+    }
+    pick.root = Velira::Avatar::Instance().editedAvatarRoot;
+    if (pick.root != nullptr)
+        pick.view = mainWindow->GetView3D();
+    return pick;
+}
+
 } // namespace avatar_editor_style
 
 using namespace avatar_editor_style;
@@ -175,17 +200,12 @@ void DialogAvatarEditor::OnSelectAvatar(QListWidgetItem* item)
 
 void DialogAvatarEditor::OnSelectHair(QListWidgetItem* item)
 {
-    if (!ExactlyOneAvatar() || mainWindow == nullptr)
+    const AccessoryPick pick = StartAccessoryPick(mainWindow, *item);
+    if (pick.view == nullptr)
         return;
-    const QString itemPath = item->whatsThis();
-    if (itemPath.isEmpty()) {
-        ShowLoadFailure();
-        return;
-    }
-    Velira::View3DBase* view = mainWindow->GetView3D();
-    Velira::AvatarRoot* root = Velira::Avatar::Instance().editedAvatarRoot;
-    if (view == nullptr || root == nullptr)
-        return;
+    const QString& itemPath = pick.itemPath;
+    Velira::View3DBase* view = pick.view;
+    Velira::AvatarRoot* root = pick.root;
     if (itemPath == kNone) {
         for (Velira::Transformer3D* node : AttachedAccessories()) {
             if (!IsHairName(node->name))
@@ -216,17 +236,12 @@ void DialogAvatarEditor::OnSelectHair(QListWidgetItem* item)
 
 void DialogAvatarEditor::OnSelectShoes(QListWidgetItem* item)
 {
-    if (!ExactlyOneAvatar() || mainWindow == nullptr)
+    const AccessoryPick pick = StartAccessoryPick(mainWindow, *item);
+    if (pick.view == nullptr)
         return;
-    const QString itemPath = item->whatsThis();
-    if (itemPath.isEmpty()) {
-        ShowLoadFailure();
-        return;
-    }
-    Velira::View3DBase* view = mainWindow->GetView3D();
-    Velira::AvatarRoot* root = Velira::Avatar::Instance().editedAvatarRoot;
-    if (view == nullptr || root == nullptr)
-        return;
+    const QString& itemPath = pick.itemPath;
+    Velira::View3DBase* view = pick.view;
+    Velira::AvatarRoot* root = pick.root;
     if (itemPath == kNone) {
         for (Velira::Transformer3D* node : AttachedAccessories()) {
             const bool left = IsLeftShoeName(node->name);

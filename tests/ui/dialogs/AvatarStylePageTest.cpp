@@ -8,6 +8,7 @@
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/scene/Transformer3D.h"
+#include "support/AccessoryModel.h"
 #include "support/ImageShots.h"
 #include "support/WidgetShots.h"
 
@@ -24,40 +25,6 @@ using Velira::AvatarRoot;
 using Velira::Library;
 
 namespace avatar_style_page_test {
-
-// A one-triangle accessory model whose only top node carries the name (hair or a shoe).
-QByteArray AccessoryModel(const QString& nodeName)
-{
-    return QStringLiteral(R"(<?xml version="1.0" encoding="utf-8"?>
-<COLLADA xmlns="http://www.collada.org/2005/11/COLLADASchema" version="1.4.1">
-  <asset><unit name="millimetre" meter="0.001"/><up_axis>Y_UP</up_axis></asset>
-  <library_geometries>
-    <geometry id="cap" name="cap">
-      <mesh>
-        <source id="cap-positions">
-          <float_array id="cap-positions-array" count="9">0 1500 0 100 1500 0 0 1500 100</float_array>
-          <technique_common>
-            <accessor source="#cap-positions-array" count="3" stride="3">
-              <param name="X" type="float"/><param name="Y" type="float"/><param name="Z" type="float"/>
-            </accessor>
-          </technique_common>
-        </source>
-        <vertices id="cap-vertices"><input semantic="POSITION" source="#cap-positions"/></vertices>
-        <triangles count="1"><input semantic="VERTEX" source="#cap-vertices" offset="0"/><p>0 1 2</p></triangles>
-      </mesh>
-    </geometry>
-  </library_geometries>
-  <library_visual_scenes>
-    <visual_scene id="scene">
-      <node id="%1" name="%1"><instance_geometry url="#cap"/></node>
-    </visual_scene>
-  </library_visual_scenes>
-  <scene><instance_visual_scene url="#scene"/></scene>
-</COLLADA>
-)")
-        .arg(nodeName)
-        .toUtf8();
-}
 
 // A value of the stored avatar style.
 QVariant Stored(const char* key)
@@ -89,13 +56,13 @@ protected:
             ASSERT_TRUE(QFile::copy(source, target)) << qPrintable(target);
     }
 
-    static void InstallModel(const QString& itemPath, const QString& nodeName)
+    static void InstallModel(const QString& itemPath, const char* nodeName)
     {
         const QString target = Asset(itemPath);
         QDir().mkpath(QFileInfo(target).absolutePath());
         QFile file(target);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(AccessoryModel(nodeName));
+        file.write(VeliraTest::AccessoryModel(nodeName));
     }
 
     // A click on a thumbnail as the user makes it; boxes the click brings up are recorded.
@@ -224,11 +191,9 @@ TEST_F(AvatarStylePage, TheListsHoldTheirThumbnailsInOrderAndTheSectionsFold)
 
 TEST_F(AvatarStylePage, ClickedThumbnailsDressTheAvatarAndNoneUndressesIt)
 {
-    InstallModel(QStringLiteral("Avatar/Hair/Female_Hair/Female_Bob/Female_Bob.dae"), QStringLiteral("VL_Hair"));
-    InstallModel(QStringLiteral("Avatar/Shoes/Female_Shoes/Female_Sports/Female_Sports_L.dae"),
-                 QStringLiteral("shoes_l"));
-    InstallModel(QStringLiteral("Avatar/Shoes/Female_Shoes/Female_Sports/Female_Sports_R.dae"),
-                 QStringLiteral("shoes_r"));
+    InstallModel(QStringLiteral("Avatar/Hair/Female_Hair/Female_Bob/Female_Bob.dae"), "VL_Hair");
+    InstallModel(QStringLiteral("Avatar/Shoes/Female_Shoes/Female_Sports/Female_Sports_L.dae"), "shoes_l");
+    InstallModel(QStringLiteral("Avatar/Shoes/Female_Shoes/Female_Sports/Female_Sports_R.dae"), "shoes_r");
     OpenEditor();
 
     // The first woman: her avatar file loads, her row is selected and only her hair and shoes show.
