@@ -1,8 +1,8 @@
 // make_popup_images <data folder>: draws the pictures of the program's popup dialogs into
 // <data folder>/icons/Popup (section title mark, text-button frames and icons, the body-type
-// preset buttons of the avatar editor, its avatar, hair and shoes thumbnails and picker highlights,
-// the vertical separator), <data folder>/icons/AvatarEditor/table.png (the table thumbnail),
-// <data folder>/icons/Common/img_line.png (the horizontal separator) and
+// preset buttons of the avatar editor, its avatar, hair and shoes thumbnails, picker highlights
+// and section buttons, the vertical separator), <data folder>/icons/AvatarEditor/table.png (the
+// table thumbnail), <data folder>/icons/Common/img_line.png (the horizontal separator) and
 // <data folder>/cursors/Hand_Select.png (the hand over a picker item). Run by hand after changing
 // a drawing:
 //     build/tools/popup/make_popup_images data
@@ -334,6 +334,23 @@ int main(int argc, char** argv)
         p.fillRect(0, 0, 1, 1, kDarkLine);
         p.fillRect(0, 1, 1, 1, kLightLine);
     });
+
+    // The section buttons of the avatar editor's lists: "close" (a down arrow) folds a shown list
+    // away, "open" (a right arrow) shows a folded one.
+    for (const bool over : {false, true}) {
+        const QString state = over ? QStringLiteral("over") : QStringLiteral("none");
+        const QColor colour = over ? kWhite : kGrey;
+        Save(QStringLiteral("icons/Popup/pop_btn_section_close_%1.png").arg(state), 15, 10, [=](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawPolygon(QPolygonF({QPointF(3.5, 2.5), QPointF(11.5, 2.5), QPointF(7.5, 7.5)}));
+        });
+        Save(QStringLiteral("icons/Popup/pop_btn_section_open_%1.png").arg(state), 15, 10, [=](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawPolygon(QPolygonF({QPointF(5, 1), QPointF(10, 5), QPointF(5, 9)}));
+        });
+    }
 
     // The avatar editor's picker thumbnails.
     const QColor light(0xd8, 0xc0, 0xa8);
