@@ -261,6 +261,13 @@ TEST_F(AvatarStylePage, ClickedThumbnailsDressTheAvatarAndNoneUndressesIt)
     EXPECT_EQ(SelectedRows(editor->avatarList), std::vector<int>{4});
     EXPECT_EQ(ShownTags(editor->hairList), (std::vector<QString>{QStringLiteral("kid"), QStringLiteral("kid")}));
     EXPECT_TRUE(ShownTags(editor->shoesList).empty());
+
+    // Closed and opened again through "Avatar Editor", the editor selects the stored picks.
+    EditorAction()->trigger();
+    EXPECT_FALSE(editor->isVisible());
+    editor->avatarList->clearSelection();
+    OpenEditor();
+    EXPECT_EQ(SelectedRows(editor->avatarList), std::vector<int>{4});
 }
 
 TEST_F(AvatarStylePage, MissingFilesEmptyPathsAndASceneWithoutOneAvatarAreHandled)
