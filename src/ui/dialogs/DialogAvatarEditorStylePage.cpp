@@ -127,6 +127,16 @@ void ShowLoadFailure()
                            Velira::MessageBoxType::WarningReport);
 }
 
+// The full path of an item's file; empty, with the user told, when there is no such file.
+QString ExistingAsset(const QString& itemPath)
+{
+    const QString path = Velira::GetAssetFolderPath() + itemPath;
+    if (Velira::IsExistingFile(path))
+        return path;
+    Velira::ShowMessage(DialogAvatarEditor::tr("File not found."));
+    return QString();
+}
+
 // What a hair or shoes pick works on; no view when the pick does nothing.
 struct AccessoryPick
 {
@@ -184,11 +194,9 @@ void DialogAvatarEditor::OnSelectAvatar(QListWidgetItem* item)
         ShowLoadFailure();
         return;
     }
-    const QString path = Velira::GetAssetFolderPath() + itemPath;
-    if (!Velira::IsExistingFile(path)) {
-        Velira::ShowMessage(tr("File not found."));
+    const QString path = ExistingAsset(itemPath);
+    if (path.isEmpty())
         return;
-    }
     // The chosen avatar is kept as hair and shoes are, so that the style can be restored.
     StoreSelection(*avatarList, QStringLiteral("VL_Avatar_Index"), QStringLiteral("VL_Current_Avatar_Path"));
     RunLoadingStep([&](Velira::View3DBase& view) {
@@ -219,11 +227,9 @@ void DialogAvatarEditor::OnSelectHair(QListWidgetItem* item)
         }
         return;
     }
-    const QString path = Velira::GetAssetFolderPath() + itemPath;
-    if (!Velira::IsExistingFile(path)) {
-        Velira::ShowMessage(tr("File not found."));
+    const QString path = ExistingAsset(itemPath);
+    if (path.isEmpty())
         return;
-    }
     StoreSelection(*hairList, QStringLiteral("VL_Hair_Index"), QStringLiteral("VL_Current_Hair_Path"));
     RunLoadingStep([&](Velira::View3DBase& scene) {
         scene.LoadAccessory(path, 1.f, false, 0, 1, 2, false, false, false);
