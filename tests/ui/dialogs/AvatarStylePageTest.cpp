@@ -324,6 +324,11 @@ TEST_F(AvatarStylePage, LoadedAvatarsSelectTheirTypeByBodyModelName)
         EXPECT_EQ(SelectedRows(editor->hairList), c.avatarRow < 0 ? std::vector<int>{} : std::vector<int>{15});
         EXPECT_TRUE(editor->shoesList->selectedItems().isEmpty());
     }
+    // An avatar file without shoes names none: the shoe item without a path is not taken for it.
+    editor->SelectLoadedAvatar(QStringLiteral("/x/Female_A_V0_2_2.dae"), QString(), QString());
+    EXPECT_EQ(SelectedRows(editor->avatarList), std::vector<int>{0});
+    EXPECT_TRUE(editor->hairList->selectedItems().isEmpty());
+    EXPECT_TRUE(editor->shoesList->selectedItems().isEmpty());
 }
 
 TEST_F(AvatarStylePage, TheStoredStyleIsRestoredOnlyWhenKept)
