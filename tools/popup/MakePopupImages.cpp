@@ -1,7 +1,8 @@
 // make_popup_images <data folder>: draws the pictures of the program's popup dialogs into
 // <data folder>/icons/Popup (section title mark, text-button frames and icons, the body-type
-// preset buttons of the avatar editor, the picker highlights, the vertical separator),
-// <data folder>/icons/Common/img_line.png (the horizontal separator) and
+// preset buttons of the avatar editor, its avatar, hair and shoes thumbnails, picker highlights
+// and section buttons, the vertical separator), <data folder>/icons/AvatarEditor/table.png (the
+// table thumbnail), <data folder>/icons/Common/img_line.png (the horizontal separator) and
 // <data folder>/cursors/Hand_Select.png (the hand over a picker item). Run by hand after changing
 // a drawing:
 //     build/tools/popup/make_popup_images data
@@ -154,6 +155,96 @@ void HandCursor()
     });
 }
 
+// A person of the avatar list: head, body and legs; a dress for women, a smaller figure for kids.
+void AvatarThumbnail(const QString& name, bool woman, bool kid, QColor skin)
+{
+    Save(QStringLiteral("icons/Popup/") + name, 80, 81, [=](QPainter& p) {
+        const qreal scale = kid ? 0.72 : 1.0;
+        p.translate(40, 78);
+        p.scale(scale, scale);
+        p.setPen(Qt::NoPen);
+        p.setBrush(skin);
+        p.drawEllipse(QPointF(0, -66), 7, 8);
+        QPainterPath body;
+        if (woman) {
+            body.moveTo(-7, -56);
+            body.lineTo(7, -56);
+            body.lineTo(14, -22);
+            body.lineTo(-14, -22);
+        } else {
+            body.moveTo(-10, -56);
+            body.lineTo(10, -56);
+            body.lineTo(8, -26);
+            body.lineTo(-8, -26);
+        }
+        body.closeSubpath();
+        p.drawPath(body);
+        p.drawRoundedRect(QRectF(-7, -24, 5, 24), 2, 2);
+        p.drawRoundedRect(QRectF(2, -24, 5, 24), 2, 2);
+        p.drawRoundedRect(QRectF(-15, -54, 4, 24), 2, 2);
+        p.drawRoundedRect(QRectF(11, -54, 4, 24), 2, 2);
+    });
+}
+
+// A head seen from the front with the hair drawn over it; style 0 is bare ("none").
+void HairThumbnail(const QString& code, int style)
+{
+    Save(QStringLiteral("icons/Popup/pop_btn_img_avtstyle_hair_%1_none.png").arg(code), 80, 80, [=](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kGrey);
+        p.drawEllipse(QPointF(40, 42), 16, 20);
+        p.drawRect(QRectF(34, 60, 12, 12));
+        p.setBrush(QColor(0x5a, 0x3d, 0x2b));
+        if (style == 0) {
+            p.setPen(QPen(kWhite, 2));
+            p.drawLine(QPointF(20, 66), QPointF(60, 18));
+            return;
+        }
+        QPainterPath hair;
+        hair.moveTo(22, 44);
+        hair.cubicTo(20, 14, 60, 14, 58, 44);
+        hair.cubicTo(52, 30, 30, 30, 22, 44);
+        p.drawPath(hair);
+        if (style % 3 == 1)
+            p.drawEllipse(QPointF(40, 18), 7, 6); // a bun
+        if (style % 3 == 2) {
+            p.drawRoundedRect(QRectF(20, 38, 7, 26), 3, 3); // long at the sides
+            p.drawRoundedRect(QRectF(53, 38, 7, 26), 3, 3);
+        }
+        p.setPen(kWhite);
+        p.drawText(QRectF(0, 66, 78, 14), Qt::AlignRight, code);
+    });
+}
+
+// A shoe in profile; style 0 is no shoe ("none").
+void ShoeThumbnail(const QString& code, int style)
+{
+    Save(QStringLiteral("icons/Popup/pop_btn_img_avtstyle_shoes_%1_none.png").arg(code), 80, 80, [=](QPainter& p) {
+        if (style == 0) {
+            p.setPen(QPen(kGrey, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QPointF(40, 40), 18, 18);
+            p.drawLine(QPointF(27, 53), QPointF(53, 27));
+            return;
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(style % 2 == 0 ? QColor(0x8a, 0x2d, 0x3b) : QColor(0x4a, 0x4a, 0x52));
+        QPainterPath shoe;
+        const qreal heel = style % 3 == 0 ? 14 : 0;
+        shoe.moveTo(16, 30 - heel);
+        shoe.lineTo(28, 30 - heel);
+        shoe.cubicTo(34, 44, 56, 42, 66, 50);
+        shoe.lineTo(66, 56);
+        shoe.lineTo(16, 56);
+        shoe.closeSubpath();
+        p.drawPath(shoe);
+        p.setBrush(kGrey);
+        p.drawRect(QRectF(16, 56, 50, 3));
+        p.setPen(kWhite);
+        p.drawText(QRectF(0, 64, 78, 14), Qt::AlignRight, code);
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -243,6 +334,55 @@ int main(int argc, char** argv)
         p.fillRect(0, 0, 1, 1, kDarkLine);
         p.fillRect(0, 1, 1, 1, kLightLine);
     });
+
+    // The section buttons of the avatar editor's lists: "close" (a down arrow) folds a shown list
+    // away, "open" (a right arrow) shows a folded one.
+    for (const bool over : {false, true}) {
+        const QString state = over ? QStringLiteral("over") : QStringLiteral("none");
+        const QColor colour = over ? kWhite : kGrey;
+        Save(QStringLiteral("icons/Popup/pop_btn_section_close_%1.png").arg(state), 15, 10, [=](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawPolygon(QPolygonF({QPointF(3.5, 2.5), QPointF(11.5, 2.5), QPointF(7.5, 7.5)}));
+        });
+        Save(QStringLiteral("icons/Popup/pop_btn_section_open_%1.png").arg(state), 15, 10, [=](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawPolygon(QPolygonF({QPointF(5, 1), QPointF(10, 5), QPointF(5, 9)}));
+        });
+    }
+
+    // The avatar editor's picker thumbnails.
+    const QColor light(0xd8, 0xc0, 0xa8);
+    const QColor dark(0x5c, 0x5c, 0x62);
+    AvatarThumbnail(QStringLiteral("pop_btn_img_avtstyle_01eWoman_none.png"), true, false, light);
+    AvatarThumbnail(QStringLiteral("pop_btn_img_avtstyle_02weWoman_none.png"), true, false, kGrey);
+    AvatarThumbnail(QStringLiteral("pop_btn_img_avtstyle_03eMan_none.png"), false, false, light);
+    AvatarThumbnail(QStringLiteral("pop_btn_img_avtstyle_04wMan_none.png"), false, false, kGrey);
+    AvatarThumbnail(QStringLiteral("pop_btn_img_avtstyle_05Kids_none.png"), false, true, light);
+    AvatarThumbnail(QStringLiteral("pop_btn_img_avtstyle_06weWoman_none.png"), true, false, dark);
+    AvatarThumbnail(QStringLiteral("pop_btn_img_avtstyle_07wMan_none.png"), false, false, dark);
+    Save(QStringLiteral("icons/AvatarEditor/table.png"), 80, 81, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kGrey);
+        p.drawRect(QRectF(10, 36, 60, 6));
+        p.drawRect(QRectF(14, 42, 5, 30));
+        p.drawRect(QRectF(61, 42, 5, 30));
+        p.setBrush(QColor(0xa0, 0x80, 0x60));
+        p.drawRect(QRectF(30, 20, 22, 16));
+    });
+    int style = 0;
+    for (const char* code : {"W08", "W01", "W02", "W03", "W04", "W06", "W07", "W05", "M06", "M01", "M02", "M04", "M03",
+                             "M05", "K02", "K01"}) {
+        const bool none = QLatin1String(code) == QLatin1String("W08") || QLatin1String(code) == QLatin1String("M06") ||
+                          QLatin1String(code) == QLatin1String("K02");
+        HairThumbnail(QLatin1String(code), none ? 0 : ++style);
+    }
+    style = 0;
+    for (const char* code : {"M04", "M01", "M03", "M02", "W06", "W01", "W05", "W02", "W03", "W04"}) {
+        const bool none = QLatin1String(code) == QLatin1String("M04") || QLatin1String(code) == QLatin1String("W06");
+        ShoeThumbnail(QLatin1String(code), none ? 0 : ++style);
+    }
 
     HandCursor();
     return failures == 0 ? 0 : 1;

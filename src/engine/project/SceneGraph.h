@@ -287,6 +287,9 @@ public:
     // leave the cloth's collision bodies and their nodes, the subtree and the root are deleted, and
     // the library is purged of what no longer has a reference.
     void DeleteAvatar(AvatarRoot* avatarRoot);
+    // Deletes an attached accessory node (hair, a shoe) with its subtree; its skins leave the
+    // cloth's collision bodies.
+    void RemoveAccessoryNode(Transformer3D* node);
 
     // ---- Accessories (SceneGraphAccessoryFile.cpp) -------------------------------------------------
     // Accessory kinds: hair hangs on the head joint, shoes on the avatar root; other models attach
@@ -425,8 +428,6 @@ private:
     void AppendToRunningCloth(ClothController& cloth, const ClothItems& added, unsigned int version);
     // ---------------------------------------------------------------------------------------------
 
-    // Deletes an accessory node with its subtree; its skins leave the cloth's collision bodies.
-    void RemoveAccessoryNode(Transformer3D* node);
     // Deletes a loaded model's root with whatever did not attach.
     void DeleteModelTree(Transformer3D* modelRoot);
     // Reads the node's blocks of an accessory's mapping (one per skinned shape, shapes by element

@@ -1,5 +1,9 @@
 #include "ui/dialogs/DialogAvatarEditor.h"
 
+#include "ui/dialogs/AvatarListWidget.h"
+#include "ui/dialogs/HairListWidget.h"
+#include "ui/dialogs/ShoesListWidget.h"
+
 #include "engine/avatar/Avatar.h"
 #include "engine/core/VersionInfo.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
@@ -26,17 +30,17 @@
 
 namespace avatar_editor_dialog {
 
-QSettings Store()
-{
-    return QSettings(Velira::GetVersionInfo().GetProductFullName(), QStringLiteral("AvatarEditor"));
-}
-
 const QString kDialogOpenKey = QStringLiteral("dialogOpenCheckBox");
 const QString kDefaultSettingKey = QStringLiteral("defaultSettingCheckBox");
 
 } // namespace avatar_editor_dialog
 
 using namespace avatar_editor_dialog;
+
+QSettings DialogAvatarEditor::Store()
+{
+    return QSettings(Velira::GetVersionInfo().GetProductFullName(), QStringLiteral("AvatarEditor"));
+}
 
 DialogAvatarEditor::DialogAvatarEditor(VeliraRuzivodi* mainWindow) : VLDialog(mainWindow)
 {
@@ -54,6 +58,17 @@ DialogAvatarEditor::DialogAvatarEditor(VeliraRuzivodi* mainWindow) : VLDialog(ma
 
     normalCursor = cursor();
     handCursor = QCursor(QPixmap(QStringLiteral(":/VeliraRuzivodi/Resources/Cursors/Hand_Select.png")), 0, 0);
+
+    const auto makeList = [this](auto* list, QGridLayout* layout) {
+        list->setMouseTracking(true);
+        list->dialog = this;
+        list->FillItems();
+        layout->addWidget(list);
+        return list;
+    };
+    avatarList = makeList(new AvatarListWidget(scrollAreaWidgetContents_100), avatarListGridLayout);
+    hairList = makeList(new HairListWidget(scrollAreaWidgetContents_100), hairListGridLayout);
+    shoesList = makeList(new ShoesListWidget(scrollAreaWidgetContents_100), shoesListGridLayout);
 
     // The form's bottom row is not used by this editor.
     for (QPushButton* button : {closeButton, openButton, saveButton}) {
@@ -81,12 +96,19 @@ DialogAvatarEditor::DialogAvatarEditor(VeliraRuzivodi* mainWindow) : VLDialog(ma
             Qt::UniqueConnection);
     connect(avatarSizeSaveButton, &QPushButton::clicked, this, &DialogAvatarEditor::OnAvatarSizeSave,
             Qt::UniqueConnection);
+    connect(avatarListButton, &QPushButton::clicked, this, &DialogAvatarEditor::OnClickAvatarListButton,
+            Qt::UniqueConnection);
+    connect(hairListButton, &QPushButton::clicked, this, &DialogAvatarEditor::OnClickHairListButton,
+            Qt::UniqueConnection);
+    connect(shoesListButton, &QPushButton::clicked, this, &DialogAvatarEditor::OnClickShoesListButton,
+            Qt::UniqueConnection);
     connect(DialogOpenCheckBox, &QCheckBox::stateChanged, this, &DialogAvatarEditor::OnRegistryDialogOpenCheckBoxState,
             Qt::UniqueConnection);
 
     displayUnit = 3;
     ConnectSizeControls();
     ApplyThemeStyleSheets();
+    UpdateSectionButtonStyles();
 }
 
 DialogAvatarEditor::~DialogAvatarEditor() = default;

@@ -5,13 +5,22 @@
 
 #include <QtGui/QCursor>
 
+#include <vector>
+
+class AvatarListWidget;
+class HairListWidget;
 class QCloseEvent;
+class QListWidget;
+class QListWidgetItem;
+class QSettings;
 class QKeyEvent;
 class QShowEvent;
+class ShoesListWidget;
 class VeliraRuzivodi;
 
 namespace Velira {
 class AvatarRoot;
+class Transformer3D;
 class TitleBar;
 } // namespace Velira
 
@@ -54,6 +63,26 @@ public:
     // with an edited avatar.
     void HandleShow();
 
+    // ---- Style page (DialogAvatarEditorStylePage.cpp) -----------------------------------------------
+    // The hair and shoes that suit an avatar type (0 to 5) shown, the others hidden, all
+    // deselected; any other type changes nothing.
+    void ShowItemsForAvatarType(int avatarType);
+    // The lists in line with an avatar file the scene graph has just loaded: its avatar type from
+    // the body model's file name, and the hair and left shoe by file name.
+    void SelectLoadedAvatar(const QString& modelPath, const QString& hairPath, const QString& leftShoePath);
+    // At start-up: the stored style selected (nothing is loaded) when it is kept, else reset.
+    void RestoreAvatarStyle();
+    void ResetStoredAvatarStyle();
+    // Selects in each list the first item naming the stored avatar, hair and shoes path.
+    void SelectStoredAvatarStyle();
+    void ClearAvatarSelection();
+    // Every hair and shoes item deselected and hidden.
+    void ClearHairAndShoesSelection();
+    // The section buttons' open or close look from the sections' flags.
+    void UpdateSectionButtonStyles();
+    // The avatar type of a body model's file name without its last seven characters; -1 for none.
+    static int AvatarTypeOfBodyModel(const QString& modelPath);
+
     // ---- Size page ---------------------------------------------------------------------------------
     // The avatar combo box anew, and every value and range of the edited avatar in the display unit.
     // Without size data the page is disabled (and says so while the user looks at it).
@@ -69,6 +98,9 @@ public:
     // The avatar the page edits when its body can be re-fitted from the page; otherwise none.
     static Velira::AvatarRoot* EditedAvatarRoot();
 
+    // The editor's store "AvatarEditor", opened afresh.
+    static QSettings Store();
+
     // ---- Looks -------------------------------------------------------------------------------------
     // Separator frames (object names beginning with "line") get their line picture and a plain shadow.
     void StyleLineFrames();
@@ -78,6 +110,9 @@ public:
     VeliraRuzivodi* mainWindow = nullptr;
     Velira::TitleBar* titleBar = nullptr;
     int displayUnit = 3;
+    AvatarListWidget* avatarList = nullptr;
+    HairListWidget* hairList = nullptr;
+    ShoesListWidget* shoesList = nullptr;
     // Mirrors of the stored "defaultSettingCheckBox" and "dialogOpenCheckBox".
     bool keepSettingAtStartup = false;
     bool dontShowAgain = false;
@@ -88,7 +123,14 @@ public:
     QCursor handCursor;
 
 public slots:
+    // Called by the picker lists with the pressed item.
+    void OnSelectAvatar(QListWidgetItem* item);
+    void OnSelectHair(QListWidgetItem* item);
+    void OnSelectShoes(QListWidgetItem* item);
     void OnCurrentIndexChanged(int index);
+    void OnClickAvatarListButton();
+    void OnClickHairListButton();
+    void OnClickShoesListButton();
     void OnRegistryDialogOpenCheckBoxState(int state);
 
     // ---- Size page (DialogAvatarEditorSizePage.cpp) -------------------------------------------------
@@ -165,6 +207,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The scene change of a pick, with the 3D view's timer and the simulation stopped around it.
+    template <typename Change>
+    void RunLoadingStep(Change&& change);
+    // The top nodes of the accessories attached to the edited avatar.
+    static std::vector<Velira::Transformer3D*> AttachedAccessories();
     // The measurement row of a slider or spin box slot (the order of DialogAvatarEditorSizePage.cpp).
     void MeasurementFromSlider(int row, int position);
     void MeasurementFromSpin(int row);

@@ -108,6 +108,8 @@ public:
     void OpenAvatarEditorOnStart() override;
     // After an avatar, a scene or a project came in: the editor shows the avatars and sizes anew.
     void RefreshAvatarEditor() override;
+    // The scene graph loaded an avatar file: the editor's lists follow its avatar, hair and shoes.
+    void SyncAvatarEditor(const QString& modelPath, const QString& hairPath, const QString& shoePath) override;
 
     // ---- Menu and tool-bar state (VeliraRuzivodiMenuState.cpp) -------------------------------------
     // The tool and mode actions follow the simulation, the time line, the 3D tool and the 2D edit

@@ -2,7 +2,9 @@
 // "Avatar Editor" and at start-up, and has it refresh when avatars come in.
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
+#include "engine/avatar/Avatar.h"
 #include "engine/core/VersionInfo.h"
+#include "engine/scene/Transformer3D.h"
 #include "ui/dialogs/DialogAvatarEditor.h"
 
 #include <QtCore/QSettings>
@@ -25,6 +27,10 @@ void VeliraRuzivodi::OnAvatarStyle()
         return;
     }
     avatarEditor->avatarEditor->setCurrentIndex(0);
+    const Velira::Transformer3D* avatarNode = Velira::Avatar::Instance().GetAvatarNode();
+    if (avatarNode == nullptr || avatarNode->children.size() > 1)
+        avatarEditor->ClearAvatarSelection();
+    avatarEditor->SelectStoredAvatarStyle();
     avatarEditor->show();
     avatarEditor->raise();
     avatarEditor->activateWindow();
@@ -51,4 +57,10 @@ void VeliraRuzivodi::RefreshAvatarEditor()
     // without size data would say so twice.
     if (avatarEditor != nullptr)
         avatarEditor->RefreshSizePage();
+}
+
+void VeliraRuzivodi::SyncAvatarEditor(const QString& modelPath, const QString& hairPath, const QString& shoePath)
+{
+    if (avatarEditor != nullptr)
+        avatarEditor->SelectLoadedAvatar(modelPath, hairPath, shoePath);
 }

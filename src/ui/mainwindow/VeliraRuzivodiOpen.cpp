@@ -5,6 +5,7 @@
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/cloth/ClothController.h"
+#include "engine/core/MessageBoxService.h"
 #include "engine/core/Messages.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/VersionInfo.h"

@@ -64,9 +64,11 @@ void VeliraRuzivodi::InitializeProject()
         ShowMessageBox(tr("No Project file (ZPRJ) specified. Please specify the correct Project file path in the User "
                           "Settings menu."),
                        MessageBoxType::Information);
-    // The avatar editor takes its place beside the window and its stored check boxes.
-    if (avatarEditor != nullptr)
+    // The avatar editor takes its place beside the window, its stored check boxes and style.
+    if (avatarEditor != nullptr) {
         avatarEditor->PrepareAtStartup();
+        avatarEditor->RestoreAvatarStyle();
+    }
 
     View3DBase* view3D = GetView3D();
     PatternEditor* editor = Library::GetPatternEditor();

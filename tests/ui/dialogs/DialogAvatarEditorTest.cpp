@@ -241,9 +241,9 @@ TEST_F(AvatarEditor, DressesItselfInTheThemeOnceAndShowsOnTheScreen)
     ASSERT_EQ(style.size(), editor->size());
     EXPECT_GE(style.width(), 528);
     EXPECT_GT(DistinctColours(style, style.rect()), 20);
-    // The style page's scroll area on the base colour, its headers' blue marks.
-    const QRect styleArea = AreaIn(editor, editor->scrollArea_100);
-    EXPECT_GT(PixelsNear(style, styleArea, QColor(0x25, 0x25, 0x26), 3), styleArea.width() * styleArea.height() / 2);
+    // The style page's three picker lists on the popup colour, its headers' blue marks.
+    const QRect hairArea = AreaIn(editor, editor->hairList);
+    EXPECT_GT(PixelsNear(style, hairArea, QColor(0x19, 0x19, 0x1a), 3), hairArea.width() * hairArea.height() / 4);
     EXPECT_GT(PixelsNear(style, AreaIn(editor, editor->label), QColor(0x40, 0xBF, 0xFF), 30), 10);
 
     // Without an avatar to edit the size tab refreshes nothing.

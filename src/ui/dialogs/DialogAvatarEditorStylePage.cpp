@@ -1,0 +1,434 @@
+// The avatar editor's "AVATAR STYLE" page: a press on an avatar, hair or shoes thumbnail puts that
+// thing into the scene at once (no undo step), the hair and shoes lists show what suits the avatar
+// type, and the last chosen style is kept in the store "AvatarEditor", group "AvatarStyle".
+#include "ui/dialogs/DialogAvatarEditor.h"
+
+#include "ui/dialogs/AvatarListWidget.h"
+#include "ui/dialogs/HairListWidget.h"
+#include "ui/dialogs/ShoesListWidget.h"
+
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/core/MessageBoxService.h"
+#include "engine/core/Messages.h"
+#include "engine/core/VLProgressManager.h"
+#include "engine/core/util/PathHelpers.h"
+#include "engine/core/util/ProgramFolders.h"
+#include "engine/library/Library.h"
+#include "engine/scene/Transformer3D.h"
+#include "engine/view/View3DBase.h"
+#include "ui/mainwindow/VeliraRuzivodi.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
+#include <QtWidgets/QPushButton>
+
+#include <array>
+#include <utility>
+
+namespace avatar_editor_style {
+
+using Velira::Library;
+
+const QString kStyleGroup = QStringLiteral("AvatarStyle");
+const QString kNone = QStringLiteral("none");
+const QString kNull = QStringLiteral("NULL");
+
+// The hair and shoes kind tags each avatar type (a row of the avatar list) shows.
+const std::array<QStringList, 6> kTypeTags = {
+    QStringList{QStringLiteral("woman"), QStringLiteral("woman_east")},
+    QStringList{QStringLiteral("woman"), QStringLiteral("woman_west")},
+    QStringList{QStringLiteral("man"), QStringLiteral("man_east")},
+    QStringList{QStringLiteral("man"), QStringLiteral("man_west")},
+    QStringList{QStringLiteral("kid")},
+    QStringList{QStringLiteral("etc")},
+};
+
+// Body model names (without their last seven characters) and the avatar type they belong to:
+// first the names of older avatar files, then those of the avatars the program ships.
+const std::pair<const char*, int> kBodyModelTypes[] = {
+    {"woman_east_body_V0_", 0},
+    {"woman_west_body_V0_", 1},
+    {"man_east_body_V0_", 2},
+    {"man_west_body_V0_", 3},
+    {"kid_small_V0_", 4},
+    {"woman_m01_20150", 6},
+    {"Avata", 7},
+    {"Female_A_V0_", 0},
+    {"Female_B_V0_", 1},
+    {"Male_A_V0_", 2},
+    {"Male_B_V0_", 3},
+    {"Kid_A_V0_", 4},
+};
+
+bool IsHairName(const QString& name)
+{
+    return name == QLatin1String("VL_Hair") || name == QLatin1String("VL_Hair1") || name == QLatin1String("hair");
+}
+
+bool IsLeftShoeName(const QString& name)
+{
+    return name == QLatin1String("shoes_l") || name == QLatin1String("Shoes_l");
+}
+
+bool IsRightShoeName(const QString& name)
+{
+    return name == QLatin1String("shoes_r") || name == QLatin1String("Shoes_r");
+}
+
+void SelectRow(QListWidget& list, int row)
+{
+    if (QListWidgetItem* item = list.item(row))
+        item->setSelected(true);
+}
+
+// The first item whose path has the file name of path; none for an empty or "NULL" path.
+QListWidgetItem* ItemOfFileName(const QListWidget& list, const QString& path)
+{
+    const QString fileName = QFileInfo(path).fileName();
+    if (fileName.isEmpty() || path == kNull)
+        return nullptr;
+    for (int row = 0; row < list.count(); ++row)
+        if (QFileInfo(list.item(row)->whatsThis()).fileName() == fileName)
+            return list.item(row);
+    return nullptr;
+}
+
+// The first item whose path is the stored path.
+QListWidgetItem* ItemOfPath(const QListWidget& list, const QString& itemPath)
+{
+    for (int row = 0; row < list.count(); ++row)
+        if (list.item(row)->whatsThis() == itemPath)
+            return list.item(row);
+    return nullptr;
+}
+
+// Every selected item's row and path under the keys.
+void StoreSelection(const QListWidget& list, const QString& indexKey, const QString& pathKey)
+{
+    QSettings store = DialogAvatarEditor::Store();
+    store.beginGroup(kStyleGroup);
+    for (const QListWidgetItem* item : list.selectedItems()) {
+        store.setValue(indexKey, list.row(item));
+        store.setValue(pathKey, item->whatsThis());
+    }
+    store.endGroup();
+}
+
+bool ExactlyOneAvatar()
+{
+    const Velira::Transformer3D* node = Velira::Avatar::Instance().GetAvatarNode();
+    return node != nullptr && node->children.size() == 1;
+}
+
+void ShowLoadFailure()
+{
+    Velira::ShowMessageBox(DialogAvatarEditor::tr("Failed to load the DAE file. Please reexamine the DAE file."),
+                           Velira::MessageBoxType::WarningReport);
+}
+
+// The full path of an item's file; empty, with the user told, when there is no such file.
+QString ExistingAsset(const QString& itemPath)
+{
+    const QString path = Velira::GetAssetFolderPath() + itemPath;
+    if (Velira::IsExistingFile(path))
+        return path;
+    Velira::ShowMessage(DialogAvatarEditor::tr("File not found."));
+    return QString();
+}
+
+// What a hair or shoes pick works on; no view when the pick does nothing.
+struct AccessoryPick
+{
+    QString itemPath;
+    Velira::View3DBase* view = nullptr;
+    Velira::AvatarRoot* root = nullptr;
+};
+
+// Hair and shoes go onto the one avatar of the scene only; an item without a path is refused.
+AccessoryPick StartAccessoryPick(VeliraRuzivodi* mainWindow, const QListWidgetItem& item)
+{
+    AccessoryPick pick;
+    if (!ExactlyOneAvatar() || mainWindow == nullptr)
+        return pick;
+    pick.itemPath = item.whatsThis();
+    if (pick.itemPath.isEmpty()) {
+        ShowLoadFailure();
+        return pick;
+    }
+    pick.root = Velira::Avatar::Instance().editedAvatarRoot;
+    if (pick.root != nullptr)
+        pick.view = mainWindow->GetView3D();
+    return pick;
+}
+
+} // namespace avatar_editor_style
+
+using namespace avatar_editor_style;
+
+template <typename Change>
+void DialogAvatarEditor::RunLoadingStep(Change&& change)
+{
+    if (mainWindow == nullptr || mainWindow->GetView3D() == nullptr)
+        return;
+    mainWindow->SuspendView3DTimer();
+    Velira::VLProgressManager::StartProgress(true);
+    change(*mainWindow->GetView3D());
+    Velira::VLProgressManager::EndProgress();
+    mainWindow->ResumeView3DTimer();
+}
+
+std::vector<Velira::Transformer3D*> DialogAvatarEditor::AttachedAccessories()
+{
+    std::vector<Velira::Transformer3D*> nodes;
+    if (Velira::AvatarRoot* root = Velira::Avatar::Instance().editedAvatarRoot)
+        root->CollectAttachedRoots(nodes);
+    return nodes;
+}
+
+void DialogAvatarEditor::OnSelectAvatar(QListWidgetItem* item)
+{
+    ResetStoredAvatarStyle();
+    const QString itemPath = item->whatsThis();
+    if (itemPath.isEmpty()) {
+        ShowLoadFailure();
+        return;
+    }
+    const QString path = ExistingAsset(itemPath);
+    if (path.isEmpty())
+        return;
+    // The chosen avatar is kept as hair and shoes are, so that the style can be restored.
+    StoreSelection(*avatarList, QStringLiteral("VL_Avatar_Index"), QStringLiteral("VL_Current_Avatar_Path"));
+    RunLoadingStep([&](Velira::View3DBase& view) {
+        view.LoadAvatar(path, false);
+        mainWindow->RefreshAllObjectTrees();
+    });
+    Library::GetCurrentFile(Library::CurrentFile::Avatar).SetFile(path);
+}
+
+void DialogAvatarEditor::OnSelectHair(QListWidgetItem* item)
+{
+    const AccessoryPick pick = StartAccessoryPick(mainWindow, *item);
+    if (pick.view == nullptr)
+        return;
+    const QString& itemPath = pick.itemPath;
+    Velira::View3DBase* view = pick.view;
+    Velira::AvatarRoot* root = pick.root;
+    if (itemPath == kNone) {
+        for (Velira::Transformer3D* node : AttachedAccessories()) {
+            if (!IsHairName(node->name))
+                continue;
+            view->RemoveAccessoryNode(node);
+            view->Redraw(false);
+            mainWindow->RefreshObjectBrowserForSelection();
+            Library::GetCurrentFile(Library::CurrentFile::HairAccessory).SetFile(kNull);
+            root->hairPath = kNull;
+            break;
+        }
+        return;
+    }
+    const QString path = ExistingAsset(itemPath);
+    if (path.isEmpty())
+        return;
+    StoreSelection(*hairList, QStringLiteral("VL_Hair_Index"), QStringLiteral("VL_Current_Hair_Path"));
+    RunLoadingStep([&](Velira::View3DBase& scene) {
+        scene.LoadAccessory(path, 1.f, false, 0, 1, 2, false, false, false);
+        mainWindow->RefreshAllObjectTrees();
+    });
+    Library::GetCurrentFile(Library::CurrentFile::HairAccessory).SetFile(path);
+    if (Velira::AvatarRoot* edited = Velira::Avatar::Instance().editedAvatarRoot)
+        edited->hairPath = path;
+}
+
+void DialogAvatarEditor::OnSelectShoes(QListWidgetItem* item)
+{
+    const AccessoryPick pick = StartAccessoryPick(mainWindow, *item);
+    if (pick.view == nullptr)
+        return;
+    const QString& itemPath = pick.itemPath;
+    Velira::View3DBase* view = pick.view;
+    Velira::AvatarRoot* root = pick.root;
+    if (itemPath == kNone) {
+        for (Velira::Transformer3D* node : AttachedAccessories()) {
+            const bool left = IsLeftShoeName(node->name);
+            const bool right = IsRightShoeName(node->name);
+            if (!left && !right && node->name != QLatin1String("VL_Shoes"))
+                continue;
+            if (left) {
+                Library::GetCurrentFile(Library::CurrentFile::LeftShoeAccessory).SetFile(kNull);
+                root->leftShoePath = kNull;
+            } else if (right) {
+                Library::GetCurrentFile(Library::CurrentFile::RightShoeAccessory).SetFile(kNull);
+                root->rightShoePath = kNull;
+            }
+            view->RemoveAccessoryNode(node);
+            view->Redraw(false);
+            mainWindow->RefreshObjectBrowserForSelection();
+        }
+        return;
+    }
+    // The accessory loader tells the user about a missing shoe file.
+    const QString leftPath = Velira::GetAssetFolderPath() + itemPath;
+    QString rightPath = leftPath;
+    rightPath.replace(QLatin1String("L.dae"), QLatin1String("R.dae"), Qt::CaseInsensitive);
+    StoreSelection(*shoesList, QStringLiteral("VL_Shoes_Index"), QStringLiteral("VL_Current_Shoes_Path"));
+    RunLoadingStep([&](Velira::View3DBase& scene) {
+        scene.LoadAccessory(leftPath, 1.f, false, 0, 1, 2, false, false, false);
+        mainWindow->RefreshAllObjectTrees();
+        Library::GetCurrentFile(Library::CurrentFile::LeftShoeAccessory).SetFile(leftPath);
+        if (Velira::AvatarRoot* edited = Velira::Avatar::Instance().editedAvatarRoot)
+            edited->leftShoePath = leftPath;
+        scene.LoadAccessory(rightPath, 1.f, false, 0, 1, 2, false, false, false);
+        mainWindow->RefreshAllObjectTrees();
+        Library::GetCurrentFile(Library::CurrentFile::RightShoeAccessory).SetFile(rightPath);
+        if (Velira::AvatarRoot* edited = Velira::Avatar::Instance().editedAvatarRoot)
+            edited->rightShoePath = rightPath;
+    });
+    RefreshRender3D();
+}
+
+void DialogAvatarEditor::ShowItemsForAvatarType(int avatarType)
+{
+    if (avatarType < 0 || avatarType >= int(kTypeTags.size()))
+        return;
+    const QStringList& tags = kTypeTags[std::size_t(avatarType)];
+    for (QListWidget* list : {static_cast<QListWidget*>(hairList), static_cast<QListWidget*>(shoesList)}) {
+        for (int row = 0; row < list->count(); ++row) {
+            QListWidgetItem* item = list->item(row);
+            item->setSelected(false);
+            item->setHidden(!tags.contains(item->statusTip()));
+        }
+    }
+}
+
+int DialogAvatarEditor::AvatarTypeOfBodyModel(const QString& modelPath)
+{
+    QString name = QFileInfo(modelPath).fileName();
+    name.chop(7);
+    for (const auto& [start, type] : kBodyModelTypes)
+        if (name == QLatin1String(start))
+            return type;
+    return -1;
+}
+
+void DialogAvatarEditor::SelectLoadedAvatar(const QString& modelPath, const QString& hairPath,
+                                            const QString& leftShoePath)
+{
+    ClearAvatarSelection();
+    const int type = AvatarTypeOfBodyModel(modelPath);
+    if (type < 0)
+        return;
+    SelectRow(*avatarList, type);
+    ShowItemsForAvatarType(type);
+    if (QListWidgetItem* hair = ItemOfFileName(*hairList, hairPath))
+        hair->setSelected(true);
+    if (QListWidgetItem* shoes = ItemOfFileName(*shoesList, leftShoePath))
+        shoes->setSelected(true);
+}
+
+void DialogAvatarEditor::RestoreAvatarStyle()
+{
+    if (!keepSettingAtStartup) {
+        ResetStoredAvatarStyle();
+        ClearAvatarSelection();
+        return;
+    }
+    QSettings store = Store();
+    store.beginGroup(kStyleGroup);
+    QString avatarKind;
+    const int avatarRow = store.value(QStringLiteral("VL_Avatar_Index"), 0).toInt();
+    if (const QListWidgetItem* item = avatarList->item(avatarRow)) {
+        avatarKind = item->statusTip();
+        SelectRow(*avatarList, avatarRow);
+        ShowItemsForAvatarType(avatarRow);
+    }
+    // Hair and shoes of another kind of avatar than the restored one stay unselected.
+    const auto restore = [&](QListWidget& list, const QString& key) {
+        const int row = store.value(key, 0).toInt();
+        if (const QListWidgetItem* item = list.item(row); item != nullptr && item->statusTip() == avatarKind)
+            SelectRow(list, row);
+    };
+    restore(*hairList, QStringLiteral("VL_Hair_Index"));
+    restore(*shoesList, QStringLiteral("VL_Shoes_Index"));
+    store.endGroup();
+}
+
+void DialogAvatarEditor::ResetStoredAvatarStyle()
+{
+    QSettings store = Store();
+    store.beginGroup(kStyleGroup);
+    store.setValue(QStringLiteral("VL_Avatar_Index"), -1);
+    store.setValue(QStringLiteral("VL_Current_Avatar_Path"), kNull);
+    store.setValue(QStringLiteral("VL_Hair_Index"), -1);
+    store.setValue(QStringLiteral("VL_Current_Hair_Path"), kNull);
+    store.setValue(QStringLiteral("VL_Shoes_Index"), -1);
+    store.setValue(QStringLiteral("VL_Current_Shoes_Path"), kNull);
+    for (const char* key : {"VL_Glasses_Index", "VL_BraceletOrWatch_Index", "VL_Neckless_Index", "VL_Earring_Index",
+                            "VL_Miscellaneous_Index"})
+        store.setValue(QLatin1String(key), -1);
+    store.endGroup();
+}
+
+void DialogAvatarEditor::SelectStoredAvatarStyle()
+{
+    QSettings store = Store();
+    store.beginGroup(kStyleGroup);
+    const auto select = [&](QListWidget& list, const char* key) {
+        if (QListWidgetItem* item = ItemOfPath(list, store.value(QLatin1String(key)).toString()))
+            item->setSelected(true);
+    };
+    select(*avatarList, "VL_Current_Avatar_Path");
+    select(*hairList, "VL_Current_Hair_Path");
+    select(*shoesList, "VL_Current_Shoes_Path");
+    store.endGroup();
+}
+
+void DialogAvatarEditor::ClearAvatarSelection()
+{
+    avatarList->clearSelection();
+    ClearHairAndShoesSelection();
+}
+
+void DialogAvatarEditor::ClearHairAndShoesSelection()
+{
+    for (QListWidget* list : {static_cast<QListWidget*>(hairList), static_cast<QListWidget*>(shoesList)}) {
+        for (int row = 0; row < list->count(); ++row) {
+            list->item(row)->setSelected(false);
+            list->item(row)->setHidden(true);
+        }
+    }
+}
+
+void DialogAvatarEditor::OnClickAvatarListButton()
+{
+    avatarSectionOpen = !avatarSectionOpen;
+    avatarList->setVisible(avatarList->isHidden());
+    UpdateSectionButtonStyles();
+}
+
+void DialogAvatarEditor::OnClickHairListButton()
+{
+    hairSectionOpen = !hairSectionOpen;
+    hairList->setVisible(hairList->isHidden());
+    UpdateSectionButtonStyles();
+}
+
+void DialogAvatarEditor::OnClickShoesListButton()
+{
+    shoesSectionOpen = !shoesSectionOpen;
+    shoesList->setVisible(shoesList->isHidden());
+    UpdateSectionButtonStyles();
+}
+
+void DialogAvatarEditor::UpdateSectionButtonStyles()
+{
+    static const QString kStyle = QStringLiteral(
+        "QPushButton {border-image: none; border-width: 0px; border: transparent; background-repeat: no-repeat; "
+        "background: url(:VeliraRuzivodi/Resources/Popup/pop_btn_section_%1_none.png);}QPushButton:hover "
+        "{background: url(:VeliraRuzivodi/Resources/Popup/pop_btn_section_%1_over.png);}");
+    const QString open = kStyle.arg(QLatin1String("open"));
+    const QString close = kStyle.arg(QLatin1String("close"));
+    avatarListButton->setStyleSheet(avatarSectionOpen ? open : close);
+    hairListButton->setStyleSheet(hairSectionOpen ? open : close);
+    shoesListButton->setStyleSheet(shoesSectionOpen ? open : close);
+}
