@@ -102,6 +102,13 @@ public:
     // one: a control that must not record an unchanged value compares first.
     template <typename T, typename V, typename Getter, typename Setter>
     void ApplyToTargets(const Getter& getter, const Setter& setter, const V& value, bool recordUndo, int syncLevel);
+    // The end of a slider drag: the value into every bound element of class T (and their twins),
+    // recorded with the values the elements had at the press, one per bound element of class T in
+    // binding order (each twin takes the value of the element it mirrors), so that the whole drag
+    // is one undo step. No stitch refresh: the stitch pages' sliders record their own way.
+    template <typename T, typename V, typename Getter, typename Setter>
+    void ApplyValueWithOldValues(std::vector<V> oldValues, const Getter& getter, const Setter& setter, const V& value,
+                                 bool recordUndo, int syncLevel);
 
     // The material page's colour palette: the value into every material and, with recordUndo, one
     // record of level 0. No stitch refresh and no redraw: the page binds its controls and redraws
@@ -301,6 +308,29 @@ void VLSubPropertyItemT::ApplyToTargets(const Getter& getter, const Setter& sett
             record->m_StyleRefresh = refreshStylesOnUndo;
             PushUndoRecord(std::move(record));
         }
+    }
+    RedrawViews();
+}
+
+template <typename T, typename V, typename Getter, typename Setter>
+void VLSubPropertyItemT::ApplyValueWithOldValues(std::vector<V> oldValues, const Getter& getter, const Setter& setter,
+                                                 const V& value, bool recordUndo, int syncLevel)
+{
+    const std::vector<Velira::Element*> bound = targetElements;
+    std::vector<T*> targets;
+    CollectTargetsWithOldValues(bound, targets, oldValues, includeTwins);
+    if (!Velira::vlAssert(targets.size() == oldValues.size(), kAssertSource, 1196) ||
+        !Velira::vlAssert(!targets.empty(), kAssertSource, 1206) ||
+        !Velira::vlAssert(targets.front() != nullptr, kAssertSource, 1207))
+        return;
+    for (T* target : targets)
+        std::invoke(setter, *target, value);
+    if (recordUndo) {
+        auto record = std::make_unique<Velira::UnReSetParameter<T, V>>(
+            GetUndoEditor(), targets, std::move(oldValues),
+            [getter](const T& element) { return V(std::invoke(getter, element)); },
+            [setter](T& element, V v) { std::invoke(setter, element, v); }, syncLevel);
+        PushUndoRecord(std::move(record));
     }
     RedrawViews();
 }

@@ -38,10 +38,6 @@ using namespace WidgetShots;
 
 namespace {
 
-const QColor kNormal(0xd8, 0xd8, 0xd8);
-const QColor kError(0xff, 0x40, 0x20);
-const QColor kReadOnly(0x70, 0x70, 0x70);
-
 // A number control as the pages build theirs: a caption and a spin box; the end of an edit that
 // changed the shown value commits it to the bound elements.
 template <typename T>

@@ -5,6 +5,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtGui/QColor>
 
 #include <array>
 
@@ -17,6 +18,11 @@ inline int UndoStackPosition(const Velira::Editor2D& editor)
     const int at = dump.indexOf("curStackPos: ");
     return dump.mid(at + 13).split('\n').front().trimmed().toInt();
 }
+
+// Caption colours the tests give the theme, far enough apart to tell in a screenshot.
+inline const QColor kNormal(0xd8, 0xd8, 0xd8);
+inline const QColor kError(0xff, 0x40, 0x20);
+inline const QColor kReadOnly(0x70, 0x70, 0x70);
 
 // Distinct theme colours for the caption states while it lives; the theme's own afterwards.
 class ThemeColours
