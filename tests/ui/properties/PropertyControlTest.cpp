@@ -110,36 +110,6 @@ std::vector<int> Presets(const std::vector<Fabric*>& fabrics)
     return values;
 }
 
-std::vector<Element*> Selected()
-{
-    SelectionList selection;
-    Library::CollectSelectedElements(selection);
-    std::vector<Element*> elements;
-    for (const SelectedElement& entry : selection)
-        elements.push_back(entry.GetElement());
-    return elements;
-}
-
-// Chooses the single action of the context menu with the mouse (or closes it with Escape) as soon
-// as the menu is up; the menu's own event loop runs the timer.
-void AnswerContextMenu(bool choose, QString* actionText = nullptr)
-{
-    QTimer::singleShot(0, [choose, actionText]() {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr) {
-            AnswerContextMenu(choose, actionText);
-            return;
-        }
-        if (actionText != nullptr && !menu->actions().isEmpty())
-            *actionText = menu->actions().front()->text();
-        Grab(menu, QStringLiteral("select-same-property-menu"));
-        if (choose)
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().front()).center());
-        else
-            QTest::keyClick(menu, Qt::Key_Escape);
-    });
-}
-
 class PropertyControl : public ::testing::Test
 {
 protected:

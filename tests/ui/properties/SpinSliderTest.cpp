@@ -49,18 +49,6 @@ void SetFoldStrength(Shape2D& shape, int level)
     SetFoldStrengthLevel(&shape, level);
 }
 
-// An internal shape of the piece (owned by it), a straight closed outline.
-Shape2D* AddInternalShape(Pattern& piece, const std::vector<vec2>& points)
-{
-    auto* shape = new Shape2D;
-    shape->BuildOutline(points, std::vector<qint32>(points.size(), 0), &piece, true, false, true);
-    piece.InternalShapes.push_back(shape);
-    piece.OwnedInternalShapes.push_back(shape);
-    piece.OwnedInternalShapes.owning = true;
-    piece.AddChild(shape);
-    return shape;
-}
-
 // A page as the program builds its pages: a caption row heading a section of spin sliders in a
 // frameless scroll column.
 class FoldPage : public QWidget, public PropertyEditorUtil
