@@ -58,6 +58,12 @@ void SetCaption(Ui::VLCheckbox& form, const QString& caption)
     form.label->setText(caption);
 }
 
+void ShowCaptionStyle(Ui::VLCheckbox& form, const QString& labelStyleSheet)
+{
+    form.label->setStyleSheet(labelStyleSheet);
+    form.checkBox->setStyleSheet(labelStyleSheet);
+}
+
 bool IsChecked(const Ui::VLCheckbox& form)
 {
     return form.checkBox->isChecked();

@@ -31,6 +31,8 @@ void Connect(VLPropertyWidget* control, Ui::VLCheckbox& form, bool connect);
 // Wires a click to OnClick, which tells the row to open or close its sub-rows.
 void ConnectClick(VLPropertyWidget* control, Ui::VLCheckbox& form);
 void SetCaption(Ui::VLCheckbox& form, const QString& caption);
+// The caption's style, and the check box's text with the same colour.
+void ShowCaptionStyle(Ui::VLCheckbox& form, const QString& labelStyleSheet);
 bool IsChecked(const Ui::VLCheckbox& form);
 void SetChecked(Ui::VLCheckbox& form, bool checked);
 // "On" when checked, else "Off".
@@ -60,5 +62,19 @@ public:
     {
         CheckboxSteps::SetEnabled(*this, on);
         this->editable = on;
+    }
+
+protected:
+    // The binding hooks every typed check box shares.
+    void ShowEditable(bool on) override { SetEditable(on); }
+    void ShowCaptionStyle(const QString& labelStyleSheet, bool differing) override
+    {
+        CheckboxSteps::ShowCaptionStyle(*this, labelStyleSheet);
+        this->SetLabelPalette(checkBox, differing);
+    }
+    void ShowValue(const V& value) override
+    {
+        CheckboxSteps::SetChecked(*this, bool(value));
+        CheckboxSteps::UpdateOnOffText(*this);
     }
 };

@@ -63,18 +63,10 @@ public:
     QString fixedCaptionColour;
 
 protected:
-    void ShowEditable(bool on) override { this->SetEditable(on); }
     void ShowCaptionStyle(const QString& labelStyleSheet, bool differing) override
     {
-        this->label->setStyleSheet(labelStyleSheet);
-        this->checkBox->setStyleSheet(labelStyleSheet);
+        VLCheckbox<T, V>::ShowCaptionStyle(labelStyleSheet, differing);
         if (hasFixedCaptionColour)
             this->label->setStyleSheet(QStringLiteral("QLabel {color: %1;}").arg(fixedCaptionColour));
-        this->SetLabelPalette(this->checkBox, differing);
-    }
-    void ShowValue(const V& value) override
-    {
-        CheckboxSteps::SetChecked(*this, bool(value));
-        CheckboxSteps::UpdateOnOffText(*this);
     }
 };

@@ -183,6 +183,19 @@ void SetRange(Ui::VLSpinSlider& form, int minimum, int maximum)
     form.spinBox->setRange(minimum, maximum);
 }
 
+void SetEnabled(Ui::VLSpinSlider& form, bool enabled)
+{
+    form.hSlider->setEnabled(enabled);
+    form.spinBox->setEnabled(enabled);
+    form.spinBox->setReadOnly(!enabled);
+}
+
+void ShowCaptionStyle(Ui::VLSpinSlider& form, const QString& labelStyleSheet)
+{
+    form.label->setStyleSheet(labelStyleSheet);
+    form.spinBox->setStyleSheet(QStringLiteral("QSpinBox { border-color: transparent; %1};").arg(labelStyleSheet));
+}
+
 void StepByWheel(Ui::VLSpinSlider& form, QWheelEvent* event)
 {
     form.spinBox->setFocus();

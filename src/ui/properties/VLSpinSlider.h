@@ -68,6 +68,9 @@ void Init(QWidget* control, Ui::VLSpinSlider& form, EditState& state);
 void Connect(VLPropertyWidget* control, Ui::VLSpinSlider& form, bool connect);
 // Slider and spin box ranges; the slider's page step is a tenth of the span.
 void SetRange(Ui::VLSpinSlider& form, int minimum, int maximum);
+void SetEnabled(Ui::VLSpinSlider& form, bool enabled);
+// The caption's style, and the spin box's with the same text colour.
+void ShowCaptionStyle(Ui::VLSpinSlider& form, const QString& labelStyleSheet);
 // One single step per wheel notch (whole notches only), vertical wheels only; focuses the spin box.
 void StepByWheel(Ui::VLSpinSlider& form, QWheelEvent* event);
 // The control's event filter: focus looks, Escape, Return and Enter, the armed wheel, the first
@@ -122,8 +125,13 @@ public:
     void OnSliderPress() override { EmitSliderChanged(); }
     void OnSliderRelease() override { EmitSliderChanged(); }
 
-    // The typed controls' editable state and the re-apply of a confirmed, unchanged value.
-    virtual void SetEditable(bool /*editable*/) {}
+    // Slider and spin box enabled, the spin box read-only when not editable.
+    virtual void SetEditable(bool on)
+    {
+        SpinSliderSteps::SetEnabled(*this, on);
+        this->editable = on;
+    }
+    // The typed controls' re-apply of a confirmed, unchanged value.
     virtual void ApplyIfDifferent() {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -135,6 +143,12 @@ public:
     const SpinSliderSteps::EditState& GetEditState() const { return editState; }
 
 protected:
+    // The binding hooks every typed spin slider shares.
+    void ShowEditable(bool on) override { SetEditable(on); }
+    void ShowCaptionStyle(const QString& labelStyleSheet, bool /*differing*/) override
+    {
+        SpinSliderSteps::ShowCaptionStyle(*this, labelStyleSheet);
+    }
     void SyncSliderToSpin();
     void SyncSpinToSlider();
     void EmitSliderChanged()

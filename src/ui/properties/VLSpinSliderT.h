@@ -35,14 +35,6 @@ public:
 
     void SetTargetElements(const std::vector<Velira::Element*>& elements) override { this->BindTargets(elements); }
 
-    void SetEditable(bool on) override
-    {
-        this->hSlider->setEnabled(on);
-        this->spinBox->setEnabled(on);
-        this->spinBox->setReadOnly(!on);
-        this->editable = on;
-    }
-
     void OnSetSpinValue() override
     {
         this->ConnectSignals(false);
@@ -96,12 +88,6 @@ public:
     std::vector<V> pressTimeValues;
 
 protected:
-    void ShowEditable(bool on) override { SetEditable(on); }
-    void ShowCaptionStyle(const QString& labelStyleSheet, bool /*differing*/) override
-    {
-        this->label->setStyleSheet(labelStyleSheet);
-        this->spinBox->setStyleSheet(QStringLiteral("QSpinBox { border-color: transparent; %1};").arg(labelStyleSheet));
-    }
     void ShowValue(const V& value) override
     {
         this->spinBox->setValue(static_cast<int>(value));

@@ -124,7 +124,8 @@ protected:
         page.resize(280, 260);
         page.move(60, 60);
         page.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        page.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
         start = UndoStackPosition(*editor);
     }
     void TearDown() override

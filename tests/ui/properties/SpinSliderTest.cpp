@@ -87,7 +87,7 @@ protected:
         page.move(60, 60);
         page.show();
         page.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
         control = page.strength;
         spin = control->spinBox;
         startPosition = UndoStackPosition(*editor);
