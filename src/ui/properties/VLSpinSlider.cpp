@@ -20,17 +20,6 @@ namespace Ui {
 
 namespace {
 
-QLabel* StateIcon(QWidget* form, const char* name, const char* image)
-{
-    auto* label = new QLabel(form);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFixedSize(19, 19);
-    label->setAutoFillBackground(true);
-    label->setPixmap(QPixmap(QString::fromLatin1(image)));
-    label->setScaledContents(true);
-    return label;
-}
-
 void SetLeftRight(QLayout* layout, int left, int right)
 {
     const QMargins margins = layout->contentsMargins();
@@ -90,8 +79,10 @@ void VLSpinSlider::setupUi(QWidget* form)
     verticalLayout_4->setSpacing(0);
     const QMargins iconMargins = verticalLayout_4->contentsMargins();
     verticalLayout_4->setContentsMargins(iconMargins.left(), iconMargins.top(), 0, iconMargins.bottom());
-    labelNone = StateIcon(form, "labelNone", ":/VeliraRuzivodi/Resources/Property/property_icon_adjust1_off.png");
-    labelModif = StateIcon(form, "labelModif", ":/VeliraRuzivodi/Resources/Property/property_icon_adjust_on.png");
+    labelNone = SpinSliderSteps::StateIcon(form, "labelNone",
+                                           ":/VeliraRuzivodi/Resources/Property/property_icon_adjust1_off.png");
+    labelModif = SpinSliderSteps::StateIcon(form, "labelModif",
+                                            ":/VeliraRuzivodi/Resources/Property/property_icon_adjust_on.png");
     verticalLayout_4->addWidget(labelNone);
     verticalLayout_4->addWidget(labelModif);
     horizontalLayout->addLayout(verticalLayout_4);
@@ -139,6 +130,38 @@ const char* const kHighlightedBarStyle =
     "QSlider::sub-page:horizontal {border-image: url(:VeliraRuzivodi/Resources/Common/img_control_horizontal_bar.png) "
     "1; border-width: 1px;}QSlider::sub-page:vertical {border-image: "
     "url(:VeliraRuzivodi/Resources/Common/img_control_vertical_bar.png) 1; border-width: 1px;}";
+
+QLabel* StateIcon(QWidget* parent, const char* name, const char* image)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    label->setFixedSize(19, 19);
+    label->setAutoFillBackground(true);
+    label->setLineWidth(0);
+    label->setPixmap(QPixmap(QString::fromLatin1(image)));
+    label->setScaledContents(true);
+    return label;
+}
+
+QString EditingStyleSheet(const QString& current, QString& savedTextColour)
+{
+    savedTextColour.clear();
+    QString framed =
+        QStringLiteral("background-color: %1;border-left-color: %2; border-top-color: %2; "
+                       "border-right-color: %3; border-bottom-color: %3;")
+            .arg(g_colorAndStyleSheet.VL_BG_INPUTBOX_NORMAL_COLOR, g_colorAndStyleSheet.VL_BORDER_TOP_1DEPTH_COLOR,
+                 g_colorAndStyleSheet.VL_BORDER_BOTTOM_1DEPTH_COLOR);
+    const QString key = QStringLiteral(" color:");
+    const int at = current.indexOf(key);
+    if (at >= 0) {
+        const int start = at + key.size();
+        const int end = current.indexOf(QLatin1Char(';'), start);
+        savedTextColour = current.mid(start, end < 0 ? -1 : end - start);
+        framed += QStringLiteral("color: %1;").arg(savedTextColour);
+    }
+    return framed;
+}
 
 void Init(QWidget* control, Ui::VLSpinSlider& form, EditState& state)
 {
@@ -214,22 +237,7 @@ void ShowEditing(Ui::VLSpinSlider& form, EditState& state)
     form.labelModif->show();
     state.wheelArmed = true;
     state.savedValue = form.spinBox->value();
-    state.savedTextColour.clear();
-    const QString sheet = form.spinBox->styleSheet();
-    QString framed =
-        QStringLiteral("background-color: %1;border-left-color: %2; border-top-color: %2; "
-                       "border-right-color: %3; border-bottom-color: %3;")
-            .arg(g_colorAndStyleSheet.VL_BG_INPUTBOX_NORMAL_COLOR, g_colorAndStyleSheet.VL_BORDER_TOP_1DEPTH_COLOR,
-                 g_colorAndStyleSheet.VL_BORDER_BOTTOM_1DEPTH_COLOR);
-    const QString key = QStringLiteral(" color:");
-    const int at = sheet.indexOf(key);
-    if (at >= 0) {
-        const int start = at + key.size();
-        const int end = sheet.indexOf(QLatin1Char(';'), start);
-        state.savedTextColour = sheet.mid(start, end < 0 ? -1 : end - start);
-        framed += QStringLiteral("color: %1;").arg(state.savedTextColour);
-    }
-    form.spinBox->setStyleSheet(framed);
+    form.spinBox->setStyleSheet(EditingStyleSheet(form.spinBox->styleSheet(), state.savedTextColour));
     form.hSlider->setStyleSheet(QString::fromLatin1(kHighlightedBarStyle));
 }
 

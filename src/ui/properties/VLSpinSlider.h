@@ -62,6 +62,13 @@ extern const char* const kPlainBarStyle;
 // The slider bar while the control has the focus.
 extern const char* const kHighlightedBarStyle;
 
+// The 19 x 19 state icon beside a number box (idle or editing).
+QLabel* StateIcon(QWidget* parent, const char* name, const char* image);
+// The framed look of a number box while it has the focus: the theme's input colours, and the text
+// colour the box's current style sheet names (" color:" up to the next ";"), which goes to
+// savedTextColour (empty when it names none) so that the idle look can keep it.
+QString EditingStyleSheet(const QString& current, QString& savedTextColour);
+
 // Builds the form on the control and watches its widgets with the control's event filter.
 void Init(QWidget* control, Ui::VLSpinSlider& form, EditState& state);
 // Connects (or disconnects) the spin box and slider signals to the control's slots.

@@ -10,6 +10,7 @@
 #include "engine/wiring/EngineWiring.h"
 #include "ui/properties/PropertyEditorUtil.h"
 #include "ui/properties/VLComboBoxT.h"
+#include "ui/properties/VLDoubleSpinboxT.h"
 #include "ui/properties/VLSpinSliderT.h"
 #include "ui/widgets/VLPropertyItem.h"
 
@@ -18,6 +19,7 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QSpinBox>
@@ -182,4 +184,47 @@ TEST_F(PatternIntegerControls, AnOrientationOverPiecesThatDifferIsTypedOnceForAl
     EXPECT_EQ(Orientation(left), 90);
     EXPECT_EQ(Orientation(right), 90);
     EXPECT_EQ(Orientation(other), 200);
+}
+
+TEST_F(PatternIntegerControls, ADecimalNumberIsTypedEscapedAndConfirmedOverThePieceAndItsTwin)
+{
+    VLDoubleSpinboxT<Pattern, float> shrinkage([](Pattern& p, float v) { p.SetShrinkageWeftPercent(v); },
+                                               [](const Pattern& p) { return p.GetShrinkageWeftPercent(); }, true,
+                                               QStringLiteral("Shrinkage"), nullptr);
+    VLPropertyItem* row = page.AddPropertyItem(&shrinkage, page.GetBaseLayout(), false);
+    row->show();
+    left.SetShrinkageWeftPercent(100.f);
+    right.SetShrinkageWeftPercent(100.f);
+    other.SetShrinkageWeftPercent(90.f);
+    shrinkage.SetTargetElements({&left, &other});
+    QDoubleSpinBox* box = shrinkage.doubleSpinBox;
+    EXPECT_DOUBLE_EQ(box->value(), 100.0);
+    EXPECT_EQ(shrinkage.label->styleSheet(), QStringLiteral("color: %1;").arg(kError.name()));
+
+    QLineEdit* edit = box->findChild<QLineEdit*>();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(10, edit->height() / 2));
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_TRUE(shrinkage.lbEdit->isVisible());
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QStringLiteral("80"));
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_DOUBLE_EQ(box->value(), 100.0);
+    EXPECT_EQ(Steps(), 0);
+
+    // Return on the unchanged value aligns the pieces; a typed one reaches them and the twin.
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_FLOAT_EQ(other.GetShrinkageWeftPercent(), 100.f);
+    EXPECT_EQ(Steps(), 1);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(10, edit->height() / 2));
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QStringLiteral("95"));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_FLOAT_EQ(left.GetShrinkageWeftPercent(), 95.f);
+    EXPECT_FLOAT_EQ(right.GetShrinkageWeftPercent(), 95.f);
+    EXPECT_FLOAT_EQ(other.GetShrinkageWeftPercent(), 95.f);
+    EXPECT_EQ(Steps(), 2);
+    editor->Undo();
+    EXPECT_FLOAT_EQ(right.GetShrinkageWeftPercent(), 100.f);
+    editor->Undo();
+    EXPECT_FLOAT_EQ(other.GetShrinkageWeftPercent(), 90.f);
 }

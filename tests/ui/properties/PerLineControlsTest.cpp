@@ -12,6 +12,7 @@
 #include "engine/wiring/EngineWiring.h"
 #include "ui/properties/PropertyEditorUtil.h"
 #include "ui/properties/VLCheckboxVT.h"
+#include "ui/properties/VLDoubleSpinboxVT.h"
 #include "ui/properties/VLSpinSliderVT.h"
 #include "ui/widgets/VLPropertyItem.h"
 
@@ -20,6 +21,7 @@
 #include "PropertyTestSupport.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QSlider>
@@ -191,4 +193,36 @@ TEST_F(PerLineControls, AWholeNumberSliderShowsAMillimetreValueTruncatedAndRetur
     editor->Undo();
     EXPECT_EQ(left.GetSeamTapingWidth(), (std::vector<float>{2.9f}));
     EXPECT_EQ(other.GetSeamTapingWidth(), (std::vector<float>{7.f}));
+}
+
+TEST_F(PerLineControls, ASegmentLengthTypedIntoTheDecimalBoxReachesTheSelectedLinesOfThePieceAndItsTwin)
+{
+    VLDoubleSpinboxVT<Shape2D, float> length(
+        [](Shape2D& s, float v) { s.SetSegmentLength(v); }, [](Shape2D& s) { return s.GetSegmentLength(); },
+        [](Shape2D& s, const std::vector<float>& v) { s.SetSegmentLengthPerLine(v); }, QStringLiteral("Segment Length"),
+        nullptr);
+    VLPropertyItem* row = page.AddPropertyItem(&length, page.GetBaseLayout(), false);
+    row->show();
+    left.SetTwin(&right);
+    left.m_LineList[0]->Select();
+    length.SetTargetElements({&left});
+    ASSERT_EQ(left.GetSegmentLength().size(), 1u);
+    const float before = left.GetSegmentLength().front();
+    EXPECT_FLOAT_EQ(static_cast<float>(length.doubleSpinBox->value()), before);
+
+    QLineEdit* edit = length.doubleSpinBox->findChild<QLineEdit*>();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(10, edit->height() / 2));
+    QTest::keyClick(length.doubleSpinBox, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(length.doubleSpinBox, QString::number(before / 2.f));
+    QTest::keyClick(length.doubleSpinBox, Qt::Key_Return);
+    EXPECT_NEAR(left.GetSegmentLength().front(), before / 2.f, 1e-3f);
+    EXPECT_NEAR(right.GetSegmentLength().front(), before / 2.f, 1e-3f) << "the twin's line too";
+    EXPECT_EQ(Steps(), 1);
+    editor->Undo();
+    EXPECT_NEAR(left.GetSegmentLength().front(), before, 1e-3f);
+    EXPECT_NEAR(right.GetSegmentLength().front(), before, 1e-3f);
+
+    // No menu on a per-line row.
+    QTest::mouseClick(length.label, Qt::RightButton, {}, QPoint(4, 4));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
