@@ -20,6 +20,7 @@
 #include "PropertyTestSupport.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QSpinBox>
@@ -251,4 +252,40 @@ TEST_F(ShapeValueControls, SelectAllWithSamePropertyPicksAmongEveryShapeAndIsOne
     editor->Undo();
     EXPECT_TRUE(twin->IsSelected());
     EXPECT_FALSE(fold->IsSelected());
+}
+
+TEST_F(ShapeValueControls, ACheckBoxHeadingARowOpensItsSubRowsOnlyWhileChecked)
+{
+    page.SetTargetElements({fold});
+    VLPropertyItem* row = page.skive->ownerItem;
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->HasSubItems());
+
+    // Checked, and left open by the user: open.
+    Click(page.skive);
+    ASSERT_TRUE(page.skive->IsChecked());
+    row->rememberedOpen = true;
+    PropertyEditorUtil::SyncSubItemsWithCheck(row, page.skive);
+    EXPECT_TRUE(row->ui.childFrame->isVisible());
+    EXPECT_TRUE(page.percent->isVisible());
+
+    // Checked, but closed by the user: closed, with the arrow to open it.
+    row->rememberedOpen = false;
+    PropertyEditorUtil::SyncSubItemsWithCheck(row, page.skive);
+    EXPECT_FALSE(row->ui.childFrame->isVisible());
+    EXPECT_TRUE(row->ui.lbClose->isVisible());
+
+    // Unchecked: closed without an arrow.
+    Click(page.skive);
+    ASSERT_FALSE(page.skive->IsChecked());
+    PropertyEditorUtil::SyncSubItemsWithCheck(row, page.skive);
+    EXPECT_FALSE(row->ui.childFrame->isVisible());
+    EXPECT_FALSE(row->ui.lbClose->isVisible());
+    EXPECT_FALSE(row->ui.lbOpen->isVisible());
+    EXPECT_TRUE(row->ui.lbNone->isVisible());
+
+    // Nothing without a row or a control.
+    PropertyEditorUtil::SyncSubItemsWithCheck(nullptr, page.skive);
+    PropertyEditorUtil::SyncSubItemsWithCheck(row, nullptr);
+    EXPECT_TRUE(row->ui.lbNone->isVisible());
 }
