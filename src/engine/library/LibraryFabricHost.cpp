@@ -1,5 +1,7 @@
 #include "engine/library/LibraryFabricHost.h"
 
+#include "engine/pattern/shape/Shape2DPropertyCallbacks.h"
+
 #include "engine/cloth/ClothController.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
@@ -80,29 +82,6 @@ void PushOne(Pattern& pattern, const PatternPhysicalProperty& p, Parameter param
     }
 }
 
-// A skive fabric: the piece fabric's values, the six the percentage scales kept as what the
-// shape's region adds to the piece's values, so that the region simulates at percent of them.
-void DeriveScaledFabric(Fabric& scaled, const PatternPhysicalProperty& source, int percent)
-{
-    PatternPhysicalProperty& p = scaled.physical;
-    p.name = source.name;
-    p.density = source.density;
-    p.stretchWeft = source.stretchWeft;
-    p.stretchWarp = source.stretchWarp;
-    p.shear = source.shear;
-    p.bendingWeft = source.bendingWeft;
-    p.bendingWarp = source.bendingWarp;
-    p.bucklingRatioWeft = source.bucklingRatioWeft;
-    p.bucklingRatioWarp = source.bucklingRatioWarp;
-    p.internalDamping = source.internalDamping;
-    p.friction = source.friction;
-    p.bucklingStiffnessWeft = source.bucklingStiffnessWeft;
-    p.bucklingStiffnessWarp = source.bucklingStiffnessWarp;
-    const float factor = static_cast<float>(percent) * 0.01f - 1.f;
-    for (float* value : {&p.density, &p.stretchWeft, &p.stretchWarp, &p.shear, &p.bendingWeft, &p.bendingWarp})
-        *value *= factor;
-}
-
 MainFrameBase* MainFrame()
 {
     return Services::Get<MainFrameBase>();
@@ -162,7 +141,7 @@ void LibraryFabricHost::UpdateScaledFabrics(Fabric& fabric)
             Fabric* scaled = shape != nullptr ? shape->GetOwnFabric() : nullptr;
             if (scaled == nullptr || shape->m_UsesDefaultFabric)
                 continue;
-            DeriveScaledFabric(*scaled, own->physical, shape->m_FabricPercent);
+            DeriveSkiveFabric(*scaled, own->physical, shape->m_FabricPercent);
             derived = true;
         }
         if (derived)

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <QtCore/QString>
+
+#include <set>
 #include <vector>
 
 class QBoxLayout;
+class QHBoxLayout;
+class QScrollArea;
+class QSpacerItem;
+class QVBoxLayout;
 class QWidget;
 class VLPropertyItem;
 class VLSubPropertyItemT;
@@ -11,9 +18,18 @@ namespace Velira {
 class Element;
 }
 
-// The part every property page shares: the rows it adds to its layout and the controls it
-// registered, which it binds to the page's selection together. The page owns its rows through Qt's
-// parent chain; the selection belongs to the model.
+// Sorts the pointers by address and drops repeats.
+template <typename P>
+void SortUniquePointers(std::vector<P*>& pointers)
+{
+    const std::set<P*> ordered(pointers.begin(), pointers.end());
+    pointers.assign(ordered.begin(), ordered.end());
+}
+
+// The part every property page shares: its column of rows (inside a frameless scroll area or as the
+// page's own layout), the rows it adds to it and the controls it registered, which it binds to the
+// page's selection together. The page owns its layouts, labels and rows through Qt's parent chain;
+// the selection belongs to the model.
 class PropertyEditorUtil
 {
 public:
@@ -22,18 +38,59 @@ public:
     PropertyEditorUtil(const PropertyEditorUtil&) = delete;
     PropertyEditorUtil& operator=(const PropertyEditorUtil&) = delete;
 
+    // Builds the page's layout: with a scroll area a frameless, resizing scroll area around the
+    // column, otherwise the column as the page's own layout. The page keeps an object name it has;
+    // an empty name never clears one.
+    void SetupBaseLayout(QWidget* page, const QString& objectName, bool withScrollArea);
+    // Closes the column with an expanding spacer so that the rows stay packed at the top; once,
+    // after the last row.
+    void AddSpacerLayout(QBoxLayout* layout);
+    // The widget alone in a new margin-free layout appended to the given one.
+    static void AddWidgetToLayout(QWidget* widget, QBoxLayout* layout);
+
     // Wraps the control in a new row appended to the layout; with registerControl a control with a
-    // binding part is bound with the page from then on, in the order of registration.
+    // binding part is bound with the page from then on, in the order of registration (any other
+    // widget is laid out only).
     VLPropertyItem* AddPropertyItem(QWidget* control, QBoxLayout* layout, bool registerControl);
+    // The same as a nested row of parent, with the page's sub-item margins.
+    VLPropertyItem* AddSubPropertyItem(VLPropertyItem* parent, QWidget* control, bool registerControl);
+    // A registered nested row that never shows an expander.
+    VLPropertyItem* AddPlainSubPropertyItem(VLPropertyItem* parent, QWidget* control);
+    // Caption rows: in the page's column unless a layout is given, the label a child of the page's
+    // content widget unless a parent is given, coloured when a colour is given.
+    VLPropertyItem* AddLabelItem(const QString& text);
+    VLPropertyItem* AddLabelItem(const QString& text, const QString& colour);
+    VLPropertyItem* AddLabelItem(QBoxLayout* layout, const QString& text, const QString& colour);
+    VLPropertyItem* AddLabelItem(QBoxLayout* layout, const QString& text, QWidget* parent);
+    VLPropertyItem* AddLabelItem(QBoxLayout* layout, const QString& text, QWidget* parent, const QString& colour);
 
     // Keeps the selection in element id order without repeats and, unless it is empty, binds every
     // registered control to it: controls never see an empty selection from their page.
     virtual void SetTargetElements(const std::vector<Velira::Element*>& elements);
 
+    // After the check box heading a row changed: checked, the row opens when the user left it open
+    // and otherwise shows its closed arrow; unchecked, the row closes without an arrow, so that its
+    // sub-rows cannot be opened. Nothing without a row or a control.
+    static void SyncSubItemsWithCheck(VLPropertyItem* row, VLSubPropertyItemT* check);
+
     const std::vector<Velira::Element*>& GetTargetElements() const { return targetElements; }
     const std::vector<VLSubPropertyItemT*>& GetRegisteredControls() const { return registeredControls; }
+    QVBoxLayout* GetBaseLayout() const { return baseLayout; }
+    QWidget* GetContentWidget() const { return contentWidget; }
 
 protected:
-    std::vector<Velira::Element*> targetElements;
+    QHBoxLayout* horizontalLayout = nullptr;
+    QScrollArea* scrollArea = nullptr;
+    QWidget* scrollAreaWidgetContents = nullptr;
+    QVBoxLayout* verticalLayout = nullptr;
+    QVBoxLayout* baseLayout = nullptr;
+    QVBoxLayout* spacerLayout = nullptr;
+    QSpacerItem* spacerItem = nullptr;
     std::vector<VLSubPropertyItemT*> registeredControls;
+    std::vector<Velira::Element*> targetElements;
+    QWidget* contentWidget = nullptr;
+    // Margins of nested rows while explicitSubItemMargins is set; otherwise the theme's.
+    int subItemLeftMargin = 0;
+    int subItemRightMargin = 0;
+    bool explicitSubItemMargins = false;
 };

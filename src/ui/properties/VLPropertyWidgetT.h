@@ -23,6 +23,18 @@ void SelectMatching(const std::function<bool(Velira::Element*)>& matches);
 
 } // namespace VLPropertySelection
 
+// The first selected line's value of an element: what a per-line control shows of it.
+template <typename T, typename V>
+std::function<V(const T&)> FirstLineValue(const LineAccessors<T, V>& accessors)
+{
+    auto values = accessors.values;
+    return [values](const T& element) {
+        // The getters read the shape's selection; they change nothing.
+        const std::vector<V> lines = values ? values(const_cast<T&>(element)) : std::vector<V>();
+        return lines.empty() ? V{} : V(lines.front());
+    };
+}
+
 // The typed base of the property controls: a widget bound to one property, of value type V, of
 // the selected elements of class T. The concrete control fills getter and setter and shows its
 // widget's value through the hooks of BindTargets; a right click on the control (where no inner
@@ -85,6 +97,29 @@ protected:
         } else {
             ShowValue(values.front());
             ShowRow(!hideRow);
+        }
+        ConnectSignals(true);
+    }
+    // The binding of the per-line controls: values over every selected line of the bound
+    // elements; differing by the collector when there is one, else by whole line vectors.
+    void BindLineTargets(const std::vector<Velira::Element*>& elements, const LineAccessors<T, V>& accessors)
+    {
+        ConnectSignals(false);
+        targetElements = elements;
+        bool differing = HasDifferentLineVectors(targetElements, accessors);
+        if (valueCollector != nullptr) {
+            ValueSet values;
+            valueCollector(targetElements, values);
+            differing = values.size() > 1;
+        }
+        ShowEditable(editable);
+        ShowCaptionStyle(GetLabelStyleSheet(differing), differing);
+        const std::vector<V> values = CollectLineValues(targetElements, accessors);
+        if (values.empty()) {
+            ShowRow(false);
+        } else {
+            ShowValue(values.front());
+            ShowRow(true);
         }
         ConnectSignals(true);
     }

@@ -36,6 +36,20 @@ class UnReFunction;
 //
 // Getters and setters are anything std::invoke takes with an element: pointers to member functions
 // (V (T::*)() const, void (T::*)(V)) or callables of (const T&) and (T&, V).
+// The accessors of a value kept per outline line: the values of a shape's selected lines, the
+// value put on all of them, and one value per selected line.
+template <typename T, typename V>
+struct LineAccessors
+{
+    using Values = std::function<std::vector<V>(T&)>;
+    using SetAll = std::function<void(T&, V)>;
+    using PerLine = std::function<void(T&, const std::vector<V>&)>;
+
+    Values values;
+    SetAll setAll;
+    PerLine perLine;
+};
+
 class VLSubPropertyItemT
 {
 public:
@@ -102,6 +116,36 @@ public:
     // one: a control that must not record an unchanged value compares first.
     template <typename T, typename V, typename Getter, typename Setter>
     void ApplyToTargets(const Getter& getter, const Setter& setter, const V& value, bool recordUndo, int syncLevel);
+    // The end of a slider drag: the value into every bound element of class T (and their twins),
+    // recorded with the values the elements had at the press, one per bound element of class T in
+    // binding order (each twin takes the value of the element it mirrors), so that the whole drag
+    // is one undo step. No stitch refresh: the stitch pages' sliders record their own way.
+    template <typename T, typename V, typename Getter, typename Setter>
+    void ApplyValueWithOldValues(std::vector<V> oldValues, const Getter& getter, const Setter& setter, const V& value,
+                                 bool recordUndo, int syncLevel);
+
+    // ---- Per-line values: one value per selected line of each bound shape --------------------
+    // The values of every bound element of class T, one run per element, concatenated in order.
+    template <typename T, typename V>
+    static std::vector<V> CollectLineValues(const std::vector<Velira::Element*>& elements,
+                                            const LineAccessors<T, V>& accessors);
+    // One vector per bound element of class T.
+    template <typename T, typename V>
+    static std::vector<std::vector<V>> CollectLineVectors(const std::vector<Velira::Element*>& elements,
+                                                          const LineAccessors<T, V>& accessors);
+    // True when the bound elements of class T give more than one distinct vector.
+    template <typename T, typename V>
+    static bool HasDifferentLineVectors(const std::vector<Velira::Element*>& elements,
+                                        const LineAccessors<T, V>& accessors);
+    // The value on every selected line of every bound element of class T and their twins; with
+    // recordUndo one record that restores each element's vector through the per-line setter.
+    template <typename T, typename V>
+    void ApplyLineValue(const LineAccessors<T, V>& accessors, const V& value, bool recordUndo, int syncLevel);
+    // The same at the end of a slider drag, with each bound element's vector from the press (its
+    // twin takes a copy of it).
+    template <typename T, typename V>
+    void ApplyLineValueWithOldValues(std::vector<std::vector<V>> oldVectors, const LineAccessors<T, V>& accessors,
+                                     const V& value, bool recordUndo, int syncLevel);
 
     // The material page's colour palette: the value into every material and, with recordUndo, one
     // record of level 0. No stitch refresh and no redraw: the page binds its controls and redraws
@@ -142,6 +186,9 @@ protected:
     static void PushStitchRecord(const std::vector<Velira::Element*>& stitches,
                                  std::vector<Velira::StitchProperty*> snapshots, int syncLevel);
     static Velira::Editor2D* GetUndoEditor();
+    template <typename T, typename V>
+    static void PushLineRecord(const std::vector<T*>& targets, std::vector<std::vector<V>> oldVectors,
+                               const LineAccessors<T, V>& accessors, int syncLevel);
     static void PushUndoRecord(std::unique_ptr<Velira::UnReFunction> record);
 
 public:
@@ -303,6 +350,117 @@ void VLSubPropertyItemT::ApplyToTargets(const Getter& getter, const Setter& sett
         }
     }
     RedrawViews();
+}
+
+template <typename T, typename V, typename Getter, typename Setter>
+void VLSubPropertyItemT::ApplyValueWithOldValues(std::vector<V> oldValues, const Getter& getter, const Setter& setter,
+                                                 const V& value, bool recordUndo, int syncLevel)
+{
+    const std::vector<Velira::Element*> bound = targetElements;
+    std::vector<T*> targets;
+    CollectTargetsWithOldValues(bound, targets, oldValues, includeTwins);
+    if (!Velira::vlAssert(targets.size() == oldValues.size(), kAssertSource, 1196) ||
+        !Velira::vlAssert(!targets.empty(), kAssertSource, 1206) ||
+        !Velira::vlAssert(targets.front() != nullptr, kAssertSource, 1207))
+        return;
+    for (T* target : targets)
+        std::invoke(setter, *target, value);
+    if (recordUndo) {
+        auto record = std::make_unique<Velira::UnReSetParameter<T, V>>(
+            GetUndoEditor(), targets, std::move(oldValues),
+            [getter](const T& element) { return V(std::invoke(getter, element)); },
+            [setter](T& element, V v) { std::invoke(setter, element, v); }, syncLevel);
+        PushUndoRecord(std::move(record));
+    }
+    RedrawViews();
+}
+
+template <typename T, typename V>
+std::vector<V> VLSubPropertyItemT::CollectLineValues(const std::vector<Velira::Element*>& elements,
+                                                     const LineAccessors<T, V>& accessors)
+{
+    std::vector<V> values;
+    for (const std::vector<V>& run : CollectLineVectors(elements, accessors))
+        values.insert(values.end(), run.begin(), run.end());
+    return values;
+}
+
+template <typename T, typename V>
+std::vector<std::vector<V>> VLSubPropertyItemT::CollectLineVectors(const std::vector<Velira::Element*>& elements,
+                                                                   const LineAccessors<T, V>& accessors)
+{
+    std::vector<std::vector<V>> vectors;
+    if (!accessors.values)
+        return vectors;
+    for (Velira::Element* element : elements) {
+        if (auto* typed = dynamic_cast<T*>(element))
+            vectors.push_back(accessors.values(*typed));
+    }
+    return vectors;
+}
+
+template <typename T, typename V>
+bool VLSubPropertyItemT::HasDifferentLineVectors(const std::vector<Velira::Element*>& elements,
+                                                 const LineAccessors<T, V>& accessors)
+{
+    const std::vector<std::vector<V>> vectors = CollectLineVectors(elements, accessors);
+    for (const std::vector<V>& other : vectors) {
+        if (other != vectors.front())
+            return true;
+    }
+    return false;
+}
+
+template <typename T, typename V>
+void VLSubPropertyItemT::ApplyLineValue(const LineAccessors<T, V>& accessors, const V& value, bool recordUndo,
+                                        int syncLevel)
+{
+    const std::vector<Velira::Element*> bound = targetElements;
+    std::vector<T*> targets;
+    CollectTargets(bound, targets, includeTwins);
+    if (!Velira::vlAssert(!targets.empty(), kAssertSource, 1168) ||
+        !Velira::vlAssert(targets.front() != nullptr, kAssertSource, 1169))
+        return;
+    std::vector<std::vector<V>> oldVectors;
+    for (T* target : targets)
+        oldVectors.push_back(accessors.values(*target));
+    for (T* target : targets)
+        accessors.setAll(*target, value);
+    if (recordUndo)
+        PushLineRecord(targets, std::move(oldVectors), accessors, syncLevel);
+    RedrawViews();
+}
+
+template <typename T, typename V>
+void VLSubPropertyItemT::ApplyLineValueWithOldValues(std::vector<std::vector<V>> oldVectors,
+                                                     const LineAccessors<T, V>& accessors, const V& value,
+                                                     bool recordUndo, int syncLevel)
+{
+    const std::vector<Velira::Element*> bound = targetElements;
+    std::vector<T*> targets;
+    CollectTargetsWithOldValues(bound, targets, oldVectors, includeTwins);
+    if (!Velira::vlAssert(targets.size() == oldVectors.size(), kAssertSource, 1196) ||
+        !Velira::vlAssert(!targets.empty(), kAssertSource, 1242) ||
+        !Velira::vlAssert(targets.front() != nullptr, kAssertSource, 1243))
+        return;
+    for (T* target : targets)
+        accessors.setAll(*target, value);
+    if (recordUndo)
+        PushLineRecord(targets, std::move(oldVectors), accessors, syncLevel);
+    RedrawViews();
+}
+
+template <typename T, typename V>
+void VLSubPropertyItemT::PushLineRecord(const std::vector<T*>& targets, std::vector<std::vector<V>> oldVectors,
+                                        const LineAccessors<T, V>& accessors, int syncLevel)
+{
+    const auto values = accessors.values;
+    const auto perLine = accessors.perLine;
+    PushUndoRecord(std::make_unique<Velira::UnReSetParameter<T, std::vector<V>>>(
+        GetUndoEditor(), targets, std::move(oldVectors),
+        // The getters read the shape's selection; they change nothing.
+        [values](const T& element) { return values(const_cast<T&>(element)); },
+        [perLine](T& element, std::vector<V> vector) { perLine(element, vector); }, syncLevel));
 }
 
 template <typename V>

@@ -38,10 +38,6 @@ using namespace WidgetShots;
 
 namespace {
 
-const QColor kNormal(0xd8, 0xd8, 0xd8);
-const QColor kError(0xff, 0x40, 0x20);
-const QColor kReadOnly(0x70, 0x70, 0x70);
-
 // A number control as the pages build theirs: a caption and a spin box; the end of an edit that
 // changed the shown value commits it to the bound elements.
 template <typename T>
@@ -112,36 +108,6 @@ std::vector<int> Presets(const std::vector<Fabric*>& fabrics)
     for (const Fabric* fabric : fabrics)
         values.push_back(fabric->GetRollWidthPreset());
     return values;
-}
-
-std::vector<Element*> Selected()
-{
-    SelectionList selection;
-    Library::CollectSelectedElements(selection);
-    std::vector<Element*> elements;
-    for (const SelectedElement& entry : selection)
-        elements.push_back(entry.GetElement());
-    return elements;
-}
-
-// Chooses the single action of the context menu with the mouse (or closes it with Escape) as soon
-// as the menu is up; the menu's own event loop runs the timer.
-void AnswerContextMenu(bool choose, QString* actionText = nullptr)
-{
-    QTimer::singleShot(0, [choose, actionText]() {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr) {
-            AnswerContextMenu(choose, actionText);
-            return;
-        }
-        if (actionText != nullptr && !menu->actions().isEmpty())
-            *actionText = menu->actions().front()->text();
-        Grab(menu, QStringLiteral("select-same-property-menu"));
-        if (choose)
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().front()).center());
-        else
-            QTest::keyClick(menu, Qt::Key_Escape);
-    });
 }
 
 class PropertyControl : public ::testing::Test

@@ -1,10 +1,20 @@
 #pragma once
 
+#include "engine/core/selection/SelectedElement.h"
+#include "engine/library/Library.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/Shape2D.h"
 #include "engine/undo/Editor2D.h"
+#include "support/WidgetShots.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
+#include <QtCore/QTimer>
+#include <QtGui/QColor>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 
 #include <array>
 
@@ -17,6 +27,11 @@ inline int UndoStackPosition(const Velira::Editor2D& editor)
     const int at = dump.indexOf("curStackPos: ");
     return dump.mid(at + 13).split('\n').front().trimmed().toInt();
 }
+
+// Caption colours the tests give the theme, far enough apart to tell in a screenshot.
+inline const QColor kNormal(0xd8, 0xd8, 0xd8);
+inline const QColor kError(0xff, 0x40, 0x20);
+inline const QColor kReadOnly(0x70, 0x70, 0x70);
 
 // Distinct theme colours for the caption states while it lives; the theme's own afterwards.
 class ThemeColours
@@ -43,3 +58,46 @@ public:
 private:
     std::array<QString, 3> saved;
 };
+
+// The selection as the program collects it, in id order.
+inline std::vector<Velira::Element*> Selected()
+{
+    Velira::SelectionList selection;
+    Velira::Library::CollectSelectedElements(selection);
+    std::vector<Velira::Element*> elements;
+    for (const Velira::SelectedElement& entry : selection)
+        elements.push_back(entry.GetElement());
+    return elements;
+}
+
+// Chooses the single action of the context menu with the mouse (or closes it with Escape) as soon
+// as the menu is up; the menu's own event loop runs the timer.
+inline void AnswerContextMenu(bool choose, QString* actionText = nullptr)
+{
+    QTimer::singleShot(0, [choose, actionText]() {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            AnswerContextMenu(choose, actionText);
+            return;
+        }
+        if (actionText != nullptr && !menu->actions().isEmpty())
+            *actionText = menu->actions().front()->text();
+        WidgetShots::Grab(menu, QStringLiteral("select-same-property-menu"));
+        if (choose)
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().front()).center());
+        else
+            QTest::keyClick(menu, Qt::Key_Escape);
+    });
+}
+
+// An internal shape of the piece (owned by it): a straight closed outline through the points.
+inline Velira::Shape2D* AddInternalShape(Velira::Pattern& piece, const std::vector<Velira::vec2>& points)
+{
+    auto* shape = new Velira::Shape2D;
+    shape->BuildOutline(points, std::vector<qint32>(points.size(), 0), &piece, true, false, true);
+    piece.InternalShapes.push_back(shape);
+    piece.OwnedInternalShapes.push_back(shape);
+    piece.OwnedInternalShapes.owning = true;
+    piece.AddChild(shape);
+    return shape;
+}

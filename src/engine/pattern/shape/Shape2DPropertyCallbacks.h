@@ -3,6 +3,8 @@
 namespace Velira {
 
 class Element;
+class Fabric;
+class PatternPhysicalProperty;
 
 // The property controls of the pattern and internal-shape pages call these for every element they
 // are bound to; elements that are no shape, or not of the kind a control edits, are left alone.
@@ -23,5 +25,20 @@ void SetRenderFoldOfInternalShape(Element* element, bool render);
 // makes the total; nothing happens when the selected lines have no length.
 double GetSelectedLinesTotalLength(Element* element);
 void SetSelectedLinesTotalLength(Element* element, double total);
+
+// "Bond" and "Skive": the shape's extra fabric layer, a bond layer of fixed physical values or a
+// skive layer, a copy of the piece fabric scaled to the shape's percent. Switching one kind off
+// removes a layer of that kind only, so that an edit over several shapes (and its undo) never
+// takes another shape's layer of the other kind. Shapes without a piece are left alone.
+bool IsBond(Element* element);
+void SetBond(Element* element, bool on);
+bool IsSkive(Element* element);
+void SetSkive(Element* element, bool on);
+// "Percent" of the skive layer; stored without a layer too, applied once there is one.
+int GetSkivePercent(Element* element);
+void SetSkivePercent(Element* element, int percent);
+// The skive layer's values: the piece fabric's, the density and the five stiffnesses kept as what
+// the shape's region adds to the piece's values, so that the region simulates at percent of them.
+void DeriveSkiveFabric(Fabric& layer, const PatternPhysicalProperty& source, int percent);
 
 } // namespace Velira

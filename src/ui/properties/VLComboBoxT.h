@@ -1,0 +1,84 @@
+#pragma once
+
+#include "ui/properties/PropertyEditorUtil.h"
+#include "ui/properties/VLComboBox.h"
+
+#include <functional>
+#include <vector>
+
+// The combo box bound to one choice of the selected elements of class T: its items come from the
+// first bound element, it shows the first bound element's choice ("not assigned" for none) and
+// writes a chosen item's index to every bound element and its twin with one undo step, then binds
+// its linked controls and, when set, its page again.
+template <typename T, typename V>
+class VLComboBoxT : public VLComboBox<T, V>
+{
+public:
+    using Base = VLPropertyWidgetT<T, V>;
+    using typename Base::Getter;
+    using typename Base::Setter;
+    using ItemsGetter = std::function<QStringList(const T&)>;
+    using IconsGetter = std::function<QList<QIcon>(const T&)>;
+
+    VLComboBoxT(Setter set, Getter get, ItemsGetter items, const QString& caption, QWidget* parent)
+        : VLComboBox<T, V>(caption, parent), itemsGetter(std::move(items))
+    {
+        this->setter = std::move(set);
+        this->getter = std::move(get);
+        this->recordUndo = 1;
+    }
+    // With the synchronisation level its edits ask of the 3D cloth.
+    VLComboBoxT(Setter set, Getter get, ItemsGetter items, const QString& caption, int syncLevel, QWidget* parent)
+        : VLComboBoxT(std::move(set), std::move(get), std::move(items), caption, parent)
+    {
+        this->syncLevel = syncLevel;
+    }
+
+    void SetTargetElements(const std::vector<Velira::Element*>& elements) override
+    {
+        this->ConnectSignals(false);
+        this->targetElements = elements;
+        if (const T* first = elements.empty() ? nullptr : dynamic_cast<const T*>(elements.front())) {
+            if (itemsGetter)
+                ComboBoxSteps::SetItems(*this, itemsGetter(*first), separatorIndex);
+            if (iconsGetter)
+                ComboBoxSteps::SetItemIcons(*this, iconsGetter(*first));
+        }
+        this->SetEditable(this->editable);
+        const bool differing = this->HasDifferingTargets();
+        ComboBoxSteps::ShowCaptionStyle(*this, this->GetLabelStyleSheet(differing),
+                                        this->hasFixedText ? &this->fixedText : nullptr);
+        const std::vector<V> values = VLSubPropertyItemT::CollectValues<T, V>(this->targetElements, this->getter);
+        const bool hasNotAssigned = ComboBoxSteps::FindText(*this, QLatin1String(ComboBoxSteps::kNotAssigned)) >= 0;
+        if (values.empty() && !hasNotAssigned) {
+            this->ShowRow(false);
+        } else {
+            ComboBoxSteps::SelectIndex(*this, values.empty() || int(values.front()) < 0 ? -1 : int(values.front()));
+            this->ShowRow(!this->hideRow);
+        }
+        this->ConnectSignals(true);
+    }
+
+    void OnCurrentIndexChanged(int /*index*/) override
+    {
+        this->ConnectSignals(false);
+        const int current = ComboBoxSteps::GetCurrentIndex(*this);
+        emit this->VLCurrentIndexChanged(current);
+        this->ApplyValue(V(current));
+        const std::vector<Velira::Element*> bound = this->targetElements;
+        for (VLSubPropertyItemT* linked : linkedControls)
+            linked->SetTargetElements(bound);
+        if (pageToRefresh != nullptr)
+            pageToRefresh->SetTargetElements(bound);
+        this->ConnectSignals(true);
+    }
+
+    ItemsGetter itemsGetter;
+    IconsGetter iconsGetter;
+    // A separator goes before this item when it is above 0.
+    int separatorIndex = 0;
+    // Bound again after each edit; not owned.
+    std::vector<VLSubPropertyItemT*> linkedControls;
+    // The page that re-evaluates its rows after each edit; not owned.
+    PropertyEditorUtil* pageToRefresh = nullptr;
+};

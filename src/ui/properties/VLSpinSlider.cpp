@@ -1,0 +1,327 @@
+#include "ui/properties/VLSpinSlider.h"
+
+#include "ui/widgets/ColorAndStyleSheet.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QWheelEvent>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QSpacerItem>
+#include <QtWidgets/QSpinBox>
+
+#include <cstdlib>
+
+using namespace Velira;
+
+namespace Ui {
+
+namespace {
+
+void SetLeftRight(QLayout* layout, int left, int right)
+{
+    const QMargins margins = layout->contentsMargins();
+    layout->setContentsMargins(left, margins.top(), right, margins.bottom());
+}
+
+} // namespace
+
+void VLSpinSlider::setupUi(QWidget* form)
+{
+    if (form->objectName().isEmpty())
+        form->setObjectName(QStringLiteral("VLSpinSlider"));
+    form->resize(131, 75);
+    QSizePolicy formPolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    formPolicy.setHeightForWidth(form->sizePolicy().hasHeightForWidth());
+    form->setSizePolicy(formPolicy);
+    form->setAutoFillBackground(true);
+
+    baseLayout = new QVBoxLayout(form);
+    baseLayout->setObjectName(QStringLiteral("baseLayout"));
+    baseLayout->setSpacing(0);
+    baseLayout->setContentsMargins(0, 0, 0, 0);
+    propertyLayout = new QHBoxLayout();
+    propertyLayout->setObjectName(QStringLiteral("propertyLayout"));
+    propertyLayout->setSpacing(0);
+    SetLeftRight(propertyLayout, 0, propertyLayout->contentsMargins().right());
+
+    label = new QLabel(form);
+    label->setObjectName(QStringLiteral("label"));
+    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    label->setMinimumSize(3, 25);
+    label->setMaximumSize(16777215, 25);
+    label->setAutoFillBackground(false);
+    propertyLayout->addWidget(label);
+    horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    propertyLayout->addItem(horizontalSpacer);
+
+    verticalLayout = new QVBoxLayout();
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setSpacing(0);
+    SetLeftRight(verticalLayout, 0, 6);
+    horizontalLayout = new QHBoxLayout();
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    horizontalLayout->setSpacing(0);
+    SetLeftRight(horizontalLayout, 0, 0);
+    spinBox = new QSpinBox(form);
+    spinBox->setObjectName(QStringLiteral("spinBox"));
+    spinBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    spinBox->setFixedSize(81, 22);
+    spinBox->setMouseTracking(true);
+    spinBox->setFocusPolicy(Qt::ClickFocus);
+    spinBox->setAutoFillBackground(false);
+    spinBox->setKeyboardTracking(false);
+    horizontalLayout->addWidget(spinBox);
+    verticalLayout_4 = new QVBoxLayout();
+    verticalLayout_4->setObjectName(QStringLiteral("verticalLayout_4"));
+    verticalLayout_4->setSpacing(0);
+    const QMargins iconMargins = verticalLayout_4->contentsMargins();
+    verticalLayout_4->setContentsMargins(iconMargins.left(), iconMargins.top(), 0, iconMargins.bottom());
+    labelNone = SpinSliderSteps::StateIcon(form, "labelNone",
+                                           ":/VeliraRuzivodi/Resources/Property/property_icon_adjust1_off.png");
+    labelModif = SpinSliderSteps::StateIcon(form, "labelModif",
+                                            ":/VeliraRuzivodi/Resources/Property/property_icon_adjust_on.png");
+    verticalLayout_4->addWidget(labelNone);
+    verticalLayout_4->addWidget(labelModif);
+    horizontalLayout->addLayout(verticalLayout_4);
+    verticalLayout->addLayout(horizontalLayout);
+
+    verticalLayout_3 = new QVBoxLayout();
+    verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
+    verticalLayout_3->setSpacing(0);
+    hSlider = new QSlider(form);
+    hSlider->setObjectName(QStringLiteral("hSlider"));
+    hSlider->setOrientation(Qt::Horizontal);
+    hSlider->setInvertedAppearance(false);
+    hSlider->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    hSlider->setMinimumSize(0, 22);
+    hSlider->setMaximumSize(16777215, 22);
+    hSlider->setFocusPolicy(Qt::ClickFocus);
+    hSlider->setAutoFillBackground(true);
+    verticalLayout_3->addWidget(hSlider);
+    verticalLayout->addLayout(verticalLayout_3);
+    propertyLayout->addLayout(verticalLayout);
+    baseLayout->addLayout(propertyLayout);
+
+    retranslateUi(form);
+    QMetaObject::connectSlotsByName(form);
+}
+
+void VLSpinSlider::retranslateUi(QWidget* form)
+{
+    form->setWindowTitle(QCoreApplication::translate("VLSpinSlider", "VLSpinSlider"));
+    label->setText(QString());
+    labelNone->setText(QString());
+    labelModif->setText(QString());
+}
+
+} // namespace Ui
+
+namespace SpinSliderSteps {
+
+const char* const kPlainBarStyle =
+    "QSlider::sub-page:horizontal {border-image: "
+    "url(:VeliraRuzivodi/Resources/Common/img_control_horizontal_bar_2.png) "
+    "1; border-width: 1px;}QSlider::sub-page:vertical {border-image: "
+    "url(:VeliraRuzivodi/Resources/Common/img_control_vertical_bar_2.png) 1; border-width: 1px;}";
+const char* const kHighlightedBarStyle =
+    "QSlider::sub-page:horizontal {border-image: url(:VeliraRuzivodi/Resources/Common/img_control_horizontal_bar.png) "
+    "1; border-width: 1px;}QSlider::sub-page:vertical {border-image: "
+    "url(:VeliraRuzivodi/Resources/Common/img_control_vertical_bar.png) 1; border-width: 1px;}";
+
+QLabel* StateIcon(QWidget* parent, const char* name, const char* image)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    label->setFixedSize(19, 19);
+    label->setAutoFillBackground(true);
+    label->setLineWidth(0);
+    label->setPixmap(QPixmap(QString::fromLatin1(image)));
+    label->setScaledContents(true);
+    return label;
+}
+
+QString EditingStyleSheet(const QString& current, QString& savedTextColour)
+{
+    savedTextColour.clear();
+    QString framed =
+        QStringLiteral("background-color: %1;border-left-color: %2; border-top-color: %2; "
+                       "border-right-color: %3; border-bottom-color: %3;")
+            .arg(g_colorAndStyleSheet.VL_BG_INPUTBOX_NORMAL_COLOR, g_colorAndStyleSheet.VL_BORDER_TOP_1DEPTH_COLOR,
+                 g_colorAndStyleSheet.VL_BORDER_BOTTOM_1DEPTH_COLOR);
+    const QString key = QStringLiteral(" color:");
+    const int at = current.indexOf(key);
+    if (at >= 0) {
+        const int start = at + key.size();
+        const int end = current.indexOf(QLatin1Char(';'), start);
+        savedTextColour = current.mid(start, end < 0 ? -1 : end - start);
+        framed += QStringLiteral("color: %1;").arg(savedTextColour);
+    }
+    return framed;
+}
+
+void Init(QWidget* control, Ui::VLSpinSlider& form, EditState& state)
+{
+    form.setupUi(control);
+    form.labelNone->show();
+    form.labelModif->hide();
+    state.wheelArmed = false;
+    form.spinBox->installEventFilter(control);
+    if (QLineEdit* edit = form.spinBox->findChild<QLineEdit*>())
+        edit->installEventFilter(control);
+    form.hSlider->installEventFilter(control);
+    form.labelNone->installEventFilter(control);
+    form.spinBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    form.spinBox->setContextMenuPolicy(Qt::NoContextMenu);
+    form.spinBox->setStyleSheet(QStringLiteral("border-color: transparent;"));
+    form.hSlider->setStyleSheet(QString::fromLatin1(kPlainBarStyle));
+}
+
+void Connect(VLPropertyWidget* control, Ui::VLSpinSlider& form, bool connect)
+{
+    if (connect) {
+        QObject::connect(form.spinBox, &QSpinBox::valueChanged, control, &VLPropertyWidget::OnSetSpinValue,
+                         Qt::UniqueConnection);
+        QObject::connect(form.hSlider, &QSlider::valueChanged, control, &VLPropertyWidget::OnSetSliderValue,
+                         Qt::UniqueConnection);
+        QObject::connect(form.hSlider, &QSlider::sliderPressed, control, &VLPropertyWidget::OnSliderPress,
+                         Qt::UniqueConnection);
+        QObject::connect(form.hSlider, &QSlider::sliderReleased, control, &VLPropertyWidget::OnSliderRelease,
+                         Qt::UniqueConnection);
+        return;
+    }
+    QObject::disconnect(form.spinBox, &QSpinBox::valueChanged, control, &VLPropertyWidget::OnSetSpinValue);
+    QObject::disconnect(form.hSlider, &QSlider::valueChanged, control, &VLPropertyWidget::OnSetSliderValue);
+    QObject::disconnect(form.hSlider, &QSlider::sliderPressed, control, &VLPropertyWidget::OnSliderPress);
+    QObject::disconnect(form.hSlider, &QSlider::sliderReleased, control, &VLPropertyWidget::OnSliderRelease);
+}
+
+void SetRange(Ui::VLSpinSlider& form, int minimum, int maximum)
+{
+    form.hSlider->setRange(minimum, maximum);
+    form.hSlider->setPageStep((maximum - minimum) / 10);
+    form.spinBox->setRange(minimum, maximum);
+}
+
+void SetEnabled(Ui::VLSpinSlider& form, bool enabled)
+{
+    form.hSlider->setEnabled(enabled);
+    form.spinBox->setEnabled(enabled);
+    form.spinBox->setReadOnly(!enabled);
+}
+
+void ShowCaptionStyle(Ui::VLSpinSlider& form, const QString& labelStyleSheet)
+{
+    form.label->setStyleSheet(labelStyleSheet);
+    form.spinBox->setStyleSheet(QStringLiteral("QSpinBox { border-color: transparent; %1};").arg(labelStyleSheet));
+}
+
+void StepByWheel(Ui::VLSpinSlider& form, QWheelEvent* event)
+{
+    form.spinBox->setFocus();
+    const QPoint delta = event->angleDelta();
+    // A wheel that turns mostly sideways steps nothing.
+    if (delta.y() != 0 && std::abs(delta.y()) >= std::abs(delta.x()))
+        form.spinBox->setValue(form.spinBox->value() + form.spinBox->singleStep() * (delta.y() / 120));
+    event->accept();
+}
+
+namespace {
+
+void ShowEditing(Ui::VLSpinSlider& form, EditState& state)
+{
+    form.labelNone->hide();
+    form.labelModif->show();
+    state.wheelArmed = true;
+    state.savedValue = form.spinBox->value();
+    form.spinBox->setStyleSheet(EditingStyleSheet(form.spinBox->styleSheet(), state.savedTextColour));
+    form.hSlider->setStyleSheet(QString::fromLatin1(kHighlightedBarStyle));
+}
+
+void ShowIdle(Ui::VLSpinSlider& form, const EditState& state)
+{
+    form.labelNone->show();
+    form.labelModif->hide();
+    if (state.savedTextColour.isEmpty())
+        form.spinBox->setStyleSheet(
+            QStringLiteral("QSpinBox{background-color: transparent; border-color: transparent;}"));
+    else
+        form.spinBox->setStyleSheet(
+            QStringLiteral("QSpinBox{background-color: transparent; border-color: transparent; color: %1;}")
+                .arg(state.savedTextColour));
+    form.hSlider->setStyleSheet(QString::fromLatin1(kPlainBarStyle));
+}
+
+bool FilterNumberWidget(Ui::VLSpinSlider& form, EditState& state, QEvent* event, const std::function<void()>& focusNext,
+                        const std::function<void()>& applyIfDifferent)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        ShowEditing(form, state);
+        return false;
+    case QEvent::FocusOut:
+        ShowIdle(form, state);
+        return false;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape) {
+            form.spinBox->setValue(state.savedValue);
+            return false;
+        }
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        // Takes a typed number even where no other widget of the window takes the focus.
+        form.spinBox->interpretText();
+        if (focusNext)
+            focusNext();
+        if (form.spinBox->value() == state.savedValue && applyIfDifferent)
+            applyIfDifferent();
+        return true;
+    }
+    case QEvent::Leave:
+        state.wheelArmed = false;
+        return false;
+    case QEvent::Wheel: {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        // Not armed: the parents take the wheel, so that the page scrolls.
+        if (state.wheelArmed)
+            StepByWheel(form, wheel);
+        else
+            wheel->ignore();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool Filter(Ui::VLSpinSlider& form, EditState& state, QObject* watched, QEvent* event,
+            const std::function<void()>& focusNext, const std::function<void()>& applyIfDifferent)
+{
+    if (watched == nullptr || event == nullptr)
+        return false;
+    const QString name = watched->objectName();
+    if (name == QLatin1String("spinBox") || name == QLatin1String("hSlider"))
+        return FilterNumberWidget(form, state, event, focusNext, applyIfDifferent);
+    if (name == QLatin1String("qt_spinbox_lineedit")) {
+        if (event->type() != QEvent::MouseButtonPress)
+            return false;
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit == nullptr || form.spinBox->isReadOnly() || edit->hasSelectedText())
+            return false;
+        edit->selectAll();
+        return true;
+    }
+    if (name == QLatin1String("labelNone") && event->type() == QEvent::MouseButtonPress) {
+        form.spinBox->setFocus(Qt::MouseFocusReason);
+        form.spinBox->selectAll();
+    }
+    return false;
+}
+
+} // namespace SpinSliderSteps
