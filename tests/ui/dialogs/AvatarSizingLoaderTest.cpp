@@ -137,6 +137,9 @@ protected:
         ASSERT_TRUE(folder.isValid());
         loader = window->avatarSizingLoader;
         ASSERT_NE(loader, nullptr);
+        // The store lives as long as the test program; each test starts without a folder.
+        QSettings(Velira::GetVersionInfo().GetProductFullName(), QStringLiteral("Path"))
+            .remove(QStringLiteral("LastAvatarSizingFilePath"));
     }
 
     // The tube as the scene's avatar, in metres like the body files.
@@ -446,6 +449,127 @@ TEST_F(AvatarSizingLoader, SizeDataAuthoredFromBodyFilesFitsTheAvatarAfterSaving
     const float tallAvatar = reach();
     EXPECT_NEAR(root->body.lengths[Body::kToNeck], 1500.0f, 1.0f);
     EXPECT_GT(tallAvatar, shortAvatar * 1.5f) << shortAvatar << " " << tallAvatar;
+}
+
+// Before any avatar the dialog shows nothing and changes nothing: a body needs a cell, the
+// controller list is empty, and the file buttons only remember the folder chosen.
+TEST_F(AvatarSizingLoader, BeforeAnyAvatarTheButtonsChangeNothing)
+{
+    ASSERT_EQ(Velira::Avatar::Instance().GetCurrentAvatarRoot(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenLoader());
+    EXPECT_EQ(loader->listWidgetLength->count(), 0);
+    EXPECT_EQ(loader->tableWidgetBodyMatrix->rowCount(), 0);
+    EXPECT_TRUE(loader->tableWidgetBodyMatrix->horizontalHeader()->isHidden());
+    EXPECT_TRUE(loader->tableWidgetBodyMatrix->verticalHeader()->isHidden());
+    EXPECT_EQ(loader->doubleSpinBoxLengthMax->maximum(), 1e8);
+    EXPECT_EQ(loader->doubleSpinBoxLengthMax->decimals(), 2);
+
+    VeliraTest::RecordingMessageBoxService boxes;
+    Click(loader->pushButtonLoadBody);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Select Body first."));
+
+    QStringList names = {QStringLiteral("stale")};
+    AnswerSelector(-1, &names);
+    Click(loader->toolButtonSkinControllerList);
+    EXPECT_TRUE(names.isEmpty());
+
+    AnswerFile(QString());
+    Click(loader->saveButton);
+    EXPECT_TRUE(StoredFolder().isEmpty()) << "a cancelled dialog remembers nothing";
+    const QString sizes = folder.filePath(QStringLiteral("none.avs"));
+    QFile file(sizes);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    AnswerFile(sizes);
+    Click(loader->openButton);
+    EXPECT_EQ(StoredFolder(), folder.path() + QLatin1Char('/'));
+    EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+// The ways a body file or an edit fails: the body space stays as it was and the user is told.
+TEST_F(AvatarSizingLoader, FailedLoadsAndEditsLeaveTheBodySpace)
+{
+    AvatarRoot* root = ImportTube();
+    ASSERT_NE(root, nullptr);
+    root->bodySpace.clear();
+    ASSERT_NO_FATAL_FAILURE(OpenLoader());
+    TypeInto(loader->spinBoxRow, QStringLiteral("3"));
+    TypeInto(loader->spinBoxColumn, QStringLiteral("2"));
+    Click(loader->pushButtonCreateBodyMatrix);
+    ASSERT_EQ(root->bodySpace.size(), 3u);
+
+    // A value typed before a body cell is current is refused with a warning.
+    ClickTab(loader->tabWidget, 0);
+    {
+        VeliraTest::RecordingMessageBoxService boxes;
+        loader->tableWidgetLengthMeasurement->setRowCount(1);
+        loader->tableWidgetLengthMeasurement->setItem(0, 1, new QTableWidgetItem(QStringLiteral("0")));
+        boxes.shown.clear();
+        TypeIntoCell(loader->tableWidgetLengthMeasurement, 0, 1, QStringLiteral("5"));
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Select Body first."));
+        EXPECT_EQ(boxes.shown[0].request.boxType, 2);
+    }
+
+    const QString good = WriteTube(folder, QStringLiteral("good.dae"), "0.1");
+    const auto writeRenamed = [&](const char* name, const QByteArray& from, const QByteArray& to) {
+        QFile source(good);
+        EXPECT_TRUE(source.open(QIODevice::ReadOnly));
+        QByteArray text = source.readAll();
+        text.replace(from, to);
+        QFile file(folder.filePath(QLatin1String(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return file.fileName();
+    };
+    const struct
+    {
+        const char* what;
+        QString path;
+        int skinRow;
+    } cases[] = {
+        {"a joint of another name", writeRenamed("renamed.dae", "Bone3", "BoneX"), 0},
+        {"the selector cancelled", good, -1},
+        {"no COLLADA file", writeRenamed("broken.dae", "<COLLADA", "<NotCollada"), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        VeliraTest::RecordingMessageBoxService boxes;
+        const std::vector<std::vector<Body>> before = root->bodySpace;
+        ASSERT_NO_FATAL_FAILURE(LoadBody(0, 0, c.path, c.skinRow));
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_EQ(boxes.shown.back().request.text, QStringLiteral("Failed to Load"));
+        EXPECT_EQ(root->bodySpace[2][0].name, QStringLiteral("Unnamed"));
+        EXPECT_TRUE(root->bodySpace[2][0].joints.empty());
+        EXPECT_EQ(loader->tableWidgetBodyMatrix->item(0, 0)->text(), QStringLiteral("Unnamed"));
+    }
+    // The top-left cell is the top body-space row.
+    {
+        VeliraTest::RecordingMessageBoxService boxes;
+        ASSERT_NO_FATAL_FAILURE(LoadBody(0, 0, good));
+        EXPECT_EQ(root->bodySpace[2][0].name, QStringLiteral("good.dae"));
+        EXPECT_EQ(root->bodySpace[2][0].joints.size(), 3u);
+    }
+
+    // A joint index past the skeleton is reported when its range shows, and not listed.
+    {
+        VeliraTest::RecordingMessageBoxService boxes;
+        root->lengthDefinitions[Body::kToHip].joints = {0, 7};
+        ClickRow(loader->listWidgetLength, 1);
+        ClickRow(loader->listWidgetLength, Body::kToHip);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Invalid Joint Index: 7 "));
+        EXPECT_EQ(loader->listWidgetJointIndex->count(), 1);
+        root->lengthDefinitions[Body::kToHip].joints = {0};
+    }
+
+    // A smaller body space drops the bodies outside it; an empty one empties the table.
+    TypeInto(loader->spinBoxRow, QStringLiteral("0"));
+    Click(loader->pushButtonCreateBodyMatrix);
+    EXPECT_TRUE(root->bodySpace.empty());
+    EXPECT_EQ(loader->tableWidgetBodyMatrix->rowCount(), 0);
+    EXPECT_EQ(loader->tableWidgetBodyMatrix->item(0, 0), nullptr);
 }
 
 } // namespace avatar_sizing_loader_test
