@@ -88,9 +88,9 @@ void AnswerSelector(int row, QStringList* names = nullptr)
             ASSERT_NE(item, nullptr);
             QTest::mouseClick(selector->listWidget->viewport(), Qt::LeftButton, Qt::NoModifier,
                               selector->listWidget->visualItemRect(item).center());
-            QTest::mouseClick(selector->findChild<QPushButton*>(QStringLiteral("OkButton")), Qt::LeftButton);
+            QTest::mouseClick(selector->okButton, Qt::LeftButton);
         } else {
-            QTest::mouseClick(selector->findChild<QPushButton*>(QStringLiteral("CancelButton")), Qt::LeftButton);
+            QTest::mouseClick(selector->cancelButton, Qt::LeftButton);
         }
     });
 }
