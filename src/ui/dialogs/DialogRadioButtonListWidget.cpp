@@ -1,0 +1,148 @@
+#include "ui/dialogs/DialogRadioButtonListWidget.h"
+
+#include "ui/widgets/TitleBar.h"
+#include "ui/widgets/VLFrame.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QFont>
+#include <QtGui/QIcon>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSpacerItem>
+#include <QtWidgets/QVBoxLayout>
+
+// The popup pictures live in the ui library's resources, which a static library must register by name.
+static void InitRadioListResources()
+{
+    Q_INIT_RESOURCE(popup);
+}
+
+namespace dialog_radio_list {
+
+QString Translate(const char* text)
+{
+    return QCoreApplication::translate("DialogRadioButtonListWidget", text);
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name, const char* text, const char* icon)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setMinimumSize(73, 29);
+    button->setIcon(QIcon(QStringLiteral(":/VeliraRuzivodi/Resources/Popup/") + QLatin1String(icon)));
+    button->setText(Translate(text));
+    return button;
+}
+
+// A grid without spacing or margins around one child.
+void Around(QFrame* frame, QWidget* child, const char* layoutName)
+{
+    auto* grid = new QGridLayout(frame);
+    grid->setObjectName(QLatin1String(layoutName));
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(child, 0, 0);
+}
+
+} // namespace dialog_radio_list
+
+DialogRadioButtonListWidget::DialogRadioButtonListWidget(QWidget* parent, const QString& title, const QString& subTitle,
+                                                         const QStringList& entries, int initialIndex)
+    : VLDialog(parent)
+{
+    namespace R = dialog_radio_list;
+    InitRadioListResources();
+    setObjectName(QStringLiteral("DialogRadioButtonListWidget"));
+    resize(300, 200);
+    auto* top = new QVBoxLayout(this);
+    top->setObjectName(QStringLiteral("verticalLayout"));
+
+    auto* heading = new QHBoxLayout();
+    heading->setObjectName(QStringLiteral("horizontalLayout_1"));
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("label_2"));
+    icon->setPixmap(QPixmap(QStringLiteral(":/VeliraRuzivodi/Resources/Popup/pop_icon_titlename.png")));
+    label = new QLabel(this);
+    label->setObjectName(QStringLiteral("label"));
+    QFont font;
+    font.setPointSize(9);
+    font.setBold(true);
+    label->setFont(font);
+    heading->addWidget(icon);
+    heading->addWidget(label);
+    heading->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    top->addLayout(heading);
+
+    auto* outer = new VLOutterFrame(this);
+    outer->setFrameShape(QFrame::NoFrame);
+    outer->setFrameShadow(QFrame::Raised);
+    outer->setAutoFillBackground(false);
+    auto* inner = new VLSubFrame(outer);
+    inner->setFrameShape(QFrame::StyledPanel);
+    listWidget = new QListWidget(inner);
+    listWidget->setObjectName(QStringLiteral("listWidget"));
+    listWidget->setFrameShape(QFrame::NoFrame);
+    listWidget->setDragDropOverwriteMode(false);
+    listWidget->setDropIndicatorShown(false);
+    listWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    R::Around(inner, listWidget, "gridLayout");
+    R::Around(outer, inner, "gridLayout_3");
+    top->addWidget(outer);
+
+    auto* buttons = new QHBoxLayout();
+    buttons->setObjectName(QStringLiteral("horizontalLayout_2"));
+    buttons->setSpacing(1);
+    buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    okButton = R::NewButton(this, "okButton", QT_TRANSLATE_NOOP("DialogRadioButtonListWidget", "OK"),
+                            "pop_txtbtn1_icon_ok_none.png");
+    cancelButton = R::NewButton(this, "cancelButton", QT_TRANSLATE_NOOP("DialogRadioButtonListWidget", "CANCEL"),
+                                "pop_txtbtn1_icon_cancel_none.png");
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    top->addLayout(buttons);
+
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowTitle(title);
+    label->setText(subTitle);
+    titleBar = new Velira::TitleBar(this, windowTitle(), false, true);
+    top->setMenuBar(titleBar);
+
+    for (int i = 0; i < entries.size(); ++i) {
+        auto* radio = new QRadioButton(entries[i], listWidget);
+        radio->setObjectName(QString::number(i));
+        connect(radio, &QRadioButton::toggled, this, &DialogRadioButtonListWidget::OnChangeCurrentRadio);
+        auto* item = new QListWidgetItem(QString(), listWidget);
+        item->setSizeHint(QSize(0, 30));
+        listWidget->setItemWidget(item, radio);
+        if (i == initialIndex) {
+            radio->setChecked(true);
+            currentIndex = i;
+        }
+    }
+    setStyleSheet(QStringLiteral("QListWidget#listWidget {border-width: 1px; border-style: solid; padding-top: 5px; "
+                                 "padding-bottom: 5px}QListWidget#listWidget::item {padding-left: 10px; "
+                                 "padding-bottom: 2px;}"));
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+DialogRadioButtonListWidget::~DialogRadioButtonListWidget() = default;
+
+void DialogRadioButtonListWidget::OnChangeCurrentRadio(bool checked)
+{
+    auto* radio = qobject_cast<QRadioButton*>(sender());
+    if (radio == nullptr || !checked)
+        return;
+    bool ok = false;
+    const int index = radio->objectName().toInt(&ok);
+    if (!ok)
+        return;
+    currentIndex = index;
+    listWidget->setCurrentRow(index);
+}
