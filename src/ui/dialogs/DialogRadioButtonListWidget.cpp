@@ -1,5 +1,6 @@
 #include "ui/dialogs/DialogRadioButtonListWidget.h"
 
+#include "ui/dialogs/PopupOkCancelRow.h"
 #include "ui/widgets/TitleBar.h"
 #include "ui/widgets/VLFrame.h"
 
@@ -22,40 +23,10 @@ static void InitRadioListResources()
     Q_INIT_RESOURCE(popup);
 }
 
-namespace dialog_radio_list {
-
-QString Translate(const char* text)
-{
-    return QCoreApplication::translate("DialogRadioButtonListWidget", text);
-}
-
-QPushButton* NewButton(QWidget* parent, const char* name, const char* text, const char* icon)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setMinimumSize(73, 29);
-    button->setIcon(QIcon(QStringLiteral(":/VeliraRuzivodi/Resources/Popup/") + QLatin1String(icon)));
-    button->setText(Translate(text));
-    return button;
-}
-
-// A grid without spacing or margins around one child.
-void Around(QFrame* frame, QWidget* child, const char* layoutName)
-{
-    auto* grid = new QGridLayout(frame);
-    grid->setObjectName(QLatin1String(layoutName));
-    grid->setSpacing(0);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(child, 0, 0);
-}
-
-} // namespace dialog_radio_list
-
 DialogRadioButtonListWidget::DialogRadioButtonListWidget(QWidget* parent, const QString& title, const QString& subTitle,
                                                          const QStringList& entries, int initialIndex)
     : VLDialog(parent)
 {
-    namespace R = dialog_radio_list;
     InitRadioListResources();
     setObjectName(QStringLiteral("DialogRadioButtonListWidget"));
     resize(300, 200);
@@ -90,21 +61,12 @@ DialogRadioButtonListWidget::DialogRadioButtonListWidget(QWidget* parent, const 
     listWidget->setDragDropOverwriteMode(false);
     listWidget->setDropIndicatorShown(false);
     listWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    R::Around(inner, listWidget, "gridLayout");
-    R::Around(outer, inner, "gridLayout_3");
+    Velira::PutInGrid(inner, listWidget, "gridLayout", true);
+    Velira::PutInGrid(outer, inner, "gridLayout_3", true);
     top->addWidget(outer);
 
-    auto* buttons = new QHBoxLayout();
+    QHBoxLayout* buttons = Velira::MakePopupOkCancelRow(this, "DialogRadioButtonListWidget", okButton, cancelButton);
     buttons->setObjectName(QStringLiteral("horizontalLayout_2"));
-    buttons->setSpacing(1);
-    buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    okButton = R::NewButton(this, "okButton", QT_TRANSLATE_NOOP("DialogRadioButtonListWidget", "OK"),
-                            "pop_txtbtn1_icon_ok_none.png");
-    cancelButton = R::NewButton(this, "cancelButton", QT_TRANSLATE_NOOP("DialogRadioButtonListWidget", "CANCEL"),
-                                "pop_txtbtn1_icon_cancel_none.png");
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     top->addLayout(buttons);
 
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -128,8 +90,6 @@ DialogRadioButtonListWidget::DialogRadioButtonListWidget(QWidget* parent, const 
     setStyleSheet(QStringLiteral("QListWidget#listWidget {border-width: 1px; border-style: solid; padding-top: 5px; "
                                  "padding-bottom: 5px}QListWidget#listWidget::item {padding-left: 10px; "
                                  "padding-bottom: 2px;}"));
-    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 DialogRadioButtonListWidget::~DialogRadioButtonListWidget() = default;
