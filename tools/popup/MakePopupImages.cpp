@@ -2,7 +2,8 @@
 // <data folder>/icons/Popup (section title mark, text-button frames and icons, the body-type
 // preset buttons of the avatar editor, its avatar, hair and shoes thumbnails, picker highlights
 // and section buttons, the vertical separator), <data folder>/icons/AvatarEditor/table.png (the
-// table thumbnail), <data folder>/icons/Common/img_line.png (the horizontal separator) and
+// table thumbnail), <data folder>/icons/Property/property_btn_open_none.png (the small open button
+// of the fields), <data folder>/icons/Common/img_line.png (the horizontal separator) and
 // <data folder>/cursors/Hand_Select.png (the hand over a picker item). Run by hand after changing
 // a drawing:
 //     build/tools/popup/make_popup_images data
@@ -304,6 +305,17 @@ int main(int argc, char** argv)
     ButtonIcon(QStringLiteral("pop_txtbtn2_icon_add_none.png"), [](QPainter& p) {
         p.drawLine(QPointF(8, 3), QPointF(8, 13));
         p.drawLine(QPointF(3, 8), QPointF(13, 8));
+    });
+
+    // The small open button beside a field that offers a choice (19 x 19): the folder on a panel.
+    Save(QStringLiteral("icons/Property/property_btn_open_none.png"), 19, 19, [&](QPainter& p) {
+        p.setPen(QPen(kLightLine, 1));
+        p.setBrush(QColor(0x36, 0x36, 0x3A));
+        p.drawRoundedRect(QRectF(0.5, 0.5, 18, 18), 2, 2);
+        p.translate(1.5, 1.5);
+        p.setPen(QPen(kGrey, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        folder(p);
     });
 
     PresetButton(QStringLiteral("pop_btn_img_avtsize_01SmallThin"), false, false);

@@ -72,6 +72,7 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     CreateAvatarEditor();
     CreateVideoCapture();
     CreateSnapshots();
+    CreateAvatarSizingLoader();
 
     // The 3D window's navigation bindings: the defaults of what the settings lack, then the
     // program's preset reads them.

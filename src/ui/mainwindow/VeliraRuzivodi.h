@@ -25,6 +25,7 @@
 class AnimationEditor;
 class ButtonStyleListWidget;
 class DialogAvatarEditor;
+class DialogAvatarSizingLoader;
 class DialogColorwayList;
 class DummyMainFrame;
 class FabricListWidget;
@@ -676,6 +677,9 @@ public:
     void DisableActionsForSnapshot(bool disable);
     DialogMultiview* multiviewDialog = nullptr;
 
+    // The avatar size loader, made hidden with the window and shown through its Avatar menu entry.
+    DialogAvatarSizingLoader* avatarSizingLoader = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -702,6 +706,7 @@ private:
     void CreateVideoCapture();
     // The snapshot dialog and the snapshot commands; made once with the window.
     void CreateSnapshots();
+    void CreateAvatarSizingLoader();
     std::unique_ptr<Velira::VideoObject> videoObject;
     // The docks and inner windows of the 3D, 2D and render windows with their OpenGL widgets.
     void CreateViewDocks();
