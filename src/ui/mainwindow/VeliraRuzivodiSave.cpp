@@ -373,7 +373,7 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
         remember("CurrentPoseFilePath");
         if (avatar.GetAvatarNode() != nullptr)
             if (AvatarRoot* root = avatar.GetCurrentAvatarRoot())
-                avatar.SavePose(path, root);
+                return avatar.SavePose(path, root);
         return true;
     case 4:
         return SaveAvatarOfChoice(path, folder, exportObj);
