@@ -316,6 +316,9 @@ public:
     int SaveGarmentAs() override;
     // The current avatar saved to an avatar file the user names, without its OBJ export.
     void SaveAvatar() override;
+    // The avatar written to the avatar file at path. With askProperties the user first sets its
+    // avatar id and old-pose flag; cancelled, nothing is written and the result is false.
+    bool SaveAvatarFile(const QString& path, Velira::AvatarRoot* root, bool exportObj, bool askProperties);
     // The 3D view drawn at its own size and scaled into width x height, the aspect kept.
     QImage GrabThumbnail(int width, int height) override;
     // The pictures of saved motion, pose, avatar and animation files show the front view: the

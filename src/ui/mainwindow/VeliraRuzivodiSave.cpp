@@ -28,6 +28,7 @@
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/DialogAvatarListWidget.h"
+#include "ui/dialogs/DialogInsertString.h"
 #include "ui/dialogs/DialogMultiview.h"
 #include "ui/dialogs/SaveOption.h"
 #include "ui/views/View3DWidget.h"
@@ -36,7 +37,9 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLineEdit>
 
 #include <functional>
 #include <set>
@@ -465,7 +468,7 @@ bool VeliraRuzivodi::SaveAvatarOfChoice(const QString& path, const QString& fold
     AvatarRoot* candidate = avatar.GetCurrentAvatarRoot();
     const std::vector<AvatarRoot*> roots = avatar.CollectAvatarRoots();
     if (roots.size() < 2)
-        return candidate != nullptr && SaveAvatarFile(path, candidate, exportObj);
+        return candidate != nullptr && SaveAvatarFile(path, candidate, exportObj, false);
 
     std::vector<AvatarRoot*> selected;
     avatar.GetSelectedAvatarRoots(selected);
@@ -489,7 +492,22 @@ bool VeliraRuzivodi::SaveAvatarOfChoice(const QString& path, const QString& fold
     const int chosen = chooser.GetChosenIndex();
     if (chosen < 0 || chosen >= int(roots.size()))
         return true;
-    return SaveAvatarFile(path, roots[std::size_t(chosen)], exportObj);
+    return SaveAvatarFile(path, roots[std::size_t(chosen)], exportObj, false);
+}
+
+bool VeliraRuzivodi::SaveAvatarFile(const QString& path, AvatarRoot* root, bool exportObj, bool askProperties)
+{
+    if (root == nullptr)
+        return false;
+    if (askProperties) {
+        DialogInsertString properties(this, tr("Set AVT Properties."), tr("Avatar ID: "), QString(), true,
+                                      tr("Using old pose."), false, QPixmap());
+        if (properties.exec() != QDialog::Accepted)
+            return false;
+        root->avatarId = properties.lineEdit->text();
+        root->useOldPose = properties.checkBox->isChecked();
+    }
+    return Velira::SaveAvatarFile(path, root, exportObj);
 }
 
 bool VeliraRuzivodi::SaveSelectedFabric(const QString& path, const QString& suggested)
