@@ -141,9 +141,9 @@ public:
     void RefreshSkinning();
 
     // ---- Pose file (AvatarPoseFile.cpp) ----------------------------------------------------------
-    // Writes the base skeleton and the current pose of root (container kind 3, version 17). A file
-    // that cannot be written is removed.
-    void SavePose(const QString& path, AvatarRoot* root);
+    // Writes the base skeleton and the current pose of root (container kind 3, version 17). False
+    // when the file cannot be written; an existing file at path is then left as it was.
+    bool SavePose(const QString& path, AvatarRoot* root);
     void WritePose(FILE* stream, AvatarRoot* root) const;
     // The version of a pose file; -1 when it cannot be opened or read.
     int GetPoseFileVersion(const QString& path) const;

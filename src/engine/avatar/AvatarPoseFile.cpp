@@ -302,20 +302,21 @@ void CollectBoneLengths(Transformer3D* start, std::vector<float>& lengths)
 
 // ---- Writing ---------------------------------------------------------------------------------------
 
-void Avatar::SavePose(const QString& path, AvatarRoot* root)
+bool Avatar::SavePose(const QString& path, AvatarRoot* root)
 {
     if (root == nullptr)
-        return;
+        return false;
+    // The container writes beside the target and replaces it only once the new file is whole, so a
+    // save that fails leaves a pose file that stood there before as it was.
     FileInfoHeader container(path, FileInfoHeader::AccessCStream, FileKindNumber::POS, QStringLiteral("w"));
     FILE* stream = nullptr;
-    if (!container.GetContentStream(stream)) {
-        QFile::remove(path);
-        return;
-    }
+    if (!container.GetContentStream(stream))
+        return false;
     WritePose(stream, root);
-    CurrentFileRecords::Instance().pose.SetFile(path);
     if (!container.FinishContentStream(stream))
-        QFile::remove(path);
+        return false;
+    CurrentFileRecords::Instance().pose.SetFile(path);
+    return true;
 }
 
 void Avatar::WritePose(FILE* stream, AvatarRoot* root) const

@@ -711,11 +711,19 @@ void Library::InitializeAppearanceDefaults()
     ColorAndStyle::LoadFromFile(GetAssetFolderPath() + QStringLiteral("Preferences/style.xml"));
     SeamColorPalette::Fill();
 
+    ProvideTopStitchStyleList().SetLinkedLibrary(Stores().store.get());
+}
+
+TopStitchStylePropertyLibrary& Library::ProvideTopStitchStyleList()
+{
+    using detail_library::Stores;
     if (!Stores().store)
         Stores().store = std::make_unique<ElementPointerLibrary<TopStitchStyleProperty>>(true);
-    if (GetTopStitchStyleList() == nullptr)
+    if (GetTopStitchStyleList() == nullptr) {
         SetTopStitchStyleList(&Stores().list);
-    GetTopStitchStyleList()->SetLinkedLibrary(Stores().store.get());
+        Stores().list.SetLinkedLibrary(Stores().store.get());
+    }
+    return *GetTopStitchStyleList();
 }
 
 void Library::CreateGLResources()

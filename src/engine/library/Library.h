@@ -209,6 +209,9 @@ public:
     // when none was set). A second run keeps the store it made, so the list never points into a
     // deleted one.
     static void InitializeAppearanceDefaults();
+    // The topstitch style list; when none is set, the library's own, linked to the owning store
+    // (both made then), so that a garment's styles always have a list to go to.
+    static TopStitchStylePropertyLibrary& ProvideTopStitchStyleList();
     // The owning store of topstitch styles; none before the start-up step.
     static ElementPointerLibrary<TopStitchStyleProperty>* GetTopStitchStyleStore();
     // The number the next texture image a fabric saves for itself takes (after its name and "_").

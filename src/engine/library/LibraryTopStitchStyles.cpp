@@ -233,8 +233,9 @@ void Library::WriteTopStitchStyles(FILE* file)
 bool Library::ReadTopStitchStyles(FILE* file, const QString& folder, unsigned int version,
                                   std::vector<TopStitchStyleProperty*>& styles, bool merge)
 {
-    TopStitchStylePropertyLibrary* list = GetTopStitchStyleList();
-    if (!vlAssert(list != nullptr && list->linkedLibrary != nullptr, __FILE__, __LINE__))
+    // Before the start-up step has made the list, a garment's styles still need one to go to.
+    TopStitchStylePropertyLibrary* list = &ProvideTopStitchStyleList();
+    if (!vlAssert(list->linkedLibrary != nullptr, __FILE__, __LINE__))
         return false;
     qint32 count = 0;
     // Every style is at least its name's byte count.

@@ -213,8 +213,7 @@ bool SaveAvatarFile(const QString& path, AvatarRoot* root, bool exportObj)
         if (!take(generated(".tap"), AvatarMetaFile::AvatarTape))
             return fail();
     }
-    Avatar::Instance().SavePose(generated(".pos"), root);
-    if (!take(generated(".pos"), AvatarMetaFile::Pose))
+    if (!Avatar::Instance().SavePose(generated(".pos"), root) || !take(generated(".pos"), AvatarMetaFile::Pose))
         return fail();
 
     // Asked to save over a project, the avatar file goes to a temporary folder under the project's

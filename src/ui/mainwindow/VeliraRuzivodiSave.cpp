@@ -36,7 +36,9 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLineEdit>
 
 #include <functional>
 #include <set>
@@ -373,7 +375,7 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
         remember("CurrentPoseFilePath");
         if (avatar.GetAvatarNode() != nullptr)
             if (AvatarRoot* root = avatar.GetCurrentAvatarRoot())
-                avatar.SavePose(path, root);
+                return avatar.SavePose(path, root);
         return true;
     case 4:
         return SaveAvatarOfChoice(path, folder, exportObj);

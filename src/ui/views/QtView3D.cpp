@@ -46,9 +46,6 @@ using namespace Velira;
 
 namespace {
 
-// The main window's file kind of avatar files.
-constexpr int kAvatarFileKind = 4;
-
 MainFrameBase* ProgramFrame()
 {
     return Services::Get<MainFrameBase>();
@@ -477,11 +474,13 @@ void QtView3D::RunCtrlShiftAltShortcut(QKeyEvent& event)
             frame->ShowDemarcationLineDialog();
         break;
     case Qt::Key_A: {
-        // The current avatar into a file the user names.
+        // The current avatar into a file the user names here, with the avatar's properties asked
+        // next; the main window's save would ask for the file a second time.
         const QString path = GetSaveFileName(glWidget, tr("Save File"), GetLastFolderPath(PathKindId::Avatar),
                                              QStringLiteral("AVT File (*.avt)"), QStringList{QStringLiteral("avt")});
-        if (!path.isEmpty() && frame != nullptr && Avatar::Instance().GetCurrentAvatarRoot() != nullptr)
-            frame->SaveFile(kAvatarFileKind, false, path, 0);
+        AvatarRoot* root = Avatar::Instance().GetCurrentAvatarRoot();
+        if (!path.isEmpty() && mainWindow != nullptr && root != nullptr)
+            mainWindow->SaveAvatarFile(mainWindow, path, root, true, true);
         break;
     }
     case Qt::Key_C:

@@ -90,6 +90,23 @@ TEST_F(PoseFile, ASavedPoseLoadsBackExactlyAndNamesItsAvatar)
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+// A save whose container cannot be opened reports the failure and leaves the pose file that stood
+// at the path as it was. The name leaves no room for the container's working file beside it.
+TEST_F(PoseFile, AFailedSaveReportsItAndKeepsTheExistingFile)
+{
+    const std::string name = std::string(250, 'p') + ".pos";
+    const QByteArray before = "a pose file the user keeps";
+    WriteText(name.c_str(), before);
+    const QString recorded = CurrentFileRecords::Instance().pose.path;
+
+    EXPECT_FALSE(avatar.SavePose(PathOf(name.c_str()), root));
+    QFile kept(PathOf(name.c_str()));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), before);
+    EXPECT_EQ(CurrentFileRecords::Instance().pose.path, recorded);
+    EXPECT_TRUE(avatar.SavePose(PathOf("p.pos"), root));
+}
+
 TEST_F(PoseFile, TheCurrentFormIsTheDocumentedLayout)
 {
     avatar.SavePose(PathOf("p.pos"), root);

@@ -21,6 +21,7 @@
 #include "engine/material/Image.h"
 #include "engine/material/Material2D.h"
 #include "engine/material/Texture.h"
+#include "engine/pattern/PatternTestSupport.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/camera/Camera.h"
@@ -253,6 +254,35 @@ TEST_F(MainWindowSave, AQuickSaveWritesOverTheCurrentGarmentFile)
     ASSERT_EQ(names.requests.size(), 3u);
     EXPECT_EQ(names.requests[2].filter, QStringLiteral("Project File (*.ZPrj)"));
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("NULL")));
+}
+
+// A garment saved through the dispatcher opens again with its piece, also where no topstitch
+// style list was made before (this window skips the start-up step that makes it).
+TEST_F(MainWindowSave, ASavedGarmentOpensAgain)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    ASSERT_TRUE(editor->patterns.empty());
+    // A meshed piece, saved and then taken away, so that the piece found afterwards is the read one.
+    auto* made = new Pattern();
+    PatternTest::BuildStraightOutline(*made, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true);
+    PatternTest::MeshSquare(*made);
+    int front = 0;
+    made->UpdateTextureCoordinates(front);
+    made->name = QStringLiteral("Front");
+    ++made->referCount;
+    editor->patterns.push_back(made);
+    const auto clear = qScopeGuard([] { Library::ClearGarment(); });
+    ScriptedNames names({{Path("shirt"), {}}});
+    ASSERT_TRUE(window->SaveFile(29, false, QString(), 1)) << Texts(boxes).join('\n').toStdString();
+    ASSERT_TRUE(QFileInfo::exists(Path("shirt.zpac")));
+    editor->patterns.clear();
+    made->MinusRefer();
+    delete made;
+    window->garmentModified = false;
+    EXPECT_TRUE(window->OpenFileByPath(Path("shirt.zpac")));
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    EXPECT_EQ(editor->patterns[0]->name, QStringLiteral("Front"));
+    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
 }
 
 // A save that fails, or whose format has no writer yet, says so, answers false and leaves a file

@@ -1,6 +1,8 @@
 // The 3D window as a person uses it, on a real X screen: the inner frames, the graphics view and
 // its resizes, the drawing context, the update timer and its tick, mouse, wheel and key events
 // reaching the current 3D tool, the cursor, and a garment drawn in the window.
+#include "ui/dialogs/DialogInsertString.h"
+#include "ui/dialogs/ImportOBJTestSupport.h"
 #include "ui/mainwindow/DummyMainFrame.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/views/ContextQt.h"
@@ -9,6 +11,8 @@
 #include "ui/views/View3DWidget.h"
 #include "ui/views/ViewInputState.h"
 
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/animation/Animation.h"
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/cloth/ClothController.h"
@@ -30,12 +34,15 @@
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/wiring/EngineWiring.h"
-#include "support/NamingDialog.h"
 #include "support/ImageShots.h"
+#include "support/NamingDialog.h"
 #include "support/RecordingMessageBoxService.h"
+#include "support/WidgetShots.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QContextMenuEvent>
@@ -43,8 +50,11 @@
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDockWidget>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
@@ -497,6 +507,57 @@ TEST_F(View3DWindowTest, KeysReachTheToolTabSwitchesToItsTargetAndShortcutsRun)
         EXPECT_TRUE(frame.saves.empty());
     }
     scene->mainFrame = main.get();
+}
+
+// With an avatar loaded, Ctrl+Shift+Alt+A asks for the avatar file once and then for the avatar's
+// properties: the id and the old-pose flag it is saved with. Cancelling the properties writes
+// nothing.
+TEST_F(View3DWindowTest, TheAvatarShortcutAsksForTheFileOnceThenForTheAvatarsProperties)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    QTemporaryDir folder;
+    Transformer3D node;
+    auto* root = new AvatarRoot(QStringLiteral("Anna"));
+    node.AddChild(root);
+    // The node does not own its avatars.
+    const auto deleteAvatars = qScopeGuard([&node] { node.DeleteChildrenRecursive(); });
+    ImportOBJTest::SceneAvatarNode scope(&node);
+    ASSERT_EQ(Avatar::Instance().GetCurrentAvatarRoot(), root);
+    const Qt::KeyboardModifiers all = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept);
+        const QString path = folder.filePath(accept ? QStringLiteral("kept.avt") : QStringLiteral("dropped.avt"));
+        NamingDialog dialog(path);
+        QImage shot;
+        bool asked = false;
+        QTimer::singleShot(50, [&] {
+            auto* question = qobject_cast<DialogInsertString*>(QApplication::activeModalWidget());
+            ASSERT_NE(question, nullptr);
+            asked = true;
+            ASSERT_NE(question->checkBox, nullptr);
+            EXPECT_EQ(question->checkBox->text(), QStringLiteral("Using old pose."));
+            EXPECT_TRUE(question->lineEdit->text().isEmpty());
+            shot = Grab(question, QStringLiteral("avatar_file_properties"));
+            // The box starts clear whatever the avatar's flag; left clear, the flag goes.
+            EXPECT_FALSE(question->checkBox->isChecked());
+            QTest::keyClicks(question->lineEdit, QStringLiteral("Mia"));
+            QTest::mouseClick(
+                question->findChild<QPushButton*>(accept ? QStringLiteral("OkButton") : QStringLiteral("CancelButton")),
+                Qt::LeftButton);
+        });
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, all);
+        QApplication::sendEvent(widget, &key);
+        EXPECT_TRUE(key.isAccepted());
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(dialog.requests.size(), 1u) << "the file is asked for once";
+        EXPECT_EQ(QFileInfo::exists(path), accept);
+        EXPECT_EQ(root->avatarId, accept ? QStringLiteral("Mia") : QStringLiteral("NULL"));
+        EXPECT_EQ(root->useOldPose, !accept);
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_GE(shot.width(), 150);
+        EXPECT_GT(DistinctColours(shot, shot.rect()), 3);
+    }
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(View3DWindowTest, InTheSewingModesReleasingShiftGoesToThePatternEditorNotTheTool)
