@@ -259,6 +259,23 @@ void SeamLinePair::SetActivate(bool value)
         solver->ClearSimulationData();
 }
 
+void SeamLinePair::SetFoldStrength(int strength)
+{
+    bendingScale = BendingScaleFromStrength(strength);
+    ApplyFoldStrength(Services::Get<ISeamSolver>());
+}
+
+QStringList SeamLinePair::GetSewingLineTypeNames()
+{
+    return {QString(), QString()};
+}
+
+QStringList SeamLinePair::GetSewingLineTypeIconPaths()
+{
+    return {QStringLiteral(":/VeliraRuzivodi/Resources/Property/property_img_sewingtype_02.png"),
+            QStringLiteral(":/VeliraRuzivodi/Resources/Property/property_img_sewingtype_01.png")};
+}
+
 float SeamLinePair::FoldValueFromAngle(int degrees)
 {
     return float(std::sin(double(degrees - 180) / 360. * std::numbers::pi));

@@ -7,6 +7,7 @@
 #include "engine/seam/ISeamSolver.h"
 #include "engine/seam/SeamLineStitchPairList.h"
 
+#include <QtCore/QStringList>
 #include <QtCore/QtGlobal>
 
 
@@ -143,6 +144,28 @@ public:
     // The page's fold strength (0..100) and bending scale.
     static float BendingScaleFromStrength(int strength) { return float(strength) / 5.f; }
     static int FoldStrengthFromScale(float scale) { return int(scale * 5.f); }
+
+    // ---- The values the property page binds ---------------------------------------------------
+    // Fold strength 0..100 (the bending scale times 5, cut toward zero); a new strength is also
+    // written into the solver's bending entries of a sewn fold seam.
+    int GetFoldStrength() const { return FoldStrengthFromScale(bendingScale); }
+    void SetFoldStrength(int strength);
+    // Fold angle 0..360 degrees, 180 flat.
+    int GetFoldAngle() const { return FoldAngleFromValue(foldValue); }
+    void SetFoldAngle(int degrees) { SetFoldValue(FoldValueFromAngle(degrees)); }
+    // Item 1 folds, item 0 does not; a pair that cannot fold always reads 0. The rebuild of the
+    // cloth comes from the edit's synchronisation level, not from the setter.
+    int GetSewingLineType() const { return IsBoundarySeam() && !sewingLineType ? 1 : 0; }
+    void SetSewingLineType(int item) { sewingLineType = item == 0; }
+    bool CanFold() const { return IsBoundarySeam(); }
+    // The combo shows icons only: two empty texts and their two icons' resource paths.
+    static QStringList GetSewingLineTypeNames();
+    static QStringList GetSewingLineTypeIconPaths();
+    bool IsShown() const { return show; }
+    void SetShown(bool shown) { show = shown; }
+    bool IsActive() const { return activate; }
+    void SetActive(bool active) { SetActivate(active); }
+    // ---------------------------------------------------------------------------------------------
 
     // A pair the system made cannot be selected; selecting marks both lines.
     void Select() override;

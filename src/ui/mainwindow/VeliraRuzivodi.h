@@ -30,6 +30,7 @@ class DialogColorwayList;
 class DummyMainFrame;
 class FabricListWidget;
 class PlacementOnFabricTabBar;
+class PropertyEditorWidget;
 class QAction;
 class QCloseEvent;
 class QDockWidget;
@@ -493,6 +494,8 @@ public:
     ButtonStyleListWidget* buttonHoleStyleList = nullptr;
     VLElementListWidgetT<Velira::TopStitchStyleProperty>* topStitchStyleList = nullptr;
     VLDockWidget* propertyEditorDock = nullptr;
+    // The general page of the property dock, shown for the selections without a page of their own.
+    PropertyEditorWidget* propertyEditorWidget = nullptr;
     VLDockWidget* libraryDock = nullptr;
     VLDockWidget* commentsDock = nullptr;
     QDockWidget* colorwayDock = nullptr;

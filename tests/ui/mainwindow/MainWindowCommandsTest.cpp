@@ -30,6 +30,7 @@
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/scene/arrange/Pan.h"
 #include "engine/scene/camera/Camera.h"
+#include "engine/seam/SeamLinePair.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/undo/editing/UnReSelection.h"
 #include "engine/view/View3DBase.h"
@@ -42,6 +43,8 @@
 #include "ui/dialogs/PlacementOnFabricTabBar.h"
 #include "ui/mainwindow/DummyMainFrame.h"
 #include "ui/properties/DialogColorwayList.h"
+#include "ui/properties/PropertyEditorWidget.h"
+#include "ui/properties/VLSpinSliderT.h"
 #include "ui/startup/DialogMessageBox.h"
 #include "ui/views/AnimationEditor.h"
 #include "ui/views/SelectTreeCtrl.h"
@@ -475,6 +478,31 @@ TEST_F(MainWindowCommands, LockedPatternsAndInternalShapesDisableTheirDrawingToo
 }
 
 // ---- Panels -----------------------------------------------------------------------------------------
+
+// A seam-line pair shown in the property dock picks the general page with the pair's rows; a
+// fabric, which has a page of its own, hides it again.
+TEST_F(MainWindowCommands, ASeamLinePairShowsTheGeneralPageWithItsRows)
+{
+    PropertyEditorWidget* page = window->propertyEditorDock->findChild<PropertyEditorWidget*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->isVisible());
+    SeamLinePair pair;
+    pair.bendingScale = 4.f;
+    window->ShowPropertyPageFor(&pair);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->GetTargetElements(), std::vector<Element*>{&pair});
+    VLSpinSliderT<SeamLinePair, int>* strength = nullptr;
+    for (auto* control : page->findChildren<VLSpinSliderT<SeamLinePair, int>*>())
+        if (control->label->text() == QStringLiteral("Fold Strength"))
+            strength = control;
+    ASSERT_NE(strength, nullptr);
+    EXPECT_EQ(strength->spinBox->value(), 20);
+
+    if (Library::GetShownFabrics().empty())
+        Library::CreateDefaultFabric();
+    window->ShowPropertyPageFor(Library::GetShownFabrics().front());
+    EXPECT_FALSE(page->isVisible());
+}
 
 TEST_F(MainWindowCommands, ThePropertyPageAndTheTreesFollowTheEnginesRequests)
 {

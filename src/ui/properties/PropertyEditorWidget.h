@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui/properties/PropertyEditorUtil.h"
+
+#include <QtWidgets/QWidget>
+
+#include <vector>
+
+class VLPropertyItem;
+template <typename T, typename V>
+class VLComboBoxT;
+
+namespace Velira {
+class SeamLinePair;
+}
+
+// The general page of the property dock: the rows of every selection that has no page of its own
+// (seam-line pairs, arrangement points and volumes, the pattern editor, the wind, lights, cameras and
+// measures). Its rows are typed controls bound to the page's selection; each section shows by the
+// class of the first selected element, every other row by whether a target of its class is selected.
+class PropertyEditorWidget : public QWidget, public PropertyEditorUtil
+{
+    Q_OBJECT
+public:
+    explicit PropertyEditorWidget(QWidget* parent = nullptr);
+
+    // An empty list hides the page and leaves its controls bound to the last selection.
+    void SetTargetElements(const std::vector<Velira::Element*>& elements) override;
+
+    // Section caption rows; their sub-rows hide with them.
+    VLPropertyItem* arrangementSection = nullptr;
+    VLPropertyItem* matrixSection = nullptr;
+    VLPropertyItem* arrangementBVSection = nullptr;
+    VLPropertyItem* windSection = nullptr;
+    VLPropertyItem* lightSection = nullptr;
+    VLPropertyItem* cameraSection = nullptr;
+    VLComboBoxT<Velira::SeamLinePair, int>* sewingLineType = nullptr;
+
+private:
+    void AddSeamLinePairRows();
+    // Whether the sewing line type can be chosen follows whether the pair can fold at all; with
+    // several pairs the last one in the sorted selection decides.
+    void BindSewingLineType();
+};
