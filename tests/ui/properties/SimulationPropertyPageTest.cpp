@@ -26,6 +26,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QPushButton>
@@ -313,7 +314,19 @@ TEST_F(SimulationPropertyPage, SavedFileLoadsBackAndNamesThePreset)
     EXPECT_EQ(store.value(QStringLiteral("CurrentSMPFilePath")).toString(), folder.path() + QLatin1Char('/'));
 
     active().ParseRecord(Settings().ToRecord());
-    page->LoadSmpFile(saved);
+    // The Open button's file dialog answered with the saved file.
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&poll, saved] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible())
+            return;
+        poll.stop();
+        dialog->selectFile(saved);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    poll.start();
+    QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnOpen")), Qt::LeftButton);
     EXPECT_EQ(active().parameters.cgIterationCount, 120);
     EXPECT_EQ(active().presetName, QStringLiteral("Fast"));
     EXPECT_EQ(Count(IterationCount)->value(), 120) << "the page is bound again";
