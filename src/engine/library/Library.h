@@ -850,6 +850,9 @@ public:
     // with regard to case; -1 when none.
     static int FindPhysicalPropertyPresetIndex(const QString& name);
     static int FindSimulationPropertiesIndex(const QString& name);
+    // Copies the preset's name and values (all but the thread count, which stays the machine's) into
+    // the active settings; an index outside the list changes nothing.
+    static void SelectSimulationProperties(int index);
     static int FindRenderPropertiesIndex(const QString& name);
     static int FindStitchPresetIndex(const QString& fileName);
 

@@ -239,6 +239,16 @@ int Library::FindSimulationPropertiesIndex(const QString& name)
                                             [](const SimulationProperties& p) { return p.presetName; });
 }
 
+void Library::SelectSimulationProperties(int index)
+{
+    if (index < 0 || std::size_t(index) >= simulationPresets.size())
+        return;
+    const SimulationProperties& preset = *simulationPresets[std::size_t(index)];
+    SimulationProperties& active = GetSimulationSettings();
+    if (&preset != &active && active.ParseRecord(preset.ToRecord()))
+        active.presetName = preset.presetName;
+}
+
 int Library::FindRenderPropertiesIndex(const QString& name)
 {
     return FindByName<RenderProperties>(renderPresets, name, [](const RenderProperties& p) { return p.name; });
