@@ -42,11 +42,25 @@ using Velira::Body;
 
 namespace avatar_sizing_loader_test {
 
+// The answers still waiting for their window. They are dropped after each action, so that an
+// answer whose window never came (a load that failed first) cannot answer a later window.
+QObject& PendingAnswers()
+{
+    static QObject* const pending = new QObject();
+    return *pending;
+}
+
+void DropPendingAnswers()
+{
+    for (QObject* poll : PendingAnswers().children())
+        delete poll;
+}
+
 // Runs answer on the next modal window of type T once it shows (a file dialog, a selector).
 template <class T>
 void AnswerNext(std::function<void(T*)> answer)
 {
-    auto* poll = new QTimer();
+    auto* poll = new QTimer(&PendingAnswers());
     poll->setInterval(20);
     QObject::connect(poll, &QTimer::timeout, [=] {
         auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
@@ -228,6 +242,7 @@ protected:
         AnswerFile(path);
         AnswerSelector(skinRow);
         Click(loader->pushButtonLoadBody);
+        DropPendingAnswers();
     }
 
     QTemporaryDir folder;

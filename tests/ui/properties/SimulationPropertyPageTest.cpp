@@ -42,7 +42,7 @@ namespace SimulationPropertyPageTestDetail {
 using Settings = SimulationProperties;
 
 // The rows in the order the page builds them.
-enum Row
+enum SettingsRow
 {
     Preset,
     TimeStep,
@@ -122,16 +122,16 @@ protected:
     static Settings& active() { return Library::GetSimulationSettings(); }
     int Steps() const { return UndoStackPosition(*editor) - start; }
     template <typename C>
-    C* Control(Row row) const
+    C* Control(SettingsRow row) const
     {
         auto* control = dynamic_cast<C*>(page->GetRegisteredControls()[std::size_t(row)]);
         EXPECT_NE(control, nullptr) << "row " << row;
         return control;
     }
-    QDoubleSpinBox* Decimal(Row row) const { return Control<VLDoubleSpinboxT<Settings, float>>(row)->doubleSpinBox; }
-    QSpinBox* Count(Row row) const { return Control<VLSpinSliderT<Settings, int>>(row)->spinBox; }
-    QCheckBox* Flag(Row row) const { return Control<VLCheckboxT<Settings, bool>>(row)->checkBox; }
-    QComboBox* Choice(Row row) const { return Control<VLComboBoxT<Settings, int>>(row)->comboBox; }
+    QDoubleSpinBox* Decimal(SettingsRow row) const { return Control<VLDoubleSpinboxT<Settings, float>>(row)->doubleSpinBox; }
+    QSpinBox* Count(SettingsRow row) const { return Control<VLSpinSliderT<Settings, int>>(row)->spinBox; }
+    QCheckBox* Flag(SettingsRow row) const { return Control<VLCheckboxT<Settings, bool>>(row)->checkBox; }
+    QComboBox* Choice(SettingsRow row) const { return Control<VLComboBoxT<Settings, int>>(row)->comboBox; }
     bool Checked(const char* action) const { return window.findChild<QAction*>(QLatin1String(action))->isChecked(); }
 
     // Clicks into the box, selects what it shows and types the text, confirmed with Return.
@@ -181,7 +181,7 @@ TEST_F(SimulationPropertyPage, NewSettingsShowTheirDefaultsAndCheckTheNormalActi
     EXPECT_EQ(Count(Threads)->value(), 1);
     EXPECT_EQ(Decimal(GroundHeight)->text(), QStringLiteral("0.00"));
     EXPECT_EQ(Decimal(AvoidanceStiffness)->text(), QStringLiteral("0.001000"));
-    for (Row on : {GroundCollision, AvatarTriangleVertex, SelfTriangleVertex, SelfEdgeEdge, ProximityVertexTriangle,
+    for (SettingsRow on : {GroundCollision, AvatarTriangleVertex, SelfTriangleVertex, SelfEdgeEdge, ProximityVertexTriangle,
                    ProximityEdgeEdge, IntersectionResolution, LayerBased})
         EXPECT_TRUE(Flag(on)->isChecked()) << "row " << on;
     EXPECT_FALSE(Flag(AvatarVertexTriangle)->isChecked());
@@ -200,7 +200,7 @@ TEST_F(SimulationPropertyPage, TypedValuesAreStoredWithTheSettersLimitsAsOneUndo
 {
     struct Case
     {
-        Row row;
+        SettingsRow row;
         QString typed;
         float stored;
         float before;
