@@ -187,13 +187,7 @@ bool VeliraRuzivodi::ConfirmLeaveMode()
 
 void VeliraRuzivodi::ApplyModeSimulationSettings(int mode)
 {
-    const int index = mode == PlayModeSimulation ? presetBeforeAnimation : presetBeforeOtherMode;
-    if (index >= 0 && std::size_t(index) < Library::SimulationPresets().size()) {
-        const SimulationProperties& preset = *Library::SimulationPresets()[std::size_t(index)];
-        SimulationProperties& active = Library::GetSimulationSettings();
-        if (&preset != &active && active.ParseRecord(preset.ToRecord()))
-            active.presetName = preset.presetName;
-    }
+    Library::SelectSimulationProperties(mode == PlayModeSimulation ? presetBeforeAnimation : presetBeforeOtherMode);
     if (mode == PlayModeAnimation) {
         Library::GetMainTimeLine().loop = savedRepeat;
         SetActionChecked(actionRepeat, savedRepeat);

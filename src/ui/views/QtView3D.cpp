@@ -636,17 +636,10 @@ void QtView3D::OnMotionRepeat()
 
 void QtView3D::SelectSimulationPreset(const char* name)
 {
-    const int index = Library::FindSimulationPropertiesIndex(QString::fromLatin1(name));
-    SimulationProperties& active = Library::GetSimulationSettings();
-    if (index >= 0) {
-        // The preset's values, as its record holds them, become the active settings.
-        const SimulationProperties& preset = *Library::SimulationPresets()[static_cast<std::size_t>(index)];
-        // The settings also take the preset's name, by which a mode switch finds them again.
-        if (active.ParseRecord(preset.ToRecord()))
-            active.presetName = preset.presetName;
-    }
+    // The preset's values and name become the active settings (a mode switch finds them by name).
+    Library::SelectSimulationProperties(Library::FindSimulationPropertiesIndex(QString::fromLatin1(name)));
     if (MainFrameBase* frame = ProgramFrame())
-        frame->ShowPropertyPageFor(&active);
+        frame->ShowPropertyPageFor(&Library::GetSimulationSettings());
 }
 
 void QtView3D::OnFastSimulation()
