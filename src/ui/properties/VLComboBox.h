@@ -5,6 +5,7 @@
 #include <QtCore/QList>
 #include <QtCore/QStringList>
 #include <QtGui/QIcon>
+#include <QtWidgets/QLabel>
 
 class QComboBox;
 

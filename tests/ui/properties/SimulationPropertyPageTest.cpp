@@ -2,6 +2,7 @@
 // clicked and chosen with real mouse and key events, each edit one undo step on the pattern
 // editor; a preset chosen and taken back; a settings file saved with the Save button and loaded
 // back; and a screenshot of the page checked.
+#include "support/FileDialogAnswer.h"
 #include "support/NamingDialog.h"
 #include "support/WidgetShots.h"
 
@@ -315,18 +316,9 @@ TEST_F(SimulationPropertyPage, SavedFileLoadsBackAndNamesThePreset)
 
     active().ParseRecord(Settings().ToRecord());
     // The Open button's file dialog answered with the saved file.
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&poll, saved] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible())
-            return;
-        poll.stop();
-        dialog->selectFile(saved);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-    });
-    poll.start();
+    VeliraTest::FileDialogAnswer answer(saved);
     QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnOpen")), Qt::LeftButton);
+    EXPECT_GE(answer.answered, 1);
     EXPECT_EQ(active().parameters.cgIterationCount, 120);
     EXPECT_EQ(active().presetName, QStringLiteral("Fast"));
     EXPECT_EQ(Count(IterationCount)->value(), 120) << "the page is bound again";

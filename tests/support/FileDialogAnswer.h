@@ -1,0 +1,81 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
+
+namespace VeliraTest {
+
+// Answers the real file dialogs that come up while it lives: the whole path is typed into the
+// name field and Return pressed, as a person would. It keeps watching until the dialog is gone,
+// so a dialog that is slow to take the answer gets it again, and any other window that comes up
+// instead (a "file not found" box, say) is closed and reported as a failure; after a deadline
+// every modal window is closed, so a test can fail but never hang.
+class FileDialogAnswer
+{
+public:
+    explicit FileDialogAnswer(QString path, int deadlineMs = 20000) : path(std::move(path)), deadline(deadlineMs)
+    {
+        clock.start();
+        poll.setInterval(25);
+        QObject::connect(&poll, &QTimer::timeout, [this] { Tick(); });
+        poll.start();
+    }
+
+    int answered = 0;
+
+private:
+    void Tick()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible())
+            return;
+        if (clock.elapsed() > deadline) {
+            ADD_FAILURE() << "a modal window was still up after " << deadline << " ms: "
+                          << modal->windowTitle().toStdString();
+            for (QWidget* window = modal; window != nullptr; window = QApplication::activeModalWidget()) {
+                window->close();
+                if (QApplication::activeModalWidget() == window)
+                    break;
+            }
+            poll.stop();
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            ADD_FAILURE() << "a message came up instead of the file: " << box->text().toStdString();
+            box->reject();
+            return;
+        }
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (dialog == nullptr)
+            return;
+        // One answer per half second at most: the dialog closes itself once it takes it.
+        if (dialog == lastDialog && sinceAnswer.isValid() && sinceAnswer.elapsed() < 500)
+            return;
+        auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (nameEdit == nullptr)
+            return;
+        lastDialog = dialog;
+        sinceAnswer.start();
+        ++answered;
+        nameEdit->setText(path);
+        QTest::keyClick(nameEdit, Qt::Key_Return);
+    }
+
+    QString path;
+    int deadline;
+    QElapsedTimer clock;
+    QElapsedTimer sinceAnswer;
+    QPointer<QFileDialog> lastDialog;
+    QTimer poll;
+};
+
+} // namespace VeliraTest
