@@ -61,6 +61,7 @@ TEST_F(AvatarEditorOverSettingsPage, ItsTabsTakeTheFocusFromTheSettingsRowWhichC
     QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(5, edit->height() / 2));
     ASSERT_TRUE(box->hasFocus());
     OpenEditor();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == editor; }));
     ClickTab(1);
     ClickTab(0);
     EXPECT_EQ(pattern->curStackPos, start);
@@ -78,6 +79,9 @@ TEST_F(AvatarEditorOverSettingsPage, ItsTabsTakeTheFocusFromTheSettingsRowWhichC
     QTest::keyClicks(box, QStringLiteral("0.04"));
     EXPECT_FLOAT_EQ(Settings().timeStep, 0.02f) << "typing alone commits nothing";
     OpenEditor();
+    // The editor is a tool window, which counts as active with its main window: wait for the
+    // window system to move the keyboard to it.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == editor; }));
     ClickTab(1);
     EXPECT_FLOAT_EQ(Settings().timeStep, 0.04f);
     EXPECT_EQ(pattern->curStackPos, start + 1);
