@@ -25,6 +25,7 @@
 #include "ui/widgets/VLDockWidget.h"
 
 #include <QtWidgets/QStackedLayout>
+#include <QtWidgets/QToolButton>
 
 using namespace Velira;
 
@@ -99,7 +100,13 @@ QString VeliraRuzivodi::PropertyPageStyleSheet()
 
 void VeliraRuzivodi::CreatePropertyEditorDock()
 {
-    propertyEditorDock = NewSidePanel("PropertyEditor", tr("Property Editor"));
+    propertyEditorDock = NewSidePanel("Property Editor", tr("Property Editor"));
+    // It can be floated, but neither closed nor dragged to another side.
+    if (auto* close = propertyEditorDock->GetTitleBar()->findChild<QToolButton*>(QStringLiteral("CloseButton")))
+        close->hide();
+    propertyEditorDock->setFeatures(QDockWidget::DockWidgetFloatable);
+    propertyEditorDock->setMinimumWidth(300);
+    propertyEditorDock->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Expanding);
     auto* contents = new QWidget(propertyEditorDock);
     contents->setObjectName(QStringLiteral("PropertyEditorContents"));
     contents->setWindowFlags(contents->windowFlags() | Qt::FramelessWindowHint);

@@ -520,6 +520,12 @@ TEST_F(MainWindowCommands, ASeamLinePairShowsTheGeneralPageWithItsRows)
 // picks it, with the dock's style sheet, and reached through its page part.
 TEST_F(MainWindowCommands, ThePropertyDockStacksEachPageOnceAtItsIndex)
 {
+    VLDockWidget* dock = window->propertyEditorDock;
+    EXPECT_EQ(dock->objectName(), QStringLiteral("Property Editor"));
+    EXPECT_EQ(dock->features(), QDockWidget::DockWidgetFloatable) << "floated, never closed or dragged";
+    EXPECT_FALSE(dock->GetTitleBar()->findChild<QToolButton*>(QStringLiteral("CloseButton"))->isVisible());
+    EXPECT_GE(dock->width(), 300);
+    EXPECT_EQ(dock->widget()->objectName(), QStringLiteral("PropertyEditorContents"));
     ASSERT_EQ(window->propertyEditorDock->findChildren<PropertyEditorWidget*>().size(), 1);
     ASSERT_EQ(window->propertyEditorDock->findChildren<SimulationPropertyWidget*>().size(), 1);
     EXPECT_EQ(window->GetPropertyPage(VeliraRuzivodi::PropertyPageGeneral), window->propertyEditorWidget);
