@@ -637,6 +637,12 @@ TEST_F(MainWindowCommands, TheDockShowsThePageOfWhatIsSelected)
     EXPECT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageGeneral));
     EXPECT_TRUE(general->isVisible());
     EXPECT_FALSE(simulation->isVisible());
+    // Binding the settings page, as every mode switch does, leaves the page in view alone.
+    window->BindSimulationPage();
+    EXPECT_EQ(simulation->GetTargetElements(), std::vector<Element*>{&active});
+    EXPECT_FALSE(simulation->isVisible());
+    EXPECT_TRUE(general->isVisible());
+    EXPECT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageGeneral));
 
     // A mode switch binds the settings page to the settings the mode took and shows what is
     // selected afterwards: nothing.
