@@ -600,6 +600,11 @@ TEST_F(MainWindowCommands, TheFirstElementsKindPicksThePropertyPage)
     window->ShowPropertyPageFor(&camera);
     EXPECT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageGeneral));
     EXPECT_TRUE(window->propertyEditorWidget->isVisible());
+    // The entry of an element deleted meanwhile comes as a null: the first live element decides.
+    window->ChangePropertyWidget({nullptr, &pair}, false);
+    EXPECT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageGeneral));
+    EXPECT_EQ(window->propertyEditorWidget->GetTargetElements(), std::vector<Element*>{&pair});
+    EXPECT_EQ(window->GetPropertyPageElements(), std::vector<Element*>{&pair});
     window->ShowPropertyPageFor(&node);
     EXPECT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageEmpty));
     EXPECT_FALSE(window->propertyEditorWidget->isVisible());
