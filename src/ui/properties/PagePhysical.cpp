@@ -187,16 +187,26 @@ public:
     }
 };
 
-std::vector<Element*> SelectedElementsInIdOrder()
+// The selected shapes of the first selected element's kind, in id order; kind becomes that kind
+// (-1 for an empty selection).
+std::vector<Shape2D*> SelectedShapesOfFirstKind(int& kind)
 {
     SelectionList selection;
     Library::CollectSelectedElements(selection);
-    std::vector<Element*> elements;
+    kind = -1;
+    std::vector<Shape2D*> shapes;
     for (const SelectedElement& entry : selection) {
-        if (entry.GetElement() != nullptr)
-            elements.push_back(entry.GetElement());
+        Element* element = entry.GetElement();
+        if (element == nullptr)
+            continue;
+        if (kind == -1)
+            kind = element->type;
+        if (element->type != kind)
+            continue;
+        if (auto* shape = dynamic_cast<Shape2D*>(element))
+            shapes.push_back(shape);
     }
-    return elements;
+    return shapes;
 }
 
 } // namespace
@@ -270,19 +280,7 @@ void PagePhysical::CreateParameterRows()
 void PagePhysical::SetTargetElements(const std::vector<Element*>& elements)
 {
     targetElements = elements;
-    if (targetElements.empty()) {
-        hide();
-        return;
-    }
-    show();
-    const int firstType = targetElements.front() != nullptr ? targetElements.front()->type : -1;
-    if (firstType != ElementType::PatternOutline && firstType != ElementType::Fabric)
-        return;
-    // A copy: the preset combo binds the page again while the loop runs.
-    const std::vector<VLSubPropertyItemT*> controls = registeredControls;
-    const std::vector<Element*> bound = targetElements;
-    for (VLSubPropertyItemT* control : controls)
-        control->SetTargetElements(bound);
+    ShowFabricSubPage(this, targetElements, registeredControls);
 }
 
 void PagePhysical::OnPressOpen()
@@ -333,14 +331,8 @@ std::vector<Fabric*> PagePhysical::CollectLoadTargets() const
             AppendOnce(fabrics, dynamic_cast<Fabric*>(selected.front()));
         return fabrics;
     }
-    const std::vector<Element*> selection = SelectedElementsInIdOrder();
-    if (selection.empty())
-        return fabrics;
-    const int firstType = selection.front()->type;
-    for (Element* element : selection) {
-        auto* shape = dynamic_cast<Shape2D*>(element);
-        if (shape == nullptr || shape->type != firstType)
-            continue;
+    int firstType = -1;
+    for (Shape2D* shape : SelectedShapesOfFirstKind(firstType)) {
         if (firstType == ElementType::PatternOutline) {
             auto* pattern = dynamic_cast<Pattern*>(shape);
             if (pattern == nullptr)
@@ -394,14 +386,8 @@ Fabric* PagePhysical::FindSaveSource() const
     if (!selectedFabrics.empty())
         return dynamic_cast<Fabric*>(selectedFabrics.front());
 
-    const std::vector<Element*> selection = SelectedElementsInIdOrder();
-    if (selection.empty())
-        return nullptr;
-    const int firstType = selection.front()->type;
-    for (Element* element : selection) {
-        auto* shape = dynamic_cast<Shape2D*>(element);
-        if (shape == nullptr || shape->type != firstType)
-            continue;
+    int firstType = -1;
+    for (Shape2D* shape : SelectedShapesOfFirstKind(firstType)) {
         if (firstType == ElementType::PatternOutline) {
             auto* pattern = dynamic_cast<Pattern*>(shape);
             if (pattern == nullptr)

@@ -50,6 +50,25 @@ void PaintStyledBackground(QWidget* widget)
     widget->style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, widget);
 }
 
+bool ShowFabricSubPage(QWidget* page, const std::vector<Element*>& targets,
+                       const std::vector<VLSubPropertyItemT*>& controls)
+{
+    if (targets.empty()) {
+        page->hide();
+        return false;
+    }
+    page->show();
+    const int firstType = targets.front() != nullptr ? targets.front()->type : -1;
+    if (firstType != ElementType::PatternOutline && firstType != ElementType::Fabric)
+        return true;
+    // Copies: a control may bind the page again while the loop runs.
+    const std::vector<VLSubPropertyItemT*> bound = controls;
+    const std::vector<Element*> elements = targets;
+    for (VLSubPropertyItemT* control : bound)
+        control->SetTargetElements(elements);
+    return true;
+}
+
 PageTextureTransform::PageTextureTransform(QWidget* parent, int mode) : QWidget(parent), faceMode(mode)
 {
     SetupPage();
@@ -132,16 +151,8 @@ void PageTextureTransform::AddMapRows(int map, int textureType, const QString& a
 void PageTextureTransform::SetTargetElements(const std::vector<Element*>& elements)
 {
     targetElements = elements;
-    if (targetElements.empty()) {
-        hide();
+    if (!ShowFabricSubPage(this, targetElements, registeredControls))
         return;
-    }
-    show();
-    const int firstType = targetElements.front() != nullptr ? targetElements.front()->type : -1;
-    if (firstType == ElementType::PatternOutline || firstType == ElementType::Fabric) {
-        for (VLSubPropertyItemT* control : registeredControls)
-            control->SetTargetElements(targetElements);
-    }
     const GraphicOptions& options = GraphicOptions::Get();
     const bool showMaps = options.useShader && options.useNormalBump;
     for (VLPropertyItem* row : mapRows) {

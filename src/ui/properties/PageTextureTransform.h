@@ -20,6 +20,12 @@ class Fabric;
 // fabric pages draw their background through their style.
 void PaintStyledBackground(QWidget* widget);
 
+// The selection step the fabric sub-pages share: an empty list hides the page (false); otherwise
+// the page shows itself and, when the first element is a pattern outline or a fabric, every control
+// receives the list as given; for any other first element the controls keep their binding.
+bool ShowFabricSubPage(QWidget* page, const std::vector<Velira::Element*>& targets,
+                       const std::vector<VLSubPropertyItemT*>& controls);
+
 // The "Texture Transformation" sub-page of one face of the selected fabrics (front 0, back 1,
 // side 2; a face without a material of its own edits the front's): the angle and the repeat size
 // of the base texture, of the normal map and of the specular map, and the face's aspect-ratio

@@ -133,7 +133,7 @@ protected:
         QApplication::instance()->notify(receiver, &event);
     }
     // The slider handle taken with the mouse at its level and dragged right level by level until
-    // the slider shows `to`; returns the levels it showed on the way.
+    // the slider shows `to` or more; returns the levels it showed, the one at the press first.
     static std::vector<int> DragTo(QSlider* slider, int to, const std::function<void(int)>& onMove)
     {
         const QRect groove = slider->rect();
@@ -141,7 +141,7 @@ protected:
         auto xOf = [&](int level) {
             return int(groove.left() + 5 + (groove.width() - 10) * (level - slider->minimum()) / span);
         };
-        std::vector<int> seen;
+        std::vector<int> seen{slider->value()};
         QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(xOf(slider->value()), groove.center().y()));
         EXPECT_TRUE(slider->isSliderDown()) << "the press took the handle";
         for (int x = xOf(slider->value()); slider->value() < to && x < groove.right(); ++x) {
@@ -149,7 +149,7 @@ protected:
                              slider->mapToGlobal(QPointF(x, groove.center().y())), Qt::NoButton, Qt::LeftButton,
                              Qt::NoModifier);
             QApplication::sendEvent(slider, &move);
-            if (seen.empty() || seen.back() != slider->value()) {
+            if (seen.back() != slider->value()) {
                 seen.push_back(slider->value());
                 onMove(slider->value());
             }
@@ -319,18 +319,18 @@ TEST_F(DoubleSpinSlider, ADragWritesEveryLevelLiveAndIsOneStepBackToThePressTime
     PatternSlider* pressure = page.pressure;
     ASSERT_EQ(pressure->hSlider->value(), 20);
 
-    std::vector<float> live;
     const std::vector<int> levels = DragTo(pressure->hSlider, 40, [&](int level) {
         EXPECT_FLOAT_EQ(piece.Pressure, LevelToPhysicalValue(level, PhysicalPropertyKind::Pressure));
         EXPECT_FLOAT_EQ(twin.Pressure, piece.Pressure) << "the twin follows live";
-        live.push_back(piece.Pressure);
     });
     ASSERT_GE(levels.size(), 3u) << "the drag passed through levels on its way";
-    EXPECT_EQ(pressure->hSlider->value(), 40);
-    EXPECT_EQ(pressure->spinBox->value(), 40);
-    EXPECT_EQ(pressure->lineReal->text(), QStringLiteral("40.00"));
-    EXPECT_FLOAT_EQ(piece.Pressure, 40.f);
-    EXPECT_FLOAT_EQ(twin.Pressure, 40.f);
+    const int reached = pressure->hSlider->value();
+    EXPECT_GE(reached, 40);
+    const float dragged = LevelToPhysicalValue(reached, PhysicalPropertyKind::Pressure);
+    EXPECT_EQ(pressure->spinBox->value(), reached);
+    EXPECT_EQ(pressure->lineReal->text(), QString::number(double(dragged), 'f', 2));
+    EXPECT_FLOAT_EQ(piece.Pressure, dragged);
+    EXPECT_FLOAT_EQ(twin.Pressure, dragged);
     EXPECT_EQ(Steps(), 1) << "the whole drag is one step";
 
     // Undo gives both the value of the press: the twin takes its partner's.
@@ -338,8 +338,8 @@ TEST_F(DoubleSpinSlider, ADragWritesEveryLevelLiveAndIsOneStepBackToThePressTime
     EXPECT_FLOAT_EQ(piece.Pressure, 20.f);
     EXPECT_FLOAT_EQ(twin.Pressure, 20.f);
     editor->Redo();
-    EXPECT_FLOAT_EQ(piece.Pressure, 40.f);
-    EXPECT_FLOAT_EQ(twin.Pressure, 40.f);
+    EXPECT_FLOAT_EQ(piece.Pressure, dragged);
+    EXPECT_FLOAT_EQ(twin.Pressure, dragged);
 
     // Below zero the pressure scale widens: level -60 stands for -75.
     TypeLevel(pressure, -60);

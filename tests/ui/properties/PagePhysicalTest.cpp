@@ -216,6 +216,14 @@ TEST_F(PhysicalPage, ANewFabricShowsItsTwelveParametersOnTheirLevelsUnderTheFold
     EXPECT_GT(DistinctColours(shot, AreaIn(page.get(), Row(*page, FrictionRow)->hSlider)), 1);
     EXPECT_GT(PixelsNear(shot, AreaIn(page.get(), Row(*page, ShearRow)->lbPropertyName), kNormal, 40), 5);
 
+    // Another kind first: the page stays, the rows keep their fabric.
+    Pattern owner{std::vector<vec2>{{0, 0}, {100, 0}, {100, 100}}};
+    Shape2D* shape = AddInternalShape(owner, {{10, 10}, {40, 10}, {40, 40}});
+    page->SetTargetElements({shape, fabric});
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(Row(*page, ShearRow)->targetElements, (std::vector<Element*>{fabric}));
+    EXPECT_TRUE(Row(*page, ShearRow)->isVisible());
+
     page->SetTargetElements({});
     EXPECT_FALSE(page->isVisible());
 }
