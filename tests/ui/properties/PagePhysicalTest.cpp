@@ -307,7 +307,7 @@ TEST_F(PhysicalPage, ASavedFileOpensBackIntoTheFirstSelectedFabricOnly)
     EXPECT_EQ(Preset(*page)->currentIndex(), -1);
 }
 
-TEST_F(PhysicalPage, AnUnreadableFileOrNoSelectedFabricChangesNothing)
+TEST_F(PhysicalPage, AnUnreadableFileOrAFailedSaveIsSaidAndNoSelectedFabricChangesNothing)
 {
     Fabric* fabric = AddSelectedFabric("Kept");
     fabric->SetShear(20000.f);
@@ -325,6 +325,13 @@ TEST_F(PhysicalPage, AnUnreadableFileOrNoSelectedFabricChangesNothing)
     EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Failed to load. Corrupted file."));
     EXPECT_FLOAT_EQ(fabric->GetShear(), 20000.f) << "the fabric keeps its values";
 
+    // A file that cannot be written is said so, and leaves nothing behind.
+    const QString unwritable = folder.filePath(QStringLiteral("missing/Out.PSP"));
+    page->SavePhysicalPropertyFile(unwritable);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].request.text, QStringLiteral("Failed to save the file."));
+    EXPECT_FALSE(QFileInfo::exists(unwritable));
+
     // Nothing selected: nothing is read and nothing written.
     Library::DeselectAll();
     const QString good = WriteFile(folder, "Good.PSP", 300000.f);
@@ -333,7 +340,7 @@ TEST_F(PhysicalPage, AnUnreadableFileOrNoSelectedFabricChangesNothing)
     const QString none = folder.filePath(QStringLiteral("None.PSP"));
     page->SavePhysicalPropertyFile(none);
     EXPECT_FALSE(QFileInfo::exists(none));
-    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown.size(), 2u);
 }
 
 TEST_F(PhysicalPage, BondAndSeamTapeModesFindTheFabricsOfTheSelectedPieces)
