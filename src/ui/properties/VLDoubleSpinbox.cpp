@@ -6,6 +6,7 @@
 #include "ui/widgets/ColorAndStyleSheet.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QSignalBlocker>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QBoxLayout>
@@ -147,7 +148,11 @@ bool CheckNonZeroValue(Ui::VLDoubleSpinbox& form, const EditState& state, bool z
 {
     if (zeroAllowed || form.doubleSpinBox->value() != 0.0)
         return true;
-    form.doubleSpinBox->setValue(state.savedValue);
+    {
+        // Going back is no edit: unseen by the control's slot, it records nothing.
+        const QSignalBlocker quiet(form.doubleSpinBox);
+        form.doubleSpinBox->setValue(state.savedValue);
+    }
     ShowMessage(QCoreApplication::translate("VLDoubleSpinbox", "Input a value higher than 0."));
     return false;
 }

@@ -221,11 +221,16 @@ void ShowCaptionStyle(Ui::VLSpinSlider& form, const QString& labelStyleSheet)
 
 void StepByWheel(Ui::VLSpinSlider& form, QWheelEvent* event)
 {
-    form.spinBox->setFocus();
+    StepByWheel(form.spinBox, event);
+}
+
+void StepByWheel(QSpinBox* spinBox, QWheelEvent* event)
+{
+    spinBox->setFocus();
     const QPoint delta = event->angleDelta();
     // A wheel that turns mostly sideways steps nothing.
     if (delta.y() != 0 && std::abs(delta.y()) >= std::abs(delta.x()))
-        form.spinBox->setValue(form.spinBox->value() + form.spinBox->singleStep() * (delta.y() / 120));
+        spinBox->setValue(spinBox->value() + spinBox->singleStep() * (delta.y() / 120));
     event->accept();
 }
 
