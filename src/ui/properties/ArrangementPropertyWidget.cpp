@@ -64,9 +64,9 @@ ArrangementPropertyWidget::ArrangementPropertyWidget(QWidget* parent) : QWidget(
         int (PatternList::*get)() const;
         void (PatternList::*set)(int);
     } groupRows[] = {
-        {QT_TR_NOOP("Position X"), &PatternList::GetPositionXSliderValue, &PatternList::SetPositionXSliderValue},
-        {QT_TR_NOOP("Position Y"), &PatternList::GetPositionYSliderValue, &PatternList::SetPositionYSliderValue},
-        {QT_TR_NOOP("Offset"), &PatternList::GetOffsetSliderValue, &PatternList::SetOffsetSliderValue},
+        {QT_TR_NOOP("Position X"), &PatternList::GetArrangementPositionX, &PatternList::SetArrangementPositionX},
+        {QT_TR_NOOP("Position Y"), &PatternList::GetArrangementPositionY, &PatternList::SetArrangementPositionY},
+        {QT_TR_NOOP("Offset"), &PatternList::GetArrangementOffset, &PatternList::SetArrangementOffset},
     };
     for (const auto& row : groupRows) {
         auto* slider = new ListSlider(row.set, row.get, tr(row.caption), this);
