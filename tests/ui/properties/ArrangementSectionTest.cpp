@@ -435,3 +435,36 @@ TEST_F(ArrangementSection, SelectAllWithSamePropertyOnAGroupRowOnlyClearsTheSele
     EXPECT_TRUE(a.IsSelected());
     EXPECT_TRUE(b.IsSelected());
 }
+
+TEST_F(ArrangementSection, KeysOnTheGroupSliderWriteWithoutAStepAndOtherElementsAreLeftAlone)
+{
+    // The slider's page step moves the group but records nothing.
+    QSlider* slider = SliderOf(kPositionXRow);
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_PageUp);
+    EXPECT_EQ(slider->value(), 80);
+    EXPECT_EQ(SpinOf(kPositionXRow)->value(), 80);
+    EXPECT_NEAR(a.arrangement.positionX, 0.2f, 1e-5f);
+    EXPECT_NEAR(b.arrangement.positionX, 0.4f, 1e-5f);
+    EXPECT_EQ(Steps(), 0);
+
+    // Return on the unchanged number writes nothing.
+    QSpinBox* spin = SpinOf(kOffsetRow);
+    QLineEdit* edit = spin->findChild<QLineEdit*>();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(10, edit->height() / 2));
+    QTest::keyClick(spin, Qt::Key_Return);
+    EXPECT_EQ(Steps(), 0);
+
+    // Bound with another element before the piece, the control moves the piece alone.
+    auto* offset = dynamic_cast<VLSpinSliderListT<PatternList, int>*>(spin->parentWidget());
+    ASSERT_NE(offset, nullptr);
+    Arrangement notAPiece;
+    PatternList group;
+    group.push_back(&b);
+    offset->SetTargetElementList({&notAPiece, &b}, &group);
+    EXPECT_EQ(spin->value(), 65);
+    Type(kOffsetRow, QStringLiteral("50"));
+    EXPECT_NEAR(b.arrangement.offset, 0.f, 1e-4f);
+    EXPECT_NEAR(a.arrangement.offset, 10.f, 1e-4f) << "not bound";
+    EXPECT_EQ(Steps(), 1);
+}
