@@ -24,7 +24,7 @@ namespace {
 
 using FabricBox = VLDoubleSpinboxT<Fabric, float>;
 
-constexpr double kLargestFloat = std::numeric_limits<float>::max();
+constexpr double kLargestMapValue = std::numeric_limits<float>::max();
 
 // The box range and decimals, set with the control's signals off so that setting them applies
 // nothing.
@@ -125,14 +125,14 @@ void PageTextureTransform::AddMapRows(int map, int textureType, const QString& a
         [face, textureType](const Fabric& fabric) {
             return const_cast<Fabric&>(fabric).GetTransformWidth(face, textureType);
         },
-        kLargestFloat, 2);
+        kLargestMapValue, 2);
     auto* heightRow = TransformRow(
         this, heightCaption + unitSuffix, false,
         [face, textureType](Fabric& fabric, float value) { fabric.SetTransformHeight(face, textureType, value); },
         [face, textureType](const Fabric& fabric) {
             return const_cast<Fabric&>(fabric).GetTransformHeight(face, textureType);
         },
-        kLargestFloat, 2);
+        kLargestMapValue, 2);
     // With the aspect lock on a new width changes the height too, and the other way round.
     widthRow->linkedControls.push_back(heightRow);
     heightRow->linkedControls.push_back(widthRow);
