@@ -179,8 +179,8 @@ endfunction()
 # -> executable test_<name>, each of its test suites registered in CTest. APP chooses the Qt application
 # object the test main creates; tests labelled gl run under Xvfb, the others on the offscreen
 # platform. WIRED tests run on the engine as the program wires it (engine/wiring). WINDOWS tests
-# show real windows that take the keyboard focus: they have the X display to themselves, one
-# suite at a time, so that no other test's window covers theirs or takes their focus.
+# show real windows that take the keyboard focus: each suite runs on an X server of its own
+# (scripts/own-display.sh), so that no other test's window covers theirs or takes their focus.
 function(velira_module_tests name)
     cmake_parse_arguments(ARG "WIRED;WINDOWS" "APP;TARGET" "LABELS;DEPS" ${ARGN})
     if(NOT ARG_APP)
@@ -216,14 +216,20 @@ function(velira_module_tests name)
         target_compile_options(${target} PRIVATE -Wno-cpp)
         if(VELIRA_SANITIZE AND VELIRA_GL_DRIVER)
             # Loaded up front, the software GL driver stays mapped until the leak check runs: the
-            # memory its globals hold then counts as reachable instead of leaked.
-            list(APPEND props ENVIRONMENT "LD_PRELOAD=${VELIRA_GL_DRIVER}")
+            # memory its globals hold then counts as reachable instead of leaked. (A suite on an X
+            # server of its own hands it to the program only, not to the server.)
+            if(ARG_WINDOWS)
+                list(APPEND props ENVIRONMENT "VELIRA_TEST_PRELOAD=${VELIRA_GL_DRIVER}")
+            else()
+                list(APPEND props ENVIRONMENT "LD_PRELOAD=${VELIRA_GL_DRIVER}")
+            endif()
         endif()
     else()
         list(APPEND props LABELS ${name} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
     endif()
+    set(launcher "")
     if(ARG_WINDOWS)
-        list(APPEND props RESOURCE_LOCK x_display)
+        set(launcher "${PROJECT_SOURCE_DIR}/scripts/own-display.sh")
     endif()
     # Each test suite becomes one CTest test, registered when CTest runs (cmake/VeliraTestSuites.cmake).
     string(JOIN " " props ${props})
@@ -234,6 +240,7 @@ set(VELIRA_SUITES_EXE [==[$<TARGET_FILE:${target}>]==])
 set(VELIRA_SUITES_FILE [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake]==])
 set(VELIRA_SUITES_DIR [==[${PROJECT_SOURCE_DIR}]==])
 set(VELIRA_SUITES_PROPS [==[${props}]==])
+set(VELIRA_SUITES_LAUNCHER [==[${launcher}]==])
 include([==[${PROJECT_SOURCE_DIR}/cmake/VeliraTestSuites.cmake]==])
 ")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
