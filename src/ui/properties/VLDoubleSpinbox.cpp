@@ -6,6 +6,7 @@
 #include "ui/widgets/ColorAndStyleSheet.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QSignalBlocker>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QBoxLayout>
@@ -147,7 +148,11 @@ bool CheckNonZeroValue(Ui::VLDoubleSpinbox& form, const EditState& state, bool z
 {
     if (zeroAllowed || form.doubleSpinBox->value() != 0.0)
         return true;
-    form.doubleSpinBox->setValue(state.savedValue);
+    {
+        // Silently: the restored value is no edit of its own.
+        const QSignalBlocker silent(form.doubleSpinBox);
+        form.doubleSpinBox->setValue(state.savedValue);
+    }
     ShowMessage(QCoreApplication::translate("VLDoubleSpinbox", "Input a value higher than 0."));
     return false;
 }

@@ -221,12 +221,25 @@ void ShowCaptionStyle(Ui::VLSpinSlider& form, const QString& labelStyleSheet)
 
 void StepByWheel(Ui::VLSpinSlider& form, QWheelEvent* event)
 {
-    form.spinBox->setFocus();
+    StepByWheel(form.spinBox, event);
+}
+
+void StepByWheel(QSpinBox* box, QWheelEvent* event)
+{
+    box->setFocus();
     const QPoint delta = event->angleDelta();
     // A wheel that turns mostly sideways steps nothing.
     if (delta.y() != 0 && std::abs(delta.y()) >= std::abs(delta.x()))
-        form.spinBox->setValue(form.spinBox->value() + form.spinBox->singleStep() * (delta.y() / 120));
+        box->setValue(box->value() + box->singleStep() * (delta.y() / 120));
     event->accept();
+}
+
+QString IdleStyleSheet(const QString& savedTextColour)
+{
+    if (savedTextColour.isEmpty())
+        return QStringLiteral("QSpinBox{background-color: transparent; border-color: transparent;}");
+    return QStringLiteral("QSpinBox{background-color: transparent; border-color: transparent; color: %1;}")
+        .arg(savedTextColour);
 }
 
 namespace {
@@ -245,13 +258,7 @@ void ShowIdle(Ui::VLSpinSlider& form, const EditState& state)
 {
     form.labelNone->show();
     form.labelModif->hide();
-    if (state.savedTextColour.isEmpty())
-        form.spinBox->setStyleSheet(
-            QStringLiteral("QSpinBox{background-color: transparent; border-color: transparent;}"));
-    else
-        form.spinBox->setStyleSheet(
-            QStringLiteral("QSpinBox{background-color: transparent; border-color: transparent; color: %1;}")
-                .arg(state.savedTextColour));
+    form.spinBox->setStyleSheet(IdleStyleSheet(state.savedTextColour));
     form.hSlider->setStyleSheet(QString::fromLatin1(kPlainBarStyle));
 }
 

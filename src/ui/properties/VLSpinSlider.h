@@ -80,6 +80,9 @@ void SetEnabled(Ui::VLSpinSlider& form, bool enabled);
 void ShowCaptionStyle(Ui::VLSpinSlider& form, const QString& labelStyleSheet);
 // One single step per wheel notch (whole notches only), vertical wheels only; focuses the spin box.
 void StepByWheel(Ui::VLSpinSlider& form, QWheelEvent* event);
+void StepByWheel(QSpinBox* box, QWheelEvent* event);
+// The plain look of a number box without the focus, in the text colour kept at its focus-in.
+QString IdleStyleSheet(const QString& savedTextColour);
 // The control's event filter: focus looks, Escape, Return and Enter, the armed wheel, the first
 // click into the number. Return moves the focus on with focusNext, then runs applyIfDifferent when
 // it confirmed an unchanged value.

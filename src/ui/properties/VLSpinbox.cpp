@@ -1,0 +1,204 @@
+#include "ui/properties/VLSpinbox.h"
+
+#include "ui/widgets/ColorAndStyleSheet.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QWheelEvent>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QSpacerItem>
+#include <QtWidgets/QSpinBox>
+
+using namespace Velira;
+
+namespace Ui {
+
+void VLSpinbox::setupUi(QWidget* form)
+{
+    if (form->objectName().isEmpty())
+        form->setObjectName(QStringLiteral("VLSpinbox"));
+    form->resize(127, 45);
+    QSizePolicy formPolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    formPolicy.setHeightForWidth(form->sizePolicy().hasHeightForWidth());
+    form->setSizePolicy(formPolicy);
+    form->setAutoFillBackground(true);
+    baseLayout = new QVBoxLayout(form);
+    baseLayout->setObjectName(QStringLiteral("baseLayout"));
+    baseLayout->setSpacing(0);
+    baseLayout->setContentsMargins(0, 0, 0, 0);
+    frame = new QFrame(form);
+    frame->setObjectName(QStringLiteral("frame"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Raised);
+    baseLayout->addWidget(frame);
+    verticalLayout_2 = new QVBoxLayout(frame);
+    verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
+    verticalLayout_2->setSpacing(0);
+    verticalLayout_2->setContentsMargins(0, 0, 0, 0);
+    horizontalLayout = new QHBoxLayout();
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    horizontalLayout->setSpacing(0);
+    label = new QLabel(frame);
+    label->setObjectName(QStringLiteral("label"));
+    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    label->setMinimumSize(15, 25);
+    label->setMaximumSize(16777215, 25);
+    label->setAutoFillBackground(false);
+    horizontalLayout->addWidget(label);
+    horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    horizontalLayout->addItem(horizontalSpacer);
+    spinBox = new QSpinBox(frame);
+    spinBox->setObjectName(QStringLiteral("spinBox"));
+    spinBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    spinBox->setFixedSize(83, 22);
+    spinBox->setMouseTracking(false);
+    spinBox->setFocusPolicy(Qt::ClickFocus);
+    spinBox->setAcceptDrops(true);
+    spinBox->setAutoFillBackground(true);
+    spinBox->setKeyboardTracking(false);
+    horizontalLayout->addWidget(spinBox);
+    verticalLayout = new QVBoxLayout();
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    verticalLayout->setSpacing(0);
+    const QMargins margins = verticalLayout->contentsMargins();
+    verticalLayout->setContentsMargins(margins.left(), margins.top(), 4, margins.bottom());
+    lbNone = SpinSliderSteps::StateIcon(frame, "lbNone",
+                                        ":/VeliraRuzivodi/Resources/Property/property_icon_adjust1_off.png");
+    lbEdit =
+        SpinSliderSteps::StateIcon(frame, "lbEdit", ":/VeliraRuzivodi/Resources/Property/property_icon_adjust_on.png");
+    verticalLayout->addWidget(lbNone);
+    verticalLayout->addWidget(lbEdit);
+    horizontalLayout->addLayout(verticalLayout);
+    verticalLayout_2->addLayout(horizontalLayout);
+    retranslateUi(form);
+    QMetaObject::connectSlotsByName(form);
+}
+
+void VLSpinbox::retranslateUi(QWidget* form)
+{
+    form->setWindowTitle(QCoreApplication::translate("VLSpinbox", "VLSpinbox"));
+    lbNone->setText(QString());
+    lbEdit->setText(QString());
+}
+
+} // namespace Ui
+
+namespace SpinboxSteps {
+
+void Init(QWidget* control, Ui::VLSpinbox& form, SpinSliderSteps::EditState& state)
+{
+    form.setupUi(control);
+    form.lbNone->show();
+    form.lbEdit->hide();
+    state.wheelArmed = false;
+    form.spinBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    form.spinBox->setContextMenuPolicy(Qt::NoContextMenu);
+    form.spinBox->installEventFilter(control);
+    if (QLineEdit* edit = form.spinBox->findChild<QLineEdit*>())
+        edit->installEventFilter(control);
+    form.spinBox->setStyleSheet(QStringLiteral("border-color: transparent;"));
+    form.frame->setStyleSheet(
+        QStringLiteral("background-color: %1; border: none;").arg(g_colorAndStyleSheet.VL_BG_BASE_1DEPTH_COLOR));
+    form.lbNone->installEventFilter(control);
+}
+
+void Connect(VLPropertyWidget* control, Ui::VLSpinbox& form, bool connect)
+{
+    if (connect)
+        QObject::connect(form.spinBox, &QSpinBox::valueChanged, control, &VLPropertyWidget::OnEditingFinished,
+                         Qt::UniqueConnection);
+    else
+        QObject::disconnect(form.spinBox, &QSpinBox::valueChanged, control, &VLPropertyWidget::OnEditingFinished);
+}
+
+void ShowCaptionStyle(Ui::VLSpinbox& form, const QString& labelStyleSheet)
+{
+    form.label->setStyleSheet(labelStyleSheet);
+    form.spinBox->setStyleSheet(QStringLiteral("border-color: transparent; %1").arg(labelStyleSheet));
+}
+
+namespace {
+
+bool FilterBox(Ui::VLSpinbox& form, SpinSliderSteps::EditState& state, QEvent* event,
+               const std::function<void()>& focusNext, const std::function<void()>& applyIfUnchanged)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape) {
+            // Connected: a value other than the current one is applied as an edit.
+            form.spinBox->setValue(state.savedValue);
+            return false;
+        }
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        // Moving the focus on commits a typed number, which the box reports itself when it changed.
+        if (focusNext)
+            focusNext();
+        // Where no other widget takes the focus, the typed text still counts.
+        form.spinBox->interpretText();
+        if (form.spinBox->value() == state.savedValue && applyIfUnchanged)
+            applyIfUnchanged();
+        return true;
+    }
+    case QEvent::FocusIn:
+        form.lbNone->hide();
+        form.lbEdit->show();
+        state.wheelArmed = true;
+        state.savedValue = form.spinBox->value();
+        form.spinBox->setStyleSheet(
+            SpinSliderSteps::EditingStyleSheet(form.spinBox->styleSheet(), state.savedTextColour));
+        return false;
+    case QEvent::FocusOut:
+        form.lbNone->show();
+        form.lbEdit->hide();
+        form.spinBox->setStyleSheet(SpinSliderSteps::IdleStyleSheet(state.savedTextColour));
+        return false;
+    case QEvent::Leave:
+        state.wheelArmed = false;
+        return false;
+    case QEvent::Wheel: {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        // Not armed: the parents take the wheel, so that the page scrolls.
+        if (state.wheelArmed)
+            SpinSliderSteps::StepByWheel(form.spinBox, wheel);
+        else
+            wheel->ignore();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool Filter(Ui::VLSpinbox& form, SpinSliderSteps::EditState& state, QObject* watched, QEvent* event,
+            const std::function<void()>& focusNext, const std::function<void()>& applyIfUnchanged)
+{
+    if (watched == nullptr || event == nullptr)
+        return false;
+    const QString name = watched->objectName();
+    if (name == QLatin1String("spinBox"))
+        return FilterBox(form, state, event, focusNext, applyIfUnchanged);
+    if (name == QLatin1String("qt_spinbox_lineedit")) {
+        if (event->type() != QEvent::MouseButtonPress)
+            return false;
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit == nullptr || edit->hasSelectedText())
+            return false;
+        // The first click into the number selects it; the next one places the cursor.
+        edit->selectAll();
+        return true;
+    }
+    if (name == QLatin1String("lbNone") && event->type() == QEvent::MouseButtonPress) {
+        form.spinBox->setFocus(Qt::MouseFocusReason);
+        form.spinBox->selectAll();
+    }
+    return false;
+}
+
+} // namespace SpinboxSteps
