@@ -6,6 +6,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QSlider>
@@ -142,6 +143,53 @@ QLabel* StateIcon(QWidget* parent, const char* name, const char* image)
     label->setPixmap(QPixmap(QString::fromLatin1(image)));
     label->setScaledContents(true);
     return label;
+}
+
+FramedLine BuildFramedLine(QWidget* form, QSizePolicy::Policy captionPolicy)
+{
+    FramedLine line;
+    line.baseLayout = new QVBoxLayout(form);
+    line.baseLayout->setObjectName(QStringLiteral("baseLayout"));
+    line.baseLayout->setSpacing(0);
+    line.baseLayout->setContentsMargins(0, 0, 0, 0);
+    line.frame = new QFrame(form);
+    line.frame->setObjectName(QStringLiteral("frame"));
+    line.frame->setFrameShape(QFrame::StyledPanel);
+    line.frame->setFrameShadow(QFrame::Raised);
+    line.baseLayout->addWidget(line.frame);
+    line.verticalLayout_2 = new QVBoxLayout(line.frame);
+    line.verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
+    line.verticalLayout_2->setSpacing(0);
+    line.verticalLayout_2->setContentsMargins(0, 0, 0, 0);
+    line.horizontalLayout = new QHBoxLayout();
+    line.horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    line.horizontalLayout->setSpacing(0);
+    line.label = new QLabel(line.frame);
+    line.label->setObjectName(QStringLiteral("label"));
+    line.label->setSizePolicy(captionPolicy, QSizePolicy::Fixed);
+    line.label->setMinimumSize(15, 25);
+    line.label->setMaximumSize(16777215, 25);
+    line.label->setAutoFillBackground(false);
+    line.horizontalLayout->addWidget(line.label);
+    line.horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    line.horizontalLayout->addItem(line.horizontalSpacer);
+    line.verticalLayout_2->addLayout(line.horizontalLayout);
+    return line;
+}
+
+QVBoxLayout* AddStateIcons(const FramedLine& line, QLabel*& idle, QLabel*& editing)
+{
+    auto* icons = new QVBoxLayout();
+    icons->setObjectName(QStringLiteral("verticalLayout"));
+    icons->setSpacing(0);
+    const QMargins margins = icons->contentsMargins();
+    icons->setContentsMargins(margins.left(), margins.top(), 4, margins.bottom());
+    idle = StateIcon(line.frame, "lbNone", ":/VeliraRuzivodi/Resources/Property/property_icon_adjust1_off.png");
+    editing = StateIcon(line.frame, "lbEdit", ":/VeliraRuzivodi/Resources/Property/property_icon_adjust_on.png");
+    icons->addWidget(idle);
+    icons->addWidget(editing);
+    line.horizontalLayout->addLayout(icons);
+    return icons;
 }
 
 QString EditingStyleSheet(const QString& current, QString& savedTextColour)

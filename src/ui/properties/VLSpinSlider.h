@@ -3,10 +3,12 @@
 #include "ui/properties/VLPropertyWidgetT.h"
 
 #include <QtCore/QString>
+#include <QtWidgets/QSizePolicy>
 
 #include <functional>
 
 class QEvent;
+class QFrame;
 class QHBoxLayout;
 class QLabel;
 class QObject;
@@ -64,6 +66,22 @@ extern const char* const kHighlightedBarStyle;
 
 // The 19 x 19 state icon beside a number box (idle or editing).
 QLabel* StateIcon(QWidget* parent, const char* name, const char* image);
+
+// The frame of the one-line number controls (decimal and whole-number boxes): "baseLayout" on the
+// form holds "frame", whose "verticalLayout_2" holds the line "horizontalLayout" with the caption
+// "label" (of the given horizontal policy) and a spacer; the box comes next on the line.
+struct FramedLine
+{
+    QVBoxLayout* baseLayout = nullptr;
+    QFrame* frame = nullptr;
+    QVBoxLayout* verticalLayout_2 = nullptr;
+    QHBoxLayout* horizontalLayout = nullptr;
+    QLabel* label = nullptr;
+    QSpacerItem* horizontalSpacer = nullptr;
+};
+FramedLine BuildFramedLine(QWidget* form, QSizePolicy::Policy captionPolicy);
+// Ends the line with "verticalLayout": the idle icon "lbNone" above the editing icon "lbEdit".
+QVBoxLayout* AddStateIcons(const FramedLine& line, QLabel*& idle, QLabel*& editing);
 // The framed look of a number box while it has the focus: the theme's input colours, and the text
 // colour the box's current style sheet names (" color:" up to the next ";"), which goes to
 // savedTextColour (empty when it names none) so that the idle look can keep it.

@@ -146,15 +146,6 @@ protected:
     }
     void TearDown() override { editor->RemoveGarmentUndoRecords(); }
     int Steps() const { return UndoStackPosition(*editor) - start; }
-    template <typename W>
-    static void ShowWindow(W& window, QSize size)
-    {
-        window.resize(size);
-        window.move(60, 60);
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
 
     PatternEditor* editor = nullptr;
     ThemeColours theme{kNormal.name(), kError.name(), kReadOnly.name()};
@@ -182,7 +173,7 @@ TEST_F(NameAndAvatarControls, ARenameReachesTheTwinAsOneStepAndTheObjectBrowserF
     window.RefreshAllObjectTrees();
 
     PageHost host;
-    ShowWindow(host, QSize(300, 420));
+    ShowActive(host, QSize(300, 420));
     host.page->SetTargetElements({&front});
     auto* name = TextRow<Element>(*host.page, QStringLiteral("Name"));
     ASSERT_NE(name, nullptr);
@@ -231,7 +222,7 @@ TEST_F(NameAndAvatarControls, ARenameReachesTheTwinAsOneStepAndTheObjectBrowserF
 TEST_F(NameAndAvatarControls, DisplayRowsShowComputedTextsAndNeverWrite)
 {
     PageHost host;
-    ShowWindow(host, QSize(300, 520));
+    ShowActive(host, QSize(300, 520));
     PropertyEditorWidget& page = *host.page;
     Transformer3D node(QStringLiteral("Spot"));
     node.local(0, 3) = 12.5f;
@@ -294,7 +285,7 @@ TEST_F(NameAndAvatarControls, AvatarValuesAreEditedWithUndoAndZeroIsAllowed)
     TestAvatar body(QStringLiteral("Body"), 3.f);
     TestAvatar prop(QStringLiteral("Prop"), 5.f);
     AvatarValuesPage page;
-    ShowWindow(page, QSize(300, 160));
+    ShowActive(page, QSize(300, 160));
     page.SetTargetElements({&body.root, &prop.root});
     // The first bound avatar's value; the caption tells that the two differ.
     const AvatarRoot* first = dynamic_cast<AvatarRoot*>(page.GetTargetElements().front());
@@ -332,7 +323,7 @@ TEST_F(NameAndAvatarControls, SelectAllWithSameSkinOffsetSelectsTheEqualAvatarsO
     TestAvatar twin(QStringLiteral("Twin"), 2.f);
     TestAvatar near(QStringLiteral("Near"), 2.01f);
     AvatarValuesPage page;
-    ShowWindow(page, QSize(300, 160));
+    ShowActive(page, QSize(300, 160));
     page.skinOffset->doubleSpinBox->setDecimals(3);
     page.SetTargetElements({&body.root});
     near.root.Select();

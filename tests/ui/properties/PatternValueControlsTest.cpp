@@ -90,11 +90,7 @@ protected:
         ASSERT_NE(editor, nullptr);
         Library::DeselectAll();
         left.SetTwin(&right);
-        page.resize(300, 200);
-        page.move(60, 60);
-        page.show();
-        page.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+        ShowActive(page, QSize(300, 200));
         start = UndoStackPosition(*editor);
     }
     void TearDown() override

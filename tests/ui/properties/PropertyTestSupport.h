@@ -112,3 +112,13 @@ inline void TypeAndCommit(QAbstractSpinBox* box, const QString& text)
     QTest::keyClicks(box, text);
     QTest::keyClick(box, Qt::Key_Return);
 }
+
+// A page shown as a window of the given size at a fixed place, active so that it takes the keys.
+inline void ShowActive(QWidget& window, QSize size)
+{
+    window.resize(size);
+    window.move(60, 60);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
