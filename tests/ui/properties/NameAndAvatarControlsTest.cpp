@@ -243,7 +243,8 @@ TEST_F(NameAndAvatarControls, DisplayRowsShowComputedTextsAndNeverWrite)
     EXPECT_EQ(rows[2]->ui.lineEdit->text(), QStringLiteral("0.000 0.000 1.000 0.000"));
     EXPECT_EQ(node.GetLocalMatrixRowText(4), QString());
 
-    // Opened, a row takes typed text but writes nothing and records nothing.
+    // The section starts closed; opened, a row takes typed text but writes and records nothing.
+    EXPECT_FALSE(rows[0]->isVisible());
     page.matrixSection->OpenSubItem();
     ASSERT_TRUE(QTest::qWaitFor([&] { return rows[0]->isVisible(); }));
     const Matrix4 before = node.local;

@@ -11,6 +11,7 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/wiring/EngineWiring.h"
 #include "ui/properties/PropertyEditorUtil.h"
+#include "ui/properties/VLComboBoxT.h"
 #include "ui/properties/VLDoubleSpinboxT.h"
 #include "ui/properties/VLEditorT.h"
 #include "ui/properties/VLSpinboxT.h"
@@ -19,6 +20,7 @@
 #include "PropertyTestSupport.h"
 
 #include <QtGui/QWheelEvent>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -293,4 +295,40 @@ TEST_F(PatternValueControls, SelectAllWithSamePropertySelectsThePiecesOfTheShown
     editor->Undo();
     EXPECT_TRUE(right.IsSelected());
     EXPECT_FALSE(left.IsSelected());
+}
+
+// The combo's form with both flags: a recorded choice asks for the level given, an unrecorded one
+// is written all the same and leaves the undo stack alone.
+TEST_F(PatternValueControls, TheComboFlagsDecideWhetherAndHowAChoiceIsRecorded)
+{
+    struct Case
+    {
+        bool recordUndo;
+        int level;
+        int steps;
+    };
+    for (const Case& c : {Case{true, 5, 1}, Case{false, 0, 0}}) {
+        SCOPED_TRACE(c.recordUndo ? "recorded" : "not recorded");
+        left.SetLayer(0);
+        right.SetLayer(0);
+        PatternValuesPage host;
+        auto* combo = new VLComboBoxT<Pattern, int>([](Pattern& piece, int layer) { piece.SetLayer(layer); },
+                                                    [](const Pattern& piece) { return piece.Layer; },
+                                                    [](const Pattern&) {
+                                                        return QStringList{QStringLiteral("0"), QStringLiteral("1")};
+                                                    },
+                                                    QStringLiteral("Mesh Type"), c.recordUndo, c.level, &host);
+        host.AddPropertyItem(combo, host.GetBaseLayout(), true);
+        ShowActive(host, QSize(300, 240));
+        host.SetTargetElements({&left});
+        const int before = UndoStackPosition(*editor);
+
+        combo->comboBox->setFocus();
+        QTest::keyClick(combo->comboBox, Qt::Key_Down);
+        EXPECT_EQ(left.Layer, 1);
+        EXPECT_EQ(right.Layer, 1) << "the twin follows";
+        ASSERT_EQ(UndoStackPosition(*editor) - before, c.steps);
+        if (c.steps > 0)
+            EXPECT_EQ(editor->GetSyncLevel(false, UndoStackPosition(*editor)), c.level);
+    }
 }
