@@ -69,6 +69,7 @@ void PropertyEditorWidget::AddNameRows()
 
     // The primitive kind of a pattern piece's render mesh, shown when a piece is among the targets.
     auto* elementType = new VLEditorT<Pattern, QString>(
+        // Looking the render mesh up changes nothing.
         [](const Pattern& piece) { return const_cast<Pattern&>(piece).GetRenderMeshKindName(); },
         QObject::tr("Element Type"), this);
     elementType->setEnabled(false);
