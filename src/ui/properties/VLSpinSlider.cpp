@@ -290,6 +290,65 @@ QString IdleStyleSheet(const QString& savedTextColour)
         .arg(savedTextColour);
 }
 
+std::optional<bool> FilterBoxEvent(QSpinBox* box, EditState& state, QEvent* event,
+                                   const std::function<void()>& focusNext,
+                                   const std::function<void()>& applyIfUnchanged)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape) {
+            // Connected: a value other than the current one is applied as an edit.
+            box->setValue(state.savedValue);
+            return false;
+        }
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        // Takes a typed number even where no other widget of the window takes the focus.
+        box->interpretText();
+        if (focusNext)
+            focusNext();
+        if (box->value() == state.savedValue && applyIfUnchanged)
+            applyIfUnchanged();
+        return true;
+    }
+    case QEvent::Leave:
+        state.wheelArmed = false;
+        return false;
+    case QEvent::Wheel: {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        // Not armed: the parents take the wheel, so that the page scrolls.
+        if (state.wheelArmed)
+            StepByWheel(box, wheel);
+        else
+            wheel->ignore();
+        return true;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+bool FilterClickIntoBox(QSpinBox* box, QObject* watched, QEvent* event, QLatin1String idleIcon, bool selectWhenReadOnly)
+{
+    if (event->type() != QEvent::MouseButtonPress)
+        return false;
+    const QString name = watched->objectName();
+    if (name == QLatin1String("qt_spinbox_lineedit")) {
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit == nullptr || (box->isReadOnly() && !selectWhenReadOnly) || edit->hasSelectedText())
+            return false;
+        // The first click into the number selects it; the next one places the cursor.
+        edit->selectAll();
+        return true;
+    }
+    if (name == idleIcon) {
+        box->setFocus(Qt::MouseFocusReason);
+        box->selectAll();
+    }
+    return false;
+}
+
 namespace {
 
 void ShowEditing(Ui::VLSpinSlider& form, EditState& state)
@@ -320,36 +379,8 @@ bool FilterNumberWidget(Ui::VLSpinSlider& form, EditState& state, QEvent* event,
     case QEvent::FocusOut:
         ShowIdle(form, state);
         return false;
-    case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Escape) {
-            form.spinBox->setValue(state.savedValue);
-            return false;
-        }
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        // Takes a typed number even where no other widget of the window takes the focus.
-        form.spinBox->interpretText();
-        if (focusNext)
-            focusNext();
-        if (form.spinBox->value() == state.savedValue && applyIfDifferent)
-            applyIfDifferent();
-        return true;
-    }
-    case QEvent::Leave:
-        state.wheelArmed = false;
-        return false;
-    case QEvent::Wheel: {
-        auto* wheel = static_cast<QWheelEvent*>(event);
-        // Not armed: the parents take the wheel, so that the page scrolls.
-        if (state.wheelArmed)
-            StepByWheel(form, wheel);
-        else
-            wheel->ignore();
-        return true;
-    }
     default:
-        return false;
+        return FilterBoxEvent(form.spinBox, state, event, focusNext, applyIfDifferent).value_or(false);
     }
 }
 
@@ -363,20 +394,7 @@ bool Filter(Ui::VLSpinSlider& form, EditState& state, QObject* watched, QEvent* 
     const QString name = watched->objectName();
     if (name == QLatin1String("spinBox") || name == QLatin1String("hSlider"))
         return FilterNumberWidget(form, state, event, focusNext, applyIfDifferent);
-    if (name == QLatin1String("qt_spinbox_lineedit")) {
-        if (event->type() != QEvent::MouseButtonPress)
-            return false;
-        auto* edit = qobject_cast<QLineEdit*>(watched);
-        if (edit == nullptr || form.spinBox->isReadOnly() || edit->hasSelectedText())
-            return false;
-        edit->selectAll();
-        return true;
-    }
-    if (name == QLatin1String("labelNone") && event->type() == QEvent::MouseButtonPress) {
-        form.spinBox->setFocus(Qt::MouseFocusReason);
-        form.spinBox->selectAll();
-    }
-    return false;
+    return FilterClickIntoBox(form.spinBox, watched, event, QLatin1String("labelNone"), false);
 }
 
 } // namespace SpinSliderSteps

@@ -6,6 +6,7 @@
 #include <QtWidgets/QSizePolicy>
 
 #include <functional>
+#include <optional>
 
 class QEvent;
 class QFrame;
@@ -101,6 +102,19 @@ void StepByWheel(Ui::VLSpinSlider& form, QWheelEvent* event);
 void StepByWheel(QSpinBox* box, QWheelEvent* event);
 // The plain look of a number box without the focus, in the text colour kept at its focus-in.
 QString IdleStyleSheet(const QString& savedTextColour);
+// A whole-number box's keys, the pointer leaving it and the wheel: Escape brings back the focus-in
+// value (applied like any edit); Return or Enter commits a typed number, moves the focus on and
+// then runs applyIfUnchanged when the value is the focus-in one; leaving disarms the wheel; an armed
+// wheel steps, an unarmed one goes on to the parents. The answer tells whether the event stops
+// here; none for any other event.
+std::optional<bool> FilterBoxEvent(QSpinBox* box, EditState& state, QEvent* event,
+                                   const std::function<void()>& focusNext,
+                                   const std::function<void()>& applyIfUnchanged);
+// The first click into the box's number selects it (in a read-only box only with
+// selectWhenReadOnly) and stops there; a press on the idle icon gives the box the focus with its
+// number selected.
+bool FilterClickIntoBox(QSpinBox* box, QObject* watched, QEvent* event, QLatin1String idleIcon,
+                        bool selectWhenReadOnly);
 // The control's event filter: focus looks, Escape, Return and Enter, the armed wheel, the first
 // click into the number. Return moves the focus on with focusNext, then runs applyIfDifferent when
 // it confirmed an unchanged value.

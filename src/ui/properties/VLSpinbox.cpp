@@ -3,8 +3,6 @@
 #include "ui/widgets/ColorAndStyleSheet.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtGui/QKeyEvent>
-#include <QtGui/QWheelEvent>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -94,24 +92,6 @@ bool FilterBox(Ui::VLSpinbox& form, SpinSliderSteps::EditState& state, QEvent* e
                const std::function<void()>& focusNext, const std::function<void()>& applyIfUnchanged)
 {
     switch (event->type()) {
-    case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Escape) {
-            // Connected: a value other than the current one is applied as an edit.
-            form.spinBox->setValue(state.savedValue);
-            return false;
-        }
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        // Moving the focus on commits a typed number, which the box reports itself when it changed.
-        if (focusNext)
-            focusNext();
-        // Where no other widget takes the focus, the typed text still counts.
-        form.spinBox->interpretText();
-        if (form.spinBox->value() == state.savedValue && applyIfUnchanged)
-            applyIfUnchanged();
-        return true;
-    }
     case QEvent::FocusIn:
         form.lbNone->hide();
         form.lbEdit->show();
@@ -125,20 +105,8 @@ bool FilterBox(Ui::VLSpinbox& form, SpinSliderSteps::EditState& state, QEvent* e
         form.lbEdit->hide();
         form.spinBox->setStyleSheet(SpinSliderSteps::IdleStyleSheet(state.savedTextColour));
         return false;
-    case QEvent::Leave:
-        state.wheelArmed = false;
-        return false;
-    case QEvent::Wheel: {
-        auto* wheel = static_cast<QWheelEvent*>(event);
-        // Not armed: the parents take the wheel, so that the page scrolls.
-        if (state.wheelArmed)
-            SpinSliderSteps::StepByWheel(form.spinBox, wheel);
-        else
-            wheel->ignore();
-        return true;
-    }
     default:
-        return false;
+        return SpinSliderSteps::FilterBoxEvent(form.spinBox, state, event, focusNext, applyIfUnchanged).value_or(false);
     }
 }
 
@@ -149,24 +117,9 @@ bool Filter(Ui::VLSpinbox& form, SpinSliderSteps::EditState& state, QObject* wat
 {
     if (watched == nullptr || event == nullptr)
         return false;
-    const QString name = watched->objectName();
-    if (name == QLatin1String("spinBox"))
+    if (watched->objectName() == QLatin1String("spinBox"))
         return FilterBox(form, state, event, focusNext, applyIfUnchanged);
-    if (name == QLatin1String("qt_spinbox_lineedit")) {
-        if (event->type() != QEvent::MouseButtonPress)
-            return false;
-        auto* edit = qobject_cast<QLineEdit*>(watched);
-        if (edit == nullptr || edit->hasSelectedText())
-            return false;
-        // The first click into the number selects it; the next one places the cursor.
-        edit->selectAll();
-        return true;
-    }
-    if (name == QLatin1String("lbNone") && event->type() == QEvent::MouseButtonPress) {
-        form.spinBox->setFocus(Qt::MouseFocusReason);
-        form.spinBox->selectAll();
-    }
-    return false;
+    return SpinSliderSteps::FilterClickIntoBox(form.spinBox, watched, event, QLatin1String("lbNone"), true);
 }
 
 } // namespace SpinboxSteps
