@@ -35,17 +35,18 @@ set(VELIRA_PCH_HEADERS
 # (_OPENMP, _REENTRANT) are those it was made with, so one header then serves every target.
 link_libraries(OpenMP::OpenMP_CXX)
 
-# Test code is compiled without optimisation. Most of a test file's compile time goes into
-# optimising assertion macros and set-up code that runs once, while the work the tests drive lives
-# in the libraries, which keep the build type's level. The fuzz build keeps its level: fuzzing runs
+# velira_test_code(<target>...): compiled as test code (see VeliraToolchain): without optimisation
+# and without the sanitizers, the same in every build. The fuzz build keeps its level: fuzzing runs
 # the targets millions of times.
-set(VELIRA_TEST_CODE_OPTIONS -O0)
-# Under the sanitizers the test code goes without the checks of locals used after their scope and
-# without the undefined-behaviour checks: they cost GCC a quarter and two fifths of a test file's
-# compile time, and the code under test keeps both. Memory errors in the test code are still caught.
-if(VELIRA_SANITIZE)
-    list(APPEND VELIRA_TEST_CODE_OPTIONS -fno-sanitize-address-use-after-scope -fno-sanitize=undefined)
-endif()
+function(velira_test_code)
+    foreach(target IN LISTS ARGN)
+        # Qt's test library names the build folder in a definition of its own, which would make
+        # the test objects of two build folders differ; its lookups of test data fall back to the
+        # source folder, so it names that.
+        get_target_property(source_dir ${target} SOURCE_DIR)
+        set_target_properties(${target} PROPERTIES VELIRA_TEST_CODE ON QT_TESTCASE_BUILDDIR "${source_dir}")
+    endforeach()
+endfunction()
 
 # The precompiled headers are made once for every library and once for every test program (the
 # test programs' header adds GoogleTest) instead of once per target: with GCC, which takes a header
@@ -66,7 +67,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         target_link_libraries(velira_pch_tests PRIVATE Qt6::Core Qt6::Gui GTest::gtest GTest::gmock velira_warnings)
         target_precompile_headers(velira_pch_tests PRIVATE ${VELIRA_PCH_HEADERS} <QtGui/QImage> <gtest/gtest.h>)
         # A header made at another optimisation level is refused (__OPTIMIZE__ differs).
-        target_compile_options(velira_pch_tests PRIVATE ${VELIRA_TEST_CODE_OPTIONS})
+        velira_test_code(velira_pch_tests)
     endif()
 endif()
 
@@ -204,7 +205,7 @@ function(velira_module_tests name)
     endif()
     target_link_libraries(${target} PRIVATE ${module} ${ARG_DEPS} ${main}
         GTest::gtest GTest::gmock velira_warnings)
-    target_compile_options(${target} PRIVATE ${VELIRA_TEST_CODE_OPTIONS})
+    velira_test_code(${target})
     velira_precompiled_headers(${target} tests)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ${VELIRA_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${VELIRA_TEST_UNITY_BATCH_SIZE})
     # Discovered tests take one label: "gl" for those that need an X server, else the module.

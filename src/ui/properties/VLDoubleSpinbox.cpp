@@ -117,8 +117,8 @@ bool CheckNonZeroValue(Ui::VLDoubleSpinbox& form, const EditState& state, bool z
     if (zeroAllowed || form.doubleSpinBox->value() != 0.0)
         return true;
     {
-        // Silently: the restored value is no edit of its own.
-        const QSignalBlocker silent(form.doubleSpinBox);
+        // Going back is no edit: unseen by the control's slot, it records nothing.
+        const QSignalBlocker quiet(form.doubleSpinBox);
         form.doubleSpinBox->setValue(state.savedValue);
     }
     ShowMessage(QCoreApplication::translate("VLDoubleSpinbox", "Input a value higher than 0."));

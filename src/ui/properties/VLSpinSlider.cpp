@@ -272,13 +272,13 @@ void StepByWheel(Ui::VLSpinSlider& form, QWheelEvent* event)
     StepByWheel(form.spinBox, event);
 }
 
-void StepByWheel(QSpinBox* box, QWheelEvent* event)
+void StepByWheel(QSpinBox* spinBox, QWheelEvent* event)
 {
-    box->setFocus();
+    spinBox->setFocus();
     const QPoint delta = event->angleDelta();
     // A wheel that turns mostly sideways steps nothing.
     if (delta.y() != 0 && std::abs(delta.y()) >= std::abs(delta.x()))
-        box->setValue(box->value() + box->singleStep() * (delta.y() / 120));
+        spinBox->setValue(spinBox->value() + spinBox->singleStep() * (delta.y() / 120));
     event->accept();
 }
 

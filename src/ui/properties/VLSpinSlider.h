@@ -99,7 +99,7 @@ void SetEnabled(Ui::VLSpinSlider& form, bool enabled);
 void ShowCaptionStyle(Ui::VLSpinSlider& form, const QString& labelStyleSheet);
 // One single step per wheel notch (whole notches only), vertical wheels only; focuses the spin box.
 void StepByWheel(Ui::VLSpinSlider& form, QWheelEvent* event);
-void StepByWheel(QSpinBox* box, QWheelEvent* event);
+void StepByWheel(QSpinBox* spinBox, QWheelEvent* event);
 // The plain look of a number box without the focus, in the text colour kept at its focus-in.
 QString IdleStyleSheet(const QString& savedTextColour);
 // A whole-number box's keys, the pointer leaving it and the wheel: Escape brings back the focus-in
