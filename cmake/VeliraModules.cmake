@@ -35,17 +35,18 @@ set(VELIRA_PCH_HEADERS
 # (_OPENMP, _REENTRANT) are those it was made with, so one header then serves every target.
 link_libraries(OpenMP::OpenMP_CXX)
 
-# Test code is compiled without optimisation. Most of a test file's compile time goes into
-# optimising assertion macros and set-up code that runs once, while the work the tests drive lives
-# in the libraries, which keep the build type's level. The fuzz build keeps its level: fuzzing runs
+# velira_test_code(<target>...): compiled as test code (see VeliraToolchain): without optimisation
+# and without the sanitizers, the same in every build. The fuzz build keeps its level: fuzzing runs
 # the targets millions of times.
-set(VELIRA_TEST_CODE_OPTIONS -O0)
-# Under the sanitizers the test code goes without the checks of locals used after their scope and
-# without the undefined-behaviour checks: they cost GCC a quarter and two fifths of a test file's
-# compile time, and the code under test keeps both. Memory errors in the test code are still caught.
-if(VELIRA_SANITIZE)
-    list(APPEND VELIRA_TEST_CODE_OPTIONS -fno-sanitize-address-use-after-scope -fno-sanitize=undefined)
-endif()
+function(velira_test_code)
+    foreach(target IN LISTS ARGN)
+        # Qt's test library names the build folder in a definition of its own, which would make
+        # the test objects of two build folders differ; its lookups of test data fall back to the
+        # source folder, so it names that.
+        get_target_property(source_dir ${target} SOURCE_DIR)
+        set_target_properties(${target} PROPERTIES VELIRA_TEST_CODE ON QT_TESTCASE_BUILDDIR "${source_dir}")
+    endforeach()
+endfunction()
 
 # The precompiled headers are made once for every library and once for every test program (the
 # test programs' header adds GoogleTest) instead of once per target: with GCC, which takes a header
@@ -66,7 +67,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         target_link_libraries(velira_pch_tests PRIVATE Qt6::Core Qt6::Gui GTest::gtest GTest::gmock velira_warnings)
         target_precompile_headers(velira_pch_tests PRIVATE ${VELIRA_PCH_HEADERS} <QtGui/QImage> <gtest/gtest.h>)
         # A header made at another optimisation level is refused (__OPTIMIZE__ differs).
-        target_compile_options(velira_pch_tests PRIVATE ${VELIRA_TEST_CODE_OPTIONS})
+        velira_test_code(velira_pch_tests)
     endif()
 endif()
 
@@ -178,8 +179,8 @@ endfunction()
 # -> executable test_<name>, each of its test suites registered in CTest. APP chooses the Qt application
 # object the test main creates; tests labelled gl run under Xvfb, the others on the offscreen
 # platform. WIRED tests run on the engine as the program wires it (engine/wiring). WINDOWS tests
-# show real windows that take the keyboard focus: they have the X display to themselves, one
-# suite at a time, so that no other test's window covers theirs or takes their focus.
+# show real windows that take the keyboard focus: each suite runs on an X server of its own
+# (scripts/own-display.sh), so that no other test's window covers theirs or takes their focus.
 function(velira_module_tests name)
     cmake_parse_arguments(ARG "WIRED;WINDOWS" "APP;TARGET" "LABELS;DEPS" ${ARGN})
     if(NOT ARG_APP)
@@ -204,7 +205,7 @@ function(velira_module_tests name)
     endif()
     target_link_libraries(${target} PRIVATE ${module} ${ARG_DEPS} ${main}
         GTest::gtest GTest::gmock velira_warnings)
-    target_compile_options(${target} PRIVATE ${VELIRA_TEST_CODE_OPTIONS})
+    velira_test_code(${target})
     velira_precompiled_headers(${target} tests)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ${VELIRA_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${VELIRA_TEST_UNITY_BATCH_SIZE})
     # Discovered tests take one label: "gl" for those that need an X server, else the module.
@@ -215,14 +216,20 @@ function(velira_module_tests name)
         target_compile_options(${target} PRIVATE -Wno-cpp)
         if(VELIRA_SANITIZE AND VELIRA_GL_DRIVER)
             # Loaded up front, the software GL driver stays mapped until the leak check runs: the
-            # memory its globals hold then counts as reachable instead of leaked.
-            list(APPEND props ENVIRONMENT "LD_PRELOAD=${VELIRA_GL_DRIVER}")
+            # memory its globals hold then counts as reachable instead of leaked. (A suite on an X
+            # server of its own hands it to the program only, not to the server.)
+            if(ARG_WINDOWS)
+                list(APPEND props ENVIRONMENT "VELIRA_TEST_PRELOAD=${VELIRA_GL_DRIVER}")
+            else()
+                list(APPEND props ENVIRONMENT "LD_PRELOAD=${VELIRA_GL_DRIVER}")
+            endif()
         endif()
     else()
         list(APPEND props LABELS ${name} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
     endif()
+    set(launcher "")
     if(ARG_WINDOWS)
-        list(APPEND props RESOURCE_LOCK x_display)
+        set(launcher "${PROJECT_SOURCE_DIR}/scripts/own-display.sh")
     endif()
     # Each test suite becomes one CTest test, registered when CTest runs (cmake/VeliraTestSuites.cmake).
     string(JOIN " " props ${props})
@@ -233,6 +240,7 @@ set(VELIRA_SUITES_EXE [==[$<TARGET_FILE:${target}>]==])
 set(VELIRA_SUITES_FILE [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake]==])
 set(VELIRA_SUITES_DIR [==[${PROJECT_SOURCE_DIR}]==])
 set(VELIRA_SUITES_PROPS [==[${props}]==])
+set(VELIRA_SUITES_LAUNCHER [==[${launcher}]==])
 include([==[${PROJECT_SOURCE_DIR}/cmake/VeliraTestSuites.cmake]==])
 ")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")

@@ -6,18 +6,20 @@
 #
 # Expects: VELIRA_SUITES_EXE, VELIRA_SUITES_FILE (cache of the registrations, rewritten when the
 # program is newer), VELIRA_SUITES_DIR (working directory), VELIRA_SUITES_PROPS (properties, a
-# ;-list with [==[ ]==] escaping done by the caller).
+# ;-list with [==[ ]==] escaping done by the caller), VELIRA_SUITES_LAUNCHER (a program that runs the
+# test program, or empty).
 if(NOT EXISTS "${VELIRA_SUITES_EXE}")
     add_test("${VELIRA_SUITES_TARGET}_NOT_BUILT" "${VELIRA_SUITES_EXE}")
     return()
 endif()
-# The registrations carry the properties: a change of either rewrites them.
+# The registrations carry the properties and the launcher: a change of either rewrites them.
+set(wanted_props "${VELIRA_SUITES_LAUNCHER}|${VELIRA_SUITES_PROPS}")
 set(stored_props "")
 if(EXISTS "${VELIRA_SUITES_FILE}.props")
     file(READ "${VELIRA_SUITES_FILE}.props" stored_props)
 endif()
 if(NOT EXISTS "${VELIRA_SUITES_FILE}" OR "${VELIRA_SUITES_EXE}" IS_NEWER_THAN "${VELIRA_SUITES_FILE}"
-   OR NOT stored_props STREQUAL VELIRA_SUITES_PROPS)
+   OR NOT stored_props STREQUAL wanted_props)
     execute_process(COMMAND "${VELIRA_SUITES_EXE}" --gtest_list_tests
         WORKING_DIRECTORY "${VELIRA_SUITES_DIR}"
         OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT 120)
@@ -35,11 +37,15 @@ if(NOT EXISTS "${VELIRA_SUITES_FILE}" OR "${VELIRA_SUITES_EXE}" IS_NEWER_THAN "$
             if(suite MATCHES "(^|/)DISABLED_")
                 continue()
             endif()
-            string(APPEND text "add_test([==[${suite}]==] [==[${VELIRA_SUITES_EXE}]==] [==[--gtest_filter=${suite}.*]==])\n")
+            set(command "[==[${VELIRA_SUITES_EXE}]==] [==[--gtest_filter=${suite}.*]==]")
+            if(VELIRA_SUITES_LAUNCHER)
+                set(command "[==[${VELIRA_SUITES_LAUNCHER}]==] ${command}")
+            endif()
+            string(APPEND text "add_test([==[${suite}]==] ${command})\n")
             string(APPEND text "set_tests_properties([==[${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${VELIRA_SUITES_DIR}]==] ${VELIRA_SUITES_PROPS})\n")
         endif()
     endforeach()
     file(WRITE "${VELIRA_SUITES_FILE}" "${text}")
-    file(WRITE "${VELIRA_SUITES_FILE}.props" "${VELIRA_SUITES_PROPS}")
+    file(WRITE "${VELIRA_SUITES_FILE}.props" "${wanted_props}")
 endif()
 include("${VELIRA_SUITES_FILE}")

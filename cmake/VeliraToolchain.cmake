@@ -24,17 +24,44 @@ set_property(CACHE VELIRA_DEBUG_INFO PROPERTY STRINGS full lines none)
 if(NOT VELIRA_DEBUG_INFO MATCHES "^(full|lines|none)$")
     message(FATAL_ERROR "VELIRA_DEBUG_INFO is full, lines or none, not \"${VELIRA_DEBUG_INFO}\"")
 endif()
-if(NOT VELIRA_DEBUG_INFO STREQUAL "full")
+
+# Test code (targets whose VELIRA_TEST_CODE property is on: velira_test_code() in VeliraModules) is
+# compiled the same way in every build: without optimisation, without the sanitizers and with debug
+# information only in a "full" build. Most of a test file's compile time goes into optimising
+# assertion macros and set-up code that runs once, while the work the tests drive lives in the
+# libraries; and since the sanitizer build's test objects are then the normal build's, the compiler
+# cache serves them when both are built, as the CI run does. The sanitizers check the program's own
+# code; what the test code allocates and frees still goes through their allocator.
+#
+# So the build type's optimisation and debug options become options of the other targets: they
+# are taken out of the build type's flags and given back per target below.
+set(_velira_program "$<NOT:$<BOOL:$<TARGET_PROPERTY:VELIRA_TEST_CODE>>>")
+set(_velira_test "$<BOOL:$<TARGET_PROPERTY:VELIRA_TEST_CODE>>")
+foreach(config DEBUG RELEASE RELWITHDEBINFO MINSIZEREL)
+    string(REGEX MATCHALL "(^| )-[Og][^ ]*" _code_options " ${CMAKE_CXX_FLAGS_${config}}")
+    list(TRANSFORM _code_options STRIP)
     foreach(lang C CXX)
-        foreach(config DEBUG RELWITHDEBINFO)
-            string(REGEX REPLACE "(^| )-g[0-9a-z]*( |$)" " " flags "${CMAKE_${lang}_FLAGS_${config}}")
-            if(VELIRA_DEBUG_INFO STREQUAL "lines")
-                string(APPEND flags " -g1")
-            endif()
-            string(STRIP "${flags}" flags)
-            set(CMAKE_${lang}_FLAGS_${config} "${flags}")
-        endforeach()
+        string(REGEX REPLACE "(^| )-[Og][^ ]*" "" _flags " ${CMAKE_${lang}_FLAGS_${config}}")
+        string(STRIP "${_flags}" CMAKE_${lang}_FLAGS_${config})
     endforeach()
+    if(NOT VELIRA_DEBUG_INFO STREQUAL "full")
+        list(FILTER _code_options EXCLUDE REGEX "^-g")
+        if(VELIRA_DEBUG_INFO STREQUAL "lines" AND config MATCHES "DEBUG|RELWITHDEBINFO")
+            list(APPEND _code_options -g1)
+        endif()
+    endif()
+    # Sanitizer build: -O1, the sanitizers' usual level: a third less compile time than -O2 under
+    # the sanitizers, and the checks are the same.
+    if(VELIRA_SANITIZE)
+        list(TRANSFORM _code_options REPLACE "^-O[23s]$" "-O1")
+    endif()
+    foreach(option IN LISTS _code_options)
+        add_compile_options("$<$<AND:$<CONFIG:${config}>,${_velira_program}>:${option}>")
+    endforeach()
+endforeach()
+add_compile_options("$<${_velira_test}:-O0>")
+if(VELIRA_DEBUG_INFO STREQUAL "full")
+    add_compile_options("$<${_velira_test}:-g>")
 endif()
 
 add_library(velira_warnings INTERFACE)
@@ -43,16 +70,12 @@ target_compile_options(velira_warnings INTERFACE
     -Wno-unused-parameter
     $<$<BOOL:${VELIRA_WERROR}>:-Werror>)
 
-# Sanitizer build (scripts/test.sh --sanitize): every target, the libraries and the tests alike.
-# Undefined behaviour stops the test instead of being reported and passed over.
+# Sanitizer build (scripts/test.sh --sanitize): every target but the test code. Undefined
+# behaviour stops the test instead of being reported and passed over.
 if(VELIRA_SANITIZE)
-    # -O1, the sanitizers' usual level: a third less compile time than -O2 under the sanitizers,
-    # and the checks are the same.
-    foreach(lang C CXX)
-        string(REGEX REPLACE "(^| )-O[23s]( |$)" " -O1 " CMAKE_${lang}_FLAGS_RELWITHDEBINFO "${CMAKE_${lang}_FLAGS_RELWITHDEBINFO}")
-        string(STRIP "${CMAKE_${lang}_FLAGS_RELWITHDEBINFO}" CMAKE_${lang}_FLAGS_RELWITHDEBINFO)
+    foreach(option -fsanitize=address$<COMMA>undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+        add_compile_options("$<${_velira_program}:${option}>")
     endforeach()
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
     # Mesa's software driver, which the GL tests get under Xvfb. The driver is loaded with dlopen
     # and unloaded when the context goes; LeakSanitizer then sees what the driver's globals held as

@@ -75,6 +75,8 @@ public:
     bool ReadName(FILE* file, unsigned int fileVersion);
 
     QString GetName() const { return name; }
+    // Stores the text as it is: the property pages' renames are not checked or announced.
+    void SetName(const QString& text) { name = text; }
     ElementGID GetGID() const { return gid; }
     // Replaces the identifier as a whole: text, both ids and both flags.
     void SetGID(const ElementGID& newGid) { gid = newGid; }

@@ -90,6 +90,8 @@ public:
     virtual void RefreshObjectBrowserForSelection() {}
     virtual void RefreshObjectBrowser() {}
     virtual void RefreshAllObjectTrees() {}
+    // Rebuilds the object trees and selects the element in the tree that holds it (after a rename).
+    virtual void RefreshAllObjectTrees(Element* /*element*/) {}
     virtual void RefreshPropertyPage() {}
     virtual void UpdateObjectBrowserItems() {}
     virtual void RefreshMeasureTree() {}

@@ -488,6 +488,17 @@ void Transformer3D::SetAnimatedChannel(int channel, const Matrix4& matrix, bool 
     channels.push_back(matrix);
 }
 
+QString Transformer3D::GetLocalMatrixRowText(int row) const
+{
+    if (row < 0 || row > 3)
+        return {};
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(local[row], 1, 'f', 3)
+        .arg(local[4 + row], 1, 'f', 3)
+        .arg(local[8 + row], 1, 'f', 3)
+        .arg(local[12 + row], 1, 'f', 3);
+}
+
 Matrix4 Transformer3D::TakeAnimatedLocal()
 {
     const bool wasPending = animationPending;

@@ -107,6 +107,13 @@ public:
     void PushTransform(const Matrix4& matrix) { channels.push_back(matrix); }
     Matrix4 TakeAnimatedLocal();
 
+    // Row 0, 1 or 2 of the local transform for the property pages: its four entries in fixed
+    // notation with three decimals, separated by single blanks ("1.000 0.000 0.000 0.000").
+    QString GetLocalMatrixRow0Text() const { return GetLocalMatrixRowText(0); }
+    QString GetLocalMatrixRow1Text() const { return GetLocalMatrixRowText(1); }
+    QString GetLocalMatrixRow2Text() const { return GetLocalMatrixRowText(2); }
+    QString GetLocalMatrixRowText(int row) const;
+
     // Walks over the subtree in pre-order (the node, then its children in list order).
     void CollectSubtree(std::vector<Transformer3D*>& nodes);
     void CollectOwnNodes(std::vector<Transformer3D*>& nodes);

@@ -131,7 +131,7 @@ public:
     void RefreshObjectBrowser() override { RefreshObjectBrowser(nullptr); }
     void RefreshObjectBrowser(Velira::Element* element);
     void RefreshAllObjectTrees() override { RefreshAllObjectTrees(nullptr); }
-    void RefreshAllObjectTrees(Velira::Element* element);
+    void RefreshAllObjectTrees(Velira::Element* element) override;
     void ShowElementProperties(Velira::Element* element);
     void ShowPropertyPageFor(Velira::Element* element) override;
     void RefreshPropertyPage() override { RefreshCurrentPropertyPage(); }

@@ -173,18 +173,23 @@ VLPropertyItem* PropertyEditorUtil::AddLabelItem(QBoxLayout* layout, const QStri
     return row;
 }
 
-void PropertyEditorUtil::SetTargetElements(const std::vector<Element*>& elements)
+std::vector<Element*> PropertyEditorUtil::SortedTargets(const std::vector<Element*>& elements)
 {
-    targetElements.clear();
+    std::vector<Element*> sorted;
     for (Element* element : elements) {
         if (element != nullptr)
-            targetElements.push_back(element);
+            sorted.push_back(element);
     }
     // By id rather than by address: the control shows the first element's value, which must not
     // depend on where the elements happen to live in memory.
-    std::sort(targetElements.begin(), targetElements.end(),
-              [](const Element* a, const Element* b) { return a->id < b->id; });
-    targetElements.erase(std::unique(targetElements.begin(), targetElements.end()), targetElements.end());
+    std::sort(sorted.begin(), sorted.end(), [](const Element* a, const Element* b) { return a->id < b->id; });
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    return sorted;
+}
+
+void PropertyEditorUtil::SetTargetElements(const std::vector<Element*>& elements)
+{
+    targetElements = SortedTargets(elements);
     if (targetElements.empty())
         return;
     for (VLSubPropertyItemT* control : registeredControls)

@@ -67,6 +67,9 @@ public:
     // Keeps the selection in element id order without repeats and, unless it is empty, binds every
     // registered control to it: controls never see an empty selection from their page.
     virtual void SetTargetElements(const std::vector<Velira::Element*>& elements);
+    // The elements without null entries and repeats, in element id order: how every page keeps its
+    // selection.
+    static std::vector<Velira::Element*> SortedTargets(const std::vector<Velira::Element*>& elements);
 
     // After the check box heading a row changed: checked, the row opens when the user left it open
     // and otherwise shows its closed arrow; unchecked, the row closes without an arrow, so that its

@@ -1,5 +1,6 @@
 #include "ui/properties/PropertyEditorWidget.h"
 
+#include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/scene/arrange/Pan.h"
@@ -9,6 +10,7 @@
 #include "engine/seam/SeamLinePair.h"
 #include "ui/properties/VLCheckboxT.h"
 #include "ui/properties/VLComboBoxT.h"
+#include "ui/properties/VLEditorT.h"
 #include "ui/properties/VLSpinSliderT.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLPropertyItem.h"
@@ -43,18 +45,49 @@ PropertyEditorWidget::PropertyEditorWidget(QWidget* parent) : QWidget(parent)
     SetupBaseLayout(this, QStringLiteral("PropertyEditorWidget"), true);
     setWindowFlags(Qt::FramelessWindowHint);
 
+    AddNameRows();
     AddSeamLinePairRows();
 
     // The sections of the other selections; their rows come with the sections themselves.
     const QString& group = g_colorAndStyleSheet.VL_HIGHLIGHT_GROUP_COLOR;
     arrangementSection = AddLabelItem(QObject::tr("Arrangement"));
     matrixSection = AddLabelItem(QObject::tr("Matrix"), group);
+    AddMatrixRows();
     arrangementBVSection = AddLabelItem(QObject::tr("Arrangement BV"), group);
     windSection = AddLabelItem(QObject::tr("Wind"), group);
     lightSection = AddLabelItem(QObject::tr("Light"), group);
     cameraSection = AddLabelItem(QObject::tr("Camera"), group);
 
     AddSpacerLayout(baseLayout);
+}
+
+void PropertyEditorWidget::AddNameRows()
+{
+    // Every target is an element: the one row that every selection of the page shows.
+    AddPropertyItem(new VLEditorT<Element, QString>(&Element::SetName, &Element::GetName, QObject::tr("Name"), this),
+                    baseLayout, true);
+
+    // The primitive kind of a pattern piece's render mesh, shown when a piece is among the targets.
+    auto* elementType = new VLEditorT<Pattern, QString>(
+        // Looking the render mesh up changes nothing.
+        [](const Pattern& piece) { return const_cast<Pattern&>(piece).GetRenderMeshKindName(); },
+        QObject::tr("Element Type"), this);
+    elementType->setEnabled(false);
+    elementType->editable = false;
+    elementType->normalColorWhenReadOnly = true;
+    AddPropertyItem(elementType, baseLayout, true);
+}
+
+void PropertyEditorWidget::AddMatrixRows()
+{
+    // The local transform of the 3D scene nodes, as displays only. The section starts closed.
+    using RowText = QString (Transformer3D::*)() const;
+    const RowText rows[] = {&Transformer3D::GetLocalMatrixRow0Text, &Transformer3D::GetLocalMatrixRow1Text,
+                            &Transformer3D::GetLocalMatrixRow2Text};
+    for (int row = 0; row < 3; ++row) {
+        auto* control = new VLEditorT<Transformer3D, QString>(rows[row], QObject::tr("Row %1").arg(row), this);
+        AddSubPropertyItem(matrixSection, control, true);
+    }
 }
 
 void PropertyEditorWidget::AddSeamLinePairRows()

@@ -37,6 +37,10 @@ public:
     VLComboBoxT<Velira::SeamLinePair, int>* sewingLineType = nullptr;
 
 private:
+    // "Name" for every target and the display "Element Type" of pattern pieces.
+    void AddNameRows();
+    // "Row 0" to "Row 2" of the "Matrix" section.
+    void AddMatrixRows();
     void AddSeamLinePairRows();
     // Whether the sewing line type can be chosen follows whether the pair can fold at all; with
     // several pairs the last one in the sorted selection decides.

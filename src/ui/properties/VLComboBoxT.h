@@ -33,6 +33,13 @@ public:
     {
         this->syncLevel = syncLevel;
     }
+    // With both flags given: whether an edit is recorded, and the level its record asks for.
+    VLComboBoxT(Setter set, Getter get, ItemsGetter items, const QString& caption, bool recordUndo, int syncLevel,
+                QWidget* parent)
+        : VLComboBoxT(std::move(set), std::move(get), std::move(items), caption, syncLevel, parent)
+    {
+        this->recordUndo = recordUndo ? 1 : 0;
+    }
 
     void SetTargetElements(const std::vector<Velira::Element*>& elements) override
     {

@@ -6,14 +6,13 @@
 #include "ui/widgets/ColorAndStyleSheet.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QSignalBlocker>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QWheelEvent>
-#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QSpacerItem>
 
 #include <cstdlib>
 
@@ -31,31 +30,13 @@ void VLDoubleSpinbox::setupUi(QWidget* form)
     form->setSizePolicy(formPolicy);
     form->setMouseTracking(true);
     form->setAutoFillBackground(true);
-    baseLayout = new QVBoxLayout(form);
-    baseLayout->setObjectName(QStringLiteral("baseLayout"));
-    baseLayout->setSpacing(0);
-    baseLayout->setContentsMargins(0, 0, 0, 0);
-    frame = new QFrame(form);
-    frame->setObjectName(QStringLiteral("frame"));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    baseLayout->addWidget(frame);
-    verticalLayout_2 = new QVBoxLayout(frame);
-    verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
-    verticalLayout_2->setSpacing(0);
-    verticalLayout_2->setContentsMargins(0, 0, 0, 0);
-    horizontalLayout = new QHBoxLayout();
-    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    horizontalLayout->setSpacing(0);
-    label = new QLabel(frame);
-    label->setObjectName(QStringLiteral("label"));
-    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    label->setMinimumSize(15, 25);
-    label->setMaximumSize(16777215, 25);
-    label->setAutoFillBackground(false);
-    horizontalLayout->addWidget(label);
-    horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-    horizontalLayout->addItem(horizontalSpacer);
+    const SpinSliderSteps::FramedLine line = SpinSliderSteps::BuildFramedLine(form, QSizePolicy::Preferred);
+    baseLayout = line.baseLayout;
+    frame = line.frame;
+    verticalLayout_2 = line.verticalLayout_2;
+    horizontalLayout = line.horizontalLayout;
+    label = line.label;
+    horizontalSpacer = line.horizontalSpacer;
     doubleSpinBox = new QDoubleSpinBox(frame);
     doubleSpinBox->setObjectName(QStringLiteral("doubleSpinBox"));
     doubleSpinBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -66,19 +47,7 @@ void VLDoubleSpinbox::setupUi(QWidget* form)
     doubleSpinBox->setFrame(true);
     doubleSpinBox->setKeyboardTracking(false);
     horizontalLayout->addWidget(doubleSpinBox);
-    verticalLayout = new QVBoxLayout();
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    verticalLayout->setSpacing(0);
-    const QMargins margins = verticalLayout->contentsMargins();
-    verticalLayout->setContentsMargins(margins.left(), margins.top(), 4, margins.bottom());
-    lbNone = SpinSliderSteps::StateIcon(frame, "lbNone",
-                                        ":/VeliraRuzivodi/Resources/Property/property_icon_adjust1_off.png");
-    lbEdit =
-        SpinSliderSteps::StateIcon(frame, "lbEdit", ":/VeliraRuzivodi/Resources/Property/property_icon_adjust_on.png");
-    verticalLayout->addWidget(lbNone);
-    verticalLayout->addWidget(lbEdit);
-    horizontalLayout->addLayout(verticalLayout);
-    verticalLayout_2->addLayout(horizontalLayout);
+    verticalLayout = SpinSliderSteps::AddStateIcons(line, lbNone, lbEdit);
     retranslateUi(form);
     QMetaObject::connectSlotsByName(form);
 }
@@ -147,7 +116,11 @@ bool CheckNonZeroValue(Ui::VLDoubleSpinbox& form, const EditState& state, bool z
 {
     if (zeroAllowed || form.doubleSpinBox->value() != 0.0)
         return true;
-    form.doubleSpinBox->setValue(state.savedValue);
+    {
+        // Going back is no edit: unseen by the control's slot, it records nothing.
+        const QSignalBlocker quiet(form.doubleSpinBox);
+        form.doubleSpinBox->setValue(state.savedValue);
+    }
     ShowMessage(QCoreApplication::translate("VLDoubleSpinbox", "Input a value higher than 0."));
     return false;
 }

@@ -6,6 +6,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QSlider>
@@ -144,6 +145,53 @@ QLabel* StateIcon(QWidget* parent, const char* name, const char* image)
     return label;
 }
 
+FramedLine BuildFramedLine(QWidget* form, QSizePolicy::Policy captionPolicy)
+{
+    FramedLine line;
+    line.baseLayout = new QVBoxLayout(form);
+    line.baseLayout->setObjectName(QStringLiteral("baseLayout"));
+    line.baseLayout->setSpacing(0);
+    line.baseLayout->setContentsMargins(0, 0, 0, 0);
+    line.frame = new QFrame(form);
+    line.frame->setObjectName(QStringLiteral("frame"));
+    line.frame->setFrameShape(QFrame::StyledPanel);
+    line.frame->setFrameShadow(QFrame::Raised);
+    line.baseLayout->addWidget(line.frame);
+    line.verticalLayout_2 = new QVBoxLayout(line.frame);
+    line.verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
+    line.verticalLayout_2->setSpacing(0);
+    line.verticalLayout_2->setContentsMargins(0, 0, 0, 0);
+    line.horizontalLayout = new QHBoxLayout();
+    line.horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    line.horizontalLayout->setSpacing(0);
+    line.label = new QLabel(line.frame);
+    line.label->setObjectName(QStringLiteral("label"));
+    line.label->setSizePolicy(captionPolicy, QSizePolicy::Fixed);
+    line.label->setMinimumSize(15, 25);
+    line.label->setMaximumSize(16777215, 25);
+    line.label->setAutoFillBackground(false);
+    line.horizontalLayout->addWidget(line.label);
+    line.horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    line.horizontalLayout->addItem(line.horizontalSpacer);
+    line.verticalLayout_2->addLayout(line.horizontalLayout);
+    return line;
+}
+
+QVBoxLayout* AddStateIcons(const FramedLine& line, QLabel*& idle, QLabel*& editing)
+{
+    auto* icons = new QVBoxLayout();
+    icons->setObjectName(QStringLiteral("verticalLayout"));
+    icons->setSpacing(0);
+    const QMargins margins = icons->contentsMargins();
+    icons->setContentsMargins(margins.left(), margins.top(), 4, margins.bottom());
+    idle = StateIcon(line.frame, "lbNone", ":/VeliraRuzivodi/Resources/Property/property_icon_adjust1_off.png");
+    editing = StateIcon(line.frame, "lbEdit", ":/VeliraRuzivodi/Resources/Property/property_icon_adjust_on.png");
+    icons->addWidget(idle);
+    icons->addWidget(editing);
+    line.horizontalLayout->addLayout(icons);
+    return icons;
+}
+
 QString EditingStyleSheet(const QString& current, QString& savedTextColour)
 {
     savedTextColour.clear();
@@ -221,12 +269,84 @@ void ShowCaptionStyle(Ui::VLSpinSlider& form, const QString& labelStyleSheet)
 
 void StepByWheel(Ui::VLSpinSlider& form, QWheelEvent* event)
 {
-    form.spinBox->setFocus();
+    StepByWheel(form.spinBox, event);
+}
+
+void StepByWheel(QSpinBox* spinBox, QWheelEvent* event)
+{
+    spinBox->setFocus();
     const QPoint delta = event->angleDelta();
     // A wheel that turns mostly sideways steps nothing.
     if (delta.y() != 0 && std::abs(delta.y()) >= std::abs(delta.x()))
-        form.spinBox->setValue(form.spinBox->value() + form.spinBox->singleStep() * (delta.y() / 120));
+        spinBox->setValue(spinBox->value() + spinBox->singleStep() * (delta.y() / 120));
     event->accept();
+}
+
+QString IdleStyleSheet(const QString& savedTextColour)
+{
+    if (savedTextColour.isEmpty())
+        return QStringLiteral("QSpinBox{background-color: transparent; border-color: transparent;}");
+    return QStringLiteral("QSpinBox{background-color: transparent; border-color: transparent; color: %1;}")
+        .arg(savedTextColour);
+}
+
+std::optional<bool> FilterBoxEvent(QSpinBox* box, EditState& state, QEvent* event,
+                                   const std::function<void()>& focusNext,
+                                   const std::function<void()>& applyIfUnchanged)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape) {
+            // Connected: a value other than the current one is applied as an edit.
+            box->setValue(state.savedValue);
+            return false;
+        }
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        // Takes a typed number even where no other widget of the window takes the focus.
+        box->interpretText();
+        if (focusNext)
+            focusNext();
+        if (box->value() == state.savedValue && applyIfUnchanged)
+            applyIfUnchanged();
+        return true;
+    }
+    case QEvent::Leave:
+        state.wheelArmed = false;
+        return false;
+    case QEvent::Wheel: {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        // Not armed: the parents take the wheel, so that the page scrolls.
+        if (state.wheelArmed)
+            StepByWheel(box, wheel);
+        else
+            wheel->ignore();
+        return true;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+bool FilterClickIntoBox(QSpinBox* box, QObject* watched, QEvent* event, QLatin1String idleIcon, bool selectWhenReadOnly)
+{
+    if (event->type() != QEvent::MouseButtonPress)
+        return false;
+    const QString name = watched->objectName();
+    if (name == QLatin1String("qt_spinbox_lineedit")) {
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit == nullptr || (box->isReadOnly() && !selectWhenReadOnly) || edit->hasSelectedText())
+            return false;
+        // The first click into the number selects it; the next one places the cursor.
+        edit->selectAll();
+        return true;
+    }
+    if (name == idleIcon) {
+        box->setFocus(Qt::MouseFocusReason);
+        box->selectAll();
+    }
+    return false;
 }
 
 namespace {
@@ -245,13 +365,7 @@ void ShowIdle(Ui::VLSpinSlider& form, const EditState& state)
 {
     form.labelNone->show();
     form.labelModif->hide();
-    if (state.savedTextColour.isEmpty())
-        form.spinBox->setStyleSheet(
-            QStringLiteral("QSpinBox{background-color: transparent; border-color: transparent;}"));
-    else
-        form.spinBox->setStyleSheet(
-            QStringLiteral("QSpinBox{background-color: transparent; border-color: transparent; color: %1;}")
-                .arg(state.savedTextColour));
+    form.spinBox->setStyleSheet(IdleStyleSheet(state.savedTextColour));
     form.hSlider->setStyleSheet(QString::fromLatin1(kPlainBarStyle));
 }
 
@@ -265,36 +379,8 @@ bool FilterNumberWidget(Ui::VLSpinSlider& form, EditState& state, QEvent* event,
     case QEvent::FocusOut:
         ShowIdle(form, state);
         return false;
-    case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Escape) {
-            form.spinBox->setValue(state.savedValue);
-            return false;
-        }
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        // Takes a typed number even where no other widget of the window takes the focus.
-        form.spinBox->interpretText();
-        if (focusNext)
-            focusNext();
-        if (form.spinBox->value() == state.savedValue && applyIfDifferent)
-            applyIfDifferent();
-        return true;
-    }
-    case QEvent::Leave:
-        state.wheelArmed = false;
-        return false;
-    case QEvent::Wheel: {
-        auto* wheel = static_cast<QWheelEvent*>(event);
-        // Not armed: the parents take the wheel, so that the page scrolls.
-        if (state.wheelArmed)
-            StepByWheel(form, wheel);
-        else
-            wheel->ignore();
-        return true;
-    }
     default:
-        return false;
+        return FilterBoxEvent(form.spinBox, state, event, focusNext, applyIfDifferent).value_or(false);
     }
 }
 
@@ -308,20 +394,7 @@ bool Filter(Ui::VLSpinSlider& form, EditState& state, QObject* watched, QEvent* 
     const QString name = watched->objectName();
     if (name == QLatin1String("spinBox") || name == QLatin1String("hSlider"))
         return FilterNumberWidget(form, state, event, focusNext, applyIfDifferent);
-    if (name == QLatin1String("qt_spinbox_lineedit")) {
-        if (event->type() != QEvent::MouseButtonPress)
-            return false;
-        auto* edit = qobject_cast<QLineEdit*>(watched);
-        if (edit == nullptr || form.spinBox->isReadOnly() || edit->hasSelectedText())
-            return false;
-        edit->selectAll();
-        return true;
-    }
-    if (name == QLatin1String("labelNone") && event->type() == QEvent::MouseButtonPress) {
-        form.spinBox->setFocus(Qt::MouseFocusReason);
-        form.spinBox->selectAll();
-    }
-    return false;
+    return FilterClickIntoBox(form.spinBox, watched, event, QLatin1String("labelNone"), false);
 }
 
 } // namespace SpinSliderSteps

@@ -3,10 +3,13 @@
 #include "ui/properties/VLPropertyWidgetT.h"
 
 #include <QtCore/QString>
+#include <QtWidgets/QSizePolicy>
 
 #include <functional>
+#include <optional>
 
 class QEvent;
+class QFrame;
 class QHBoxLayout;
 class QLabel;
 class QObject;
@@ -64,6 +67,22 @@ extern const char* const kHighlightedBarStyle;
 
 // The 19 x 19 state icon beside a number box (idle or editing).
 QLabel* StateIcon(QWidget* parent, const char* name, const char* image);
+
+// The frame of the one-line number controls (decimal and whole-number boxes): "baseLayout" on the
+// form holds "frame", whose "verticalLayout_2" holds the line "horizontalLayout" with the caption
+// "label" (of the given horizontal policy) and a spacer; the box comes next on the line.
+struct FramedLine
+{
+    QVBoxLayout* baseLayout = nullptr;
+    QFrame* frame = nullptr;
+    QVBoxLayout* verticalLayout_2 = nullptr;
+    QHBoxLayout* horizontalLayout = nullptr;
+    QLabel* label = nullptr;
+    QSpacerItem* horizontalSpacer = nullptr;
+};
+FramedLine BuildFramedLine(QWidget* form, QSizePolicy::Policy captionPolicy);
+// Ends the line with "verticalLayout": the idle icon "lbNone" above the editing icon "lbEdit".
+QVBoxLayout* AddStateIcons(const FramedLine& line, QLabel*& idle, QLabel*& editing);
 // The framed look of a number box while it has the focus: the theme's input colours, and the text
 // colour the box's current style sheet names (" color:" up to the next ";"), which goes to
 // savedTextColour (empty when it names none) so that the idle look can keep it.
@@ -80,6 +99,22 @@ void SetEnabled(Ui::VLSpinSlider& form, bool enabled);
 void ShowCaptionStyle(Ui::VLSpinSlider& form, const QString& labelStyleSheet);
 // One single step per wheel notch (whole notches only), vertical wheels only; focuses the spin box.
 void StepByWheel(Ui::VLSpinSlider& form, QWheelEvent* event);
+void StepByWheel(QSpinBox* spinBox, QWheelEvent* event);
+// The plain look of a number box without the focus, in the text colour kept at its focus-in.
+QString IdleStyleSheet(const QString& savedTextColour);
+// A whole-number box's keys, the pointer leaving it and the wheel: Escape brings back the focus-in
+// value (applied like any edit); Return or Enter commits a typed number, moves the focus on and
+// then runs applyIfUnchanged when the value is the focus-in one; leaving disarms the wheel; an armed
+// wheel steps, an unarmed one goes on to the parents. The answer tells whether the event stops
+// here; none for any other event.
+std::optional<bool> FilterBoxEvent(QSpinBox* box, EditState& state, QEvent* event,
+                                   const std::function<void()>& focusNext,
+                                   const std::function<void()>& applyIfUnchanged);
+// The first click into the box's number selects it (in a read-only box only with
+// selectWhenReadOnly) and stops there; a press on the idle icon gives the box the focus with its
+// number selected.
+bool FilterClickIntoBox(QSpinBox* box, QObject* watched, QEvent* event, QLatin1String idleIcon,
+                        bool selectWhenReadOnly);
 // The control's event filter: focus looks, Escape, Return and Enter, the armed wheel, the first
 // click into the number. Return moves the focus on with focusNext, then runs applyIfDifferent when
 // it confirmed an unchanged value.

@@ -21,6 +21,7 @@ class VLPropertyItem;
 
 namespace Velira {
 class Material;
+class PatternList;
 class StitchProperty;
 class UnReFunction;
 } // namespace Velira
@@ -71,9 +72,10 @@ public:
 
     // A page hands its (never empty) selection to every control it registered.
     virtual void SetTargetElements(const std::vector<Velira::Element*>& /*elements*/) {}
-    // For the list-bound controls of the pattern pages: the selection and the element of the list.
+    // For the controls that edit one value of a group of pattern pieces: the selection and the
+    // group's list, read during the call only.
     virtual void SetTargetElementList(const std::vector<Velira::Element*>& /*elements*/,
-                                      Velira::Element* /*listElement*/)
+                                      const Velira::PatternList* /*patterns*/)
     {}
     // The check-box controls' state.
     virtual bool IsChecked() const { return false; }

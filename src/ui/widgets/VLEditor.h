@@ -55,8 +55,10 @@ public slots:
     // edit's signal is disconnected, so a listener that moves the focus cannot cause a second one.
     virtual void OnEditingFinished();
 
-private:
+protected:
+    // Connects (or disconnects) the line edit's editingFinished() to OnEditingFinished.
     void ConnectLineEdit(bool connectIt);
 
+private:
     QString rememberedText;
 };

@@ -13,6 +13,7 @@
 #include "ui/properties/VLCheckboxT.h"
 #include "ui/properties/VLComboBoxT.h"
 #include "ui/properties/VLSpinSliderT.h"
+#include "ui/widgets/VLEditor.h"
 #include "ui/widgets/VLPropertyItem.h"
 
 #include "PropertyTestSupport.h"
@@ -23,6 +24,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QSpinBox>
+
+#include <algorithm>
 
 using namespace Velira;
 using namespace WidgetShots;
@@ -104,6 +107,15 @@ TEST_F(PropertyEditorWidgetTest, APairShowsItsRowsAndEachEditIsOneUndoStep)
     for (VLPropertyItem* section : {page.arrangementSection, page.matrixSection, page.arrangementBVSection,
                                     page.windSection, page.lightSection, page.cameraSection})
         EXPECT_FALSE(section->isVisible());
+    // The pair's name heads the rows; no pattern piece, so no element type.
+    const auto texts = page.findChildren<VLEditor*>();
+    const auto named = std::find_if(texts.begin(), texts.end(),
+                                    [](VLEditor* row) { return row->ui.label->text() == QStringLiteral("Name"); });
+    ASSERT_NE(named, texts.end());
+    EXPECT_TRUE((*named)->isVisible());
+    EXPECT_EQ((*named)->ui.lineEdit->text(), pair.GetName());
+    for (VLEditor* row : texts)
+        EXPECT_EQ(row->isVisible(), row == *named) << row->ui.label->text().toStdString();
 
     const QImage shot = Grab(&page, QStringLiteral("property-editor-seam-pair"));
     EXPECT_EQ(shot.size(), page.size() * page.devicePixelRatio());

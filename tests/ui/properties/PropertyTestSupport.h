@@ -13,6 +13,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QColor>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 
@@ -100,4 +101,24 @@ inline Velira::Shape2D* AddInternalShape(Velira::Pattern& piece, const std::vect
     piece.OwnedInternalShapes.owning = true;
     piece.AddChild(shape);
     return shape;
+}
+
+// A number typed over the whole content of a spin box clicked into, and committed with Return.
+inline void TypeAndCommit(QAbstractSpinBox* box, const QString& text)
+{
+    QTest::mouseClick(box, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }));
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// A page shown as a window of the given size at a fixed place, active so that it takes the keys.
+inline void ShowActive(QWidget& window, QSize size)
+{
+    window.resize(size);
+    window.move(60, 60);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 }

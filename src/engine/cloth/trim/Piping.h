@@ -22,6 +22,8 @@ public:
     // True when the piping is hidden.
     bool IsHidden() const { return hidden; }
     void SetHidden(bool value) { hidden = value; }
+    // The mesh spacing of the strip, mm.
+    float GetParticleDistance() const { return particleDistance; }
 
     // ---- The record of the garment file ----------------------------------------------------------
     // The line count and the lines, the strip's position in patterns, the pair count and each

@@ -369,64 +369,64 @@ Pan* PatternList::GetCommonPan() const
     return common;
 }
 
-float PatternList::GetMeanPositionX() const
+float PatternList::GetMeanArrangementX() const
 {
     return detail_pattern_arrangement::Mean(*this, &Arrangement::positionX);
 }
 
-float PatternList::GetMeanPositionY() const
+float PatternList::GetMeanArrangementY() const
 {
     return detail_pattern_arrangement::Mean(*this, &Arrangement::positionY);
 }
 
-float PatternList::GetMeanOffset() const
+float PatternList::GetMeanArrangementOffset() const
 {
     return detail_pattern_arrangement::Mean(*this, &Arrangement::offset);
 }
 
-void PatternList::SetMeanPositionX(float mean)
+void PatternList::SetMeanArrangementX(float mean)
 {
     detail_pattern_arrangement::SetMean(*this, &Arrangement::positionX, mean);
 }
 
-void PatternList::SetMeanPositionY(float mean)
+void PatternList::SetMeanArrangementY(float mean)
 {
     detail_pattern_arrangement::SetMean(*this, &Arrangement::positionY, mean);
 }
 
-void PatternList::SetMeanOffset(float mean)
+void PatternList::SetMeanArrangementOffset(float mean)
 {
     detail_pattern_arrangement::SetMean(*this, &Arrangement::offset, mean);
 }
 
-int PatternList::GetPositionXSliderValue() const
+int PatternList::GetArrangementPositionX() const
 {
-    return 50 - static_cast<int>(std::trunc(-100.f * GetMeanPositionX()));
+    return 50 - static_cast<int>(std::trunc(-100.f * GetMeanArrangementX()));
 }
 
-void PatternList::SetPositionXSliderValue(int value)
+void PatternList::SetArrangementPositionX(int value)
 {
-    SetMeanPositionX(static_cast<float>(value - 50) / 100.f);
+    SetMeanArrangementX(static_cast<float>(value - 50) / 100.f);
 }
 
-int PatternList::GetPositionYSliderValue() const
+int PatternList::GetArrangementPositionY() const
 {
-    return 50 - static_cast<int>(std::trunc(-100.f * GetMeanPositionY()));
+    return 50 - static_cast<int>(std::trunc(-100.f * GetMeanArrangementY()));
 }
 
-void PatternList::SetPositionYSliderValue(int value)
+void PatternList::SetArrangementPositionY(int value)
 {
-    SetMeanPositionY(static_cast<float>(value - 50) / 100.f);
+    SetMeanArrangementY(static_cast<float>(value - 50) / 100.f);
 }
 
-int PatternList::GetOffsetSliderValue() const
+int PatternList::GetArrangementOffset() const
 {
-    return static_cast<int>(std::trunc((GetMeanOffset() + 100.f) * 0.5f));
+    return static_cast<int>(std::trunc((GetMeanArrangementOffset() + 100.f) * 0.5f));
 }
 
-void PatternList::SetOffsetSliderValue(int value)
+void PatternList::SetArrangementOffset(int value)
 {
-    SetMeanOffset(static_cast<float>(value - 50) * 2.f);
+    SetMeanArrangementOffset(static_cast<float>(value - 50) * 2.f);
 }
 
 void PatternList::CollectSelectedShapes(std::vector<Transformer*>& shapes) const

@@ -137,20 +137,20 @@ public:
     Pan* GetCommonPan() const;
     // Means of the pieces' arrangement fields (0 for an empty list), and setting a new mean, which
     // shifts every piece and assigns it its point again (dropping 3D moves of its placement).
-    float GetMeanPositionX() const;
-    float GetMeanPositionY() const;
-    float GetMeanOffset() const;
-    void SetMeanPositionX(float mean);
-    void SetMeanPositionY(float mean);
-    void SetMeanOffset(float mean);
+    float GetMeanArrangementX() const;
+    float GetMeanArrangementY() const;
+    float GetMeanArrangementOffset() const;
+    void SetMeanArrangementX(float mean);
+    void SetMeanArrangementY(float mean);
+    void SetMeanArrangementOffset(float mean);
     // The arrangement page's sliders: 50 is a mean position of 0 (one step a hundredth of the
     // perimeter or height) and an offset of 0 mm (one step 2 mm).
-    int GetPositionXSliderValue() const;
-    void SetPositionXSliderValue(int value);
-    int GetPositionYSliderValue() const;
-    void SetPositionYSliderValue(int value);
-    int GetOffsetSliderValue() const;
-    void SetOffsetSliderValue(int value);
+    int GetArrangementPositionX() const;
+    void SetArrangementPositionX(int value);
+    int GetArrangementPositionY() const;
+    void SetArrangementPositionY(int value);
+    int GetArrangementOffset() const;
+    void SetArrangementOffset(int value);
     // The selected pieces and, of each piece not wholly selected, its selected child shapes.
     void CollectSelectedShapes(std::vector<Transformer*>& shapes) const;
     // ---------------------------------------------------------------------------------------------

@@ -248,7 +248,7 @@ TEST(PatternArrangement, MovesKeptInThePlacementSurviveAChangeOfTypeOnly)
     piece.pattern.SetArrangementType(Arrangement::Flat);
     ExpectPlacedNear(piece.pattern.GetMeshCentre3D(), placed + vec3(0.f, 50.f, 0.f));
     // Setting the mean position through the page assigns the point again and drops the move.
-    list.SetMeanPositionX(list.GetMeanPositionX());
+    list.SetMeanArrangementX(list.GetMeanArrangementX());
     ExpectPlacedNear(piece.pattern.GetMeshCentre3D(), placed);
 }
 
@@ -264,18 +264,18 @@ TEST(PatternArrangement, PageSlidersShowAndSetTheMeans)
     list.push_back(&second.pattern);
     first.pattern.SetArrangementPoint(PointOn("Torso", 0.1f, 0.f, -20.f));
     second.pattern.SetArrangementPoint(PointOn("Torso", -0.1f, 0.f, 20.f));
-    EXPECT_EQ(list.GetPositionXSliderValue(), 50);
-    EXPECT_EQ(list.GetOffsetSliderValue(), 50);
+    EXPECT_EQ(list.GetArrangementPositionX(), 50);
+    EXPECT_EQ(list.GetArrangementOffset(), 50);
 
-    list.SetPositionXSliderValue(75);
+    list.SetArrangementPositionX(75);
     EXPECT_FLOAT_EQ(first.pattern.arrangement.positionX, 0.35f);
     EXPECT_FLOAT_EQ(second.pattern.arrangement.positionX, 0.15f);
-    EXPECT_EQ(list.GetPositionXSliderValue(), 75);
-    list.SetPositionYSliderValue(40);
-    EXPECT_FLOAT_EQ(list.GetMeanPositionY(), -0.1f);
+    EXPECT_EQ(list.GetArrangementPositionX(), 75);
+    list.SetArrangementPositionY(40);
+    EXPECT_FLOAT_EQ(list.GetMeanArrangementY(), -0.1f);
     for (const auto& [value, mean] : {std::pair{0, -100.f}, std::pair{50, 0.f}, std::pair{100, 100.f}}) {
-        list.SetOffsetSliderValue(value);
-        EXPECT_FLOAT_EQ(list.GetMeanOffset(), mean);
+        list.SetArrangementOffset(value);
+        EXPECT_FLOAT_EQ(list.GetMeanArrangementOffset(), mean);
         // The pieces keep their distance from each other.
         EXPECT_FLOAT_EQ(second.pattern.arrangement.offset - first.pattern.arrangement.offset, 40.f);
     }

@@ -271,10 +271,14 @@ TEST(Camera, FlyToRunsOverOneSecondOfApplyViewSteps)
     EXPECT_FALSE(camera.flyStartPending);
     ExpectVecNear(camera.GetEye(), start.GetTranslation(), 1.f);
 
-    camera.flyStartTime -= 0.5; // half a second has passed
+    camera.flyStartTime -= 0.5; // half a second has passed, and what the step itself took
     camera.ApplyView(false, false, true);
+    const double elapsed =
+        static_cast<double>(camera.clockTicks) / static_cast<double>(camera.clockFrequency) - camera.flyStartTime;
+    ASSERT_GE(elapsed, 0.5);
+    ASSERT_LT(elapsed, 1.0) << "a step took half a second";
     EXPECT_EQ(camera.flyDuration, 1u);
-    EXPECT_NEAR(camera.GetEye().z, (3000.f + 20.1f) / 2.f, 30.f);
+    EXPECT_NEAR(camera.GetEye().z, 3000.f + (20.1f - 3000.f) * static_cast<float>(elapsed), 1.f);
 
     camera.flyStartTime -= 1.0;
     camera.ApplyView(false, false, true);
