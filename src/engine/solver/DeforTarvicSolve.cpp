@@ -93,15 +93,6 @@ struct FlatRowView
     }
 };
 
-inline bool IsZeroBlock(const Block3& b)
-{
-    for (const float m : b.m) {
-        if (m != 0.0f)
-            return false;
-    }
-    return true;
-}
-
 // The solve's copy of an entry.
 inline SolverWorkspace::MatrixEntry PackEntry(const Block3& b, uint32_t column)
 {
@@ -269,7 +260,7 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
                 rowBegins[v] = place;
                 for (uint32_t e = matrix.starts[v]; e < matrix.starts[v + 1]; ++e) {
                     const Block3& block = matrix.blocks[matrix.entryBlocks[e]];
-                    if (!D::IsZeroBlock(block))
+                    if (!block.IsZero())
                         entries[place++] = D::PackEntry(block, matrix.columns[e]);
                 }
                 rowEnds[v] = place;
