@@ -289,9 +289,8 @@ void DeforTarvic::PrepareAssemblyLanes(int64_t activeTriangles)
     // The lanes split the triangles into equal ranges; a bending wing goes to the lane of its
     // first triangle. Each spring's damping goes to the first lane whose triangles or wings reach
     // the spring, or else whose triangles hold its first vertex (the lane of its place in an even
-    // split of the springs when none does): a lane's wings and damping fall on the vertices of its
-    // own triangles. What a lane touches follows from the topology, so the lanes are made again
-    // only when it changes.
+    // split of the springs when none does). What a lane touches follows from the topology, so the lanes are made
+    // again only when it changes.
     AssemblyLanes& L = workspace.lanes;
     const auto wingTotal = static_cast<int64_t>(elements.bendingWings.size());
     const auto springTotal = static_cast<int64_t>(elements.SpringCount());

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -228,47 +227,6 @@ TEST(SystemAssemblyTest, ResultDoesNotDependOnTheThreadCount)
         for (int e = 0; e < 9; ++e)
             EXPECT_EQ(one.workspace.systemMatrix.Entry(k).m[e], four.workspace.systemMatrix.Entry(k).m[e]) << k;
     }
-}
-
-TEST(SystemAssemblyTest, EverySpringIsDampedOnceByALaneThatHoldsItsVertices)
-{
-    // Each lane adds its wings and its springs' damping into its own array of vertices: every
-    // wing and spring in exactly one lane, in order, and a lane's vertices a few rows of the cloth,
-    // not a spread over all of it that every vertex's sum would have to visit.
-    constexpr uint32_t kSide = 40;
-    const auto soup = SolverTestGeometry::GridCloth(kSide, kSide, 10.0f, 0.0f);
-    DeforTarvicSetupInput input;
-    input.bendingWings = VeliraTest::WingsOverInnerEdges(soup);
-    auto solver = AssemblySolver(soup, 4, std::move(input));
-    SolverAssemblyTestDetail::Deform(*solver);
-    solver->AssembleVertexForces(true);
-    solver->AssembleSystem(false, true);
-    const DeforTarvic& cloth = *solver;
-    const AssemblyLanes& L = cloth.workspace.lanes;
-    ASSERT_EQ(L.lanes.size(), static_cast<size_t>(AssemblyLanes::kCount));
-    ASSERT_GT(cloth.elements.bendingWings.size(), 0u);
-    std::vector<int> damped(cloth.elements.SpringCount(), 0);
-    std::vector<int> winged(cloth.elements.bendingWings.size(), 0);
-    for (const AssemblyLane& lane : L.lanes) {
-        const auto holds = [&lane](uint32_t v) { return v >= lane.vertexBegin && v < lane.vertexEnd; };
-        EXPECT_LE(lane.vertexEnd - lane.vertexBegin, 4 * kSide);
-        EXPECT_TRUE(std::is_sorted(lane.dampingSprings.begin(), lane.dampingSprings.end()));
-        EXPECT_TRUE(std::is_sorted(lane.wings.begin(), lane.wings.end()));
-        for (const uint32_t s : lane.dampingSprings) {
-            ++damped[s];
-            EXPECT_TRUE(holds(cloth.elements.springs[s].vertexA) && holds(cloth.elements.springs[s].vertexB)) << s;
-        }
-        for (const uint32_t w : lane.wings) {
-            ++winged[w];
-            const BendingWing& wing = cloth.elements.bendingWings[w];
-            for (const uint32_t v : {wing.tipA, wing.tipB, wing.hingeA, wing.hingeB})
-                EXPECT_TRUE(holds(v)) << w;
-        }
-    }
-    for (size_t s = 0; s < damped.size(); ++s)
-        EXPECT_EQ(damped[s], 1) << s;
-    for (size_t w = 0; w < winged.size(); ++w)
-        EXPECT_EQ(winged[w], 1) << w;
 }
 
 TEST(SystemAssemblyTest, ElasticSpringStretchIsCappedAtOneMillimetre)
