@@ -286,11 +286,8 @@ void DeforTarvic::AddTackPairSprings(float implicitScale)
 
 void DeforTarvic::PrepareAssemblyLanes(int64_t activeTriangles)
 {
-    // The lanes split the triangles into equal ranges; a bending wing goes to the lane of its
-    // first triangle. Each spring's damping goes to the first lane whose triangles or wings reach
-    // the spring, or else whose triangles hold its first vertex (the lane of its place in an even
-    // split of the springs when none does). What a lane touches follows from the topology, so the lanes are made
-    // again only when it changes.
+    // The lanes split the triangles, the wings and the static springs into equal ranges; what a
+    // lane touches follows from the topology, so they are made again only when it changes.
     AssemblyLanes& L = workspace.lanes;
     const auto wingTotal = static_cast<int64_t>(elements.bendingWings.size());
     const auto springTotal = static_cast<int64_t>(elements.SpringCount());
@@ -307,99 +304,53 @@ void DeforTarvic::PrepareAssemblyLanes(int64_t activeTriangles)
     };
     L.vertexBlockLanes.assign(blockCount(vertexCount), {});
     L.springBlockLanes.assign(blockCount(springTotal), {});
-    const auto share = [](int k, int64_t total, int64_t& begin, int64_t& end) {
-        begin = total * k / AssemblyLanes::kCount;
-        end = total * (k + 1) / AssemblyLanes::kCount;
-    };
-    constexpr int16_t kNoLane = -1;
-    std::vector<int16_t> damper(static_cast<size_t>(springTotal), kNoLane);
-    struct Reach
-    {
+    for (int k = 0; k < AssemblyLanes::kCount; ++k) {
+        AssemblyLane& lane = L.lanes[k];
+        const auto share = [k](int64_t total, int64_t& begin, int64_t& end) {
+            begin = total * k / AssemblyLanes::kCount;
+            end = total * (k + 1) / AssemblyLanes::kCount;
+        };
+        share(activeTriangles, lane.triangleBegin, lane.triangleEnd);
+        share(wingTotal, lane.wingBegin, lane.wingEnd);
+        share(springTotal, lane.dampingBegin, lane.dampingEnd);
         uint32_t vLo = UINT32_MAX, vHi = 0, sLo = UINT32_MAX, sHi = 0;
-        void Vertex(uint32_t v)
-        {
+        const auto vertex = [&](uint32_t v) {
             vLo = std::min(vLo, v);
             vHi = std::max(vHi, v + 1);
-        }
-    };
-    std::vector<Reach> reach(AssemblyLanes::kCount);
-    std::vector<int16_t> triangleLane(static_cast<size_t>(activeTriangles));
-    for (int k = 0; k < AssemblyLanes::kCount; ++k) {
-        AssemblyLane& lane = L.lanes[k];
-        share(k, activeTriangles, lane.triangleBegin, lane.triangleEnd);
-        std::fill(triangleLane.begin() + lane.triangleBegin, triangleLane.begin() + lane.triangleEnd,
-                  static_cast<int16_t>(k));
-    }
-    for (int k = 0; k < AssemblyLanes::kCount; ++k) {
-        int64_t first = 0;
-        int64_t last = 0;
-        share(k, wingTotal, first, last);
-        for (int64_t w = first; w < last; ++w) {
-            const uint32_t t = elements.bendingWings[w].triangleA;
-            L.lanes[t < activeTriangles ? triangleLane[t] : k].wings.push_back(static_cast<uint32_t>(w));
-        }
-    }
-    for (int k = 0; k < AssemblyLanes::kCount; ++k) {
-        AssemblyLane& lane = L.lanes[k];
-        Reach& r = reach[k];
+        };
         const auto spring = [&](uint32_t s) {
             if (s >= elements.SpringCount())
                 return;
-            r.sLo = std::min(r.sLo, s);
-            r.sHi = std::max(r.sHi, s + 1);
-            if (damper[s] == kNoLane)
-                damper[s] = static_cast<int16_t>(k);
+            sLo = std::min(sLo, s);
+            sHi = std::max(sHi, s + 1);
         };
         for (int64_t t = lane.triangleBegin; t < lane.triangleEnd; ++t) {
             for (int c = 0; c < 3; ++c) {
-                r.Vertex(triangleIndices[3 * t + c]);
+                vertex(triangleIndices[3 * t + c]);
                 spring(elements.triangleRecords[t].edgeSprings[c]);
             }
         }
-        for (const uint32_t w : lane.wings) {
+        for (int64_t w = lane.wingBegin; w < lane.wingEnd; ++w) {
             const BendingWing& wing = elements.bendingWings[w];
             for (uint32_t v : {wing.tipA, wing.tipB, wing.hingeA, wing.hingeB})
-                r.Vertex(v);
+                vertex(v);
             for (uint32_t s : wing.edgeSprings)
                 spring(s);
         }
-    }
-    // A spring no lane reaches goes to the first lane with a triangle at its first vertex.
-    std::vector<int16_t> vertexLane(vertexCount, kNoLane);
-    for (int64_t t = activeTriangles - 1; t >= 0; --t) {
-        for (int c = 0; c < 3; ++c)
-            vertexLane[triangleIndices[3 * t + c]] = triangleLane[t];
-    }
-    for (int k = 0; k < AssemblyLanes::kCount; ++k) {
-        int64_t first = 0;
-        int64_t last = 0;
-        share(k, springTotal, first, last);
-        for (int64_t s = first; s < last; ++s) {
-            if (damper[s] != kNoLane)
-                continue;
-            const uint32_t a = elements.springs[s].vertexA;
-            damper[s] = a < vertexCount && vertexLane[a] != kNoLane ? vertexLane[a] : static_cast<int16_t>(k);
+        for (int64_t s = lane.dampingBegin; s < lane.dampingEnd; ++s) {
+            vertex(elements.springs[s].vertexA);
+            vertex(elements.springs[s].vertexB);
         }
-    }
-    for (int64_t s = 0; s < springTotal; ++s) {
-        const int k = damper[s];
-        L.lanes[k].dampingSprings.push_back(static_cast<uint32_t>(s));
-        reach[k].Vertex(elements.springs[s].vertexA);
-        reach[k].Vertex(elements.springs[s].vertexB);
-    }
-    for (int k = 0; k < AssemblyLanes::kCount; ++k) {
-        AssemblyLane& lane = L.lanes[k];
-        const Reach& r = reach[k];
-        if (r.vLo < r.vHi) {
-            lane.vertexBegin = r.vLo;
-            lane.vertexEnd = r.vHi;
-            for (uint32_t b = r.vLo / AssemblyLanes::kBlock; b <= (r.vHi - 1) / AssemblyLanes::kBlock; ++b)
+        if (vLo < vHi) {
+            lane.vertexBegin = vLo;
+            lane.vertexEnd = vHi;
+            for (uint32_t b = vLo / AssemblyLanes::kBlock; b <= (vHi - 1) / AssemblyLanes::kBlock; ++b)
                 L.vertexBlockLanes[b].push_back(static_cast<uint16_t>(k));
         }
-        if (r.sLo < r.sHi) {
-            lane.springBegin = r.sLo;
-            lane.springEnd = r.sHi;
-            for (uint32_t b = r.sLo / AssemblyLanes::kBlock; b <= (r.sHi - 1) / AssemblyLanes::kBlock; ++b)
+        if (sLo < sHi) {
+            lane.springBegin = sLo;
+            lane.springEnd = sHi;
+            for (uint32_t b = sLo / AssemblyLanes::kBlock; b <= (sHi - 1) / AssemblyLanes::kBlock; ++b)
                 L.springBlockLanes[b].push_back(static_cast<uint16_t>(k));
         }
         lane.forces.resize(lane.vertexEnd - lane.vertexBegin);
@@ -489,7 +440,7 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
             }
             AssemblyLane& lane = L.lanes[part - 1];
             const D::LaneSpan<vec3> forces{lane.forces.data(), lane.vertexBegin};
-            for (const uint32_t s : lane.dampingSprings) {
+            for (int64_t s = lane.dampingBegin; s < lane.dampingEnd; ++s) {
                 const DeforTarvicSpring& spring = elements.springs[s];
                 const vec3 damping = -D::Multiply(spring.jacobianB, state.previousDisplacement[spring.vertexA] -
                                                                         state.previousDisplacement[spring.vertexB]) *
@@ -625,7 +576,7 @@ void DeforTarvic::AddBendingWings(AssemblyLane& lane)
     const D::LaneSpan<vec3> myForces{lane.forces.data(), lane.vertexBegin};
     const D::LaneSpan<LaneBlock> myA{lane.blocksA.data(), lane.springBegin};
     const D::LaneSpan<LaneBlock> myB{lane.blocksB.data(), lane.springBegin};
-    for (const uint32_t wi : lane.wings) {
+    for (int64_t wi = lane.wingBegin; wi < lane.wingEnd; ++wi) {
         const BendingWing& wing = elements.bendingWings[wi];
         const DeforTarvicTriangle& ta = elements.triangleRecords[wing.triangleA];
         const DeforTarvicTriangle& tb = elements.triangleRecords[wing.triangleB];

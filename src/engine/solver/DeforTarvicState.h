@@ -71,15 +71,14 @@ struct alignas(16) LaneBlock
     float row[3][4] = {};
 };
 
-// One fixed share of the assembly: a range of triangles and the bending wings hinged on them,
-// whose forces and spring blocks it keeps, and the springs whose damping forces it adds: those
-// its triangles and wings reach first. Its wings and damping thus fall on vertices its triangles
-// already hold, and its arrays, which cover only the vertices and springs it touches, stay short.
+// One fixed share of the assembly: a range of triangles and of bending wings, whose forces and
+// spring blocks it keeps, and a range of springs, whose damping forces it adds. Its arrays
+// cover only the vertices and springs it touches.
 struct AssemblyLane
 {
     int64_t triangleBegin = 0, triangleEnd = 0;
-    std::vector<uint32_t> wings;          // in wing order
-    std::vector<uint32_t> dampingSprings; // in spring order
+    int64_t wingBegin = 0, wingEnd = 0;
+    int64_t dampingBegin = 0, dampingEnd = 0;
     uint32_t vertexBegin = 0, vertexEnd = 0;
     uint32_t springBegin = 0, springEnd = 0;
     std::vector<vec3> forces;       // per vertex from vertexBegin
