@@ -9,6 +9,15 @@ struct Block3
 
     float& operator()(int row, int column) { return m[row * 3 + column]; }
     float operator()(int row, int column) const { return m[row * 3 + column]; }
+    // Every entry zero (either sign): its product with a finite vector adds nothing to a sum.
+    bool IsZero() const
+    {
+        for (const float v : m) {
+            if (v != 0.0f)
+                return false;
+        }
+        return true;
+    }
 };
 
 } // namespace Velira

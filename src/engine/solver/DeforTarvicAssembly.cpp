@@ -654,53 +654,64 @@ void DeforTarvic::FillSystemMatrix()
     SolverTeam& team = LoopTeam();
     const int threads = ThreadsForWork(std::max<int64_t>(springTotal, n), kLoopItemsPerThread, workspace.threads.team);
     const int shareCount = LoopSlots(std::max<int64_t>(springTotal, n), threads);
-    team.Run(threads, shareCount, [&](int slot) {
-        int64_t first = 0;
-        int64_t last = 0;
-        SolverTeam::Share(slot, shareCount, springTotal, first, last);
+    float totals[2] = {};
+    SolverPhases phases(totals, PhaseClaims(threads, 2), threads, 2);
+    team.Run(threads, [&](int thread) {
+        SolverPhaseWalk walk(phases, thread);
         const MatrixRows& rows = workspace.rows;
         const uint32_t* rowStarts = matrix.rowStarts.data();
-        for (int64_t s = first; s < last; ++s) {
-            DeforTarvicSpring& spring = SpringOfIndex(static_cast<uint32_t>(s));
-            // A static spring's entries: their places in its rows, shifted by the dynamic entries
-            // of the rows before.
-            if (s < staticSprings) {
-                if (rows.placeA[s] != MatrixRows::kNoPlace)
-                    spring.blockAB = rowStarts[spring.vertexA] + rows.placeA[s];
-                if (rows.placeB[s] != MatrixRows::kNoPlace)
-                    spring.blockBA = rowStarts[spring.vertexB] + rows.placeB[s];
+        walk.RunShares(shareCount, nullptr, [&](int64_t slot) {
+            int64_t first = 0;
+            int64_t last = 0;
+            SolverTeam::Share(static_cast<int>(slot), shareCount, springTotal, first, last);
+            for (int64_t s = first; s < last; ++s) {
+                DeforTarvicSpring& spring = SpringOfIndex(static_cast<uint32_t>(s));
+                // A static spring's entries: their places in its rows, shifted by the dynamic
+                // entries of the rows before.
+                if (s < staticSprings) {
+                    if (rows.placeA[s] != MatrixRows::kNoPlace)
+                        spring.blockAB = rowStarts[spring.vertexA] + rows.placeA[s];
+                    if (rows.placeB[s] != MatrixRows::kNoPlace)
+                        spring.blockBA = rowStarts[spring.vertexB] + rows.placeB[s];
+                }
+                Block3& block = blocks[n + s];
+                block = Block3();
+                D::SubtractBlock(block, spring.jacobianA);
             }
-            if (spring.vertexA == spring.vertexB)
-                continue;
-            Block3& block = blocks[n + s];
-            block = Block3();
-            D::SubtractBlock(block, spring.jacobianA);
-        }
-        SolverTeam::Share(slot, shareCount, static_cast<int64_t>(n), first, last);
-        for (int64_t v = first; v < last; ++v) {
-            Block3 diagonal = v < activeVertices ? workspace.diagonalBlocks[v] : Block3();
-            rows.ForEach(static_cast<uint32_t>(v), [&](uint32_t column, uint32_t index) {
-                if (static_cast<int64_t>(column) != v)
-                    D::AddBlock(diagonal, SpringOfIndex(index).jacobianA);
-            });
-            workspace.workingDiagonal[v] = diagonal;
-            if (v >= activeVertices) {
-                blocks[v] = Block3();
-                continue;
+            return 0.0f;
+        });
+        // The diagonal reads the springs' blocks just made, short and in one array, rather than
+        // the springs themselves: subtracting a block that is minus the spring's adds the same.
+        walk.RunShares(shareCount, nullptr, [&](int64_t slot) {
+            int64_t first = 0;
+            int64_t last = 0;
+            SolverTeam::Share(static_cast<int>(slot), shareCount, static_cast<int64_t>(n), first, last);
+            for (int64_t v = first; v < last; ++v) {
+                Block3 diagonal = v < activeVertices ? workspace.diagonalBlocks[v] : Block3();
+                rows.ForEach(static_cast<uint32_t>(v), [&](uint32_t column, uint32_t index) {
+                    if (static_cast<int64_t>(column) != v)
+                        D::SubtractBlock(diagonal, blocks[n + index]);
+                });
+                workspace.workingDiagonal[v] = diagonal;
+                if (v >= activeVertices) {
+                    blocks[v] = Block3();
+                    continue;
+                }
+                blocks[v] = diagonal;
+                Matrix3 m;
+                for (int r = 0; r < 3; ++r) {
+                    for (int c = 0; c < 3; ++c)
+                        m(r, c) = diagonal(r, c);
+                }
+                const Matrix3 inverse = Matrix3Inverse(m);
+                Block3& out = workspace.preconditionerBlocks[v];
+                for (int r = 0; r < 3; ++r) {
+                    for (int c = 0; c < 3; ++c)
+                        out(r, c) = inverse(r, c);
+                }
             }
-            blocks[v] = diagonal;
-            Matrix3 m;
-            for (int r = 0; r < 3; ++r) {
-                for (int c = 0; c < 3; ++c)
-                    m(r, c) = diagonal(r, c);
-            }
-            const Matrix3 inverse = Matrix3Inverse(m);
-            Block3& out = workspace.preconditionerBlocks[v];
-            for (int r = 0; r < 3; ++r) {
-                for (int c = 0; c < 3; ++c)
-                    out(r, c) = inverse(r, c);
-            }
-        }
+            return 0.0f;
+        });
     });
 }
 

@@ -52,10 +52,13 @@ constexpr int64_t kRowsPerSum = 512;
 
 // The same products over the solve's copy of the entries, in the same order and with the same
 // operations, three components at a time: each component is (m0 x + m1 y) + m2 z, added to the
-// row's sum entry by entry, exactly as MultiplyBlock and the sum of RowView do.
+// row's sum entry by entry, exactly as MultiplyBlock and the sum of RowView do. The copy leaves
+// out the entries whose block is zero: their products are zeros, which leave a sum that starts
+// from zero as it is.
 struct FlatRowView
 {
-    const uint32_t* starts = nullptr;
+    const uint32_t* begins = nullptr;
+    const uint32_t* ends = nullptr;
     const SolverWorkspace::MatrixEntry* entries = nullptr;
     int64_t rows = 0;
 
@@ -83,8 +86,8 @@ struct FlatRowView
         if (v >= rows)
             return vec3();
         __m128 sum = _mm_setzero_ps();
-        const SolverWorkspace::MatrixEntry* end = entries + starts[v + 1];
-        for (const SolverWorkspace::MatrixEntry* e = entries + starts[v]; e != end; ++e)
+        const SolverWorkspace::MatrixEntry* end = entries + ends[v];
+        for (const SolverWorkspace::MatrixEntry* e = entries + begins[v]; e != end; ++e)
             sum = _mm_add_ps(sum, Product(*e, x));
         return ToVec3(sum);
     }
@@ -168,7 +171,13 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
     if (workspace.cgEntries.size() < entryTotal)
         workspace.cgEntries.resize(entryTotal);
     SolverWorkspace::MatrixEntry* entries = workspace.cgEntries.data();
-    const D::FlatRowView a{matrix.starts, entries, matrix.rows};
+    if (workspace.cgRowBegins.size() < static_cast<size_t>(n)) {
+        workspace.cgRowBegins.resize(static_cast<size_t>(n));
+        workspace.cgRowEnds.resize(static_cast<size_t>(n));
+    }
+    uint32_t* rowBegins = workspace.cgRowBegins.data();
+    uint32_t* rowEnds = workspace.cgRowEnds.data();
+    const D::FlatRowView a{rowBegins, rowEnds, entries, matrix.rows};
 
     // Rows of every range of kRowsPerSum: those beyond the active vertices only take part in the
     // first residual.
@@ -245,9 +254,16 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
             int64_t first = 0;
             int64_t last = 0;
             rowsOf(k, std::min(n, matrix.rows), first, last);
-            if (first < last) {
-                for (uint32_t e = matrix.starts[first]; e < matrix.starts[last]; ++e)
-                    entries[e] = D::PackEntry(matrix.blocks[matrix.entryBlocks[e]], matrix.columns[e]);
+            // The part's rows keep their entries in one run from the part's first place on.
+            uint32_t place = first < last ? matrix.starts[first] : 0;
+            for (int64_t v = first; v < last; ++v) {
+                rowBegins[v] = place;
+                for (uint32_t e = matrix.starts[v]; e < matrix.starts[v + 1]; ++e) {
+                    const Block3& block = matrix.blocks[matrix.entryBlocks[e]];
+                    if (!block.IsZero())
+                        entries[place++] = D::PackEntry(block, matrix.columns[e]);
+                }
+                rowEnds[v] = place;
             }
             return partSum(k, n, [&](int64_t v) {
                 const ConstraintCode code = codes[v];

@@ -178,6 +178,10 @@ struct SolverWorkspace
         uint32_t column = 0;
     };
     std::vector<MatrixEntry> cgEntries;
+    // Per row, where its entries of cgEntries begin and end: the solve's copy leaves out the
+    // entries whose block is zero (the bending tips' springs, which only the relaxation uses).
+    std::vector<uint32_t> cgRowBegins;
+    std::vector<uint32_t> cgRowEnds;
     std::vector<vec3> springProducts; // per spring, its block times the difference of its ends' displacements
     static constexpr uint32_t kDynamicSpringChunk = 5000;
     std::vector<DeforTarvicSpring> dynamicSprings; // size is the capacity, a multiple of the chunk
