@@ -79,13 +79,21 @@ void SetLayerOf(Pattern& pattern, unsigned layer)
     pattern.SetLayer(static_cast<qint32>(layer));
 }
 
+// A range that moves the shown value reports it: unseen by the control, it writes nothing.
+void SetBoxRange(PatternDecimal* control, int decimals, double minimum, double maximum)
+{
+    control->ConnectSignals(false);
+    control->doubleSpinBox->setDecimals(decimals);
+    control->doubleSpinBox->setRange(minimum, maximum);
+    control->ConnectSignals(true);
+}
+
 // A decimal row of pattern pieces that takes 0: the shrinkage and thickness rows.
 PatternDecimal* MakeDecimalRow(const QString& caption, PatternDecimal::Getter get, PatternDecimal::Setter set,
                                double minimum, double maximum, QWidget* parent)
 {
     auto* control = new PatternDecimal(std::move(set), std::move(get), true, caption, parent);
-    control->doubleSpinBox->setDecimals(2);
-    control->doubleSpinBox->setRange(minimum, maximum);
+    SetBoxRange(control, 2, minimum, maximum);
     return control;
 }
 
@@ -151,8 +159,7 @@ void PatternPropertyWidget::AddSimulationSection()
     particleDistance = new PatternDecimal(&Pattern::SetMeshResolution, &Pattern::GetMeshResolution, false,
                                           tr("Particle Distance (mm)"), true, 5, contentWidget);
     particleDistance->setObjectName(QStringLiteral("Particle Distance (mm)"));
-    particleDistance->doubleSpinBox->setDecimals(1);
-    particleDistance->doubleSpinBox->setRange(1, 700);
+    SetBoxRange(particleDistance, 1, 1, 700);
     particleDistance->doubleSpinBox->installEventFilter(this);
     particleDistanceRow = AddSubPropertyItem(simulationSection, particleDistance, true);
 
@@ -195,6 +202,7 @@ void PatternPropertyWidget::AddSimulationSection()
             tr("Pressure"), QString(), contentWidget, [](const Pattern& pattern) { return pattern.Pressure; },
             &Pattern::SetPressure);
         pressure->SetLevelRange(-70, 70);
+        pressure->hSlider->setPageStep(14);
         AddPlainSubPropertyItem(simulationSection, pressure);
     }
     simulationSection->OpenSubItem();
@@ -209,7 +217,7 @@ void PatternPropertyWidget::AddFabricSection()
         auto* grain = new PatternDecimal([](Pattern& pattern, float degrees) { pattern.SetGrainDirection(degrees); },
                                          [](const Pattern& pattern) { return pattern.grainAngle; }, true,
                                          tr("Grain Direction"), contentWidget);
-        grain->doubleSpinBox->setRange(-360, 360);
+        SetBoxRange(grain, 2, -360, 360);
         AddSubPropertyItem(fabricSection, grain, true);
         fabricSection->OpenSubItem();
     }
