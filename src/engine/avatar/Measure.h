@@ -154,6 +154,9 @@ public:
 
     // The skin controller whose mesh the measure lies on, or none.
     SkinController* GetSkinController() const;
+    // The property page's accessors of the "Show" flag.
+    bool IsShown() const { return shown; }
+    void SetShown(bool show) { shown = show; }
 
     std::array<std::vector<MeasurePointList>, 2> committedPaths;
     std::array<MeasurePointList, 2> currentPaths;

@@ -10,7 +10,6 @@
 #include "ui/mainwindow/DummyMainFrame.h"
 #include "ui/properties/ButtonStyleListWidget.h"
 #include "ui/properties/DialogColorwayList.h"
-#include "ui/properties/PropertyEditorWidget.h"
 #include "ui/views/AnimationEditor.h"
 #include "ui/views/QtView2D.h"
 #include "ui/views/QtView3D.h"
@@ -308,22 +307,7 @@ void VeliraRuzivodi::CreatePanelDocks()
     addDockWidget(Qt::RightDockWidgetArea, objectBrowserDock);
 
     // The property editor: the page of what is selected.
-    propertyEditorDock = NewSidePanel("PropertyEditor", tr("Property Editor"));
-    auto* propertyContent = new QWidget(propertyEditorDock);
-    auto* propertyLayout = new QVBoxLayout(propertyContent);
-    propertyLayout->setContentsMargins(0, 0, 0, 0);
-    propertyLayout->setSpacing(0);
-    auto* title = new QLabel(tr("General"), propertyContent);
-    title->setObjectName(QStringLiteral("propertyPageTitle"));
-    title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    title->setMargin(6);
-    propertyLayout->addWidget(title);
-    // Built once and hidden; the selection decides when it shows.
-    propertyEditorWidget = new PropertyEditorWidget(propertyContent);
-    propertyEditorWidget->hide();
-    propertyLayout->addWidget(propertyEditorWidget, 1);
-    propertyEditorDock->setWidget(propertyContent);
-    addDockWidget(Qt::RightDockWidgetArea, propertyEditorDock);
+    CreatePropertyEditorDock();
 
     // The comments of sketch mode, hidden until then.
     commentsDock = NewSidePanel("Comments", tr("Comments"));

@@ -30,6 +30,7 @@ class DialogColorwayList;
 class DummyMainFrame;
 class FabricListWidget;
 class PlacementOnFabricTabBar;
+class PropertyEditorUtil;
 class PropertyEditorWidget;
 class QAction;
 class QCloseEvent;
@@ -38,10 +39,12 @@ class QGridLayout;
 class QKeyEvent;
 class QPrinter;
 class QSettings;
+class QStackedLayout;
 class QTabWidget;
 class QTimer;
 class QToolButton;
 class SelectTreeCtrl;
+class SimulationPropertyWidget;
 class View2DWidget;
 class View3DWidget;
 class ViewHQWidget;
@@ -208,9 +211,49 @@ public:
     // Appends the current 2D editor's selected shapes: the sketch editor's in sketch mode (none),
     // otherwise the pattern editor's.
     void CollectEditorShapes(std::vector<Velira::Element*>& elements) const;
-    // Shows the property page for the elements (focus2D: the 2D window's scene has the keyboard
-    // focus) and remembers them as the current page's elements.
+    // ---- The property dock (VeliraRuzivodiPropertyDock.cpp) -----------------------------------------
+    // The pages of the property dock by their fixed index in its stack.
+    enum PropertyPage : int
+    {
+        PropertyPageEmpty = 0,
+        PropertyPagePattern = 1,
+        PropertyPageShape = 2,
+        PropertyPageFabric = 3,
+        PropertyPageAvatar = 4,
+        PropertyPageSimulation = 5,
+        PropertyPageGeneral = 6,
+        PropertyPagePrintTexture = 7,
+        PropertyPagePiping = 8,
+        PropertyPageButtonStyle = 9,
+        PropertyPageButtonHoleStyle = 10,
+        PropertyPageButton = 11,
+        PropertyPageButtonHole = 12,
+        PropertyPageBasting = 13,
+        PropertyPageRender = 14,
+        PropertyPageDecorStitch = 15,
+        PropertyPageSeamLineStitch = 16,
+        PropertyPageSketch = 17,
+        PropertyPageTopStitchStyle = 18,
+        PropertyPageCount = 19
+    };
+    // Hides every page, picks one by the first element (by class for fabrics, trims and styles,
+    // the sketch page in sketch mode, otherwise by kind), makes it current and hands it the
+    // elements, which it remembers as the current page's elements. A kind whose page is not built
+    // shows the empty page. focus2D: the 2D window's scene has the keyboard focus.
     void ChangePropertyWidget(const std::vector<Velira::Element*>& elements, bool focus2D);
+    // The page of the first element's kind; the empty page for none or a kind without a page.
+    static int GetPropertyPageIndex(std::vector<Velira::Element*> elements);
+    // The widget at the page's index of the stack (the empty page's widget for a kind not built).
+    QWidget* GetPropertyPage(int index) const;
+    // The page part of the page at the index, by the page's answer to a meta-object cast; null for
+    // the empty page and the kinds not built.
+    PropertyEditorUtil* GetPropertyPageUtil(int index) const;
+    int GetCurrentPropertyPageIndex() const;
+    // Binds the simulation settings page to the library's active settings; it shows only when it
+    // is the current page already.
+    void BindSimulationPage();
+    // Every page's background and scroll-area border, from the theme.
+    static QString PropertyPageStyleSheet();
     // The first live element of the library's selection, or none.
     static Velira::Element* FirstSelectedElement();
     // The live elements of the current property page.
@@ -494,8 +537,12 @@ public:
     ButtonStyleListWidget* buttonHoleStyleList = nullptr;
     VLElementListWidgetT<Velira::TopStitchStyleProperty>* topStitchStyleList = nullptr;
     VLDockWidget* propertyEditorDock = nullptr;
-    // The general page of the property dock, shown for the selections without a page of their own.
+    // The stacked pages of the property dock, one per index of PropertyPage.
+    QStackedLayout* propertyPageStack = nullptr;
+    // The general page, shown for the selections without a page of their own.
     PropertyEditorWidget* propertyEditorWidget = nullptr;
+    // The page of the library's active simulation settings.
+    SimulationPropertyWidget* simulationPropertyWidget = nullptr;
     VLDockWidget* libraryDock = nullptr;
     VLDockWidget* commentsDock = nullptr;
     QDockWidget* colorwayDock = nullptr;
@@ -738,6 +785,8 @@ private:
     void CreatePanelDocks();
     // A side panel of the main window with its title on its title bar.
     VLDockWidget* NewSidePanel(const char* objectName, const QString& title);
+    // The property dock with its stack of pages, each built once and hidden.
+    void CreatePropertyEditorDock();
     void ConnectMenuActions();
     void CreateAvatarEditor();
     // The menus whose check marks and captions follow the scene are brought in line before they show.

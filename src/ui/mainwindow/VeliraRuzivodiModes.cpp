@@ -192,6 +192,8 @@ void VeliraRuzivodi::ApplyModeSimulationSettings(int mode)
         Library::GetMainTimeLine().loop = savedRepeat;
         SetActionChecked(actionRepeat, savedRepeat);
     }
+    // The settings page follows the settings the mode took, and with it the quality actions.
+    BindSimulationPage();
 }
 
 bool VeliraRuzivodi::DoBeforeModeChangeExceptAnimationMode(int mode)

@@ -9,7 +9,6 @@
 #include "engine/cloth/trim/ButtonHoleStyle.h"
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/core/ElementIdMap.h"
-#include "engine/core/ElementType.h"
 #include "engine/core/View2DBase.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
@@ -27,7 +26,6 @@
 #include "ui/mainwindow/DummyMainFrame.h"
 #include "ui/properties/ButtonStyleListWidget.h"
 #include "ui/properties/DialogColorwayList.h"
-#include "ui/properties/PropertyEditorWidget.h"
 #include "ui/views/AnimationEditor.h"
 #include "ui/views/SelectTreeCtrl.h"
 #include "ui/views/View2DWidget.h"
@@ -37,7 +35,6 @@
 
 #include <QtGui/QAction>
 #include <QtWidgets/QDockWidget>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
@@ -94,29 +91,6 @@ void AppendSelectedVisible(const List& list, std::vector<Element*>& out)
             out.push_back(element);
 }
 
-// The selections without a page of their own: the pattern editor, the wind, lights, cameras,
-// seam-line pairs, kind 26, arrangement volumes and points, and measures.
-bool UsesGeneralPage(const Element* first)
-{
-    if (first == nullptr)
-        return false;
-    if (dynamic_cast<const Measure*>(first) != nullptr)
-        return true;
-    switch (first->type) {
-    case ElementType::PatternEditor:
-    case ElementType::WindController:
-    case ElementType::Light:
-    case ElementType::Camera:
-    case ElementType::SeamLinePair:
-    case 26:
-    case ElementType::Pan:
-    case ElementType::Arrangement:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 // ---- The property page ------------------------------------------------------------------------------
@@ -129,26 +103,6 @@ Element* VeliraRuzivodi::FirstSelectedElement()
 bool VeliraRuzivodi::Is2DFocused() const
 {
     return view2DWidget != nullptr && view2DWidget->hasFocus();
-}
-
-void VeliraRuzivodi::ChangePropertyWidget(const std::vector<Element*>& elements, bool focus2D)
-{
-    propertyPageElements.clear();
-    for (Element* element : elements)
-        if (element != nullptr)
-            propertyPageElements.emplace_back(element);
-    propertyPageFocus2D = focus2D;
-    if (propertyEditorWidget != nullptr) {
-        propertyEditorWidget->hide();
-        if (UsesGeneralPage(FirstOf(elements)))
-            propertyEditorWidget->SetTargetElements(elements);
-    }
-    // The page of the first element's kind; the general page for none.
-    if (propertyEditorDock != nullptr)
-        if (auto* title = propertyEditorDock->findChild<QLabel*>(QStringLiteral("propertyPageTitle"))) {
-            const Element* first = FirstOf(elements);
-            title->setText(first != nullptr ? first->GetName() : tr("General"));
-        }
 }
 
 std::vector<Element*> VeliraRuzivodi::GetPropertyPageElements() const

@@ -10,6 +10,7 @@
 #include "ui/properties/VLComboBoxT.h"
 #include "ui/properties/VLDoubleSpinboxT.h"
 #include "ui/properties/VLSpinSliderT.h"
+#include "ui/views/AnimationEditor.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLPropertyItem.h"
 
@@ -246,6 +247,10 @@ void SimulationPropertyWidget::SetTargetElements(const std::vector<Element*>& el
     const std::vector<VLSubPropertyItemT*> controls = registeredControls;
     for (VLSubPropertyItemT* control : controls)
         control->SetTargetElements(targetElements);
+    // The animation editor's quality follows the preset.
+    if (mainWindow != nullptr)
+        if (auto* animation = mainWindow->findChild<AnimationEditor*>())
+            animation->SelectSimulationProperty(settings->presetName);
 }
 
 void SimulationPropertyWidget::SaveSmpFile(const QString& path)

@@ -57,6 +57,9 @@ AnimationEditor::AnimationEditor(QWidget* parent) : QDockWidget(parent)
     normalQuality->setObjectName(QStringLiteral("actionSimulationQualityNormal"));
     completeQuality = bar->addAction(tr("Complete"));
     completeQuality->setObjectName(QStringLiteral("actionSimulationQualityComplete"));
+    // Each quality is the simulation-settings preset of its untranslated name.
+    normalQuality->setData(QStringLiteral("Normal"));
+    completeQuality->setData(QStringLiteral("Complete"));
     for (QAction* action : {normalQuality, completeQuality}) {
         action->setCheckable(true);
         qualityGroup->addAction(action);
@@ -71,4 +74,12 @@ AnimationEditor::AnimationEditor(QWidget* parent) : QDockWidget(parent)
 void AnimationEditor::RefreshTimeLine()
 {
     timeLine->update();
+}
+
+void AnimationEditor::SelectSimulationProperty(const QString& name)
+{
+    // Checking emits no trigger, so no preset is chosen again; a preset without a quality here
+    // leaves none checked.
+    for (QAction* action : {normalQuality, completeQuality})
+        action->setChecked(action->data().toString() == name);
 }

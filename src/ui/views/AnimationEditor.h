@@ -3,6 +3,7 @@
 #include <QtWidgets/QDockWidget>
 
 class QAction;
+class QString;
 class QActionGroup;
 class QToolBar;
 
@@ -17,6 +18,9 @@ public:
 
     QAction* GetNormalQualityAction() const { return normalQuality; }
     QAction* GetCompleteQualityAction() const { return completeQuality; }
+    // Checks the quality of the simulation-settings preset name (exactly; none for another name)
+    // without triggering it.
+    void SelectSimulationProperty(const QString& name);
     // The time line shows the main time line's range and clock again.
     void RefreshTimeLine();
 

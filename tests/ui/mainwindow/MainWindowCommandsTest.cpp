@@ -8,9 +8,12 @@
 #include "MainWindowScreen.h"
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/HeightMeasure.h"
+#include "engine/avatar/TapeMeasure.h"
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/cloth/SimulationProperties.h"
+#include "engine/core/ElementType.h"
 #include "engine/core/MessageBoxService.h"
 #include "engine/core/Services.h"
 #include "engine/core/VersionInfo.h"
@@ -26,10 +29,12 @@
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2D.h"
+#include "engine/renderlink/RenderProperties.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/scene/arrange/Pan.h"
 #include "engine/scene/camera/Camera.h"
+#include "engine/scene/wind/WindController.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/undo/editing/UnReSelection.h"
@@ -43,7 +48,10 @@
 #include "ui/dialogs/PlacementOnFabricTabBar.h"
 #include "ui/mainwindow/DummyMainFrame.h"
 #include "ui/properties/DialogColorwayList.h"
+#include "ui/properties/PropertyEditorUtil.h"
 #include "ui/properties/PropertyEditorWidget.h"
+#include "ui/properties/SimulationPropertyWidget.h"
+#include "ui/properties/VLDoubleSpinboxT.h"
 #include "ui/properties/VLSpinSliderT.h"
 #include "ui/startup/DialogMessageBox.h"
 #include "ui/views/AnimationEditor.h"
@@ -51,6 +59,7 @@
 #include "ui/views/View2DWidget.h"
 #include "ui/views/View3DWidget.h"
 #include "ui/views/ViewInputState.h"
+#include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLCustomSpinBox.h"
 #include "ui/widgets/VLDockWidget.h"
 #include "ui/widgets/VLStatusBar.h"
@@ -77,12 +86,15 @@
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QTextEdit>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 
 #include <cmath>
@@ -504,6 +516,213 @@ TEST_F(MainWindowCommands, ASeamLinePairShowsTheGeneralPageWithItsRows)
     EXPECT_FALSE(page->isVisible());
 }
 
+// Every page of the property dock is stacked once, at its fixed index, hidden until the selection
+// picks it, with the dock's style sheet, and reached through its page part.
+TEST_F(MainWindowCommands, ThePropertyDockStacksEachPageOnceAtItsIndex)
+{
+    VLDockWidget* dock = window->propertyEditorDock;
+    EXPECT_EQ(dock->objectName(), QStringLiteral("Property Editor"));
+    EXPECT_EQ(dock->features(), QDockWidget::DockWidgetFloatable) << "floated, never closed or dragged";
+    EXPECT_FALSE(dock->GetTitleBar()->findChild<QToolButton*>(QStringLiteral("CloseButton"))->isVisible());
+    EXPECT_GE(dock->width(), 300);
+    EXPECT_EQ(dock->widget()->objectName(), QStringLiteral("PropertyEditorContents"));
+    ASSERT_EQ(window->propertyEditorDock->findChildren<PropertyEditorWidget*>().size(), 1);
+    ASSERT_EQ(window->propertyEditorDock->findChildren<SimulationPropertyWidget*>().size(), 1);
+    EXPECT_EQ(window->GetPropertyPage(VeliraRuzivodi::PropertyPageGeneral), window->propertyEditorWidget);
+    EXPECT_EQ(window->GetPropertyPage(VeliraRuzivodi::PropertyPageSimulation), window->simulationPropertyWidget);
+    EXPECT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageEmpty));
+    for (int index = 0; index < VeliraRuzivodi::PropertyPageCount; ++index)
+        ASSERT_NE(window->GetPropertyPage(index), nullptr) << "index " << index;
+    EXPECT_EQ(window->GetPropertyPage(VeliraRuzivodi::PropertyPageCount), nullptr);
+
+    for (QWidget* page : {static_cast<QWidget*>(window->propertyEditorWidget),
+                          static_cast<QWidget*>(window->simulationPropertyWidget)}) {
+        EXPECT_FALSE(page->isVisible()) << page->objectName().toStdString();
+        EXPECT_EQ(
+            page->styleSheet(),
+            QStringLiteral("QWidget {background: %1;}QFrame#ScrollArea {border-left: 1px; border-right: 1px; "
+                           "border-bottom: 1px; border-style: solid; border-color: %2;}")
+                .arg(g_colorAndStyleSheet.VL_BG_BASE_1DEPTH_COLOR, g_colorAndStyleSheet.VL_BORDER_BASE_NORMAL_COLOR));
+    }
+    // The pages answer the cast with their page part; the kinds without a page have none.
+    EXPECT_EQ(window->propertyEditorWidget->qt_metacast("PropertyEditorUtil"),
+              static_cast<void*>(static_cast<PropertyEditorUtil*>(window->propertyEditorWidget)));
+    EXPECT_EQ(window->propertyEditorWidget->qt_metacast("PropertyEditorWidget"),
+              static_cast<void*>(window->propertyEditorWidget));
+    EXPECT_EQ(window->GetPropertyPageUtil(VeliraRuzivodi::PropertyPageGeneral),
+              static_cast<PropertyEditorUtil*>(window->propertyEditorWidget));
+    EXPECT_EQ(window->GetPropertyPageUtil(VeliraRuzivodi::PropertyPageSimulation),
+              static_cast<PropertyEditorUtil*>(window->simulationPropertyWidget));
+    EXPECT_EQ(window->GetPropertyPageUtil(VeliraRuzivodi::PropertyPageFabric), nullptr);
+    EXPECT_EQ(window->GetPropertyPageUtil(VeliraRuzivodi::PropertyPageEmpty), nullptr);
+}
+
+// The first selected element's kind picks the page.
+TEST_F(MainWindowCommands, TheFirstElementsKindPicksThePropertyPage)
+{
+    SeamLinePair pair;
+    WindController wind;
+    Camera camera;
+    Pan volume;
+    Arrangement point;
+    TapeMeasure tape;
+    HeightMeasure height;
+    Transformer3D node;
+    Element plain;
+    // What the 2D window's properties command selects carries the pattern editor's kind.
+    Element editorKind;
+    editorKind.type = ElementType::PatternEditor;
+    const struct
+    {
+        const char* what;
+        Element* element;
+        int page;
+    } cases[] = {
+        {"seam-line pair", &pair, VeliraRuzivodi::PropertyPageGeneral},
+        {"wind", &wind, VeliraRuzivodi::PropertyPageGeneral},
+        {"camera", &camera, VeliraRuzivodi::PropertyPageGeneral},
+        {"arrangement volume", &volume, VeliraRuzivodi::PropertyPageGeneral},
+        {"arrangement point", &point, VeliraRuzivodi::PropertyPageGeneral},
+        {"tape measure", &tape, VeliraRuzivodi::PropertyPageGeneral},
+        {"height measure", &height, VeliraRuzivodi::PropertyPageGeneral},
+        {"pattern editor", &editorKind, VeliraRuzivodi::PropertyPageGeneral},
+        {"simulation settings", &Library::GetSimulationSettings(), VeliraRuzivodi::PropertyPageSimulation},
+        {"render settings", &Library::GetRenderSettings(), VeliraRuzivodi::PropertyPageRender},
+        {"scene node", &node, VeliraRuzivodi::PropertyPageAvatar},
+        {"plain element", &plain, VeliraRuzivodi::PropertyPageEmpty},
+        {"nothing", nullptr, VeliraRuzivodi::PropertyPageEmpty},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(VeliraRuzivodi::GetPropertyPageIndex({c.element, &plain}), c.page) << c.what;
+    EXPECT_EQ(VeliraRuzivodi::GetPropertyPageIndex({}), int(VeliraRuzivodi::PropertyPageEmpty));
+
+    // The page shown: a built one takes the whole selection, a kind not built shows the empty page.
+    window->ShowPropertyPageFor(&camera);
+    EXPECT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageGeneral));
+    EXPECT_TRUE(window->propertyEditorWidget->isVisible());
+    // The entry of an element deleted meanwhile comes as a null: the first live element decides.
+    window->ChangePropertyWidget({nullptr, &pair}, false);
+    EXPECT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageGeneral));
+    EXPECT_EQ(window->propertyEditorWidget->GetTargetElements(), std::vector<Element*>{&pair});
+    EXPECT_EQ(window->GetPropertyPageElements(), std::vector<Element*>{&pair});
+    window->ShowPropertyPageFor(&node);
+    EXPECT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageEmpty));
+    EXPECT_FALSE(window->propertyEditorWidget->isVisible());
+    EXPECT_EQ(window->GetPropertyPageElements(), std::vector<Element*>{&node});
+    // In sketch mode every selection but a fabric has the sketch page.
+    window->OnChangeToSketchMode(false);
+    window->ShowPropertyPageFor(&pair);
+    EXPECT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageEmpty));
+    EXPECT_FALSE(window->propertyEditorWidget->isVisible());
+    window->ShowPropertyPageFor(nullptr);
+}
+
+// As a person works: a seam-line pair shows the general page; the animation editor's quality
+// button chooses the simulation settings, whose page then shows in the dock, and a time step typed
+// there is one undo step that the next simulation frame takes; nothing selected hides the pages.
+TEST_F(MainWindowCommands, TheDockShowsThePageOfWhatIsSelected)
+{
+    QTemporaryDir presets;
+    ASSERT_TRUE(presets.isValid());
+    SimulationProperties normal;
+    normal.SetTimeStep(0.02f);
+    ASSERT_TRUE(normal.Save(presets.filePath(QStringLiteral("Normal.smp"))));
+    WritePathSetting(QStringLiteral("smpFilePath"), presets.path());
+    Library::ReleasePresetCollections();
+    Library::LoadSimulationPropertyPresets();
+    SimulationProperties& active = Library::GetSimulationSettings();
+    const QByteArray activeBefore = active.ToRecord();
+    const QString presetBefore = active.presetName;
+    active.presetName = QStringLiteral("Fast");
+    auto* general = window->propertyEditorWidget;
+    auto* simulation = window->simulationPropertyWidget;
+
+    SeamLinePair pair;
+    window->ShowPropertyPageFor(&pair);
+    EXPECT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageGeneral));
+    EXPECT_TRUE(general->isVisible());
+    EXPECT_FALSE(simulation->isVisible());
+    // Binding the settings page, as every mode switch does, leaves the page in view alone.
+    window->BindSimulationPage();
+    EXPECT_EQ(simulation->GetTargetElements(), std::vector<Element*>{&active});
+    EXPECT_FALSE(simulation->isVisible());
+    EXPECT_TRUE(general->isVisible());
+    EXPECT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageGeneral));
+
+    // A mode switch binds the settings page to the settings the mode took and shows what is
+    // selected afterwards: nothing.
+    window->OnChangeToAnimationMode(false);
+    EXPECT_EQ(simulation->GetTargetElements(), std::vector<Element*>{&active});
+    EXPECT_FALSE(simulation->isVisible());
+    EXPECT_FALSE(general->isVisible());
+    EXPECT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageEmpty));
+
+    // The quality button takes the "Normal" preset and shows its page; the editor's quality follows.
+    AnimationEditor* animation = window->animationEditor;
+    ASSERT_TRUE(animation->isVisible());
+    QAction* normalQuality = animation->GetNormalQualityAction();
+    animation->SelectSimulationProperty(QStringLiteral("Best"));
+    EXPECT_FALSE(normalQuality->isChecked());
+    EXPECT_FALSE(animation->GetCompleteQualityAction()->isChecked()) << "a preset without a quality checks none";
+    QWidget* button = animation->findChild<QToolBar*>()->widgetForAction(normalQuality);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(active.presetName, QStringLiteral("Normal"));
+    EXPECT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageSimulation));
+    ASSERT_TRUE(simulation->isVisible());
+    EXPECT_FALSE(general->isVisible());
+    EXPECT_EQ(simulation->GetTargetElements(), std::vector<Element*>{&active});
+    EXPECT_TRUE(normalQuality->isChecked());
+
+    // A time step typed into its row: one undo step, and the next frame steps by it.
+    auto* timeStep =
+        dynamic_cast<VLDoubleSpinboxT<SimulationProperties, float>*>(simulation->GetRegisteredControls().at(1));
+    ASSERT_NE(timeStep, nullptr);
+    EXPECT_EQ(timeStep->doubleSpinBox->text(), QStringLiteral("0.020000"));
+    const int before = editor->curStackPos;
+    QLineEdit* edit = timeStep->doubleSpinBox->findChild<QLineEdit*>();
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(5, edit->height() / 2));
+    QTest::keyClick(timeStep->doubleSpinBox, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(timeStep->doubleSpinBox, QStringLiteral("0.025"));
+    QTest::keyClick(timeStep->doubleSpinBox, Qt::Key_Return);
+    EXPECT_FLOAT_EQ(active.timeStep, 0.025f);
+    EXPECT_EQ(editor->curStackPos, before + 1);
+    float substep = 0.f;
+    std::uint32_t substeps = 0;
+    float target = 0.f;
+    Library::ComputeFrameTimeStep(substep, substeps, target);
+    EXPECT_FLOAT_EQ(substep * float(substeps), 0.025f);
+
+    // The dock scrolls the row into view; the page's margin shows the dock's background.
+    const QColor background(g_colorAndStyleSheet.VL_BG_BASE_1DEPTH_COLOR);
+    ASSERT_TRUE(background.isValid());
+    simulation->findChild<QScrollArea*>()->ensureWidgetVisible(timeStep);
+    QImage shot = Grab(window->propertyEditorDock, QStringLiteral("property-dock-simulation-page"));
+    ASSERT_EQ(shot.size(), window->propertyEditorDock->size());
+    const QRect box = AreaIn(window->propertyEditorDock, timeStep->doubleSpinBox);
+    ASSERT_TRUE(shot.rect().contains(box));
+    EXPECT_GT(DistinctColours(shot, box), 2) << "the typed value shows";
+    const QRect pageArea = AreaIn(window->propertyEditorDock, simulation);
+    EXPECT_EQ(shot.pixelColor(pageArea.left() + 3, pageArea.center().y()), background);
+
+    editor->Undo();
+    EXPECT_FLOAT_EQ(active.timeStep, 0.02f);
+
+    // Nothing selected: no page shows.
+    window->ShowPropertyPageFor(nullptr);
+    EXPECT_FALSE(simulation->isVisible());
+    EXPECT_FALSE(general->isVisible());
+    shot = Grab(window->propertyEditorDock, QStringLiteral("property-dock-nothing-selected"));
+    const QRect empty = AreaIn(window->propertyEditorDock, window->GetPropertyPage(VeliraRuzivodi::PropertyPageEmpty));
+    EXPECT_EQ(DistinctColours(shot, empty), 1);
+    EXPECT_EQ(shot.pixelColor(empty.center()), background);
+
+    editor->RemoveGarmentUndoRecords();
+    ASSERT_TRUE(active.ParseRecord(activeBefore));
+    active.presetName = presetBefore;
+    Library::ReleasePresetCollections();
+}
+
 TEST_F(MainWindowCommands, ThePropertyPageAndTheTreesFollowTheEnginesRequests)
 {
     if (Library::GetShownFabrics().empty())
@@ -516,15 +735,12 @@ TEST_F(MainWindowCommands, ThePropertyPageAndTheTreesFollowTheEnginesRequests)
     EXPECT_EQ(window->GetFabricAt(99), nullptr);
     EXPECT_EQ(window->IndexOfFabric(fabric->GetName()), 0);
 
-    // The general page for nothing; the fabric list reports the fabric, so the page shows it.
+    // The empty page for nothing; the fabric list reports the fabric, so the page takes it.
     window->ShowPropertyPageFor(nullptr);
     EXPECT_TRUE(window->GetPropertyPageElements().empty());
-    auto* title = window->propertyEditorDock->findChild<QLabel*>(QStringLiteral("propertyPageTitle"));
-    ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->text(), QStringLiteral("General"));
+    EXPECT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageEmpty));
     window->SetCurrentElement(fabric);
     EXPECT_EQ(window->GetPropertyPageElements(), std::vector<Element*>{fabric});
-    EXPECT_EQ(title->text(), fabric->GetName());
     // An element no panel lists: the page takes the library's selection.
     Library::DeselectAll();
     fabric->Select();

@@ -70,6 +70,13 @@ public:
     void SetTopView();
     void SetBottomView();
 
+    // The property page's accessors; the values are stored as they come (the next frame's viewport
+    // set-up takes the field of view).
+    float GetFieldOfView() const { return fieldOfView; }
+    void SetFieldOfView(float degrees) { fieldOfView = degrees; }
+    float GetFocalLength() const { return focalLength; }
+    void SetFocalLength(float length) { focalLength = length; }
+
     // Conversions and queries.
     // (nx, ny) from -1 to 1 across the viewport -> the world point just in front of the near plane.
     vec3 ScreenToWorld(const vec2& viewPoint) const;

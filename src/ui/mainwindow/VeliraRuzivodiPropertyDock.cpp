@@ -1,0 +1,230 @@
+// The property dock: one page per kind of element, stacked so that exactly one shows, and the rule
+// that turns the selection into the page to show and the elements it edits.
+#include "ui/mainwindow/VeliraRuzivodi.h"
+
+#include "engine/avatar/Measure.h"
+#include "engine/cloth/SimulationProperties.h"
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonHole.h"
+#include "engine/cloth/trim/ButtonStyleBase.h"
+#include "engine/cloth/trim/Piping.h"
+#include "engine/core/ElementType.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
+#include "engine/pattern/line/Basting.h"
+#include "engine/pattern/piece/PipingPattern.h"
+#include "engine/renderlink/RenderProperties.h"
+#include "engine/seam/TopStitchStyleProperty.h"
+#include "engine/tools/PlacementOnFabricAction.h"
+#include "ui/properties/PropertyEditorUtil.h"
+#include "ui/properties/PropertyEditorWidget.h"
+#include "ui/properties/SimulationPropertyWidget.h"
+#include "ui/views/ViewInputState.h"
+#include "ui/widgets/ColorAndStyleSheet.h"
+#include "ui/widgets/VLDockWidget.h"
+
+#include <QtWidgets/QStackedLayout>
+#include <QtWidgets/QToolButton>
+
+using namespace Velira;
+
+namespace {
+
+// The page of an element kind (the element type code; shapes by the kind of their selection).
+int PageOfKind(const Element& first)
+{
+    switch (first.type) {
+    case ElementType::Plain:
+        if (dynamic_cast<const SimulationProperties*>(&first) != nullptr)
+            return VeliraRuzivodi::PropertyPageSimulation;
+        if (dynamic_cast<const Measure*>(&first) != nullptr)
+            return VeliraRuzivodi::PropertyPageGeneral;
+        if (dynamic_cast<const RenderProperties*>(&first) != nullptr)
+            return VeliraRuzivodi::PropertyPageRender;
+        return VeliraRuzivodi::PropertyPageEmpty;
+    case ElementType::PatternEditor:
+    case ElementType::WindController:
+    case ElementType::Light:
+    case ElementType::Camera:
+    case ElementType::SeamLinePair:
+    case 26:
+    case ElementType::Pan:
+    case ElementType::Arrangement:
+        return VeliraRuzivodi::PropertyPageGeneral;
+    case ElementType::Transformer:
+    case ElementType::Joint:
+    case ElementType::MatShape:
+    case ElementType::MatMesh:
+        return VeliraRuzivodi::PropertyPageAvatar;
+    // Patterns and internal shapes share one page.
+    case ElementType::PatternOutline:
+    case ElementType::InternalShape:
+    case 18:
+    case 19:
+        return VeliraRuzivodi::PropertyPagePattern;
+    case ElementType::PrintTexture:
+        return VeliraRuzivodi::PropertyPagePrintTexture;
+    case ElementType::ParametricLine:
+        return VeliraRuzivodi::PropertyPageDecorStitch;
+    case ElementType::SeamLineStitchPair:
+        return VeliraRuzivodi::PropertyPageSeamLineStitch;
+    case ElementType::TopStitchStyleProperty:
+        return VeliraRuzivodi::PropertyPageTopStitchStyle;
+    default:
+        return VeliraRuzivodi::PropertyPageEmpty;
+    }
+}
+
+// The pipings the pattern editor has selected, in its order.
+std::vector<Element*> SelectedPipings()
+{
+    std::vector<Element*> pipings;
+    if (const PatternEditor* editor = Library::GetPatternEditor())
+        for (Piping* piping : editor->pipings)
+            if (piping != nullptr && piping->IsSelected())
+                pipings.push_back(piping);
+    return pipings;
+}
+
+} // namespace
+
+QString VeliraRuzivodi::PropertyPageStyleSheet()
+{
+    // Each placeholder takes one substitution of the lowest remaining number.
+    return QStringLiteral("QWidget {background: %1;}QFrame#ScrollArea {border-left: 1px; border-right: 1px; "
+                          "border-bottom: 1px; border-style: solid; border-color: %3;}")
+        .arg(g_colorAndStyleSheet.VL_BG_BASE_1DEPTH_COLOR)
+        .arg(g_colorAndStyleSheet.VL_BORDER_BASE_NORMAL_COLOR);
+}
+
+void VeliraRuzivodi::CreatePropertyEditorDock()
+{
+    propertyEditorDock = NewSidePanel("Property Editor", tr("Property Editor"));
+    // It can be floated, but neither closed nor dragged to another side.
+    if (auto* close = propertyEditorDock->GetTitleBar()->findChild<QToolButton*>(QStringLiteral("CloseButton")))
+        close->hide();
+    propertyEditorDock->setFeatures(QDockWidget::DockWidgetFloatable);
+    propertyEditorDock->setMinimumWidth(300);
+    propertyEditorDock->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Expanding);
+    auto* contents = new QWidget(propertyEditorDock);
+    contents->setObjectName(QStringLiteral("PropertyEditorContents"));
+    contents->setWindowFlags(contents->windowFlags() | Qt::FramelessWindowHint);
+    propertyPageStack = new QStackedLayout(contents);
+
+    // Every page exists before the first is stacked; each is built once and hidden, and the
+    // selection decides which one shows.
+    simulationPropertyWidget = new SimulationPropertyWidget(contents, this);
+    propertyEditorWidget = new PropertyEditorWidget(contents);
+    QWidget* built[PropertyPageCount] = {};
+    built[PropertyPageSimulation] = simulationPropertyWidget;
+    built[PropertyPageGeneral] = propertyEditorWidget;
+    const QString styleSheet = PropertyPageStyleSheet();
+    for (int index = 0; index < PropertyPageCount; ++index) {
+        // The kinds whose page is not built yet keep their index with an empty widget, which has no
+        // page part and so shows as the empty page.
+        QWidget* page = built[index] != nullptr ? built[index] : new QWidget(contents);
+        page->setStyleSheet(styleSheet);
+        page->hide();
+        propertyPageStack->addWidget(page);
+    }
+    propertyPageStack->setCurrentIndex(PropertyPageEmpty);
+    propertyEditorDock->setWidget(contents);
+    addDockWidget(Qt::RightDockWidgetArea, propertyEditorDock);
+}
+
+QWidget* VeliraRuzivodi::GetPropertyPage(int index) const
+{
+    return propertyPageStack != nullptr ? propertyPageStack->widget(index) : nullptr;
+}
+
+PropertyEditorUtil* VeliraRuzivodi::GetPropertyPageUtil(int index) const
+{
+    QWidget* page = index > PropertyPageEmpty ? GetPropertyPage(index) : nullptr;
+    return page != nullptr ? static_cast<PropertyEditorUtil*>(page->qt_metacast("PropertyEditorUtil")) : nullptr;
+}
+
+int VeliraRuzivodi::GetCurrentPropertyPageIndex() const
+{
+    return propertyPageStack != nullptr ? propertyPageStack->currentIndex() : -1;
+}
+
+void VeliraRuzivodi::BindSimulationPage()
+{
+    if (simulationPropertyWidget == nullptr)
+        return;
+    simulationPropertyWidget->SetTargetElements({&Library::GetSimulationSettings()});
+    // A page shows itself when bound; it stays on screen only as the dock's current page.
+    if (GetCurrentPropertyPageIndex() != PropertyPageSimulation)
+        simulationPropertyWidget->hide();
+}
+
+int VeliraRuzivodi::GetPropertyPageIndex(std::vector<Element*> elements)
+{
+    if (elements.empty() || elements.front() == nullptr)
+        return PropertyPageEmpty;
+    return PageOfKind(*elements.front());
+}
+
+void VeliraRuzivodi::ChangePropertyWidget(const std::vector<Element*>& elements, bool focus2D)
+{
+    // Entries of elements deleted meanwhile come as nulls: the first live element decides.
+    std::vector<Element*> shown;
+    for (Element* element : elements)
+        if (element != nullptr)
+            shown.push_back(element);
+    // Placing patterns on fabric edits the fabric laid out, whatever was passed.
+    if (GetPlayMode() == PlayModePlacementOnFabric) {
+        shown.clear();
+        if (PlacementOnFabricAction* tool = GetPlacementTool()) {
+            const int index = tool->GetCurrentFabricIndex();
+            if (index >= 0 && std::size_t(index) < Library::Fabrics().size() &&
+                Library::Fabrics()[std::size_t(index)] != nullptr)
+                shown.push_back(Library::Fabrics()[std::size_t(index)]);
+        }
+    }
+
+    // Every page hides; making a page current shows it (the empty one for nothing to edit).
+    for (int index = PropertyPageEmpty + 1; index < PropertyPageCount; ++index)
+        if (QWidget* page = GetPropertyPage(index))
+            page->hide();
+
+    int page = PropertyPageEmpty;
+    if (!shown.empty()) {
+        Element* first = shown.front();
+        if (dynamic_cast<Fabric*>(first) != nullptr) {
+            page = PropertyPageFabric;
+        } else if (GetPlayMode() == PlayModeSketch) {
+            page = PropertyPageSketch;
+        } else if (dynamic_cast<Piping*>(first) != nullptr) {
+            page = PropertyPagePiping;
+        } else if (auto* style = dynamic_cast<ButtonStyleBase*>(first)) {
+            page = style->isButtonStyle ? PropertyPageButtonStyle : PropertyPageButtonHoleStyle;
+        } else if (dynamic_cast<TopStitchStyleProperty*>(first) != nullptr) {
+            page = PropertyPageTopStitchStyle;
+        } else if (dynamic_cast<PipingPattern*>(first) != nullptr) {
+            shown = SelectedPipings();
+            page = shown.empty() ? PropertyPageEmpty : PropertyPagePiping;
+        } else if (dynamic_cast<Basting*>(first) != nullptr) {
+            page = PropertyPageBasting;
+        } else if (dynamic_cast<ButtonHead*>(first) != nullptr) {
+            page = PropertyPageButton;
+        } else if (dynamic_cast<ButtonHole*>(first) != nullptr) {
+            page = PropertyPageButtonHole;
+        } else {
+            page = GetPropertyPageIndex(shown);
+        }
+    }
+
+    propertyPageElements.clear();
+    for (Element* element : shown)
+        propertyPageElements.emplace_back(element);
+    propertyPageFocus2D = focus2D;
+
+    // A kind whose page is not built shows the empty page.
+    PropertyEditorUtil* target = GetPropertyPageUtil(page);
+    if (propertyPageStack != nullptr)
+        propertyPageStack->setCurrentIndex(target != nullptr ? page : int(PropertyPageEmpty));
+    if (target != nullptr)
+        target->SetTargetElements(shown);
+}
