@@ -39,6 +39,8 @@
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QSpinBox>
 
+#include <algorithm>
+
 using namespace Velira;
 using namespace WidgetShots;
 
@@ -254,27 +256,20 @@ TEST_F(PatternPropertyPage, TwoSelectedPiecesShowTheirRows)
     EXPECT_GT(DistinctColours(shot, AreaIn(&page, pressure->hSlider)), 2) << "the pressure slider is painted";
 }
 
-// Name, fold, fabric and mesh type: one step each, undone as the user expects; the fabric and the
-// mesh type reach the twin, the mesh type asks for the cloth's rebuild.
-TEST_F(PatternPropertyPage, NameFoldFabricAndMeshTypeAreOneStepEach)
+// Fabric, mesh type and fold: one step each, undone as the user expects; the fabric reaches the
+// twin, the mesh type asks for the cloth's rebuild. (The rename needs the main window: its test.)
+TEST_F(PatternPropertyPage, FabricMeshTypeAndFoldAreOneStepEach)
 {
     page.SetTargetElements({&left});
-    auto* name = RowControl<VLEditorT<Element, QString>>(page, QStringLiteral("Name"));
-    QTest::mouseClick(name->ui.lineEdit, Qt::LeftButton);
-    QTest::keyClick(name->ui.lineEdit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(name->ui.lineEdit, QStringLiteral("Sleeve"));
-    QTest::keyClick(name->ui.lineEdit, Qt::Key_Return);
-    EXPECT_EQ(left.GetName(), QStringLiteral("Sleeve"));
-    EXPECT_EQ(Steps(), 1);
-
     OpenSection(page.GetFabricSection());
     OpenSection(page.GetMiscellaneousSection());
     QComboBox* fabrics = page.GetFabricSelector()->GetCombo();
-    ChooseItem(fabrics, fabrics->findText(QStringLiteral("Silk")));
+    const auto& shown = Library::GetShownFabrics();
+    ChooseItem(fabrics, int(std::find(shown.begin(), shown.end(), silk) - shown.begin()));
     EXPECT_EQ(left.GetFabric(), silk);
     EXPECT_EQ(right.GetFabric(), silk) << "the twin is cut from the same fabric";
     EXPECT_EQ(other.GetFabric(), denim);
-    EXPECT_EQ(Steps(), 2);
+    EXPECT_EQ(Steps(), 1);
 
     // The mesh type goes to the pieces selected in the editor, whatever the page is bound to.
     left.Select();
@@ -284,7 +279,7 @@ TEST_F(PatternPropertyPage, NameFoldFabricAndMeshTypeAreOneStepEach)
     EXPECT_TRUE(left.quadMode);
     EXPECT_TRUE(other.quadMode);
     EXPECT_FALSE(right.quadMode);
-    EXPECT_EQ(Steps(), 3);
+    EXPECT_EQ(Steps(), 2);
     EXPECT_EQ(TopSyncLevel(), 5);
 
     editor->Undo();
@@ -292,8 +287,6 @@ TEST_F(PatternPropertyPage, NameFoldFabricAndMeshTypeAreOneStepEach)
     editor->Undo();
     EXPECT_EQ(left.GetFabric(), denim);
     EXPECT_EQ(right.GetFabric(), denim);
-    editor->Undo();
-    EXPECT_EQ(left.GetName(), QStringLiteral("Front"));
 
     // The fold of an internal shape.
     SetFoldStrengthLevel(fold, 10);
