@@ -79,37 +79,6 @@ void SetDoNotShowAgain(const QString& key, bool ticked)
     settings.sync();
 }
 
-// A wheel turn over the box, delivered as the window system delivers it: to the widget under the
-// pointer, passed on to its parents while nobody takes it.
-void WheelOver(QWidget* over, int delta)
-{
-    QWidget* window = over->window();
-    const QPoint inWindow = over->mapTo(window, QPoint(over->width() / 2, over->height() / 2));
-    QWidget* receiver = window->childAt(inWindow);
-    ASSERT_TRUE(receiver == over || over->isAncestorOf(receiver));
-    const QPointF local(receiver->mapFrom(window, inWindow));
-    QWheelEvent event(local, receiver->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    QApplication::instance()->notify(receiver, &event);
-}
-
-// Opens the combo with the mouse and walks to the item with the arrow keys, then Return.
-void ChooseItem(QComboBox* combo, int item)
-{
-    ASSERT_TRUE(combo->isVisible());
-    QTest::mouseClick(combo, Qt::LeftButton);
-    QAbstractItemView* list = combo->view();
-    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
-    while (list->currentIndex().row() != item) {
-        const int before = list->currentIndex().row();
-        QTest::keyClick(list, item > before ? Qt::Key_Down : Qt::Key_Up);
-        ASSERT_NE(list->currentIndex().row(), before) << "the list walks on";
-    }
-    QTest::keyClick(list, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }));
-}
-
 // A closed section opened with a click on its arrow.
 void OpenSection(VLPropertyItem* section)
 {
@@ -265,7 +234,7 @@ TEST_F(PatternPropertyPage, FabricMeshTypeAndFoldAreOneStepEach)
     OpenSection(page.GetMiscellaneousSection());
     QComboBox* fabrics = page.GetFabricSelector()->GetCombo();
     const auto& shown = Library::GetShownFabrics();
-    ChooseItem(fabrics, int(std::find(shown.begin(), shown.end(), silk) - shown.begin()));
+    ChooseComboItem(fabrics, int(std::find(shown.begin(), shown.end(), silk) - shown.begin()));
     EXPECT_EQ(left.GetFabric(), silk);
     EXPECT_EQ(right.GetFabric(), silk) << "the twin is cut from the same fabric";
     EXPECT_EQ(other.GetFabric(), denim);
@@ -275,7 +244,7 @@ TEST_F(PatternPropertyPage, FabricMeshTypeAndFoldAreOneStepEach)
     left.Select();
     other.Select();
     auto* meshType = RowControl<VLComboBoxT<Pattern, int>>(page, QStringLiteral("Mesh Type"));
-    ChooseItem(meshType->comboBox, 1);
+    ChooseComboItem(meshType->comboBox, 1);
     EXPECT_TRUE(left.quadMode);
     EXPECT_TRUE(other.quadMode);
     EXPECT_FALSE(right.quadMode);
@@ -370,18 +339,18 @@ TEST_F(PatternPropertyPage, TheParticleDistanceWheelAndEscape)
     auto* scroll = page.findChild<QScrollArea*>();
     ASSERT_NE(scroll, nullptr);
     ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0) << "the column is longer than the page";
-    WheelOver(box, -120);
+    WheelAsDelivered(box, -120);
     EXPECT_GT(scroll->verticalScrollBar()->value(), 0) << "the page scrolled";
     EXPECT_DOUBLE_EQ(box->value(), 6.0);
     scroll->verticalScrollBar()->setValue(0);
 
     QTest::mouseClick(box, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); }));
-    WheelOver(box, -120);
+    WheelAsDelivered(box, -120);
     EXPECT_FLOAT_EQ(left.GetMeshResolution(), 5.f);
     EXPECT_EQ(Steps(), 1);
     EXPECT_TRUE(boxes.shown.empty());
-    WheelOver(box, -120);
+    WheelAsDelivered(box, -120);
     ASSERT_EQ(boxes.shown.size(), 1u) << "4 asks first";
     EXPECT_DOUBLE_EQ(box->value(), 5.0) << "NO keeps 5";
     EXPECT_FLOAT_EQ(left.GetMeshResolution(), 5.f);
@@ -441,22 +410,14 @@ TEST_F(PatternPropertyPage, LayerShrinkageThicknessAndPressure)
     right.SetPressure(0.f);
     page.SetTargetElements({&left});
     QSlider* slider = pressure->hSlider;
-    const QRect groove = slider->rect();
-    auto xOf = [&](int level) { return groove.left() + 5 + (groove.width() - 10) * (level + 70) / 140; };
-    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(xOf(slider->value()), groove.center().y()));
-    ASSERT_TRUE(slider->isSliderDown());
     int livePressureSeen = 0;
-    for (int x = xOf(slider->value()); slider->value() < 30 && x < groove.right(); ++x) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(x, groove.center().y()),
-                         slider->mapToGlobal(QPointF(x, groove.center().y())), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(slider, &move);
-        if (slider->value() > 0 && left.Pressure > 0.f && right.Pressure == left.Pressure)
+    const std::vector<int> levels = DragSliderTo(slider, 30, [&](int level) {
+        EXPECT_EQ(Steps(), 6) << "nothing recorded while dragging";
+        if (level > 0 && left.Pressure > 0.f && right.Pressure == left.Pressure)
             ++livePressureSeen;
-    }
+    });
+    EXPECT_GE(levels.size(), 3u);
     EXPECT_GT(livePressureSeen, 0) << "the pieces followed the drag";
-    EXPECT_EQ(Steps(), 6) << "nothing recorded while dragging";
-    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(xOf(slider->value()), groove.center().y()));
     const float dragged = left.Pressure;
     EXPECT_GT(dragged, 0.f);
     EXPECT_EQ(Steps(), 7);
