@@ -14,6 +14,7 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2DPropertyCallbacks.h"
 #include "engine/wiring/EngineWiring.h"
+#include "ui/mainwindow/PlugIn.h"
 #include "ui/properties/ArrangementPropertyWidget.h"
 #include "ui/properties/FabricSelectorWidget.h"
 #include "ui/properties/PatternPropertyWidget.h"
@@ -435,4 +436,30 @@ TEST(PatternPropertyPageUnits, TheLeastThicknessFollowsTheDisplayUnit)
     Library::GetState().lengthUnit = unit;
     EXPECT_DOUBLE_EQ(RowControl<Decimal>(page, QStringLiteral("Thickness - Simulation (mm)"))->doubleSpinBox->minimum(),
                      0.01);
+}
+
+// A switched-off part of the page is never built; a switched-on grain direction opens the fabric
+// section and writes the piece's grain angle.
+TEST(PatternPropertyPageSwitches, TheFeatureSwitchesDecideWhichRowsAreBuilt)
+{
+    ASSERT_TRUE(PlugIn::IsOn(PlugIn::kPressure));
+    ASSERT_FALSE(PlugIn::IsOn(PlugIn::kGrainDirection));
+    PlugIn::SetOn(PlugIn::kPressure, false);
+    PlugIn::SetOn(PlugIn::kGrainDirection, true);
+    PatternPropertyWidget page(nullptr);
+    PlugIn::SetOn(PlugIn::kPressure, true);
+    PlugIn::SetOn(PlugIn::kGrainDirection, false);
+    for (QWidget* widget : page.findChildren<QWidget*>())
+        EXPECT_EQ((dynamic_cast<VLDoubleSpinSliderT<Pattern, float>*>(widget)), nullptr) << "no pressure row";
+
+    Pattern piece{std::vector<vec2>{{0, 0}, {100, 0}, {100, 100}}};
+    ShowActive(page, QSize(340, 760));
+    page.SetTargetElements({&piece});
+    auto* grain = RowControl<Decimal>(page, QStringLiteral("Grain Direction"));
+    ASSERT_NE(grain, nullptr);
+    EXPECT_TRUE(grain->isVisible()) << "the fabric section starts open";
+    EXPECT_DOUBLE_EQ(grain->doubleSpinBox->minimum(), -360.0);
+    TypeAndCommit(grain->doubleSpinBox, QStringLiteral("45"));
+    EXPECT_FLOAT_EQ(piece.grainAngle, 45.f);
+    Library::GetPatternEditor()->RemoveGarmentUndoRecords();
 }
