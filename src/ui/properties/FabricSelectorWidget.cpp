@@ -91,5 +91,4 @@ void FabricSelectorWidget::OnActivated(int index)
     Library::AssignFabricToShapes(listedFabrics[std::size_t(index)], shapes);
     VLSubPropertyItemT::RedrawViews();
     SetTargetElements(std::vector<Element*>(targetElements));
-    emit FabricAssigned();
 }

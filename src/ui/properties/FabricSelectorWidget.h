@@ -34,10 +34,6 @@ public:
     QComboBox* GetCombo() const { return combo; }
     QLabel* GetCaption() const { return caption; }
 
-signals:
-    // After a chosen fabric was given to the bound shapes.
-    void FabricAssigned();
-
 private slots:
     void OnActivated(int index);
 
