@@ -34,20 +34,20 @@ int ShowMessageBox(QString text, int boxType)
     return result;
 }
 
-void ShowMessageBoxOnce(QString text, int boxType, QString key)
+int ShowMessageBoxOnce(QString text, int boxType, QString key)
 {
     if (boxType != MessageBoxType::InformationOnce && boxType != MessageBoxType::YesNoOnce)
-        return;
+        return MessageBoxResult::Ok;
     {
         QSettings settings(GetVersionInfo().GetProductFullName(), kMessageBoxSettingsStore);
         if (settings.value(key, 0).toInt() == kMessageBoxDoNotShowAgain)
-            return;
+            return MessageBoxResult::Ok;
     }
     MessageBoxRequest request;
     request.text = std::move(text);
     request.boxType = boxType;
     request.key = std::move(key);
-    GetMessageBoxService().Run(request);
+    return GetMessageBoxService().Run(request);
 }
 
 int ShowCodedMessageBox(QString text, int boxType, QString code, QString log)

@@ -14,8 +14,9 @@ int ShowMessage(QString text);
 // Modal box of the given type; returns 0 for types 0 and 2, else the box result.
 int ShowMessageBox(QString text, int boxType);
 
-// Box types 1 and 5 only: shows the box unless the user ticked "Do not show again" for key.
-void ShowMessageBoxOnce(QString text, int boxType, QString key);
+// Box types 1 and 5 only: shows the box unless the user ticked "Do not show again" for key. The
+// box's result, or 0 (OK, YES) when it was not shown.
+int ShowMessageBoxOnce(QString text, int boxType, QString key);
 
 // Box holding an error code and a log text; returns the box result.
 int ShowCodedMessageBox(QString text, int boxType, QString code, QString log);

@@ -30,6 +30,7 @@ class DialogColorwayList;
 class DummyMainFrame;
 class FabricListWidget;
 class PlacementOnFabricTabBar;
+class PatternPropertyWidget;
 class PropertyEditorUtil;
 class PropertyEditorWidget;
 class QAction;
@@ -543,6 +544,8 @@ public:
     PropertyEditorWidget* propertyEditorWidget = nullptr;
     // The page of the library's active simulation settings.
     SimulationPropertyWidget* simulationPropertyWidget = nullptr;
+    // The page of pattern pieces and internal shapes.
+    PatternPropertyWidget* patternPropertyWidget = nullptr;
     VLDockWidget* libraryDock = nullptr;
     VLDockWidget* commentsDock = nullptr;
     QDockWidget* colorwayDock = nullptr;

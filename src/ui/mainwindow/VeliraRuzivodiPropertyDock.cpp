@@ -17,6 +17,7 @@
 #include "engine/renderlink/RenderProperties.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/tools/PlacementOnFabricAction.h"
+#include "ui/properties/PatternPropertyWidget.h"
 #include "ui/properties/PropertyEditorUtil.h"
 #include "ui/properties/PropertyEditorWidget.h"
 #include "ui/properties/SimulationPropertyWidget.h"
@@ -116,7 +117,9 @@ void VeliraRuzivodi::CreatePropertyEditorDock()
     // selection decides which one shows.
     simulationPropertyWidget = new SimulationPropertyWidget(contents, this);
     propertyEditorWidget = new PropertyEditorWidget(contents);
+    patternPropertyWidget = new PatternPropertyWidget(contents);
     QWidget* built[PropertyPageCount] = {};
+    built[PropertyPagePattern] = patternPropertyWidget;
     built[PropertyPageSimulation] = simulationPropertyWidget;
     built[PropertyPageGeneral] = propertyEditorWidget;
     const QString styleSheet = PropertyPageStyleSheet();

@@ -156,21 +156,6 @@ protected:
         QTest::keyClicks(spin, number);
         QTest::keyClick(spin, Qt::Key_Return);
     }
-    // Opens the combo with the mouse and walks to the item with the arrow keys, then Return.
-    static void Choose(QComboBox* combo, int item)
-    {
-        QTest::mouseClick(combo, Qt::LeftButton);
-        QAbstractItemView* list = combo->view();
-        ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
-        while (list->currentIndex().row() != item) {
-            const int before = list->currentIndex().row();
-            QTest::keyClick(list, item > before ? Qt::Key_Down : Qt::Key_Up);
-            ASSERT_NE(list->currentIndex().row(), before) << "the list walks on";
-        }
-        QTest::keyClick(list, Qt::Key_Return);
-        ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }));
-    }
-
     PatternEditor* editor = nullptr;
     ThemeColours theme{kNormal.name(), kError.name(), kReadOnly.name()};
     // The program's cloth controller, through which pieces are placed.
@@ -289,7 +274,7 @@ TEST_F(ArrangementSection, ADraggedOffsetIsWrittenLiveAndRecordedOnceAtTheReleas
 
 TEST_F(ArrangementSection, AnotherPointAShapeStyleAndAnOrientationReachThePiecesAndTheTwin)
 {
-    Choose(section.GetPointCombo()->comboBox, 1);
+    ChooseComboItem(section.GetPointCombo()->comboBox, 1);
     for (const Pattern* piece : {&a, &b, &aTwin}) {
         EXPECT_EQ(piece->arrangement.name, QStringLiteral("Back"));
         EXPECT_FLOAT_EQ(piece->arrangement.offset, 40.f) << "the point's own place";
@@ -301,7 +286,7 @@ TEST_F(ArrangementSection, AnotherPointAShapeStyleAndAnOrientationReachThePieces
 
     const auto style = a.GetArrangementType();
     const auto other = style == Arrangement::Flat ? Arrangement::Curved : Arrangement::Flat;
-    Choose(ControlOf<QComboBox>(kShapeStyleRow), static_cast<int>(other));
+    ChooseComboItem(ControlOf<QComboBox>(kShapeStyleRow), static_cast<int>(other));
     for (const Pattern* piece : {&a, &b, &aTwin})
         EXPECT_EQ(piece->GetArrangementType(), other);
     EXPECT_EQ(Steps(), 2);
@@ -312,7 +297,7 @@ TEST_F(ArrangementSection, AnotherPointAShapeStyleAndAnOrientationReachThePieces
     EXPECT_EQ(Steps(), 3);
 
     // Assigning a point keeps each piece's own shape style and orientation.
-    Choose(section.GetPointCombo()->comboBox, 0);
+    ChooseComboItem(section.GetPointCombo()->comboBox, 0);
     EXPECT_EQ(a.arrangement.name, QStringLiteral("Front"));
     EXPECT_EQ(a.GetArrangementType(), other);
     EXPECT_FLOAT_EQ(a.arrangement.orientation, 90.f);
@@ -348,7 +333,7 @@ TEST_F(ArrangementSection, APieceOnNoPointShowsOnlyThePointRow)
     EXPECT_TRUE(RowsShown());
 
     // Choosing "not assigned" gives the pieces the default point and hides the other rows at once.
-    Choose(section.GetPointCombo()->comboBox, 2);
+    ChooseComboItem(section.GetPointCombo()->comboBox, 2);
     EXPECT_EQ(a.arrangement.name, QStringLiteral("Arrangement Point"));
     EXPECT_TRUE(b.arrangement.volumeName.isEmpty());
     EXPECT_TRUE(RowsHidden());

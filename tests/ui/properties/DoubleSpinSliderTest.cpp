@@ -118,46 +118,6 @@ protected:
         QTest::keyClicks(control->spinBox, QString::number(level));
         QTest::keyClick(control->spinBox, Qt::Key_Return);
     }
-    // A wheel turn as the window system delivers it: to the widget under the pointer, passed on to
-    // its parents while nobody takes it.
-    static void Wheel(QWidget* over, int delta)
-    {
-        QWidget* window = over->window();
-        const QPoint inWindow = over->mapTo(window, QPoint(over->width() / 2, over->height() / 2));
-        QWidget* receiver = window->childAt(inWindow);
-        ASSERT_TRUE(receiver == over || over->isAncestorOf(receiver));
-        const QPointF local(receiver->mapFrom(window, inWindow));
-        QWheelEvent event(local, receiver->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QSpontaneKeyEvent::setSpontaneous(&event);
-        QApplication::instance()->notify(receiver, &event);
-    }
-    // The slider handle taken with the mouse at its level and dragged right level by level until
-    // the slider shows `to` or more; returns the levels it showed, the one at the press first.
-    static std::vector<int> DragTo(QSlider* slider, int to, const std::function<void(int)>& onMove)
-    {
-        const QRect groove = slider->rect();
-        const double span = slider->maximum() - slider->minimum();
-        auto xOf = [&](int level) {
-            return int(groove.left() + 5 + (groove.width() - 10) * (level - slider->minimum()) / span);
-        };
-        std::vector<int> seen{slider->value()};
-        QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(xOf(slider->value()), groove.center().y()));
-        EXPECT_TRUE(slider->isSliderDown()) << "the press took the handle";
-        for (int x = xOf(slider->value()); slider->value() < to && x < groove.right(); ++x) {
-            QMouseEvent move(QEvent::MouseMove, QPointF(x, groove.center().y()),
-                             slider->mapToGlobal(QPointF(x, groove.center().y())), Qt::NoButton, Qt::LeftButton,
-                             Qt::NoModifier);
-            QApplication::sendEvent(slider, &move);
-            if (seen.back() != slider->value()) {
-                seen.push_back(slider->value());
-                onMove(slider->value());
-            }
-        }
-        QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(xOf(slider->value()), groove.center().y()));
-        return seen;
-    }
-
     PatternEditor* editor = nullptr;
     ThemeColours theme{kNormal.name(), kError.name(), kReadOnly.name()};
     LevelPage page;
@@ -285,7 +245,7 @@ TEST_F(DoubleSpinSlider, TheWheelStepsLevelsOnlyAfterAClickUntilThePointerLeaves
     QSpinBox* spin = page.stretch->spinBox;
     ASSERT_EQ(spin->value(), 27);
 
-    Wheel(spin, -120);
+    WheelAsDelivered(spin, -120);
     EXPECT_EQ(spin->value(), 27);
     EXPECT_GT(scroll->value(), 0) << "the wheel went on to the page";
     scroll->setValue(0);
@@ -295,7 +255,7 @@ TEST_F(DoubleSpinSlider, TheWheelStepsLevelsOnlyAfterAClickUntilThePointerLeaves
     const int before = Steps();
     for (int delta : {120, 240, 60}) {
         const int level = spin->value();
-        Wheel(spin, delta);
+        WheelAsDelivered(spin, delta);
         EXPECT_EQ(spin->value(), level + delta / 120) << delta;
     }
     EXPECT_EQ(spin->value(), 30);
@@ -304,7 +264,7 @@ TEST_F(DoubleSpinSlider, TheWheelStepsLevelsOnlyAfterAClickUntilThePointerLeaves
 
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(spin, &leave);
-    Wheel(spin, 120);
+    WheelAsDelivered(spin, 120);
     EXPECT_EQ(spin->value(), 30);
 }
 
@@ -319,7 +279,7 @@ TEST_F(DoubleSpinSlider, ADragWritesEveryLevelLiveAndIsOneStepBackToThePressTime
     PatternSlider* pressure = page.pressure;
     ASSERT_EQ(pressure->hSlider->value(), 20);
 
-    const std::vector<int> levels = DragTo(pressure->hSlider, 40, [&](int level) {
+    const std::vector<int> levels = DragSliderTo(pressure->hSlider, 40, [&](int level) {
         EXPECT_FLOAT_EQ(piece.Pressure, LevelToPhysicalValue(level, PhysicalPropertyKind::Pressure));
         EXPECT_FLOAT_EQ(twin.Pressure, piece.Pressure) << "the twin follows live";
     });

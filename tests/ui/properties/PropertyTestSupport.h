@@ -13,11 +13,17 @@
 #include <QtCore/QTimer>
 #include <QtGui/QColor>
 #include <QtTest/QTest>
+#include <QtGui/QWheelEvent>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QSlider>
 
 #include <array>
+#include <functional>
+#include <vector>
 
 // The undo stack's position as the editor reports it in its dump: the record the next undo takes
 // back (-1 when none).
@@ -121,4 +127,58 @@ inline void ShowActive(QWidget& window, QSize size)
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+// A wheel turn as the window system delivers it: to the widget under the pointer, passed on to its
+// parents while nobody takes it.
+inline void WheelAsDelivered(QWidget* over, int delta)
+{
+    QWidget* window = over->window();
+    const QPoint inWindow = over->mapTo(window, QPoint(over->width() / 2, over->height() / 2));
+    QWidget* receiver = window->childAt(inWindow);
+    ASSERT_TRUE(receiver == over || over->isAncestorOf(receiver));
+    const QPointF local(receiver->mapFrom(window, inWindow));
+    QWheelEvent event(local, receiver->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::instance()->notify(receiver, &event);
+}
+
+// Opens the combo with the mouse and walks to the item with the arrow keys, then Return.
+inline void ChooseComboItem(QComboBox* combo, int item)
+{
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
+    while (list->currentIndex().row() != item) {
+        const int before = list->currentIndex().row();
+        QTest::keyClick(list, item > before ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_NE(list->currentIndex().row(), before) << "the list walks on";
+    }
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([list] { return !list->isVisible(); }));
+}
+
+// The slider handle taken with the mouse at its level and dragged right level by level until the
+// slider shows `to` or more; returns the levels it showed, the one at the press first.
+inline std::vector<int> DragSliderTo(QSlider* slider, int to, const std::function<void(int)>& onMove)
+{
+    const QRect groove = slider->rect();
+    const double span = slider->maximum() - slider->minimum();
+    auto xOf = [&](int level) { return int(groove.left() + 5 + (groove.width() - 10) * (level - slider->minimum()) / span); };
+    std::vector<int> seen{slider->value()};
+    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(xOf(slider->value()), groove.center().y()));
+    EXPECT_TRUE(slider->isSliderDown()) << "the press took the handle";
+    for (int x = xOf(slider->value()); slider->value() < to && x < groove.right(); ++x) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, groove.center().y()),
+                         slider->mapToGlobal(QPointF(x, groove.center().y())), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(slider, &move);
+        if (seen.back() != slider->value()) {
+            seen.push_back(slider->value());
+            onMove(slider->value());
+        }
+    }
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(xOf(slider->value()), groove.center().y()));
+    return seen;
 }

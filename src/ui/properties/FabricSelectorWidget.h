@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ui/properties/PropertyEditorUtil.h"
+
+#include <QtWidgets/QWidget>
+
+#include <vector>
+
+class QComboBox;
+class QLabel;
+
+namespace Velira {
+class Fabric;
+class FabricShape2D;
+} // namespace Velira
+
+// The fabric row of a property page: a combo of the library's fabrics that shows the fabric of the
+// bound shapes and gives a chosen fabric to them and their symmetric twins as one undo step. Shapes
+// without a library fabric of their own (buttons, borrowed fabrics) are left out. The mode names the
+// page that embeds the row (34 on the pattern page).
+class FabricSelectorWidget : public QWidget, public PropertyEditorUtil
+{
+    Q_OBJECT
+public:
+    FabricSelectorWidget(QWidget* parent, int mode);
+    ~FabricSelectorWidget() override;
+
+    // Lists the library's fabrics and selects the first bound shape's; the caption takes the
+    // differing-values colour when the bound shapes use more than one fabric. Hidden when no bound
+    // element has a fabric of its own.
+    void SetTargetElements(const std::vector<Velira::Element*>& elements) override;
+
+    int GetMode() const { return mode; }
+    QComboBox* GetCombo() const { return combo; }
+    QLabel* GetCaption() const { return caption; }
+
+private slots:
+    void OnActivated(int index);
+
+private:
+    // The bound shapes that hold a library fabric, with their twins, each once.
+    std::vector<Velira::FabricShape2D*> CollectShapes(bool withTwins) const;
+
+    int mode = 0;
+    QLabel* caption = nullptr;
+    QComboBox* combo = nullptr;
+    // The fabrics in combo order when the list was last filled.
+    std::vector<Velira::Fabric*> listedFabrics;
+};

@@ -1,0 +1,409 @@
+#include "ui/properties/PatternPropertyWidget.h"
+
+#include "engine/core/Assert.h"
+#include "engine/core/ElementType.h"
+#include "engine/core/MessageBoxService.h"
+#include "engine/core/Messages.h"
+#include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/Shape2D.h"
+#include "engine/pattern/shape/Shape2DPropertyCallbacks.h"
+#include "engine/scene/Mesh2D.h"
+#include "ui/mainwindow/PlugIn.h"
+#include "ui/properties/ArrangementPropertyWidget.h"
+#include "ui/properties/FabricSelectorWidget.h"
+#include "ui/properties/VLCheckboxT.h"
+#include "ui/properties/VLComboBoxT.h"
+#include "ui/properties/VLDoubleSpinSliderT.h"
+#include "ui/properties/VLDoubleSpinboxT.h"
+#include "ui/properties/VLEditorT.h"
+#include "ui/properties/VLSpinSliderT.h"
+#include "ui/properties/VLSpinboxT.h"
+#include "ui/widgets/ColorAndStyleSheet.h"
+#include "ui/widgets/VLPropertyItem.h"
+
+#include <QtCore/QSignalBlocker>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QWheelEvent>
+#include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+
+#include <limits>
+
+using namespace Velira;
+
+namespace {
+
+using PatternDecimal = VLDoubleSpinboxT<Pattern, float>;
+using LayerBox = VLSpinboxT<Pattern, unsigned>;
+using FoldValues = VLPropertyWidgetT<Shape2D, int>::ValueSet;
+
+// Below this particle distance (mm) the simulation slows down enough to ask first.
+constexpr double kSlowParticleDistance = 5.0;
+
+bool IsInternalShape(const Element* element)
+{
+    return element != nullptr && element->type == ElementType::InternalShape;
+}
+
+// The fold rows show the values of the internal shapes only, and only when the first target is one.
+void CollectFoldStrengthValues(const std::vector<Element*>& elements, FoldValues& values)
+{
+    if (elements.empty() || !IsInternalShape(elements.front()))
+        return;
+    for (Element* element : elements)
+        if (IsInternalShape(element))
+            values.insert(GetFoldStrengthLevel(element));
+}
+
+void CollectFoldAngleValues(const std::vector<Element*>& elements, FoldValues& values)
+{
+    if (elements.empty() || !IsInternalShape(elements.front()))
+        return;
+    for (Element* element : elements)
+        if (IsInternalShape(element))
+            values.insert(GetFoldAngle(element));
+}
+
+unsigned LayerOf(const Pattern& pattern)
+{
+    return static_cast<unsigned>(pattern.Layer);
+}
+
+void SetLayerOf(Pattern& pattern, unsigned layer)
+{
+    pattern.SetLayer(static_cast<qint32>(layer));
+}
+
+// A range that moves the shown value reports it: unseen by the control, it writes nothing.
+void SetBoxRange(PatternDecimal* control, int decimals, double minimum, double maximum)
+{
+    control->ConnectSignals(false);
+    control->doubleSpinBox->setDecimals(decimals);
+    control->doubleSpinBox->setRange(minimum, maximum);
+    control->ConnectSignals(true);
+}
+
+// A decimal row of pattern pieces that takes 0: the shrinkage and thickness rows.
+PatternDecimal* MakeDecimalRow(const QString& caption, PatternDecimal::Getter get, PatternDecimal::Setter set,
+                               double minimum, double maximum, QWidget* parent)
+{
+    auto* control = new PatternDecimal(std::move(set), std::move(get), true, caption, parent);
+    SetBoxRange(control, 2, minimum, maximum);
+    return control;
+}
+
+} // namespace
+
+PatternPropertyWidget::PatternPropertyWidget(QWidget* parent) : QWidget(parent)
+{
+    SetupPage();
+    auto* name = new VLEditorT<Element, QString>(&Element::SetName, &Element::GetName, tr("Name"), contentWidget);
+    AddPropertyItem(name, baseLayout, true);
+    AddFoldSection();
+    AddSimulationSection();
+    AddFabricSection();
+    AddArrangementSection();
+    AddMiscellaneousSection();
+    AddSpacerLayout(baseLayout);
+}
+
+PatternPropertyWidget::~PatternPropertyWidget()
+{
+    // The page filters the control's spin box: the control goes while the page is still whole, so
+    // that no event of its teardown reaches a page half destroyed.
+    delete particleDistance;
+    particleDistance = nullptr;
+}
+
+void PatternPropertyWidget::SetupPage()
+{
+    SetupBaseLayout(this, QStringLiteral("PatternProperty"), true);
+    if (layout() == nullptr)
+        new QGridLayout(this);
+    setWindowFlags(Qt::FramelessWindowHint);
+    wheelArmed = false;
+}
+
+void PatternPropertyWidget::AddFoldSection()
+{
+    foldSection = AddLabelItem(tr("Fold"), g_colorAndStyleSheet.VL_HIGHLIGHT_GROUP_COLOR);
+    auto* strength = new VLSpinSliderT<Shape2D, int>(
+        [](Shape2D& shape, int level) { SetFoldStrengthLevel(&shape, level); },
+        [](const Shape2D& shape) { return GetFoldStrengthLevel(const_cast<Shape2D*>(&shape)); },
+        CollectFoldStrengthValues, tr("Fold Strength"), contentWidget);
+    strength->SetRange(0, 100);
+    auto* angle = new VLSpinSliderT<Shape2D, int>(
+        [](Shape2D& shape, int degrees) { SetFoldAngle(&shape, static_cast<float>(degrees)); },
+        [](const Shape2D& shape) { return GetFoldAngle(const_cast<Shape2D*>(&shape)); }, CollectFoldAngleValues,
+        tr("Fold Angle"), contentWidget);
+    angle->SetRange(0, 360);
+    auto* rendering = new VLCheckboxT<Shape2D, bool>(
+        [](Shape2D& shape, bool on) { SetRenderFoldOfInternalShape(&shape, on); },
+        [](const Shape2D& shape) { return shape.GetRenderFold(); }, tr("Fold Rendering"), contentWidget);
+    AddSubPropertyItem(foldSection, strength, true);
+    AddSubPropertyItem(foldSection, angle, true);
+    AddSubPropertyItem(foldSection, rendering, true);
+    foldSection->OpenSubItem();
+}
+
+void PatternPropertyWidget::AddSimulationSection()
+{
+    simulationSection = AddLabelItem(tr("Simulation Properties"), g_colorAndStyleSheet.VL_HIGHLIGHT_GROUP_COLOR);
+
+    // Level 5: a new particle distance re-meshes the piece and recreates its cloth.
+    particleDistance = new PatternDecimal(&Pattern::SetMeshResolution, &Pattern::GetMeshResolution, false,
+                                          tr("Particle Distance (mm)"), true, 5, contentWidget);
+    particleDistance->setObjectName(QStringLiteral("Particle Distance (mm)"));
+    SetBoxRange(particleDistance, 1, 1, 700);
+    particleDistance->doubleSpinBox->installEventFilter(this);
+    particleDistanceRow = AddSubPropertyItem(simulationSection, particleDistance, true);
+
+    // A layer orders pieces against each other: it stays with the piece, not its twin.
+    auto* layer = new LayerBox(SetLayerOf, LayerOf, tr("Layer"), contentWidget);
+    layer->setObjectName(QStringLiteral("Layer"));
+    layer->includeTwins = false;
+    AddSubPropertyItem(simulationSection, layer, true);
+    connect(layer, &VLPropertyWidget::vlEditingFinished, this, &PatternPropertyWidget::OnEditingLayerDialog);
+
+    const QString percent = QStringLiteral(" (%)");
+    AddSubPropertyItem(simulationSection,
+                       MakeDecimalRow(tr("Shrinkage Weft") + percent, &Pattern::GetShrinkageWeftPercent,
+                                      &Pattern::SetShrinkageWeftPercent, 0.01, 1000, contentWidget),
+                       true);
+    AddSubPropertyItem(simulationSection,
+                       MakeDecimalRow(tr("Shrinkage Warp") + percent, &Pattern::GetShrinkageWarpPercent,
+                                      &Pattern::SetShrinkageWarpPercent, 0.01, 1000, contentWidget),
+                       true);
+
+    // Thicknesses stay in millimetres; only the least value follows the display unit, so that a
+    // tenth of a unit can always be entered.
+    const double leastThickness = 0.1 / double(Library::UnitToMillimeters(1.f));
+    const double largest = double(std::numeric_limits<float>::max());
+    AddSubPropertyItem(simulationSection,
+                       MakeDecimalRow(
+                           tr("Thickness - Simulation (mm)"),
+                           [](const Pattern& pattern) { return pattern.SimulationThickness; },
+                           &Pattern::SetSimulationThickness, leastThickness, largest, contentWidget),
+                       true);
+    AddSubPropertyItem(simulationSection,
+                       MakeDecimalRow(
+                           tr("Thickness - Rendering (mm)"),
+                           [](const Pattern& pattern) { return pattern.VisualThickness; },
+                           &Pattern::SetRenderingThickness, leastThickness, largest, contentWidget),
+                       true);
+
+    if (PlugIn::IsOn(PlugIn::kPressure)) {
+        auto* pressure = new VLDoubleSpinSliderT<Pattern, float>(
+            tr("Pressure"), QString(), contentWidget, [](const Pattern& pattern) { return pattern.Pressure; },
+            &Pattern::SetPressure);
+        pressure->SetLevelRange(-70, 70);
+        pressure->hSlider->setPageStep(14);
+        AddPlainSubPropertyItem(simulationSection, pressure);
+    }
+    simulationSection->OpenSubItem();
+}
+
+void PatternPropertyWidget::AddFabricSection()
+{
+    fabricSection = AddLabelItem(tr("Fabric"), g_colorAndStyleSheet.VL_HIGHLIGHT_GROUP_COLOR);
+    fabricSelector = new FabricSelectorWidget(contentWidget, ElementType::Fabric);
+    AddSubPropertyItem(fabricSection, fabricSelector, false);
+    if (PlugIn::IsOn(PlugIn::kGrainDirection)) {
+        auto* grain = new PatternDecimal([](Pattern& pattern, float degrees) { pattern.SetGrainDirection(degrees); },
+                                         [](const Pattern& pattern) { return pattern.grainAngle; }, true,
+                                         tr("Grain Direction"), contentWidget);
+        SetBoxRange(grain, 2, -360, 360);
+        AddSubPropertyItem(fabricSection, grain, true);
+        fabricSection->OpenSubItem();
+    }
+}
+
+void PatternPropertyWidget::AddArrangementSection()
+{
+    arrangementSection = AddLabelItem(tr("Arrangement"), g_colorAndStyleSheet.VL_HIGHLIGHT_GROUP_COLOR);
+    arrangementPage = new ArrangementPropertyWidget(contentWidget);
+    if (explicitSubItemMargins)
+        arrangementSection->AddSubItem(arrangementPage, subItemLeftMargin, subItemRightMargin);
+    else
+        arrangementSection->AddSubItem(arrangementPage);
+    arrangementSection->OpenSubItem();
+}
+
+void PatternPropertyWidget::AddMiscellaneousSection()
+{
+    miscellaneousSection = AddLabelItem(tr("Miscellaneous"), g_colorAndStyleSheet.VL_HIGHLIGHT_GROUP_COLOR);
+    // The mesh type reaches every piece selected in the 2D editor and takes effect when the cloth is
+    // rebuilt, which its level-5 undo step asks for.
+    auto* meshType = new VLComboBoxT<Pattern, int>([](Pattern&, int type) { Mesh2D::SetMeshTypeForSelection(type); },
+                                                   [](const Pattern& pattern) { return pattern.GetMeshType(); },
+                                                   [](const Pattern&) { return Mesh2D::GetMeshTypeChoices(); },
+                                                   tr("Mesh Type"), 5, contentWidget);
+    AddSubPropertyItem(miscellaneousSection, meshType, true);
+    for (const auto& [caption, text] : {std::pair{tr("Face Count"), &Pattern::GetFaceCountText},
+                                        {tr("Vertex Count"), &Pattern::GetVertexCountText}}) {
+        auto* display = new VLEditorT<Pattern, QString>(text, caption, contentWidget);
+        display->editable = false;
+        AddSubPropertyItem(miscellaneousSection, display, true);
+    }
+}
+
+void PatternPropertyWidget::SetTargetElements(const std::vector<Element*>& elements)
+{
+    if (elements.empty()) {
+        targetElements.clear();
+        hide();
+        return;
+    }
+    show();
+    targetElements = SortedTargets(elements);
+    if (!targetElements.empty() && targetElements.front()->type == ElementType::Fabric) {
+        std::vector<Fabric*> fabrics;
+        for (Element* element : targetElements) {
+            if (element->type != ElementType::Fabric)
+                continue;
+            auto* fabric = dynamic_cast<Fabric*>(element);
+            if (vlAssert(fabric != nullptr, __FILE__, __LINE__))
+                fabrics.push_back(fabric);
+        }
+        std::vector<FabricShape2D*> shapes;
+        Library::CollectShapesUsingFabrics(fabrics, shapes);
+        if (!shapes.empty())
+            targetElements.assign(shapes.begin(), shapes.end());
+    }
+    // A copy: a control may bind the page again while it is handed the list.
+    const std::vector<Element*> targets = targetElements;
+    for (VLSubPropertyItemT* control : registeredControls)
+        control->SetTargetElements(targets);
+    if (targets.empty() || targets.front() == nullptr)
+        return;
+
+    fabricSelector->SetTargetElements(targets);
+    bool anyPattern = false;
+    bool anyInternalShape = false;
+    for (Element* element : targets) {
+        anyPattern = anyPattern || dynamic_cast<Pattern*>(element) != nullptr;
+        anyInternalShape = anyInternalShape || IsInternalShape(element);
+    }
+    for (VLPropertyItem* section : {fabricSection, arrangementSection, simulationSection, miscellaneousSection})
+        section->setVisible(anyPattern);
+    if (anyPattern)
+        arrangementPage->SetTargetElements(targets);
+    foldSection->setVisible(anyInternalShape);
+}
+
+void PatternPropertyWidget::OnEditingFinished()
+{
+    SetTargetElements(std::vector<Element*>(targetElements));
+}
+
+bool PatternPropertyWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (particleDistance == nullptr || watched != particleDistance->doubleSpinBox)
+        return QWidget::eventFilter(watched, event);
+    QDoubleSpinBox* box = particleDistance->doubleSpinBox;
+    // Keyboard tracking is off: until the edit is committed this is the value before it.
+    const double current = box->value();
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape) {
+            OnEditingFinished();
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            bool isNumber = false;
+            const double typed = box->locale().toDouble(box->text().trimmed(), &isNumber);
+            if (isNumber)
+                ApplyParticleDistance(particleDistance, typed, current);
+        }
+        return false;
+    }
+    case QEvent::FocusIn:
+        // The control frames the box itself; the page only arms its wheel.
+        wheelArmed = true;
+        return false;
+    case QEvent::Leave:
+        wheelArmed = false;
+        return false;
+    case QEvent::Wheel: {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (wheelArmed) {
+            OnParticleDistanceWheel(wheel);
+            wheel->accept();
+        } else {
+            // Not armed: the page under the box scrolls instead.
+            wheel->ignore();
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void PatternPropertyWidget::OnParticleDistanceWheel(QWheelEvent* wheel)
+{
+    QDoubleSpinBox* box = particleDistance->doubleSpinBox;
+    box->setFocus(Qt::MouseFocusReason);
+    const QPoint delta = wheel->angleDelta();
+    if (delta.y() != 0 && delta.x() == 0) {
+        const float current = float(box->value());
+        const float stepped = current + float(box->singleStep()) * float(delta.y() / 120);
+        ApplyParticleDistance(particleDistance, double(stepped), double(current));
+    }
+    wheel->accept();
+}
+
+bool PatternPropertyWidget::ApplyParticleDistance(VLDoubleSpinboxT<Pattern, float>* control, double value,
+                                                  double oldValue)
+{
+    if (control == nullptr)
+        return false;
+    QDoubleSpinBox* box = control->doubleSpinBox;
+    if (value == oldValue) {
+        box->setValue(oldValue);
+        return false;
+    }
+    if (value >= kSlowParticleDistance) {
+        // The control applies it, with undo, when the box reports the new value.
+        box->setValue(value);
+        return false;
+    }
+    const QSignalBlocker quiet(box);
+    if (value == 0.0) {
+        ShowMessage(tr("Input a value higher than 0."));
+        box->setValue(oldValue);
+        return false;
+    }
+    const int answer = ShowMessageBoxOnce(tr("Particle Distance is below 5mm. It slows down the simulation. Continue?"),
+                                          MessageBoxType::YesNoOnce, QStringLiteral("ParticleDistance"));
+    if (answer == MessageBoxResult::Yes) {
+        box->setValue(value);
+        control->OnEditingFinished();
+    } else {
+        box->setValue(oldValue);
+    }
+    return false;
+}
+
+void PatternPropertyWidget::OnEditingLayerDialog()
+{
+    auto* layer = dynamic_cast<LayerBox*>(sender());
+    if (layer == nullptr)
+        return;
+    const int value = layer->spinBox->value();
+    if (value == 0 || value == layer->GetEditState().savedValue)
+        return;
+    ShowMessageBoxOnce(tr("When Layer settings are applied to patterns, they will be indicated in fluorescent green. "
+                          "Once the garments are draped in the desired order, please change the Layer values back "
+                          "to 0 for stable Simulation. ") +
+                           QStringLiteral("\n \n") +
+                           tr(" (Once the desired Simulation has been achieved, returning the Layer values back to 0 "
+                              "will not effect the drape of the garment.)"),
+                       MessageBoxType::InformationOnce, QStringLiteral("SetLayerMessage"));
+}
