@@ -114,8 +114,10 @@ PatternPropertyWidget::PatternPropertyWidget(QWidget* parent) : QWidget(parent)
 
 PatternPropertyWidget::~PatternPropertyWidget()
 {
-    // The page filters the control's spin box: the control goes while the page is still whole, so
-    // that no event of its teardown reaches a page half destroyed.
+    // The page filters the control's spin box: the filter goes first, so that no event of the box's
+    // own teardown reaches the page, and the control goes while the page is still whole.
+    if (particleDistance != nullptr)
+        particleDistance->doubleSpinBox->removeEventFilter(this);
     delete particleDistance;
     particleDistance = nullptr;
 }
@@ -306,10 +308,10 @@ bool PatternPropertyWidget::eventFilter(QObject* watched, QEvent* event)
     if (particleDistance == nullptr || watched != particleDistance->doubleSpinBox)
         return QWidget::eventFilter(watched, event);
     QDoubleSpinBox* box = particleDistance->doubleSpinBox;
-    // Keyboard tracking is off: until the edit is committed this is the value before it.
-    const double current = box->value();
     switch (event->type()) {
     case QEvent::KeyPress: {
+        // Keyboard tracking is off: until the edit is committed this is the value before it.
+        const double current = box->value();
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Escape) {
             OnEditingFinished();
