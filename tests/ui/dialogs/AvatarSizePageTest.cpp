@@ -397,6 +397,10 @@ TEST_F(AvatarSizePage, SizeFilesSaveAndOpenThroughTheFileDialogs)
     Velira::WireUi(window.get());
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
+    // The store lives as long as the test program: the test starts without a remembered folder,
+    // whichever test ran before it.
+    QSettings(Velira::GetVersionInfo().GetProductFullName(), QStringLiteral("Path"))
+        .remove(QStringLiteral("LastAvatarSizingFilePath"));
     Scene()->CreateTimer();
     const auto click = [&](QPushButton* button, const QString& answer) {
         bool timerRan = true;
