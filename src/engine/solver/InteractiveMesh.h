@@ -409,7 +409,7 @@ void InteractiveMesh::RunPartsThenTop(int64_t items, int64_t parts, Part part, T
     SolverPhases phases(totals, PhaseClaims(threads, 2), threads, 2);
     LoopTeam().Run(threads, [&](int thread) {
         SolverPhaseWalk walk(phases, thread);
-        walk.Run(parts, nullptr, [&](int64_t k) {
+        walk.RunShares(parts, nullptr, [&](int64_t k) {
             part(k);
             return 0.0f;
         });

@@ -14,7 +14,7 @@ constexpr double kSearchEnd = 1.00001;
 
 // The first phase of a search, as parts of a run's phases: parts(count) parts of kResetPart
 // records each.
-constexpr int64_t kResetPart = 1024;
+constexpr int64_t kResetPart = 256;
 
 inline int64_t ResetParts(int64_t count)
 {
@@ -124,7 +124,7 @@ void InteractiveMesh::FindSelfCollisions(bool vertexTriangle, bool edgeEdge)
         candidates.clear();
         hits.clear();
         SolverPhaseWalk walk(phases, thread);
-        walk.Run(vertexParts + triangleParts + edgeParts, nullptr, [&](int64_t part) {
+        walk.RunShares(vertexParts + triangleParts + edgeParts, nullptr, [&](int64_t part) {
             // Written only where something changes: few records hold a collision, and a record
             // left alone stays in the caches of the threads that read it.
             if (part < vertexParts) {

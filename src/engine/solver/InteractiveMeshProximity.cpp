@@ -46,7 +46,7 @@ inline float MeanSize(double extentSum, size_t count)
 }
 
 // The parts of a phase over a kind of element: runs of kPart elements.
-constexpr int64_t kPart = 1024;
+constexpr int64_t kPart = 256;
 
 inline int64_t Parts(int64_t count)
 {
@@ -495,7 +495,7 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
     SolverPhases phases(totals, PhaseClaims(threadTotal, 4), threadTotal, 4);
     team.Run(threadTotal, [&](int thread) {
         SolverPhaseWalk walk(phases, thread);
-        walk.Run(vertexParts + edgeParts + triangleParts + stampArrays, nullptr, [&](int64_t part) {
+        walk.RunShares(vertexParts + edgeParts + triangleParts + stampArrays, nullptr, [&](int64_t part) {
             // Written only where something changes: most records have nothing to clear, and a
             // record left alone stays in the caches of the threads that read it.
             if (part < vertexParts) {
@@ -544,7 +544,7 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
         // The records go to their vertices and edges array by array, and every list into the
         // order of the element it names, which it names at most once: the responses add the
         // records up alike on every run and for any thread count.
-        walk.Run(vertexParts + edgeParts + triangleParts, nullptr, [&](int64_t part) {
+        walk.RunShares(vertexParts + edgeParts + triangleParts, nullptr, [&](int64_t part) {
             if (part < vertexParts) {
                 const int64_t begin = part * ProximityDetail::kPart;
                 ProximityDetail::HandOut(
