@@ -181,7 +181,10 @@ public:
 
     // Internal forces and the system matrix of the implicit step.
     void AssembleSystem(bool isotropic, bool withBending);
-    void BuildMatrixStructure();
+    // The system matrix's rows sized for this step's springs; false when there are none to lay
+    // out (no rows, or a template not ready: the matrix is then empty).
+    bool SizeMatrixStructure();
+    void LayOutMatrixRows(int64_t first, int64_t last);
 
     // Step driver and the phases after the assembly: solve, update, contact and collision
     // responses, constrained vertices and the alternative integrations.
@@ -195,6 +198,9 @@ public:
     void MultiplyMatrix(const vec3* vector);
     void UpdatePositions();
     void UpdateContactStates();
+    // The step's end in one pass over the vertices: the velocities kept (KeepVelocitiesOfThisStep),
+    // UpdatePositions, the displacement kept for the next step, and UpdateContactStates.
+    void AdvanceAndUpdateContactStates();
     void CollideWithBodies();
     // The cloth as the collision bodies see it in a pass, with what the pass looks for.
     ClothCollisionInput BodyCollisionInput(bool vertexAgainstSurface, bool surfaceVertexAgainstCloth,
@@ -243,6 +249,10 @@ private:
     // Before the update of an implicit step: the velocities it was assembled from become the
     // previous ones.
     void KeepVelocitiesOfThisStep();
+    // UpdateContactStates, with `advance` AdvanceAndUpdateContactStates; the state of vertex v
+    // from the force its constraint had to supply.
+    void ContactStatePass(bool advance);
+    void UpdateContactState(uint32_t v, const vec3& residual);
     // The start of the next step: previous positions, with normals when asked, and the speed.
     void EndStep(bool withNormals);
 
@@ -256,7 +266,7 @@ private:
     void AccumulateInternalForces(bool isotropic, bool withBending, float implicitScale);
     void AddTriangleStretch(bool isotropic, float implicitScale, AssemblyLane& lane);
     void AddBendingWings(AssemblyLane& lane);
-    void FillSystemMatrix();
+    void FillSystemMatrix(bool layOutRows = false);
     // Rows, columns and block of every entry of the system matrix from per-row entries (column
     // in the high 32 bits, spring index or, on the diagonal, the row in the low ones), and each
     // spring's two entries.

@@ -18,15 +18,6 @@ constexpr float kFourNinths = 0.4444444f;
 constexpr float kTackPairStiffness = 500000.0f;
 constexpr float kPi = 3.14159265358979f;
 
-// A lane's array indexed by vertex or spring number; the lane holds only its own range.
-template <class T>
-struct LaneSpan
-{
-    T* data;
-    uint32_t begin;
-    T& operator[](uint32_t i) const { return data[i - begin]; }
-};
-
 // Seam and elastic springs, which AddSeamAndElasticSprings assembles before the accumulation.
 inline bool AssembledAlone(const DeforTarvicSpring& spring)
 {
@@ -167,10 +158,7 @@ void DeforTarvic::AssembleSystem(bool isotropic, bool withBending)
     // Contact springs of the last step are dropped; this step's join in the accumulation.
     workspace.dynamicSpringCount = workspace.baseDynamicSpringCount;
     AccumulateInternalForces(isotropic, withBending, implicitScale);
-    times.matrixTime = StepKernels::Timed([this] {
-        BuildMatrixStructure();
-        FillSystemMatrix();
-    });
+    times.matrixTime = StepKernels::Timed([this] { FillSystemMatrix(SizeMatrixStructure()); });
 }
 
 void DeforTarvic::AddSeamAndElasticSprings(bool isotropic, float implicitScale)
@@ -299,11 +287,11 @@ void DeforTarvic::PrepareAssemblyLanes(int64_t activeTriangles)
     L.springs = springTotal;
     L.vertices = vertexCount;
     L.lanes.assign(AssemblyLanes::kCount, AssemblyLane());
-    const auto blockCount = [](int64_t items) {
-        return static_cast<size_t>((items + AssemblyLanes::kBlock - 1) / AssemblyLanes::kBlock);
-    };
-    L.vertexBlockLanes.assign(blockCount(vertexCount), {});
-    L.springBlockLanes.assign(blockCount(springTotal), {});
+    constexpr uint32_t kNoSlot = AssemblyLane::kNoSlot;
+    // Scratch: per vertex and spring, its slot in the lane being made.
+    std::vector<uint32_t> vertexSlot(vertexCount, kNoSlot);
+    std::vector<uint32_t> springSlot(static_cast<size_t>(springTotal), kNoSlot);
+    std::vector<int32_t> spans(static_cast<size_t>(vertexCount) + 1, 0);
     for (int k = 0; k < AssemblyLanes::kCount; ++k) {
         AssemblyLane& lane = L.lanes[k];
         const auto share = [k](int64_t total, int64_t& begin, int64_t& end) {
@@ -313,49 +301,77 @@ void DeforTarvic::PrepareAssemblyLanes(int64_t activeTriangles)
         share(activeTriangles, lane.triangleBegin, lane.triangleEnd);
         share(wingTotal, lane.wingBegin, lane.wingEnd);
         share(springTotal, lane.dampingBegin, lane.dampingEnd);
-        uint32_t vLo = UINT32_MAX, vHi = 0, sLo = UINT32_MAX, sHi = 0;
         const auto vertex = [&](uint32_t v) {
-            vLo = std::min(vLo, v);
-            vHi = std::max(vHi, v + 1);
+            if (vertexSlot[v] == kNoSlot) {
+                vertexSlot[v] = static_cast<uint32_t>(lane.vertices.size());
+                lane.vertices.push_back(v);
+            }
+            return vertexSlot[v];
         };
         const auto spring = [&](uint32_t s) {
             if (s >= elements.SpringCount())
-                return;
-            sLo = std::min(sLo, s);
-            sHi = std::max(sHi, s + 1);
+                return kNoSlot;
+            if (springSlot[s] == kNoSlot) {
+                springSlot[s] = static_cast<uint32_t>(lane.springs.size());
+                lane.springs.push_back(s);
+            }
+            return springSlot[s];
         };
         for (int64_t t = lane.triangleBegin; t < lane.triangleEnd; ++t) {
             for (int c = 0; c < 3; ++c) {
-                vertex(triangleIndices[3 * t + c]);
-                spring(elements.triangleRecords[t].edgeSprings[c]);
+                lane.cornerSlots.push_back(vertex(triangleIndices[3 * t + c]));
+                lane.edgeSlots.push_back(spring(elements.triangleRecords[t].edgeSprings[c]));
             }
         }
         for (int64_t w = lane.wingBegin; w < lane.wingEnd; ++w) {
             const BendingWing& wing = elements.bendingWings[w];
             for (uint32_t v : {wing.tipA, wing.tipB, wing.hingeA, wing.hingeB})
-                vertex(v);
+                lane.wingVertexSlots.push_back(vertex(v));
             for (uint32_t s : wing.edgeSprings)
-                spring(s);
+                lane.wingSpringSlots.push_back(spring(s));
         }
         for (int64_t s = lane.dampingBegin; s < lane.dampingEnd; ++s) {
-            vertex(elements.springs[s].vertexA);
-            vertex(elements.springs[s].vertexB);
+            lane.dampingSlots.push_back(vertex(elements.springs[s].vertexA));
+            lane.dampingSlots.push_back(vertex(elements.springs[s].vertexB));
         }
-        if (vLo < vHi) {
-            lane.vertexBegin = vLo;
-            lane.vertexEnd = vHi;
-            for (uint32_t b = vLo / AssemblyLanes::kBlock; b <= (vHi - 1) / AssemblyLanes::kBlock; ++b)
-                L.vertexBlockLanes[b].push_back(static_cast<uint16_t>(k));
+        if (!lane.vertices.empty()) {
+            const auto [lo, hi] = std::minmax_element(lane.vertices.begin(), lane.vertices.end());
+            ++spans[*lo];
+            --spans[*hi + 1];
         }
-        if (sLo < sHi) {
-            lane.springBegin = sLo;
-            lane.springEnd = sHi;
-            for (uint32_t b = sLo / AssemblyLanes::kBlock; b <= (sHi - 1) / AssemblyLanes::kBlock; ++b)
-                L.springBlockLanes[b].push_back(static_cast<uint16_t>(k));
+        for (uint32_t v : lane.vertices)
+            vertexSlot[v] = kNoSlot;
+        for (uint32_t s : lane.springs)
+            springSlot[s] = kNoSlot;
+        lane.forces.resize(lane.vertices.size());
+        lane.blocksA.resize(lane.springs.size());
+        lane.blocksB.resize(lane.springs.size());
+    }
+    // Every vertex's and spring's slots, lane by lane.
+    const auto index = [&](size_t count, std::vector<uint32_t> AssemblyLane::*items, std::vector<uint32_t>& starts,
+                           std::vector<LaneSlot>& entries) {
+        starts.assign(count + 1, 0u);
+        for (const AssemblyLane& lane : L.lanes) {
+            for (uint32_t item : lane.*items)
+                ++starts[item + 1];
         }
-        lane.forces.resize(lane.vertexEnd - lane.vertexBegin);
-        lane.blocksA.resize(lane.springEnd - lane.springBegin);
-        lane.blocksB.resize(lane.springEnd - lane.springBegin);
+        for (size_t i = 0; i < count; ++i)
+            starts[i + 1] += starts[i];
+        entries.resize(starts[count]);
+        std::vector<uint32_t> next(starts.begin(), starts.end() - 1);
+        for (uint32_t k = 0; k < L.lanes.size(); ++k) {
+            const std::vector<uint32_t>& list = L.lanes[k].*items;
+            for (uint32_t slot = 0; slot < list.size(); ++slot)
+                entries[next[list[slot]]++] = {k, slot};
+        }
+    };
+    index(vertexCount, &AssemblyLane::vertices, L.vertexStarts, L.vertexSlots);
+    index(static_cast<size_t>(springTotal), &AssemblyLane::springs, L.springStarts, L.springSlots);
+    L.vertexSpanned.assign(vertexCount, 0);
+    int32_t open = 0;
+    for (uint32_t v = 0; v < vertexCount; ++v) {
+        open += spans[v];
+        L.vertexSpanned[v] = open > 0 ? 1 : 0;
     }
 }
 
@@ -400,7 +416,7 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
     team.Run(threads, [&](int thread) {
         SolverPhaseWalk walk(phases, thread);
         // The lanes' triangles and bending wings.
-        walk.Run(AssemblyLanes::kCount, nullptr, [&](int64_t k) {
+        walk.RunShares(AssemblyLanes::kCount, nullptr, [&](int64_t k) {
             AssemblyLane& lane = L.lanes[k];
             std::fill(lane.forces.begin(), lane.forces.end(), vec3());
             std::fill(lane.blocksA.begin(), lane.blocksA.end(), LaneBlock());
@@ -419,19 +435,18 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
                     spring.jacobianA = Block3();
                     spring.jacobianB = Block3();
                 }
-                for (uint16_t k : L.springBlockLanes[static_cast<size_t>(s / AssemblyLanes::kBlock)]) {
-                    const AssemblyLane& lane = L.lanes[k];
-                    if (s < lane.springBegin || s >= lane.springEnd)
-                        continue;
-                    D::AddBlock(spring.jacobianA, lane.blocksA[s - lane.springBegin]);
-                    D::AddBlock(spring.jacobianB, lane.blocksB[s - lane.springBegin]);
+                for (uint32_t k = L.springStarts[s]; k < L.springStarts[s + 1]; ++k) {
+                    const LaneSlot& at = L.springSlots[k];
+                    const AssemblyLane& lane = L.lanes[at.lane];
+                    D::AddBlock(spring.jacobianA, lane.blocksA[at.slot]);
+                    D::AddBlock(spring.jacobianB, lane.blocksB[at.slot]);
                 }
             });
         });
 
         // Intersection springs may be appended: one part, while the others take on the damping
         // forces' history term of the BDF-2 scheme, lane by lane.
-        walk.Run(1 + AssemblyLanes::kCount, nullptr, [&](int64_t part) {
+        walk.RunShares(1 + AssemblyLanes::kCount, nullptr, [&](int64_t part) {
             if (part == 0) {
                 if (parameters.intersectionResolution)
                     AddIntersectionForces(IntersectionPush::Force);
@@ -439,14 +454,14 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
                 return 0.0f;
             }
             AssemblyLane& lane = L.lanes[part - 1];
-            const D::LaneSpan<vec3> forces{lane.forces.data(), lane.vertexBegin};
-            for (int64_t s = lane.dampingBegin; s < lane.dampingEnd; ++s) {
+            const uint32_t* ends = lane.dampingSlots.data();
+            for (int64_t s = lane.dampingBegin; s < lane.dampingEnd; ++s, ends += 2) {
                 const DeforTarvicSpring& spring = elements.springs[s];
                 const vec3 damping = -D::Multiply(spring.jacobianB, state.previousDisplacement[spring.vertexA] -
                                                                         state.previousDisplacement[spring.vertexB]) *
                                      history;
-                forces[spring.vertexA] -= damping;
-                forces[spring.vertexB] += damping;
+                lane.forces[ends[0]] -= damping;
+                lane.forces[ends[1]] += damping;
             }
             return 0.0f;
         });
@@ -457,11 +472,12 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
                 if (v >= activeVertices)
                     return;
                 vec3 sum = F[v];
-                for (uint16_t k : L.vertexBlockLanes[static_cast<size_t>(v / AssemblyLanes::kBlock)]) {
-                    const AssemblyLane& lane = L.lanes[k];
-                    if (v >= lane.vertexBegin && v < lane.vertexEnd)
-                        sum += lane.forces[v - lane.vertexBegin];
+                for (uint32_t k = L.vertexStarts[v]; k < L.vertexStarts[v + 1]; ++k) {
+                    const LaneSlot& at = L.vertexSlots[k];
+                    sum += L.lanes[at.lane].forces[at.slot];
                 }
+                if (L.vertexStarts[v] == L.vertexStarts[v + 1] && L.vertexSpanned[v] != 0)
+                    sum += vec3();
                 F[v] = sum * implicitScale;
             });
         });
@@ -509,11 +525,13 @@ void DeforTarvic::AddTriangleStretch(bool isotropic, float implicitScale, Assemb
     namespace D = AssemblyDetail;
     const float h = parameters.timeStep;
     const vec3* x = previousPositions.data();
-    const D::LaneSpan<vec3> myForces{lane.forces.data(), lane.vertexBegin};
-    const D::LaneSpan<LaneBlock> myA{lane.blocksA.data(), lane.springBegin};
-    const D::LaneSpan<LaneBlock> myB{lane.blocksB.data(), lane.springBegin};
+    vec3* myForces = lane.forces.data();
+    LaneBlock* myA = lane.blocksA.data();
+    LaneBlock* myB = lane.blocksB.data();
     for (int64_t ti = lane.triangleBegin; ti < lane.triangleEnd; ++ti) {
         const DeforTarvicTriangle& tri = elements.triangleRecords[ti];
+        const uint32_t* corners = lane.cornerSlots.data() + 3 * (ti - lane.triangleBegin);
+        const uint32_t* edges = lane.edgeSlots.data() + 3 * (ti - lane.triangleBegin);
         const float A = tri.restArea;
         if (A < 1e-6f)
             continue;
@@ -548,14 +566,14 @@ void DeforTarvic::AddTriangleStretch(bool isotropic, float implicitScale, Assemb
             }
             const float ratio = vs.L / l;
             for (int i = 0; i < 3; ++i)
-                myForces[c[i]] -= u * (k * A * (1.0f - ratio) * vs.w[i]);
+                myForces[corners[i]] -= u * (k * A * (1.0f - ratio) * vs.w[i]);
             const vec3 d = D::UnitOr(u, l);
             __m128 J[3];
             D::JacobianRows(d, ratio, l < vs.L, isotropic, J);
             const float pairWeights[3] = {-(vs.w[0] * vs.w[1]), -(vs.w[1] * vs.w[2]), -(vs.w[0] * vs.w[2])};
             for (int e = 0; e < 3; ++e) {
-                const uint32_t s = tri.edgeSprings[e];
-                if (s >= elements.SpringCount())
+                const uint32_t s = edges[e];
+                if (s == AssemblyLane::kNoSlot)
                     continue;
                 const float wgt = pairWeights[e];
                 D::AddScaled(myA[s], J, wgt * implicitScale * A * k, d,
@@ -573,11 +591,14 @@ void DeforTarvic::AddBendingWings(AssemblyLane& lane)
     const float h = parameters.timeStep;
     const float hh = h * h;
     const vec3* x = previousPositions.data();
-    const D::LaneSpan<vec3> myForces{lane.forces.data(), lane.vertexBegin};
-    const D::LaneSpan<LaneBlock> myA{lane.blocksA.data(), lane.springBegin};
-    const D::LaneSpan<LaneBlock> myB{lane.blocksB.data(), lane.springBegin};
+    vec3* myForces = lane.forces.data();
+    LaneBlock* myA = lane.blocksA.data();
+    LaneBlock* myB = lane.blocksB.data();
     for (int64_t wi = lane.wingBegin; wi < lane.wingEnd; ++wi) {
         const BendingWing& wing = elements.bendingWings[wi];
+        // The slots of tipA, tipB, hingeA, hingeB, then of the wing's springs.
+        const uint32_t* at = lane.wingVertexSlots.data() + 4 * (wi - lane.wingBegin);
+        const uint32_t* springSlots = lane.wingSpringSlots.data() + 5 * (wi - lane.wingBegin);
         const DeforTarvicTriangle& ta = elements.triangleRecords[wing.triangleA];
         const DeforTarvicTriangle& tb = elements.triangleRecords[wing.triangleB];
         const vec3 nA = faceNormals[wing.triangleA];
@@ -608,10 +629,10 @@ void DeforTarvic::AddBendingWings(AssemblyLane& lane)
             kb *= bs;
         const float Fm = g * D::kPi * kb;
         const float* w = wing.coefficients;
-        myForces[wing.tipA] += nA * (Fm * w[0]);
-        myForces[wing.tipB] += nB * (Fm * w[1]);
-        myForces[wing.hingeA] += (nA * w[2] + nB * w[3]) * Fm;
-        myForces[wing.hingeB] += (nA * w[4] + nB * w[5]) * Fm;
+        myForces[at[0]] += nA * (Fm * w[0]);
+        myForces[at[1]] += nB * (Fm * w[1]);
+        myForces[at[2]] += (nA * w[2] + nB * w[3]) * Fm;
+        myForces[at[3]] += (nA * w[4] + nB * w[5]) * Fm;
         const float U = (D::kTwoThirds * h * cb + D::kFourNinths * hh) * kb;
         const float V = cb * kb;
         const float* bw = wing.coefficients + 6;
@@ -623,8 +644,8 @@ void DeforTarvic::AddBendingWings(AssemblyLane& lane)
         const Part parts[5] = {
             {0, bw[0], 0.0f}, {1, bw[1], 0.0f}, {2, bw[2], bw[3]}, {3, 0.0f, bw[4]}, {4, 0.0f, bw[5]}};
         for (const Part& part : parts) {
-            const uint32_t s = wing.edgeSprings[part.slot];
-            if (s >= elements.SpringCount())
+            const uint32_t s = springSlots[part.slot];
+            if (s == AssemblyLane::kNoSlot)
                 continue;
             if (part.a != 0.0f) {
                 D::AddOuter(myA[s], nA, part.a * U);
@@ -638,10 +659,11 @@ void DeforTarvic::AddBendingWings(AssemblyLane& lane)
     }
 }
 
-void DeforTarvic::FillSystemMatrix()
+void DeforTarvic::FillSystemMatrix(bool layOutRows)
 {
     // One block per spring, read by both of its entries; every diagonal block gathers the
-    // springs of its row in spring order, and the preconditioner inverts it.
+    // springs of its row in spring order, and the preconditioner inverts it. The rows' entries
+    // (with layOutRows) are laid out alongside the springs' blocks: neither reads the other.
     namespace D = AssemblyDetail;
     const uint32_t n = vertexCount;
     const auto activeVertices = ActiveVertexTotal();
@@ -660,9 +682,18 @@ void DeforTarvic::FillSystemMatrix()
         SolverPhaseWalk walk(phases, thread);
         const MatrixRows& rows = workspace.rows;
         const uint32_t* rowStarts = matrix.rowStarts.data();
-        walk.RunShares(shareCount, nullptr, [&](int64_t slot) {
+        // Parts alternate between the springs' blocks and the rows' entries, so that a thread's
+        // share holds both of the same stretch of the cloth.
+        const int kinds = layOutRows ? 2 : 1;
+        walk.RunShares(kinds * shareCount, nullptr, [&](int64_t part) {
+            const int64_t slot = part / kinds;
             int64_t first = 0;
             int64_t last = 0;
+            if (part % kinds == 1) {
+                SolverTeam::Share(static_cast<int>(slot), shareCount, static_cast<int64_t>(n), first, last);
+                LayOutMatrixRows(first, last);
+                return 0.0f;
+            }
             SolverTeam::Share(static_cast<int>(slot), shareCount, springTotal, first, last);
             for (int64_t s = first; s < last; ++s) {
                 DeforTarvicSpring& spring = SpringOfIndex(static_cast<uint32_t>(s));
@@ -743,12 +774,11 @@ uint32_t DeforTarvic::SizeSystemMatrix(uint32_t rows, uint32_t entryTotal, uint3
     return zeroBlock;
 }
 
-void DeforTarvic::BuildMatrixStructure()
+bool DeforTarvic::SizeMatrixStructure()
 {
     // Row v's diagonal is block v, the entries of spring s in both its rows read block rows + s,
     // and entries whose spring joins other vertices (a template older than the springs) the zero
-    // block after them. The static springs' places in the matrix are set as their blocks are
-    // filled; a dynamic spring's here, by the rows of its two vertices.
+    // block after them. The rows' entries are laid out by LayOutMatrixRows.
     const uint32_t rowCount = vertexCount;
     const uint32_t springTotal = elements.SpringCount() + workspace.dynamicSpringCount;
     const MatrixRows& rows = workspace.rows;
@@ -757,41 +787,47 @@ void DeforTarvic::BuildMatrixStructure()
         matrix.rowCount = 0;
         matrix.blockCount = 0;
         matrix.rowStarts.assign(1, 0u);
-        return;
+        return false;
     }
-    const uint32_t zeroBlock =
-        SizeSystemMatrix(rowCount, workspace.blockCount, springTotal, [&](uint32_t v) { return rows.Count(v); });
-    if (rowCount == 0)
-        return;
+    SizeSystemMatrix(rowCount, workspace.blockCount, springTotal, [&](uint32_t v) { return rows.Count(v); });
+    return rowCount > 0;
+}
+
+void DeforTarvic::LayOutMatrixRows(int64_t first, int64_t last)
+{
+    // The static springs' places in the matrix are set as their blocks are filled; a dynamic
+    // spring's here, by the rows of its two vertices. Every row writes only its own entries.
+    const uint32_t rowCount = vertexCount;
     const uint32_t springCount = elements.SpringCount();
-    ParallelRange(static_cast<int64_t>(rowCount), [&](int64_t first, int64_t last) {
-        for (int64_t row = first; row < last; ++row) {
-            const auto v = static_cast<uint32_t>(row);
-            uint32_t slot = matrix.rowStarts[v];
-            for (uint32_t k = rows.staticStarts[v]; k < rows.staticStarts[v + 1]; ++k, ++slot) {
-                const uint32_t column = rows.staticColumns[k];
-                matrix.columns[slot] = column;
-                if (column == v)
-                    matrix.entryBlocks[slot] = v;
-                else
-                    matrix.entryBlocks[slot] = rows.staticSides[k] != 0 ? rowCount + rows.staticIndices[k] : zeroBlock;
-            }
-            for (uint32_t k = rows.dynamicStarts[v]; k < rows.dynamicStarts[v + 1]; ++k, ++slot) {
-                const uint32_t column = rows.dynamicColumns[k];
-                const uint32_t index = rows.dynamicIndices[k];
-                matrix.columns[slot] = column;
-                matrix.entryBlocks[slot] = zeroBlock;
-                DeforTarvicSpring& spring = workspace.dynamicSprings[index - springCount];
-                if (spring.vertexA == v && spring.vertexB == column) {
-                    spring.blockAB = slot;
-                    matrix.entryBlocks[slot] = rowCount + index;
-                } else if (spring.vertexB == v && spring.vertexA == column) {
-                    spring.blockBA = slot;
-                    matrix.entryBlocks[slot] = rowCount + index;
-                }
+    const uint32_t zeroBlock = rowCount + springCount + workspace.dynamicSpringCount;
+    const MatrixRows& rows = workspace.rows;
+    BlockSparseMatrix& matrix = workspace.systemMatrix;
+    for (int64_t row = first; row < last; ++row) {
+        const auto v = static_cast<uint32_t>(row);
+        uint32_t slot = matrix.rowStarts[v];
+        for (uint32_t k = rows.staticStarts[v]; k < rows.staticStarts[v + 1]; ++k, ++slot) {
+            const uint32_t column = rows.staticColumns[k];
+            matrix.columns[slot] = column;
+            if (column == v)
+                matrix.entryBlocks[slot] = v;
+            else
+                matrix.entryBlocks[slot] = rows.staticSides[k] != 0 ? rowCount + rows.staticIndices[k] : zeroBlock;
+        }
+        for (uint32_t k = rows.dynamicStarts[v]; k < rows.dynamicStarts[v + 1]; ++k, ++slot) {
+            const uint32_t column = rows.dynamicColumns[k];
+            const uint32_t index = rows.dynamicIndices[k];
+            matrix.columns[slot] = column;
+            matrix.entryBlocks[slot] = zeroBlock;
+            DeforTarvicSpring& spring = workspace.dynamicSprings[index - springCount];
+            if (spring.vertexA == v && spring.vertexB == column) {
+                spring.blockAB = slot;
+                matrix.entryBlocks[slot] = rowCount + index;
+            } else if (spring.vertexB == v && spring.vertexA == column) {
+                spring.blockBA = slot;
+                matrix.entryBlocks[slot] = rowCount + index;
             }
         }
-    });
+    }
 }
 
 void DeforTarvic::LayOutSystemMatrix(const std::vector<std::vector<uint64_t>>& rowEntries, uint32_t entryTotal,

@@ -72,18 +72,35 @@ struct alignas(16) LaneBlock
 };
 
 // One fixed share of the assembly: a range of triangles and of bending wings, whose forces and
-// spring blocks it keeps, and a range of springs, whose damping forces it adds. Its arrays
-// cover only the vertices and springs it touches.
+// spring blocks it keeps, and a range of springs, whose damping forces it adds. Its arrays hold
+// only the vertices and springs it touches, each at a slot of its own, in the order it first
+// meets them.
 struct AssemblyLane
 {
+    static constexpr uint32_t kNoSlot = UINT32_MAX;
     int64_t triangleBegin = 0, triangleEnd = 0;
     int64_t wingBegin = 0, wingEnd = 0;
     int64_t dampingBegin = 0, dampingEnd = 0;
-    uint32_t vertexBegin = 0, vertexEnd = 0;
-    uint32_t springBegin = 0, springEnd = 0;
-    std::vector<vec3> forces;       // per vertex from vertexBegin
-    std::vector<LaneBlock> blocksA; // per spring from springBegin
+    std::vector<uint32_t> vertices; // per vertex slot, the vertex
+    std::vector<uint32_t> springs;  // per spring slot, the spring
+    // Per triangle of the range, its three corners' vertex slots and its three edges' spring
+    // slots (kNoSlot where an edge has no spring); per wing, the slots of tipA, tipB, hingeA and
+    // hingeB and of its five springs; per damping spring, its two ends' slots.
+    std::vector<uint32_t> cornerSlots;
+    std::vector<uint32_t> edgeSlots;
+    std::vector<uint32_t> wingVertexSlots;
+    std::vector<uint32_t> wingSpringSlots;
+    std::vector<uint32_t> dampingSlots;
+    std::vector<vec3> forces;       // per vertex slot
+    std::vector<LaneBlock> blocksA; // per spring slot
     std::vector<LaneBlock> blocksB;
+};
+
+// Where a lane keeps a vertex or spring.
+struct LaneSlot
+{
+    uint32_t lane;
+    uint32_t slot;
 };
 
 // The assembly's shares: a fixed number of them whatever the number of threads, summed in
@@ -91,11 +108,18 @@ struct AssemblyLane
 struct AssemblyLanes
 {
     static constexpr int kCount = 64;
-    static constexpr uint32_t kBlock = 1024; // vertices or springs per block of the sums
     std::vector<AssemblyLane> lanes;
-    // Per block of kBlock vertices (springs), the lanes that touch it, in lane order.
-    std::vector<std::vector<uint16_t>> vertexBlockLanes;
-    std::vector<std::vector<uint16_t>> springBlockLanes;
+    // Per vertex (spring), the lanes' slots that hold it, in lane order: those from
+    // vertexStarts[v] to vertexStarts[v + 1] in vertexSlots.
+    std::vector<uint32_t> vertexStarts;
+    std::vector<LaneSlot> vertexSlots;
+    std::vector<uint32_t> springStarts;
+    std::vector<LaneSlot> springSlots;
+    // Per vertex: 1 when it lies between the lowest and the highest vertex of some lane. A sum
+    // that no lane adds to still takes a zero for such a vertex (which turns a negative zero
+    // positive), as a lane's span of its vertices gives it: the system comes out bit for bit
+    // as the lanes' spans make it.
+    std::vector<uint8_t> vertexSpanned;
     // The element counts the lanes were made for.
     int64_t triangles = -1;
     int64_t wings = -1;
@@ -182,7 +206,6 @@ struct SolverWorkspace
     // entries whose block is zero (the bending tips' springs, which only the relaxation uses).
     std::vector<uint32_t> cgRowBegins;
     std::vector<uint32_t> cgRowEnds;
-    std::vector<vec3> springProducts; // per spring, its block times the difference of its ends' displacements
     static constexpr uint32_t kDynamicSpringChunk = 5000;
     std::vector<DeforTarvicSpring> dynamicSprings; // size is the capacity, a multiple of the chunk
     uint32_t dynamicSpringCount = 0;

@@ -113,15 +113,11 @@ void DeforTarvic::AssembleImplicitSystem(StepMode mode)
 
 void DeforTarvic::SolveAndAdvance()
 {
-    namespace D = StepDriverDetail;
     if (parameters.cgFinishCondition == 0)
         SolveConjugateGradient(parameters.cgIterationCount, 0.0f, SolveStop::AfterIterations);
     else
         SolveConjugateGradient(0, parameters.cgResidual, SolveStop::AtResidual);
-    KeepVelocitiesOfThisStep();
-    UpdatePositions();
-    UpdateContactStates();
-    D::CopyArray(state.previousDisplacement, workspace.stepDisplacement, vertexCount);
+    AdvanceAndUpdateContactStates();
 }
 
 void DeforTarvic::ResolveSelfCollisionPasses()

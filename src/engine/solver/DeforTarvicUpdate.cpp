@@ -27,6 +27,16 @@ void DeforTarvic::UpdatePositions()
 
 void DeforTarvic::UpdateContactStates()
 {
+    ContactStatePass(false);
+}
+
+void DeforTarvic::AdvanceAndUpdateContactStates()
+{
+    ContactStatePass(true);
+}
+
+void DeforTarvic::ContactStatePass(bool advance)
+{
     using StepKernels::MultiplyBlock;
     const int64_t n = vertexCount;
     if (n == 0)
@@ -40,84 +50,54 @@ void DeforTarvic::UpdateContactStates()
     const MatrixRows& matrixRows = workspace.rows;
     const int64_t rows = matrixRows.Ready(vertexCount) ? active : 0;
     const auto springTotal = static_cast<int64_t>(elements.SpringCount() + workspace.dynamicSpringCount);
-    if (workspace.springProducts.size() < static_cast<size_t>(springTotal))
-        workspace.springProducts.resize(static_cast<size_t>(springTotal));
-    vec3* products = workspace.springProducts.data();
+    const float h = parameters.timeStep;
 
-    // The four loops are phases of one run: a part of a loop goes to whichever thread asks first,
-    // and a loop begins once the one before is done everywhere.
-    constexpr int64_t kPart = 512;
+    // Two phases of one run: every vertex's residual and contact state (with `advance` its step
+    // taken too: it touches only the vertex's own entries, which nothing of the residual reads),
+    // then the triangles, whose corners' states must all be known. A part goes to whichever
+    // thread asks first, its own share's parts first.
+    constexpr int64_t kPart = 128;
     const auto parts = [](int64_t items) { return (items + kPart - 1) / kPart; };
     const int threads = ThreadsForWork(std::max<int64_t>(springTotal, n), kLoopItemsPerThread, threadTotal);
-    float totals[4] = {};
-    SolverPhases phases(totals, PhaseClaims(threads, 4), threads, 4);
+    float totals[2] = {};
+    SolverPhases phases(totals, PhaseClaims(threads, 2), threads, 2);
     SolverTeam& team = LoopTeam();
     team.Run(threads, [&](int thread) {
         SolverPhaseWalk walk(phases, thread);
-        // Every spring's part of A dx once, then gathered row by row over the row's springs in
-        // spring order: R = b - A dx.
-        walk.RunShares(parts(springTotal), nullptr, [&](int64_t part) {
-            const int64_t first = part * kPart;
-            const int64_t last = std::min<int64_t>(springTotal, first + kPart);
-            for (int64_t j = first; j < last; ++j) {
-                const DeforTarvicSpring& spring = SpringOfIndex(static_cast<uint32_t>(j));
-                products[j] = MultiplyBlock(spring.jacobianA, dx[spring.vertexA] - dx[spring.vertexB]);
-            }
-            return 0.0f;
-        });
         walk.RunShares(parts(n), nullptr, [&](int64_t part) {
             const int64_t first = part * kPart;
             const int64_t last = std::min<int64_t>(n, first + kPart);
             for (int64_t v = first; v < last; ++v) {
-                vec3 r = workspace.forces[static_cast<size_t>(v)];
+                const auto i = static_cast<size_t>(v);
+                if (advance) {
+                    // The velocities the assembly used become v(n-1) of the next step (see
+                    // KeepVelocitiesOfThisStep), then the step moves the vertex.
+                    state.previousVelocities[i] = velocities[i];
+                    if (v < active) {
+                        positions[i] = previousPositions[i] + dx[i];
+                        velocities[i] = (dx[i] * 1.5f - state.previousDisplacement[i] * 0.5f) / h;
+                    }
+                    state.previousDisplacement[i] = dx[i];
+                }
+                // R = b - A dx, the springs of the row taken in its order, each spring's part of
+                // A dx as its block times the difference of its ends' displacements.
+                vec3 r = workspace.forces[i];
                 if (v < active) {
                     vec3 springs;
                     if (v < rows) {
                         matrixRows.ForEach(static_cast<uint32_t>(v), [&](uint32_t column, uint32_t index) {
                             if (static_cast<int64_t>(column) == v || index >= springTotal)
                                 return;
-                            const vec3& w = products[index];
-                            springs += SpringOfIndex(index).vertexA == v ? -w : w;
+                            const DeforTarvicSpring& spring = SpringOfIndex(index);
+                            const vec3 w = MultiplyBlock(spring.jacobianA, dx[spring.vertexA] - dx[spring.vertexB]);
+                            springs += spring.vertexA == v ? -w : w;
                         });
                     }
-                    r = r - MultiplyBlock(workspace.diagonalBlocks[static_cast<size_t>(v)], dx[v]) + springs;
+                    r = r - MultiplyBlock(workspace.diagonalBlocks[i], dx[v]) + springs;
                 }
                 residual[v] = r;
-            }
-            return 0.0f;
-        });
-        // R = b - A dx is the force the constraint had to supply; Coulomb's law decides the state.
-        walk.RunShares(parts(active), nullptr, [&](int64_t part) {
-            const int64_t first = part * kPart;
-            const int64_t last = std::min<int64_t>(active, first + kPart);
-            for (int64_t v = first; v < last; ++v) {
-                ConstraintCode& code = state.constraintCodes[static_cast<size_t>(v)];
-                if (code == ConstraintCode::Fixed)
-                    continue;
-                DeforTarvicVertex& record = state.vertexRecords[static_cast<size_t>(v)];
-                const vec3& normal = state.contactNormals[static_cast<size_t>(v)];
-                const vec3& b = workspace.forces[static_cast<size_t>(v)];
-                const vec3 tangential = b - normal * Dot(b, normal);
-                const float load = Length(tangential);
-                const float rn = Dot(residual[v], normal);
-                const float pressure = -rn;
-                if (IsHeld(code)) {
-                    const float bodyStaticFriction =
-                        record.contactBody != nullptr ? record.contactBody->staticFriction : 0.0f;
-                    if (load > pressure * bodyStaticFriction)
-                        code = ConstraintCode::Contact;
-                } else if (code == ConstraintCode::Contact) {
-                    if (rn > 0.0f) {
-                        record.contactBody = nullptr;
-                        code = ConstraintCode::Free;
-                    } else if (record.contactBody != nullptr && !vertexInfo[static_cast<size_t>(v)].triangles.empty()) {
-                        const uint32_t triangle = vertexInfo[static_cast<size_t>(v)].triangles.front();
-                        const float mu =
-                            (elements.triangleRecords[triangle].friction + record.contactBody->kineticFriction) * 0.5f;
-                        if (load < mu * pressure)
-                            code = ConstraintCode::Stuck;
-                    }
-                }
+                if (v < active)
+                    UpdateContactState(static_cast<uint32_t>(v), r);
             }
             return 0.0f;
         });
@@ -137,6 +117,36 @@ void DeforTarvic::UpdateContactStates()
             return 0.0f;
         });
     });
+}
+
+void DeforTarvic::UpdateContactState(uint32_t v, const vec3& residual)
+{
+    // R = b - A dx is the force the constraint had to supply; Coulomb's law decides the state.
+    ConstraintCode& code = state.constraintCodes[v];
+    if (code == ConstraintCode::Fixed)
+        return;
+    DeforTarvicVertex& record = state.vertexRecords[v];
+    const vec3& normal = state.contactNormals[v];
+    const vec3& b = workspace.forces[v];
+    const vec3 tangential = b - normal * Dot(b, normal);
+    const float load = Length(tangential);
+    const float rn = Dot(residual, normal);
+    const float pressure = -rn;
+    if (IsHeld(code)) {
+        const float bodyStaticFriction = record.contactBody != nullptr ? record.contactBody->staticFriction : 0.0f;
+        if (load > pressure * bodyStaticFriction)
+            code = ConstraintCode::Contact;
+    } else if (code == ConstraintCode::Contact) {
+        if (rn > 0.0f) {
+            record.contactBody = nullptr;
+            code = ConstraintCode::Free;
+        } else if (record.contactBody != nullptr && !vertexInfo[v].triangles.empty()) {
+            const uint32_t triangle = vertexInfo[v].triangles.front();
+            const float mu = (elements.triangleRecords[triangle].friction + record.contactBody->kineticFriction) * 0.5f;
+            if (load < mu * pressure)
+                code = ConstraintCode::Stuck;
+        }
+    }
 }
 
 } // namespace Velira
