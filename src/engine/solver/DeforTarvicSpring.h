@@ -25,7 +25,11 @@ struct DeforTarvicSpring
     // the record is cut short.
     bool Read(std::FILE* file, int fileVersion);
 
+    // The kind and the flags first, in the record's first bytes: the scans that pick out seams
+    // and elastic springs each step read one cache line of a spring.
     SpringKind type = SpringKind::Edge;
+    bool elastic = false;
+    bool elasticAlt = false;
     uint32_t vertexA = 0;
     uint32_t vertexB = 0;
     uint32_t blockAB = 0; // positions of the two off-diagonal blocks in the system matrix
@@ -35,8 +39,6 @@ struct DeforTarvicSpring
     float restLength = 0.0f;
     Block3 jacobianA; // a dynamic spring keeps its 3x3 stiffness here
     Block3 jacobianB;
-    bool elastic = false;
-    bool elasticAlt = false;
     float elasticStiffness = 1e7f;
     float elasticRatio = 0.8f;
 };

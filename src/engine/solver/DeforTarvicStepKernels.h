@@ -88,11 +88,15 @@ template <class Mesh, class Keep>
 inline void SelectIndices(Mesh& mesh, uint32_t count, std::vector<uint8_t>& marks, std::vector<uint32_t>& selected,
                           Keep keep)
 {
-    constexpr int64_t kPart = 4096;
+    // Up to this many items one thread is sooner done than a team. Over more, parts as short as
+    // the assembly's over the springs, so that a thread's share of them is the one whose records
+    // it wrote last.
+    constexpr int64_t kOnOneThread = 4096;
+    constexpr int64_t kPart = 512;
     const int64_t parts = (static_cast<int64_t>(count) + kPart - 1) / kPart;
     const int threads = mesh.ThreadsForWork(count, Mesh::kLoopItemsPerThread, mesh.ParallelThreads());
     marks.resize(count);
-    if (threads <= 1 || parts < 2) {
+    if (threads <= 1 || count <= kOnOneThread) {
         for (uint32_t i = 0; i < count; ++i)
             marks[i] = keep(i) ? 1 : 0;
         selected.clear();
