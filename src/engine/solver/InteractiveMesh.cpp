@@ -203,22 +203,31 @@ void InteractiveMesh::ComputeNormalsInParallel()
     }
     triangleCrosses.resize(triangleCount);
     const vec3* p = positions.data();
-    ParallelRange(static_cast<int64_t>(triangleCount), [&](int64_t first, int64_t last) {
-        for (int64_t t = first; t < last; ++t) {
-            const uint32_t* c = triangleIndices.data() + 3 * t;
-            if (c[0] == c[1] || c[1] == c[2] || c[0] == c[2]) {
-                faceNormals[t] = vec3(0.0f, 0.0f, 1.0f);
-                continue;
+    // Two phases of one run, in parts of kPart: the faces, then every vertex from its faces.
+    constexpr int64_t kPart = 128;
+    const int parts[2] = {static_cast<int>((triangleCount + kPart - 1) / kPart),
+                          static_cast<int>((vertexCount + kPart - 1) / kPart)};
+    const int threads = ThreadsForWork(std::max(triangleCount, vertexCount), kLoopItemsPerThread, ParallelThreads());
+    RunFillPhases(threads, 2, parts, [&](int phase, int part) {
+        const int64_t first = part * kPart;
+        if (phase == 0) {
+            const int64_t last = std::min<int64_t>(triangleCount, first + kPart);
+            for (int64_t t = first; t < last; ++t) {
+                const uint32_t* c = triangleIndices.data() + 3 * t;
+                if (c[0] == c[1] || c[1] == c[2] || c[0] == c[2]) {
+                    faceNormals[t] = vec3(0.0f, 0.0f, 1.0f);
+                    continue;
+                }
+                // Unnormalised, so each triangle weighs with its area.
+                vec3 n = TriangleCross(p[c[0]], p[c[1]], p[c[2]]);
+                triangleCrosses[t] = n;
+                Normalize3(n);
+                faceNormals[t] = n;
             }
-            // Unnormalised, so each triangle weighs with its area.
-            vec3 n = TriangleCross(p[c[0]], p[c[1]], p[c[2]]);
-            triangleCrosses[t] = n;
-            Normalize3(n);
-            faceNormals[t] = n;
+            return;
         }
-    });
-    // A vertex's triangles are its non-degenerate ones, in increasing order.
-    ParallelRange(static_cast<int64_t>(vertexCount), [&](int64_t first, int64_t last) {
+        // A vertex's triangles are its non-degenerate ones, in increasing order.
+        const int64_t last = std::min<int64_t>(vertexCount, first + kPart);
         for (int64_t v = first; v < last; ++v) {
             vec3 sum;
             for (const uint32_t t : vertexInfo[v].triangles)
@@ -334,7 +343,7 @@ void InteractiveMesh::RunFillPhases(int threads, int phases, const int* parts,
     team.Run(threads, [&](int thread) {
         SolverPhaseWalk walk(steps, thread);
         for (int phase = 0; phase < phases; ++phase) {
-            walk.Run(parts[phase], nullptr, [&](int64_t k) {
+            walk.RunShares(parts[phase], nullptr, [&](int64_t k) {
                 part(phase, static_cast<int>(k));
                 return 0.0f;
             });
