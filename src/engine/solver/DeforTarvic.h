@@ -209,7 +209,8 @@ public:
     // Fresh contacts of the cloth with every body that finds its own (the cloth vertices against
     // the bodies' surfaces when the settings ask for it).
     void FindBodyContacts(bool surfaceVertexAgainstCloth, bool alwaysNear);
-    void ClearBodyContacts();
+    // The cloth's swept boxes for the bodies' searches, and the body contacts cleared.
+    void PrepareBodySearch(float margin);
     void ApplyBodyContacts();
     void PrepareConstrainedVertices();
     void ResolveSelfCollisions();

@@ -25,25 +25,6 @@ inline vec3 TriangleNormalAt(const DeforTarvic& s, uint32_t triangle, float t, c
 
 } // namespace BodyContactDetail
 
-void DeforTarvic::ClearBodyContacts()
-{
-    // Held vertices keep the contact that holds them; the lists keep their storage.
-    const size_t vertices =
-        std::min<size_t>(static_cast<size_t>(std::max(activeVertexCount, 0)), bodyContacts.vertices.size());
-    ParallelRange(static_cast<int64_t>(vertices), [&](int64_t first, int64_t last) {
-        for (int64_t v = first; v < last; ++v) {
-            if (!IsHeld(state.constraintCodes[v]))
-                ClearIfAny(bodyContacts.vertices[v]);
-        }
-    });
-    const size_t triangles =
-        std::min<size_t>(static_cast<size_t>(std::max(activeTriangleCount, 0)), bodyContacts.triangles.size());
-    ParallelRange(static_cast<int64_t>(triangles), [&](int64_t first, int64_t last) {
-        for (int64_t t = first; t < last; ++t)
-            ClearIfAny(bodyContacts.triangles[t]);
-    });
-}
-
 ClothCollisionInput DeforTarvic::BodyCollisionInput(bool vertexAgainstSurface, bool surfaceVertexAgainstCloth,
                                                     bool alwaysNear) const
 {
@@ -69,11 +50,53 @@ ClothCollisionInput DeforTarvic::BodyCollisionInput(bool vertexAgainstSurface, b
     return input;
 }
 
+void DeforTarvic::PrepareBodySearch(float margin)
+{
+    // One phase of one run, its parts of four kinds, each writing only its own elements: the
+    // active triangles' and vertices' swept boxes grown by margin, and the contact lists emptied
+    // (held vertices keep the contact that holds them; the lists keep their storage).
+    const auto active = [](int count, size_t size) {
+        return static_cast<int64_t>(std::min<size_t>(static_cast<size_t>(std::max(count, 0)), size));
+    };
+    const int64_t counts[4] = {active(activeTriangleCount, triangleInfo.size()),
+                               active(activeVertexCount, vertexInfo.size()),
+                               active(activeVertexCount, bodyContacts.vertices.size()),
+                               active(activeTriangleCount, bodyContacts.triangles.size())};
+    constexpr int64_t kPart = 256;
+    int64_t starts[5] = {0};
+    for (int k = 0; k < 4; ++k)
+        starts[k + 1] = starts[k] + (counts[k] + kPart - 1) / kPart;
+    const int parts = static_cast<int>(starts[4]);
+    if (parts == 0)
+        return;
+    const int threads = ThreadsForWork(*std::max_element(counts, counts + 4), kLoopItemsPerThread, ParallelThreads());
+    RunFillPhases(threads, 1, &parts, [&](int, int part) {
+        const int kind = static_cast<int>(std::upper_bound(starts, starts + 5, part) - starts) - 1;
+        const int64_t first = (part - starts[kind]) * kPart;
+        const int64_t last = std::min(counts[kind], first + kPart);
+        for (int64_t i = first; i < last; ++i) {
+            switch (kind) {
+            case 0:
+                UpdateThickSweptTriangleBox(i, margin);
+                break;
+            case 1:
+                UpdateThickSweptVertexBox(i, margin);
+                break;
+            case 2:
+                if (!IsHeld(state.constraintCodes[i]))
+                    ClearIfAny(bodyContacts.vertices[i]);
+                break;
+            default:
+                ClearIfAny(bodyContacts.triangles[i]);
+                break;
+            }
+        }
+    });
+}
+
 void DeforTarvic::FindBodyContacts(bool surfaceVertexAgainstCloth, bool alwaysNear)
 {
-    UpdateThickSweptTriangleBoxes(static_cast<uint32_t>(std::max(activeTriangleCount, 0)), 0.3f);
-    UpdateThickSweptVertexBoxes(static_cast<uint32_t>(std::max(activeVertexCount, 0)), 0.3f);
-    ClearBodyContacts();
+    PrepareBodySearch(0.3f);
     ClothCollisionInput input =
         BodyCollisionInput(parameters.avatarCollisionTriangleVertex, surfaceVertexAgainstCloth, alwaysNear);
     input.team = &LoopTeam();

@@ -123,6 +123,9 @@ public:
     void UpdateSweptTriangleBoxes(float margin, float& meanSize);
     void UpdateThickSweptVertexBoxes(uint32_t count, float margin);
     void UpdateThickSweptTriangleBoxes(uint32_t count, float margin);
+    // The same for vertex (triangle) i alone.
+    void UpdateThickSweptVertexBox(int64_t i, float margin);
+    void UpdateThickSweptTriangleBox(int64_t i, float margin);
 
     // What the searches start from: the proximity search's boxes and hierarchy over the
     // triangles' thick boxes, and the continuous search's swept boxes of the vertices (with the

@@ -208,12 +208,8 @@ void InteractiveMesh::UpdateThickSweptVertexBoxes(uint32_t count, float margin)
 {
     const auto n = static_cast<int64_t>(std::min<size_t>(count, vertexInfo.size()));
     ParallelRange(n, [&](int64_t first, int64_t last) {
-        for (int64_t i = first; i < last; ++i) {
-            InteractiveVertex& v = vertexInfo[i];
-            v.boxMin = v.boxMax = previousPositions[i];
-            ProximityDetail::Include(v.boxMin, v.boxMax, positions[i]);
-            ProximityDetail::Grow(v.boxMin, v.boxMax, margin + v.thickness);
-        }
+        for (int64_t i = first; i < last; ++i)
+            UpdateThickSweptVertexBox(i, margin);
     });
 }
 
@@ -221,17 +217,29 @@ void InteractiveMesh::UpdateThickSweptTriangleBoxes(uint32_t count, float margin
 {
     const auto n = static_cast<int64_t>(std::min<size_t>(count, triangleInfo.size()));
     ParallelRange(n, [&](int64_t first, int64_t last) {
-        for (int64_t i = first; i < last; ++i) {
-            InteractiveTriangle& t = triangleInfo[i];
-            const uint32_t* c = triangleIndices.data() + 3 * i;
-            t.boxMin = t.boxMax = previousPositions[c[0]];
-            for (int k = 0; k < 3; ++k) {
-                ProximityDetail::Include(t.boxMin, t.boxMax, previousPositions[c[k]]);
-                ProximityDetail::Include(t.boxMin, t.boxMax, positions[c[k]]);
-            }
-            ProximityDetail::Grow(t.boxMin, t.boxMax, margin + t.thickness);
-        }
+        for (int64_t i = first; i < last; ++i)
+            UpdateThickSweptTriangleBox(i, margin);
     });
+}
+
+void InteractiveMesh::UpdateThickSweptVertexBox(int64_t i, float margin)
+{
+    InteractiveVertex& v = vertexInfo[i];
+    v.boxMin = v.boxMax = previousPositions[i];
+    ProximityDetail::Include(v.boxMin, v.boxMax, positions[i]);
+    ProximityDetail::Grow(v.boxMin, v.boxMax, margin + v.thickness);
+}
+
+void InteractiveMesh::UpdateThickSweptTriangleBox(int64_t i, float margin)
+{
+    InteractiveTriangle& t = triangleInfo[i];
+    const uint32_t* c = triangleIndices.data() + 3 * i;
+    t.boxMin = t.boxMax = previousPositions[c[0]];
+    for (int k = 0; k < 3; ++k) {
+        ProximityDetail::Include(t.boxMin, t.boxMax, previousPositions[c[k]]);
+        ProximityDetail::Include(t.boxMin, t.boxMax, positions[c[k]]);
+    }
+    ProximityDetail::Grow(t.boxMin, t.boxMax, margin + t.thickness);
 }
 
 // --- Grids ---
