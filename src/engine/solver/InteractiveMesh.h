@@ -387,6 +387,8 @@ private:
     // What each triangle owns and the hierarchy of the vertices of no triangle, when the mesh
     // changed; the swept triangles' hierarchy with them.
     void EnsureOwnedElements();
+    // Triangle i's box over the step, its corners' previous and current positions, grown by grow.
+    void SweepTriangleBox(int64_t i, float grow);
     void EnsureSweptTriangleTree();
     // Made over the triangles' centres now.
     void BuildTriangleTree(BoxTree& tree) const;

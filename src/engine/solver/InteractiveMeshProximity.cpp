@@ -191,15 +191,8 @@ void InteractiveMesh::UpdateSweptEdgeBoxes(float margin, float& meanSize)
 void InteractiveMesh::UpdateSweptTriangleBoxes(float margin, float& meanSize)
 {
     const double sum = ProximityDetail::UpdateAndSum(*this, static_cast<int64_t>(triangleInfo.size()), [&](int64_t i) {
-        InteractiveTriangle& t = triangleInfo[i];
-        const uint32_t* c = triangleIndices.data() + 3 * i;
-        t.boxMin = t.boxMax = previousPositions[c[0]];
-        for (int k = 0; k < 3; ++k) {
-            ProximityDetail::Include(t.boxMin, t.boxMax, previousPositions[c[k]]);
-            ProximityDetail::Include(t.boxMin, t.boxMax, positions[c[k]]);
-        }
-        ProximityDetail::Grow(t.boxMin, t.boxMax, margin);
-        return static_cast<double>(ProximityDetail::Extent(t.boxMin, t.boxMax));
+        SweepTriangleBox(i, margin);
+        return static_cast<double>(ProximityDetail::Extent(triangleInfo[i].boxMin, triangleInfo[i].boxMax));
     });
     meanSize = ProximityDetail::MeanSize(sum, triangleInfo.size());
 }
@@ -232,6 +225,11 @@ void InteractiveMesh::UpdateThickSweptVertexBox(int64_t i, float margin)
 
 void InteractiveMesh::UpdateThickSweptTriangleBox(int64_t i, float margin)
 {
+    SweepTriangleBox(i, margin + triangleInfo[i].thickness);
+}
+
+void InteractiveMesh::SweepTriangleBox(int64_t i, float grow)
+{
     InteractiveTriangle& t = triangleInfo[i];
     const uint32_t* c = triangleIndices.data() + 3 * i;
     t.boxMin = t.boxMax = previousPositions[c[0]];
@@ -239,7 +237,7 @@ void InteractiveMesh::UpdateThickSweptTriangleBox(int64_t i, float margin)
         ProximityDetail::Include(t.boxMin, t.boxMax, previousPositions[c[k]]);
         ProximityDetail::Include(t.boxMin, t.boxMax, positions[c[k]]);
     }
-    ProximityDetail::Grow(t.boxMin, t.boxMax, margin + t.thickness);
+    ProximityDetail::Grow(t.boxMin, t.boxMax, grow);
 }
 
 // --- Grids ---
