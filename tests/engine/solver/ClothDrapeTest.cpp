@@ -186,3 +186,30 @@ TEST(ClothDrapeTest, TubeDroppedOverTheBodyComesToRestOnIt)
     EXPECT_LE(VeliraTest::DeepestInsideBody(cloth->positions, *body), 2.0f * cloth->vertexInfo[0].thickness);
     EXPECT_LT(KineticEnergy(*cloth), 0.1f * peak);
 }
+
+TEST(ClothDrapeTest, BodyDepthIsMeasuredFromTheFacetsThemselves)
+{
+    // An octahedron of corner distance 100: far from round, so the tangent plane at a corner lies
+    // well outside the facets next to it.
+    const std::vector<vec3> corners = {{100, 0, 0}, {-100, 0, 0}, {0, 100, 0}, {0, -100, 0}, {0, 0, 100}, {0, 0, -100}};
+    const std::vector<uint32_t> faces = {0, 2, 4, 2, 1, 4, 1, 3, 4, 3, 0, 4, 2, 0, 5, 1, 2, 5, 3, 1, 5, 0, 3, 5};
+    Mesh body;
+    body.InitFromVectors(corners, faces);
+    const vec3 facetCentre(100.f / 3.f, 100.f / 3.f, 100.f / 3.f);
+    const vec3 outward = facetCentre / Length(facetCentre);
+    const struct
+    {
+        vec3 point;
+        float depth;
+    } cases[] = {
+        {facetCentre, 0.f},                      // resting on a facet
+        {facetCentre + outward * 5.f, 0.f},      // outside it
+        {facetCentre - outward * 2.f, 2.f},      // 2 below the facet
+        {vec3(0, 0, 0) + outward * 50.f, 7.735f}, // under the facet's centre, 57.735 from the middle
+        {vec3(102, 0, 0), 0.f},                  // beyond a corner
+        {vec3(97, 0, 0), 3.f * 0.57735f},         // just inside a corner, nearest to its three facets
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(VeliraTest::DeepestInsideBody({c.point}, body), c.depth, 1e-3f)
+            << c.point.x << ' ' << c.point.y << ' ' << c.point.z;
+}
