@@ -46,9 +46,26 @@ struct RowView
     }
 };
 
-// The dot products of the solve are summed over fixed ranges of rows, then the range sums in
-// order: the same result whatever the number of threads and whichever thread takes a range.
-constexpr int64_t kRowsPerSum = 512;
+// The dot products of the solve are summed over fixed parts of rows, then the parts' sums in
+// order: the same result whatever the number of threads and whichever thread takes a part. The
+// length of a part follows the cloth's size alone: a large cloth's parts are long, so that
+// claiming one costs little beside its rows; a small cloth's are short enough that it has some
+// for many threads (a part's rows then stay with one thread, where parts shared by several threads
+// would have to gather their rows' products from all of them).
+constexpr int64_t kLeastRowsPerSum = 64;
+constexpr int64_t kMostRowsPerSum = 512;
+constexpr int64_t kLeastSumParts = 16;
+
+inline int64_t RowsPerSum(int64_t rows)
+{
+    int64_t length = kLeastRowsPerSum;
+    while (length < kMostRowsPerSum && rows >= 2 * length * kLeastSumParts)
+        length *= 2;
+    return length;
+}
+
+// The least rows a thread takes of a single product, a loop of its own.
+constexpr int64_t kRowsPerProductThread = 512;
 
 // The same products over the solve's copy of the entries, in the same order and with the same
 // operations, three components at a time: each component is (m0 x + m1 y) + m2 z, added to the
@@ -104,12 +121,9 @@ inline SolverWorkspace::MatrixEntry PackEntry(const Block3& b, uint32_t column)
     return e;
 }
 
-// The most parts a range is cut into for a small cloth's solve.
-constexpr int64_t kMostPartsPerRange = 8;
-
-inline int64_t RangeCount(int64_t rows)
+inline int64_t PartCount(int64_t rows, int64_t rowsPerSum)
 {
-    return (rows + kRowsPerSum - 1) / kRowsPerSum;
+    return (rows + rowsPerSum - 1) / rowsPerSum;
 }
 
 // Phases of a solve of at most kMostIterations: the first residual and three an iteration.
@@ -124,7 +138,7 @@ void DeforTarvic::MultiplyMatrix(const vec3* vector)
     const ConstraintCode* codes = state.constraintCodes.data();
     vec3* product = workspace.cgProduct.data();
     const ClothSolveDetail::RowView a(workspace.systemMatrix);
-    const int threads = ThreadsForWork(active, ClothSolveDetail::kRowsPerSum, workspace.threads.team);
+    const int threads = ThreadsForWork(active, ClothSolveDetail::kRowsPerProductThread, workspace.threads.team);
     const int shareCount = LoopSlots(active, threads);
     LoopTeam().Run(threads, shareCount, [&](int slot) {
         int64_t begin = 0;
@@ -179,68 +193,36 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
     uint32_t* rowEnds = workspace.cgRowEnds.data();
     const D::FlatRowView a{rowBegins, rowEnds, entries, matrix.rows};
 
-    // Rows of every range of kRowsPerSum: those beyond the active vertices only take part in the
-    // first residual.
-    const int64_t allRanges = D::RangeCount(n);
-    const int64_t activeRanges = D::RangeCount(active);
-    if (workspace.cgRangeSums.size() < 2 * static_cast<size_t>(allRanges))
-        workspace.cgRangeSums.resize(2 * static_cast<size_t>(allRanges));
+    // Parts of rowsPerSum rows: those beyond the active vertices only take part in the first
+    // residual.
+    const int64_t rowsPerSum = D::RowsPerSum(n);
+    const int64_t allParts = D::PartCount(n, rowsPerSum);
+    const int64_t activeParts = D::PartCount(active, rowsPerSum);
+    if (workspace.cgPartSums.size() < 2 * static_cast<size_t>(allParts))
+        workspace.cgPartSums.resize(2 * static_cast<size_t>(allParts));
     if (workspace.cgPhaseTotals.size() < D::kMostPhases)
         workspace.cgPhaseTotals.resize(D::kMostPhases);
-    // A small cloth has few ranges: each is cut into parts for more threads. A part keeps its
-    // rows' dot products, and the part of a range that finishes last adds the range's rows up in
-    // row order, exactly as a whole range would; the other parts add nothing to the phase's sum.
-    const int teamSize = workspace.threads.team;
-    int64_t partsPerRange = 1;
-    while (partsPerRange < D::kMostPartsPerRange && activeRanges * partsPerRange < 2 * teamSize)
-        partsPerRange *= 2;
-    const int64_t rowsPerPart = D::kRowsPerSum / partsPerRange;
-    if (workspace.cgRowDots.size() < static_cast<size_t>(n))
-        workspace.cgRowDots.resize(static_cast<size_t>(n));
-    float* rowDots = workspace.cgRowDots.data();
-    workspace.cgRangeDone.assign(static_cast<size_t>(allRanges), 0);
-    uint32_t* rangeDone = workspace.cgRangeDone.data();
-    const int64_t allParts = allRanges * partsPerRange;
-    const int64_t activeParts = activeRanges * partsPerRange;
-    if (workspace.cgRangeSums.size() < 2 * static_cast<size_t>(allParts))
-        workspace.cgRangeSums.resize(2 * static_cast<size_t>(allParts));
-    float* curvatureSums = workspace.cgRangeSums.data();
+    float* curvatureSums = workspace.cgPartSums.data();
     float* residualSums = curvatureSums + allParts;
-    const int threads = ThreadsForWork(active, rowsPerPart, teamSize);
+    const int threads = ThreadsForWork(active, rowsPerSum, workspace.threads.team);
     const int iterations =
         stop == SolveStop::AfterIterations ? std::clamp(iterationCount, 0, D::kMostIterations) : D::kMostIterations;
     const int phaseTotal = 1 + 3 * iterations;
     SolverPhases phases(workspace.cgPhaseTotals.data(), PhaseClaims(threads, phaseTotal), threads, phaseTotal);
 
     // The rows of part k below `rows`.
-    const auto rowsOf = [rowsPerPart](int64_t k, int64_t rows, int64_t& first, int64_t& last) {
-        first = k * rowsPerPart;
-        last = std::min(rows, first + rowsPerPart);
+    const auto rowsOf = [rowsPerSum](int64_t k, int64_t rows, int64_t& first, int64_t& last) {
+        first = k * rowsPerSum;
+        last = std::min(rows, first + rowsPerSum);
     };
-    // The sum of part k of a phase: rowDot(v) for each row of the part that is not held (in
-    // the part's loop, rowDot's value also kept in rowDots); with several parts to a range, the
-    // range's sum from the last of its parts, zero from the others.
+    // The sum of rowDot(v) over the rows of part k below `rows`, in row order.
     const auto partSum = [&](int64_t k, int64_t rows, auto rowDot) {
         int64_t first = 0;
         int64_t last = 0;
         rowsOf(k, rows, first, last);
         float sum = 0.0f;
-        if (partsPerRange == 1) {
-            for (int64_t v = first; v < last; ++v)
-                sum += rowDot(v);
-            return sum;
-        }
         for (int64_t v = first; v < last; ++v)
-            rowDots[v] = rowDot(v);
-        const int64_t range = k / partsPerRange;
-        std::atomic_ref<uint32_t> done(rangeDone[range]);
-        if ((done.fetch_add(1, std::memory_order_acq_rel) + 1) % static_cast<uint32_t>(partsPerRange) != 0)
-            return 0.0f;
-        const int64_t rangeLast = std::min(rows, (range + 1) * D::kRowsPerSum);
-        for (int64_t v = range * D::kRowsPerSum; v < rangeLast; ++v) {
-            if (!IsHeld(codes[v]))
-                sum += rowDots[v];
-        }
+            sum += rowDot(v);
         return sum;
     };
 

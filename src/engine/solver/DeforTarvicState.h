@@ -189,9 +189,7 @@ struct SolverWorkspace
     std::vector<vec3> cgDirection;
     std::vector<vec3> cgProduct;
     std::vector<vec3> cgResidual;
-    std::vector<float> cgRangeSums;    // the solve's dot products over the parts of its phases
-    std::vector<float> cgRowDots;      // per row, its share of a dot product of the solve
-    std::vector<uint32_t> cgRangeDone; // per range of rows, the parts of it finished
+    std::vector<float> cgPartSums; // the solve's dot products over the parts of its phases
     std::vector<float> cgPhaseTotals; // the solve's dot products, one per phase of the solve
     // The system matrix's entries in row order, each with its own copy of its block: the solve's
     // products read them in one stream instead of through the shared blocks. The block is kept
