@@ -291,7 +291,6 @@ void DeforTarvic::PrepareAssemblyLanes(int64_t activeTriangles)
     // Scratch: per vertex and spring, its slot in the lane being made.
     std::vector<uint32_t> vertexSlot(vertexCount, kNoSlot);
     std::vector<uint32_t> springSlot(static_cast<size_t>(springTotal), kNoSlot);
-    std::vector<int32_t> spans(static_cast<size_t>(vertexCount) + 1, 0);
     for (int k = 0; k < AssemblyLanes::kCount; ++k) {
         AssemblyLane& lane = L.lanes[k];
         const auto share = [k](int64_t total, int64_t& begin, int64_t& end) {
@@ -334,11 +333,6 @@ void DeforTarvic::PrepareAssemblyLanes(int64_t activeTriangles)
             lane.dampingSlots.push_back(vertex(elements.springs[s].vertexA));
             lane.dampingSlots.push_back(vertex(elements.springs[s].vertexB));
         }
-        if (!lane.vertices.empty()) {
-            const auto [lo, hi] = std::minmax_element(lane.vertices.begin(), lane.vertices.end());
-            ++spans[*lo];
-            --spans[*hi + 1];
-        }
         for (uint32_t v : lane.vertices)
             vertexSlot[v] = kNoSlot;
         for (uint32_t s : lane.springs)
@@ -367,12 +361,6 @@ void DeforTarvic::PrepareAssemblyLanes(int64_t activeTriangles)
     };
     index(vertexCount, &AssemblyLane::vertices, L.vertexStarts, L.vertexSlots);
     index(static_cast<size_t>(springTotal), &AssemblyLane::springs, L.springStarts, L.springSlots);
-    L.vertexSpanned.assign(vertexCount, 0);
-    int32_t open = 0;
-    for (uint32_t v = 0; v < vertexCount; ++v) {
-        open += spans[v];
-        L.vertexSpanned[v] = open > 0 ? 1 : 0;
-    }
 }
 
 void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, float implicitScale)
@@ -476,8 +464,6 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
                     const LaneSlot& at = L.vertexSlots[k];
                     sum += L.lanes[at.lane].forces[at.slot];
                 }
-                if (L.vertexStarts[v] == L.vertexStarts[v + 1] && L.vertexSpanned[v] != 0)
-                    sum += vec3();
                 F[v] = sum * implicitScale;
             });
         });

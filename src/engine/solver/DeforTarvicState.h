@@ -115,11 +115,6 @@ struct AssemblyLanes
     std::vector<LaneSlot> vertexSlots;
     std::vector<uint32_t> springStarts;
     std::vector<LaneSlot> springSlots;
-    // Per vertex: 1 when it lies between the lowest and the highest vertex of some lane. A sum
-    // that no lane adds to still takes a zero for such a vertex (which turns a negative zero
-    // positive), as a lane's span of its vertices gives it: the system comes out bit for bit
-    // as the lanes' spans make it.
-    std::vector<uint8_t> vertexSpanned;
     // The element counts the lanes were made for.
     int64_t triangles = -1;
     int64_t wings = -1;
