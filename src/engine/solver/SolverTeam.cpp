@@ -61,6 +61,7 @@ SolverTeam::~SolverTeam()
         return;
     stopping.store(true, std::memory_order_relaxed);
     started.Add(1);
+    parked.Add(1);
     for (std::thread& worker : workers)
         worker.join();
 }
@@ -122,12 +123,27 @@ void SolverTeam::TakeSlots(uint32_t own)
 void SolverTeam::Work(uint32_t seen, uint32_t own)
 {
     for (;;) {
+        // Beyond the most threads the runs take: asleep until that count changes, not woken
+        // by every run only to find it full.
+        const uint32_t limits = parked.Load();
         const int busy = busyThreads.load(std::memory_order_relaxed);
-        started.WaitWhile(seen, busy > 0 && static_cast<int>(own) >= busy ? std::chrono::microseconds(0)
-                                                                          : SolverSignal::SpinTime());
+        if (stopping.load(std::memory_order_relaxed))
+            return;
+        if (busy > 0 && static_cast<int>(own) >= busy) {
+            parked.WaitWhile(limits, std::chrono::microseconds(0));
+            continue;
+        }
+        started.WaitWhile(seen);
         seen = started.Load();
         if (stopping.load(std::memory_order_relaxed))
             return;
+        // The limit of the run it was woken for (set before the run began): beyond it, the wake
+        // goes on to a worker within it.
+        const int limit = busyThreads.load(std::memory_order_relaxed);
+        if (limit > 0 && static_cast<int>(own) >= limit) {
+            started.Wake(1);
+            continue;
+        }
         // Into the run while it is open; a run already closed is left to the next.
         uint32_t state = entered.Load();
         bool inside = false;

@@ -101,10 +101,14 @@ public:
     void Run(int threads, int slotCount, const std::function<void(int)>& body);
     // Slots of the current run.
     int Threads() const { return runSlots; }
-    // The most threads the coming runs take (0: no limit): workers beyond them would find every
-    // run full, so they sleep between runs without spinning, and leave their cores to the threads
-    // at work and to other programs. A worker still joins a run it is woken for.
-    void SetBusyThreads(int threads) { busyThreads.store(threads, std::memory_order_relaxed); }
+    // The most threads the coming runs take (0: no limit). Workers beyond them sleep until the
+    // count changes and leave their cores to the threads at work and to other programs: a run
+    // asking for more threads gets no more than that.
+    void SetBusyThreads(int threads)
+    {
+        if (busyThreads.exchange(threads, std::memory_order_relaxed) != threads)
+            parked.Add(1);
+    }
 
     // The share of [0, count) of `thread`: contiguous blocks in thread order, as even as can be.
     static void Share(int thread, int threads, int64_t count, int64_t& begin, int64_t& end);
@@ -135,6 +139,7 @@ private:
     std::atomic<bool> stopping{false};
     std::atomic<int> busyThreads{0};
     SolverSignal started; // counts runs
+    SolverSignal parked;  // counts changes of busyThreads
     alignas(64) std::atomic<uint32_t> nextSlot{0};
     std::vector<std::atomic<uint8_t>> taken; // per slot of the run: some thread took it
     SolverSignal entered; // kOpen while the run is open, plus the workers inside it

@@ -55,9 +55,10 @@ TEST(SolverTeamTest, EverySlotRunsOnceOnNoMoreThreadsThanAskedWhetherTheWorkersS
     // slots than threads.
     const std::pair<int, int> runs[] = {{1, 1},  {4, 4}, {2, 2}, {8, 8},   {3, 3},
                                         {8, 32}, {1, 5}, {5, 5}, {16, 16}, {2, 9}};
-    // Also with the workers beyond two sleeping between runs without spinning: runs of more
-    // threads still wake and take them.
-    for (const auto& [asleep, busy] : {std::pair{false, 0}, std::pair{true, 0}, std::pair{false, 2}}) {
+    // Also with the workers beyond two asleep until the limit changes: runs asking for more
+    // threads are done on two.
+    for (const auto& [asleep, busy] :
+         {std::pair{false, 0}, std::pair{true, 0}, std::pair{false, 2}, std::pair{true, 2}, std::pair{false, 0}}) {
         team.SetBusyThreads(busy);
         for (const auto& [threadCount, slotCount] : runs) {
             SCOPED_TRACE(testing::Message() << slotCount << " slots on " << threadCount << " threads"
@@ -78,9 +79,37 @@ TEST(SolverTeamTest, EverySlotRunsOnceOnNoMoreThreadsThanAskedWhetherTheWorkersS
             for (const std::atomic<int>& count : counts)
                 EXPECT_EQ(count.load(), 1);
             EXPECT_EQ(wrongCount.load(), 0);
-            EXPECT_LE(threads.size(), static_cast<size_t>(threadCount));
+            EXPECT_LE(threads.size(), static_cast<size_t>(busy > 0 ? std::min(busy, threadCount) : threadCount));
         }
     }
+}
+
+TEST(SolverTeamTest, WorkersBeyondTheLimitComeBackWhenItIsLifted)
+{
+    // The caller's slot waits for the other slot to be taken, which only a worker can do.
+    const auto workerTakesTheOtherSlot = [](SolverTeam& team, int threads) {
+        std::atomic<bool> taken{false};
+        bool joined = false;
+        team.Run(threads, threads, [&](int slot) {
+            if (slot != 0) {
+                taken.store(true);
+                return;
+            }
+            const auto start = std::chrono::steady_clock::now();
+            while (!taken.load() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+                std::this_thread::yield();
+            joined = taken.load();
+        });
+        return joined;
+    };
+    SolverTeam team;
+    EXPECT_TRUE(workerTakesTheOtherSlot(team, 4));
+    team.SetBusyThreads(1);
+    SolverTeamTestDetail::OutwaitTheSpinning();
+    team.SetBusyThreads(3);
+    EXPECT_TRUE(workerTakesTheOtherSlot(team, 3));
+    team.SetBusyThreads(0);
+    EXPECT_TRUE(workerTakesTheOtherSlot(team, 4));
 }
 
 TEST(SolverTeamTest, PhasesSeeTheWholePhaseBeforeAndAddTheirSumsInPartOrder)
