@@ -91,7 +91,7 @@ void SolverTeam::Run(int threads, int slotCount, const std::function<void(int)>&
     for (int k = 0; k < slotCount; ++k)
         taken[static_cast<size_t>(k)].store(0, std::memory_order_relaxed);
     job = &body;
-    runHelpers = static_cast<uint32_t>(threads - 1);
+    runHelpers.store(static_cast<uint32_t>(threads - 1), std::memory_order_relaxed);
     nextSlot.store(0, std::memory_order_relaxed);
     // Open, then the workers told: those awake join at once (as many as the run may use), and one
     // sleeper is woken, who wakes the next while slots are left (a wake costs the waker some
@@ -147,7 +147,7 @@ void SolverTeam::Work(uint32_t seen, uint32_t own)
         // Into the run while it is open; a run already closed is left to the next.
         uint32_t state = entered.Load();
         bool inside = false;
-        while ((state & kOpen) != 0 && (state & ~kOpen) < runHelpers && !inside)
+        while ((state & kOpen) != 0 && (state & ~kOpen) < runHelpers.load(std::memory_order_relaxed) && !inside)
             inside = entered.Exchange(state, state + 1);
         if (!inside)
             continue;

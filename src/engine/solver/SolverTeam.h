@@ -134,7 +134,10 @@ private:
     std::vector<std::thread> workers;
     const std::function<void(int)>* job = nullptr;
     int runSlots = 1;
-    uint32_t runHelpers = 0; // workers the run may take
+    // Workers the run may take: read by a worker that may still see the run before it open, and
+    // so an atomic; a worker's entry into a run (the exchange on `entered`) tells it the value of
+    // that run.
+    std::atomic<uint32_t> runHelpers{0};
     uint32_t runs = 0;
     std::atomic<bool> stopping{false};
     std::atomic<int> busyThreads{0};
