@@ -62,6 +62,13 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_link_libraries(velira_pch_library PRIVATE Qt6::Core Qt6::Gui velira_warnings)
     # QImage too: a shared header need not follow each target's Qt modules.
     target_precompile_headers(velira_pch_library PRIVATE ${VELIRA_PCH_HEADERS} <QtGui/QImage>)
+    set_target_properties(velira_pch_library PROPERTIES VELIRA_COMPUTE ON)
+    # The sanitizer build compiles the other modules at another optimisation level (VeliraToolchain).
+    if(VELIRA_SANITIZE)
+        add_library(velira_pch_library_unoptimised OBJECT "${_velira_pch_source}")
+        target_link_libraries(velira_pch_library_unoptimised PRIVATE Qt6::Core Qt6::Gui velira_warnings)
+        target_precompile_headers(velira_pch_library_unoptimised PRIVATE ${VELIRA_PCH_HEADERS} <QtGui/QImage>)
+    endif()
     if(VELIRA_BUILD_TESTS)
         add_executable(velira_pch_tests "${_velira_pch_source}")
         target_link_libraries(velira_pch_tests PRIVATE Qt6::Core Qt6::Gui GTest::gtest GTest::gmock velira_warnings)
@@ -74,6 +81,12 @@ endif()
 # velira_precompiled_headers(<target> library|tests): the precompiled header of its kind.
 function(velira_precompiled_headers target kind)
     if(VELIRA_SHARED_PCH)
+        if(kind STREQUAL "library" AND VELIRA_SANITIZE)
+            get_target_property(compute ${target} VELIRA_COMPUTE)
+            if(NOT compute)
+                set(kind library_unoptimised)
+            endif()
+        endif()
         target_precompile_headers(${target} REUSE_FROM velira_pch_${kind})
     elseif(kind STREQUAL "tests")
         target_precompile_headers(${target} PRIVATE ${VELIRA_PCH_HEADERS} <gtest/gtest.h>)
@@ -82,13 +95,16 @@ function(velira_precompiled_headers target kind)
     endif()
 endfunction()
 
-# velira_module(<name> [DEPS targets...]) -> target velira_<name>
+# velira_module(<name> [COMPUTE] [DEPS targets...]) -> target velira_<name>
+# COMPUTE: the module's tests spend their time in its own arithmetic (geometry, meshes, the
+# solver), so the sanitizer build optimises it like the normal one (VeliraToolchain).
 function(velira_module name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "COMPUTE" "" "DEPS" ${ARGN})
     set(target velira_${name})
     _velira_sources(sources "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
     if(sources)
         add_library(${target} STATIC ${sources})
+        set_target_properties(${target} PROPERTIES VELIRA_COMPUTE ${ARG_COMPUTE})
         target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
         target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE velira_warnings)
         velira_precompiled_headers(${target} library)
@@ -207,6 +223,12 @@ function(velira_module_tests name)
         GTest::gtest GTest::gmock velira_warnings)
     velira_test_code(${target})
     velira_precompiled_headers(${target} tests)
+    if(VELIRA_SANITIZE)
+        # A position-dependent program: a sanitized test program has some two million relocations
+        # of its own (the instrumented globals' descriptors), which the loader would otherwise
+        # apply at every start, and CTest starts each program once per suite.
+        target_link_options(${target} PRIVATE -no-pie)
+    endif()
     set_target_properties(${target} PROPERTIES UNITY_BUILD ${VELIRA_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${VELIRA_TEST_UNITY_BATCH_SIZE})
     # Discovered tests take one label: "gl" for those that need an X server, else the module.
     set(props TIMEOUT 600)

@@ -50,10 +50,12 @@ foreach(config DEBUG RELEASE RELWITHDEBINFO MINSIZEREL)
             list(APPEND _code_options -g1)
         endif()
     endif()
-    # Sanitizer build: -O1, the sanitizers' usual level: a third less compile time than -O2 under
-    # the sanitizers, and the checks are the same.
+    # Sanitizer build: -O1, the sanitizers' usual level (a third less compile time than -O2 under
+    # the sanitizers, and the checks are the same), for the modules whose tests spend their time in
+    # the module's own arithmetic: velira_module(... COMPUTE). The rest is compiled at -O0, in half
+    # the time again; its tests wait on Qt, the X server and the files, not on its code.
     if(VELIRA_SANITIZE)
-        list(TRANSFORM _code_options REPLACE "^-O[23s]$" "-O1")
+        list(TRANSFORM _code_options REPLACE "^-O[23s]$" "$<IF:$<BOOL:$<TARGET_PROPERTY:VELIRA_COMPUTE>>,-O1,-O0>")
     endif()
     foreach(option IN LISTS _code_options)
         add_compile_options("$<$<AND:$<CONFIG:${config}>,${_velira_program}>:${option}>")
