@@ -54,7 +54,10 @@ void DeforTarvic::Step(StepMode mode)
         return;
     const int team = threading.NextTeamSize(vertexCount);
     UseTeam(team);
-    SolverSignal::SetSpinTime(threading.Crowded(team) ? SolverSignal::kSharedSpinTime : SolverSignal::kQuietSpinTime);
+    if (threading.Crowded(team))
+        SolverSignal::SetWaits(SolverSignal::kSharedSpinTime, SolverSignal::kSharedYieldTime);
+    else
+        SolverSignal::SetWaits(SolverSignal::kQuietSpinTime, std::chrono::microseconds(0));
     times.stepTimer.Lap();
     switch (mode) {
     case StepMode::Folding:

@@ -2,6 +2,7 @@
 
 #include <immintrin.h>
 #include <linux/futex.h>
+#include <sched.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -27,7 +28,7 @@ inline void FutexWake(const std::atomic<uint32_t>& word, int count)
 
 } // namespace SolverTeamDetail
 
-void SolverSignal::WaitWhile(uint32_t seen, std::chrono::microseconds spin) const
+void SolverSignal::WaitWhile(uint32_t seen, std::chrono::microseconds spin, std::chrono::microseconds yield) const
 {
     if (value.load(std::memory_order_acquire) != seen)
         return;
@@ -41,6 +42,14 @@ void SolverSignal::WaitWhile(uint32_t seen, std::chrono::microseconds spin) cons
         }
         if (std::chrono::steady_clock::now() - start >= spin)
             break;
+    }
+    if (yield.count() > 0) {
+        const auto yielding = std::chrono::steady_clock::now();
+        do {
+            sched_yield();
+            if (value.load(std::memory_order_acquire) != seen)
+                return;
+        } while (std::chrono::steady_clock::now() - yielding < yield);
     }
     // Counted as a sleeper before the last look, so that a change after it wakes this thread.
     sleepers.fetch_add(1, std::memory_order_seq_cst);

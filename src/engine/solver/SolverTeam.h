@@ -20,20 +20,34 @@ namespace Velira {
 // gives its core back, where a spinning wait would take it at every turn; the bound is the
 // program's own, and no setting of the environment changes it. A change wakes the sleepers only
 // when there are any: most waits end while spinning.
+//
+// While the solver has more threads than free processors (YieldTime() above zero), a wait
+// yields its processor for a bounded while between the spin and the sleep. The kernel then puts
+// the solver's threads two to a processor, and a yielding thread hands the processor to its
+// partner at once and sees the change as soon as it runs again, without the kernel's wake-up a
+// sleeper needs: a system call on the thread that makes the change, on the path every other thread
+// waits on. A yield lets the processor's other runnable threads go first, so other programs lose
+// nothing to it.
 class SolverSignal
 {
 public:
     static constexpr std::chrono::microseconds kQuietSpinTime{100};
     static constexpr std::chrono::microseconds kSharedSpinTime{8};
-    // The spin of every wait from here on, for the whole program: the solver sets it each step
-    // from the load it finds on its processors.
-    static void SetSpinTime(std::chrono::microseconds time)
+    static constexpr std::chrono::microseconds kSharedYieldTime{200};
+    // The spin and the yielding of every wait from here on, for the whole program: the solver
+    // sets them each step from the load it finds on its processors.
+    static void SetWaits(std::chrono::microseconds spin, std::chrono::microseconds yield)
     {
-        spinMicroseconds.store(time.count(), std::memory_order_relaxed);
+        spinMicroseconds.store(spin.count(), std::memory_order_relaxed);
+        yieldMicroseconds.store(yield.count(), std::memory_order_relaxed);
     }
     static std::chrono::microseconds SpinTime()
     {
         return std::chrono::microseconds(spinMicroseconds.load(std::memory_order_relaxed));
+    }
+    static std::chrono::microseconds YieldTime()
+    {
+        return std::chrono::microseconds(yieldMicroseconds.load(std::memory_order_relaxed));
     }
 
     uint32_t Load() const { return value.load(std::memory_order_acquire); }
@@ -50,9 +64,10 @@ public:
         return v;
     }
     // Returns once the value is no longer `seen`.
-    void WaitWhile(uint32_t seen) const { WaitWhile(seen, SpinTime()); }
-    // The same, spinning for `spin` at most before it sleeps.
-    void WaitWhile(uint32_t seen, std::chrono::microseconds spin) const;
+    void WaitWhile(uint32_t seen) const { WaitWhile(seen, SpinTime(), YieldTime()); }
+    // The same, spinning for `spin` and then yielding for `yield` at most before it sleeps.
+    void WaitWhile(uint32_t seen, std::chrono::microseconds spin,
+                   std::chrono::microseconds yield = std::chrono::microseconds(0)) const;
     // Returns once the value is at least `target`.
     void WaitUntil(uint32_t target) const
     {
@@ -72,6 +87,7 @@ public:
 
 private:
     static inline std::atomic<int64_t> spinMicroseconds{kQuietSpinTime.count()};
+    static inline std::atomic<int64_t> yieldMicroseconds{0};
     alignas(64) std::atomic<uint32_t> value{0};
     mutable std::atomic<uint32_t> sleepers{0};
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <ctime>
 #include <chrono>
 #include <mutex>
 #include <set>
@@ -42,7 +43,7 @@ namespace SolverTeamTestDetail {
 void OutwaitTheSpinning()
 {
     const auto start = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - start < 3 * SolverSignal::SpinTime()) {
+    while (std::chrono::steady_clock::now() - start < 3 * (SolverSignal::SpinTime() + SolverSignal::YieldTime())) {
     }
 }
 
@@ -82,6 +83,32 @@ TEST(SolverTeamTest, EverySlotRunsOnceOnNoMoreThreadsThanAskedWhetherTheWorkersS
             EXPECT_LE(threads.size(), static_cast<size_t>(busy > 0 ? std::min(busy, threadCount) : threadCount));
         }
     }
+}
+
+TEST(SolverTeamTest, AYieldingWaitEndsWithTheChangeAndSleepsOnceItsYieldingIsOver)
+{
+    // As on a crowded machine: a short spin, then yielding, then asleep.
+    SolverSignal::SetWaits(SolverSignal::kSharedSpinTime, SolverSignal::kSharedYieldTime);
+    // The change comes during the spin, during the yielding and long after it.
+    for (const auto delay : {std::chrono::microseconds(0), std::chrono::microseconds(100), std::chrono::microseconds(30000)}) {
+        SCOPED_TRACE(testing::Message() << delay.count() << " us");
+        SolverSignal signal;
+        std::atomic<int64_t> waiterProcessorTime{-1};
+        std::thread waiter([&] {
+            signal.WaitWhile(0);
+            timespec used{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+            waiterProcessorTime.store(static_cast<int64_t>(used.tv_sec) * 1000000 + used.tv_nsec / 1000);
+        });
+        std::this_thread::sleep_for(delay);
+        signal.Store(1);
+        waiter.join();
+        EXPECT_EQ(signal.Load(), 1u);
+        // A wait that yielded to the end of the change would have used the processor all along.
+        EXPECT_GE(waiterProcessorTime.load(), 0);
+        EXPECT_LT(waiterProcessorTime.load(), 10000);
+    }
+    SolverSignal::SetWaits(SolverSignal::kQuietSpinTime, std::chrono::microseconds(0));
 }
 
 TEST(SolverTeamTest, WorkersBeyondTheLimitComeBackWhenItIsLifted)
