@@ -58,17 +58,19 @@ file(CONFIGURE OUTPUT "${_velira_pch_source}" CONTENT "int main() { return 0; }\
 set(VELIRA_SHARED_PCH OFF)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     set(VELIRA_SHARED_PCH ON)
-    add_library(velira_pch_library OBJECT "${_velira_pch_source}")
-    target_link_libraries(velira_pch_library PRIVATE Qt6::Core Qt6::Gui velira_warnings)
-    # QImage too: a shared header need not follow each target's Qt modules.
-    target_precompile_headers(velira_pch_library PRIVATE ${VELIRA_PCH_HEADERS} <QtGui/QImage>)
-    set_target_properties(velira_pch_library PROPERTIES VELIRA_COMPUTE ON)
-    # The sanitizer build compiles the other modules at another optimisation level (VeliraToolchain).
+    # The sanitizer build compiles the other modules at another optimisation level (VeliraToolchain),
+    # and so has a second host for them.
+    set(_velira_pch_libraries velira_pch_library)
     if(VELIRA_SANITIZE)
-        add_library(velira_pch_library_unoptimised OBJECT "${_velira_pch_source}")
-        target_link_libraries(velira_pch_library_unoptimised PRIVATE Qt6::Core Qt6::Gui velira_warnings)
-        target_precompile_headers(velira_pch_library_unoptimised PRIVATE ${VELIRA_PCH_HEADERS} <QtGui/QImage>)
+        list(APPEND _velira_pch_libraries velira_pch_library_unoptimised)
     endif()
+    foreach(host IN LISTS _velira_pch_libraries)
+        add_library(${host} OBJECT "${_velira_pch_source}")
+        target_link_libraries(${host} PRIVATE Qt6::Core Qt6::Gui velira_warnings)
+        # QImage too: a shared header need not follow each target's Qt modules.
+        target_precompile_headers(${host} PRIVATE ${VELIRA_PCH_HEADERS} <QtGui/QImage>)
+    endforeach()
+    set_target_properties(velira_pch_library PROPERTIES VELIRA_COMPUTE ON)
     if(VELIRA_BUILD_TESTS)
         add_executable(velira_pch_tests "${_velira_pch_source}")
         target_link_libraries(velira_pch_tests PRIVATE Qt6::Core Qt6::Gui GTest::gtest GTest::gmock velira_warnings)

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <ctime>
 #include <chrono>
+#include <ctime>
 #include <mutex>
 #include <set>
 #include <thread>
