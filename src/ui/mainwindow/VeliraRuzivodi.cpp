@@ -1,7 +1,9 @@
 #include "ui/mainwindow/VeliraRuzivodi.h"
+
 #include "ui/views/VideoObject.h"
 
 #include "engine/core/VersionInfo.h"
+#include "engine/core/util/ProgramFolders.h"
 #include "engine/library/Library.h"
 #include "engine/render/AVPreset.h"
 #include "engine/scene/gl/GraphicOptions.h"
@@ -78,6 +80,8 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     // program's preset reads them.
     Velira::AVPreset::WriteMissingDefaults();
     Velira::AVPreset::Program().ReadFromSettings();
+    // A first start finds the default project and the asset and preset folders in the settings.
+    Velira::WriteDefaultFolderSettings();
 }
 
 VeliraRuzivodi::~VeliraRuzivodi() = default;

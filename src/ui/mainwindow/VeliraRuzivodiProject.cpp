@@ -75,7 +75,11 @@ void VeliraRuzivodi::InitializeProject()
     if (view3D != nullptr) {
         if (view3DWidget != nullptr)
             view3DWidget->makeCurrent();
-        view3D->OpenProject(projectPath, editor, this, view3D->garmentID);
+        // The new scene's set-up (presets, default material, fabric, colorway and styles, the
+        // settings on the root node, wind and lights) comes before the project, whose garment and
+        // avatar take the defaults for granted. A start with a file to open still stands on the
+        // default project when there is one, but says nothing when there is none.
+        view3D->Initialize(projectPath, editor, this, view3D->garmentID, plainStart || IsExistingFile(projectPath));
     }
     RefreshAvatarEditor();
     SetTitleText(Library::GetCurrentFile(Library::CurrentFile::Garment).fileName);

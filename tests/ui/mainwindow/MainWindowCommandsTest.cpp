@@ -30,6 +30,7 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/renderlink/RenderProperties.h"
+#include "engine/scene/light/Light.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/scene/arrange/Pan.h"
@@ -904,6 +905,13 @@ TEST_F(MainWindowCommands, TheProjectStartUpOffersTheAutosavedGarmentForRecovery
             shot = Grab(box, QStringLiteral("autosave_recovery_question"));
     });
     window->InitializeProject();
+    // The new scene is set up before the project is read, whether or not that succeeds: its
+    // default fabric, lights and settings are there.
+    ASSERT_NE(Library::GetCurrentFabric(), nullptr);
+    EXPECT_TRUE(Library::GetCurrentFabric()->isDefaultFabric);
+    std::vector<Light*> lights;
+    view3D->CollectLights(lights);
+    EXPECT_EQ(lights.size(), 2u);
     ASSERT_EQ(seen.size(), 4);
     EXPECT_EQ(seen[0], QStringLiteral("Failed to read the ZPrj file, %1 file is not exist.").arg(project))
         << "a project path is set: no question for one, the reader tells its failure";
@@ -931,14 +939,17 @@ TEST_F(MainWindowCommands, TheProjectStartUpOffersTheAutosavedGarmentForRecovery
     EXPECT_FALSE(window->IsModified());
     EXPECT_TRUE(QFile::exists(autosave));
 
-    // A file handed on the command line (not a launch token) needs no project.
+    // A file handed on the command line (not a launch token) needs no project: a missing one is
+    // not worth a word.
     window->SetStartUpCommandLine(QStringLiteral("velira^") + folder.filePath(QStringLiteral("coat.zpac")));
+    PathStore().setValue(QStringLiteral("projectFilePath"), project);
     QFile::remove(autosave);
-    seen.clear();
-    AnswerBoxes({QStringLiteral("OK")}, seen);
-    window->InitializeProject();
-    ASSERT_EQ(seen.size(), 2);
-    EXPECT_TRUE(seen[0].startsWith(QLatin1String("Failed to read the ZPrj file")));
+    {
+        VeliraTest::RecordingMessageBoxService boxes;
+        window->InitializeProject();
+        EXPECT_TRUE(boxes.shown.empty());
+    }
+    EXPECT_TRUE(window->projectInitialized);
     InstallMessageBoxService(previous);
     window->SetStartUpCommandLine(QString());
     Library::ClearGarment();

@@ -10,6 +10,7 @@
 #include <QtCore/QTemporaryDir>
 
 #include <memory>
+#include <utility>
 
 namespace Velira {
 
@@ -163,6 +164,35 @@ QList<QStringList> GetDefaultAssetFolders()
         {QStringLiteral("Shoulder Pad"), QStringLiteral("Materials/Shoulder_Pad")},
         {QStringLiteral("Motion"), QStringLiteral("Avatar/Motion")},
     };
+}
+
+void WriteDefaultFolderSettings()
+{
+    const QString assets = GetAssetFolderPath();
+    const QString program = GetProgramFolderPath();
+    // The scratch folder is left out: it is made afresh for each run and removed at its end, so a
+    // stored path would name a folder that no longer exists at the next start.
+    const std::pair<const char*, QString> defaults[] = {
+        {"projectFilePath", assets + QStringLiteral("Project/Default_VD5.ZPrj")},
+        {"pspFilePath", program + QStringLiteral("Preset/Physical_Property")},
+        {"mstpFilePath", program + QStringLiteral("Preset/Sewing/Multi_Stitch")},
+        {"sapFilePath", program + QStringLiteral("Preset/Sewing/Seam_Allowance_Puckering")},
+        {"smpFilePath", program + QStringLiteral("Preset/Simulation_Property")},
+        {"garmentFilePath", assets + QStringLiteral("Garment")},
+        {"avatarFilePath", assets + QStringLiteral("Avatar/Body")},
+        {"poseFilePath", assets + QStringLiteral("Avatar/Pose")},
+        {"motionFilePath", assets + QStringLiteral("Avatar/Motion")},
+        {"shoulderPadFilePath", assets + QStringLiteral("Materials/Shoulder_Pad")},
+        {"hangerFilePath", assets + QStringLiteral("Avatar/Hanger")},
+        {"rdpFilePath", program + QStringLiteral("Preset/Render_Property")},
+        {"autosaveFilePath", GetDefaultFolderPath(PathKindId::Autosave)},
+        {"CustomPaletteFolderPath", GetDefaultFolderPath(PathKindId::CustomPalette)},
+    };
+    QSettings settings(GetVersionInfo().GetProductFullName(), QString::fromLatin1(kPathSettingsStore));
+    for (const auto& [key, value] : defaults) {
+        if (settings.value(QLatin1String(key)).toString().isEmpty())
+            settings.setValue(QLatin1String(key), value);
+    }
 }
 
 QString GetDefaultFolderPath(PathKind kind)

@@ -49,6 +49,11 @@ QString GetDefaultTemporaryFolderPath();
 // Six (label, folder relative to the asset folder) pairs of the default asset places.
 QList<QStringList> GetDefaultAssetFolders();
 
+// Writes the default of every folder key of the "Path" store whose value is empty: the default
+// project file, the preset folders, the asset folders of garments, avatars, poses, motions,
+// shoulder pads and hangers, the autosave and the custom palette folder. What the user set stays.
+void WriteDefaultFolderSettings();
+
 // Start folder of a file dialog for the kind (may be empty).
 QString GetDefaultFolderPath(PathKind kind);
 // The folder last used or set for the kind, with fewer checks.
