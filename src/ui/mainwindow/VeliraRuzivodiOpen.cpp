@@ -545,7 +545,7 @@ void VeliraRuzivodi::FillRecentMenu()
         return;
     menu->clear();
     for (const QString& path : RecentFiles()) {
-        QAction* action = menu->addAction(QDir::toNativeSeparators(path));
+        QAction* action = menu->addAction(menu->icon(), QDir::toNativeSeparators(path));
         action->setData(path);
         connect(action, &QAction::triggered, this, &VeliraRuzivodi::OnOpenRecentFile);
     }

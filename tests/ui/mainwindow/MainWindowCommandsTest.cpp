@@ -346,9 +346,6 @@ TEST_F(MainWindowCommands, LeavingAModeWhileRecordingAsksFirst)
 TEST_F(MainWindowCommands, TheSpeedButtonShowsTheChosenSpeed)
 {
     ASSERT_NE(window->playbackSpeedButton, nullptr);
-    QAction half(QStringLiteral("1/2x"));
-    half.setObjectName(QStringLiteral("action_harfTime"));
-    window->OnSpeedIconChanged(&half);
     const auto picture = [](const QIcon& icon, QIcon::Mode mode) {
         return icon.pixmap(24, 24, mode).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     };
@@ -356,6 +353,12 @@ TEST_F(MainWindowCommands, TheSpeedButtonShowsTheChosenSpeed)
         return QImage(QStringLiteral(":VeliraRuzivodi/Resources/Icon/") + QLatin1String(name))
             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     };
+    // Before a speed is chosen the button shows the normal one, the speed at start.
+    EXPECT_EQ(picture(window->playbackSpeedButton->icon(), QIcon::Normal), file("1x.png"));
+    EXPECT_EQ(picture(window->playbackSpeedButton->icon(), QIcon::Active), file("1xb.png"));
+    QAction half(QStringLiteral("1/2x"));
+    half.setObjectName(QStringLiteral("action_harfTime"));
+    window->OnSpeedIconChanged(&half);
     const QImage shown = picture(window->playbackSpeedButton->icon(), QIcon::Normal);
     const QImage active = picture(window->playbackSpeedButton->icon(), QIcon::Active);
     EXPECT_EQ(shown, file("1-2x.png"));
