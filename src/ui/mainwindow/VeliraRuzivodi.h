@@ -7,8 +7,10 @@
 #include "ui/mainwindow/VeliraRuzivodiInterface.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QMap>
+#include <QtCore/QPointer>
 #include <QtCore/QRect>
 #include <QtCore/QStringList>
 // Before any file of the window says "using namespace Velira": the application header declares
@@ -34,6 +36,7 @@ class PatternPropertyWidget;
 class PropertyEditorUtil;
 class PropertyEditorWidget;
 class QAction;
+class QChildEvent;
 class QCloseEvent;
 class QDockWidget;
 class QGridLayout;
@@ -495,6 +498,8 @@ public:
     // ---- Action state helpers: an action is touched only when it exists and differs ---------------
     // The action of the main window with the object name, or null while the form has none.
     QAction* FindAction(const char* objectName) const;
+    // The tool bar of the inner frames with the object name, or null.
+    VLToolBar* FindToolBar(const char* objectName) const;
     static void SetActionChecked(QAction* action, bool checked);
     static void SetActionEnabled(QAction* action, bool enabled);
     static void SetActionVisible(QAction* action, bool visible);
@@ -502,6 +507,19 @@ public:
 
     // Every action and menu of the menu bar, reached by its object name.
     Ui::VeliraRuzivodiClass ui;
+
+    // The menus follow the scene on every tick of the 3D window, with some hundred lookups by name
+    // each time: the names asked for, each with its action, or with none while the window has no
+    // action of that name (an action added or removed empties the table), and the tool bars found
+    // (a tool bar not found is looked for again).
+    template <typename T>
+    struct NamedLookup
+    {
+        QByteArray name;
+        QPointer<T> object;
+    };
+    mutable QHash<const char*, NamedLookup<QAction>> actionsByName;
+    mutable QHash<const char*, NamedLookup<VLToolBar>> toolBarsByName;
 
     // The docks with their show and docking actions, in the same order (null actions are skipped
     // by the dock title bars' menu).
@@ -735,6 +753,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // An action added or removed: FindAction looks its names up anew.
+    void childEvent(QChildEvent* event) override;
 
 private:
     // The writer of a save kind at the chosen path (folder: its folder, to remember); fileName is

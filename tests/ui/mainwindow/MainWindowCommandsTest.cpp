@@ -98,7 +98,9 @@
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -440,6 +442,32 @@ TEST_F(MainWindowCommands, ToolActionsFollowTheToolAndWaitForTheProjectStartUp)
     EXPECT_FALSE(simulationToggle->isVisible());
     EXPECT_FALSE(simulationToggle->isChecked()) << "its tool bar is hidden in sketch mode";
     EXPECT_TRUE(sketchToggle->isVisible());
+}
+
+// The menus look their actions and tool bars up by name on every tick of the 3D window: an action
+// the window gains after a lookup found none is found, one it loses is no longer returned, and a
+// name passed in a reused buffer finds the action of the text it holds now.
+TEST_F(MainWindowCommands, LookupsByNameFollowTheActionsTheWindowGainsAndLoses)
+{
+    EXPECT_EQ(window->FindAction("actionShown_Later"), nullptr);
+    auto* later = new QAction(window.get());
+    later->setObjectName(QStringLiteral("actionShown_Later"));
+    EXPECT_EQ(window->FindAction("actionShown_Later"), later);
+    delete later;
+    EXPECT_EQ(window->FindAction("actionShown_Later"), nullptr);
+
+    std::array<char, 64> buffer{};
+    for (QAction* action : {ui().action_SimStop, ui().action_NewFile}) {
+        const QByteArray name = action->objectName().toLatin1();
+        ASSERT_FALSE(name.isEmpty());
+        ASSERT_LT(static_cast<std::size_t>(name.size()), buffer.size());
+        std::memcpy(buffer.data(), name.constData(), static_cast<std::size_t>(name.size()) + 1);
+        EXPECT_EQ(window->FindAction(buffer.data()), action) << name.constData();
+    }
+    VLToolBar* measure = window->FindToolBar("Measure ToolBar");
+    ASSERT_NE(measure, nullptr);
+    EXPECT_EQ(measure->objectName(), QStringLiteral("Measure ToolBar"));
+    EXPECT_EQ(window->FindToolBar("Measure ToolBar"), measure);
 }
 
 TEST_F(MainWindowCommands, LockedPatternsAndInternalShapesDisableTheirDrawingTools)
