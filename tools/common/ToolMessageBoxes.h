@@ -19,6 +19,10 @@ public:
 
     int Run(const Velira::MessageBoxRequest& request) override
     {
+        if (!expected.isEmpty() && request.text.contains(expected)) {
+            std::fprintf(stderr, "expected message: %s\n", request.text.toLocal8Bit().constData());
+            return Velira::InitialMessageBoxResult(request.boxType);
+        }
         ++shown;
         std::fprintf(stderr, "message: %s\n", request.text.toLocal8Bit().constData());
         return Velira::InitialMessageBoxResult(request.boxType);
@@ -26,6 +30,8 @@ public:
     void RequestProgramEnd() override {}
 
     int shown = 0;
+    // A box whose text holds this is part of the tool's run and not counted.
+    QString expected;
 
 private:
     Velira::MessageBoxService* previous = nullptr;

@@ -79,9 +79,9 @@ TEST(ShippedAssets, InstallLikeTheRunCommandAndKeepWhatTheUserHas)
     ASSERT_TRUE(VeliraTest::InstallShippedAssets());
     for (const QStringList& folder : GetDefaultAssetFolders())
         EXPECT_TRUE(QFileInfo(assets + folder[1]).isDir()) << qPrintable(folder[1]);
-    for (const char* file :
-         {"Preferences/style.xml", "Preferences/styleSheet.xml", "Preferences/c0.png",
-          "Preferences/3D_Background_Image/img_3dwindow_bg_VD5.png", "Avatar/Body/Female_A_V0_2_2.avt"})
+    for (const char* file : {"Preferences/style.xml", "Preferences/styleSheet.xml", "Preferences/c0.png",
+                             "Preferences/3D_Background_Image/img_3dwindow_bg_VD5.png",
+                             "Avatar/Body/Female_A_V0_2_2.avt", "Project/Default_VD5.ZPrj"})
         EXPECT_TRUE(QFileInfo::exists(assets + QLatin1String(file))) << file;
     QFile kept(palette);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
