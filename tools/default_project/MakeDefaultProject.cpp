@@ -51,9 +51,10 @@ constexpr const char* kProjectPicture = "Project/Default_VD5.png";
 constexpr const char* kAvatar = "Avatar/Body/Female_A_V0_2_2.avt";
 // Room left around the body: a tenth of its height above the head and below the feet together.
 constexpr float kMargin = 1.1f;
-// The narrowest 3D window the framing still fits: narrower than the first window on any common
-// screen shape, so that the body stays whole there too.
-constexpr float kNarrowestAspect = 0.6f;
+// The narrowest 3D window the framing still fits: the first window's 3D window on a screen of
+// five by four is about this narrow (on a wider screen it is wider), so the body stays whole there
+// too.
+constexpr float kNarrowestAspect = 0.45f;
 
 // Points home, settings and temporary folders into the scratch folder before the application
 // exists, so that the run neither reads nor changes the user's settings and asset folder.

@@ -1,7 +1,7 @@
 // The project a first start opens (the shipped Project/Default_VD5.ZPrj), opened by the main
 // window's project start-up as a first start opens it, on a real X screen: no message, the shipped
 // female avatar stands in the scene with the new scene's lights, on the shipped backdrop, and the
-// camera takes in her whole body, at the window's first size and in a narrower window too.
+// camera takes in her whole body, at the window's first size and in narrower and wider windows too.
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "engine/avatar/Avatar.h"
@@ -165,12 +165,15 @@ TEST(DefaultProject, AFirstStartShowsTheFemaleAvatarLitAndWholeOnTheBackdrop)
     EXPECT_GT(std::abs(wall.red() - 102) + std::abs(wall.green() - 102) + std::abs(wall.blue() - 102), 40)
         << "the backdrop, not the clear colour, behind the body";
 
-    // A narrower window (six wide to ten high) still shows the whole body.
+    // The first window's 3D window on a screen of five by four (about nine wide to twenty high)
+    // and a wide one still show the whole body.
     window->view3DWidget->makeCurrent();
     const int width = camera->viewportWidth;
     const int height = camera->viewportHeight;
-    camera->SetViewport(0, 0, 600, 1000);
-    EXPECT_EQ(CornersOutside(*camera, body), 0);
+    for (const QSize size : {QSize(450, 1000), QSize(1000, 700)}) {
+        camera->SetViewport(0, 0, size.width(), size.height());
+        EXPECT_EQ(CornersOutside(*camera, body), 0) << size.width() << " x " << size.height();
+    }
     camera->SetViewport(0, 0, width, height);
 
     scene->DeleteAvatar(avatar);
