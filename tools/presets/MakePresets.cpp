@@ -60,7 +60,7 @@ namespace {
 // Per fabric: areal density in g/mm2 (0.0003 is 300 g/m2), stretch and bending stiffness along the
 // weft and the warp, shear stiffness, buckling ratio and stiffness, friction. "Default" holds the
 // values a new fabric starts with, so that its preset name is found among the presets.
-struct FabricSpec
+struct FabricPhysics
 {
     const char* name;
     float density;
@@ -72,7 +72,7 @@ struct FabricSpec
     float friction;
 };
 
-constexpr FabricSpec kFabrics[] = {
+constexpr FabricPhysics kFabrics[] = {
     {"Default", 0.0003f, 100000.f, 100000.f, 10000.f, 2000.f, 2000.f, 0.8f, 0.8f, 0.03f},
     {"Cotton_Poplin", 0.000115f, 130000.f, 110000.f, 9000.f, 1400.f, 1600.f, 0.8f, 0.8f, 0.03f},
     {"Cotton_Twill", 0.00022f, 160000.f, 180000.f, 14000.f, 3000.f, 3400.f, 0.8f, 0.8f, 0.03f},
@@ -87,7 +87,7 @@ constexpr FabricSpec kFabrics[] = {
 bool WritePhysicalProperties(const QDir& preset)
 {
     bool ok = QDir().mkpath(preset.filePath(QStringLiteral("Physical_Property")));
-    for (const FabricSpec& f : kFabrics) {
+    for (const FabricPhysics& f : kFabrics) {
         PatternPhysicalProperty p;
         p.name = QLatin1String(f.name);
         p.density = f.density;
@@ -170,7 +170,7 @@ bool WriteRenderSizes(const QDir& preset)
 // ---- Stitches ------------------------------------------------------------------------------------
 // Lengths in millimetres: the stitch's length and the gap after it, the thread's thickness, and for
 // zigzag and overlock stitches the width they span.
-struct StitchSpec
+struct StitchPreset
 {
     const char* name;
     const char* kind;
@@ -182,7 +182,7 @@ struct StitchSpec
 };
 
 constexpr std::array<float, 3> kDarkThread{0.22f, 0.22f, 0.24f};
-constexpr StitchSpec kStitches[] = {
+constexpr StitchPreset kStitches[] = {
     {"Basic", "Basic", 3.0f, 0.8f, 0.4f, 0.4f, kDarkThread},
     {"Overlock", "Overlock", 2.0f, 0.f, 0.35f, 4.0f, kDarkThread},
     {"Pick_Stitch", "Pick Stitch", 0.8f, 5.0f, 0.5f, 0.5f, kDarkThread},
@@ -196,7 +196,7 @@ QString StitchFolder()
 
 // A stitch as the stitch page leaves it: one thread material per colorway over the stitch's picture,
 // tinted with the thread's colour.
-void MakeStitch(StitchProperty& stitch, const StitchSpec& s)
+void MakeStitch(StitchProperty& stitch, const StitchPreset& s)
 {
     stitch.Material2DList::Clear();
     stitch.AddMaterial2D();
@@ -224,7 +224,7 @@ void MakeStitch(StitchProperty& stitch, const StitchSpec& s)
 
 bool WriteStitches(std::map<QString, std::unique_ptr<StitchProperty>>& made)
 {
-    for (const StitchSpec& s : kStitches) {
+    for (const StitchPreset& s : kStitches) {
         auto stitch = std::make_unique<StitchProperty>();
         MakeStitch(*stitch, s);
         stitch->UpdatePreviewImages();
