@@ -258,6 +258,7 @@ Camera* SceneGraph::CreateCamera(const vec3& position, const vec3& angles, bool 
     Camera* camera = owned.get();
     rootNode->AddChild(owned.release());
     cameras.push_back(camera);
+    camera->SetViewCentreProvider(&viewCentre);
     camera->SetPosition(vec3(0.f, 920.f, 3000.f));
     camera->SetOrientation(vec3(0.f, 1.f, 0.f), homeAngles.x);
     if (makeActive)

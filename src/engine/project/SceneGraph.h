@@ -5,6 +5,7 @@
 #include "engine/library/IAvatarScene.h"
 #include "engine/project/ClothFileInfo.h"
 #include "engine/project/Window.h"
+#include "engine/render/SceneViewCentre.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -137,6 +138,7 @@ public:
     // vertical axis. A camera that is not transient takes its home height and tilt from the
     // "camera_axisY_position" and "camera_axisX_angle" settings when they are set; a transient one
     // (brought in by a file) has no home values. With makeActive it becomes the current camera.
+    // Its preset views (front, back, ...) look at the current avatar, else at the garment.
     Camera* CreateCamera(const vec3& position, const vec3& angles, bool makeActive, bool transient);
     // Makes every camera that is not transient current in turn (the last stays current), then
     // deletes the transient ones. Without a current camera afterwards, none is current until the
@@ -364,6 +366,9 @@ public:
     // ---------------------------------------------------------------------------------------------
 
     // ---- Members, in the order of construction ---------------------------------------------------
+    // What every camera of the scene centres its preset views on (the avatar, else the garment);
+    // made before the cameras and gone after them.
+    SceneViewCentre viewCentre;
     Camera* currentCamera = nullptr;
     // Every frame puts the current camera into a fixed pose before the avatar.
     bool presentationCamera = false;

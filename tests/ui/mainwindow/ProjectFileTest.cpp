@@ -150,7 +150,7 @@ protected:
 
     AvatarRoot* LoadAvatar()
     {
-        const QString path = VeliraTest::programDataFile(QStringLiteral("Avatar/Body/Female_A_V0_2_2.avt"));
+        const QString path = VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/Female_A_V0_2_2.avt"));
         EXPECT_FALSE(path.isEmpty()) << "the asset folder lacks the avatar";
         if (path.isEmpty() || !scene->LoadAvatar(path, false))
             return nullptr;

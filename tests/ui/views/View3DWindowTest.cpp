@@ -932,8 +932,9 @@ TEST_F(View3DWindowTest, AQualityPresetBecomesTheActiveSettingsAndTheSimulationP
     ScopedService<MainFrameBase> frameSlot(&frame);
     SimulationProperties& active = Library::GetSimulationSettings();
     const QByteArray saved = active.ToRecord();
-
-    // No such preset: the settings stay, the page still shows.
+    // Without the shipped qualities beside the program there is no such preset: the settings
+    // stay, the page still shows.
+    Library::ReleasePresetCollections();
     scene->OnBestSimulation();
     EXPECT_EQ(active.ToRecord(), saved);
     EXPECT_EQ(frame.pages, (std::vector<Element*>{&active}));
