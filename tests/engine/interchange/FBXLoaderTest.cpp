@@ -38,6 +38,15 @@ QByteArray WithSetting(QByteArray text, const char* name, const char* kind, cons
     return text.replace(valueAt, end - valueAt, value);
 }
 
+// The ASCII file without one global setting, as files that leave it to the reader.
+QByteArray WithoutSetting(QByteArray text, const char* name)
+{
+    const qsizetype at = text.indexOf(QByteArray("P: \"") + name + "\"");
+    EXPECT_GE(at, 0) << name;
+    const qsizetype start = text.lastIndexOf('\n', at) + 1;
+    return text.remove(start, text.indexOf('\n', at) + 1 - start);
+}
+
 class FbxLoading : public ::testing::Test
 {
 protected:
@@ -106,11 +115,14 @@ TEST(FbxStartNode, IsWhereTheTreeBranches)
     EXPECT_EQ(FBXLoader::FindStartNode(nullptr), nullptr);
 }
 
-// Units and axes: the file's unit gives the millimetres with auto-scale (converting to centimetres
-// first), the caller's scale without; a Z-up file is turned onto Y before anything is read.
+// Units and axes: the file's unit gives the millimetres (converting to centimetres first), with
+// auto-scale or without; the caller's scale only those of a file that names no unit, and
+// auto-scale takes such a file for centimetres. A Z-up file is turned onto Y before anything is
+// read.
 TEST_F(FbxLoading, UnitsAndAxesBecomeTheProgramsFrame)
 {
     const QByteArray strip = StripText();
+    const QByteArray unsaid = WithoutSetting(WithoutSetting(strip, "UnitScaleFactor"), "OriginalUnitScaleFactor");
     const struct
     {
         const char* what;
@@ -122,7 +134,14 @@ TEST_F(FbxLoading, UnitsAndAxesBecomeTheProgramsFrame)
     } cases[] = {
         {"centimetres", strip, true, 1.0f, 10.0f, {0, 2000, 0}},
         {"metres", WithSetting(strip, "UnitScaleFactor", "double", "100"), true, 1.0f, 10.0f, {0, 200000, 0}},
-        {"the caller's scale", WithSetting(strip, "UnitScaleFactor", "double", "100"), false, 2.5f, 2.5f, {0, 500, 0}},
+        {"metres, the caller's scale ignored",
+         WithSetting(strip, "UnitScaleFactor", "double", "100"),
+         false,
+         2.5f,
+         10.0f,
+         {0, 200000, 0}},
+        {"no unit named, the caller's scale", unsaid, false, 2.5f, 2.5f, {0, 500, 0}},
+        {"no unit named, auto-scale", unsaid, true, 2.5f, 10.0f, {0, 2000, 0}},
         {"Z up",
          WithSetting(WithSetting(WithSetting(strip, "UpAxis", "int", "2"), "FrontAxis", "int", "1"), "FrontAxisSign",
                      "int", "-1"),
