@@ -173,6 +173,50 @@ TEST_F(FbxLoading, UnitsAndAxesBecomeTheProgramsFrame)
     }
 }
 
+// Numbers no scene holds are refused: a unit that is no length a scene is measured in, by the
+// layer before anything is built; a coordinate that is finite in the file but lies beyond any
+// scene once in millimetres (also through a large unit), when the avatar is built, before any skin
+// is made; one beyond single precision, or not a number, by the layer.
+TEST_F(FbxLoading, NumbersBeyondAnySceneAreRefused)
+{
+    const QByteArray strip = StripText();
+    const QByteArray corner = "50.000000,200.000000,0.000000";
+    ASSERT_TRUE(strip.contains(corner));
+    const auto withCorner = [&strip, &corner](const char* value) {
+        return QByteArray(strip).replace(corner, QByteArray(value) + ",200.000000,0.000000");
+    };
+    const QString unit = "The file's unit is no length a scene is measured in.";
+    const struct
+    {
+        const char* what;
+        QByteArray text;
+        bool autoScale;
+        QString layerReason; // empty: the scene loads, the avatar is refused
+    } cases[] = {
+        {"a unit of 1e-30 cm", WithSetting(strip, "UnitScaleFactor", "double", "1e-30"), true, unit},
+        {"a unit of 1e30 cm", WithSetting(strip, "UnitScaleFactor", "double", "1e30"), false, unit},
+        {"a coordinate of 3e37 auto-scaled", withCorner("3e37"), true, QString()},
+        {"a coordinate of 3e37 at the file's unit", withCorner("3e37"), false, QString()},
+        {"a coordinate of 1e6 km", WithSetting(withCorner("1e6"), "UnitScaleFactor", "double", "100000"), true,
+         QString()},
+        {"a coordinate of 1e39", withCorner("1e39"), true, "The file holds inconsistent data."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.shown.clear();
+        FBXLoader loader(folder.Write(QStringLiteral("far.fbx"), c.text));
+        EXPECT_EQ(Build(loader, c.autoScale, 1.0f), nullptr);
+        if (!c.layerReason.isEmpty()) {
+            EXPECT_EQ(errors, (QStringList{"Faild Loaded FBX Scene", c.layerReason}));
+            continue;
+        }
+        EXPECT_TRUE(errors.isEmpty());
+        EXPECT_EQ(InterchangeTest::ShownTexts(boxes), std::vector<QString>{"Failed to load. Corrupted file."});
+        // Nothing of the refused file is left to skin.
+        EXPECT_TRUE(loader.GetSkeletonMesh()->nodeToSkin.empty());
+    }
+}
+
 // The takes are listed in the file's order and made current in turn.
 TEST_F(FbxLoading, TakesAreListedInTheirOrder)
 {

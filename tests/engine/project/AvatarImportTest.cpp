@@ -334,6 +334,8 @@ TEST_F(AvatarImport, SuffixChoosesTheReaderAndFailureEmptiesTheScene)
         {Write("damaged.stl", "solid x\nfacet\nendsolid x\n"),
          "",
          {"Failed to load. Corrupted file.", "Failed to Load Avatar."}},
+        // Empty: nothing to load, which is no binary file.
+        {Write("empty.stl", ""), "", {"Failed to load. Corrupted file.", "Failed to Load Avatar."}},
         {dir.filePath("missing.avt"),
          "",
          {"Failed to read the Avatar file - unzip error - ", "Failed to Load Avatar."}},
