@@ -97,6 +97,8 @@ void ColladaLoader::ClearTables()
     controllerMap.clear();
     materialMap.clear();
     madeNodes.clear();
+    for (std::map<QByteArray, Transformer3D*>& byText : nodesByText)
+        byText.clear();
     skinSources.clear();
 }
 

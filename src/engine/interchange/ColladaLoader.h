@@ -2,8 +2,10 @@
 
 #include "engine/core/math/Matrix.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -83,6 +85,9 @@ public:
 
     // Every node pass 1 made, in the order it made them, with the element it was made from.
     std::vector<std::pair<daeElement*, Transformer3D*>> madeNodes;
+    // The first node made for each sid, name and id, in that order; filled when the first skin's
+    // joints are bound.
+    std::array<std::map<QByteArray, Transformer3D*>, 3> nodesByText;
 
     // The skins (ColladaSkins.cpp): a skin controller per <controller>, its joints bound to the
     // nodes of the tree by the instance, its mesh placed once the tree stands, and one-joint skins

@@ -357,6 +357,10 @@ void VDFbxSkeletonMesh::BuildSkins(FbxNode* /*start*/, FbxTime /*time*/)
     // Every skin has every joint of the file, a joint's index being its place in the joint list;
     // the joint nodes themselves are set when the skin goes onto its node.
     const auto jointCount = static_cast<std::uint32_t>(joints.size());
+    // A joint's index by its node, the first place it has in the list.
+    std::map<const FbxNode*, std::uint32_t> jointIndex;
+    for (std::uint32_t j = 0; j < jointCount; ++j)
+        jointIndex.emplace(joints[j], j);
     for (const auto& [node, shape] : nodeToShape) {
         const FbxMesh* mesh = node->GetMesh();
         const FbxSkin* fileSkin = mesh != nullptr ? mesh->GetSkin(0) : nullptr;
@@ -379,10 +383,10 @@ void VDFbxSkeletonMesh::BuildSkins(FbxNode* /*start*/, FbxTime /*time*/)
         skin->inverseBindMatrices.assign(jointCount, Matrix4());
         for (int c = 0; c < fileSkin->GetClusterCount(); ++c) {
             const FbxCluster* cluster = fileSkin->GetCluster(c);
-            const auto joint = std::find(joints.begin(), joints.end(), cluster->GetLink());
-            if (joint == joints.end())
+            const auto joint = jointIndex.find(cluster->GetLink());
+            if (joint == jointIndex.end())
                 continue; // a joint outside the start node's tree cannot move the skin
-            const auto index = static_cast<std::uint32_t>(joint - joints.begin());
+            const std::uint32_t index = joint->second;
             const Matrix4 inverseBind = Matrix4Inverse(ToEngineMatrix(cluster->transformLink, importScale));
             // A bind transform that cannot be inverted leaves the joint unbound: it would turn the
             // skin into infinities.
