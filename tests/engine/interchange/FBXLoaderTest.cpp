@@ -18,6 +18,8 @@
 #include "support/FbxTestFiles.h"
 
 #include <QtCore/QFile>
+#include <assimp/Exporter.hpp>
+#include <assimp/scene.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,6 +47,64 @@ QByteArray WithoutSetting(QByteArray text, const char* name)
     EXPECT_GE(at, 0) << name;
     const qsizetype start = text.lastIndexOf('\n', at) + 1;
     return text.remove(start, text.indexOf('\n', at) + 1 - start);
+}
+
+// The two-bone strip with its mesh inside a group 50 cm along Z (the bones stay at the top): the
+// skin's bind matrices see the mesh where the group puts it.
+bool WriteGroupedStripFbx(const QString& path)
+{
+    aiScene file;
+    file.mRootNode = new aiNode("Scene");
+    auto* hips = new aiNode("Hips");
+    auto* group = new aiNode("Group");
+    auto* body = new aiNode("Body");
+    file.mRootNode->mNumChildren = 2;
+    file.mRootNode->mChildren = new aiNode* [2] { hips, group };
+    hips->mParent = group->mParent = file.mRootNode;
+    aiMatrix4x4::Translation(aiVector3D(0, 0, 50), group->mTransformation);
+    group->mNumChildren = 1;
+    group->mChildren = new aiNode* [1] { body };
+    body->mParent = group;
+    auto* knee = new aiNode("Knee");
+    aiMatrix4x4::Translation(aiVector3D(0, 100, 0), knee->mTransformation);
+    knee->mParent = hips;
+    hips->mNumChildren = 1;
+    hips->mChildren = new aiNode* [1] { knee };
+    aiMesh& mesh = VeliraTest::AddOnlyMesh(file, body);
+    mesh.mNumVertices = 6;
+    mesh.mVertices = new aiVector3D[6];
+    for (unsigned int r = 0; r < 3; ++r) {
+        mesh.mVertices[2 * r] = aiVector3D(0, 100.0f * r, 0);
+        mesh.mVertices[2 * r + 1] = aiVector3D(50, 100.0f * r, 0);
+    }
+    mesh.mNumFaces = 4;
+    mesh.mFaces = new aiFace[4];
+    const unsigned int corners[4][3] = {{0, 1, 3}, {0, 3, 2}, {2, 3, 5}, {2, 5, 4}};
+    for (unsigned int f = 0; f < 4; ++f) {
+        mesh.mFaces[f].mNumIndices = 3;
+        mesh.mFaces[f].mIndices = new unsigned int[3]{corners[f][0], corners[f][1], corners[f][2]};
+    }
+    // Mesh space to bone space at binding: the group's placement, then the bone's inverse.
+    aiMatrix4x4 hipsOffset;
+    aiMatrix4x4::Translation(aiVector3D(0, 0, 50), hipsOffset);
+    aiMatrix4x4 kneeOffset;
+    aiMatrix4x4::Translation(aiVector3D(0, -100, 50), kneeOffset);
+    const auto bone = [](const char* name, std::vector<aiVertexWeight> weights, const aiMatrix4x4& offset) {
+        auto* made = new aiBone();
+        made->mName = name;
+        made->mOffsetMatrix = offset;
+        made->mNumWeights = static_cast<unsigned int>(weights.size());
+        made->mWeights = new aiVertexWeight[weights.size()];
+        std::copy(weights.begin(), weights.end(), made->mWeights);
+        return made;
+    };
+    mesh.mNumBones = 2;
+    mesh.mBones = new aiBone* [2] {
+        bone("Hips", {{0, 1.0f}, {1, 1.0f}, {2, 0.5f}, {3, 0.5f}}, hipsOffset),
+            bone("Knee", {{2, 0.5f}, {3, 0.5f}, {4, 1.0f}, {5, 1.0f}}, kneeOffset),
+    };
+    Assimp::Exporter exporter;
+    return exporter.Export(&file, "fbxa", QFile::encodeName(path).toStdString()) == aiReturn_SUCCESS;
 }
 
 class FbxLoading : public ::testing::Test
@@ -214,6 +274,34 @@ TEST_F(FbxLoading, NumbersBeyondAnySceneAreRefused)
         EXPECT_EQ(InterchangeTest::ShownTexts(boxes), std::vector<QString>{"Failed to load. Corrupted file."});
         // Nothing of the refused file is left to skin.
         EXPECT_TRUE(loader.GetSkeletonMesh()->nodeToSkin.empty());
+    }
+}
+
+// A skinned mesh inside a group stands where the group puts it, at rest and when its joints move:
+// the skin's rest shape lies in the world, as its bind matrices see it.
+TEST_F(FbxLoading, ASkinnedMeshInAGroupStandsWhereTheGroupPutsIt)
+{
+    const QString path = folder.Path(QStringLiteral("grouped.fbx"));
+    ASSERT_TRUE(WriteGroupedStripFbx(path));
+    FBXLoader loader(path);
+    AvatarRoot* root = Build(loader, false, 1.0f);
+    ASSERT_NE(root, nullptr) << qPrintable(errors.join(QLatin1Char(' ')));
+    SkinController* skin = MainSkin(root);
+    ASSERT_NE(skin, nullptr);
+    skin->UpdateSkinning(true);
+    VectorExpectations::ExpectNear(skin->boundsMin, {0, 0, 500}, 1e-2f);
+    VectorExpectations::ExpectNear(skin->boundsMax, {500, 2000, 500}, 1e-2f);
+    const auto named = std::find(skin->jointNames.begin(), skin->jointNames.end(), QStringLiteral("Knee"));
+    ASSERT_NE(named, skin->jointNames.end());
+    Transformer3D* knee = skin->GetJoint(static_cast<std::uint32_t>(named - skin->jointNames.begin()));
+    ASSERT_NE(knee, nullptr);
+    knee->SetLocalTransform(Matrix4::Translation({0, 400, 0}) * knee->local);
+    skin->UpdateSkinning(true);
+    for (std::uint32_t v = 0; v < skin->vertexCount; ++v) {
+        const vec3& rest = skin->restPositions[v];
+        const float lift = rest.y > 1500.0f ? 400.0f : (rest.y > 500.0f ? 200.0f : 0.0f);
+        VectorExpectations::ExpectNear(skin->positions[v], rest + vec3(0, lift, 0), 1e-2f);
+        EXPECT_NEAR(rest.z, 500.0f, 1e-2f);
     }
 }
 
