@@ -3,6 +3,7 @@
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/SkinController.h"
+#include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
 #include "engine/core/util/Archives.h"
 #include "engine/library/Library.h"
@@ -390,6 +391,32 @@ TEST_F(AvatarImport, AddModeKeepsAvatarsAndClearsTheirFileRecords)
     EXPECT_EQ(RootNames(), QStringList{"first"});
     for (const Kind kind : {Kind::Garment, Kind::Measures})
         Library::GetCurrentFile(kind).SetFile(QStringLiteral("NULL"));
+}
+
+// A main window that is asked to close every avatar and closes none.
+class WindowClosingNoAvatar : public MainFrameBase
+{
+public:
+    void CloseAllAvatars() override { ++asked; }
+    int asked = 0;
+};
+
+// An import that replaces the avatars replaces them also under a window that does not close them:
+// one avatar after each, of whatever kind.
+TEST_F(AvatarImport, ReplacingImportsLeaveOneAvatarWhateverTheWindowCloses)
+{
+    WindowClosingNoAvatar window;
+    const ScopedService<MainFrameBase> windowSlot(&window);
+    const QString obj = Write("first.obj", kSquareObj);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(Import(obj, false));
+        EXPECT_EQ(Roots().size(), 1u);
+    }
+    ASSERT_TRUE(scene.ImportFbxAvatar(QStringLiteral("tests/fixtures/blender/body-rigged.fbx"), 1.0f, false, false,
+                                      false, false, false));
+    ASSERT_EQ(Roots().size(), 1u);
+    EXPECT_EQ(Roots()[0]->name, QStringLiteral("body-rigged"));
+    EXPECT_EQ(window.asked, 3);
 }
 
 // A binary STL file is refused by the reader alone: one message, of the reader's own kind.
