@@ -122,7 +122,11 @@ bool StlReader::Read(const QString& path, float scale, bool autoScale, int xSour
         ShowMessageBox(Tr("Failed to load. Binary STL not supported - W14004"), 9);
         return false;
     }
-    if (!file.isOpen() || !options.IsValid() || !Parse(bytes)) {
+    if (!file.isOpen()) {
+        ShowMessage(Tr("Faild file open"));
+        return false;
+    }
+    if (!options.IsValid() || !Parse(bytes)) {
         mesh = StlMesh{};
         ShowMessage(Tr("Failed to load. Corrupted file."));
         return false;

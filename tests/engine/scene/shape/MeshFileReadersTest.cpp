@@ -184,9 +184,9 @@ TEST(MeshFileReaders, StlFacetsShareTheirCorners)
     EXPECT_EQ(reader.mesh.groups[0].indices, (Indices{0, 1, 2, 0, 2, 3, 4, 3, 2}));
 }
 
-// Each refusal of the reader names its reason: a file with nothing in it is no binary file, and a
-// scale that carries the file's numbers beyond any scene makes them as unusable as the numbers
-// themselves would be.
+// Each refusal of the reader names its reason: a file with nothing in it is no binary file, a scale
+// that carries the file's numbers beyond any scene makes them as unusable as the numbers themselves
+// would be, and a file that is not there is one that cannot be opened.
 TEST(MeshFileReaders, StlRefusalsNameTheirReason)
 {
     QTemporaryDir dir;
@@ -213,4 +213,8 @@ TEST(MeshFileReaders, StlRefusalsNameTheirReason)
         EXPECT_EQ(ShownTexts(boxes), std::vector<QString>{QString::fromLatin1(c.shown)});
         EXPECT_EQ(reader.mesh.GetPositionCount(), 0u);
     }
+    VeliraTest::RecordingMessageBoxService boxes;
+    StlReader reader;
+    EXPECT_FALSE(reader.Read(dir.filePath("absent.stl"), 1.0f, false, 0, 1, 2, false, false, false));
+    EXPECT_EQ(ShownTexts(boxes), std::vector<QString>{"Faild file open"});
 }
