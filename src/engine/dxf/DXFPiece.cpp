@@ -52,7 +52,7 @@ const DXFBlock* DXFPiece::SampleBlock() const
     return sampleIndex < blocks.size() ? &blocks[sampleIndex] : nullptr;
 }
 
-void DXFPiece::MatchSizes(const QString& sample)
+void DXFPiece::MatchSizes(const QString& sample, std::vector<QString>* dropped)
 {
     if (blocks.empty() || sample.isEmpty())
         return;
@@ -67,7 +67,13 @@ void DXFPiece::MatchSizes(const QString& sample)
     }
     sampleIndex = quint32(first);
     const std::size_t n = blocks[std::size_t(first)].outline.points.size();
-    std::erase_if(blocks, [n](const DXFBlock& block) { return block.outline.points.size() != n; });
+    std::erase_if(blocks, [n, dropped](const DXFBlock& block) {
+        if (block.outline.points.size() == n)
+            return false;
+        if (dropped != nullptr)
+            dropped->push_back(block.sizeName.isEmpty() ? block.blockName : block.sizeName);
+        return true;
+    });
     sampleIndex = quint32(FindSizeBlock(blocks, sample));
 
     // The other blocks' lines are read while the sample's take their positions, so the sample's

@@ -23,8 +23,8 @@ public:
     // number), the block named sample (ignoring case) made the sample, the blocks whose outline has
     // another point count dropped, and every point of the sample's outline and lines given the
     // position of the same point in each remaining block, in block order. Nothing for an empty
-    // piece or sample name.
-    void MatchSizes(const QString& sample);
+    // piece or sample name. The size names of the dropped blocks go to dropped when given.
+    void MatchSizes(const QString& sample, std::vector<QString>* dropped = nullptr);
     // Grades the piece's sample block (the first) by the table.
     void ApplyGradeRules(const GradeRuleTable& table);
 

@@ -236,8 +236,210 @@ TEST_F(DXFLoaderTest, APieceInPiecesIsJoinedClosedAndConvertedWithItsMarks)
     EXPECT_NEAR(block.grainAngle, 0.f, 1e-3f) << "the grain line runs up the piece";
 }
 
-// A file of no AAMA layout: loose top-level polylines make pieces of their own; an open line alone
-// gives no outline.
+// The AAMA marks as other programs draw them: a notch as a short LINE on layer 4, an arc as the bulge
+// of a polyline vertex, a corner the file fixes as a turn point (layer 2) on a smooth run of short
+// segments that would otherwise be taken for a curve.
+TEST_F(DXFLoaderTest, LineNotchesBulgesAndTurnPointsAreReadAsTheirLayersMarkThem)
+{
+    // A square whose right side bulges out into a half circle of radius 50 about (100, 50).
+    const QByteArray square = DxfPairs({{0, "LWPOLYLINE"},
+                                        {8, "1"},
+                                        {90, "4"},
+                                        {70, "1"},
+                                        {10, "0"},
+                                        {20, "0"},
+                                        {10, "100"},
+                                        {20, "0"},
+                                        {42, "1"},
+                                        {10, "100"},
+                                        {20, "100"},
+                                        {10, "0"},
+                                        {20, "100"}});
+    const QByteArray notch = DxfPairs({{0, "LINE"}, {8, "4"}, {10, "0"}, {20, "50"}, {11, "5"}, {21, "55"}});
+    const auto loader = Import(Write(QStringLiteral("marks.dxf"), OneBlockFile(square + notch)));
+    ASSERT_EQ(loader->GetPieces().size(), 1u);
+    const DXFBlock& block = *loader->GetPieces()[0].SampleBlock();
+    ASSERT_EQ(block.notches.size(), 1u);
+    EXPECT_TRUE(block.notches[0].drawnAsLine);
+    EXPECT_TRUE(Near(block.notches[0].position, vec2(0, 50)));
+    EXPECT_TRUE(Near(block.notches[0].tip, vec2(5, 55)));
+    EXPECT_FLOAT_EQ(block.notches[0].angle, 45.f);
+    EXPECT_TRUE(block.convertedLines.empty()) << "a notch is no internal line";
+    // The arc's points lie on the half circle, as curve points between the two corners it joins.
+    const DXFLine& outline = block.outline;
+    std::size_t onArc = 0;
+    float farthest = 0.f;
+    for (std::size_t k = 0; k < outline.points.size(); ++k) {
+        const vec2& p = outline.points[k];
+        if (outline.kinds[k] != DXFPointKind::Curve)
+            continue;
+        ++onArc;
+        EXPECT_NEAR(Length(p - vec2(100, 50)), 50.f, 0.05f) << k;
+        farthest = std::max(farthest, p.x);
+    }
+    EXPECT_GE(onArc, 10u);
+    EXPECT_NEAR(farthest, 150.f, 0.5f) << "the arc bulges out of the square";
+
+    // A run of 5-unit segments turning 10 degrees at each point, with a turn point in its middle.
+    std::vector<std::pair<float, float>> run{{0, -40}};
+    vec2 at(0.f, 0.f);
+    float heading = 0.f;
+    for (int k = 0; k < 9; ++k) {
+        run.emplace_back(at.x, at.y);
+        at = at + vec2(5.f * std::cos(heading), 5.f * std::sin(heading));
+        heading += 10.f * 3.14159265f / 180.f;
+    }
+    run.emplace_back(at.x, at.y);
+    const auto [turnX, turnY] = run[5];
+    QByteArray smooth = DxfPairs({{0, "POLYLINE"}, {8, "1"}, {66, "1"}, {70, "1"}});
+    for (const auto& [x, y] : run) {
+        const QByteArray xs = QByteArray::number(x, 'f', 6);
+        const QByteArray ys = QByteArray::number(y, 'f', 6);
+        smooth += DxfPairs({{0, "VERTEX"}, {8, "1"}, {10, xs.constData()}, {20, ys.constData()}});
+    }
+    smooth += DxfPairs({{0, "SEQEND"}});
+    const QByteArray xs = QByteArray::number(turnX, 'f', 6);
+    const QByteArray ys = QByteArray::number(turnY, 'f', 6);
+    for (bool withTurn : {false, true}) {
+        SCOPED_TRACE(withTurn ? "with the turn point" : "without it");
+        const QByteArray turn =
+            withTurn ? DxfPairs({{0, "POINT"}, {8, "2"}, {10, xs.constData()}, {20, ys.constData()}}) : QByteArray();
+        const auto smoothLoader = Import(Write(QStringLiteral("smooth.dxf"), OneBlockFile(smooth + turn)));
+        const DXFLine& line = smoothLoader->GetPieces()[0].SampleBlock()->outline;
+        const auto at5 = std::find_if(line.points.begin(), line.points.end(),
+                                      [&](const vec2& p) { return Near(p, vec2(turnX, turnY)); });
+        ASSERT_NE(at5, line.points.end());
+        const quint32 kind = line.kinds[std::size_t(at5 - line.points.begin())];
+        EXPECT_EQ(kind, withTurn ? DXFPointKind::Corner : DXFPointKind::Curve);
+        EXPECT_EQ(std::count(line.kinds.begin(), line.kinds.end(), DXFPointKind::Turn), 0)
+            << "turn points leave the conversion as corners";
+    }
+}
+
+// Piece texts as TEXT and as MTEXT (paragraphs, formatting codes and special characters taken out),
+// the material among them, and the texts of the ASTM annotation layer 15 that name no piece
+// information as annotations.
+TEST_F(DXFLoaderTest, TextsAndMultilineTextsGiveThePieceInformation)
+{
+    const QByteArray square = Polyline("1", {{0, 0}, {100, 0}, {100, 80}, {0, 80}}, true);
+    const QByteArray mtext = DxfPairs({{0, "MTEXT"},
+                                       {8, "1"},
+                                       {10, "5"},
+                                       {20, "60"},
+                                       {40, "2.5"},
+                                       {3, "{\\fArial|b1|i0;Piece Name: Front}\\PSize: \\H2.5x;M\\PQuantity"},
+                                       {1, ": 2\\PMaterial: Denim 12%%d\\P\\P"}});
+    const QByteArray texts = Text("Category: Skirt") +
+                             DxfPairs({{0, "TEXT"}, {8, "15"}, {10, "50"}, {20, "40"}, {1, "Cut on fold"}}) +
+                             DxfPairs({{0, "TEXT"}, {8, "15"}, {10, "50"}, {20, "30"}, {1, "Quantity: 4"}});
+    const auto loader = Import(Write(QStringLiteral("texts.dxf"), OneBlockFile(square + mtext + texts)));
+    ASSERT_EQ(loader->GetPieces().size(), 1u);
+    EXPECT_EQ(loader->GetPieces()[0].name, "Front");
+    const DXFBlock& block = *loader->GetPieces()[0].SampleBlock();
+    EXPECT_EQ(block.sizeName, "M");
+    EXPECT_EQ(block.material, QString::fromUtf8("Denim 12°"));
+    EXPECT_EQ(block.category, "Skirt");
+    EXPECT_EQ(block.quantity, 4) << "a keyword on layer 15 is piece information, the last one read wins";
+    ASSERT_EQ(block.annotations.size(), 1u);
+    EXPECT_EQ(block.annotations[0].text, "Cut on fold");
+    EXPECT_TRUE(Near(block.annotations[0].position, vec2(50, 40)));
+}
+
+// The outline test refuses an outline whose end runs back onto one of its points, and tells that from
+// an outline that a file digitised densely on the way to its end or from its start.
+TEST(DXFBlockConversion, AnOutlineThatFoldsOntoItselfIsRefusedAndADenseOneIsNot)
+{
+    const auto convert = [](std::vector<vec2> points, DXFOutlineProblem& problem) {
+        DXFBlock block;
+        block.cutLines.emplace_back(std::move(points), true, 1, 0);
+        block.PrepareLines();
+        const bool converted = block.ChooseOutline(false) && block.ConvertOutline();
+        problem = block.outlineProblem;
+        return converted;
+    };
+    DXFOutlineProblem problem = DXFOutlineProblem::None;
+    // The last point lies 0.05 from the fifth.
+    EXPECT_FALSE(convert({{0, 0}, {100, 0}, {100, 80}, {50, 80}, {50, 40}, {0, 80}, {50, 40.05f}}, problem));
+    EXPECT_EQ(problem, DXFOutlineProblem::FoldsOntoItself);
+    // Points 0.01 apart on the way to the closing corner and from the first one.
+    std::vector<vec2> dense{{0, 0}};
+    for (int k = 1; k < 20; ++k)
+        dense.emplace_back(0.01f * float(k), 0.f);
+    for (const vec2& corner : {vec2(100, 0), vec2(100, 80), vec2(0, 80)})
+        dense.push_back(corner);
+    for (int k = 19; k >= 1; --k)
+        dense.emplace_back(0.f, 0.01f * float(k));
+    EXPECT_TRUE(convert(dense, problem));
+    EXPECT_EQ(problem, DXFOutlineProblem::None);
+    // A triangle too small for its points to stay apart.
+    EXPECT_FALSE(convert({{0, 0}, {0.2f, 0}, {0.2f, 0.2f}}, problem));
+    EXPECT_EQ(problem, DXFOutlineProblem::TooFewPoints);
+}
+
+// A polyline is closed by the first bit of its flags alone: 128 (line type generation), which writers
+// set on open lines too, leaves it open.
+TEST_F(DXFLoaderTest, OnlyTheFirstFlagBitClosesAPolyline)
+{
+    for (const auto& [flags, closed] : {std::pair{"0", false}, std::pair{"1", true}, std::pair{"128", false},
+                                        std::pair{"129", true}, std::pair{"8", false}}) {
+        SCOPED_TRACE(flags);
+        const QByteArray line = DxfPairs({{0, "LWPOLYLINE"},
+                                          {8, "8"},
+                                          {70, flags},
+                                          {10, "0"},
+                                          {20, "0"},
+                                          {10, "50"},
+                                          {20, "0"},
+                                          {10, "50"},
+                                          {20, "50"},
+                                          {10, "10"},
+                                          {20, "50"}});
+        const QByteArray entities = Polyline("1", {{-100, -100}, {200, -100}, {200, 200}, {-100, 200}}, true) + line;
+        const auto loader = Import(Write(QStringLiteral("flags.dxf"), OneBlockFile(entities)));
+        const DXFBlock& block = *loader->GetPieces()[0].SampleBlock();
+        ASSERT_EQ(block.convertedLines.size(), 1u);
+        EXPECT_EQ(block.convertedLines[0].closed, closed);
+    }
+}
+
+// A file without cut lines and sew lines, as a plain drawing program writes it: every closed line
+// inside no other is a piece, with the closed lines inside it as internal lines, the open ones as base
+// lines and the texts inside it as its piece texts; an open line outside every piece is left out and
+// counted.
+TEST_F(DXFLoaderTest, AFileWithoutAamaLayersIsReadFlat)
+{
+    const auto closed = [](std::initializer_list<std::pair<float, float>> points) {
+        return Polyline("0", points, true);
+    };
+    const QByteArray top =
+        closed({{0, 0}, {100, 0}, {100, 100}, {0, 100}}) + closed({{10, 10}, {90, 10}, {90, 90}, {10, 90}}) +
+        Polyline("0", {{0, 50}, {5, 50}}, false) + closed({{200, 0}, {260, 0}, {260, 60}, {200, 60}}) +
+        Polyline("0", {{400, 0}, {450, 0}}, false) + Text("Quantity: 3", "220", "30") + Text("Size: L", "50", "50");
+    const auto loader = Import(Write(QStringLiteral("flat.dxf"), OneBlockFile(QByteArray(), top)));
+    EXPECT_TRUE(loader->IsFlat());
+    EXPECT_TRUE(loader->IsNotAama());
+    ASSERT_EQ(loader->GetPieces().size(), 2u);
+    const DXFBlock& square = *loader->GetPieces()[0].SampleBlock();
+    const DXFBlock& small = *loader->GetPieces()[1].SampleBlock();
+    EXPECT_NEAR(std::fabs(square.outline.Perimeter()), 400.f, 0.01f);
+    EXPECT_NEAR(std::fabs(small.outline.Perimeter()), 240.f, 0.01f);
+    ASSERT_EQ(square.convertedLines.size(), 2u);
+    const auto base = std::find_if(square.convertedLines.begin(), square.convertedLines.end(),
+                                   [](const DXFLine& line) { return line.baseLine; });
+    ASSERT_NE(base, square.convertedLines.end());
+    EXPECT_EQ(base->points.size(), 2u);
+    const auto inner = std::find_if(square.convertedLines.begin(), square.convertedLines.end(),
+                                    [](const DXFLine& line) { return !line.baseLine; });
+    ASSERT_NE(inner, square.convertedLines.end());
+    EXPECT_TRUE(inner->IsClosed());
+    EXPECT_EQ(square.sizeName, "L");
+    EXPECT_EQ(small.quantity, 3);
+    EXPECT_TRUE(small.convertedLines.empty());
+    EXPECT_EQ(loader->GetLeftOut().size(), 1) << loader->GetLeftOut().join("; ").toStdString();
+}
+
+// A file of no AAMA layout without a closed line: loose top-level polylines make pieces of their own;
+// an open line alone gives no outline.
 TEST_F(DXFLoaderTest, LooseLinesWithoutAnOutlineAreKeptAsFallbackLines)
 {
     const QByteArray top = Polyline("0", {{0, 0}, {10, 0}, {10, 10}}, false);
