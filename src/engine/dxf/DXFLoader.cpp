@@ -651,7 +651,8 @@ bool DXFLoader::MakeFlatPieces()
     }
     if (outside > 0)
         leftOut << QCoreApplication::translate(
-            "Velira::DXFLoader", "%n line(s) outside every piece: a base line is drawn on a piece.", nullptr, outside);
+            "Velira::DXFLoader", "%n line(s) lying outside every piece: base lines are drawn on pieces only.", nullptr,
+            outside);
     // The texts of the ENTITIES section name the piece they stand in.
     for (const DXFStoredText& text : topTexts) {
         const vec2 at = Planar(text.firstAlignment) * scale;
@@ -673,16 +674,42 @@ void DXFLoader::ResolveSizes(const GradeRuleTable* table)
 {
     MakeFlatPieces();
     PrepareBlocks();
+    // The sizes every piece takes, so that the garment's sizes mean the same for each of them.
+    sizeNames.clear();
+    sampleSizeIndex = 0;
+    QString firstRead;
+    for (const DXFPiece& piece : pieces) {
+        for (const DXFBlock& block : piece.blocks) {
+            if (block.sizeName.isEmpty())
+                continue;
+            if (firstRead.isEmpty())
+                firstRead = block.sizeName;
+            if (!sizeNames.contains(block.sizeName, Qt::CaseInsensitive))
+                sizeNames << block.sizeName;
+        }
+    }
+    std::sort(sizeNames.begin(), sizeNames.end(), LessByNameAndNumber);
+    const auto indexOf = [this](const QString& name) {
+        for (qsizetype i = 0; i < sizeNames.size(); ++i) {
+            if (sizeNames[i].compare(name, Qt::CaseInsensitive) == 0)
+                return int(i);
+        }
+        return -1;
+    };
+    QString sample = sampleSize;
+    if (!sizeNames.isEmpty() && indexOf(sample) < 0) {
+        if (!sample.isEmpty())
+            leftOut << LoaderText("The sample size %1 is none of the file's sizes; %2 is taken instead.")
+                           .arg(sample, firstRead);
+        sample = firstRead;
+    }
+    sampleSizeIndex = std::max(indexOf(sample), 0);
     for (DXFPiece& piece : pieces) {
         if (table != nullptr) {
             piece.ApplyGradeRules(*table);
             continue;
         }
-        std::vector<QString> dropped;
-        piece.MatchSizes(sampleSize, &dropped);
-        for (const QString& size : dropped)
-            leftOut << LoaderText("Size %1 of \"%2\": its outline has another number of points than the sample size's.")
-                           .arg(size, piece.name);
+        piece.MatchSizes(sample, sizeNames, &leftOut);
     }
 }
 

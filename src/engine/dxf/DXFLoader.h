@@ -81,6 +81,11 @@ public:
     bool GetPatternOption() const { return patternOption; }
     float GetRotation() const { return rotation; }
     const QString& GetSampleSize() const { return sampleSize; }
+    // Without a rule table, the sizes the file's blocks name, in size order (text, then trailing
+    // number), and the place of the sample size among them: the one the file names, else the size
+    // of the first block read. Empty when no block names a size.
+    const QStringList& GetSizeNames() const { return sizeNames; }
+    int GetSampleSizeIndex() const { return sampleSizeIndex; }
     const QString& GetGradeRuleTableName() const { return gradeRuleTableName; }
     const QString& GetAuthor() const { return author; }
     qint32 GetVersion() const { return version; }
@@ -124,6 +129,8 @@ private:
     std::vector<DXFStoredText> topTexts;
     bool flat = false;
     QStringList leftOut;
+    QStringList sizeNames;
+    int sampleSizeIndex = 0;
 };
 
 } // namespace Velira

@@ -339,12 +339,9 @@ void PatternEditor::AddDxfPatterns(const DXFLoader& loader, std::size_t patterns
         m_SizeNames += table->SizeNames();
         m_CurrentSize = table->SampleSizeIndex();
     } else if (!pieces.empty()) {
-        const DXFPiece& first = pieces.front();
-        for (const DXFBlock& block : first.blocks) {
-            if (!block.sizeName.isEmpty())
-                m_SizeNames << block.sizeName;
-        }
-        m_CurrentSize = int(first.sampleIndex);
+        // The sizes every piece of the file was given, whichever of them has blocks of which.
+        m_SizeNames += loader.GetSizeNames();
+        m_CurrentSize = loader.GetSampleSizeIndex();
     }
     if (!insertPositions)
         Lent(patterns).ArrangeInRows(int(patternsBefore), 5);

@@ -4,6 +4,7 @@
 // the piece texts, and rule files graded onto the sample size.
 #include "engine/dxf/DXFLoader.h"
 #include "engine/core/PatternImportOption.h"
+#include "engine/core/math/GeometricQueries.h"
 #include "engine/dxf/GradeRuleTable.h"
 #include "support/DxfText.h"
 
@@ -179,6 +180,91 @@ TEST_F(DXFLoaderTest, TheSizesOfAMultiSizeFileAreAlignedOnTheSampleSize)
         EXPECT_EQ(sample.convertedLines[0].graded.size(), sample.convertedLines[0].points.size())
             << "the seam line is aligned too";
     }
+}
+
+// Sizes whose curves a pattern program cut into points of their own: the points correspond at the
+// corners both sizes share and in between by their share of the way; a piece without a block of a
+// size, and a size whose outline has other corners, keep the sample's shape there and are named.
+TEST_F(DXFLoaderTest, SizesOfOtherPointCountsCorrespondAtTheirCorners)
+{
+    // A rectangle w x h whose top bulges up by a quarter of its width, the bulge cut into n points.
+    const auto piece = [](const char* size, const char* name, float w, float h, int n) {
+        QByteArray text = DxfPairs({{0, "POLYLINE"}, {8, "1"}, {66, "1"}, {70, "1"}});
+        std::vector<vec2> points{{0, 0}, {w, 0}, {w, h}};
+        for (int k = 1; k < n; ++k) {
+            const float t = float(k) / float(n);
+            points.emplace_back(w * (1.f - t), h + w / 4.f * std::sin(3.14159265f * t));
+        }
+        points.emplace_back(0.f, h);
+        for (const vec2& p : points) {
+            const QByteArray xs = QByteArray::number(p.x, 'f', 6);
+            const QByteArray ys = QByteArray::number(p.y, 'f', 6);
+            text += DxfPairs({{0, "VERTEX"}, {8, "1"}, {10, xs.constData()}, {20, ys.constData()}});
+        }
+        const QByteArray pieceName = QByteArray("Piece Name: ") + name;
+        const QByteArray sizeName = QByteArray("Size: ") + size;
+        const QByteArray block = QByteArray(name) + "_" + size;
+        return DxfPairs({{0, "BLOCK"}, {8, "1"}, {2, block.constData()}, {70, "0"}}) + text +
+               DxfPairs({{0, "SEQEND"}}) + Text(pieceName.constData()) + Text(sizeName.constData()) +
+               DxfPairs({{0, "ENDBLK"}});
+    };
+    const QByteArray file = DxfPairs({{0, "SECTION"}, {2, "BLOCKS"}}) + piece("S", "Front", 100, 80, 24) +
+                            piece("M", "Front", 110, 88, 31) + piece("S", "Back", 100, 80, 24) +
+                            piece("S", "Collar", 60, 20, 12) +
+                            DxfPairs({{0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}}) + Text("Sample Size: S") +
+                            DxfPairs({{0, "ENDSEC"}, {0, "EOF"}});
+    // The collar's M is a triangle: no corners it could share with the S.
+    QByteArray withCollarM = file;
+    const QByteArray collarM = DxfPairs({{0, "BLOCK"}, {8, "1"}, {2, "Collar_M"}, {70, "0"}}) +
+                               Polyline("1", {{0, 0}, {66, 0}, {33, 22}}, true) + Text("Piece Name: Collar") +
+                               Text("Size: M") + DxfPairs({{0, "ENDBLK"}});
+    withCollarM.insert(withCollarM.indexOf("  0\r\nENDSEC"), collarM);
+    const auto loader = Import(Write(QStringLiteral("sizes.dxf"), withCollarM));
+    EXPECT_EQ(loader->GetSizeNames(), (QStringList{"M", "S"}));
+    EXPECT_EQ(loader->GetSampleSizeIndex(), 1);
+    ASSERT_EQ(loader->GetPieces().size(), 3u);
+    EXPECT_EQ(loader->GetLeftOut(),
+              (QStringList{"\"Back\" has no size M: it keeps the sample size's shape there.",
+                           "Size M of \"Collar\": its outline does not correspond to the sample size's; the piece "
+                           "keeps the sample size's shape there."}));
+
+    const DXFLine& front = loader->GetPieces()[0].SampleBlock()->outline;
+    const DXFLine& frontM = [&]() -> const DXFLine& {
+        for (const DXFBlock& block : loader->GetPieces()[0].blocks) {
+            if (block.sizeName == "M")
+                return block.outline;
+        }
+        return front;
+    }();
+    ASSERT_NE(&frontM, &front);
+    ASSERT_NE(front.points.size(), frontM.points.size());
+    ASSERT_EQ(front.graded.size(), front.points.size());
+    for (std::size_t k = 0; k < front.points.size(); ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(front.graded[k].size(), 2u);
+        EXPECT_TRUE(Near(front.graded[k][1], front.points[k])) << "the sample's own place";
+        // In M every point lies on M's outline, and the corners on M's corners.
+        const vec2 m = front.graded[k][0];
+        float nearest = 1e9f;
+        for (std::size_t j = 0; j < frontM.points.size(); ++j) {
+            const vec2& a = frontM.points[j];
+            const vec2& b = frontM.points[(j + 1) % frontM.points.size()];
+            float t = 0.f;
+            nearest = std::min(nearest, Length(ClosestPointOnSegment2D(a, b, m, t) - m));
+        }
+        EXPECT_LT(nearest, 0.01f);
+    }
+    for (const auto& [small, large] : {std::pair{vec2(0, 0), vec2(0, 0)}, std::pair{vec2(100, 0), vec2(110, 0)},
+                                       std::pair{vec2(100, 80), vec2(110, 88)}, std::pair{vec2(0, 80), vec2(0, 88)}}) {
+        const auto at =
+            std::find_if(front.points.begin(), front.points.end(), [&](const vec2& p) { return Near(p, small); });
+        ASSERT_NE(at, front.points.end());
+        EXPECT_TRUE(Near(front.graded[std::size_t(at - front.points.begin())][0], large, 1e-2f));
+    }
+    // The back in M is the back in S.
+    const DXFLine& back = loader->GetPieces()[1].SampleBlock()->outline;
+    for (std::size_t k = 0; k < back.points.size(); ++k)
+        EXPECT_TRUE(Near(back.graded[k][0], back.points[k])) << k;
 }
 
 // A hand-laid block: the cut line in two open pieces that meet end to end, a spike running out of the

@@ -417,3 +417,30 @@ TEST(PatternEditorDxfImport, APieceLeftOutIsNamedWithItsReasonAndTheOthersComeIn
     ASSERT_NE(denseBoard.Find("Front"), nullptr);
     EXPECT_NEAR(LeftEdgeLength(GlobalPoints(*denseBoard.Find("Front"))), 600.f, 0.5f);
 }
+
+// One file with both sizes, whose curves Valentina cut into points of its own for each size: every
+// piece takes both sizes, its points corresponding at the corners they share, and switching the size
+// gives each piece the size's drafted lengths.
+TEST(PatternEditorDxfImport, AFileOfTwoSizesGivesEveryPieceBoth)
+{
+    DxfBoard board;
+    board.Load(DxfFixture("skirt_sizes_aama_r12.dxf"));
+    EXPECT_TRUE(board.messages.shown.empty()) << board.Messages().join(" | ").toStdString();
+    ASSERT_EQ(board.editor.patterns.size(), 3u);
+    EXPECT_EQ(board.editor.m_SizeNames, (QStringList{"M", "S"}));
+    EXPECT_EQ(board.editor.m_CurrentSize, 1) << "the file's sample size";
+    Pattern* front = board.Find("Front");
+    Pattern* back = board.Find("Back");
+    Pattern* band = board.Find("Waistband");
+    ASSERT_TRUE(front != nullptr && back != nullptr && band != nullptr);
+    for (const auto& [index, size] : {std::pair{0, kM}, std::pair{1, kS}, std::pair{0, kM}}) {
+        SCOPED_TRACE(size.name);
+        board.editor.ChangeSize(index, false);
+        EXPECT_NEAR(LeftEdgeLength(GlobalPoints(*front)), 10.f * (size.length + 2.f), 0.5f);
+        EXPECT_NEAR(Extent(GlobalPoints(*band), 0), 10.f * (size.waist + 3.f + 2.f), 0.5f);
+        ASSERT_EQ(back->InternalShapes.size(), 1u);
+        EXPECT_TRUE(
+            HasLength(HorizontalEdges(GlobalPoints(*back->InternalShapes[0])), 10.f * (size.hip / 4.f + 4.f), 0.5f))
+            << "the back's sew line follows the size";
+    }
+}
