@@ -342,7 +342,9 @@ TEST_F(DXFLoaderTest, LineNotchesBulgesAndTurnPointsAreReadAsTheirLayersMarkThem
                                         {10, "0"},
                                         {20, "100"}});
     const QByteArray notch = DxfPairs({{0, "LINE"}, {8, "4"}, {10, "0"}, {20, "50"}, {11, "5"}, {21, "55"}});
-    const auto loader = Import(Write(QStringLiteral("marks.dxf"), OneBlockFile(square + notch)));
+    // A mirror line (layer 6) across the piece: the line it folds along.
+    const QByteArray mirror = DxfPairs({{0, "LINE"}, {8, "6"}, {10, "50"}, {20, "0"}, {11, "50"}, {21, "100"}});
+    const auto loader = Import(Write(QStringLiteral("marks.dxf"), OneBlockFile(square + notch + mirror)));
     ASSERT_EQ(loader->GetPieces().size(), 1u);
     const DXFBlock& block = *loader->GetPieces()[0].SampleBlock();
     ASSERT_EQ(block.notches.size(), 1u);
@@ -350,7 +352,9 @@ TEST_F(DXFLoaderTest, LineNotchesBulgesAndTurnPointsAreReadAsTheirLayersMarkThem
     EXPECT_TRUE(Near(block.notches[0].position, vec2(0, 50)));
     EXPECT_TRUE(Near(block.notches[0].tip, vec2(5, 55)));
     EXPECT_FLOAT_EQ(block.notches[0].angle, 45.f);
-    EXPECT_TRUE(block.convertedLines.empty()) << "a notch is no internal line";
+    ASSERT_EQ(block.convertedLines.size(), 1u) << "a notch is no internal line, a mirror line is";
+    EXPECT_TRUE(Near(block.convertedLines[0].points.front(), vec2(50, 0)));
+    EXPECT_TRUE(Near(block.convertedLines[0].points.back(), vec2(50, 100)));
     // The arc's points lie on the half circle, as curve points between the two corners it joins.
     const DXFLine& outline = block.outline;
     std::size_t onArc = 0;
