@@ -118,10 +118,10 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
     // among them, in the releases from R10 to 2013.
     for (const char* lineEnd : {"\r\n", "\n", "\r"})
         seeds.push_back(VeliraTest::HandLaidPatternDxf(lineEnd));
-    for (const char* fixture :
-         {"tests/fixtures/dxf/ezdxf_pattern_r12.dxf", "tests/fixtures/dxf/ezdxf_shapes_r2000.dxf",
-          "tests/fixtures/dxf/skirt_S_aama_r10.dxf", "tests/fixtures/dxf/skirt_S_aama_2000.dxf",
-          "tests/fixtures/dxf/skirt_S_astm_2013.dxf", "tests/fixtures/dxf/skirt_M_flat_2000.dxf"}) {
+    for (const char* fixture : {"tests/fixtures/dxf/ezdxf_pattern_r12.dxf", "tests/fixtures/dxf/ezdxf_shapes_r2000.dxf",
+                                "tests/fixtures/dxf/skirt_S_aama_r10.dxf", "tests/fixtures/dxf/skirt_S_aama_2000.dxf",
+                                "tests/fixtures/dxf/skirt_S_astm_2013.dxf", "tests/fixtures/dxf/skirt_M_flat_2000.dxf",
+                                "tests/fixtures/dxf/ezdxf_pattern_r2018.dxf"}) {
         const QString path = VeliraTest::sourceTreeFile(QLatin1String(fixture));
         if (!path.isEmpty())
             seeds.push_back(ReadBytes(path));

@@ -195,7 +195,8 @@ void WriteDxfSeeds(std::vector<QByteArray>& seeds)
          {"tests/fixtures/dxf/valentina_dart_aama.dxf", "tests/fixtures/dxf/valentina_dart_astm.dxf",
           "tests/fixtures/dxf/valentina_sleeve_sizes_aama.dxf", "tests/fixtures/dxf/skirt_S_aama_r10.dxf",
           "tests/fixtures/dxf/skirt_M_aama_2013.dxf", "tests/fixtures/dxf/skirt_S_astm_r12.dxf",
-          "tests/fixtures/dxf/skirt_S_flat_r12.dxf", "tests/fixtures/dxf/skirt_sizes_aama_r12.dxf"}) {
+          "tests/fixtures/dxf/skirt_S_flat_r12.dxf", "tests/fixtures/dxf/skirt_sizes_aama_r12.dxf",
+          "tests/fixtures/dxf/ezdxf_pattern_r2018.dxf"}) {
         const QString path = VeliraTest::sourceTreeFile(QLatin1String(fixture));
         if (!path.isEmpty())
             seeds.push_back(QByteArray(1, '\0') + ReadBytes(path));

@@ -82,6 +82,50 @@ QByteArray Text(const char* value, const char* x = "0", const char* y = "0")
     return DxfPairs({{0, "TEXT"}, {8, "1"}, {10, x}, {20, y}, {40, "2.5"}, {1, value}});
 }
 
+// A piece in the newest layout from another DXF writer (tests/fixtures/dxf/make_fixtures.py): its
+// LWPOLYLINE cut line with a hem bent by a bulge, its sew line, a notch drawn as a LINE, a drill
+// hole, the grain across, its texts as one MTEXT of paragraphs and an annotation on layer 15.
+TEST_F(DXFLoaderTest, AnR2018PieceOfAnotherWriterGivesEveryMark)
+{
+    const auto loader = Import(Fixture("ezdxf_pattern_r2018.dxf"));
+    EXPECT_FALSE(loader->IsNotAama());
+    EXPECT_TRUE(loader->UsesInsertPositions());
+    ASSERT_EQ(loader->GetPieces().size(), 1u);
+    const DXFPiece& piece = loader->GetPieces()[0];
+    EXPECT_EQ(piece.name, "Front");
+    const DXFBlock& block = *piece.SampleBlock();
+    EXPECT_EQ(block.sizeName, "M");
+    EXPECT_EQ(block.quantity, 2);
+    EXPECT_EQ(block.material, "Cotton");
+    EXPECT_EQ(block.category, "Shirt");
+    ASSERT_EQ(block.annotations.size(), 1u);
+    EXPECT_EQ(block.annotations[0].text, "Cut on fold");
+    EXPECT_TRUE(Near(block.insertPosition, vec2(100, 50)));
+    EXPECT_NEAR(block.grainAngle, 270.f, 1e-3f) << "along +x";
+    ASSERT_EQ(block.notches.size(), 1u);
+    EXPECT_TRUE(block.notches[0].drawnAsLine);
+    EXPECT_TRUE(Near(block.notches[0].position, vec2(0, 60)));
+    ASSERT_EQ(block.drillHoles.size(), 1u);
+    EXPECT_TRUE(Near(block.drillHoles[0], vec2(50, 60)));
+    ASSERT_EQ(block.convertedLines.size(), 1u);
+    EXPECT_EQ(block.convertedLines[0].layer, 14);
+    EXPECT_TRUE(block.convertedLines[0].IsClosed());
+    // The hem from (100, 0) to (0, 0) bends 10 into the piece on a circle of radius 130 about
+    // (50, -120).
+    float deepest = 0.f;
+    std::size_t onArc = 0;
+    for (std::size_t k = 0; k < block.outline.points.size(); ++k) {
+        const vec2& p = block.outline.points[k];
+        if (block.outline.kinds[k] != DXFPointKind::Curve)
+            continue;
+        ++onArc;
+        EXPECT_NEAR(Length(p - vec2(50, -120)), 130.f, 0.05f) << k;
+        deepest = std::max(deepest, p.y);
+    }
+    EXPECT_GT(onArc, 5u);
+    EXPECT_NEAR(deepest, 10.f, 0.2f);
+}
+
 // The Valentina files of one size: the cut line on layer 1 becomes the outline, the seam line (layer
 // 8 in the AAMA layout, the sew line on layer 14 in the ASTM one) an internal line, placed by the
 // file's INSERT.
