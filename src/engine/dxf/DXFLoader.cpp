@@ -569,10 +569,15 @@ bool DXFLoader::MakeFlatPieces()
         for (const DXFBlock& block : piece.blocks) {
             if (!block.cutLines.empty() || !block.sewLines.empty())
                 return false;
+            // A block's lines stand where its INSERT placed it in the drawing.
+            const vec2 offset = insertsSeen ? block.insertPosition : vec2(0.f, 0.f);
             for (const std::vector<DXFLine>* list : {&block.otherLines, &block.internalLines}) {
                 for (const DXFLine& line : *list) {
-                    if (!line.points.empty())
-                        lines.push_back(line);
+                    if (line.points.empty())
+                        continue;
+                    lines.push_back(line);
+                    for (vec2& p : lines.back().points)
+                        p = p + offset;
                 }
             }
         }
@@ -666,6 +671,8 @@ bool DXFLoader::MakeFlatPieces()
     pieces.clear();
     for (DXFBlock& block : blocks)
         AddToPiece(block);
+    // The pieces stand where the drawing has them; no INSERT places them any more.
+    insertsSeen = false;
     flat = true;
     return true;
 }

@@ -53,23 +53,38 @@ float PathLength(const std::vector<vec2>& P, std::size_t a, std::size_t b)
     return length;
 }
 
-// The point the given length along the line from its point a, walking at most steps segments on
-// (round the end of a closed line); the last point reached when the line is shorter.
-vec2 PointAlong(const std::vector<vec2>& P, std::size_t a, std::size_t steps, float length)
+// Walks along a line from one of its points (round the end of a closed line), at most a given
+// number of segments on: the points at growing lengths along the way, each found from where the last
+// one was.
+class LineWalk
 {
-    const std::size_t n = P.size();
-    std::size_t k = a;
-    for (std::size_t step = 0; step < steps; ++step) {
-        const vec2& from = P[k];
-        const vec2& to = P[(k + 1) % n];
-        const float segment = Length(to - from);
-        if (length <= segment)
-            return segment > 0.f ? from + (to - from) * (length / segment) : from;
-        length -= segment;
-        k = (k + 1) % n;
+public:
+    LineWalk(const std::vector<vec2>& points, std::size_t from, std::size_t segments)
+        : P(points), k(from), left(segments)
+    {}
+    // The point the length along from the start; the last point reached when the way is shorter.
+    vec2 At(float length)
+    {
+        const std::size_t n = P.size();
+        while (left > 0) {
+            const vec2& from = P[k];
+            const vec2& to = P[(k + 1) % n];
+            const float segment = Length(to - from);
+            if (length <= passed + segment)
+                return segment > 0.f ? from + (to - from) * ((length - passed) / segment) : from;
+            passed += segment;
+            k = (k + 1) % n;
+            --left;
+        }
+        return P[k];
     }
-    return P[k];
-}
+
+private:
+    const std::vector<vec2>& P;
+    std::size_t k;
+    std::size_t left;
+    float passed = 0.f;
+};
 
 // The length once round a closed line, or from the first point to the last of an open one.
 float LineLength(const std::vector<vec2>& P, bool closed)
@@ -149,6 +164,7 @@ bool Correspond(const DXFLine& line, const DXFLine& other, std::vector<vec2>& po
         const float stretchB = round ? lengthB : PathLength(B, fromB, toB);
         const std::size_t stepsB = round ? B.size() : (toB + B.size() - fromB) % B.size();
         positions[fromA] = B[fromB];
+        LineWalk walk(B, fromB, stepsB);
         float along = 0.f;
         std::size_t k = fromA;
         for (std::size_t step = 0; step + 1 < n; ++step) {
@@ -157,7 +173,7 @@ bool Correspond(const DXFLine& line, const DXFLine& other, std::vector<vec2>& po
             if (k == toA)
                 break;
             const float share = stretchA > 0.f ? along / stretchA : 0.f;
-            positions[k] = PointAlong(B, fromB, stepsB, share * stretchB);
+            positions[k] = walk.At(share * stretchB);
         }
     }
     // An open line's last corner starts no stretch.

@@ -570,6 +570,19 @@ TEST_F(DXFLoaderTest, AFileWithoutAamaLayersIsReadFlat)
     EXPECT_EQ(small.quantity, 3);
     EXPECT_TRUE(small.convertedLines.empty());
     EXPECT_EQ(loader->GetLeftOut().size(), 1) << loader->GetLeftOut().join("; ").toStdString();
+
+    // A block of plain lines inserted into the drawing: its piece stands where the INSERT put it.
+    const QByteArray inserted =
+        DxfPairs({{0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {8, "0"}, {2, "PART"}, {70, "0"}}) +
+        closed({{0, 0}, {40, 0}, {40, 30}, {0, 30}}) + DxfPairs({{0, "ENDBLK"}, {0, "ENDSEC"}}) +
+        DxfPairs({{0, "SECTION"}, {2, "ENTITIES"}, {0, "INSERT"}, {8, "0"}, {2, "PART"}, {10, "500"}, {20, "20"}}) +
+        DxfPairs({{0, "ENDSEC"}, {0, "EOF"}});
+    const auto placed = Import(Write(QStringLiteral("inserted.dxf"), inserted));
+    ASSERT_EQ(placed->GetPieces().size(), 1u);
+    EXPECT_FALSE(placed->UsesInsertPositions());
+    const DXFLine& part = placed->GetPieces()[0].SampleBlock()->outline;
+    EXPECT_TRUE(
+        std::all_of(part.points.begin(), part.points.end(), [](const vec2& p) { return p.x >= 500.f && p.y >= 20.f; }));
 }
 
 // A file of no AAMA layout without a closed line: loose top-level polylines make pieces of their own;
