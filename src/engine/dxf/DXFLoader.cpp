@@ -69,6 +69,9 @@ void AppendArcPoints(const DXFVertex& a, const DXFVertex& c, std::vector<DXFPoin
     const double sagitta = bulge * chord / 2.0;
     const double cx = (a.x + c.x) / 2.0 - nx * sagitta + nx * radius;
     const double cy = (a.y + c.y) / 2.0 - ny * sagitta + ny * radius;
+    // A bulge too great for a number makes no arc a pattern could use.
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(radius))
+        return;
     const double start = std::atan2(a.y - cy, a.x - cx);
     const double r = std::fabs(radius);
     const double arcLength = std::fabs(angle) * r;

@@ -46,22 +46,6 @@ PatternOutline OutlineOf(const DXFLine& line, bool closed)
     return outline;
 }
 
-void AddInternalShape(Pattern& pattern, const DXFLine& line)
-{
-    const bool closed = line.IsClosed();
-    const PatternOutline outline = OutlineOf(line, closed);
-    if (outline.points.size() < 2)
-        return;
-    auto* shape = new Shape2D;
-    // A closed line of the cut-out layer is a hole in the piece.
-    shape->BuildOutlineWithRecords(outline.points, outline.kinds, &pattern, closed, closed && line.layer == 11,
-                                   outline.sizes);
-    pattern.InternalShapes.push_back(shape);
-    pattern.OwnedInternalShapes.push_back(shape);
-    pattern.OwnedInternalShapes.owning = true;
-    pattern.AddChild(shape);
-}
-
 // A drawn line on the piece: a base line of a flat file (kind 1), or the marker circle of a drill hole
 // (kind 3).
 void AddDrawnLine(Pattern& pattern, const std::vector<vec2>& points, const std::vector<qint32>& kinds, qint32 kind,
@@ -71,6 +55,32 @@ void AddDrawnLine(Pattern& pattern, const std::vector<vec2>& points, const std::
     line->parent = &pattern;
     pattern.DummyShapes.push_back(line);
     pattern.OwnedDummyShapes.push_back(line);
+}
+
+// An internal line becomes an internal shape of the piece (a closed line of the cut-out layer a hole)
+// when the piece still passes the checks meshing needs with it; one that would fail them (a hole
+// crossing the outline or another hole, lines too close together) is drawn on the piece instead, so
+// that it neither stops the cloth from being made nor goes missing.
+void AddInternalLine(Pattern& pattern, const DXFLine& line)
+{
+    const bool closed = line.IsClosed();
+    const PatternOutline outline = OutlineOf(line, closed);
+    if (outline.points.size() < 2)
+        return;
+    auto* shape = new Shape2D;
+    shape->BuildOutlineWithRecords(outline.points, outline.kinds, &pattern, closed, closed && line.layer == 11,
+                                   outline.sizes);
+    pattern.InternalShapes.push_back(shape);
+    pattern.OwnedInternalShapes.push_back(shape);
+    pattern.OwnedInternalShapes.owning = true;
+    pattern.AddChild(shape);
+    if (pattern.ValidateOutline(false))
+        return;
+    pattern.InternalShapes.pop_back();
+    pattern.OwnedInternalShapes.pop_back();
+    shape->DetachFromParent();
+    delete shape;
+    AddDrawnLine(pattern, outline.points, outline.kinds, 1, closed);
 }
 
 // The distance from a local position to the nearest line of the outline.
@@ -139,7 +149,7 @@ std::unique_ptr<Pattern> DXFPatternBuilder::BuildPattern(const DXFPiece& piece, 
 
     for (const DXFLine& line : block.convertedLines) {
         if (!line.baseLine) {
-            AddInternalShape(*pattern, line);
+            AddInternalLine(*pattern, line);
             continue;
         }
         const PatternOutline drawn = OutlineOf(line, line.IsClosed());
@@ -206,6 +216,11 @@ DXFPatternBuilder::~DXFPatternBuilder() = default;
 
 QString DXFPatternBuilder::LeftOutMessage() const
 {
+    // An import that brings nothing says so, whatever else it tells.
+    if (built.empty()) {
+        const QString nothing = BuilderText("No piece of the file could be imported.");
+        return leftOut.isEmpty() ? nothing : nothing + QStringLiteral("\n") + leftOut.join(QStringLiteral("\n"));
+    }
     if (leftOut.isEmpty())
         return QString();
     return BuilderText("Some of the file was not imported:") + QStringLiteral("\n") +

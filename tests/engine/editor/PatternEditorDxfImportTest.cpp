@@ -383,19 +383,37 @@ TEST(PatternEditorDxfImport, APieceLeftOutIsNamedWithItsReasonAndTheOthersComeIn
                VeliraTest::DxfPairs({{0, "TEXT"}, {8, "1"}, {10, "5"}, {20, "5"}, {1, piece.constData()}}) +
                VeliraTest::DxfPairs({{0, "ENDBLK"}});
     };
-    const QByteArray file = VeliraTest::DxfPairs({{0, "SECTION"}, {2, "BLOCKS"}}) +
-                            block("Front", polyline("1", {{0, 0}, {100, 0}, {100, 80}, {0, 80}}, true)) +
-                            block("Back", polyline("1", {{200, 0}, {300, 80}, {300, 0}, {200, 80}}, true)) +
-                            block("Pocket", polyline("8", {{400, 0}, {440, 0}, {440, 40}}, false)) +
-                            VeliraTest::DxfPairs({{0, "ENDSEC"}, {0, "EOF"}});
-    DxfBoard board;
-    board.Load(board.Write(QStringLiteral("pieces.dxf"), file));
-    ASSERT_EQ(board.editor.patterns.size(), 1u);
-    EXPECT_EQ(board.editor.patterns[0]->name, "Front");
-    EXPECT_EQ(board.Messages(), QStringList{"Some of the file was not imported:\n"
-                                            "\"Back\": its outline crosses itself.\n"
-                                            "\"Pocket\": it has neither a closed cut line nor a sew line."});
-    EXPECT_EQ(board.Records(), 1);
+    const auto file = [](const QByteArray& blocks) {
+        return VeliraTest::DxfPairs({{0, "SECTION"}, {2, "BLOCKS"}}) + blocks +
+               VeliraTest::DxfPairs({{0, "ENDSEC"}, {0, "EOF"}});
+    };
+    // The front's cut-out crosses its outline: it cannot be a hole, and is drawn on the piece.
+    const QByteArray frontBlock = block("Front", polyline("1", {{0, 0}, {100, 0}, {100, 80}, {0, 80}}, true) +
+                                                     polyline("11", {{80, 20}, {120, 20}, {120, 40}, {80, 40}}, true));
+    const QByteArray back = block("Back", polyline("1", {{200, 0}, {300, 80}, {300, 0}, {200, 80}}, true));
+    const QByteArray pocket = block("Pocket", polyline("8", {{400, 0}, {440, 0}, {440, 40}}, false));
+    {
+        DxfBoard board;
+        board.Load(board.Write(QStringLiteral("pieces.dxf"), file(frontBlock + back + pocket)));
+        ASSERT_EQ(board.editor.patterns.size(), 1u);
+        const Pattern& made = *board.editor.patterns[0];
+        EXPECT_EQ(made.name, "Front");
+        EXPECT_TRUE(made.InternalShapes.empty());
+        EXPECT_EQ(DrawnLines(made, 1).size(), 1u);
+        EXPECT_EQ(board.Messages(), QStringList{"Some of the file was not imported:\n"
+                                                "\"Back\": its outline crosses itself.\n"
+                                                "\"Pocket\": it has neither a closed cut line nor a sew line."});
+        EXPECT_EQ(board.Records(), 1);
+        EXPECT_NE(Library::GetClothController(), nullptr) << "the seams were rebuilt and the cloth made";
+    }
+    // Nothing to import: said so.
+    {
+        DxfBoard none;
+        none.Load(none.Write(QStringLiteral("none.dxf"), file(back)));
+        EXPECT_TRUE(none.editor.patterns.empty());
+        EXPECT_EQ(none.Messages(),
+                  QStringList{"No piece of the file could be imported.\n\"Back\": its outline crosses itself."});
+    }
 
     // The front's cut line runs up its fold from the hem to the closing vertex at the waist: a hundred
     // thousand more vertices on the way.
@@ -410,12 +428,14 @@ TEST(PatternEditorDxfImport, APieceLeftOutIsNamedWithItsReasonAndTheOthersComeIn
         extra += "\n  0\nVERTEX\n  8\n1\n 10\n10.0855\n 20\n" + y;
     }
     dense.insert(closing, extra);
-    DxfBoard denseBoard;
-    denseBoard.Load(denseBoard.Write(QStringLiteral("dense.dxf"), dense));
-    EXPECT_TRUE(denseBoard.messages.shown.empty()) << denseBoard.Messages().join(" | ").toStdString();
-    ASSERT_EQ(denseBoard.editor.patterns.size(), 3u);
-    ASSERT_NE(denseBoard.Find("Front"), nullptr);
-    EXPECT_NEAR(LeftEdgeLength(GlobalPoints(*denseBoard.Find("Front"))), 600.f, 0.5f);
+    {
+        DxfBoard denseBoard;
+        denseBoard.Load(denseBoard.Write(QStringLiteral("dense.dxf"), dense));
+        EXPECT_TRUE(denseBoard.messages.shown.empty()) << denseBoard.Messages().join(" | ").toStdString();
+        ASSERT_EQ(denseBoard.editor.patterns.size(), 3u);
+        ASSERT_NE(denseBoard.Find("Front"), nullptr);
+        EXPECT_NEAR(LeftEdgeLength(GlobalPoints(*denseBoard.Find("Front"))), 600.f, 0.5f);
+    }
 }
 
 // One file with both sizes, whose curves Valentina cut into points of its own for each size: every
