@@ -12,6 +12,7 @@
 #include "engine/core/util/GeometryHelpers.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/dxf/DXFLoader.h"
+#include "engine/dxf/DXFPatternBuilder.h"
 #include "engine/dxf/GradeRuleTable.h"
 #include "engine/editor/IPatternFileReaders.h"
 #include "engine/editor/PatternEditor.h"
@@ -179,38 +180,6 @@ std::vector<FileLine> AmxLines(const std::vector<AmxLine>& lines, bool mirrorIds
     return out;
 }
 
-// A converted DXF line as the pattern builders take it; a closed outline drops a last point that
-// meets its first, and an open line ends in a corner.
-ImportedOutline DxfOutline(const DXFLine& line, bool closed)
-{
-    ImportedOutline outline;
-    outline.closed = closed;
-    std::size_t count = line.points.size();
-    if (closed && count > 3 && ImportDistance(line.points.front(), line.points.back()) < DXFLine::kMeetDistance)
-        --count;
-    // The sizes go with the points only when every point has its list.
-    const bool graded = line.graded.size() == line.points.size();
-    for (std::size_t k = 0; k < count; ++k) {
-        outline.points.push_back(line.points[k]);
-        outline.kinds.push_back(k < line.kinds.size() && k > 0 && (closed || k + 1 < count) ? qint32(line.kinds[k])
-                                                                                            : 0);
-        outline.sizes.push_back(graded ? line.graded[k] : std::vector<vec2>());
-    }
-    return outline;
-}
-
-// A drill hole of a DXF piece: a marker circle of radius 5 round the hole, in the piece's frame.
-void AddDrillHole(Pattern& pattern, const vec2& centre)
-{
-    std::vector<vec2> points;
-    std::vector<int> kinds;
-    MakeCirclePoints(centre, 5.f, points, kinds);
-    auto* hole = new DummyShape2D(points, std::vector<qint32>(kinds.begin(), kinds.end()), &pattern, 3, true);
-    hole->parent = &pattern;
-    pattern.DummyShapes.push_back(hole);
-    pattern.OwnedDummyShapes.push_back(hole);
-}
-
 // A list lending the editor's patterns to the list operations.
 PatternList Lent(const std::vector<Pattern*>& patterns)
 {
@@ -348,46 +317,31 @@ void PatternEditor::AddPacxPatterns(const PacxDocument& document)
 void PatternEditor::AddDxfPatterns(const DXFLoader& loader, std::size_t patternsBefore, const GradeRuleTable* table)
 {
     const std::vector<DXFPiece>& pieces = loader.GetPieces();
-    if (pieces.empty() || loader.HasNoOutline())
+    if (loader.IsNotAama())
         ShowMessage(QCoreApplication::translate(
             "PatternEditor",
             "This software only supports DXF-AAMA file format. The loaded pattern file is not DXF-AAMA. "
             "All lines will be loaded as base lines."));
     const bool insertPositions = loader.UsesInsertPositions();
+    // A piece that cannot be built is named with its reason; the others come in.
+    DXFPatternBuilder builder(loader);
     std::vector<Pattern*> made;
-    for (const DXFPiece& piece : pieces) {
-        const DXFBlock* block = piece.SampleBlock();
-        if (block == nullptr || block->outline.points.size() < 3 || block->outline.kinds.size() < 3)
-            continue;
-        Pattern* pattern = MakePattern(DxfOutline(block->outline, true),
-                                       piece.name.isEmpty() ? block->blockName : piece.name, ElementGID());
-        pattern->PieceName = piece.name;
-        pattern->Category = block->category;
-        pattern->Quantity = block->quantity;
-        for (const DXFLine& line : block->convertedLines)
-            AddImportedInternalShape(*pattern, DxfOutline(line, line.IsClosed()), ElementGID(), 0);
-        std::vector<vec2> notches;
-        for (const DXFNotch& notch : block->notches)
-            notches.push_back(notch.position);
-        if (!notches.empty())
-            Shape2D::ReattachNotches(notches, pattern->m_LineList);
-        for (const vec2& hole : block->drillHoles)
-            AddDrillHole(*pattern, hole);
+    for (DXFPatternBuilder::Built& built : builder.GetPatterns()) {
+        Pattern* pattern = built.pattern.release();
         if (insertPositions)
-            pattern->Translate2D(block->insertPosition, false);
+            pattern->Translate2D(built.insertPosition, false);
         AddImportedPattern(pattern);
         made.push_back(pattern);
     }
+    if (const QString leftOut = builder.LeftOutMessage(); !leftOut.isEmpty())
+        ShowMessage(leftOut);
     if (table != nullptr) {
         m_SizeNames += table->SizeNames();
         m_CurrentSize = table->SampleSizeIndex();
     } else if (!pieces.empty()) {
-        const DXFPiece& first = pieces.front();
-        for (const DXFBlock& block : first.blocks) {
-            if (!block.sizeName.isEmpty())
-                m_SizeNames << block.sizeName;
-        }
-        m_CurrentSize = int(first.sampleIndex);
+        // The sizes every piece of the file was given, whichever of them has blocks of which.
+        m_SizeNames += loader.GetSizeNames();
+        m_CurrentSize = loader.GetSampleSizeIndex();
     }
     if (!insertPositions)
         Lent(patterns).ArrangeInRows(int(patternsBefore), 5);
@@ -506,7 +460,7 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
         loader.SetAuthor(QString());
         if (!loader.Load()) {
             if (interactive)
-                ShowMessage(QStringLiteral("Failed to load DXF file."));
+                ShowMessage(loader.GetLoadFailure());
             if (frame != nullptr)
                 frame->RefreshObjectBrowser();
             return;
