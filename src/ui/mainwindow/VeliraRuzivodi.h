@@ -5,6 +5,7 @@
 #include "engine/core/selection/SelectedElement.h"
 #include "ui/mainwindow/VeliraRuzivodiClass.h"
 #include "ui/mainwindow/VeliraRuzivodiInterface.h"
+#include "ui/widgets/VLStatusBar.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
@@ -51,7 +52,6 @@ class View3DWidget;
 class ViewHQWidget;
 class VLDockWidget;
 class VLDockingBar;
-class VLStatusBar;
 class VLToolBar;
 template <typename T>
 class VLElementListWidgetT;
@@ -82,7 +82,10 @@ class VideoObject;
 // fabric, 4 colorway), keeps its menus' check marks, captions and enabled states in step with the
 // scene whenever a menu is about to show or the engine asks, keeps a layout per mode, and closes only
 // after the save-changes question.
-class VeliraRuzivodi : public QMainWindow, public Velira::MainFrameBase, public VeliraRuzivodiInterface
+class VeliraRuzivodi : public QMainWindow,
+                       public Velira::MainFrameBase,
+                       public VeliraRuzivodiInterface,
+                       public VLStatusBarHost
 {
     Q_OBJECT
 public:
@@ -469,6 +472,10 @@ public:
     void CheckToolBarVisibleStatusAtInitialize(bool reset);
     // The mode's default layout, captured once per mode.
     void SaveInitialLayoutToRegistry();
+    // The status bar's view buttons: the current mode's default window states with its tool bars
+    // and folds (the geometry stays), and one of the two windows alone.
+    void RestoreDefaultViewState() override;
+    void ShowOnlyView(bool view3D) override;
     // The state of the last run, once at start-up: the mode layouts, the inner windows, the screen and
     // the tool bars.
     void RestoreWindowState(QSettings& store);
