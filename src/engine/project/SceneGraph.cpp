@@ -339,7 +339,7 @@ void SceneGraph::SetShowLights(bool show)
 
 // ---- Background -----------------------------------------------------------------------------------
 
-void SceneGraph::SetBackgroundImage(const QString& path)
+bool SceneGraph::SetBackgroundImage(const QString& path)
 {
     if (backgroundTexture != nullptr) {
         backgroundTexture->MinusRefer();
@@ -350,6 +350,7 @@ void SceneGraph::SetBackgroundImage(const QString& path)
     if (backgroundTexture != nullptr)
         ++backgroundTexture->referCount;
     glFinish();
+    return backgroundTexture != nullptr;
 }
 
 bool SceneGraph::HasTransparentBackground() const

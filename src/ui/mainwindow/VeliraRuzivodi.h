@@ -62,7 +62,9 @@ class DialogImportOBJ;
 class DialogVideoCapture;
 template <typename Style>
 class ButtonStyleLibrary;
+class PatternEditor;
 class PlacementOnFabricAction;
+struct PatternImportOption;
 class SceneProp;
 class TopStitchStyleProperty;
 class Transformer3D;
@@ -266,7 +268,8 @@ public:
 
     // ---- Project start-up and the current garment (VeliraRuzivodiProject.cpp) ---------------------
     // The first tick's project: the project of the settings ("projectFilePath"), the window's
-    // captions, then the offer to recover the autosaved garment; the tool bars wait meanwhile.
+    // captions, the file named on the command line, then the offer to recover the autosaved
+    // garment; the tool bars wait meanwhile.
     void InitializeProject() override;
     // When "autosave.zpac" is in the autosave folder, asks whether to recover it and, on YES, loads it
     // as a garment without a file that counts as modified. The file stays either way.
@@ -315,8 +318,18 @@ public:
     void FillRecentMenu();
     // The import options dialog of the mode run modally over the window; none when cancelled.
     std::unique_ptr<Velira::DialogImportOBJ> AskImportOptions(int mode, Velira::Transformer3D* sceneRoot);
-    // The FBX file's avatar with the options asked first; its folder is remembered either way.
-    void ImportFbx(const QString& path, QSettings* store);
+    // The FBX file's avatar with the options asked first; its folder is remembered either way. False
+    // when the options were cancelled or nothing was imported.
+    bool ImportFbx(const QString& path, QSettings* store);
+    // The kinds whose open replaces the garment (unless it merges): garments and pattern files.
+    static bool ReplacesGarment(int code);
+    // A DXF (15), AMX (16) or PacX (31) file through the pattern import, in place of the garment or
+    // added to it; true when pieces came in.
+    bool ImportPatternFileOfType(int code, const QString& path, bool merge);
+    // The pattern import: the garment is cleared unless the option adds to it, the file named by the
+    // option goes to the pattern editor's import (which tells of a file it cannot read), both views
+    // are redrawn and a replaced garment's name becomes the title.
+    void ImportPatternFile(const Velira::PatternImportOption& option);
     // The inner windows named after the file: the 2D window for pattern files, the 3D window for
     // avatars and meshes, both for a project.
     void SetInnerWindowCaptions(int code, const QString& path);
@@ -330,8 +343,9 @@ public:
     void OpenFileByPath(const QString& path, bool /*update*/) override { OpenFileByPath(path); }
     void AddFileToWorkspace(int kind, const QString& path, bool flag) override { OpenFileOfType(kind, path, flag); }
     using VeliraRuzivodiInterface::ShowElementProperties;
-    // Environment objects, morph targets and vertex caches have no reader yet: the user is told so
-    // and the answer is true.
+    // The kinds that have no reader or no way in yet (environment objects, morph targets, vertex
+    // caches, BVH, TCO, the converter's CAD files, LXO, presets and styles, and unknown kinds): the
+    // user is told so and the answer is true.
     bool TellCannotOpenYet(int code);
     // Whether the pose and the avatar size saved with a garment come in too: asked only while an
     // avatar is loaded, and taken as yes in an automated test run.
