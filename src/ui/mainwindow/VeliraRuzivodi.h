@@ -428,6 +428,14 @@ public:
     // ---- Print and edit commands (VeliraRuzivodiEdit.cpp) ------------------------------------------
     // The window's printer, made on first use and kept, so page set-up and printing share a page.
     QPrinter& GetPrinter();
+    // Escape in either window, and an undo while a tool is busy: a sketch page leaves its paste or
+    // drops what it draws (sketch mode), the 3D tool ends its drag and pick, the pattern editor
+    // cancels what it is doing, and both windows are redrawn.
+    void CancelCurrentTools() override;
+    // A paste waiting for its click goes back to the mode before it, the sub-layer and round-corner
+    // tools cancel their own operation, any other mode drops its drag, rubber band, drawing or
+    // sewing.
+    static void CancelPatternEditorAction(Velira::PatternEditor& editor);
     // Undo (or redo) in the pattern editor unless a half-done operation is only cancelled; then the
     // property page, both views and the 3D tool's handle are brought up to date.
     void UndoOrRedo(bool undo);
