@@ -212,7 +212,10 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
     folder = FolderOf(path);
     if (code == kAnyFileType) {
         code = FileTypeFromFilter(selectedFilter);
-        if (!CheckAvatarPresent(code) || TellCannotOpenYet(code)) {
+        // A kind that replaces the work is known only now: the work is offered for saving as every
+        // other way of opening such a file does.
+        if (!CheckAvatarPresent(code) || TellCannotOpenYet(code) ||
+            (!merge && (code == 27 || ReplacesGarment(code)) && SaveGarmentAs() == MessageBoxResult::Cancel)) {
             ResumeView3DTimer();
             return false;
         }

@@ -1859,29 +1859,45 @@ TEST_F(MainWindowCommands, PatternFilesOpenedByPathGoThroughThePatternImport)
     EXPECT_EQ(editor->seamLinePairs.size(), 1u) << "with its seam";
 
     // The open command's dialog (the tool bar's open button, not built yet, runs it) with the PacX
-    // filter chosen with the keys.
-    QTimer::singleShot(20, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            return dialog != nullptr && dialog->isVisible();
-        }));
-        auto* kinds = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-        ASSERT_NE(kinds, nullptr);
-        const int pacxKind = kinds->findText(QStringLiteral("PACX File (*.pacx)"));
-        ASSERT_GT(pacxKind, 0);
-        kinds->setFocus();
-        for (int i = kinds->currentIndex(); i < pacxKind; ++i)
-            QTest::keyClick(kinds, Qt::Key_Down);
-        EXPECT_EQ(kinds->currentText(), QStringLiteral("PACX File (*.pacx)"));
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
-        name->setFocus();
-        QTest::keyClicks(name, QFileInfo(pacx).fileName());
-        QTest::keyClick(name, Qt::Key_Return);
-    });
-    // It starts in the folder of the last file opened.
-    window->OnFileLoad();
+    // filter chosen with the keys. The kind replaces the work, changed here: the save question
+    // comes once the kind is known, and CANCEL keeps the work.
+    const auto choosePacx = [&] {
+        QTimer::singleShot(20, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                return dialog != nullptr && dialog->isVisible();
+            }));
+            auto* kinds = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            ASSERT_NE(kinds, nullptr);
+            const int pacxKind = kinds->findText(QStringLiteral("PACX File (*.pacx)"));
+            ASSERT_GT(pacxKind, 0);
+            kinds->setFocus();
+            for (int i = kinds->currentIndex(); i < pacxKind; ++i)
+                QTest::keyClick(kinds, Qt::Key_Down);
+            EXPECT_EQ(kinds->currentText(), QStringLiteral("PACX File (*.pacx)"));
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setFocus();
+            QTest::keyClicks(name, QFileInfo(pacx).fileName());
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        // It starts in the folder of the last file opened.
+        window->OnFileLoad();
+    };
+    const std::vector<Pattern*> amxWork = editor->patterns;
+    window->garmentModified = true;
+    boxes.answer = MessageBoxResult::Cancel;
+    choosePacx();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("File not saved. Do you want to save?"));
+    EXPECT_EQ(editor->patterns, amxWork);
+    boxes.shown.clear();
+    boxes.answer = MessageBoxResult::No;
+    choosePacx();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    boxes.shown.clear();
+    boxes.answer = MessageBoxResult::Ok;
     opened(pacx, 2u);
     EXPECT_TRUE(editor->seamLinePairs.empty()) << "the AMX file's seam went with its garment";
 
