@@ -340,7 +340,7 @@ void SceneGraph::SetShowLights(bool show)
 
 // ---- Background -----------------------------------------------------------------------------------
 
-void SceneGraph::SetBackgroundImage(const QString& path)
+bool SceneGraph::SetBackgroundImage(const QString& path)
 {
     if (backgroundTexture != nullptr) {
         backgroundTexture->MinusRefer();
@@ -351,6 +351,7 @@ void SceneGraph::SetBackgroundImage(const QString& path)
     if (backgroundTexture != nullptr)
         ++backgroundTexture->referCount;
     glFinish();
+    return backgroundTexture != nullptr;
 }
 
 bool SceneGraph::HasTransparentBackground() const

@@ -34,6 +34,36 @@ VLStatusBar::VLStatusBar(QWidget* parent) : QDockWidget(parent)
     view3D = button("view3DButton", tr("3D View"), "titlebar_view_3D_off.png");
     view2D = button("view2DButton", tr("2D View"), "titlebar_view_2D_off.png");
     setWidget(contents);
+    connect(allViews, &QToolButton::clicked, this, &VLStatusBar::OnSetDefaultLayout);
+    connect(view3D, &QToolButton::clicked, this, &VLStatusBar::OnClick3DViewButton);
+    connect(view2D, &QToolButton::clicked, this, &VLStatusBar::OnClick2DViewButton);
+}
+
+VLStatusBarHost* VLStatusBar::Host() const
+{
+    return dynamic_cast<VLStatusBarHost*>(parentWidget());
+}
+
+void VLStatusBar::OnSetDefaultLayout()
+{
+    if (VLStatusBarHost* host = Host())
+        host->RestoreDefaultViewState();
+}
+
+void VLStatusBar::OnClick3DViewButton()
+{
+    if (VLStatusBarHost* host = Host()) {
+        host->RestoreDefaultViewState();
+        host->ShowOnlyView(true);
+    }
+}
+
+void VLStatusBar::OnClick2DViewButton()
+{
+    if (VLStatusBarHost* host = Host()) {
+        host->RestoreDefaultViewState();
+        host->ShowOnlyView(false);
+    }
 }
 
 void VLStatusBar::SetViewButtonsVisible(bool visible)

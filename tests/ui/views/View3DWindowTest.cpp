@@ -23,12 +23,15 @@
 #include "engine/core/Services.h"
 #include "engine/core/View2DBase.h"
 #include "engine/core/util/ProgramFolders.h"
+#include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/editor/SketchEditor.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
 #include "engine/pattern/PatternTestSupport.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/Shape2D.h"
 #include "engine/project/IWindow.h"
 #include "engine/render/AVPreset.h"
 #include "engine/render/RenderOptions.h"
@@ -492,8 +495,8 @@ TEST_F(View3DWindowTest, TheWheelZoomsTheCameraByTheBindingsIncrementAndShowsThe
 
 TEST_F(View3DWindowTest, KeysReachTheToolTabSwitchesToItsTargetAndShortcutsRun)
 {
-    // The main window cancels no tools and has no button preset dialog yet: a frame that counts
-    // the requests stands in for it.
+    // The main window has no button preset dialog yet: a frame that counts the requests stands in
+    // for it (what the main window's cancel does, EscapeEndsTheDragOfAPiece shows).
     Frame frame;
     ScopedService<MainFrameBase> frameSlot(&frame);
     scene->mainFrame = &frame;
@@ -1156,6 +1159,81 @@ TEST_F(View3DWindowTest, TicksThatChangeNothingDrawNothingWhileEachChangeDraws)
     main->ui.action_SimStop->setChecked(false);
     scene->OnPlaySimulationAndAnimation();
     EXPECT_TRUE(rests());
+}
+
+// Escape while a piece is dragged in the 3D window ends the drag through the main window: the piece
+// stays where it was when the key came, the rest of the drag moves nothing, and the release records
+// no move.
+TEST_F(View3DWindowTest, EscapeEndsTheDragOfAPiece)
+{
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    ASSERT_EQ(scene->mainFrame, static_cast<MainFrameBase*>(main.get()));
+    // The program's own tool: picking and dragging with the gizmo.
+    MatMesh::currentToolId = 5;
+    scene->SetTool(0);
+    tool = nullptr;
+    PatternEditor* editor = GetWiredPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    Pattern* piece = cloth->patterns[0];
+    const vec3 start = piece->GetMeshCentre3D();
+    const vec2 screen = scene->GetCurrentCamera()->WorldToScreen(start);
+    const QPoint at(int(screen.x), widget->height() - 1 - int(screen.y));
+    ASSERT_TRUE(widget->rect().contains(at));
+
+    widget->setFocus();
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_TRUE(piece->IsSelected()) << "the press picks the piece";
+    const int records = editor->GetUndoRecordCount();
+    for (int dx = 10; dx <= 40; dx += 10)
+        SendMove(at + QPoint(dx, 0), Qt::LeftButton);
+    const vec3 dragged = piece->GetMeshCentre3D();
+    ASSERT_GT(Length(dragged - start), 10.f) << "the drag moves the piece";
+
+    QTest::keyClick(widget, Qt::Key_Escape);
+    for (int dx = 50; dx <= 80; dx += 10)
+        SendMove(at + QPoint(dx, 0), Qt::LeftButton);
+    EXPECT_LT(Length(piece->GetMeshCentre3D() - dragged), 1e-3f) << "the rest of the drag moves nothing";
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at + QPoint(80, 0));
+    EXPECT_EQ(editor->GetUndoRecordCount(), records) << "no move recorded at the release";
+    EXPECT_EQ(scene->buttonsPressed, (std::array<bool, 4>{}));
+    // The window shows the pieces where the drag left them.
+    scene->frameDrawn = false;
+    scene->Redraw(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scene->frameDrawn; }));
+    QCoreApplication::processEvents();
+    const QPoint corner = widget->mapTo(main.get(), QPoint(0, 0));
+    const QImage shot = main->screen()
+                            ->grabWindow(main->winId(), corner.x(), corner.y(), widget->width(), widget->height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    SaveImage(shot, QStringLiteral("view3d_escape_ends_the_drag"));
+    EXPECT_GT(DistinctColours(shot, shot.rect()), 8);
+}
+
+// In sketch mode Escape in the 3D window steps the current sketch page back through the main
+// window: from waiting for its paste to selecting, and in any other mode it lets go of the item it
+// picked, keeping its mode.
+TEST_F(View3DWindowTest, EscapeInSketchModeStepsTheSketchPageBack)
+{
+    main->OnChangeToSketchMode(false);
+    ASSERT_EQ(PlayMode(), PlayModeSketch);
+    auto* sketch = static_cast<SketchEditor*>(
+        Library::AddSketchEditor(std::make_unique<SketchEditor>(scene->GetCurrentCamera(), EditMode::PastePlacement)));
+    Library::SetCurrentSketchEditor(sketch);
+    ASSERT_EQ(Library::GetCurrent2DEditor(), sketch);
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_Escape);
+    EXPECT_EQ(sketch->editMode, EditMode::SketchSelect);
+
+    Shape2D line;
+    sketch->editMode = EditMode::SketchLine;
+    sketch->pickedItem = &line;
+    QTest::keyClick(widget, Qt::Key_Escape);
+    EXPECT_EQ(sketch->pickedItem, nullptr);
+    EXPECT_EQ(sketch->editMode, EditMode::SketchLine);
+    Library::ClearSketches();
+    main->OnChangeToSimulationMode(false);
 }
 
 TEST_F(View3DWindowTest, TheClothSwitchesBetweenThinAndThickDisplay)
