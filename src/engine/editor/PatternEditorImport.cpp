@@ -16,6 +16,7 @@
 #include "engine/dxf/GradeRuleTable.h"
 #include "engine/editor/IPatternFileReaders.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/garment/GarmentSelection.h"
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/DummyShape2DList.h"
@@ -30,6 +31,7 @@
 #include <QtCore/QFileInfo>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace Velira {
@@ -413,11 +415,39 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
     Library::CollectSelectedElements(selectionBefore);
     Library::DeselectAll();
 
+    // The file is read whole before anything of the garment goes: a file that does not load leaves
+    // the work as it was.
+    const auto refuse = [&](const QString& message) {
+        if (interactive)
+            ShowMessage(message);
+        for (const SelectedElement& entry : selectionBefore)
+            RestoreSelection(entry);
+        if (frame != nullptr)
+            frame->RefreshObjectBrowser();
+    };
     PacxDocument pacx;
+    AmxDocument amx;
+    std::unique_ptr<DXFLoader> dxf;
     int rowLength = 5;
-    if (kind == PatternImportOption::PacX) {
-        if ((readers == nullptr || !readers->ReadPacx(option.sourcePath, option.secondPath, pacx)) && interactive)
-            ShowMessage(QStringLiteral("Failed to load PacX file"));
+    if (kind == PatternImportOption::Dxf) {
+        dxf = std::make_unique<DXFLoader>(option);
+        VLProgressManager::SetProgress(30);
+        dxf->SetAuthor(QString());
+        if (!dxf->Load()) {
+            refuse(dxf->GetLoadFailure());
+            return;
+        }
+    } else if (kind == PatternImportOption::Amx) {
+        VLProgressManager::SetProgress(20);
+        if (readers == nullptr || !readers->ReadAmx(option.sourcePath, amx)) {
+            refuse(QStringLiteral("Failed to load AMX file."));
+            return;
+        }
+    } else if (kind == PatternImportOption::PacX) {
+        if (readers == nullptr || !readers->ReadPacx(option.sourcePath, option.secondPath, pacx)) {
+            refuse(QStringLiteral("Failed to load PacX file"));
+            return;
+        }
         if (pacx.version >= 2.f && offerSizeChoice && !pacx.sizeNames.isEmpty()) {
             int size = int(pacx.currentSizeIndex);
             int rotation = 0;
@@ -437,7 +467,10 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
     }
 
     if (!merge) {
-        Library::ClearGarment();
+        if (option.makeWay)
+            option.makeWay();
+        else
+            Library::ClearGarment();
         Library::GetCurrentFile(Library::CurrentFile::PatternFile).SetFile(option.sourcePath);
     } else if (editMode != EditMode::PatternEdit) {
         SetEditMode(EditMode::PatternEdit);
@@ -455,16 +488,7 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
     const std::size_t patternsBefore = patterns.size();
 
     if (kind == PatternImportOption::Dxf) {
-        DXFLoader loader(option);
-        VLProgressManager::SetProgress(30);
-        loader.SetAuthor(QString());
-        if (!loader.Load()) {
-            if (interactive)
-                ShowMessage(loader.GetLoadFailure());
-            if (frame != nullptr)
-                frame->RefreshObjectBrowser();
-            return;
-        }
+        DXFLoader& loader = *dxf;
         VLProgressManager::SetProgress(50);
         loader.BuildBlocks();
         QString rules = ReplaceFileSuffix(option.sourcePath, QStringLiteral("rul"));
@@ -484,15 +508,6 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
         loader.ResolveSizes(table.get());
         AddDxfPatterns(loader, patternsBefore, table.get());
     } else if (kind == PatternImportOption::Amx) {
-        AmxDocument amx;
-        VLProgressManager::SetProgress(20);
-        if (readers == nullptr || !readers->ReadAmx(option.sourcePath, amx)) {
-            if (interactive)
-                ShowMessage(QStringLiteral("Failed to load AMX file."));
-            if (frame != nullptr)
-                frame->RefreshObjectBrowser();
-            return;
-        }
         if (frame != nullptr)
             frame->RefreshObjectBrowser();
         VLProgressManager::SetProgress(50);

@@ -397,9 +397,8 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
     case 15:
     case 16:
     case 31:
-        // Pattern files come in through the pattern import, which replaces the garment or adds to it.
-        if (!merge)
-            NewGarment();
+        // Pattern files come in through the pattern import, which replaces the garment (starting a
+        // new one once the file has been read) or adds to it.
         loaded = ImportPatternFileOfType(code, path, merge);
         storeKey(code == 31 ? "CurrentPacxFilePath" : "CurrentDxfFilePath");
         RefreshObjectBrowserForSelection();
@@ -455,12 +454,19 @@ bool VeliraRuzivodi::ImportPatternFileOfType(int code, const QString& path, bool
                                        : PatternImportOption::PacX;
     option.isAmx = code == 16;
     option.sourcePath = path;
-    if (View3DBase* view3D = GetView3D())
+    // The new garment (with its empty save history) comes once the file has been read.
+    bool replaced = false;
+    if (!merge)
+        option.makeWay = [this, &replaced] {
+            NewGarment();
+            replaced = true;
+        };
+    else if (View3DBase* view3D = GetView3D())
         view3D->garmentFileInfos.clear();
     VLProgressManager::StartProgress(true);
     ImportPatternFile(option);
     // The import tells of a file it cannot read; what came in says whether it opened.
-    return editor->GetPatterns().size() > before;
+    return (merge || replaced) && editor->GetPatterns().size() > before;
 }
 
 void VeliraRuzivodi::ImportPatternFile(const PatternImportOption& option)
@@ -469,8 +475,8 @@ void VeliraRuzivodi::ImportPatternFile(const PatternImportOption& option)
     if (editor == nullptr)
         return;
     VLProgressManager::SetProgress(option.isAmx ? tr("Importing AMX") : tr("Importing DXF"), 0);
-    if (!option.addToScene)
-        Library::ClearGarment();
+    // A replacing import clears the garment itself, once the file has been read: a file that does
+    // not load leaves the work as it was.
     VLProgressManager::SetProgress(20);
     editor->ImportPatternFile(nullptr, SceneGraph::kGarmentVersion, option, 0, true);
     Redraw2DView();

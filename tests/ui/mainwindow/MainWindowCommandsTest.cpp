@@ -1952,12 +1952,19 @@ TEST_F(MainWindowCommands, PatternFilesOpenedByPathGoThroughThePatternImport)
     EXPECT_TRUE(boxes.shown.empty());
     editor->savedStackPos = editor->curStackPos;
 
-    // A DXF file the import finds no piece in is told and not recorded.
+    // A DXF or PacX file that does not load is told, not recorded, and leaves the work as it was.
     const QStringList recorded = VeliraRuzivodi::RecentFiles();
+    const std::vector<Pattern*> work = editor->patterns;
     ASSERT_TRUE(window->OpenFileByPath(WriteFile(folder, QStringLiteral("broken.dxf"), "not a drawing")));
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].request.text.startsWith(QLatin1String("This software only supports DXF-AAMA")))
-        << boxes.shown[0].request.text.toStdString();
+    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Failed to load. Corrupted file."));
+    EXPECT_EQ(editor->patterns, work);
+    ASSERT_TRUE(window->OpenFileByPath(WriteFile(folder, QStringLiteral("broken.pacx"), "<no pacx")));
+    // The reader tells where the file breaks, the import that it did not load.
+    ASSERT_GE(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown.back().request.text, QStringLiteral("Failed to load PacX file"));
+    EXPECT_EQ(editor->patterns, work);
+    boxes.shown.clear();
     EXPECT_EQ(VeliraRuzivodi::RecentFiles(), recorded);
     EXPECT_NE(window->dockWidget_Pattern->windowTitle(), QStringLiteral("broken.dxf"));
 
