@@ -23,7 +23,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static QTemporaryDir sandbox(QDir::tempPath() + QStringLiteral("/velira-fuzz-XXXXXX"));
     if (!VeliraTest::EnterSandbox(sandbox))
         std::abort();
-    static QCoreApplication application(*argc, *argv);
+    // Never destroyed: a static application would be torn down among Qt's own statics at exit,
+    // after some of what its teardown still uses.
+    static QCoreApplication* const application = new QCoreApplication(*argc, *argv);
+    (void)application;
     QCoreApplication::setOrganizationName(QStringLiteral("VeliraFuzz"));
     // The readers run on the engine as the program wires it.
     Velira::WireEngine();
