@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <unistd.h>
+#include <vector>
 
 using namespace Velira;
 
@@ -287,4 +289,41 @@ TEST_F(GarmentFile, FailedStreamWriteKeepsThePreviousFile)
     ASSERT_TRUE(QDir().mkpath(path + ".writing")); // where the new stream would be written
     EXPECT_FALSE(scene.WriteGarmentStream(path, files));
     EXPECT_EQ(ReadAll(path), before);
+}
+
+// A garment that cannot be saved where the user asked says what failed, and whatever file was
+// there stays.
+TEST_F(GarmentFile, ASaveThatFailsSaysWhatFailed)
+{
+    WindowlessScene scene;
+    MakeGarment(scene);
+    ASSERT_TRUE(WriteAll(Path("plain"), "a file, not a folder"));
+    struct Case
+    {
+        const char* name;
+        QString path;
+        QString cause;
+    };
+    std::vector<Case> cases = {
+        {"folder that is a file", Path("plain/coat.zpac"), "The file could not be created: Not a directory"}};
+    // The administrator writes anywhere: the read-only folder is tried only as another user.
+    if (geteuid() != 0) {
+        ASSERT_TRUE(QDir().mkpath(Path("locked")));
+        ASSERT_TRUE(WriteAll(Path("locked/coat.zpac"), "the garment saved before"));
+        ASSERT_TRUE(QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::ExeOwner));
+        cases.push_back(
+            {"read-only folder", Path("locked/coat.zpac"), "The file could not be created: Permission denied"});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.shown.clear();
+        EXPECT_FALSE(scene.SaveGarmentContainer(c.path, QString()));
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_EQ(boxes.shown.back().request.text,
+                  "Failed to save ZPAC file on Header Creation : " + c.path + "\n" + c.cause);
+    }
+    if (geteuid() != 0) {
+        EXPECT_EQ(ReadAll(Path("locked/coat.zpac")), "the garment saved before");
+        QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 }
