@@ -414,6 +414,9 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
         bool stored = false;
         if (v >= 200 && !ClothController::ReadAvatarSizeBlock(stream.get(), v, garmentAvatarSizes, stored))
             return fail(Tr("Failed to load. Corrupted file."));
+        // Older streams keep the sizes behind the solver's state; nothing after them is read.
+        if (v < 200)
+            ClothController::ReadOldAvatarSizes(stream.get(), v, garmentAvatarSizes, stored);
         ClothItems added;
         ClothItems all;
         editor->CollectClothItems(all);

@@ -2,11 +2,13 @@
 // field by field; damaged files are refused with the user told and the open garment left alone.
 #include "engine/project/SceneGraph.h"
 
+#include "engine/cloth/ClothController.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/Archives.h"
 #include "support/FileBytes.h"
 #include "support/GarmentFileScene.h"
+#include "support/OldGarmentStream.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include <QtCore/QDir>
@@ -199,6 +201,49 @@ TEST_F(GarmentFile, OldStreamsGetTheirDefaultHistoryAndWarning)
         const QStringList texts = Texts(boxes);
         EXPECT_EQ(texts.filter("This file was created in very initial version.").size(), c.warned ? 1 : 0)
             << texts.join('\n').toStdString();
+    }
+}
+
+// Streams before version 200 keep the solver's own state between the pieces and the stored avatar
+// sizes: it is read past, the sizes come back (those of versions 65 to 92 in centimetres), and the
+// cloth is not set up. Without the sizes block (before 65), or with a cut solver state, the
+// garment opens without stored sizes.
+TEST_F(GarmentFile, OldStreamsBringTheAvatarSizesStoredBehindTheSolverState)
+{
+    const std::vector<float> stored = {1700.f, 820.5f, 96.f};
+    struct Case
+    {
+        const char* name;
+        unsigned version;
+        int solverBytes;
+        std::vector<float> sizes;
+    };
+    const Case cases[] = {
+        {"version 199", 199, -1, stored},
+        {"version 90, in centimetres", 90, -1, {17000.f, 8205.f, 960.f}},
+        {"version 70, before the triangles' pressure", 70, -1, {17000.f, 8205.f, 960.f}},
+        {"version 57, before the sizes block", 57, -1, {}},
+        {"version 199, solver state cut", 199, 200, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearGarment();
+        boxes.shown.clear();
+        const QString path = Path("old.pac");
+        ASSERT_TRUE(WriteAll(path, VeliraTest::OldGarmentStream(c.version, stored, c.solverBytes)));
+        WindowlessScene scene;
+        std::vector<ClothFileInfo> history;
+        QString id;
+        ASSERT_TRUE(scene.LoadGarment(path, &editor, false, &history, id, false, false, false, true))
+            << Texts(boxes).join('\n').toStdString();
+        ASSERT_EQ(editor.patterns.size(), 1u);
+        EXPECT_EQ(editor.patterns.front()->GetVertexCount(), 4u);
+        EXPECT_EQ(scene.garmentAvatarSizes, c.sizes);
+        const ClothController* cloth = Library::GetClothController();
+        ASSERT_NE(cloth, nullptr);
+        EXPECT_EQ(cloth->hasStoredAvatarSizes, !c.sizes.empty());
+        EXPECT_FALSE(cloth->IsSolverReady());
+        EXPECT_TRUE(cloth->elements.triangleRecords.empty());
     }
 }
 
