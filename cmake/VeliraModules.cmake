@@ -58,6 +58,13 @@ file(CONFIGURE OUTPUT "${_velira_pch_source}" CONTENT "int main() { return 0; }\
 set(VELIRA_SHARED_PCH OFF)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     set(VELIRA_SHARED_PCH ON)
+elseif(VELIRA_FUZZ AND NOT VELIRA_FUZZ_INSTRUMENT)
+    # The compile check of the fuzz build asks clang not to compare the -D options either: made
+    # once instead of once per target, the headers take a fifth of its time less.
+    set(VELIRA_SHARED_PCH ON)
+    add_compile_options(-Xclang -fno-validate-pch)
+endif()
+if(VELIRA_SHARED_PCH)
     # The sanitizer build compiles the other modules at another optimisation level (VeliraToolchain),
     # and so has a second host for them.
     set(_velira_pch_libraries velira_pch_library)

@@ -8,11 +8,24 @@
 # regression case in tests/fixtures/fuzz/<target>/ once the reader is mended. VELIRA_FUZZ_RUNS sets
 # how many targets run at a time (1 by default: each takes one core). Exits non-zero when a target
 # found something.
+#
+# scripts/fuzz.sh --compile: only checks that the fuzz build compiles (CI runs it). Clang compiles
+# what the fuzz build compiles, in build-fuzz-check/ (VELIRA_FUZZ_CHECK_BUILD_DIR), at the least
+# cost: no instrumentation, no optimisation, no debug information, no libFuzzer programs linked.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+jobs=${VELIRA_JOBS:-$(nproc)}
+if [ "${1:-}" = "--compile" ]; then
+    bash "$here/scripts/install-deps.sh" --fuzz
+    check=${VELIRA_FUZZ_CHECK_BUILD_DIR:-"$here/build-fuzz-check"}
+    cmake -S "$here" -B "$check" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELIRA_DEBUG_INFO=none \
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVELIRA_FUZZ=ON -DVELIRA_FUZZ_INSTRUMENT=OFF \
+        -DVELIRA_BUILD_TESTS=OFF -DVELIRA_BUILD_BENCHMARKS=OFF >/dev/null
+    cmake --build "$check" --parallel "$jobs"
+    exit 0
+fi
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
-jobs=${VELIRA_JOBS:-$(nproc)}
 build=${VELIRA_FUZZ_BUILD_DIR:-"$here/build-fuzz"}
 
 bash "$here/scripts/install-deps.sh" --fuzz
