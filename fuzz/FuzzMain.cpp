@@ -1,6 +1,7 @@
 // The libFuzzer entry of one target (fuzz_<name>): the target's name comes from the build.
 #include "FuzzTarget.h"
 
+#include "engine/library/Library.h"
 #include "engine/wiring/EngineWiring.h"
 #include "support/TestSandbox.h"
 
@@ -41,5 +42,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     target->run(data, size);
+    // What the input made and no longer holds leaves the program's library, as the program's own
+    // purge takes it between garments: else each input's materials stay, and a run of millions of
+    // inputs grows past any memory limit.
+    Velira::Library::PurgeUnreferencedElements();
     return 0;
 }
