@@ -58,6 +58,13 @@ file(CONFIGURE OUTPUT "${_velira_pch_source}" CONTENT "int main() { return 0; }\
 set(VELIRA_SHARED_PCH OFF)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     set(VELIRA_SHARED_PCH ON)
+elseif(VELIRA_FUZZ AND NOT VELIRA_FUZZ_INSTRUMENT)
+    # The compile check of the fuzz build asks clang not to compare the -D options either: made
+    # once instead of once per target, the headers take a fifth of its time less.
+    set(VELIRA_SHARED_PCH ON)
+    add_compile_options(-Xclang -fno-validate-pch)
+endif()
+if(VELIRA_SHARED_PCH)
     # The sanitizer build compiles the other modules at another optimisation level (VeliraToolchain),
     # and so has a second host for them.
     set(_velira_pch_libraries velira_pch_library)
@@ -236,6 +243,11 @@ function(velira_module_tests name)
     set(props TIMEOUT 600)
     if("gl" IN_LIST ARG_LABELS)
         list(APPEND props LABELS gl)
+        # Without an X server (the offscreen platform) every test skips with a message instead of
+        # crashing in its first window.
+        target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support/NeedsXServer.cpp")
+        set_source_files_properties("${PROJECT_SOURCE_DIR}/tests/support/NeedsXServer.cpp" TARGET_DIRECTORY ${target}
+            PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
         # The GL tests load GLEW before Qt's OpenGL headers on purpose; Qt warns about that order.
         target_compile_options(${target} PRIVATE -Wno-cpp)
         if(VELIRA_SANITIZE AND VELIRA_GL_DRIVER)

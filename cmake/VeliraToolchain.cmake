@@ -1,7 +1,15 @@
 # Compiler launcher, linker and warnings shared by every target.
 
 find_program(VELIRA_CCACHE ccache)
-if(VELIRA_CCACHE)
+if(VELIRA_FUZZ AND NOT VELIRA_FUZZ_INSTRUMENT)
+    # The fuzz build's compile check: clang checks each source without generating code and links
+    # nothing (scripts/clang-check-launcher.sh); a cache of empty objects would save nothing.
+    set(_check "${PROJECT_SOURCE_DIR}/scripts/clang-check-launcher.sh")
+    set(CMAKE_C_COMPILER_LAUNCHER ${_check} compile)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${_check} compile)
+    set(CMAKE_C_LINKER_LAUNCHER ${_check} link)
+    set(CMAKE_CXX_LINKER_LAUNCHER ${_check} link)
+elseif(VELIRA_CCACHE)
     # Precompiled headers and ccache agree only with these sloppiness settings. Paths below the
     # checkout are hashed relative to it, so that a fresh clone in another folder finds what an
     # earlier one compiled.
@@ -92,7 +100,9 @@ if(VELIRA_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         message(FATAL_ERROR "VELIRA_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++ (scripts/fuzz.sh does)")
     endif()
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
-                        -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    if(VELIRA_FUZZ_INSTRUMENT)
+        add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+                            -fno-omit-frame-pointer)
+        add_link_options(-fsanitize=address,undefined)
+    endif()
 endif()

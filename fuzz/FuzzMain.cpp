@@ -1,6 +1,7 @@
 // The libFuzzer entry of one target (fuzz_<name>): the target's name comes from the build.
 #include "FuzzTarget.h"
 
+#include "engine/library/Library.h"
 #include "engine/wiring/EngineWiring.h"
 #include "support/TestSandbox.h"
 
@@ -23,7 +24,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static QTemporaryDir sandbox(QDir::tempPath() + QStringLiteral("/velira-fuzz-XXXXXX"));
     if (!VeliraTest::EnterSandbox(sandbox))
         std::abort();
-    static QCoreApplication application(*argc, *argv);
+    // Never destroyed: a static application would be torn down among Qt's own statics at exit,
+    // after some of what its teardown still uses.
+    static QCoreApplication* const application = new QCoreApplication(*argc, *argv);
+    (void)application;
     QCoreApplication::setOrganizationName(QStringLiteral("VeliraFuzz"));
     // The readers run on the engine as the program wires it.
     Velira::WireEngine();
@@ -38,5 +42,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     target->run(data, size);
+    // What the input made and no longer holds leaves the program's library, as the program's own
+    // purge takes it between garments: else each input's materials stay, and a run of millions of
+    // inputs grows past any memory limit.
+    Velira::Library::PurgeUnreferencedElements();
     return 0;
 }

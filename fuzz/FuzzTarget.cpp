@@ -69,7 +69,11 @@ const std::vector<Target>& AllTargets()
                                                 kPacxFile,
                                                 kAmxFile,
                                                 kDxfFile,
-                                                kDxfDrawing};
+                                                kDxfDrawing,
+                                                kStyleSheetFile,
+                                                kServiceAddressFile,
+                                                kSettingsStores,
+                                                kProjectFile};
     return targets;
 }
 

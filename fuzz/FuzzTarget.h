@@ -194,5 +194,9 @@ extern const Target kPacxFile;
 extern const Target kAmxFile;
 extern const Target kDxfFile;
 extern const Target kDxfDrawing;
+extern const Target kStyleSheetFile;
+extern const Target kServiceAddressFile;
+extern const Target kSettingsStores;
+extern const Target kProjectFile;
 
 } // namespace VeliraFuzz

@@ -5,13 +5,27 @@
 # runs them all. The seeds are written by the project's own writers (velira_fuzz_seeds); what the
 # fuzzer learns grows in build-fuzz/corpus/<target>/, and any crash, hang or leak input lands in
 # build-fuzz/findings/<target>/. Such an input becomes a
-# regression case in tests/fixtures/fuzz/<target>/ once the reader is mended. Exits non-zero when a
-# target found something.
+# regression case in tests/fixtures/fuzz/<target>/ once the reader is mended. VELIRA_FUZZ_RUNS sets
+# how many targets run at a time (1 by default: each takes one core). Exits non-zero when a target
+# found something.
+#
+# scripts/fuzz.sh --compile: only checks that the fuzz build compiles (CI runs it). Clang compiles
+# what the fuzz build compiles, in build-fuzz-check/ (VELIRA_FUZZ_CHECK_BUILD_DIR), at the least
+# cost: no instrumentation, no optimisation, no debug information, no libFuzzer programs linked.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+jobs=${VELIRA_JOBS:-$(nproc)}
+if [ "${1:-}" = "--compile" ]; then
+    bash "$here/scripts/install-deps.sh" --fuzz
+    check=${VELIRA_FUZZ_CHECK_BUILD_DIR:-"$here/build-fuzz-check"}
+    cmake -S "$here" -B "$check" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELIRA_DEBUG_INFO=none \
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVELIRA_FUZZ=ON -DVELIRA_FUZZ_INSTRUMENT=OFF \
+        -DVELIRA_BUILD_TESTS=OFF -DVELIRA_BUILD_BENCHMARKS=OFF >/dev/null
+    cmake --build "$check" --parallel "$jobs"
+    exit 0
+fi
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
-jobs=${VELIRA_JOBS:-$(nproc)}
 build=${VELIRA_FUZZ_BUILD_DIR:-"$here/build-fuzz"}
 
 bash "$here/scripts/install-deps.sh" --fuzz
@@ -53,22 +67,38 @@ rm -rf "$build/seeds"
 export ASAN_OPTIONS="detect_leaks=1"
 export LSAN_OPTIONS="suppressions=$here/fuzz/lsan-fuzz.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-mkdir -p "$build/logs"
-status=0
-printf '%-20s %12s %8s  %s\n' target executions seconds result
-for target in "${targets[@]}"; do
+mkdir -p "$build/logs" "$build/results"
+runs=${VELIRA_FUZZ_RUNS:-1}
+
+# One target: its log in logs/, its line of the table in results/.
+fuzz_one() {
+    local target=$1
     mkdir -p "$build/corpus/$target" "$build/findings/$target" "$build/seeds/$target"
-    log="$build/logs/$target.log"
-    result=clean
+    local log="$build/logs/$target.log"
+    local result=clean
     # shellcheck disable=SC2046 # the options are separate words
     if ! "$build/fuzz/fuzz_$target" -max_total_time="$(target_seconds "$target")" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
         $(target_options "$target") -print_final_stats=1 -artifact_prefix="$build/findings/$target/" \
         "$build/corpus/$target" "$build/seeds/$target" >"$log" 2>&1; then
         result="FOUND: $(ls "$build/findings/$target" | tr '\n' ' ')(see $log)"
-        status=1
     fi
-    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-    time=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log" | tail -1)
-    printf '%-20s %12s %8s  %s\n' "$target" "${runs:-?}" "${time:-?}" "$result"
+    local executions seconds
+    executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+    seconds=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log" | tail -1)
+    printf '%-26s %12s %8s  %s\n' "$target" "${executions:-?}" "${seconds:-?}" "$result" | tee "$build/results/$target"
+}
+
+printf '%-26s %12s %8s  %s\n' target executions seconds result
+for target in "${targets[@]}"; do
+    rm -f "$build/results/$target"
+    while [ "$(jobs -rp | wc -l)" -ge "$runs" ]; do
+        wait -n || true
+    done
+    fuzz_one "$target" &
+done
+wait
+status=0
+for target in "${targets[@]}"; do
+    grep -q ' clean$' "$build/results/$target" 2>/dev/null || status=1
 done
 exit $status

@@ -3,6 +3,7 @@
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/Joint.h"
+#include "engine/avatar/SkinController.h"
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/core/MainFrameBase.h"
@@ -111,15 +112,27 @@ bool RunFile(unsigned reader, const std::uint8_t* data, std::size_t size)
         return true;
     case 3: {
         AnsweringMainFrame mainFrame;
+        // The motion that plays before: a refused file leaves it as it was.
+        AnimationController& timeLine = AnimationController::GetMainTimeLine();
+        std::vector<Transformer3D*> joints(skeleton.joints.begin(), skeleton.joints.end());
+        auto* playing = new ArticulatedBodyAnimation(QStringLiteral("playing"), joints,
+                                                     std::vector<Matrix4>(joints.size(), Matrix4::Identity()), 2.0f);
+        timeLine.AddAnimation(playing, 0.0f, true);
+        const float rangeBefore[2] = {timeLine.rangeStart, timeLine.rangeEnd};
         const bool loaded = avatar.LoadMotion(path, skeleton.root);
-        if (!loaded && AnimationController::GetMainTimeLine().HasJointMotion())
-            OracleFailed(kTarget, "a refused motion left joint motion on the time line");
+        if (!loaded && (timeLine.instances.size() != 1 || timeLine.instances.front().animation != playing ||
+                        timeLine.rangeStart != rangeBefore[0] || timeLine.rangeEnd != rangeBefore[1]))
+            OracleFailed(kTarget, "a refused motion changed the joint motion on the time line");
         // The joint-motion records are the joint motion's to read: a file whose header and block
         // were taken counts as read here.
         return loaded || mainFrame.asked;
     }
     default: {
+        // A skin without joints judges the body space that was read.
+        SkinController skin;
+        skeleton.root->mainSkinController = &skin;
         const bool loaded = avatar.LoadAvatarSize(path, false);
+        skeleton.root->mainSkinController = nullptr;
         if (!loaded && skeleton.Pose() != before)
             OracleFailed(kTarget, "a refused avatar size file changed the avatar");
         return loaded;
@@ -167,10 +180,12 @@ bool Run(const std::uint8_t* data, std::size_t size)
         timeLine.ReadTimeLine(input.stream.get(), nodes);
         return !timeLine.instances.empty();
     }
+    const float rangeBefore[2] = {timeLine.rangeStart, timeLine.rangeEnd};
     const bool read =
         timeLine.LoadMotionBody(input.stream.get(), QStringLiteral("fuzz"), static_cast<int>(input.version), nodes);
-    // As above: the block's range and flags were taken.
-    return read || timeLine.rangeEnd != -1.0f;
+    if (!read && (timeLine.rangeStart != rangeBefore[0] || timeLine.rangeEnd != rangeBefore[1]))
+        OracleFailed(kTarget, "a refused motion block changed the time line's range");
+    return read;
 }
 
 void WriteSeeds(std::vector<QByteArray>& seeds)
@@ -212,7 +227,7 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
     seeds.push_back(RecordInput(
         6, 2,
         QByteArrayLiteral("0.000000 2.000000 0 1|^^|AnimationInstanceCount: 1|^^|AnimationInstanceStartTime: "
-                          "0.500000|^^|")));
+                          "0.500000|^^|Animation: 0 0.0 1.0|^^|")));
     seeds.push_back(RecordInput(3, 0, QByteArrayLiteral("Velira Motion File Format 2|^^|0.0 1.0 0 0|^^|")));
     // Nothing writes BVH files: a small one as motion-capture tools write them.
     seeds.push_back(
@@ -229,7 +244,19 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
         "Xrotation Yrotation\n\tJOINT Spine-node\n\t{\n\t\tOFFSET 0 10 0\n\t\tCHANNELS 16 a b c d e f g h i j k "
         "l m n o p\n\t\tEnd Site\n\t\t{\n\t\t\tOFFSET 0 5 0\n\t\t}\n\t}\n}\nMOTION\nFrames: 2\nFrame Time: "
         "0.0333333\n0 90 0 0 0 0 1 0 0 0 0 1 0 10 0 0 1 0 0 0 0 1\n1 90 0 5 0 0 0 -1 0 0 1 0 0 10 0 0 1 0 0 0 0 1\n"));
-    // No avatar size seed yet: nothing here writes avatar size files.
+    // An avatar size file as the avatar editor saves one, for the fuzzing avatar: a body space of
+    // two by two samples.
+    skeleton.root->ResizeBodySpace(2, 2);
+    for (std::vector<Body>& row : skeleton.root->bodySpace) {
+        for (Body& sample : row) {
+            sample.lengths.assign(skeleton.root->lengthDefinitions.size(), 1000.0f);
+            sample.widths.assign(skeleton.root->widthDefinitions.size(), 500.0f);
+        }
+    }
+    SkinController skin;
+    skeleton.root->mainSkinController = &skin;
+    seeds.push_back(RecordInput(4, 0, Written([&](std::FILE* s) { skeleton.root->WriteAvatarSizeContent(s); })));
+    skeleton.root->mainSkinController = nullptr;
 }
 
 } // namespace

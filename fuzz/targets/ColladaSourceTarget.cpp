@@ -33,10 +33,10 @@ void CheckReader(const DomSourceReader& reader)
 // readers read sources, and the result fed to a channel keyed once per element.
 bool Run(const std::uint8_t* data, std::size_t size)
 {
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    const QByteArray text(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     ColladaDom::SendDomMessagesToLogger();
     DAE dom(nullptr, nullptr, "1.4.1");
-    daeElement* document = dom.openFromMemory("file:///velira-fuzz/input.dae", text.c_str());
+    daeElement* document = ColladaDom::OpenDocument(dom, "file:///velira-fuzz/input.dae", text);
     if (document == nullptr)
         return false;
     bool any = false;

@@ -3,6 +3,7 @@
 #include "engine/material/Fabric.h"
 #include "engine/project/SceneGraph.h"
 #include "support/GarmentFileScene.h"
+#include "support/OldGarmentStream.h"
 
 #include <QtCore/QtEndian>
 
@@ -108,6 +109,10 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
         seeds.push_back(ReadBytes(folder + QStringLiteral("lists.zpac")));
     if (scene.WriteGarmentStream(folder + QStringLiteral("lists.pac"), files))
         seeds.push_back(ReadBytes(folder + QStringLiteral("lists.pac")));
+    // Streams before 200 with a piece, the solver's own state and the stored avatar sizes (in
+    // centimetres before 93), laid out by hand.
+    for (const unsigned version : {199u, 90u})
+        seeds.push_back(VeliraTest::OldGarmentStream(version, {1700.f, 820.5f, 96.f}));
     // The oldest streams, laid out by hand: text item blocks, no history (40) or a text one (42).
     const QByteArray items = "PatternCount: 0\nSeamLinePairCount 0\nDeforTarvic\n";
     for (const int version : {40, 42}) {

@@ -213,7 +213,10 @@ bool ReadSkeleton(const QString& rigFolder, Skeleton& skeleton)
     for (auto r = roots.rbegin(); r != roots.rend(); ++r)
         stack.append({*r, -1});
     while (!stack.isEmpty()) {
-        const auto [name, parent] = stack.takeLast();
+        // Named copies, not a structured binding: the lambda below captures the name.
+        const QPair<QString, int> entry = stack.takeLast();
+        const QString name = entry.first;
+        const int parent = entry.second;
         const int index = int(skeleton.names.size());
         skeleton.names.append(name);
         skeleton.parents.push_back(parent);

@@ -219,6 +219,8 @@ bool ReadTextIds(PoseText& text, qint32 count, std::vector<quint32>& ids)
 
 Transformer3D* FindSaved(Transformer3D* node, qint32 savedId)
 {
+    if (node == nullptr)
+        return nullptr;
     if (node->sourceId == savedId)
         return node;
     for (Transformer* child : node->children) {
@@ -513,6 +515,9 @@ bool Avatar::ReadPose(FILE* stream, int version, bool textMode, AvatarRoot* root
             return current[j].local * Matrix4Inverse(base[j].local);
         },
         retargetWorlds);
+    // A file of no joint records builds no tree to retarget.
+    if (reading.retargetTree == nullptr)
+        return true;
     std::vector<Transformer3D*> rootNodes(reading.rootIds.size(), nullptr);
     std::vector<Transformer3D*> pelvisNodes(reading.pelvisIds.size(), nullptr);
     for (size_t l = 0; l < reading.rootIds.size(); ++l) {

@@ -171,7 +171,11 @@ bool AvatarRoot::ReadAvatarSize(FILE* stream, int version, bool rebuild)
 
     uint32_t rows = 0;
     uint32_t columns = 0;
+    // Each count on its own as well: with the other one 0 the product bounds nothing, and a grid of
+    // empty rows is allocated by its row count alone.
     if (!BinaryRecord::Read(stream, rows) || !BinaryRecord::Read(stream, columns) ||
+        !BinaryRecord::Fits(stream, rows, detail::kMinBodyBytes) ||
+        !BinaryRecord::Fits(stream, columns, detail::kMinBodyBytes) ||
         !BinaryRecord::Fits(stream, static_cast<quint64>(rows) * columns, detail::kMinBodyBytes))
         return corrupted();
     std::vector<std::vector<Body>> grid(rows, std::vector<Body>(columns));

@@ -85,8 +85,9 @@ public:
                     const ClothControllerDisplayState& displayState);
     // A controller over the items read with a garment or project stream, built from the stream's
     // controller block (file version `version`; the item block before it was read already): the
-    // bodies and the settings go to the solver, which is not set up, and from version 200 the stored
-    // avatar sizes are read. readFailed tells that the block could not be read.
+    // bodies and the settings go to the solver, which is not set up, and the stored avatar sizes are
+    // read (before version 200 behind the solver's own state, read past). readFailed tells that the
+    // block could not be read.
     ClothController(FILE* file, unsigned int version, const ClothItems& items, const std::vector<Mesh*>& bodies,
                     const DeforTarvicProperty& properties, const ClothControllerDisplayState& displayState,
                     bool& readFailed);
@@ -110,6 +111,9 @@ public:
     // versions before 93 in centimetres (made millimetres here); nothing before version 65. stored
     // tells whether the block held sizes; false when it could not be read.
     static bool ReadAvatarSizeBlock(FILE* file, unsigned int version, std::vector<float>& sizes, bool& stored);
+    // The avatar size block of a stream before version 200, behind the solver's own state, which is
+    // read past: false when either cannot be read (then no sizes).
+    static bool ReadOldAvatarSizes(FILE* file, unsigned int version, std::vector<float>& sizes, bool& stored);
 
     // ---- Queries ------------------------------------------------------------------------------
     // Solver positions present and both index maps of the pattern list filled.

@@ -23,6 +23,22 @@ ClothController::ClothController(FILE* file, unsigned int version, const ClothIt
     readFailed = !ReadState(file, version, items, bodies, properties, displayState);
 }
 
+bool ClothController::ReadOldAvatarSizes(FILE* file, unsigned int version, std::vector<float>& sizes, bool& stored)
+{
+    sizes.clear();
+    stored = false;
+    if (file == nullptr || version >= 200)
+        return false;
+    DeforTarvic scratch;
+    if (!scratch.ReadSolverState(file, static_cast<int>(version), {}, DeforTarvicProperty(), 1) ||
+        !ReadAvatarSizeBlock(file, version, sizes, stored)) {
+        sizes.clear();
+        stored = false;
+        return false;
+    }
+    return true;
+}
+
 bool ClothController::ReadAvatarSizeBlock(FILE* file, unsigned int version, std::vector<float>& sizes, bool& stored)
 {
     sizes.clear();
@@ -60,10 +76,17 @@ bool ClothController::ReadState(FILE* file, unsigned int version, const ClothIte
     storedAvatarSizes.clear();
     hasStoredAvatarSizes = false;
     CopyDisplaySwitches(displayState);
-    // The solver's own state of streams before 200 is not read: such a garment starts from the
-    // positions its pieces carry. From 200 the solver takes the bodies and the settings only.
+    // Streams before 200 hold the solver's own state before the stored avatar sizes. It is read
+    // to reach them and then let go: the pieces carry the positions it held, and the first step
+    // builds the solver anew. A block that cannot be read leaves the garment without stored sizes,
+    // as nothing after it is read from such streams. From 200 the solver takes the bodies and the
+    // settings only.
+    const bool oldStateRead =
+        version < 200 && file != nullptr && ReadSolverState(file, static_cast<int>(version), bodies, properties, 1);
     collisionBodies = bodies;
     ClearSimulationData();
+    vertexCount = 0;
+    triangleCount = 0;
     colliders = bodies;
     CopyParameters(properties);
 
@@ -71,10 +94,13 @@ bool ClothController::ReadState(FILE* file, unsigned int version, const ClothIte
     patterns.CopyIndexMapsFrom(items.patterns);
     seamLinePairs.loaded = true;
 
-    // The stored avatar sizes follow the solver's state, which streams before 200 kept here and
-    // which is not read: their sizes are out of reach too.
-    const bool read =
-        version < 200 || file == nullptr || ReadAvatarSizeBlock(file, version, storedAvatarSizes, hasStoredAvatarSizes);
+    bool read = true;
+    if (file != nullptr && version >= 200) {
+        read = ReadAvatarSizeBlock(file, version, storedAvatarSizes, hasStoredAvatarSizes);
+    } else if (oldStateRead && !ReadAvatarSizeBlock(file, version, storedAvatarSizes, hasStoredAvatarSizes)) {
+        storedAvatarSizes.clear();
+        hasStoredAvatarSizes = false;
+    }
 
     for (Pattern* pattern : patterns) {
         if (pattern != nullptr)

@@ -6,6 +6,7 @@
 #include "engine/core/VersionInfo.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
@@ -406,9 +407,17 @@ bool FileInfoHeader::ComputeLayout(QByteArray& png)
 
 bool FileInfoHeader::TakeContentFromFile(const QString& temporaryPath)
 {
+    writeError.clear();
     QFile file(temporaryPath);
-    if (!file.exists() || file.size() == 0 || !file.open(QIODevice::ReadOnly))
+    if (!file.exists() || file.size() == 0) {
+        writeError = QCoreApplication::translate("FileInfoHeader", "The content to store is missing or empty.");
         return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        writeError =
+            QCoreApplication::translate("FileInfoHeader", "The content could not be read: %1").arg(file.errorString());
+        return false;
+    }
     const QByteArray bytes = file.readAll();
     if (mode == QLatin1String("w") && accessKind == AccessQtFile) {
         content = bytes;
@@ -422,6 +431,7 @@ bool FileInfoHeader::TakeContentFromFile(const QString& temporaryPath)
 bool FileInfoHeader::Write()
 {
     using namespace detail_fileinfo;
+    writeError.clear();
     if (accessKind != AccessQtFile || mode != QLatin1String("w") || path.isEmpty() || !FindKind(kind))
         return false;
     FillWriteData();
@@ -440,14 +450,29 @@ bool FileInfoHeader::Write()
     if (contentHeld)
         bytes.append(content);
 
-    // The previous file is replaced only once the new one is complete.
+    // The previous file is replaced only once the new one is complete. Unbuffered: a buffered save
+    // file commits, and so replaces the previous file, even when its last flush failed on a full
+    // disk; written straight through, the write itself comes back short.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // A folder that cannot be written to, or that is no folder.
+        writeError =
+            QCoreApplication::translate("FileInfoHeader", "The file could not be created: %1").arg(file.errorString());
         return false;
-    if (file.write(bytes) != bytes.size())
+    }
+    errno = 0;
+    if (file.write(bytes) != bytes.size()) {
+        // A short write leaves the device's own error unset; the system's tells why (a full disk).
+        const int cause = errno;
+        writeError = QCoreApplication::translate("FileInfoHeader", "The file could not be written: %1")
+                         .arg(cause != 0 ? QString::fromLocal8Bit(std::strerror(cause)) : file.errorString());
         return false; // the unfinished new file is discarded
-    if (!file.commit())
+    }
+    if (file.error() != QFileDevice::NoError || !file.commit()) {
+        writeError =
+            QCoreApplication::translate("FileInfoHeader", "The file could not be written: %1").arg(file.errorString());
         return false;
+    }
     valid = true;
     return true;
 }

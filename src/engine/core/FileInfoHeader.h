@@ -92,6 +92,9 @@ public:
     // Write mode, access kind 0: writes the whole file (replacing an existing file only once the new
     // one is complete).
     bool Write();
+    // After TakeContentFromFile or Write failed on the file: what failed, in a sentence for the
+    // user ("The file could not be created: Permission denied"); empty otherwise.
+    QString writeError;
 
     bool GetThumbnail(QImage& picture);
     bool GetContent(QByteArray& content);

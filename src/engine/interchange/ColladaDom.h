@@ -10,10 +10,12 @@
 #include <dae/daeURI.h>
 #include <dom/domCOLLADA.h>
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 
 #include <cstdint>
 #include <map>
+#include <string>
 
 namespace Velira {
 
@@ -37,6 +39,11 @@ T* As(daeElement* element)
 // The DOM's own error and warning texts go to the program's diagnostic log instead of the standard
 // output; called before a document is opened.
 void SendDomMessagesToLogger();
+
+// The document of text opened by the DOM under address; null when the DOM cannot read it, and
+// without handing it to the DOM when the text is no well-formed XML with one COLLADA root element
+// or nests deeper than 256 levels.
+daeElement* OpenDocument(DAE& dom, const std::string& address, const QByteArray& text);
 
 // ---- Sources ----------------------------------------------------------------------------------
 // The element a URI points to, resolving it first when that is still to be done; null when it

@@ -141,9 +141,8 @@ bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool
     QByteArray text;
     if (file.open(QIODevice::ReadOnly))
         text = file.readAll();
-    const std::string terminated(text.constData(), static_cast<std::size_t>(text.size()));
     const std::string address = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded).toStdString();
-    auto* collada = text.isEmpty() ? nullptr : As<domCOLLADA>(dom->openFromMemory(address, terminated.c_str()));
+    auto* collada = text.isEmpty() ? nullptr : As<domCOLLADA>(OpenDocument(*dom, address, text));
     Progress("Reading COLLADA File", 20);
     if (collada == nullptr)
         return fail("Load failed in COLLADA DOM\n");

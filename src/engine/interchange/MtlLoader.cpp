@@ -4,6 +4,7 @@
 #include "engine/core/util/PathHelpers.h"
 #include "engine/interchange/MeshFileStream.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace Velira {
@@ -160,7 +161,8 @@ void MtlLoader::Load(const QString& path)
                     material.m_OpacityExplicit = true;
                 }
             } else if (keyword == Keyword::Shininess) {
-                const float shininess = r <= 0.0f ? 1.0f : (r >= 128.0f ? 128.0f : r);
+                // OpenGL's exponent range from 1: a value below (or no number at all) becomes 1.
+                const float shininess = !(r >= 1.0f) ? 1.0f : std::min(r, 128.0f);
                 material.m_ShininessFront = material.m_ShininessBack = shininess;
             } else if (keyword == Keyword::Opacity) {
                 material.m_DiffuseFront[3] = r;

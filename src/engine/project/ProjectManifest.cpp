@@ -58,7 +58,12 @@ public:
         const qsizetype length = pos - start;
         if (length == 0 || length > ProjectManifest::kMaxTextBytes)
             return false;
-        value = QString::fromLocal8Bit(data + start, length);
+        // The limit holds for the text as it is used again: a byte the local encoding cannot read
+        // becomes a replacement character of three bytes.
+        const QString decoded = QString::fromLocal8Bit(data + start, length);
+        if (decoded.toLocal8Bit().size() > ProjectManifest::kMaxTextBytes)
+            return false;
+        value = decoded;
         return true;
     }
 

@@ -22,8 +22,9 @@ namespace Velira {
 // avatar by its mesh, versions 6 and later by avatar files, and version 9 lists several avatars and
 // places every scene prop with a matrix of its own.
 //
-// Parsing changes nothing but the manifest object. Text values are at most kMaxTextBytes long: a
-// longer value refuses the manifest instead of being cut to a different path.
+// Parsing changes nothing but the manifest object. Text values are at most kMaxTextBytes long, in
+// the file and in the local encoding once decoded: a longer value refuses the manifest instead of
+// being cut to a different path.
 class ProjectManifest
 {
 public:

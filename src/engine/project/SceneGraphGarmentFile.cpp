@@ -414,6 +414,9 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
         bool stored = false;
         if (v >= 200 && !ClothController::ReadAvatarSizeBlock(stream.get(), v, garmentAvatarSizes, stored))
             return fail(Tr("Failed to load. Corrupted file."));
+        // Older streams keep the sizes behind the solver's state; nothing after them is read.
+        if (v < 200)
+            ClothController::ReadOldAvatarSizes(stream.get(), v, garmentAvatarSizes, stored);
         ClothItems added;
         ClothItems all;
         editor->CollectClothItems(all);
@@ -544,8 +547,10 @@ bool SceneGraph::SaveGarmentContainer(const QString& path, const QString& /*thum
     } else {
         FileInfoHeader container(path, FileInfoHeader::AccessQtFile, FileKindNumber::ZPAC, QStringLiteral("w"));
         saved = container.TakeContentFromFile(archivePath) && container.Write();
+        // What failed follows: a folder that cannot be written to, a full disk.
         if (!saved)
-            ShowMessage(Tr("Failed to save ZPAC file on Header Creation") + QStringLiteral(" : ") + path);
+            ShowMessage(Tr("Failed to save ZPAC file on Header Creation") + QStringLiteral(" : ") + path +
+                        (container.writeError.isEmpty() ? QString() : QStringLiteral("\n") + container.writeError));
     }
     if (saved && !garmentFilesLeftOut.isEmpty())
         ShowMessage(Tr("These files could not be found and were left out of the saved garment:") +

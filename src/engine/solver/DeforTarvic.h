@@ -9,6 +9,7 @@
 #include "engine/solver/SolverThreads.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -94,6 +95,13 @@ public:
     void Reset();
     void Clear();
     void Setup(const DeforTarvicSetupInput& input);
+    // The solver's own state as garment streams before version 200 kept it (binary from version
+    // 50, text before): the collision mesh, the vertex codes (only fixed ones kept), the triangle
+    // records, the bending elements and the springs, read over a cleared solver that takes the
+    // bodies and the settings. The step arrays are not made. False, with the solver cleared, for a
+    // damaged block; nothing is allocated beyond what the rest of the stream can hold.
+    bool ReadSolverState(std::FILE* file, int version, const std::vector<Mesh*>& bodies,
+                         const DeforTarvicProperty& settings, int threadCount);
     void AllocateStepArrays(int threadCount);
     void BuildAdjacencyTemplate();
     // The most threads a step may use (0: every usable processor); how many it does use follows
@@ -234,6 +242,10 @@ public:
     SolverThreads threading;        // how many threads each step runs on
 
 private:
+    // The two forms of ReadSolverState after the collision mesh.
+    bool ReadBinaryState(std::FILE* file, int version);
+    bool ReadTextState(std::FILE* file, int version);
+
     // The named steps of the driver. The implicit schemes (folding, isotropic, draping): the
     // contacts the step starts from, the system, its solve and the move to the new positions, the
     // bodies' collisions, the self-collision passes with the optional correcting solve, and the

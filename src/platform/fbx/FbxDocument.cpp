@@ -6,6 +6,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -478,6 +479,230 @@ private:
     QString& error;
 };
 
+// What the library below allocates an array by is its declared length, before it reads the bytes:
+// every array's length is checked against its bytes first, the records walked as the library
+// tokenises them. Where the walk loses the records' layout the library refuses the file itself.
+class ArrayLengthCheck
+{
+public:
+    ArrayLengthCheck(const QByteArray& bytes, QString& error)
+        : data(bytes.constData()), size(static_cast<std::uint64_t>(bytes.size())), error(error)
+    {}
+
+    bool Run() { return size >= 20 && std::memcmp(data, kBinaryMagic, 20) == 0 ? RunBinary() : RunAscii(); }
+
+private:
+    enum class Step
+    {
+        Read,
+        Ended,
+        Lost,
+        Refused,
+    };
+
+    bool Refuse(const QString& reason)
+    {
+        error = reason;
+        return false;
+    }
+    Step TooLarge()
+    {
+        Refuse(Tr("The file declares an array larger than its data can hold."));
+        return Step::Refused;
+    }
+    Step TooDeep()
+    {
+        Refuse(Tr("The file's records are nested too deeply."));
+        return Step::Refused;
+    }
+
+    bool RunBinary()
+    {
+        if (size < 27)
+            return true;
+        wide = LittleEndian<std::uint32_t>(data + 23) >= 7500;
+        std::uint64_t at = 27;
+        while (at < size) {
+            const Step step = Scope(at, size, 0);
+            if (step != Step::Read)
+                return step != Step::Refused;
+        }
+        return true;
+    }
+
+    bool Word(std::uint64_t& at, std::uint64_t end, std::uint64_t& value, bool wideWord)
+    {
+        const std::uint64_t length = wideWord ? 8 : 4;
+        if (at > end || end - at < length)
+            return false;
+        value = wideWord ? LittleEndian<std::uint64_t>(data + at) : LittleEndian<std::uint32_t>(data + at);
+        at += length;
+        return true;
+    }
+
+    Step Scope(std::uint64_t& at, std::uint64_t end, int depth)
+    {
+        std::uint64_t scopeEnd = 0;
+        std::uint64_t count = 0;
+        std::uint64_t listLength = 0;
+        if (!Word(at, end, scopeEnd, wide))
+            return Step::Lost;
+        if (scopeEnd == 0)
+            return Step::Ended;
+        if (scopeEnd > size || scopeEnd < at || !Word(at, end, count, wide) || !Word(at, end, listLength, wide) ||
+            at >= end)
+            return Step::Lost;
+        const std::uint64_t nameLength = static_cast<unsigned char>(data[at]);
+        at += 1 + nameLength;
+        if (at > end || listLength > size - at)
+            return Step::Lost;
+        const std::uint64_t listEnd = at + listLength;
+        for (std::uint64_t i = 0; i < count; ++i) {
+            const Step step = Value(at, listEnd);
+            if (step != Step::Read)
+                return step;
+        }
+        if (at != listEnd)
+            return Step::Lost;
+        const std::uint64_t sentinel = wide ? 25 : 13;
+        if (at < scopeEnd) {
+            if (scopeEnd - at < sentinel)
+                return Step::Lost;
+            // The library's tokeniser and parser descend once per level, on the stack.
+            if (depth >= kMaxDepth)
+                return TooDeep();
+            while (at < scopeEnd - sentinel) {
+                const Step step = Scope(at, scopeEnd - sentinel, depth + 1);
+                if (step == Step::Lost || step == Step::Refused)
+                    return step;
+            }
+            at += sentinel;
+        }
+        return at == scopeEnd ? Step::Read : Step::Lost;
+    }
+
+    Step Value(std::uint64_t& at, std::uint64_t end)
+    {
+        if (at >= end)
+            return Step::Lost;
+        const char type = data[at++];
+        std::uint64_t length = 0;
+        switch (type) {
+        case 'Y':
+            at += 2;
+            break;
+        case 'C':
+            at += 1;
+            break;
+        case 'I':
+        case 'F':
+            at += 4;
+            break;
+        case 'D':
+        case 'L':
+            at += 8;
+            break;
+        case 'S':
+        case 'R':
+            if (!Word(at, end, length, false))
+                return Step::Lost;
+            at += length;
+            break;
+        case 'f':
+        case 'd':
+        case 'l':
+        case 'i':
+        case 'b':
+        case 'c': {
+            std::uint64_t encoding = 0;
+            std::uint64_t stored = 0;
+            if (!Word(at, end, length, false) || !Word(at, end, encoding, false) || !Word(at, end, stored, false))
+                return Step::Lost;
+            const std::uint64_t element = type == 'd' || type == 'l' ? 8 : type == 'b' || type == 'c' ? 1 : 4;
+            const std::uint64_t needed = length * element;
+            if (encoding == 0 && needed != stored)
+                return TooLarge();
+            if (encoding == 1 && (needed > kMaxArrayBytes || needed > stored * kMaxExpansion + 64))
+                return TooLarge();
+            if (encoding > 1 || stored > end - at)
+                return Step::Lost;
+            // The library gives up on a damaged stream part-way, leaving its inflater behind.
+            if (encoding == 1 && !InflatesTo(data + at, stored, needed)) {
+                Refuse(Tr("The file holds a compressed array that does not unpack to its length."));
+                return Step::Refused;
+            }
+            at += stored;
+            break;
+        }
+        default:
+            return Step::Lost;
+        }
+        return at <= end ? Step::Read : Step::Lost;
+    }
+
+    // Whether the zlib stream of stored bytes unpacks to exactly length bytes, and ends there.
+    static bool InflatesTo(const char* bytes, std::uint64_t stored, std::uint64_t length)
+    {
+        z_stream stream{};
+        if (inflateInit(&stream) != Z_OK)
+            return false;
+        std::array<unsigned char, 65536> scratch{};
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes));
+        stream.avail_in = static_cast<uInt>(stored);
+        std::uint64_t total = 0;
+        int status = Z_OK;
+        while (status == Z_OK && total <= length) {
+            stream.next_out = scratch.data();
+            stream.avail_out = static_cast<uInt>(scratch.size());
+            status = inflate(&stream, Z_NO_FLUSH);
+            total += scratch.size() - stream.avail_out;
+            if (status == Z_BUF_ERROR && stream.avail_in == 0)
+                break; // the stream ends without its end mark
+        }
+        inflateEnd(&stream);
+        return status == Z_STREAM_END && total == length;
+    }
+
+    // ASCII: "*N" before an array's block gives its length, which the library reserves; each value
+    // takes at least a byte of what follows. Braces open the levels.
+    bool RunAscii()
+    {
+        int depth = 0;
+        for (std::uint64_t at = 0; at < size; ++at) {
+            const char c = data[at];
+            if (c == ';') {
+                while (at < size && data[at] != '\n')
+                    ++at;
+            } else if (c == '"') {
+                ++at;
+                while (at < size && data[at] != '"')
+                    ++at;
+            } else if (c == '{') {
+                if (++depth > kMaxDepth)
+                    return Refuse(Tr("The file's records are nested too deeply."));
+            } else if (c == '}') {
+                depth = std::max(depth - 1, 0);
+            } else if (c == '*') {
+                std::uint64_t length = 0;
+                std::uint64_t digits = at + 1;
+                while (digits < size && data[digits] >= '0' && data[digits] <= '9' && length <= size) {
+                    length = length * 10 + static_cast<std::uint64_t>(data[digits] - '0');
+                    ++digits;
+                }
+                if (digits > at + 1 && length > size - digits)
+                    return Refuse(Tr("The file declares an array larger than its data can hold."));
+                at = digits - 1;
+            }
+        }
+        return true;
+    }
+
+    const char* data;
+    std::uint64_t size;
+    QString& error;
+    bool wide = false;
+};
+
 } // namespace FbxDocumentDetail
 
 double FbxRecordValue::AsReal() const
@@ -544,6 +769,11 @@ bool ReadFbxDocument(const QByteArray& bytes, FbxRecord& root, QString& error)
     if (bytes.startsWith(kBinaryMagic))
         return BinaryReader(bytes, error).Read(root);
     return AsciiReader(bytes, error).Read(root);
+}
+
+bool CheckFbxArrayLengths(const QByteArray& bytes, QString& error)
+{
+    return FbxDocumentDetail::ArrayLengthCheck(bytes, error).Run();
 }
 
 } // namespace Velira

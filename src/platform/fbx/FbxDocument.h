@@ -56,6 +56,12 @@ struct FbxRecord
 // for bytes that are no FBX records.
 bool ReadFbxDocument(const QByteArray& bytes, FbxRecord& root, QString& error);
 
+// Whether the bytes of an FBX file may be handed to the library below: false, with the reason, when
+// an array declares more than its data can hold (the library allocates by the declared length) or
+// the records nest deeper than 64 levels (the library descends on the stack). What is no FBX file
+// passes: the library refuses it itself.
+bool CheckFbxArrayLengths(const QByteArray& bytes, QString& error);
+
 class FbxScene;
 
 // Adds to a scene read through the library below the layer what only the file's records hold: the

@@ -4,6 +4,7 @@
 
 #include "platform/fbx/FbxManager.h"
 #include "platform/fbx/FbxScene.h"
+#include "platform/fbx/FbxTrialRead.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -22,6 +23,10 @@
 namespace Velira {
 
 namespace FbxImporterDetail {
+
+// What the library does after reading a file, and how long a trial read of one may take.
+constexpr unsigned int kPostProcessing = aiProcess_ValidateDataStructure;
+constexpr int kTrialSeconds = 120;
 
 // A node tree this deep is damage, and would exhaust the stack.
 constexpr int kMaxDepth = 1000;
@@ -471,10 +476,30 @@ bool FbxImporter::Import(FbxScene& scene)
         status.error = Tr("The importer was not initialised with a file.");
         return false;
     }
+    QFile records(path);
+    const QByteArray bytes = records.open(QIODevice::ReadOnly) ? records.readAll() : QByteArray();
+    records.close();
+    if (QString reason; !CheckFbxArrayLengths(bytes, reason)) {
+        status.error = reason;
+        return false;
+    }
+    // The library stops its process on some damaged files: each file is read on trial first.
+    switch (TryFbxRead(path, kPostProcessing, kTrialSeconds)) {
+    case FbxTrialResult::Read:
+    case FbxTrialResult::Refused: // the read below gives the library's reason
+        break;
+    case FbxTrialResult::Stopped:
+        status.error = Tr("The file is damaged: the FBX library fails on it.");
+        return false;
+    case FbxTrialResult::TimedOut:
+        status.error = Tr("The file could not be read within %1 seconds and the memory allowed.").arg(kTrialSeconds);
+        return false;
+    }
     Assimp::Importer importer;
-    // Pivots folded into the node transforms: no helper nodes between a node and its parent.
+    // Pivots folded into the node transforms: no helper nodes between a node and its parent (the
+    // trial read sets the same).
     importer.SetPropertyBool(AI_CONFIG_IMPORT_FBX_PRESERVE_PIVOTS, false);
-    const aiScene* file = importer.ReadFile(QFile::encodeName(path).toStdString(), aiProcess_ValidateDataStructure);
+    const aiScene* file = importer.ReadFile(QFile::encodeName(path).toStdString(), kPostProcessing);
     if (file == nullptr) {
         const QString reason = QString::fromUtf8(importer.GetErrorString());
         status.error = reason.isEmpty() ? Tr("The file could not be read.") : reason;
@@ -491,10 +516,9 @@ bool FbxImporter::Import(FbxScene& scene)
     }
     // Blend shapes with their curves, and vertex caches, are in the file's records only. Records this reader cannot
     // follow (older files) leave the scene as the library below gave it.
-    QFile records(path);
     FbxRecord document;
     QString ignored;
-    if (records.open(QIODevice::ReadOnly) && ReadFbxDocument(records.readAll(), document, ignored)) {
+    if (!bytes.isEmpty() && ReadFbxDocument(bytes, document, ignored)) {
         scene.settings.unitGiven = DeclaresUnit(document);
         AddBlendShapesFromRecords(document, scene);
         AddVertexCachesFromRecords(document, scene, QFileInfo(path).absolutePath());

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/pattern/piece/PatternList.h"
-#include "engine/undo/editing/UnReSetParameter.h"
+#include "engine/undo/editing/UnReSetPatternListParameter.h"
 #include "ui/properties/VLSpinSlider.h"
 
 #include <QtWidgets/QSlider>

@@ -8,6 +8,9 @@
 #include <QtXml/QDomDocument>
 #include <QtXml/QDomElement>
 
+#include <cmath>
+#include <cstdint>
+
 namespace Velira {
 
 namespace {
@@ -91,10 +94,14 @@ const TextField kPathFields[] = {
      ":VeliraRuzivodi/Resources/Common/img_line2.png"},
 };
 
-// The low 8 bits of the decimal value truncated toward zero.
+// The low 8 bits of the decimal value truncated toward zero; 0 for a value that is no number or
+// too large to truncate.
 std::uint8_t ToGreyLevel(const QString& text)
 {
-    return static_cast<std::uint8_t>(static_cast<int>(text.toFloat()));
+    const float value = text.toFloat();
+    if (!(std::fabs(value) < 9.2e18f))
+        return 0;
+    return static_cast<std::uint8_t>(static_cast<std::int64_t>(value));
 }
 
 QSizeF ReadSize(const QDomElement& element)
@@ -151,7 +158,10 @@ bool ColorAndStyleSheet::LoadStyleSheetFile(const QString& path)
         } else if (key == QLatin1String("BaseIconSize")) {
             BaseIconSize = ReadSize(element);
         } else if (key == QLatin1String("BaseIconSpacingValue")) {
-            BaseIconSpacingValue = value.toFloat();
+            // A spacing that is no number keeps the one before: layouts add it up.
+            const float spacing = value.toFloat();
+            if (std::isfinite(spacing))
+                BaseIconSpacingValue = spacing;
         } else if (key == QLatin1String("VL_GRID_SLIDER_VALUE")) {
             VL_GRID_SLIDER_VALUE = ToGreyLevel(value);
         } else if (key == QLatin1String("VL_CENTER_GRID_SLIDER_VALUE")) {

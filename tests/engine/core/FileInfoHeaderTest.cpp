@@ -8,9 +8,13 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <utility>
 
 using namespace Velira;
 
@@ -312,4 +316,58 @@ TEST_F(FileInfoHeaderTest, EmptyAndUnfinishedStreamedContent)
     EXPECT_FALSE(writer.TakeContentFromFile(File("missing.tmp")));
     ASSERT_TRUE(writer.Write());
     EXPECT_EQ(fiht::LE32At(fiht::ReadAll(noContent), 36), 0u);
+}
+
+// A write that fails says why, in the system's words, and leaves the file that was there: a
+// folder that is no folder, one the user may not write to, a disk that takes no more bytes.
+TEST_F(FileInfoHeaderTest, FailedWritesNameTheirCauseAndKeepTheOldFile)
+{
+    const QString kept = File("kept.zpac");
+    ASSERT_TRUE(fiht::WriteQt(kept, FileKindNumber::ZPAC, "kept content"));
+    const QByteArray before = fiht::ReadAll(kept);
+    ASSERT_TRUE(fiht::WriteAll(File("plain"), "a file, not a folder"));
+    const auto write = [this](const QString& path, const QByteArray& content) {
+        EXPECT_TRUE(fiht::WriteAll(File("content"), content));
+        FileInfoHeader header(path, FileInfoHeader::AccessQtFile, FileKindNumber::ZPAC, "w");
+        EXPECT_TRUE(header.TakeContentFromFile(File("content")));
+        EXPECT_TRUE(header.writeError.isEmpty());
+        const bool written = header.Write();
+        return std::make_pair(written, header.writeError);
+    };
+
+    const auto [intoFile, fileCause] = write(File("plain/garment.zpac"), "content");
+    EXPECT_FALSE(intoFile);
+    EXPECT_EQ(fileCause, "The file could not be created: Not a directory");
+
+    // The administrator writes anywhere: the read-only folder is tried only as another user.
+    if (geteuid() != 0) {
+        ASSERT_TRUE(QDir().mkpath(File("locked")));
+        ASSERT_TRUE(QFile::setPermissions(File("locked"), QFile::ReadOwner | QFile::ExeOwner));
+        const auto [locked, lockedCause] = write(File("locked/garment.zpac"), "content");
+        EXPECT_FALSE(locked);
+        EXPECT_EQ(lockedCause, "The file could not be created: Permission denied");
+        QFile::setPermissions(File("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // A file-size limit stops the write part-way, as a full disk does.
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = previous;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    FileInfoHeader header(kept, FileInfoHeader::AccessQtFile, FileKindNumber::ZPAC, "w");
+    const QByteArray large(4000, 'x');
+    QFile content(File("large"));
+    const bool contentWritten = content.open(QIODevice::WriteOnly) && content.write(large) == large.size();
+    content.close();
+    // The content file itself stays below the limit; the container around it is the one cut.
+    const bool taken = contentWritten && header.TakeContentFromFile(File("large"));
+    const bool written = header.Write();
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
+    ASSERT_TRUE(taken);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(header.writeError, "The file could not be written: File too large");
+    EXPECT_EQ(fiht::ReadAll(kept), before);
 }

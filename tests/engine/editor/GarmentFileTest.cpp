@@ -2,11 +2,13 @@
 // field by field; damaged files are refused with the user told and the open garment left alone.
 #include "engine/project/SceneGraph.h"
 
+#include "engine/cloth/ClothController.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/Archives.h"
 #include "support/FileBytes.h"
 #include "support/GarmentFileScene.h"
+#include "support/OldGarmentStream.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include <QtCore/QDir>
@@ -16,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <unistd.h>
+#include <vector>
 
 using namespace Velira;
 
@@ -200,6 +204,49 @@ TEST_F(GarmentFile, OldStreamsGetTheirDefaultHistoryAndWarning)
     }
 }
 
+// Streams before version 200 keep the solver's own state between the pieces and the stored avatar
+// sizes: it is read past, the sizes come back (those of versions 65 to 92 in centimetres), and the
+// cloth is not set up. Without the sizes block (before 65), or with a cut solver state, the
+// garment opens without stored sizes.
+TEST_F(GarmentFile, OldStreamsBringTheAvatarSizesStoredBehindTheSolverState)
+{
+    const std::vector<float> stored = {1700.f, 820.5f, 96.f};
+    struct Case
+    {
+        const char* name;
+        unsigned version;
+        int solverBytes;
+        std::vector<float> sizes;
+    };
+    const Case cases[] = {
+        {"version 199", 199, -1, stored},
+        {"version 90, in centimetres", 90, -1, {17000.f, 8205.f, 960.f}},
+        {"version 70, before the triangles' pressure", 70, -1, {17000.f, 8205.f, 960.f}},
+        {"version 57, before the sizes block", 57, -1, {}},
+        {"version 199, solver state cut", 199, 200, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearGarment();
+        boxes.shown.clear();
+        const QString path = Path("old.pac");
+        ASSERT_TRUE(WriteAll(path, VeliraTest::OldGarmentStream(c.version, stored, c.solverBytes)));
+        WindowlessScene scene;
+        std::vector<ClothFileInfo> history;
+        QString id;
+        ASSERT_TRUE(scene.LoadGarment(path, &editor, false, &history, id, false, false, false, true))
+            << Texts(boxes).join('\n').toStdString();
+        ASSERT_EQ(editor.patterns.size(), 1u);
+        EXPECT_EQ(editor.patterns.front()->GetVertexCount(), 4u);
+        EXPECT_EQ(scene.garmentAvatarSizes, c.sizes);
+        const ClothController* cloth = Library::GetClothController();
+        ASSERT_NE(cloth, nullptr);
+        EXPECT_EQ(cloth->hasStoredAvatarSizes, !c.sizes.empty());
+        EXPECT_FALSE(cloth->IsSolverReady());
+        EXPECT_TRUE(cloth->elements.triangleRecords.empty());
+    }
+}
+
 // A damaged garment file is refused with its message; the open garment stays as it was.
 TEST_F(GarmentFile, DamagedFilesFailWithTheirMessageAndLeaveTheOpenGarment)
 {
@@ -287,4 +334,41 @@ TEST_F(GarmentFile, FailedStreamWriteKeepsThePreviousFile)
     ASSERT_TRUE(QDir().mkpath(path + ".writing")); // where the new stream would be written
     EXPECT_FALSE(scene.WriteGarmentStream(path, files));
     EXPECT_EQ(ReadAll(path), before);
+}
+
+// A garment that cannot be saved where the user asked says what failed, and whatever file was
+// there stays.
+TEST_F(GarmentFile, ASaveThatFailsSaysWhatFailed)
+{
+    WindowlessScene scene;
+    MakeGarment(scene);
+    ASSERT_TRUE(WriteAll(Path("plain"), "a file, not a folder"));
+    struct Case
+    {
+        const char* name;
+        QString path;
+        QString cause;
+    };
+    std::vector<Case> cases = {
+        {"folder that is a file", Path("plain/coat.zpac"), "The file could not be created: Not a directory"}};
+    // The administrator writes anywhere: the read-only folder is tried only as another user.
+    if (geteuid() != 0) {
+        ASSERT_TRUE(QDir().mkpath(Path("locked")));
+        ASSERT_TRUE(WriteAll(Path("locked/coat.zpac"), "the garment saved before"));
+        ASSERT_TRUE(QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::ExeOwner));
+        cases.push_back(
+            {"read-only folder", Path("locked/coat.zpac"), "The file could not be created: Permission denied"});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.shown.clear();
+        EXPECT_FALSE(scene.SaveGarmentContainer(c.path, QString()));
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_EQ(boxes.shown.back().request.text,
+                  "Failed to save ZPAC file on Header Creation : " + c.path + "\n" + c.cause);
+    }
+    if (geteuid() != 0) {
+        EXPECT_EQ(ReadAll(Path("locked/coat.zpac")), "the garment saved before");
+        QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 }

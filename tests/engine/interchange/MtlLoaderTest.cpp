@@ -82,6 +82,9 @@ TEST_F(MtlLoaderFiles, TransparencyLinesFollowTheirOrder)
         {"Ns 500\n", 1.0f, 128.0f},
         {"Ns 128\n", 1.0f, 128.0f},
         {"Ns 127.5\n", 1.0f, 127.5f},
+        {"Ns 0.5\n", 1.0f, 1.0f}, // exponents below 1 are raised to 1 too
+        {"Ns 1\n", 1.0f, 1.0f},
+        {"Ns 0.999\n", 1.0f, 1.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines);

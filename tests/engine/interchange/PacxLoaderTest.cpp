@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QByteArray>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QStringList>
 
 #include <cmath>
@@ -199,6 +200,34 @@ TEST(PacxLoader, AFileThatIsNotWellFormedOrHasNoVersionFails)
     PacxLoader nothing(nullptr, false);
     EXPECT_FALSE(nothing.Load("", "tag"));
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// Nesting deeper than any pattern file is refused before a document is built, in time that grows
+// with the file, not with the square of its depth; a square nested in a few stray elements reads.
+TEST(PacxLoader, DeeplyNestedFilesAreRefusedInLinearTime)
+{
+    const auto nested = [](int depth) {
+        return "<PacX Version=\"2.0\"><Pattern>" + QByteArray("<a>").repeated(depth) +
+               QByteArray("</a>").repeated(depth) + "</Pattern></PacX>";
+    };
+    for (const int depth : {100000, 400000}) {
+        SCOPED_TRACE(depth);
+        VeliraTest::RecordingMessageBoxService messages;
+        PacxLoader loader(nullptr, false);
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_FALSE(loader.Read(nested(depth), "x.pacx", "tag"));
+        EXPECT_LT(timer.elapsed(), 2000);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_TRUE(messages.shown[0].request.text.contains("nested more than 256 levels deep"))
+            << messages.shown[0].request.text.toStdString();
+        EXPECT_TRUE(messages.shown[0].request.text.endsWith(" - W14003"));
+    }
+    VeliraTest::RecordingMessageBoxService messages;
+    PacxLoader loader(nullptr, false);
+    QByteArray square = Square();
+    square.replace("</Pattern>", QByteArray("<a>").repeated(200) + QByteArray("</a>").repeated(200) + "</Pattern>");
+    EXPECT_TRUE(loader.Read(square, "x.pacx", "tag")) << Texts(messages).join('\n').toStdString();
 }
 
 TEST(PacxLoader, InstancesNotchesLinkMarksAndStrayNodesOfAPattern)

@@ -5,6 +5,7 @@
 #include "platform/fbx/FbxManager.h"
 #include "platform/fbx/FbxScene.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
@@ -118,6 +119,61 @@ TEST(FbxLayer, FormatsAndFailures)
     EXPECT_FALSE(importer->Import(scene));
     EXPECT_FALSE(importer->GetStatus().GetErrorString().isEmpty());
     EXPECT_EQ(scene.GetRootNode()->GetChildCount(), 0);
+}
+
+// Files on which the library below would allocate what an array declares, or stop the process,
+// are refused before it reads them, quickly and with the reason.
+TEST(FbxLayer, FilesTheLibraryCannotReadSafelyAreRefused)
+{
+    QTemporaryDir dir;
+    const auto read = [](const char* path) {
+        QFile file(QString::fromLatin1(path));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+        return file.readAll();
+    };
+    // The binary tube's vertex array declares 0x20000000 doubles (4 GiB) in its 187 compressed bytes.
+    QByteArray binary = read("tests/fixtures/blender/tube-three-bones.fbx");
+    const qsizetype vertices = binary.indexOf("Verticesd");
+    ASSERT_GT(vertices, 0);
+    const char length[4] = {0, 0, 0, 0x20};
+    binary.replace(vertices + 9, 4, length, 4);
+    // The ASCII sphere's vertex array declares a thousand million values.
+    QByteArray ascii = read("tests/fixtures/interchange/sphere.fbx");
+    ASSERT_TRUE(ascii.contains("Vertices: *336 {"));
+    ascii.replace("Vertices: *336 {", "Vertices: *1000000000 {");
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        const char* reason;
+    } cases[] = {
+        {"binary array of 4 GiB", binary, "array larger than its data can hold"},
+        {"ASCII array of a thousand million values", ascii, "array larger than its data can hold"},
+        {"compressed array that does not unpack to its length",
+         read("tests/fixtures/fuzz/fbx_file/compressed-array-that-does-not-unpack"), "does not unpack to its length"},
+        {"skin on which the library stops its process",
+         read("tests/fixtures/fuzz/fbx_file/library-stops-its-process-on-a-damaged-skin"),
+         "the FBX library fails on it"},
+    };
+    std::unique_ptr<FbxManager> manager = FbxManager::Create();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("refused.fbx"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        std::unique_ptr<FbxImporter> importer = FbxImporter::Create(*manager, QString());
+        ASSERT_TRUE(importer->Initialize(path, 0));
+        FbxScene scene;
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_FALSE(importer->Import(scene));
+        EXPECT_LT(timer.elapsed(), 5000);
+        EXPECT_TRUE(importer->GetStatus().GetErrorString().contains(QLatin1String(c.reason)))
+            << importer->GetStatus().GetErrorString().toStdString();
+        EXPECT_EQ(scene.GetRootNode()->GetChildCount(), 0);
+    }
 }
 
 // Axis and unit conversions turn and scale the top nodes and the skins' bind transforms; the

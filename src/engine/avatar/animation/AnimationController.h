@@ -116,7 +116,8 @@ public:
     // The time-line block of the motion file: the range, two flags and the joint motions.
     void WriteMotion(std::FILE* stream, bool whole);
     // Replaces the joint motion by the block of a motion file of that version, each joint motion
-    // named name; whether the last joint motion was read.
+    // named name; whether the last joint motion was read. The block is read whole first: when the
+    // last one could not be read, the time line is left as it was.
     bool LoadMotionBody(std::FILE* stream, const QString& name, int version,
                         const std::map<QString, Transformer3D*>& nodeMap);
 

@@ -17,6 +17,8 @@
 #include <QtCore/QFile>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Velira {
 
@@ -265,7 +267,6 @@ bool AnimationController::LoadMotionBody(std::FILE* stream, const QString& name,
                                          const std::map<QString, Transformer3D*>& nodeMap)
 {
     namespace D = AnimationControllerFilesDetail;
-    RemoveBodyAnimations();
     VLProgressManager::SetProgress(D::Tr("Loding Motion"), 5);
     const bool binary = version >= D::kBinaryMotionVersion;
     const char* end = version == 1 ? "\n" : "|^^|";
@@ -289,9 +290,9 @@ bool AnimationController::LoadMotionBody(std::FILE* stream, const QString& name,
         flags[1] = motionValue != 0 ? 1 : 0;
         count = static_cast<quint32>(records);
     }
-    rangeStart = range[0];
-    rangeEnd = range[1];
-    motionFlag = flags[1] != 0 ? 1 : 0;
+    // The whole block is read before the time line changes: a file refused part-way leaves the
+    // joint motion that was playing.
+    std::vector<std::pair<float, std::unique_ptr<ArticulatedBodyAnimation>>> read;
     bool lastRead = false;
     for (quint32 r = 0; r < count; ++r) {
         float startTime = 0.0f;
@@ -306,6 +307,14 @@ bool AnimationController::LoadMotionBody(std::FILE* stream, const QString& name,
         auto animation = std::make_unique<ArticulatedBodyAnimation>(name);
         lastRead = animation->ReadMotion(stream, version, nodeMap);
         if (lastRead)
+            read.emplace_back(startTime, std::move(animation));
+    }
+    if (lastRead) {
+        RemoveBodyAnimations();
+        rangeStart = range[0];
+        rangeEnd = range[1];
+        motionFlag = flags[1] != 0 ? 1 : 0;
+        for (auto& [startTime, animation] : read)
             AddAnimation(animation.release(), startTime, true);
     }
     VLProgressManager::SetProgress(D::Tr("Complete"), 100);

@@ -105,7 +105,9 @@ bool DeformableBodyAnimation::Load(std::FILE* stream, int version, const std::ma
         if (!BinaryRecord::Read(stream, vertexCount) ||
             (n > 0 && !BinaryRecord::Fits(stream, n, static_cast<quint64>(vertexCount) * 12)))
             return corrupt();
-        frame.resize(static_cast<size_t>(vertexCount) * 3);
+        // Without frames the count is bounded by nothing in the file: no frame is made for it.
+        if (n > 0)
+            frame.resize(static_cast<size_t>(vertexCount) * 3);
         for (uint32_t i = 0; i < n; ++i) {
             if (!frame.empty() && std::fread(frame.data(), 12, vertexCount, stream) != vertexCount)
                 return corrupt();

@@ -28,9 +28,10 @@ namespace Velira {
 namespace ArchivesDetail {
 
 constexpr int kGzipBufferSize = 16384;
-constexpr int kExtractBufferSize = 1024;
 constexpr int kZipCopyBufferSize = 4086;
 constexpr int kEntryNameBufferSize = 260;
+// Stored and inflated bytes of a zip entry go through buffers of this size.
+constexpr int kEntryBufferSize = 65536;
 
 QString Translate(const char* text)
 {
@@ -277,6 +278,103 @@ zip_fileinfo EntryInfo(const QDateTime& time)
     return info;
 }
 
+// How copying one entry ended.
+enum class EntryProblem
+{
+    None,
+    Read,     // minizip could not read the stored bytes (its code in `code`)
+    Write,    // the file could not take the bytes
+    Size,     // the data gives more or fewer bytes than the entry declares
+    Checksum, // the bytes do not have the entry's checksum
+    Method,   // stored in a way other than plain or deflated
+};
+
+struct EntryCopy
+{
+    EntryProblem problem = EntryProblem::None;
+    qint64 written = 0;
+    int code = 0;
+};
+
+// Copies the current entry of the archive, opened raw, into out: stored entries as they are,
+// deflated ones inflated. Sound only when the data gives exactly the declared bytes, ends there
+// (a deflate stream at its end mark) and has the entry's checksum; nothing beyond the declared
+// size is ever written.
+EntryCopy CopyEntry(unzFile archive, const unz_file_info64& info, int method, qint64 declared, QFile& out)
+{
+    EntryCopy copy;
+    if (method != 0 && method != Z_DEFLATED) {
+        copy.problem = EntryProblem::Method;
+        return copy;
+    }
+    if (method == 0 && info.compressed_size != info.uncompressed_size) {
+        copy.problem = EntryProblem::Size;
+        return copy;
+    }
+    std::vector<char> stored(kEntryBufferSize);
+    std::vector<char> inflated(kEntryBufferSize);
+    uLong sum = crc32(0, nullptr, 0);
+    z_stream stream{};
+    const bool deflated = method == Z_DEFLATED;
+    if (deflated && inflateInit2(&stream, -MAX_WBITS) != Z_OK) {
+        copy.problem = EntryProblem::Read;
+        return copy;
+    }
+    // Hands on count bytes of the entry's content.
+    const auto put = [&](const char* bytes, qint64 count) {
+        if (count > declared - copy.written) {
+            copy.problem = EntryProblem::Size;
+            return false;
+        }
+        if (out.write(bytes, count) != count) {
+            copy.problem = EntryProblem::Write;
+            return false;
+        }
+        sum = crc32(sum, reinterpret_cast<const Bytef*>(bytes), uInt(count));
+        copy.written += count;
+        return true;
+    };
+    bool ended = !deflated;
+    while (copy.problem == EntryProblem::None && !(deflated && ended)) {
+        const int count = unzReadCurrentFile(archive, stored.data(), unsigned(stored.size()));
+        if (count < 0) {
+            copy.problem = EntryProblem::Read;
+            copy.code = count;
+            break;
+        }
+        if (count == 0)
+            break;
+        if (!deflated) {
+            put(stored.data(), count);
+            continue;
+        }
+        stream.next_in = reinterpret_cast<Bytef*>(stored.data());
+        stream.avail_in = uInt(count);
+        while (stream.avail_in > 0 && !ended && copy.problem == EntryProblem::None) {
+            stream.next_out = reinterpret_cast<Bytef*>(inflated.data());
+            stream.avail_out = uInt(inflated.size());
+            const int status = inflate(&stream, Z_NO_FLUSH);
+            if (status != Z_OK && status != Z_STREAM_END) {
+                copy.problem = EntryProblem::Read;
+                copy.code = status;
+                break;
+            }
+            put(inflated.data(), qint64(inflated.size() - stream.avail_out));
+            ended = status == Z_STREAM_END;
+        }
+    }
+    if (deflated)
+        inflateEnd(&stream);
+    if (copy.problem != EntryProblem::None)
+        return copy;
+    // A deflate stream that stops before its end mark was cut off.
+    if (!ended || copy.written != declared)
+        copy.problem = EntryProblem::Size;
+    else if (sum != info.crc)
+        copy.problem = EntryProblem::Checksum;
+    return copy;
+}
+
 } // namespace ArchivesDetail
 
 bool CopyGzipToFile(gzFile gzip, FILE* output)
@@ -401,7 +499,7 @@ bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QStr
     QSet<QString> listed(files.begin(), files.end());
     const qsizetype firstNew = files.size();
     // What the entries may write in all, checked on the declared sizes before anything is written
-    // (minizip never inflates an entry past its declared size).
+    // (no entry is inflated past its declared size).
     const qint64 limit = GetExtractionLimit(folder);
     qint64 total = 0;
 
@@ -409,7 +507,6 @@ bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QStr
     // An archive of which nothing could be used fails, even when each refusal was sound.
     int used = 0;
     int refused = 0;
-    std::vector<char> buffer(kExtractBufferSize);
     for (;;) {
         unz_file_info64 info{};
         std::array<char, kEntryNameBufferSize> name{};
@@ -458,7 +555,12 @@ bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QStr
                 result = false;
                 break;
             }
-            const int openResult = unzOpenCurrentFile(archive);
+            // The entry's bytes are inflated here rather than by minizip, which stops at the
+            // declared size and checks the sum of what it handed out: a stream running past its
+            // declared size would pass for a whole entry cut short.
+            int method = 0;
+            int level = 0;
+            const int openResult = unzOpenCurrentFile2(archive, &method, &level, 1);
             if (openResult != UNZ_OK) {
                 log += QStringLiteral("[unzOpenCurrentFile ret=%1],").arg(openResult);
                 result = false;
@@ -470,45 +572,34 @@ bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QStr
                 result = false;
                 break;
             }
-            bool copied = true;
-            qint64 written = 0;
-            for (;;) {
-                const int count = unzReadCurrentFile(archive, buffer.data(), unsigned(buffer.size()));
-                if (count < 0) {
-                    log += QStringLiteral("[len=%1],").arg(count);
-                    copied = false;
-                    break;
-                }
-                if (count == 0)
-                    break;
-                // Never more than the entry declared: what was checked against the limit.
-                if (count > declared - written) {
-                    log += QStringLiteral("[size mismatch=%1],").arg(entryName);
-                    copied = false;
-                    break;
-                }
-                if (out.write(buffer.data(), count) != count) {
-                    log += QStringLiteral("[fwrite len=%1],").arg(count);
-                    copied = false;
-                    break;
-                }
-                written += count;
-            }
-            total += written;
+            const EntryCopy copy = CopyEntry(archive, info, method, declared, out);
+            total += copy.written;
             out.close();
-            const int closeResult = unzCloseCurrentFile(archive);
-            bool entryOk = copied;
-            if (copied && out.error() != QFileDevice::NoError) {
-                entryOk = false;
-            } else if (copied && written != declared) {
-                // A stream that ends early passes minizip's checks (the checksum is compared only
-                // when every declared byte was read): the entry is cut.
+            unzCloseCurrentFile(archive);
+            bool entryOk = copy.problem == EntryProblem::None;
+            switch (copy.problem) {
+            case EntryProblem::None:
+                if (out.error() != QFileDevice::NoError) {
+                    log += QStringLiteral("[fwrite len=%1],").arg(copy.written);
+                    entryOk = false;
+                }
+                break;
+            case EntryProblem::Read:
+                log += QStringLiteral("[len=%1],").arg(copy.code);
+                break;
+            case EntryProblem::Write:
+                log += QStringLiteral("[fwrite len=%1],").arg(copy.written);
+                break;
+            case EntryProblem::Size:
                 log += QStringLiteral("[size mismatch=%1],").arg(entryName);
-                entryOk = false;
-            } else if (copied && closeResult != UNZ_OK) {
+                break;
+            case EntryProblem::Checksum:
                 // A damaged entry (bad checksum) must not pass for a good one.
-                log += QStringLiteral("[unzCloseCurrentFile ret=%1],").arg(closeResult);
-                entryOk = false;
+                log += QStringLiteral("[unzCloseCurrentFile ret=%1],").arg(UNZ_CRCERROR);
+                break;
+            case EntryProblem::Method:
+                log += QStringLiteral("[method=%1],").arg(method);
+                break;
             }
             if (entryOk) {
                 files.append(target);

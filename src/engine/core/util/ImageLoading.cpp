@@ -1,6 +1,7 @@
 #include "engine/core/util/ImageLoading.h"
 
 #include "engine/core/Messages.h"
+#include "engine/core/util/ImageHeaders.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -75,23 +76,35 @@ bool TargaLayoutFits(const QString& path)
 // divided by this cannot hold them, whatever it says: refused before its pixels are allocated.
 constexpr quint64 kMaxCompressionRatio = 4096;
 
-// Whether the picture's pixels fit in kMaxDecodedImageBytes, judged from its header alone; formats
-// whose header FreeImage cannot read on its own pass (their decoder allocates what they declare).
+// Whether the picture's pixels fit in kMaxDecodedImageBytes, judged from its header alone: read by
+// FreeImage where it can read a header on its own, by our own reading of the header otherwise.
 bool DeclaredSizeFits(FREE_IMAGE_FORMAT format, const QByteArray& localPath)
 {
-    if (!FreeImage_FIFSupportsNoPixels(format))
-        return true;
-    const BitmapPtr header(FreeImage_Load(format, localPath.constData(), FIF_LOAD_NOPIXELS));
-    if (!header)
+    QFile file(QFile::decodeName(localPath));
+    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0)
         return false;
-    const quint64 pixels = quint64(FreeImage_GetWidth(header.get())) * FreeImage_GetHeight(header.get());
-    const quint64 ownBits = std::max(1u, FreeImage_GetBPP(header.get()));
+    const qint64 fileSize = file.size();
+    const uchar* bytes = file.map(0, fileSize);
+    if (bytes == nullptr)
+        return false;
+    ImageHeaders::DeclaredSize declared;
+    if (format == FIF_ICO && !ImageHeaders::IconLayoutFits(bytes, fileSize))
+        return false;
+    if (FreeImage_FIFSupportsNoPixels(format)) {
+        const BitmapPtr header(FreeImage_Load(format, localPath.constData(), FIF_LOAD_NOPIXELS));
+        if (!header)
+            return false;
+        declared.pixels = quint64(FreeImage_GetWidth(header.get())) * FreeImage_GetHeight(header.get());
+        declared.bitsPerPixel = FreeImage_GetBPP(header.get());
+    } else if (!ImageHeaders::ReadDeclaredSize(format, bytes, fileSize, declared)) {
+        return false;
+    }
+    const quint64 ownBits = std::max<quint64>(1u, declared.bitsPerPixel);
     const quint64 bitsPerPixel = std::max<quint64>(32u, ownBits);
-    if (pixels > kMaxDecodedImageBytes * 8 / bitsPerPixel)
+    if (declared.pixels > kMaxDecodedImageBytes * 8 / bitsPerPixel)
         return false;
     // The data must be able to hold what the header declares.
-    const qint64 fileSize = QFileInfo(QFile::decodeName(localPath)).size();
-    return fileSize > 0 && (pixels * ownBits + 7) / 8 <= quint64(fileSize) * kMaxCompressionRatio;
+    return (declared.pixels * ownBits + 7) / 8 <= quint64(fileSize) * kMaxCompressionRatio;
 }
 
 } // namespace ImageLoadingDetail

@@ -14,8 +14,7 @@ inline constexpr unsigned kMaxImageSide = 4096;
 
 // The most memory the decoded pixels of one picture may take, at the picture's own depth and at
 // the 32 bits it is converted to (512 MiB: 16384 x 8192 pixels). A picture whose header declares
-// more is refused before its pixels are allocated, where the format lets FreeImage read the header
-// alone.
+// more is refused before its pixels are allocated.
 inline constexpr quint64 kMaxDecodedImageBytes = quint64(512) << 20;
 
 // Fills pixmap from the image file at path. On failure it tells the user what went wrong

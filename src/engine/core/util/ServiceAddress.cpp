@@ -57,8 +57,11 @@ QString GetAddressFilePath()
 QString ReadAddressFileValue(const QString& key)
 {
     const QString path = GetAddressFilePath();
-    if (path.isEmpty())
-        return QString();
+    return path.isEmpty() ? QString() : ReadAddressFileValue(path, key);
+}
+
+QString ReadAddressFileValue(const QString& path, const QString& key)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return QString();
@@ -81,7 +84,12 @@ QString GetApiHost()
         const QSettings settings(GetVersionInfo().GetProductFullName(), QLatin1String(kWebServiceSettingsStore));
         host = settings.value(QLatin1String(kWebServiceHostKey)).toString().trimmed();
     }
-    return ServiceAddressDetail::IsPlainHost(host) ? host : QString();
+    return IsPlainServiceHost(host) ? host : QString();
+}
+
+bool IsPlainServiceHost(const QString& text)
+{
+    return ServiceAddressDetail::IsPlainHost(text);
 }
 
 bool IsWebServiceUrl(const QUrl& url)

@@ -20,6 +20,12 @@ inline constexpr const char* kWebServiceHostKey = "host";
 QString GetAddressFilePath();
 // The value stored under key in the address file, or empty.
 QString ReadAddressFileValue(const QString& key);
+// The same from the address file at path: the first line "key : value" of that key, read up to
+// the first line that is no such pair.
+QString ReadAddressFileValue(const QString& path, const QString& key);
+// Whether text names a host, with ":port" or without, and nothing else (no scheme, user, path,
+// query or fragment): what the web service's address must be.
+bool IsPlainServiceHost(const QString& text);
 // The web service's host ("host" or "host:port"): the address file's "api" entry, else the
 // setting. Empty when neither names a plain host, so that no request is made.
 QString GetApiHost();

@@ -220,33 +220,63 @@ TEST(TimeLineFile, ASavedFileLoadsIntoTheTimeLineAndBecomesTheCurrentMotionFile)
 
 TEST(TimeLineFile, TheMotionBlockReadsItsFlagsInBothForms)
 {
-    // Binary: range, loop flag (dropped) and motion flag, no records.
+    // Binary: range, loop flag (dropped) and motion flag, then one joint motion without channels.
     QByteArray binary;
     for (float value : {0.0f, 3.0f})
         Append(binary, value);
     Append(binary, quint32(1));
     Append(binary, quint32(1));
+    Append(binary, quint32(1));
+    Append(binary, 0.5f);
     Append(binary, quint32(0));
+    for (float value : {0.0f, 1.0f})
+        Append(binary, value);
     AnimationController timeLine;
     FILE* stream = std::tmpfile();
     std::fwrite(binary.constData(), 1, size_t(binary.size()), stream);
     std::rewind(stream);
-    EXPECT_FALSE(timeLine.LoadMotionBody(stream, "m", 5, {}));
+    EXPECT_TRUE(timeLine.LoadMotionBody(stream, "m", 5, {}));
     std::fclose(stream);
     EXPECT_EQ(timeLine.motionFlag, 1);
     EXPECT_FALSE(timeLine.loop);
     EXPECT_FLOAT_EQ(timeLine.rangeEnd, 3.0f);
 
-    const QByteArray text = "0.000000 2.500000 0 1|^^|AnimationInstanceCount: 0|^^|";
+    const QByteArray text =
+        "0.000000 2.500000 0 1|^^|AnimationInstanceCount: 1|^^|AnimationInstanceStartTime: 0.5|^^|Animation: 0 0.0 "
+        "1.0|^^|";
     AnimationController fromText;
     stream = std::tmpfile();
     std::fwrite(text.constData(), 1, size_t(text.size()), stream);
     std::rewind(stream);
-    EXPECT_FALSE(fromText.LoadMotionBody(stream, "m", 2, {}));
+    EXPECT_TRUE(fromText.LoadMotionBody(stream, "m", 2, {}));
     std::fclose(stream);
     EXPECT_EQ(fromText.motionFlag, 1);
     EXPECT_FALSE(fromText.loop);
     EXPECT_FLOAT_EQ(fromText.rangeEnd, 2.5f);
+}
+
+TEST(TimeLineFile, ARefusedMotionBlockLeavesTheTimeLineAsItWas)
+{
+    // No joint motion in the block, and one whose last record is cut: refused, and the motion that
+    // played stays with its range and flags.
+    const QByteArray empty = "0.000000 9.000000 0 1|^^|AnimationInstanceCount: 0|^^|";
+    const QByteArray cut = "0.000000 9.000000 0 1|^^|AnimationInstanceCount: 2|^^|AnimationInstanceStartTime: "
+                           "0.5|^^|Animation: 0 0.0 1.0|^^|AnimationInstanceStartTime: 1.5|^^|Anim";
+    for (const QByteArray& block : {empty, cut}) {
+        SCOPED_TRACE(block.toStdString());
+        AnimationController timeLine;
+        timeLine.AddAnimation(Motion(1.0f), 0.0f, true);
+        const float range[2] = {timeLine.rangeStart, timeLine.rangeEnd};
+        FILE* stream = std::tmpfile();
+        std::fwrite(block.constData(), 1, size_t(block.size()), stream);
+        std::rewind(stream);
+        EXPECT_FALSE(timeLine.LoadMotionBody(stream, "m", 2, {}));
+        std::fclose(stream);
+        ASSERT_EQ(timeLine.instances.size(), 1u);
+        EXPECT_EQ(timeLine.motionFlag, 0);
+        EXPECT_FLOAT_EQ(timeLine.rangeStart, range[0]);
+        EXPECT_FLOAT_EQ(timeLine.rangeEnd, range[1]);
+    }
 }
 
 TEST(TimeLineFile, TheMotionBlockCountsOnlyJointMotion)

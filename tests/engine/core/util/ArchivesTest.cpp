@@ -32,8 +32,10 @@ protected:
 
     // An archive of one deflated entry whose header declares declaredSize bytes, whatever data
     // holds: what a damaged or hostile archive looks like.
+    // An entry of data, deflated, that declares declaredSize bytes and the checksum of the first
+    // summedBytes of data (all of them by default).
     static bool WriteEntryWithDeclaredSize(const QString& path, const QByteArray& name, const QByteArray& data,
-                                           uLong declaredSize)
+                                           uLong declaredSize, qsizetype summedBytes = -1)
     {
         z_stream z{};
         if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
@@ -54,7 +56,8 @@ protected:
         bool ok = zipOpenNewFileInZip2(zip, name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
                                        Z_BEST_COMPRESSION, 1) == ZIP_OK;
         ok = ok && zipWriteInFileInZip(zip, deflated.constData(), unsigned(deflated.size())) == ZIP_OK;
-        const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(data.constData()), uInt(data.size()));
+        const QByteArray summed = summedBytes < 0 ? data : data.left(summedBytes);
+        const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(summed.constData()), uInt(summed.size()));
         ok = ok && zipCloseFileInZipRaw(zip, declaredSize, crc) == ZIP_OK;
         return zipClose(zip, nullptr) == ZIP_OK && ok;
     }
@@ -68,7 +71,6 @@ protected:
             bytes.append(buffer, qsizetype(count));
         return bytes;
     }
-
 };
 
 TEST_F(UtilArchives, OpenFileMaybeGzip)
@@ -242,6 +244,49 @@ TEST_F(UtilArchives, EntryWhoseStreamEndsEarlyFails)
     EXPECT_FALSE(log.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(root + "long.dat"));
     EXPECT_TRUE(files.isEmpty());
+
+    // The same with the checksum of the declared 100 bytes: the bytes read up to the declared size
+    // are sound, but the stream goes on.
+    ASSERT_TRUE(WriteEntryWithDeclaredSize(root + "liar.zip", "liar.dat", QByteArray(100000, 'l'), 100, 100));
+    log.clear();
+    EXPECT_FALSE(UnzipToTemporaryFolder(root + "liar.zip", files, folder, log, false));
+    EXPECT_EQ(log, "[size mismatch=liar.dat],");
+    EXPECT_FALSE(QFileInfo::exists(root + "liar.dat"));
+    EXPECT_TRUE(files.isEmpty());
+}
+
+TEST_F(UtilArchives, EntriesStoredOrDeflatedExtractWhole)
+{
+    // Larger than one read of the stored bytes, in both forms; a stored entry whose sizes differ,
+    // and a deflated one whose checksum is wrong, are refused.
+    QByteArray data;
+    for (int i = 0; i < 300000; ++i)
+        data.append(char((i * 7919) % 251));
+    zipFile stored = zipOpen((root + "stored.zip").toLocal8Bit().constData(), APPEND_STATUS_CREATE);
+    ASSERT_NE(stored, nullptr);
+    zip_fileinfo info{};
+    info.tmz_date = {0, 0, 12, 1, 0, 2020};
+    ASSERT_EQ(zipOpenNewFileInZip(stored, "stored.dat", &info, nullptr, 0, nullptr, 0, nullptr, 0, 0), ZIP_OK);
+    ASSERT_EQ(zipWriteInFileInZip(stored, data.constData(), unsigned(data.size())), ZIP_OK);
+    ASSERT_EQ(zipCloseFileInZip(stored), ZIP_OK);
+    ASSERT_EQ(zipClose(stored, nullptr), ZIP_OK);
+    ASSERT_TRUE(WriteEntryWithDeclaredSize(root + "deflated.zip", "deflated.dat", data, uLong(data.size())));
+    ASSERT_TRUE(WriteEntryWithDeclaredSize(root + "damaged.zip", "damaged.dat", data, uLong(data.size()), 10));
+    for (const char* name : {"stored", "deflated"}) {
+        SCOPED_TRACE(name);
+        QStringList files;
+        QString folder;
+        QString log;
+        EXPECT_TRUE(UnzipToTemporaryFolder(root + name + ".zip", files, folder, log, false)) << log.toStdString();
+        EXPECT_EQ(files, QStringList{root + name + ".dat"});
+        EXPECT_EQ(ReadFile(root + name + ".dat"), data);
+    }
+    QStringList files;
+    QString folder;
+    QString log;
+    EXPECT_FALSE(UnzipToTemporaryFolder(root + "damaged.zip", files, folder, log, false));
+    EXPECT_EQ(log, "[unzCloseCurrentFile ret=-105],");
+    EXPECT_FALSE(QFileInfo::exists(root + "damaged.dat"));
 }
 
 TEST_F(UtilArchives, EntryNamedLikeTheArchiveNeverOverwritesIt)

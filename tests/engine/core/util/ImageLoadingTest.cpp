@@ -1,5 +1,7 @@
 #include "engine/core/util/ImageLoading.h"
 
+#include "engine/core/util/ImageHeaders.h"
+
 #include "UtilTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -293,6 +295,116 @@ TEST_F(UtilImageLoading, PicturesWhoseDataCannotHoldWhatTheyDeclareAreRefused)
         int format = 0;
         EXPECT_EQ(DecodeImageFile(dir.filePath("short"), false, format), nullptr);
     }
+}
+
+TEST_F(UtilImageLoading, PicturesOfEveryFormatAreBoundedByWhatTheyDeclare)
+{
+    // Formats whose header FreeImage cannot read on its own: their sizes are read from the bytes.
+    // Sound small pictures of them (those FreeImage writes here) load; headers declaring more than the memory limit, or
+    // files that do not hold the header the decoder reads, are refused before the decoder allocates anything.
+    const struct
+    {
+        const char* name;
+        FREE_IMAGE_FORMAT format;
+        int bits;
+    } writable[] = {
+        {"GIF", FIF_GIF, 8},
+
+        {"ICO", FIF_ICO, 32},
+    };
+    for (const auto& w : writable) {
+        SCOPED_TRACE(w.name);
+        FIBITMAP* bitmap = FreeImage_Allocate(16, 16, w.bits);
+        ASSERT_NE(bitmap, nullptr);
+        const QString path = dir.filePath(QStringLiteral("small"));
+        ASSERT_TRUE(FreeImage_Save(w.format, bitmap, path.toLocal8Bit().constData(), 0));
+        FreeImage_Unload(bitmap);
+        QImage loaded;
+        EXPECT_TRUE(LoadImageToImage(loaded, path));
+        EXPECT_EQ(loaded.size(), QSize(16, 16));
+    }
+
+    // Little- and big-endian fields.
+    const auto field = [](quint32 value, int bytes, bool big) {
+        QByteArray out(bytes, '\0');
+        for (int i = 0; i < bytes; ++i)
+            out[big ? bytes - 1 - i : i] = char((value >> (8 * i)) & 0xff);
+        return out;
+    };
+    const auto le16 = [&field](quint32 v) { return field(v, 2, false); };
+    const auto le32 = [&field](quint32 v) { return field(v, 4, false); };
+    const auto be16 = [&field](quint32 v) { return field(v, 2, true); };
+    const auto be32 = [&field](quint32 v) { return field(v, 4, true); };
+    // A GIF of the screen size with one frame of its own size, the frame's data a single code.
+    const auto gif = [&le16](quint32 screen, quint32 frame) {
+        return "GIF89a" + le16(screen) + le16(screen) + QByteArray("\x00\x00\x00", 3) + "," + le16(0) + le16(0) +
+               le16(frame) + le16(frame) + QByteArray("\x00\x02\x02\x44\x01\x00;", 7);
+    };
+    // A DDS header with a 32-bit RGBA pixel format.
+    QByteArray dds = "DDS " + le32(124) + le32(0x1007) + le32(100000) + le32(100000);
+    dds += QByteArray(76 - dds.size(), '\0') + le32(32) + le32(0x41) + le32(0) + le32(32) + le32(0xff0000) +
+           le32(0xff00) + le32(0xff) + le32(0xff000000);
+    dds += QByteArray(128 - dds.size(), '\0') + QByteArray(64, '\x7f');
+    QByteArray sgi = be16(474) + QByteArray("\x01\x01", 2) + be16(3) + be16(65535) + be16(65535) + be16(4);
+    sgi += QByteArray(512 - sgi.size(), '\0') + QByteArray(64, '\x7f');
+    const QByteArray j2k = QByteArray("\xff\x4f\xff\x51", 4) + be16(41) + be16(0) + be32(100000) + be32(100000) +
+                           QByteArray(24, '\0') + be16(3) + QByteArray(9, '\x07') + QByteArray(64, '\x7f');
+    // Width and height of a million pixels each as multi-byte integers.
+    const QByteArray wbmp = QByteArray("\x00\x00\xbd\x84\x40\xbd\x84\x40", 8) + QByteArray(64, '\0');
+    // An icon directory of 512 entries in 36 bytes, and one whose image lies past the end.
+    const QByteArray shortIcon =
+        QByteArray::fromHex("0000010000020000000000000000ff00ff00ff00cb00ff0000dfff800000010000"
+                            "00000000");
+    const QByteArray iconPastItsEnd =
+        le16(0) + le16(1) + le16(1) + QByteArray(8, '\x10') + le32(4000) + QByteArray(8, '\0');
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } refused[] = {
+        {"GIF of a 60000 x 60000 screen", gif(60000, 5)},
+        {"GIF with a frame of 60000 x 60000", gif(5, 60000)},
+        {"DDS of 100000 x 100000", dds},
+        {"SGI of 65535 x 65535 in four channels", sgi},
+        {"JPEG 2000 code stream of 100000 x 100000", j2k},
+        {"icon directory longer than the file", shortIcon},
+        {"icon whose image lies past the end", iconPastItsEnd},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        ExpectLoadingError(Save("declared", c.bytes));
+    }
+    // What each header declares, as read before any decoder runs.
+    const struct
+    {
+        const char* name;
+        FREE_IMAGE_FORMAT format;
+        QByteArray bytes;
+        quint64 pixels;
+    } declared[] = {
+        {"GIF screen", FIF_GIF, gif(60000, 5), 3600000000ull},
+        {"GIF frame", FIF_GIF, gif(5, 60000), 3600000000ull},
+        {"DDS", FIF_DDS, dds, 10000000000ull},
+        {"SGI", FIF_SGI, sgi, 65535ull * 65535ull},
+        {"JPEG 2000 code stream", FIF_J2K, j2k, 10000000000ull},
+        {"WBMP", FIF_WBMP, wbmp, 1000000000000ull},
+    };
+    for (const auto& d : declared) {
+        SCOPED_TRACE(d.name);
+        ImageHeaders::DeclaredSize size;
+        ASSERT_TRUE(ImageHeaders::ReadDeclaredSize(d.format, reinterpret_cast<const uchar*>(d.bytes.constData()),
+                                                   d.bytes.size(), size));
+        EXPECT_EQ(size.pixels, d.pixels);
+        EXPECT_FALSE(
+            ImageHeaders::ReadDeclaredSize(d.format, reinterpret_cast<const uchar*>(d.bytes.constData()), 6, size))
+            << "a header cut short declares nothing";
+    }
+    EXPECT_FALSE(ImageHeaders::IconLayoutFits(reinterpret_cast<const uchar*>(shortIcon.constData()), shortIcon.size()));
+
+    // WBMP carries no signature: the image library decodes it by its file name.
+    int format = FIF_UNKNOWN;
+    EXPECT_EQ(DecodeImageFile(Save("declared.wbmp", wbmp), true, format), nullptr);
+    EXPECT_EQ(format, FIF_WBMP);
 }
 
 } // namespace VeliraUtilTest

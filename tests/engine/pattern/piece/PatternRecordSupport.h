@@ -338,7 +338,7 @@ struct OldBlock
         if (v >= 64)
             r << quint32(77);
         if (v < 202)
-            r << 'M';
+            r.data.insert(r.data.end(), frontMaterial.begin(), frontMaterial.end());
         EmptyOutline();
         r << qint32(0) << qint32(0) << qint32(0); // internal shapes, placeholders, graphics
         if (v < 214)
@@ -404,6 +404,9 @@ struct OldBlock
 
     unsigned int v;
     RecordBytes r;
+    // The front material record of files before version 202: the one byte the tests' material
+    // reader takes by default; the program's own reader needs a whole material record.
+    std::vector<unsigned char> frontMaterial{'M'};
 };
 
 // The text block of the earliest files (version 49): one piece over a triangle moved to (100, 0),

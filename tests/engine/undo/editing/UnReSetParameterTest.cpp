@@ -2,6 +2,7 @@
 // before again (clamped values included), the level marks the shapes the elements belong to, and
 // edits of topstitch style parts refresh the styles' lines and the property page.
 #include "engine/undo/editing/UnReSetParameter.h"
+#include "engine/undo/editing/UnReSetPatternListParameter.h"
 
 #include "engine/core/ElementType.h"
 #include "engine/core/MainFrameBase.h"

@@ -1,0 +1,186 @@
+#include "FuzzTarget.h"
+
+#include "engine/core/MessageBoxService.h"
+#include "engine/core/Messages.h"
+#include "engine/core/VersionInfo.h"
+#include "engine/core/util/Archives.h"
+#include "engine/core/util/LanguageSetting.h"
+#include "engine/core/util/ProgramFolders.h"
+#include "engine/core/util/ServiceAddress.h"
+#include "engine/render/AVPreset.h"
+#include "engine/scene/Mesh2D.h"
+#include "engine/scene/MeshTypePreference.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
+
+#include <cmath>
+
+using namespace Velira;
+
+namespace VeliraFuzz {
+
+namespace SettingsStoresTarget {
+namespace {
+
+constexpr const char* kTarget = "settings_stores";
+
+// The stores the program reads values back from; the first input byte picks one, the rest is its
+// file as the settings keep it.
+const char* const kStores[] = {"preference", kPathSettingsStore, kMessageBoxSettingsStore, kWebServiceSettingsStore};
+constexpr unsigned kStoreCount = sizeof kStores / sizeof kStores[0];
+
+QString StoreFile(const char* store)
+{
+    return QSettings(GetVersionInfo().GetProductFullName(), QLatin1String(store)).fileName();
+}
+
+// Whatever a run before left in the stores goes, also from the settings' own cache of the files
+// they read: each run reads its own file only.
+void ClearStores()
+{
+    for (const char* store : kStores) {
+        const QString path = StoreFile(store);
+        QFile::remove(path);
+        QSettings(GetVersionInfo().GetProductFullName(), QLatin1String(store)).sync();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+    }
+}
+
+bool IsKeyBits(std::int32_t bits)
+{
+    for (const int code : {0, 1, 2, 3, 4}) {
+        if (bits == AVPreset::KeyFromCode(code))
+            return true;
+    }
+    return false;
+}
+
+bool IsMouseBits(std::int32_t bits)
+{
+    for (const int code : {0, 1, 2, 3, 4}) {
+        if (bits == AVPreset::MouseFromCode(code))
+            return true;
+    }
+    return false;
+}
+
+void ReadPreferences()
+{
+    AVPreset preset;
+    preset.ReadFromSettings();
+    for (const std::int32_t key :
+         {preset.panningKey1, preset.panningKey2, preset.popupMenuKey1, preset.popupMenuKey2, preset.rotationKey1,
+          preset.rotationKey2, preset.selectKey1, preset.selectKey2, preset.multiSelectKey1, preset.multiSelectKey2,
+          preset.zoomKey1, preset.zoomKey2, preset.axisMovementKey})
+        if (!IsKeyBits(key))
+            OracleFailed(kTarget, "a view-control key reads as no key the program knows");
+    for (const std::int32_t mouse : {preset.panningMouse, preset.panningSubMouse, preset.popupMenuMouse,
+                                     preset.rotationMouse, preset.zoomMouse, preset.selectMouse})
+        if (!IsMouseBits(mouse))
+            OracleFailed(kTarget, "a view-control button reads as no button the program knows");
+    // The views multiply the wheel's steps by it and make a whole number of the product.
+    if (!std::isfinite(preset.zoomIncrement) || std::fabs(preset.zoomIncrement) > 1000.0f)
+        OracleFailed(kTarget, "the zoom step reads as no usable number");
+    if (GetExtractionLimit(FreshWorkFolder()) <= 0)
+        OracleFailed(kTarget, "the extraction limit reads as nothing at all");
+    const int language = ReadLanguageSetting(GetVersionInfo().GetProductFullName());
+    if (language < LanguageCode::Korean || language > LanguageCode::Taiwan)
+        OracleFailed(kTarget, "the language reads as none the program has");
+    ReadMeshTypePreference();
+    if (Mesh2D::programMeshType != 0 && Mesh2D::programMeshType != 1)
+        OracleFailed(kTarget, "the mesh type reads as neither kind");
+}
+
+void ReadFolders()
+{
+    for (PathKind kind = 0; kind <= PathKindId::CustomPalette; ++kind) {
+        GetDefaultFolderPath(kind);
+        GetLastFolderPath(kind);
+        GetPresetFolderPath(kind);
+    }
+    GetAssetFolderPath();
+}
+
+void ReadRememberedAnswers()
+{
+    for (const char* key : {"AvatarEditor", "PreviewNotice", "SaveChanges"}) {
+        const int answer = ShowMessageBoxOnce(QStringLiteral("Once"), MessageBoxType::YesNoOnce, QLatin1String(key));
+        (void)answer;
+    }
+}
+
+void ReadWebService()
+{
+    const QString host = GetApiHost();
+    if (!host.isEmpty() && !IsPlainServiceHost(host))
+        OracleFailed(kTarget, "the web service's host reads as more than a host");
+    if (host.isEmpty() != GetErrorLogUrl().isEmpty())
+        OracleFailed(kTarget, "an error-log address without a host, or a host without one");
+}
+
+bool Run(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 1)
+        return false;
+    const QuietMessages quiet(kTarget);
+    const unsigned store = data[0] % kStoreCount;
+    ClearStores();
+    const QString path = StoreFile(kStores[store]);
+    if (!WriteBytes(path, data + 1, size - 1))
+        return false;
+    switch (store) {
+    case 0:
+        ReadPreferences();
+        break;
+    case 1:
+        ReadFolders();
+        break;
+    case 2:
+        ReadRememberedAnswers();
+        break;
+    default:
+        ReadWebService();
+        break;
+    }
+    const QSettings read(GetVersionInfo().GetProductFullName(), QLatin1String(kStores[store]));
+    return !read.allKeys().isEmpty();
+}
+
+// Each store as the program's own writers leave it.
+void WriteSeeds(std::vector<QByteArray>& seeds)
+{
+    const auto written = [&seeds](unsigned store, auto write) {
+        ClearStores();
+        write();
+        QFile file(StoreFile(kStores[store]));
+        if (file.open(QIODevice::ReadOnly))
+            seeds.push_back(QByteArray(1, char(store)) + file.readAll());
+    };
+    written(0, [] {
+        AVPreset::WriteMissingDefaults();
+        QSettings settings(GetVersionInfo().GetProductFullName(), QStringLiteral("preference"));
+        settings.setValue(QStringLiteral("Etc/MaxExtractedBytes"), 1 << 20);
+        settings.setValue(QStringLiteral("Etc/Mesh"), QStringLiteral("quad"));
+        settings.setValue(QStringLiteral("menu_Setting/menuLanguage/check/actionFrench"), 2);
+    });
+    written(1, [] { WriteDefaultFolderSettings(); });
+    written(2, [] {
+        QSettings settings(GetVersionInfo().GetProductFullName(), QLatin1String(kMessageBoxSettingsStore));
+        settings.setValue(QStringLiteral("AvatarEditor"), kMessageBoxDoNotShowAgain);
+    });
+    written(3, [] {
+        QSettings settings(GetVersionInfo().GetProductFullName(), QLatin1String(kWebServiceSettingsStore));
+        settings.setValue(QLatin1String(kWebServiceHostKey), QStringLiteral("service.example.org:8443"));
+    });
+}
+
+} // namespace
+} // namespace SettingsStoresTarget
+
+const Target kSettingsStores = {SettingsStoresTarget::kTarget, SettingsStoresTarget::Run,
+                                SettingsStoresTarget::WriteSeeds};
+
+} // namespace VeliraFuzz

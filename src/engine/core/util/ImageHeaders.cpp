@@ -1,0 +1,322 @@
+#include "engine/core/util/ImageHeaders.h"
+
+#include <FreeImage.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace Velira::ImageHeaders {
+
+namespace {
+
+// A bounds-checked view of the file's bytes.
+class Bytes
+{
+public:
+    Bytes(const uchar* data, qint64 size) : data(data), size(size > 0 ? quint64(size) : 0) {}
+
+    bool Has(quint64 at, quint64 count) const { return count <= size && at <= size - count; }
+    quint64 Size() const { return size; }
+    const uchar* At(quint64 at) const { return data + at; }
+    quint32 U8(quint64 at) const { return data[at]; }
+    quint32 Le16(quint64 at) const { return quint32(data[at]) | quint32(data[at + 1]) << 8; }
+    quint32 Le32(quint64 at) const { return Le16(at) | Le16(at + 2) << 16; }
+    quint32 Be16(quint64 at) const { return quint32(data[at]) << 8 | quint32(data[at + 1]); }
+    quint32 Be32(quint64 at) const { return Be16(at) << 16 | Be16(at + 2); }
+    bool Is(quint64 at, const char* text) const
+    {
+        const quint64 length = std::strlen(text);
+        return Has(at, length) && std::memcmp(data + at, text, length) == 0;
+    }
+
+private:
+    const uchar* data;
+    quint64 size;
+};
+
+void Take(DeclaredSize& declared, quint64 width, quint64 height, quint64 bits)
+{
+    const quint64 pixels = width * height; // each side is 32 bits at most
+    declared.pixels = std::max(declared.pixels, pixels);
+    declared.bitsPerPixel = std::max(declared.bitsPerPixel, bits);
+}
+
+// GIF: the logical screen, and every image descriptor (a frame is decoded at its own size).
+bool ReadGif(const Bytes& in, DeclaredSize& declared)
+{
+    if (!in.Has(0, 13) || !(in.Is(0, "GIF87a") || in.Is(0, "GIF89a")))
+        return false;
+    Take(declared, in.Le16(6), in.Le16(8), 8);
+    quint64 at = 13;
+    if (in.U8(10) & 0x80)
+        at += 3ull << ((in.U8(10) & 7) + 1);
+    const auto skipSubBlocks = [&in, &at]() {
+        while (in.Has(at, 1)) {
+            const quint32 length = in.U8(at);
+            ++at;
+            if (length == 0)
+                return true;
+            at += length;
+        }
+        return false;
+    };
+    bool frame = false;
+    while (in.Has(at, 1)) {
+        const quint32 block = in.U8(at++);
+        if (block == 0x3B) // trailer
+            break;
+        if (block == 0x21) {
+            if (!in.Has(at, 1))
+                return frame;
+            ++at; // the label
+            // A file cut inside its blocks declares what it declared up to there.
+            if (!skipSubBlocks())
+                return frame;
+        } else if (block == 0x2C) {
+            if (!in.Has(at, 9))
+                return frame;
+            Take(declared, in.Le16(at + 4), in.Le16(at + 6), 8);
+            frame = true;
+            const quint32 flags = in.U8(at + 8);
+            at += 9;
+            if (flags & 0x80)
+                at += 3ull << ((flags & 7) + 1);
+            if (!in.Has(at, 1))
+                return true;
+            ++at; // the code size
+            if (!skipSubBlocks())
+                return true;
+        } else {
+            break; // what follows no decoder reads
+        }
+    }
+    return frame;
+}
+
+bool ReadDds(const Bytes& in, DeclaredSize& declared)
+{
+    if (!in.Has(0, 128) || !in.Is(0, "DDS "))
+        return false;
+    Take(declared, in.Le32(16), in.Le32(12), 32);
+    return true;
+}
+
+bool ReadSgi(const Bytes& in, DeclaredSize& declared)
+{
+    if (!in.Has(0, 512) || in.Be16(0) != 474)
+        return false;
+    const quint64 channels = std::max<quint32>(1, in.Be16(10));
+    const quint64 bytesPerChannel = std::max<quint32>(1, in.U8(3));
+    Take(declared, in.Be16(6), in.Be16(8), std::max<quint64>(32, channels * bytesPerChannel * 8));
+    return true;
+}
+
+// IFF (ILBM and PBM): the bitmap header chunk of the form.
+bool ReadIff(const Bytes& in, DeclaredSize& declared)
+{
+    if (!in.Has(0, 12) || !in.Is(0, "FORM"))
+        return false;
+    quint64 at = 12;
+    while (in.Has(at, 8)) {
+        const quint64 length = in.Be32(at + 4);
+        if (in.Is(at, "BMHD")) {
+            if (length < 4 || !in.Has(at + 8, 4))
+                return false;
+            Take(declared, in.Be16(at + 8), in.Be16(at + 10), 32);
+            return true;
+        }
+        at += 8 + length + (length & 1);
+    }
+    return false;
+}
+
+// MNG: every embedded PNG or JNG header; the frame size of MHDR is never allocated whole.
+bool ReadMng(const Bytes& in, DeclaredSize& declared)
+{
+    if (!in.Has(0, 8) || !in.Is(1, "MNG"))
+        return false;
+    bool image = false;
+    quint64 at = 8;
+    while (in.Has(at, 12)) {
+        const quint64 length = in.Be32(at);
+        if ((in.Is(at + 4, "IHDR") || in.Is(at + 4, "JHDR")) && length >= 8 && in.Has(at + 8, 8)) {
+            Take(declared, in.Be32(at + 8), in.Be32(at + 12), 64);
+            image = true;
+        }
+        at += 12 + length;
+    }
+    return image;
+}
+
+// A JPEG 2000 code stream at at: the image area of its size marker, each component decoded into
+// 32 bits a pixel.
+bool ReadCodeStream(const Bytes& in, quint64 at, DeclaredSize& declared)
+{
+    if (!in.Has(at, 42) || in.Be16(at) != 0xFF4F || in.Be16(at + 2) != 0xFF51)
+        return false;
+    const quint64 width = in.Be32(at + 8);
+    const quint64 height = in.Be32(at + 12);
+    const quint64 left = in.Be32(at + 16);
+    const quint64 top = in.Be32(at + 20);
+    const quint64 components = std::max<quint32>(1, in.Be16(at + 40));
+    Take(declared, width > left ? width - left : 0, height > top ? height - top : 0, 32 * components);
+    return true;
+}
+
+// JP2: the image header box and the code stream box.
+bool ReadJp2(const Bytes& in, DeclaredSize& declared)
+{
+    bool found = false;
+    // The boxes of the file, and those of its header box.
+    const auto walk = [&](quint64 at, quint64 end, auto& self) -> void {
+        while (at < end && in.Has(at, 8)) {
+            quint64 length = in.Be32(at);
+            quint64 head = 8;
+            if (length == 1) {
+                if (!in.Has(at, 16))
+                    return;
+                length = quint64(in.Be32(at + 8)) << 32 | in.Be32(at + 12);
+                head = 16;
+            } else if (length == 0) {
+                length = end - at;
+            }
+            if (length < head || length > end - at)
+                return;
+            if (in.Is(at + 4, "jp2h")) {
+                self(at + head, at + length, self);
+            } else if (in.Is(at + 4, "ihdr") && length >= head + 14) {
+                const quint64 components = std::max<quint32>(1, in.Be16(at + head + 8));
+                Take(declared, in.Be32(at + head + 4), in.Be32(at + head), 32 * components);
+                found = true;
+            } else if (in.Is(at + 4, "jp2c")) {
+                found = ReadCodeStream(in, at + head, declared) || found;
+            }
+            at += length;
+        }
+    };
+    walk(0, in.Size(), walk);
+    return found;
+}
+
+// PICT: the picture frame after the 512-byte file header.
+bool ReadPict(const Bytes& in, DeclaredSize& declared)
+{
+    if (!in.Has(512, 10))
+        return false;
+    const auto side = [](quint32 low, quint32 high) {
+        const qint32 from = qint16(quint16(low));
+        const qint32 to = qint16(quint16(high));
+        return quint64(to > from ? to - from : 0);
+    };
+    Take(declared, side(in.Be16(514 + 2), in.Be16(514 + 6)), side(in.Be16(514), in.Be16(514 + 4)), 32);
+    return true;
+}
+
+// WBMP: a type, a header byte, then width and height as multi-byte integers.
+bool ReadWbmp(const Bytes& in, DeclaredSize& declared)
+{
+    quint64 at = 0;
+    const auto number = [&in, &at](quint64& value) {
+        value = 0;
+        for (int i = 0; i < 5; ++i) {
+            if (!in.Has(at, 1))
+                return false;
+            const quint32 byte = in.U8(at++);
+            value = value << 7 | (byte & 0x7F);
+            if ((byte & 0x80) == 0)
+                return true;
+        }
+        return false;
+    };
+    quint64 type = 0;
+    quint64 width = 0;
+    quint64 height = 0;
+    if (!number(type) || !in.Has(at, 1))
+        return false;
+    ++at;
+    if (!number(width) || !number(height))
+        return false;
+    Take(declared, std::min<quint64>(width, 0xFFFFFFFFu), std::min<quint64>(height, 0xFFFFFFFFu), 8);
+    return true;
+}
+
+// XBM: the "#define name_width n" and "#define name_height n" lines at its start.
+bool ReadXbm(const Bytes& in, DeclaredSize& declared)
+{
+    const quint64 length = std::min<quint64>(in.Size(), 4096);
+    const QByteArray text(reinterpret_cast<const char*>(in.At(0)), qsizetype(length));
+    const auto value = [&text](const char* suffix) -> qint64 {
+        const qsizetype at = text.indexOf(suffix);
+        if (at < 0)
+            return -1;
+        qsizetype from = at + qsizetype(std::strlen(suffix));
+        while (from < text.size() && (text[from] == ' ' || text[from] == '\t'))
+            ++from;
+        qsizetype to = from;
+        while (to < text.size() && text[to] >= '0' && text[to] <= '9' && to - from < 10)
+            ++to;
+        bool ok = false;
+        const qint64 number = text.mid(from, to - from).toLongLong(&ok);
+        return ok ? number : -1;
+    };
+    const qint64 width = value("_width");
+    const qint64 height = value("_height");
+    if (width < 0 || height < 0)
+        return false;
+    Take(declared, quint64(width), quint64(height), 8);
+    return true;
+}
+
+} // namespace
+
+bool ReadDeclaredSize(int format, const uchar* data, qint64 size, DeclaredSize& declared)
+{
+    declared = DeclaredSize();
+    const Bytes in(data, size);
+    switch (format) {
+    case FIF_GIF:
+        return ReadGif(in, declared);
+    case FIF_DDS:
+        return ReadDds(in, declared);
+    case FIF_SGI:
+        return ReadSgi(in, declared);
+    case FIF_IFF:
+        return ReadIff(in, declared);
+    case FIF_MNG:
+        return ReadMng(in, declared);
+    case FIF_J2K:
+        return ReadCodeStream(in, 0, declared);
+    case FIF_JP2:
+        return ReadJp2(in, declared);
+    case FIF_PICT:
+        return ReadPict(in, declared);
+    case FIF_WBMP:
+        return ReadWbmp(in, declared);
+    case FIF_XBM:
+        return ReadXbm(in, declared);
+    case FIF_KOALA:
+        // A fixed 320 x 200 picture.
+        Take(declared, 320, 200, 8);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IconLayoutFits(const uchar* data, qint64 size)
+{
+    const Bytes in(data, size);
+    if (!in.Has(0, 6))
+        return false;
+    const quint64 count = in.Le16(4);
+    if (count == 0 || !in.Has(6, 16 * count))
+        return false;
+    // The first image: a PNG with its header chunk, or a bitmap header of 40 bytes.
+    const quint64 offset = in.Le32(6 + 12);
+    static const uchar kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (in.Has(offset, 8) && std::memcmp(in.At(offset), kPng, 8) == 0)
+        return in.Has(offset, 33);
+    return in.Has(offset, 40);
+}
+
+} // namespace Velira::ImageHeaders

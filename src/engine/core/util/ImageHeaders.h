@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QtCore/QtGlobal>
+
+// The sizes picture files declare, read from their bytes before any decoder sees them: the image
+// loading refuses a picture whose pixels would not fit before they are allocated.
+namespace Velira::ImageHeaders {
+
+// What a picture declares: the largest image its decoder allocates, in pixels, and the bits each
+// pixel takes there.
+struct DeclaredSize
+{
+    quint64 pixels = 0;
+    quint64 bitsPerPixel = 0;
+};
+
+// The declared size of a picture in one of the formats whose header FreeImage cannot read on its
+// own (format is a FreeImage format number: GIF, DDS, SGI, IFF, MNG, JPEG 2000 code stream and
+// file, PICT, WBMP, XBM, Koala). False when the bytes do not hold the header the decoder reads, or
+// for any other format.
+bool ReadDeclaredSize(int format, const uchar* data, qint64 size, DeclaredSize& declared);
+
+// Whether an icon file holds the directory and the first image's header that FreeImage reads:
+// without them it reads past the end of the file and takes whatever memory held for the sizes.
+bool IconLayoutFits(const uchar* data, qint64 size);
+
+} // namespace Velira::ImageHeaders
