@@ -340,4 +340,5 @@ TEST(ProgramRoad, AFirstStartOpensTheDefaultProjectAndAPieceGoesThroughUndoSaveA
     delete frame;
     delete startUp;
     start.reset();
+    VLSingleApplication::ReleaseAtQuit();
 }
