@@ -9,6 +9,7 @@
 #include "engine/pattern/line/Pin.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/undo/Editor2D.h"
+#include "engine/undo/ShowSelection.h"
 
 #include <algorithm>
 #include <utility>
@@ -46,17 +47,6 @@ void ExchangeLists(ClothPinListChange& change)
         if (pattern != nullptr)
             pattern->AttachPinsToMesh(pattern->GetGlobalMatrix());
     }
-}
-
-void ShowCurrent(Editor2D* editor, const SelectionList& selection)
-{
-    MainFrameBase* frame = editor != nullptr ? editor->GetMainFrame() : nullptr;
-    if (frame == nullptr)
-        return;
-    if (selection.empty())
-        frame->ShowPropertyPageFor(nullptr);
-    else
-        frame->SetCurrentElement(selection.front().GetElement());
 }
 
 QByteArray Count(std::size_t count)
@@ -116,7 +106,7 @@ void UnReChangePinList::Apply(Editor2D* editor, const SelectionList& selection, 
         RestoreSelection(entry);
     if (editor != nullptr)
         editor->UpdateView3D();
-    ShowCurrent(editor, selection);
+    ShowSelectionOnPage(editor, selection);
 }
 
 void UnReChangePinList::Print(QByteArray& out) const

@@ -6,6 +6,7 @@
 #include "engine/garment/GarmentSelection.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/undo/Editor2D.h"
+#include "engine/undo/ShowSelection.h"
 
 #include <utility>
 
@@ -19,18 +20,7 @@ UnReSetArrangementPoint::UnReSetArrangementPoint(Editor2D* editor, const Pattern
       m_SelectionAfter(std::move(selectionAfter))
 {
     m_Patterns.owning = false;
-    ShowCurrent(editor, m_SelectionAfter);
-}
-
-void UnReSetArrangementPoint::ShowCurrent(Editor2D* editor, const SelectionList& selection) const
-{
-    MainFrameBase* frame = editor != nullptr ? editor->GetMainFrame() : nullptr;
-    if (frame == nullptr)
-        return;
-    if (selection.empty())
-        frame->ShowPropertyPageFor(nullptr);
-    else
-        frame->SetCurrentElement(selection.front().GetElement());
+    ShowSelectionOnPage(editor, m_SelectionAfter);
 }
 
 void UnReSetArrangementPoint::Place(Editor2D* editor, const SelectionList& selection)
@@ -59,7 +49,7 @@ void UnReSetArrangementPoint::Place(Editor2D* editor, const SelectionList& selec
         ElementIdMap::DeselectAll();
     for (const SelectedElement& entry : selection)
         RestoreSelection(entry);
-    ShowCurrent(editor, selection);
+    ShowSelectionOnPage(editor, selection);
 }
 
 } // namespace Velira
