@@ -326,23 +326,8 @@ void ClothController::RemoveAllPins(bool selectedPatternsOnly)
 
 void ClothController::ExchangePinLists(ClothPinListChange& change)
 {
-    if (!vlAssert(change.patternListsBefore.size() == change.patterns.size() &&
-                      change.lineListsBefore.size() == change.lines.size(),
-                  __FILE__, __LINE__))
-        return;
-    for (std::size_t i = 0; i < change.patterns.size(); ++i) {
-        if (change.patterns[i] != nullptr)
-            std::swap(*change.patterns[i]->Pins, change.patternListsBefore[i]);
-    }
-    for (std::size_t i = 0; i < change.lines.size(); ++i) {
-        if (change.lines[i] != nullptr)
-            std::swap(change.lines[i]->m_Pins, change.lineListsBefore[i]);
-    }
-    for (Pattern* pattern : change.patterns) {
-        if (pattern != nullptr)
-            pattern->AttachPinsToMesh(pattern->GetGlobalMatrix());
-    }
-    UpdatePinnedVertices();
+    if (change.Exchange())
+        UpdatePinnedVertices();
 }
 
 void ClothController::CollectPinnedVertices(qint32 patternIndex, std::set<qint32>& vertices) const

@@ -27,26 +27,10 @@ bool Holds(const PinList& list, const Pin* pin)
 // pins to their meshes and refreshes the pinned vertices.
 void ExchangeLists(ClothPinListChange& change)
 {
-    if (ClothController* cloth = ClothController::Instance()) {
+    if (ClothController* cloth = ClothController::Instance())
         cloth->ExchangePinLists(change);
-        return;
-    }
-    if (!vlAssert(change.patternListsBefore.size() == change.patterns.size() &&
-                      change.lineListsBefore.size() == change.lines.size(),
-                  __FILE__, __LINE__))
-        return;
-    for (std::size_t i = 0; i < change.patterns.size(); ++i) {
-        if (change.patterns[i] != nullptr)
-            std::swap(*change.patterns[i]->Pins, change.patternListsBefore[i]);
-    }
-    for (std::size_t i = 0; i < change.lines.size(); ++i) {
-        if (change.lines[i] != nullptr)
-            std::swap(change.lines[i]->m_Pins, change.lineListsBefore[i]);
-    }
-    for (Pattern* pattern : change.patterns) {
-        if (pattern != nullptr)
-            pattern->AttachPinsToMesh(pattern->GetGlobalMatrix());
-    }
+    else
+        change.Exchange();
 }
 
 QByteArray Count(std::size_t count)
