@@ -113,12 +113,16 @@ ClothController::ClothController(const ClothItems& items, const std::vector<Mesh
     InitializeFromItems(items, bodies, displayState);
 }
 
+ClothController* ClothController::Current()
+{
+    const CurrentClothSource source = Services::Get<CurrentClothSource>();
+    return source != nullptr ? source() : nullptr;
+}
+
 ClothController::~ClothController()
 {
     UnregisterLinks();
     ReleaseRenderShapes();
-    if (instance == this)
-        instance = nullptr;
     for (Pattern* pattern : patterns) {
         if (pattern == nullptr)
             continue;
@@ -622,7 +626,7 @@ void ClothController::ApplyLineSpringProperties()
                 shape->ResetLineSprings();
         }
     }
-    if (instance != this || elements.springs.empty())
+    if (Current() != this || elements.springs.empty())
         return;
     for (Pattern* pattern : simulated) {
         pattern->ApplyLineSprings();
@@ -721,7 +725,7 @@ void ClothController::UpdateButtonsOnPatterns(PatternList& /*list*/)
 
 std::vector<DeforTarvicSpring>* ClothController::GetSpringTable(const Pattern& pattern)
 {
-    if (instance != this || pattern.clothController != this || elements.springs.empty())
+    if (Current() != this || pattern.clothController != this || elements.springs.empty())
         return nullptr;
     return &elements.springs;
 }

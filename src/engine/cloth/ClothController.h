@@ -95,9 +95,9 @@ public:
     ClothController(const ClothController&) = delete;
     ClothController& operator=(const ClothController&) = delete;
 
-    // The scene's cloth controller, or nullptr.
-    static ClothController* Instance() { return instance; }
-    static void SetInstance(ClothController* controller) { instance = controller; }
+    // The scene's cloth controller, or nullptr: the library's, which the modules below it reach
+    // through the slot the wiring fills.
+    static ClothController* Current();
 
     // ---- Construction -------------------------------------------------------------------------
     void Initialize();
@@ -745,8 +745,6 @@ private:
 
     class PinItems;
     std::unique_ptr<PinItems> pinItems;
-
-    static inline ClothController* instance = nullptr;
 };
 
 } // namespace Velira

@@ -27,7 +27,7 @@ bool Holds(const PinList& list, const Pin* pin)
 // pins to their meshes and refreshes the pinned vertices.
 void ExchangeLists(ClothPinListChange& change)
 {
-    if (ClothController* cloth = ClothController::Instance())
+    if (ClothController* cloth = ClothController::Current())
         cloth->ExchangePinLists(change);
     else
         change.Exchange();
@@ -125,7 +125,7 @@ void UnReReleaseAllPins::Undo(Editor2D* /*editor*/)
         if (m_Change.lines[i] != nullptr)
             std::swap(m_Change.lines[i]->m_Pins, m_Change.lineListsBefore[i]);
     }
-    if (ClothController* cloth = ClothController::Instance())
+    if (ClothController* cloth = ClothController::Current())
         cloth->UpdatePinnedVertices();
 }
 
@@ -144,13 +144,13 @@ UnReAttachPins::UnReAttachPins(Editor2D* editor, ClothPinAttachment attached)
 
 void UnReAttachPins::Undo(Editor2D* /*editor*/)
 {
-    if (ClothController* cloth = ClothController::Instance())
+    if (ClothController* cloth = ClothController::Current())
         cloth->UndoAttachPins(m_Attached);
 }
 
 void UnReAttachPins::Redo(Editor2D* /*editor*/)
 {
-    if (ClothController* cloth = ClothController::Instance())
+    if (ClothController* cloth = ClothController::Current())
         cloth->RedoAttachPins(m_Attached);
 }
 
@@ -168,13 +168,13 @@ UnReDetachPins::UnReDetachPins(Editor2D* editor, ClothPinAttachment detached)
 
 void UnReDetachPins::Undo(Editor2D* /*editor*/)
 {
-    if (ClothController* cloth = ClothController::Instance())
+    if (ClothController* cloth = ClothController::Current())
         cloth->RedoAttachPins(m_Detached);
 }
 
 void UnReDetachPins::Redo(Editor2D* /*editor*/)
 {
-    if (ClothController* cloth = ClothController::Instance())
+    if (ClothController* cloth = ClothController::Current())
         cloth->DetachPins(m_Detached);
 }
 

@@ -25,7 +25,7 @@ UnReSetArrangementPoint::UnReSetArrangementPoint(Editor2D* editor, const Pattern
 
 void UnReSetArrangementPoint::Place(Editor2D* editor, const SelectionList& selection)
 {
-    ClothController* cloth = ClothController::Instance();
+    ClothController* cloth = ClothController::Current();
     PatternList placed;
     for (std::size_t i = 0; i < m_Patterns.size() && i < m_Arrangements.size() && i < m_PlacementMatrices.size(); ++i) {
         Pattern* pattern = m_Patterns[i];
