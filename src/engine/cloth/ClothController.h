@@ -710,9 +710,6 @@ private:
     // draw state, linked from the pattern and hung under the cloth node.
     MatShape* AddPatternMatShape(Pattern& pattern, std::unique_ptr<ClothShape> shape,
                                  const std::vector<Material*>& materials);
-    // Visits every pin of the pattern: its own list first, then its outline lines' lists in order.
-    template <typename Visit>
-    static void ForEachPin(Pattern& pattern, Visit visit);
     void RegisterLinks();
     void UnregisterLinks();
     // Frees the vertex in the solver unless it is still held, pinned or inactive (itself or welded).

@@ -2,6 +2,7 @@
 // step, and the lists of pinned vertices.
 
 #include "engine/cloth/ClothController.h"
+#include "engine/cloth/PatternPins.h"
 
 #include "engine/cloth/ClothPinListChange.h"
 #include "engine/cloth/IClothShapeUndo.h"
@@ -336,7 +337,7 @@ void ClothController::CollectPinnedVertices(qint32 patternIndex, std::set<qint32
     Pattern* pattern = PatternAtIndex(patternIndex);
     if (pattern == nullptr)
         return;
-    ForEachPin(*pattern, [&](Pin& pin) { vertices.insert(pin.vertexIndex); });
+    ForEachPatternPin(*pattern, [&](Pin& pin) { vertices.insert(pin.vertexIndex); });
 }
 
 void ClothController::CollectPinnedVerticesByPattern(const VertexSet& keys, std::vector<std::set<qint32>>& pinned) const
