@@ -16,6 +16,7 @@
 #include "engine/pattern/PatternTestSupport.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/solver/SkinMesh.h"
+#include "support/CurrentCloth.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include <benchmark/benchmark.h>
@@ -135,7 +136,7 @@ struct Skirt
         ClothItems items;
         editor.CollectClothItems(items);
         cloth = std::make_unique<ClothController>(items, bodies, ClothControllerDisplayState());
-        ClothController::SetInstance(cloth.get());
+        current.Set(cloth.get());
         cloth->ResetSimulation();
         cloth->SetUpSimulation();
     }
@@ -143,8 +144,8 @@ struct Skirt
     Skirt& operator=(const Skirt&) = delete;
     ~Skirt()
     {
+        current.Set(nullptr);
         cloth.reset();
-        ClothController::SetInstance(nullptr);
         editor.RemoveGarmentUndoRecords();
         editor.patterns.clear();
         editor.seamLinePairs.clear();
@@ -179,6 +180,8 @@ struct Skirt
     std::vector<std::unique_ptr<Pattern>> pieces;
     std::vector<std::unique_ptr<SeamLinePair>> seams;
     std::unique_ptr<ClothController> cloth;
+    // The skirt's controller is the scene's while it lives.
+    VeliraTest::ScopedCurrentCloth current;
     bool ready = false;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/CurrentFileRecords.h"
 #include "engine/avatar/StreamText.h"
+#include "engine/avatar/VersionedContainer.h"
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/core/FileInfoHeader.h"
@@ -87,18 +88,9 @@ struct MotionSource
 
     bool Open(const QString& path)
     {
-        container = std::make_unique<FileInfoHeader>(path, FileInfoHeader::AccessCStream, FileKindNumber::MTN,
-                                                     QStringLiteral("r"));
-        if (container->valid) {
-            quint32 stored = 0;
-            if (!container->GetContentStream(stream) || !BinaryRecord::Read(stream, stored))
-                return false;
-            version = static_cast<int>(std::min<quint32>(stored, INT_MAX));
-            return true;
-        }
-        if (container->damaged)
-            return false;
-        container.reset();
+        const ContainerOpening opening = OpenVersionedContainer(path, FileKindNumber::MTN, container, stream, version);
+        if (opening != ContainerOpening::NotAContainer)
+            return opening == ContainerOpening::Opened;
         GetTemporaryFilePath(path, scratch);
         plain.reset(OpenFileMaybeGzip(path, scratch, wasGzip));
         stream = plain.get();

@@ -7,6 +7,7 @@
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/CurrentFileRecords.h"
 #include "engine/avatar/PoseText.h"
+#include "engine/avatar/VersionedContainer.h"
 #include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/core/Assert.h"
 #include "engine/core/FileInfoHeader.h"
@@ -118,18 +119,9 @@ struct PoseSource
 
     bool Open(const QString& path)
     {
-        container = std::make_unique<FileInfoHeader>(path, FileInfoHeader::AccessCStream, FileKindNumber::POS,
-                                                     QStringLiteral("r"));
-        if (container->valid) {
-            quint32 stored = 0;
-            if (!container->GetContentStream(stream) || !BinaryRecord::Read(stream, stored))
-                return false;
-            version = static_cast<int>(std::min<quint32>(stored, INT_MAX));
-            return true;
-        }
-        if (container->damaged)
-            return false;
-        container.reset();
+        const ContainerOpening opening = OpenVersionedContainer(path, FileKindNumber::POS, container, stream, version);
+        if (opening != ContainerOpening::NotAContainer)
+            return opening == ContainerOpening::Opened;
         plain.reset(std::fopen(QFile::encodeName(path).constData(), "rb"));
         if (plain == nullptr)
             return false;

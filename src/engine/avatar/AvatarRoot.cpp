@@ -88,7 +88,7 @@ void AvatarRoot::Clear()
     }
     AvatarRootDetail::DeleteOnce(ownedMeasures, measures);
     AvatarRootDetail::DeleteOnce(ownedAvatarTapes, avatarTapes);
-    if (ClothController* cloth = ClothController::Instance()) {
+    if (ClothController* cloth = ClothController::Current()) {
         for (SkinController* skin : CollectSkinControllers())
             cloth->RemoveCollisionBody(skin);
     }
@@ -146,7 +146,7 @@ bool AvatarRoot::FindMainSkinController()
 
 void AvatarRoot::AttachToClothController()
 {
-    ClothController* cloth = ClothController::Instance();
+    ClothController* cloth = ClothController::Current();
     if (cloth == nullptr)
         return;
     for (SkinController* skin : CollectSkinControllers())

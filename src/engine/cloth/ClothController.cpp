@@ -1,4 +1,5 @@
 #include "engine/cloth/ClothController.h"
+#include "engine/cloth/PatternPins.h"
 #include "engine/core/Services.h"
 
 #include "engine/core/Assert.h"
@@ -78,25 +79,6 @@ private:
     ClothController& controller;
 };
 
-template <typename Visit>
-void ClothController::ForEachPin(Pattern& pattern, Visit visit)
-{
-    if (pattern.Pins != nullptr) {
-        for (Pin* pin : *pattern.Pins) {
-            if (pin != nullptr)
-                visit(*pin);
-        }
-    }
-    for (Line* line : pattern.m_LineList) {
-        if (line == nullptr)
-            continue;
-        for (Pin* pin : line->m_Pins) {
-            if (pin != nullptr)
-                visit(*pin);
-        }
-    }
-}
-
 ClothController::ClothController() : pinItems(std::make_unique<PinItems>(*this))
 {
     Initialize();
@@ -113,12 +95,16 @@ ClothController::ClothController(const ClothItems& items, const std::vector<Mesh
     InitializeFromItems(items, bodies, displayState);
 }
 
+ClothController* ClothController::Current()
+{
+    const CurrentClothSource source = Services::Get<CurrentClothSource>();
+    return source != nullptr ? source() : nullptr;
+}
+
 ClothController::~ClothController()
 {
     UnregisterLinks();
     ReleaseRenderShapes();
-    if (instance == this)
-        instance = nullptr;
     for (Pattern* pattern : patterns) {
         if (pattern == nullptr)
             continue;
@@ -258,7 +244,7 @@ void ClothController::GetSelectedPins(std::vector<Element*>& pins) const
     for (Pattern* pattern : patterns) {
         if (pattern == nullptr)
             continue;
-        ForEachPin(*pattern, [&](Pin& pin) {
+        ForEachPatternPin(*pattern, [&](Pin& pin) {
             if (pin.IsSelected())
                 pins.push_back(&pin);
         });
@@ -271,7 +257,7 @@ void ClothController::SelectItemsCarryingPin(const Pin& pin)
     for (Pattern* pattern : patterns) {
         if (pattern == nullptr)
             continue;
-        ForEachPin(*pattern, [&](Pin& candidate) {
+        ForEachPatternPin(*pattern, [&](Pin& candidate) {
             if (candidate.id == pin.id)
                 carriers.push_back(&candidate);
         });
@@ -286,7 +272,7 @@ void ClothController::CollectPinsOfGroup(int patternIndex, qint32 groupId, std::
         patterns[static_cast<std::size_t>(patternIndex)] == nullptr)
         return;
     Pattern& pattern = *patterns[static_cast<std::size_t>(patternIndex)];
-    ForEachPin(pattern, [&](Pin& pin) {
+    ForEachPatternPin(pattern, [&](Pin& pin) {
         if (pin.groupId == groupId)
             pins.push_back(&pin);
     });
@@ -373,7 +359,7 @@ void ClothController::ApplyPinsToSolver()
                 state.vertexRecords[static_cast<std::size_t>(solverVertex)].contactBody = nullptr;
             ResetVertex(static_cast<uint32_t>(solverVertex), false);
         }
-        ForEachPin(*pattern, [&](Pin& pin) {
+        ForEachPatternPin(*pattern, [&](Pin& pin) {
             if (pin.attached)
                 AttachPinToBody(patternIndex, pin.vertexIndex, pin);
         });
@@ -390,7 +376,7 @@ void ClothController::UpdatePinnedVertices()
     for (Pattern* pattern : patterns) {
         if (pattern == nullptr)
             continue;
-        ForEachPin(*pattern, [&](Pin& pin) {
+        ForEachPatternPin(*pattern, [&](Pin& pin) {
             const auto v = static_cast<std::size_t>(pin.vertexIndex);
             const bool inMesh = pin.vertexIndex >= 0 && 3 * v + 2 < pattern->positions3D.size();
             if (pin.keepPosition && inMesh) {
@@ -487,7 +473,7 @@ void ClothController::RemoveCollisionBody(Mesh* body)
     for (Pattern* pattern : patterns) {
         if (pattern == nullptr)
             continue;
-        ForEachPin(*pattern, [&](Pin& pin) {
+        ForEachPatternPin(*pattern, [&](Pin& pin) {
             if (!pin.attached)
                 return;
             if (pin.meshIndex == removed)
@@ -622,7 +608,7 @@ void ClothController::ApplyLineSpringProperties()
                 shape->ResetLineSprings();
         }
     }
-    if (instance != this || elements.springs.empty())
+    if (Current() != this || elements.springs.empty())
         return;
     for (Pattern* pattern : simulated) {
         pattern->ApplyLineSprings();
@@ -721,7 +707,7 @@ void ClothController::UpdateButtonsOnPatterns(PatternList& /*list*/)
 
 std::vector<DeforTarvicSpring>* ClothController::GetSpringTable(const Pattern& pattern)
 {
-    if (instance != this || pattern.clothController != this || elements.springs.empty())
+    if (Current() != this || pattern.clothController != this || elements.springs.empty())
         return nullptr;
     return &elements.springs;
 }

@@ -95,9 +95,9 @@ public:
     ClothController(const ClothController&) = delete;
     ClothController& operator=(const ClothController&) = delete;
 
-    // The scene's cloth controller, or nullptr.
-    static ClothController* Instance() { return instance; }
-    static void SetInstance(ClothController* controller) { instance = controller; }
+    // The scene's cloth controller, or nullptr: the library's, which the modules below it reach
+    // through the slot the wiring fills.
+    static ClothController* Current();
 
     // ---- Construction -------------------------------------------------------------------------
     void Initialize();
@@ -710,9 +710,6 @@ private:
     // draw state, linked from the pattern and hung under the cloth node.
     MatShape* AddPatternMatShape(Pattern& pattern, std::unique_ptr<ClothShape> shape,
                                  const std::vector<Material*>& materials);
-    // Visits every pin of the pattern: its own list first, then its outline lines' lists in order.
-    template <typename Visit>
-    static void ForEachPin(Pattern& pattern, Visit visit);
     void RegisterLinks();
     void UnregisterLinks();
     // Frees the vertex in the solver unless it is still held, pinned or inactive (itself or welded).
@@ -745,8 +742,6 @@ private:
 
     class PinItems;
     std::unique_ptr<PinItems> pinItems;
-
-    static inline ClothController* instance = nullptr;
 };
 
 } // namespace Velira

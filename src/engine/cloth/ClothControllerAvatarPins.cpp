@@ -3,6 +3,7 @@
 // body other than the ground; detaching leaves the vertex where it is, still pinned.
 
 #include "engine/cloth/ClothController.h"
+#include "engine/cloth/PatternPins.h"
 
 #include "engine/cloth/ClothPinListChange.h"
 #include "engine/cloth/IClothShapeUndo.h"
@@ -222,7 +223,7 @@ void ClothController::AttachAllPinsToAvatar()
         Pattern* pattern = patterns[p];
         if (pattern == nullptr)
             continue;
-        ForEachPin(*pattern, [&](Pin& pin) {
+        ForEachPatternPin(*pattern, [&](Pin& pin) {
             if (pin.attached)
                 return;
             const vec3 before = PinVertexPosition(*pattern, pin.vertexIndex);
@@ -259,7 +260,7 @@ void ClothController::DetachAllPinsFromAvatar()
         Pattern* pattern = patterns[p];
         if (pattern == nullptr)
             continue;
-        ForEachPin(*pattern, [&](Pin& pin) {
+        ForEachPatternPin(*pattern, [&](Pin& pin) {
             if (!pin.attached)
                 return;
             pin.attached = false;

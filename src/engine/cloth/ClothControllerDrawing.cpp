@@ -4,6 +4,7 @@
 // vertices. Each operation pushes the state it changes and pops it when done.
 
 #include "engine/cloth/ClothController.h"
+#include "engine/cloth/PatternPins.h"
 
 #include "engine/cloth/ClothShape.h"
 #include "engine/cloth/StressMapSettings.h"
@@ -79,26 +80,6 @@ std::span<const float> RenderPositionsOf(const Shape& shape)
     const float* data = shape.GetPositionData();
     return data != nullptr ? std::span<const float>(data, 3 * static_cast<std::size_t>(shape.GetVertexCount()))
                            : std::span<const float>();
-}
-
-// The pattern's own pins, then those of its outline lines in order.
-template <typename Visit>
-void VisitPins(Pattern& pattern, Visit visit)
-{
-    if (pattern.Pins != nullptr) {
-        for (Pin* pin : *pattern.Pins) {
-            if (pin != nullptr)
-                visit(*pin);
-        }
-    }
-    for (Line* line : pattern.m_LineList) {
-        if (line == nullptr)
-            continue;
-        for (Pin* pin : line->m_Pins) {
-            if (pin != nullptr)
-                visit(*pin);
-        }
-    }
 }
 
 // Pin colours: (colour, marker opacity, point opacity), and the point's own colour.
@@ -664,7 +645,7 @@ void ClothController::DrawPins(PatternList& list)
         const std::span<const float> front =
             twoSided != nullptr ? RenderPositionsOf(*twoSided) : std::span<const float>(pattern->positions3D);
         const quint32 back = twoSided != nullptr ? CountFrontVertices(*pattern) : 0;
-        VisitPins(*pattern, [&](Pin& pin) {
+        ForEachPatternPin(*pattern, [&](Pin& pin) {
             const PinColours colours = ColoursOfPin(*pattern, pin);
             glLoadName(pin.id);
             GlColour(colours.marker, colours.markerAlpha);
@@ -674,7 +655,7 @@ void ClothController::DrawPins(PatternList& list)
                 pattern->DrawVertexMarker(front, back, pin.vertexIndex);
             glEnd();
         });
-        VisitPins(*pattern, [&](Pin& pin) {
+        ForEachPatternPin(*pattern, [&](Pin& pin) {
             const PinColours colours = ColoursOfPin(*pattern, pin);
             GlColour(colours.point, colours.pointAlpha);
             glBegin(GL_POINTS);

@@ -2,6 +2,7 @@
 // step, and the lists of pinned vertices.
 
 #include "engine/cloth/ClothController.h"
+#include "engine/cloth/PatternPins.h"
 
 #include "engine/cloth/ClothPinListChange.h"
 #include "engine/cloth/IClothShapeUndo.h"
@@ -326,23 +327,8 @@ void ClothController::RemoveAllPins(bool selectedPatternsOnly)
 
 void ClothController::ExchangePinLists(ClothPinListChange& change)
 {
-    if (!vlAssert(change.patternListsBefore.size() == change.patterns.size() &&
-                      change.lineListsBefore.size() == change.lines.size(),
-                  __FILE__, __LINE__))
-        return;
-    for (std::size_t i = 0; i < change.patterns.size(); ++i) {
-        if (change.patterns[i] != nullptr)
-            std::swap(*change.patterns[i]->Pins, change.patternListsBefore[i]);
-    }
-    for (std::size_t i = 0; i < change.lines.size(); ++i) {
-        if (change.lines[i] != nullptr)
-            std::swap(change.lines[i]->m_Pins, change.lineListsBefore[i]);
-    }
-    for (Pattern* pattern : change.patterns) {
-        if (pattern != nullptr)
-            pattern->AttachPinsToMesh(pattern->GetGlobalMatrix());
-    }
-    UpdatePinnedVertices();
+    if (change.Exchange())
+        UpdatePinnedVertices();
 }
 
 void ClothController::CollectPinnedVertices(qint32 patternIndex, std::set<qint32>& vertices) const
@@ -351,7 +337,7 @@ void ClothController::CollectPinnedVertices(qint32 patternIndex, std::set<qint32
     Pattern* pattern = PatternAtIndex(patternIndex);
     if (pattern == nullptr)
         return;
-    ForEachPin(*pattern, [&](Pin& pin) { vertices.insert(pin.vertexIndex); });
+    ForEachPatternPin(*pattern, [&](Pin& pin) { vertices.insert(pin.vertexIndex); });
 }
 
 void ClothController::CollectPinnedVerticesByPattern(const VertexSet& keys, std::vector<std::set<qint32>>& pinned) const

@@ -3,6 +3,7 @@
 // together, pins at vertices and the deletion of the selected pins. Single passes, no state.
 
 #include "engine/cloth/ClothController.h"
+#include "engine/cloth/PatternPins.h"
 
 #include "engine/core/Assert.h"
 #include "engine/core/Services.h"
@@ -183,7 +184,7 @@ Pin* ClothController::FindPinAtVertex(const VertexKey& key) const
     if (pattern == nullptr)
         return nullptr;
     Pin* found = nullptr;
-    ForEachPin(*pattern, [&](Pin& pin) {
+    ForEachPatternPin(*pattern, [&](Pin& pin) {
         if (found == nullptr && pin.vertexIndex == key.second)
             found = &pin;
     });

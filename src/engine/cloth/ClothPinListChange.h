@@ -14,8 +14,9 @@ class Pattern;
 // What a pin command on the cloth changed, as its undo record keeps it: the patterns whose own pin
 // lists and the outline lines whose pin lists changed, each with a snapshot of its list before the
 // change (same order), the selection before and after, and the pins the command made.
-// ClothController::ExchangePinLists swaps the snapshots with the live lists: after each swap the
-// change holds the other state, so one call undoes and the next redoes.
+// Exchange swaps the snapshots with the live lists: after each swap the change holds the other
+// state, so one call undoes and the next redoes (ClothController::ExchangePinLists also applies the
+// pins to the cloth again).
 struct ClothPinListChange
 {
     std::vector<Pattern*> patterns;
@@ -27,6 +28,9 @@ struct ClothPinListChange
     std::vector<Pin*> addedPins;
 
     bool IsEmpty() const { return patterns.empty() && lines.empty(); }
+    // Swaps the snapshots with the live lists and binds the patterns' pins to their meshes again;
+    // false, with nothing swapped, when the snapshots do not pair with the patterns and lines.
+    bool Exchange();
 };
 
 // The pins attached to the avatar (or detached from it) by one command: entry i of the lists

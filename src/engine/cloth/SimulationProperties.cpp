@@ -140,7 +140,7 @@ uint32_t SimulationProperties::SetThreadCount(uint32_t count)
     count = std::min(count, processors);
     omp_set_num_threads(count == 0 ? 1 : static_cast<int>(count));
     threadCount = static_cast<uint32_t>(std::max(1, omp_get_max_threads()));
-    if (ClothController* cloth = ClothController::Instance())
+    if (ClothController* cloth = ClothController::Current())
         cloth->SetThreadCount(static_cast<int>(threadCount));
     return threadCount;
 }

@@ -15,6 +15,7 @@ namespace Velira {
 class ArrangementLibrary;
 class ArrangementPlacement;
 class Camera;
+class ClothController;
 class IAvatarMeasureUndo;
 class IAvatarTapes;
 class IBodyModelFiles;
@@ -58,13 +59,15 @@ using SimulationTimeStepSource = float (*)();
 // Writes the open garment to the autosave file when the autosave interval has passed; the undo
 // stack calls it after an edit that rebuilt the cloth at level 4 or more.
 using AutosaveFunction = void (*)();
+// The scene's cloth controller, or nullptr: the one the library holds, for the modules below it.
+using CurrentClothSource = ClothController* (*)();
 // Builds a sketch editor from its record of a garment stream (file version, the scene's camera, the
 // edit mode it starts in); null when the record is damaged.
 using SketchEditorReader = std::unique_ptr<ISketchEditor> (*)(FILE* file, unsigned int version, Camera* camera,
                                                               int editMode);
 
 // Every slot, in layer order. A slot holds a pointer to the interface (or the function itself for
-// the three function slots), not owned.
+// the function slots), not owned.
 #define VELIRA_SERVICE_SLOTS(X)                                                                                        \
     X(MainFrameBase)                                                                                                   \
     X(LibraryPurgeFunction)                                                                                            \
@@ -98,6 +101,7 @@ using SketchEditorReader = std::unique_ptr<ISketchEditor> (*)(FILE* file, unsign
     X(ISeamSolver)                                                                                                     \
     X(IStitchPresetLibrary)                                                                                            \
     X(IClothShapeUndo)                                                                                                 \
+    X(CurrentClothSource)                                                                                              \
     X(SimulationProperties)                                                                                            \
     X(SimulationTimeStepSource)                                                                                        \
     X(IAvatarMeasureUndo)                                                                                              \

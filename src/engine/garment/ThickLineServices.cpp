@@ -97,17 +97,7 @@ TopStitchStyleProperty* ThickLineServices::GetFirstStyle() const
 TopStitchStyleProperty* ThickLineServices::GetStyleByListIndex(int index) const
 {
     const TopStitchStylePropertyLibrary* list = StyleList();
-    if (list == nullptr || index < 0)
-        return nullptr;
-    int visible = 0;
-    for (TopStitchStyleProperty* style : *list) {
-        if (style == nullptr || !style->IsVisible())
-            continue;
-        if (visible == index)
-            return style;
-        ++visible;
-    }
-    return nullptr;
+    return list != nullptr ? list->VisibleStyleAt(index) : nullptr;
 }
 
 qint32 ThickLineServices::GetSavedStyleIndex(const TopStitchStyleProperty* style) const

@@ -75,4 +75,19 @@ void TopStitchStylePropertyLibrary::UpdateUsed2Flags()
     }
 }
 
+TopStitchStyleProperty* TopStitchStylePropertyLibrary::VisibleStyleAt(int index) const
+{
+    if (index < 0)
+        return nullptr;
+    int visible = 0;
+    for (TopStitchStyleProperty* style : *this) {
+        if (style == nullptr || !style->IsVisible())
+            continue;
+        if (visible == index)
+            return style;
+        ++visible;
+    }
+    return nullptr;
+}
+
 } // namespace Velira

@@ -24,6 +24,10 @@ public:
     // of the 2D editor's pieces and of every stitch sewn along its seams.
     void UpdateUsed2Flags() override;
 
+    // The style at index among the visible ones, in list order (as the style list shows them), or
+    // nullptr beyond them.
+    TopStitchStyleProperty* VisibleStyleAt(int index) const;
+
     // The program's style list (the one the user sees), or none. The library sets it
     // (Library::SetTopStitchStyleList); the modules between this one and the library read it here.
     static TopStitchStylePropertyLibrary* GetProgramList() { return programList; }

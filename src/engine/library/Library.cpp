@@ -315,8 +315,7 @@ void Library::ReleaseAll()
 {
     using detail_library::ClearOwnedList;
     // The scene's cloth controller is the library's and goes with the controller list.
-    if (clothController != nullptr && ClothController::Instance() == clothController)
-        ClothController::SetInstance(nullptr);
+    clothController = nullptr;
     ClearOwnedList(controllers);
     ClearOwnedList(patterns);
     ClearOwnedList(seamLinePairs);
@@ -354,7 +353,6 @@ void Library::ReleaseAll()
     loaded.clear();
     ClearOwnedList(images);
     ClearOwnedList(cameras);
-    clothController = nullptr;
     windController = nullptr;
     detail_library::TheLifetime().mergedGraph.reset();
 }
@@ -443,7 +441,6 @@ void Library::AddController(Controller* controller)
         return;
     if (auto* cloth = dynamic_cast<ClothController*>(controller)) {
         clothController = cloth;
-        ClothController::SetInstance(cloth);
     } else if (auto* wind = dynamic_cast<WindController*>(controller)) {
         windController = wind;
     }
@@ -459,8 +456,6 @@ void Library::RemoveClothController(ClothController* controller)
         GetRecordingTimeLine().RemoveClothAnimations();
         GetMainTimeLine().RemoveClothAnimations();
         clothController = nullptr;
-        if (ClothController::Instance() == controller)
-            ClothController::SetInstance(nullptr);
     }
     controller->DetachFromParent();
     PurgeControllers();
@@ -475,11 +470,8 @@ void Library::PurgeControllers()
     };
     if (windController != nullptr && !listed(windController))
         windController = nullptr;
-    if (clothController != nullptr && !listed(clothController)) {
-        if (ClothController::Instance() == clothController)
-            ClothController::SetInstance(nullptr);
+    if (clothController != nullptr && !listed(clothController))
         clothController = nullptr;
-    }
 }
 
 void Library::SimulateControllers(int type, float timeStep)

@@ -39,18 +39,6 @@ bool LoadExisting(QImage& image, const QString& path)
     return IsFile(path) && LoadImageToImage(image, path);
 }
 
-// The picture desaturated and equalised for a colour change, as the material colour then tints it.
-QImage ChangeColour(const QImage& image)
-{
-    QImage source = image.convertToFormat(QImage::Format_ARGB32);
-    QImage changed(source.size(), QImage::Format_ARGB32);
-    TextureColorChangeHelper helper(source.constBits(), changed.bits(), int(source.sizeInBytes()), source.width(),
-                                    source.height(), int(source.bytesPerLine()), 32);
-    if (!helper.IsValid() || !helper.ChangeColor(0, 0))
-        return source;
-    return changed;
-}
-
 // The bitmap as a 32-bit picture, top row first.
 QImage ToImage(FIBITMAP* bitmap)
 {
@@ -85,7 +73,7 @@ std::unique_ptr<QImage> Library::MakeFabricThumbnail(const QString& texturePath,
         texture = texture.scaled(base.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
                       .convertToFormat(QImage::Format_ARGB32);
         if (colourChange)
-            texture = ChangeColour(texture);
+            texture = ColorChangedPreview(texture);
     }
     const int tint[3] = {TintOf(colour.x), TintOf(colour.y), TintOf(colour.z)};
     auto result = std::make_unique<QImage>(base.size(), QImage::Format_ARGB32);
@@ -147,7 +135,7 @@ std::unique_ptr<QImage> Library::MakeStitchThumbnail(const QString& imagePath, c
         tile = QSize(image.width() / 10, image.height() / 10);
     image = image.scaled(tile, Qt::IgnoreAspectRatio, Qt::FastTransformation).convertToFormat(QImage::Format_ARGB32);
     if (colourChange)
-        image = ChangeColour(image);
+        image = ColorChangedPreview(image);
 
     const int tint[3] = {TintOf(colour.x), TintOf(colour.y), TintOf(colour.z)};
     auto strip = std::make_unique<QImage>(tile.width() * 10, tile.height(), QImage::Format_ARGB32);

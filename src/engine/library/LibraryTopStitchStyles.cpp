@@ -185,17 +185,7 @@ void Library::CollectShapesOfSeamLineStitchPairs(std::vector<SeamLineStitchPair*
 TopStitchStyleProperty* Library::GetTopStitchStyleByListIndex(int index)
 {
     const TopStitchStylePropertyLibrary* list = GetTopStitchStyleList();
-    if (list == nullptr || index < 0 || std::size_t(index) > list->size())
-        return nullptr;
-    int visible = 0;
-    for (TopStitchStyleProperty* style : *list) {
-        if (style == nullptr || !style->IsVisible())
-            continue;
-        if (visible == index)
-            return style;
-        ++visible;
-    }
-    return nullptr;
+    return list != nullptr ? list->VisibleStyleAt(index) : nullptr;
 }
 
 int Library::GetTopStitchStyleListIndex(const TopStitchStyleProperty* style)

@@ -243,24 +243,7 @@ QImage Material::MakeThumbnailImage(bool useDiffuseMap) const
                      .convertToFormat(QImage::Format_ARGB32);
         if (source->GetImage()->m_IsColorChanged) {
             // A colour-changed picture is shown through the colour change with neutral values.
-            const auto pixels = std::size_t(kWidth) * std::size_t(kHeight);
-            std::vector<uchar> rgb(pixels * 3);
-            for (int y = 0; y < kHeight; ++y)
-                for (int x = 0; x < kWidth; ++x) {
-                    const QRgb pixel = scaled.pixel(x, y);
-                    uchar* at = rgb.data() + (std::size_t(y) * kWidth + std::size_t(x)) * 3;
-                    at[0] = uchar(qBlue(pixel));
-                    at[1] = uchar(qGreen(pixel));
-                    at[2] = uchar(qRed(pixel));
-                }
-            TextureColorChangeHelper helper(rgb.data(), rgb.data(), int(rgb.size()), kWidth, kHeight, kWidth * 3, 24);
-            if (helper.ChangeColor(0, 0)) {
-                for (int y = 0; y < kHeight; ++y)
-                    for (int x = 0; x < kWidth; ++x) {
-                        const uchar* at = rgb.data() + (std::size_t(y) * kWidth + std::size_t(x)) * 3;
-                        scaled.setPixel(x, y, qRgb(at[2], at[1], at[0]));
-                    }
-            }
+            scaled = ColorChangedPreview(scaled);
         }
     }
     QImage swatch(kWidth, kHeight, QImage::Format_ARGB32);

@@ -2,6 +2,8 @@
 
 #include "engine/solver/SolverThreads.h"
 
+#include <QtGui/QImage>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -243,6 +245,19 @@ bool TextureColorChangeHelper::ChangeColorWithTint(int red, int green, int blue,
         }
     });
     return true;
+}
+
+QImage ColorChangedPreview(const QImage& image)
+{
+    const QImage source = image.convertToFormat(QImage::Format_ARGB32);
+    // Changed in a copy of its own, which keeps the alpha the change never writes.
+    QImage changed = source.copy();
+    uchar* pixels = changed.bits();
+    TextureColorChangeHelper helper(pixels, pixels, int(changed.sizeInBytes()), changed.width(), changed.height(),
+                                    int(changed.bytesPerLine()), 32);
+    if (!helper.IsValid() || !helper.ChangeColor(0, 0))
+        return source;
+    return changed;
 }
 
 } // namespace Velira

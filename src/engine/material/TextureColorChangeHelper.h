@@ -2,6 +2,8 @@
 
 #include <QtCore/QtGlobal>
 
+class QImage;
+
 namespace Velira {
 
 // Lightness and saturation on the channels' own 0..255 scale, hue in degrees. Because lightness is
@@ -51,5 +53,10 @@ private:
     int m_Pitch = 0;
     bool m_IsValid = false;
 };
+
+// The picture as 32-bit ARGB through the colour change with neutral values (intensity 0, no grey
+// lift), as a colour-changed picture is previewed before a material colour tints it; the alpha is
+// the picture's. The picture unchanged (as ARGB) when the change cannot run on it.
+QImage ColorChangedPreview(const QImage& image);
 
 } // namespace Velira

@@ -420,6 +420,12 @@ public:
 private:
     // Has the 2D editor, when there is one, show the avatars as they are now.
     static void RefreshEditorAvatarDisplay();
+    // Before a node goes with its subtree: its skins stop being collision bodies of the cloth and
+    // leave their nodes, the controllers nobody holds any more are deleted, and the material shapes
+    // of the node itself are returned for the caller to release once the node is gone.
+    static std::vector<MatShape*> ReleaseSkinsOf(Transformer3D& node);
+    // Material shapes that only the deleted nodes held leave the library's list and are deleted.
+    static void DeleteReleasedMatShapes(const std::vector<MatShape*>& shapes);
     // ---- Avatars from mesh files: helpers --------------------------------------------------------
     // Removes every avatar: through the main window when there is one, else avatar by avatar; the
     // kept FBX loader and the cameras the last FBX file brought are released with them.

@@ -111,19 +111,6 @@ QStringList AnkleNames(bool left)
                               QStringLiteral("RightFoot")};
 }
 
-// Material shapes that only the deleted nodes held leave the library's list.
-void DeleteReleasedMatShapes(const std::vector<MatShape*>& shapes)
-{
-    std::vector<MatShape*>& list = Library::MaterialShapes();
-    for (MatShape* shape : shapes) {
-        const auto found = std::find(list.begin(), list.end(), shape);
-        if (found != list.end() && shape->referCount == 0) {
-            list.erase(found);
-            delete shape;
-        }
-    }
-}
-
 } // namespace SceneGraphAccessoryDetail
 
 using namespace SceneGraphAccessoryDetail;
@@ -138,16 +125,7 @@ int SceneGraph::GetAccessoryMark(const Transformer3D* node) const
 
 void SceneGraph::RemoveAccessoryNode(Transformer3D* node)
 {
-    std::vector<SkinController*> skins;
-    node->CollectControllers(skins);
-    std::vector<MatShape*> shapes;
-    node->CollectOwnMatShapes(shapes);
-    if (ClothController* cloth = Library::GetClothController())
-        for (SkinController* skin : skins)
-            cloth->RemoveCollisionBody(skin);
-    for (SkinController* skin : skins)
-        skin->DetachFromParent();
-    DeleteUnreferencedElements(Library::Controllers());
+    const std::vector<MatShape*> shapes = ReleaseSkinsOf(*node);
     accessoryMarks.erase(node->id);
     node->DeleteChildrenRecursive();
     node->DetachFromParent();

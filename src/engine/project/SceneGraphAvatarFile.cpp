@@ -27,6 +27,8 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QScopeGuard>
 
+#include <algorithm>
+
 namespace Velira {
 
 namespace SceneGraphAvatarFileDetail {
@@ -79,24 +81,6 @@ QString FindMetaFile(const QStringList& files)
 } // namespace SceneGraphAvatarFileDetail
 
 using namespace SceneGraphAvatarFileDetail;
-
-namespace {
-
-// Takes each element out of the library list that owns it and deletes it, when nothing else holds
-// it any more.
-template <class T>
-void DeleteFromLibraryList(std::vector<T*>& list, const std::vector<T*>& elements)
-{
-    for (T* element : elements) {
-        const auto found = std::find(list.begin(), list.end(), element);
-        if (found != list.end() && element->referCount == 0) {
-            list.erase(found);
-            delete element;
-        }
-    }
-}
-
-} // namespace
 
 bool SceneGraph::LoadAvatar(const QString& path, bool add)
 {
@@ -268,16 +252,7 @@ void SceneGraph::DeleteAvatar(AvatarRoot* avatarRoot)
 {
     if (avatarRoot == nullptr)
         return;
-    std::vector<SkinController*> skins;
-    avatarRoot->CollectControllers(skins);
-    std::vector<MatShape*> shapes;
-    avatarRoot->CollectOwnMatShapes(shapes);
-    if (ClothController* cloth = Library::GetClothController())
-        for (SkinController* skin : skins)
-            cloth->RemoveCollisionBody(skin);
-    for (SkinController* skin : skins)
-        skin->DetachFromParent();
-    DeleteUnreferencedElements(Library::Controllers());
+    const std::vector<MatShape*> shapes = ReleaseSkinsOf(*avatarRoot);
 
     Avatar& avatar = Avatar::Instance();
     if (avatar.editedAvatarRoot == avatarRoot)
@@ -286,9 +261,36 @@ void SceneGraph::DeleteAvatar(AvatarRoot* avatarRoot)
     avatarRoot->DetachFromParent();
     delete avatarRoot;
     // The avatar's nodes held the only references to its material shapes.
-    DeleteFromLibraryList(Library::MaterialShapes(), shapes);
+    DeleteReleasedMatShapes(shapes);
     Library::PurgeUnreferencedElements();
     RefreshEditorAvatarDisplay();
+}
+
+std::vector<MatShape*> SceneGraph::ReleaseSkinsOf(Transformer3D& node)
+{
+    std::vector<SkinController*> skins;
+    node.CollectControllers(skins);
+    std::vector<MatShape*> shapes;
+    node.CollectOwnMatShapes(shapes);
+    if (ClothController* cloth = Library::GetClothController())
+        for (SkinController* skin : skins)
+            cloth->RemoveCollisionBody(skin);
+    for (SkinController* skin : skins)
+        skin->DetachFromParent();
+    DeleteUnreferencedElements(Library::Controllers());
+    return shapes;
+}
+
+void SceneGraph::DeleteReleasedMatShapes(const std::vector<MatShape*>& shapes)
+{
+    std::vector<MatShape*>& list = Library::MaterialShapes();
+    for (MatShape* shape : shapes) {
+        const auto found = std::find(list.begin(), list.end(), shape);
+        if (found != list.end() && shape->referCount == 0) {
+            list.erase(found);
+            delete shape;
+        }
+    }
 }
 
 void SceneGraph::RefreshEditorAvatarDisplay()

@@ -11,6 +11,7 @@
 #include "engine/render/Framebuffer.h"
 #include "engine/render/PartialPhysicalPropertyHelper.h"
 #include "engine/render/RenderOptions.h"
+#include "engine/render/ShadowDepthPass.h"
 #include "engine/scene/Texture2DDescription.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/gl/ShaderSupport.h"
@@ -525,47 +526,12 @@ void SceneGraph::RenderShadowMap()
     const Light* light = FindShadowLight();
     if (light == nullptr || !shadowFramebuffer || shadowFramebuffer->depthTexture == nullptr)
         return;
-    const Image* depth = shadowFramebuffer->depthTexture->GetImage();
-    const int side = depth != nullptr ? depth->m_Description.width : 0;
-    const int otherSide = depth != nullptr ? depth->m_Description.height : 0;
-
-    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT | GL_POLYGON_BIT | GL_VIEWPORT_BIT | GL_SCISSOR_BIT |
-                 GL_DEPTH_BUFFER_BIT | GL_TRANSFORM_BIT | GL_CURRENT_BIT);
-    glDisable(GL_LIGHTING);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_ALPHA_TEST);
-    glAlphaFunc(GL_GREATER, 0.1f);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.5f, 10.f);
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glViewport(0, 0, side, otherSide);
-    glScissor(0, 0, side, otherSide);
-    glClearDepth(1.0);
-    glClear(GL_DEPTH_BUFFER_BIT);
-
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(-1500.0, 1500.0, -1500.0, 1500.0, 2000.0, 7000.0);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    const vec3 centre = Avatar::Instance().GetBoundingBox();
-    const vec3 eye = centre + light->local.GetTranslation();
-    gluLookAt(eye.x, eye.y, eye.z, centre.x, centre.y, centre.z, 0.0, 1.0, 0.0);
-
-    DrawGround();
-    glColor4f(1.f, 1.f, 1.f, 1.f);
-    rootNode->DrawByType(kShadowCasterPass, nullptr);
-
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glPopAttrib();
+    DrawShadowDepthPass(shadowFramebuffer->depthTexture->GetImage(), *light, Avatar::Instance().GetBoundingBox(),
+                        [this] {
+                            DrawGround();
+                            glColor4f(1.f, 1.f, 1.f, 1.f);
+                            rootNode->DrawByType(kShadowCasterPass, nullptr);
+                        });
 }
 
 bool SceneGraph::BindShadowMap(bool stereo, bool leftEye)

@@ -49,7 +49,7 @@ Pattern* OwningPattern(const MatShape& shape)
 
 bool IsThinDisplay()
 {
-    const ClothController* cloth = ClothController::Instance();
+    const ClothController* cloth = ClothController::Current();
     return cloth != nullptr && cloth->displayMode != 0;
 }
 
@@ -285,7 +285,7 @@ std::unique_ptr<float[]> GetExportVertexPositions(const MatShape& shape, std::ui
     namespace D = MeshExportDetail;
     count = 0;
     const Pattern* pattern = D::OwningPattern(shape);
-    if (pattern == nullptr || ClothController::Instance() == nullptr)
+    if (pattern == nullptr || ClothController::Current() == nullptr)
         return nullptr;
     const bool thin = D::IsThinDisplay();
     const auto* button = dynamic_cast<const ButtonHead*>(pattern);
@@ -336,7 +336,7 @@ std::unique_ptr<float[]> GetExportVertexNormals(const MatShape& shape, std::uint
     namespace D = MeshExportDetail;
     count = 0;
     const Pattern* pattern = D::OwningPattern(shape);
-    if (pattern == nullptr || ClothController::Instance() == nullptr)
+    if (pattern == nullptr || ClothController::Current() == nullptr)
         return nullptr;
     const bool thin = D::IsThinDisplay();
     const auto* button = dynamic_cast<const ButtonHead*>(pattern);
@@ -388,7 +388,7 @@ std::unique_ptr<float[]> GetExportVertexTexCoords(const MatShape& shape, const M
     namespace D = MeshExportDetail;
     count = 0;
     const Pattern* pattern = D::OwningPattern(shape);
-    if (pattern == nullptr || ClothController::Instance() == nullptr)
+    if (pattern == nullptr || ClothController::Current() == nullptr)
         return nullptr;
     if (const auto* button = dynamic_cast<const ButtonHead*>(pattern)) {
         const Shape* head = button->StyleHead();
@@ -437,7 +437,7 @@ std::unique_ptr<float[]> GetExportVertexTexCoords(const MatShape& shape, const M
 
 std::uint32_t WriteObjTexCoords(const MatShape& shape, FILE* file, const MeshExportOption& options)
 {
-    if (!MeshExportDetail::HasGeometry(shape) || ClothController::Instance() == nullptr)
+    if (!MeshExportDetail::HasGeometry(shape) || ClothController::Current() == nullptr)
         return 0;
     std::uint32_t counter = 0;
     std::uint32_t count = 0;
@@ -452,7 +452,7 @@ std::uint32_t WriteObjTexCoords(const MatShape& shape, FILE* file, const MeshExp
 std::uint32_t WriteObjVertices(const MatShape& shape, FILE* file, const VertexWritten& vertexWritten,
                                const MeshExportOption& options)
 {
-    if (!MeshExportDetail::HasGeometry(shape) || ClothController::Instance() == nullptr)
+    if (!MeshExportDetail::HasGeometry(shape) || ClothController::Current() == nullptr)
         return 0;
     std::uint32_t count = 0;
     std::uint32_t written = 0;
@@ -468,7 +468,7 @@ std::uint32_t WriteObjVertices(const MatShape& shape, FILE* file, const VertexWr
 std::uint32_t WriteObjNormals(const MatShape& shape, FILE* file, const ExportNormals& exportNormals,
                               const VertexWritten& vertexWritten, const MeshExportOption& options)
 {
-    if (!MeshExportDetail::HasGeometry(shape) || ClothController::Instance() == nullptr)
+    if (!MeshExportDetail::HasGeometry(shape) || ClothController::Current() == nullptr)
         return 0;
     std::uint32_t count = 0;
     std::uint32_t written = 0;
@@ -492,7 +492,7 @@ void WriteObjFaces(const MatShape& shape, FILE* file, const VertexNumbers& verte
     if (!options.singleObject)
         std::fprintf(file, "g %s\n", shape.GetName().toUtf8().constData());
     Pattern* pattern = D::OwningPattern(shape);
-    if (pattern == nullptr || ClothController::Instance() == nullptr)
+    if (pattern == nullptr || ClothController::Current() == nullptr)
         return;
     // A button without a head has no geometry and no material.
     const auto* button = dynamic_cast<const ButtonHead*>(pattern);
@@ -572,7 +572,7 @@ void WriteObjCurves(const MatShape& shape, FILE* file, qint32& vertexCount, cons
 {
     namespace D = MeshExportDetail;
     const Pattern* pattern = D::OwningPattern(shape);
-    if (pattern == nullptr || ClothController::Instance() == nullptr)
+    if (pattern == nullptr || ClothController::Current() == nullptr)
         return;
     const float* positions = nullptr;
     std::uint32_t count = 0;

@@ -12,7 +12,7 @@ vec3 SceneViewCentre::GetViewCentre() const
     const Avatar& avatar = Avatar::Instance();
     if (avatar.GetCurrentAvatarRoot() != nullptr)
         return avatar.GetBoundingBox();
-    if (const ClothController* cloth = ClothController::Instance())
+    if (const ClothController* cloth = ClothController::Current())
         return cloth->GetPosition();
     return vec3();
 }

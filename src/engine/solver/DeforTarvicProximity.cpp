@@ -3,6 +3,8 @@
 
 #include <cassert>
 #include <cmath>
+#include <map>
+#include <span>
 
 namespace Velira {
 
@@ -339,120 +341,121 @@ bool DeforTarvic::IsTriangleGroupOfVertex(uint32_t vertex, int group) const
     return false;
 }
 
-bool DeforTarvic::VertexTriangleLayerRule(uint32_t vertex, uint32_t triangle, bool& side, vec3& reference) const
+namespace SolverProximityDetail {
+
+// What the element on each side of a proximity pair is, for the layer rule: the layer groups it
+// lies in, the normal its reference direction follows and whether it has a triangle of a group.
+template <typename OwnsGroup>
+struct LayerSide
 {
-    const InteractiveVertex& v = vertexInfo[vertex];
-    if (v.layerGroups.empty())
-        return false;
-    if (std::fabs(Dot(vertexNormals[vertex], faceNormals[triangle])) < SolverProximityDetail::kLayerNormalAgreement)
-        return false;
-    const int tg = triangleInfo[triangle].layerGroup;
-    for (int g : v.layerGroups) {
-        const auto rel = elements.layerRelations.find(g);
-        if (rel != elements.layerRelations.end() && rel->second.otherGroup == tg) {
-            side = true;
-            reference = rel->second.side ? vertexNormals[vertex] : -vertexNormals[vertex];
-            return true;
-        }
-        const auto back = elements.layerRelations.find(tg);
-        if (back != elements.layerRelations.end() && back->second.otherGroup == g) {
-            side = false;
-            reference = back->second.side ? faceNormals[triangle] : -faceNormals[triangle];
-            return true;
+    std::span<const int> groups;
+    vec3 normal;
+    OwnsGroup ownsGroup;
+};
+template <typename OwnsGroup>
+LayerSide<OwnsGroup> Side(std::span<const int> groups, const vec3& normal, OwnsGroup ownsGroup)
+{
+    return {groups, normal, ownsGroup};
+}
+
+// The layer rule of every kind of pair, on the groups of its two elements, the first's outermost:
+// the first relation that sends a group g of the first to a group h of the second gives side true
+// and the first's normal, oriented by the relation, as the reference; one that sends h to g gives
+// side false and the second's. A relation counts only for an element with a triangle of its source
+// group; when the first has none, the search goes on with the reverse relation of the same two
+// groups, or (reverseAfterUnowned false) with the first's next group.
+template <typename OwnsFirst, typename OwnsSecond>
+bool LayerRule(const std::map<int, LayerRelation>& relations, const LayerSide<OwnsFirst>& first,
+               const LayerSide<OwnsSecond>& second, bool reverseAfterUnowned, bool& side, vec3& reference)
+{
+    for (int g : first.groups) {
+        for (int h : second.groups) {
+            const auto rel = relations.find(g);
+            if (rel != relations.end() && rel->second.otherGroup == h) {
+                side = true;
+                if (first.ownsGroup(g)) {
+                    reference = rel->second.side ? first.normal : -first.normal;
+                    return true;
+                }
+                if (!reverseAfterUnowned)
+                    break;
+            }
+            const auto back = relations.find(h);
+            if (back != relations.end() && back->second.otherGroup == g) {
+                side = false;
+                if (second.ownsGroup(h)) {
+                    reference = back->second.side ? second.normal : -second.normal;
+                    return true;
+                }
+            }
         }
     }
     return false;
+}
+
+constexpr bool AnyGroup(int)
+{
+    return true;
+}
+
+} // namespace SolverProximityDetail
+
+bool DeforTarvic::VertexTriangleLayerRule(uint32_t vertex, uint32_t triangle, bool& side, vec3& reference) const
+{
+    using namespace SolverProximityDetail;
+    const InteractiveVertex& v = vertexInfo[vertex];
+    if (v.layerGroups.empty())
+        return false;
+    if (std::fabs(Dot(vertexNormals[vertex], faceNormals[triangle])) < kLayerNormalAgreement)
+        return false;
+    const int tg = triangleInfo[triangle].layerGroup;
+    return LayerRule(elements.layerRelations, Side(v.layerGroups, vertexNormals[vertex], AnyGroup),
+                     Side(std::span<const int>(&tg, 1), faceNormals[triangle], AnyGroup), true, side, reference);
 }
 
 bool DeforTarvic::EdgeTriangleLayerRule(uint32_t edge, uint32_t triangle, bool& side, vec3& reference) const
 {
+    using namespace SolverProximityDetail;
     const InteractiveEdge& e = edgeInfo[edge];
     if (e.layerGroups.empty())
         return false;
     const vec3 en = EdgeElementNormal(edge);
-    if (std::fabs(Dot(en, faceNormals[triangle])) < SolverProximityDetail::kLayerNormalAgreement)
+    if (std::fabs(Dot(en, faceNormals[triangle])) < kLayerNormalAgreement)
         return false;
     const int tg = triangleInfo[triangle].layerGroup;
-    for (int g : e.layerGroups) {
-        const auto rel = elements.layerRelations.find(g);
-        if (rel != elements.layerRelations.end() && rel->second.otherGroup == tg) {
-            side = true;
-            if (IsTriangleGroupOfEdge(edge, g)) {
-                reference = rel->second.side ? en : -en;
-                return true;
-            }
-            continue;
-        }
-        const auto back = elements.layerRelations.find(tg);
-        if (back != elements.layerRelations.end() && back->second.otherGroup == g) {
-            side = false;
-            reference = back->second.side ? faceNormals[triangle] : -faceNormals[triangle];
-            return true;
-        }
-    }
-    return false;
+    const auto ownsEdge = [this, edge](int group) { return IsTriangleGroupOfEdge(edge, group); };
+    return LayerRule(elements.layerRelations, Side(e.layerGroups, en, ownsEdge),
+                     Side(std::span<const int>(&tg, 1), faceNormals[triangle], AnyGroup), false, side, reference);
 }
 
 bool DeforTarvic::EdgeEdgeLayerRule(uint32_t a, uint32_t b, bool& side, vec3& reference) const
 {
+    using namespace SolverProximityDetail;
     const InteractiveEdge& ea = edgeInfo[a];
     const InteractiveEdge& eb = edgeInfo[b];
     if (ea.layerGroups.empty() || eb.layerGroups.empty())
         return false;
     const vec3 na = EdgeElementNormal(a);
     const vec3 nb = EdgeElementNormal(b);
-    if (std::fabs(Dot(na, nb)) < SolverProximityDetail::kLayerNormalAgreement)
+    if (std::fabs(Dot(na, nb)) < kLayerNormalAgreement)
         return false;
-    for (int g : ea.layerGroups) {
-        for (int h : eb.layerGroups) {
-            const auto rel = elements.layerRelations.find(g);
-            if (rel != elements.layerRelations.end() && rel->second.otherGroup == h) {
-                side = true;
-                if (IsTriangleGroupOfEdge(a, g)) {
-                    reference = rel->second.side ? na : -na;
-                    return true;
-                }
-            }
-            const auto back = elements.layerRelations.find(h);
-            if (back != elements.layerRelations.end() && back->second.otherGroup == g) {
-                side = false;
-                if (IsTriangleGroupOfEdge(b, h)) {
-                    reference = back->second.side ? nb : -nb;
-                    return true;
-                }
-            }
-        }
-    }
-    return false;
+    const auto ownsA = [this, a](int group) { return IsTriangleGroupOfEdge(a, group); };
+    const auto ownsB = [this, b](int group) { return IsTriangleGroupOfEdge(b, group); };
+    return LayerRule(elements.layerRelations, Side(ea.layerGroups, na, ownsA), Side(eb.layerGroups, nb, ownsB), true,
+                     side, reference);
 }
 
 bool DeforTarvic::VertexVertexLayerRule(uint32_t a, uint32_t b, bool& side, vec3& reference) const
 {
+    using namespace SolverProximityDetail;
     const InteractiveVertex& va = vertexInfo[a];
     const InteractiveVertex& vb = vertexInfo[b];
     if (va.layerGroups.empty() || vb.layerGroups.empty())
         return false;
-    for (int g : va.layerGroups) {
-        for (int h : vb.layerGroups) {
-            const auto rel = elements.layerRelations.find(g);
-            if (rel != elements.layerRelations.end() && rel->second.otherGroup == h) {
-                side = true;
-                if (IsTriangleGroupOfVertex(a, g)) {
-                    reference = rel->second.side ? vertexNormals[a] : -vertexNormals[a];
-                    return true;
-                }
-            }
-            const auto back = elements.layerRelations.find(h);
-            if (back != elements.layerRelations.end() && back->second.otherGroup == g) {
-                side = false;
-                if (IsTriangleGroupOfVertex(b, h)) {
-                    reference = back->second.side ? vertexNormals[b] : -vertexNormals[b];
-                    return true;
-                }
-            }
-        }
-    }
-    return false;
+    const auto ownsA = [this, a](int group) { return IsTriangleGroupOfVertex(a, group); };
+    const auto ownsB = [this, b](int group) { return IsTriangleGroupOfVertex(b, group); };
+    return LayerRule(elements.layerRelations, Side(va.layerGroups, vertexNormals[a], ownsA),
+                     Side(vb.layerGroups, vertexNormals[b], ownsB), true, side, reference);
 }
 
 } // namespace Velira

@@ -28,7 +28,7 @@ void ClothArrangementPlacement::Forget()
 int ClothArrangementPlacement::ArrangeSelectedPatterns(const Arrangement& point)
 {
     Forget();
-    ClothController* cloth = ClothController::Instance();
+    ClothController* cloth = ClothController::Current();
     if (cloth == nullptr)
         return -1;
     PatternList pieces;

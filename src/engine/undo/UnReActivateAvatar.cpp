@@ -14,7 +14,7 @@ void UnReActivateAvatar::Toggle()
     const bool activated = m_AvatarRoots.front()->IsActivated();
     for (AvatarRoot* root : m_AvatarRoots)
         root->SetActivated(!activated);
-    if (ClothController* cloth = ClothController::Instance())
+    if (ClothController* cloth = ClothController::Current())
         cloth->ClearSimulationData();
     if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>()) {
         mainFrame->Redraw2DView();

@@ -47,7 +47,7 @@ UnReActivatePatternAndSeamLine::UnReActivatePatternAndSeamLine(Editor2D* editor,
         m_ActiveBits.push_back(m_ChangedPatterns[i]->IsActive());
     for (std::size_t i = m_FrozenBits.size(); i < changed; ++i)
         m_FrozenBits.push_back(m_ChangedPatterns[i]->IsFrozen());
-    if (ClothController* controller = ClothController::Instance(); controller != nullptr && controller->IsSolverReady())
+    if (ClothController* controller = ClothController::Current(); controller != nullptr && controller->IsSolverReady())
         controller->ClearSimulationData();
     CapturePositions(m_VertexPositions, m_VertexCounts);
     SelectPairsInBrowser(editor, m_SeamLinePairs);
@@ -80,7 +80,7 @@ void UnReActivatePatternAndSeamLine::RestorePositions(ClothController& controlle
 
 void UnReActivatePatternAndSeamLine::Undo(Editor2D* editor)
 {
-    if (ClothController* controller = ClothController::Instance()) {
+    if (ClothController* controller = ClothController::Current()) {
         bool reactivated = false;
         for (std::size_t i = 0; i < m_ChangedPatterns.size(); ++i) {
             Pattern* pattern = m_ChangedPatterns[i];

@@ -13,7 +13,7 @@ namespace {
 
 void DiscardClothSimulation()
 {
-    if (ClothController* cloth = ClothController::Instance())
+    if (ClothController* cloth = ClothController::Current())
         cloth->ClearSimulationData();
 }
 

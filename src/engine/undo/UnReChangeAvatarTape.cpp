@@ -13,7 +13,7 @@ UnReChangeAvatarTape::UnReChangeAvatarTape(MeasureListChange change)
 
 void UnReChangeAvatarTape::AfterExchange()
 {
-    if (ClothController* cloth = ClothController::Instance())
+    if (ClothController* cloth = ClothController::Current())
         cloth->ClearSimulationData();
 }
 

@@ -34,7 +34,7 @@ UnReChangeClothShape::Shape UnReChangeClothShape::Take(const PatternList& patter
 
 bool UnReChangeClothShape::Exchange(Editor2D* editor)
 {
-    ClothController* cloth = ClothController::Instance();
+    ClothController* cloth = ClothController::Current();
     if (cloth == nullptr)
         return false;
     for (std::size_t i = 0; i < m_Patterns.size() && i < m_Shape.vertexCounts.size(); ++i) {

@@ -9,6 +9,7 @@
 #include "engine/pattern/line/Pin.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/undo/Editor2D.h"
+#include "engine/undo/ShowSelection.h"
 
 #include <algorithm>
 #include <utility>
@@ -26,37 +27,10 @@ bool Holds(const PinList& list, const Pin* pin)
 // pins to their meshes and refreshes the pinned vertices.
 void ExchangeLists(ClothPinListChange& change)
 {
-    if (ClothController* cloth = ClothController::Instance()) {
+    if (ClothController* cloth = ClothController::Current())
         cloth->ExchangePinLists(change);
-        return;
-    }
-    if (!vlAssert(change.patternListsBefore.size() == change.patterns.size() &&
-                      change.lineListsBefore.size() == change.lines.size(),
-                  __FILE__, __LINE__))
-        return;
-    for (std::size_t i = 0; i < change.patterns.size(); ++i) {
-        if (change.patterns[i] != nullptr)
-            std::swap(*change.patterns[i]->Pins, change.patternListsBefore[i]);
-    }
-    for (std::size_t i = 0; i < change.lines.size(); ++i) {
-        if (change.lines[i] != nullptr)
-            std::swap(change.lines[i]->m_Pins, change.lineListsBefore[i]);
-    }
-    for (Pattern* pattern : change.patterns) {
-        if (pattern != nullptr)
-            pattern->AttachPinsToMesh(pattern->GetGlobalMatrix());
-    }
-}
-
-void ShowCurrent(Editor2D* editor, const SelectionList& selection)
-{
-    MainFrameBase* frame = editor != nullptr ? editor->GetMainFrame() : nullptr;
-    if (frame == nullptr)
-        return;
-    if (selection.empty())
-        frame->ShowPropertyPageFor(nullptr);
     else
-        frame->SetCurrentElement(selection.front().GetElement());
+        change.Exchange();
 }
 
 QByteArray Count(std::size_t count)
@@ -116,7 +90,7 @@ void UnReChangePinList::Apply(Editor2D* editor, const SelectionList& selection, 
         RestoreSelection(entry);
     if (editor != nullptr)
         editor->UpdateView3D();
-    ShowCurrent(editor, selection);
+    ShowSelectionOnPage(editor, selection);
 }
 
 void UnReChangePinList::Print(QByteArray& out) const
@@ -151,7 +125,7 @@ void UnReReleaseAllPins::Undo(Editor2D* /*editor*/)
         if (m_Change.lines[i] != nullptr)
             std::swap(m_Change.lines[i]->m_Pins, m_Change.lineListsBefore[i]);
     }
-    if (ClothController* cloth = ClothController::Instance())
+    if (ClothController* cloth = ClothController::Current())
         cloth->UpdatePinnedVertices();
 }
 
@@ -170,13 +144,13 @@ UnReAttachPins::UnReAttachPins(Editor2D* editor, ClothPinAttachment attached)
 
 void UnReAttachPins::Undo(Editor2D* /*editor*/)
 {
-    if (ClothController* cloth = ClothController::Instance())
+    if (ClothController* cloth = ClothController::Current())
         cloth->UndoAttachPins(m_Attached);
 }
 
 void UnReAttachPins::Redo(Editor2D* /*editor*/)
 {
-    if (ClothController* cloth = ClothController::Instance())
+    if (ClothController* cloth = ClothController::Current())
         cloth->RedoAttachPins(m_Attached);
 }
 
@@ -194,13 +168,13 @@ UnReDetachPins::UnReDetachPins(Editor2D* editor, ClothPinAttachment detached)
 
 void UnReDetachPins::Undo(Editor2D* /*editor*/)
 {
-    if (ClothController* cloth = ClothController::Instance())
+    if (ClothController* cloth = ClothController::Current())
         cloth->RedoAttachPins(m_Detached);
 }
 
 void UnReDetachPins::Redo(Editor2D* /*editor*/)
 {
-    if (ClothController* cloth = ClothController::Instance())
+    if (ClothController* cloth = ClothController::Current())
         cloth->DetachPins(m_Detached);
 }
 

@@ -71,7 +71,7 @@ void UnReChangeShapeWithFolding::OnAfterChange(Editor2D* editor, bool undo)
         vlAssert(false, __FILE__, __LINE__);
         return;
     }
-    ClothController* cloth = ClothController::Instance();
+    ClothController* cloth = ClothController::Current();
     if (cloth == nullptr || m_Pattern == nullptr)
         return;
     if (!undo) {

@@ -49,7 +49,7 @@ void UnReTransformCloth::Apply(Editor2D* editor, bool undo)
     auto* pin = dynamic_cast<Pin*>(m_Element);
     if (vlAssert(pattern != nullptr || pin != nullptr, "UndoFunctions", __LINE__)) {
         const Matrix4 matrix = undo ? Matrix4Inverse(m_Matrix) : m_Matrix;
-        ClothController* cloth = ClothController::Instance();
+        ClothController* cloth = ClothController::Current();
         if (!vlAssert(cloth != nullptr, "UndoFunctions", __LINE__))
             return;
         if (pattern != nullptr)
@@ -96,7 +96,7 @@ void UnReRotateCloth::Undo(Editor2D* editor)
     if (m_TwoStep)
         element->RotateAbout(m_Axis, -m_SecondAngle, m_SecondCenter);
     element->RotateAbout(m_Axis, -m_Angle, m_Center);
-    if (ClothController* cloth = ClothController::Instance())
+    if (ClothController* cloth = ClothController::Current())
         cloth->ResetState();
     if (editor != nullptr)
         editor->UpdatePickCenterIn3D();
@@ -115,7 +115,7 @@ void UnReRotateCloth::Redo(Editor2D* editor)
     element->RotateAbout(m_Axis, m_Angle, m_Center);
     if (m_TwoStep)
         element->RotateAbout(m_Axis, m_SecondAngle, m_SecondCenter);
-    if (ClothController* cloth = ClothController::Instance())
+    if (ClothController* cloth = ClothController::Current())
         cloth->ResetState();
     if (editor != nullptr)
         editor->UpdatePickCenterIn3D();

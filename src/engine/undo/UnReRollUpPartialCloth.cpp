@@ -16,7 +16,7 @@ void UnReRollUpPartialCloth::Undo(Editor2D* /*editor*/)
 {
     if (m_Vertices.empty())
         return;
-    ClothController* cloth = ClothController::Instance();
+    ClothController* cloth = ClothController::Current();
     if (!vlAssert(cloth != nullptr, "UndoFunctions", __LINE__))
         return;
     ClothController::VertexSet live;

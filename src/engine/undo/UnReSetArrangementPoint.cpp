@@ -6,6 +6,7 @@
 #include "engine/garment/GarmentSelection.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/undo/Editor2D.h"
+#include "engine/undo/ShowSelection.h"
 
 #include <utility>
 
@@ -19,23 +20,12 @@ UnReSetArrangementPoint::UnReSetArrangementPoint(Editor2D* editor, const Pattern
       m_SelectionAfter(std::move(selectionAfter))
 {
     m_Patterns.owning = false;
-    ShowCurrent(editor, m_SelectionAfter);
-}
-
-void UnReSetArrangementPoint::ShowCurrent(Editor2D* editor, const SelectionList& selection) const
-{
-    MainFrameBase* frame = editor != nullptr ? editor->GetMainFrame() : nullptr;
-    if (frame == nullptr)
-        return;
-    if (selection.empty())
-        frame->ShowPropertyPageFor(nullptr);
-    else
-        frame->SetCurrentElement(selection.front().GetElement());
+    ShowSelectionOnPage(editor, m_SelectionAfter);
 }
 
 void UnReSetArrangementPoint::Place(Editor2D* editor, const SelectionList& selection)
 {
-    ClothController* cloth = ClothController::Instance();
+    ClothController* cloth = ClothController::Current();
     PatternList placed;
     for (std::size_t i = 0; i < m_Patterns.size() && i < m_Arrangements.size() && i < m_PlacementMatrices.size(); ++i) {
         Pattern* pattern = m_Patterns[i];
@@ -59,7 +49,7 @@ void UnReSetArrangementPoint::Place(Editor2D* editor, const SelectionList& selec
         ElementIdMap::DeselectAll();
     for (const SelectedElement& entry : selection)
         RestoreSelection(entry);
-    ShowCurrent(editor, selection);
+    ShowSelectionOnPage(editor, selection);
 }
 
 } // namespace Velira

@@ -33,7 +33,6 @@ public:
 
 private:
     void Place(Editor2D* editor, const SelectionList& selection);
-    void ShowCurrent(Editor2D* editor, const SelectionList& selection) const;
 };
 
 } // namespace Velira

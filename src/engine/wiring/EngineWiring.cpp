@@ -65,6 +65,9 @@ void WireLibrary()
     Services::Set<AutosaveFunction>(&Library::Autosave);
     Services::Set<SimulationProperties>(&Library::GetSimulationSettings());
     Services::Set<SimulationTimeStepSource>(&Library::GetSimulationTimeStep);
+    // The modules below the library find the scene's cloth through it: one current cloth, the
+    // library's.
+    Services::Set<CurrentClothSource>(&Library::GetClothController);
     static ColladaBodyModels bodyModels;
     Services::Set<IBodyModelFiles>(&bodyModels);
     // The scene graph's imports read OBJ, COLLADA and FBX files through the readers above it.

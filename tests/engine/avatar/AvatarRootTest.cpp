@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/CurrentCloth.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include <gtest/gtest.h>
@@ -332,11 +333,10 @@ TEST(AvatarRoot, SkinsJoinAndLeaveTheClothsCollisionBodies)
     root.Clear();
 
     auto cloth = std::make_unique<ClothController>();
-    ClothController::SetInstance(cloth.get());
+    const VeliraTest::ScopedCurrentCloth current(cloth.get());
     cloth->collisionBodies.push_back(other.get());
     root.AttachToClothController();
     EXPECT_EQ(cloth->collisionBodies, std::vector<Mesh*>({other.get(), first.get(), second.get()}));
     root.Clear();
     EXPECT_EQ(cloth->collisionBodies, std::vector<Mesh*>({other.get()}));
-    ClothController::SetInstance(nullptr);
 }

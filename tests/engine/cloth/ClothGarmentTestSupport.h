@@ -13,6 +13,7 @@
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/seam/SeamLinePair.h"
 
+#include "support/CurrentCloth.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include <QtCore/QtGlobal>
@@ -136,8 +137,8 @@ struct Garment
     Garment& operator=(const Garment&) = delete;
     ~Garment()
     {
+        current.Set(nullptr);
         controller.reset();
-        ClothController::SetInstance(nullptr);
         for (const auto& box : boxes.shown)
             ADD_FAILURE() << "message " << box.request.code.toStdString() << " " << box.request.log.toStdString();
     }
@@ -164,7 +165,7 @@ struct Garment
         for (auto& seam : seams)
             items.seamLinePairs.push_back(seam.get());
         controller = std::make_unique<ClothController>(items, bodies, ClothControllerDisplayState());
-        ClothController::SetInstance(controller.get());
+        current.Set(controller.get());
         if (switchedOn)
             controller->SetSimulating(true);
         return *controller;
@@ -172,6 +173,8 @@ struct Garment
 
     // The pieces' render meshes take their materials through the library, as the program wires it.
     ScopedService<IMatMeshMaterials> materials{&MatMeshMaterials::Instance()};
+    // The controller is the scene's while the garment has one.
+    VeliraTest::ScopedCurrentCloth current;
     VeliraTest::RecordingMessageBoxService boxes;
     PatternTest::RegisteredEditor editor{1.f};
     Fabric fabric;

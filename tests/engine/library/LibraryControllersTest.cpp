@@ -100,7 +100,6 @@ struct LibraryControllers : ::testing::Test
         Library::Controllers() = controllersBefore;
         Library::SetClothController(nullptr);
         Library::SetWindController(nullptr);
-        ClothController::SetInstance(nullptr);
         for (AnimationController* line : {&Library::GetMainTimeLine(), &Library::GetRecordingTimeLine()}) {
             for (AnimationInstance& instance : line->instances)
                 instance.animation = nullptr; // owned by the test
@@ -147,7 +146,7 @@ TEST_F(LibraryControllers, AddedControllersTakeTheirRolesAndAreListedEveryTime)
     Library::AddController(&other);
     Library::AddController(&other);
     EXPECT_EQ(Library::GetClothController(), &cloth);
-    EXPECT_EQ(ClothController::Instance(), &cloth);
+    EXPECT_EQ(ClothController::Current(), &cloth) << "the scene's cloth is the library's";
     EXPECT_EQ(Library::GetWindController(), &wind);
     EXPECT_EQ(Library::Controllers(), (std::vector<Controller*>{&cloth, &wind, &other, &other}));
 }

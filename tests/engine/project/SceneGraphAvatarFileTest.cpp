@@ -389,7 +389,6 @@ TEST_F(AvatarFile, DeletingAnAvatarReleasesItsSkinsFromTheClothAndTheLibrary)
     Library::AddController(&kept);
     ClothController cloth;
     Library::SetClothController(&cloth);
-    ClothController::SetInstance(&cloth);
     Mesh other;
     cloth.collisionBodies = {&other, skin};
 
@@ -402,7 +401,6 @@ TEST_F(AvatarFile, DeletingAnAvatarReleasesItsSkinsFromTheClothAndTheLibrary)
 
     controllers.erase(std::find(controllers.begin(), controllers.end(), static_cast<Element*>(&kept)));
     kept.MinusRefer();
-    ClothController::SetInstance(nullptr);
     Library::SetClothController(nullptr);
 }
 

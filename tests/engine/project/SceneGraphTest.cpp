@@ -62,8 +62,8 @@ std::vector<Camera*> CamerasUnderRoot(const SceneGraph& scene)
 class CentredGarment : public ClothController
 {
 public:
-    explicit CentredGarment(const vec3& centre) : centre(centre) { SetInstance(this); }
-    ~CentredGarment() override { SetInstance(nullptr); }
+    explicit CentredGarment(const vec3& centre) : centre(centre) { Library::SetClothController(this); }
+    ~CentredGarment() override { Library::SetClothController(nullptr); }
     vec3 GetPosition() const override { return centre; }
     bool Update(float) override { return false; }
 

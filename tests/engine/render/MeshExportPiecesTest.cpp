@@ -20,6 +20,7 @@
 #include "engine/scene/shape/Source.h"
 
 #include "../pattern/PatternTestSupport.h"
+#include "support/CurrentCloth.h"
 
 #include <gtest/gtest.h>
 
@@ -172,7 +173,6 @@ class GarmentExportTest : public MeshExportTest
 protected:
     GarmentExportTest()
     {
-        ClothController::SetInstance(&cloth);
         cloth.displayMode = 1;
         for (int p = 0; p < 2; ++p) {
             Pattern& piece = pieces[p];
@@ -212,9 +212,9 @@ protected:
         const Material* front = fabric.GetMaterial(0);
         usemtl = "usemtl " + (front != nullptr ? front->GetName().toStdString() : std::string()) + "\n";
     }
-    ~GarmentExportTest() override { ClothController::SetInstance(nullptr); }
-
     ClothController cloth;
+    // The garment's controller is the scene's.
+    VeliraTest::ScopedCurrentCloth current{&cloth};
     Fabric fabric;
     Pattern pieces[2];
     std::string usemtl;
@@ -338,7 +338,7 @@ TEST_F(GarmentExportTest, TheThickDisplayWritesEveryRenderVertexAndAShapeOfNoPat
     std::uint32_t counter = 0;
     EXPECT_EQ(MeshExport::GetExportVertexPositions(*matShapes[1], count, written, options, true, counter), nullptr);
     EXPECT_EQ(count, 0u);
-    ClothController::SetInstance(nullptr);
+    current.Set(nullptr);
     shapes[1]->pattern = &pieces[1];
     EXPECT_EQ(
         Written([&](FILE* f) { EXPECT_EQ(MeshExport::WriteObjVertices(*matShapes[1], f, written, options), 0u); }), "");

@@ -6,6 +6,7 @@
 #include "engine/cloth/ClothController.h"
 #include "engine/scene/camera/Camera.h"
 
+#include "support/CurrentCloth.h"
 #include "support/ObjReader.h"
 #include "support/TestData.h"
 
@@ -22,12 +23,13 @@ namespace view_centre_test {
 class CentredGarment : public ClothController
 {
 public:
-    explicit CentredGarment(const vec3& centre) : centre(centre) { SetInstance(this); }
-    ~CentredGarment() override { SetInstance(nullptr); }
+    explicit CentredGarment(const vec3& centre) : centre(centre) {}
     vec3 GetPosition() const override { return centre; }
     bool Update(float) override { return false; }
 
     vec3 centre;
+    // The scene's garment while it lives.
+    VeliraTest::ScopedCurrentCloth current{this};
 };
 
 // Every preset view starts by looking at the scene's view centre.

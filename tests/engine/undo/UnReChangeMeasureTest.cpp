@@ -12,6 +12,7 @@
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/undo/Editor2D.h"
+#include "support/CurrentCloth.h"
 
 #include <gtest/gtest.h>
 
@@ -72,8 +73,7 @@ public:
 class CountingCloth : public ClothController
 {
 public:
-    CountingCloth() { ClothController::SetInstance(this); }
-    ~CountingCloth() override { ClothController::SetInstance(nullptr); }
+    CountingCloth() = default;
     CountingCloth(const CountingCloth&) = delete;
     CountingCloth& operator=(const CountingCloth&) = delete;
 
@@ -83,6 +83,9 @@ public:
         ClothController::ClearSimulationData();
     }
     int clears = 0;
+
+private:
+    VeliraTest::ScopedCurrentCloth current{this};
 };
 
 std::vector<Measure*> Entries(const ElementVector<Measure*>& list)

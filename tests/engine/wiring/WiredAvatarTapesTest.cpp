@@ -115,15 +115,15 @@ struct PieceOverFloor
     }
     ~PieceOverFloor()
     {
+        Library::SetClothController(nullptr);
         controller.reset();
-        ClothController::SetInstance(nullptr);
     }
     ClothController& Build(SkinController& skin)
     {
         ClothItems items;
         items.patterns.push_back(piece.get());
         controller = std::make_unique<ClothController>(items, std::vector<Mesh*>{&skin}, ClothControllerDisplayState());
-        ClothController::SetInstance(controller.get());
+        Library::SetClothController(controller.get());
         return *controller;
     }
     // The solver's position of a vertex of the piece.

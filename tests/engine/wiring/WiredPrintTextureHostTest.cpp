@@ -5,6 +5,7 @@
 
 #include "engine/cloth/ClothController.h"
 #include "engine/core/Services.h"
+#include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/graphic/IPrintTextureHost.h"
 #include "engine/material/graphic/PrintTexture.h"
@@ -31,8 +32,8 @@ struct OnePieceGarment
     OnePieceGarment() { piece->SetFabric(&fabric); }
     ~OnePieceGarment()
     {
+        Library::SetClothController(nullptr);
         controller.reset();
-        ClothController::SetInstance(nullptr);
     }
     ClothController& Build(qint32 displayMode)
     {
@@ -41,7 +42,7 @@ struct OnePieceGarment
         ClothControllerDisplayState display;
         display.displayMode = displayMode;
         controller = std::make_unique<ClothController>(items, std::vector<Mesh*>{}, display);
-        ClothController::SetInstance(controller.get());
+        Library::SetClothController(controller.get());
         return *controller;
     }
 

@@ -141,7 +141,7 @@ bool DeformableBodyAnimation::Load(std::FILE* stream, int version, const std::ma
     endTime = frameTimes.back();
     if (kind == kBodyAnimation) {
         found = Avatar::Instance().FindSkinControllerByVertexCountAndName(vertexCount, targetName);
-    } else if (ClothController* cloth = ClothController::Instance()) {
+    } else if (ClothController* cloth = ClothController::Current()) {
         const uint32_t garmentCount =
             perPatternLayout ? cloth->GetVertexCount() : static_cast<uint32_t>(cloth->CountWeldedVertices());
         if (!perPatternLayout)

@@ -261,7 +261,7 @@ void UnReChangePatternAndRelatedToPattern::Redo(Editor2D* editor)
 
 void UnReChangePatternAndRelatedToPattern::RestoreBody(Editor2D* editor, bool undo)
 {
-    ClothController* cloth = ClothController::Instance();
+    ClothController* cloth = ClothController::Current();
     for (Pattern* pattern : m_AddedItems.patterns) {
         if (pattern == nullptr)
             continue;

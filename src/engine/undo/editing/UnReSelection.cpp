@@ -10,6 +10,7 @@
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/undo/Editor2D.h"
+#include "engine/undo/ShowSelection.h"
 
 #include <iterator>
 #include <utility>
@@ -21,18 +22,6 @@ namespace {
 MainFrameBase* FrameOf(const Editor2D* editor)
 {
     return editor != nullptr ? editor->GetMainFrame() : nullptr;
-}
-
-// The first live element of the selection becomes the current one; an empty selection shows no
-// property page.
-void ShowCurrent(MainFrameBase* frame, const SelectionList& selection)
-{
-    if (frame == nullptr)
-        return;
-    if (selection.empty())
-        frame->ShowPropertyPageFor(nullptr);
-    else
-        frame->SetCurrentElement(selection.front().GetElement());
 }
 
 // The fabric, button, buttonhole and topstitch style lists mark what the selection uses.
@@ -69,7 +58,7 @@ UnReSelection::UnReSelection(Editor2D* editor, SelectionList selectionBefore, Se
 {
     if (editor != nullptr)
         editor->UpdateView3D();
-    ShowCurrent(FrameOf(editor), m_SelectionAfter);
+    ShowSelectionOnPage(editor, m_SelectionAfter);
     if (editor != nullptr && editor->IsPatternEditor())
         editor->FitTransformBoxToSelection(SelectedShapeElements(m_SelectionBefore),
                                            SelectedShapeElements(m_SelectionAfter));
@@ -91,7 +80,7 @@ void UnReSelection::Restore(Editor2D* editor, const SelectionList& selection)
     }
     if (editor != nullptr)
         editor->UpdateView3D();
-    ShowCurrent(FrameOf(editor), selection);
+    ShowSelectionOnPage(editor, selection);
     RefreshStyleLists();
     if (m_RefreshColorway) {
         if (MainFrameBase* frame = Services::Get<MainFrameBase>())

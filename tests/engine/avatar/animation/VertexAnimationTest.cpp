@@ -4,6 +4,7 @@
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/solver/InteractiveMesh.h"
 
+#include "support/CurrentCloth.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include <gtest/gtest.h>
@@ -201,10 +202,10 @@ TEST(VertexAnimation, OlderRecordsAreRead)
 
     // Version 3 reads no name and no target name.
     DeformableBodyAnimation interleaved("Cloth");
-    ClothController* const previous = ClothController::Instance();
-    ClothController::SetInstance(nullptr);
-    ASSERT_TRUE(interleaved.Load(stream.file, 3, {}));
-    ClothController::SetInstance(previous);
+    {
+        const VeliraTest::ScopedCurrentCloth none;
+        ASSERT_TRUE(interleaved.Load(stream.file, 3, {}));
+    }
     EXPECT_EQ(interleaved.kind, DeformableBodyAnimation::kRecordedCloth);
     EXPECT_EQ(interleaved.frameTimes, std::vector<float>{0.25f});
     ASSERT_TRUE(interleaved.ReadFrame(0, frame));
@@ -222,12 +223,12 @@ TEST(VertexAnimation, RecordedGarmentOfAnotherSizeIsRefused)
     std::rewind(stream.file);
 
     ClothController emptyGarment;
-    ClothController* const previous = ClothController::Instance();
-    ClothController::SetInstance(&emptyGarment);
     VeliraTest::RecordingMessageBoxService boxes;
     DeformableBodyAnimation loaded("");
-    EXPECT_FALSE(loaded.Load(stream.file, DeformableBodyAnimation::kRecordVersion, {}));
-    ClothController::SetInstance(previous);
+    {
+        const VeliraTest::ScopedCurrentCloth current(&emptyGarment);
+        EXPECT_FALSE(loaded.Load(stream.file, DeformableBodyAnimation::kRecordVersion, {}));
+    }
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.text,
               QStringLiteral("Failed to load Animation file. The garment has different vertex counts."));
