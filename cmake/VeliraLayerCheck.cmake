@@ -5,6 +5,8 @@
 # A test file belongs to the module of the mirrored folder under src/ (tests/engine/scene/... is
 # engine_scene's); tests/support is shared by every test and is left out, and so are the fuzz targets'
 # regression tests (tests/fuzz), which drive readers of every layer, the test fixtures and bench/.
+# A test folder that declares the higher module its tests run on (velira_module_tests ON, listed in
+# VELIRA_TEST_LAYER_FILE when given) belongs to that module instead, subfolders included.
 #
 # VELIRA_LAYER_EXCEPTIONS lists includes that are known to point up while a move is under way,
 # as "<file>|<included path>". An exception that no longer matches anything fails the check as
@@ -15,6 +17,28 @@ cmake_minimum_required(VERSION 3.25)
 set(VELIRA_LAYER_EXCEPTIONS)
 
 include("${VELIRA_LAYER_FILE}")
+set(VELIRA_TEST_LAYERS "")
+if(VELIRA_TEST_LAYER_FILE)
+    include("${VELIRA_TEST_LAYER_FILE}")
+endif()
+
+# The module a test folder declared for the file (the longest declared folder that holds it), or "".
+function(velira_declared_test_module out path)
+    set(best "")
+    set(bestLength 0)
+    foreach(entry IN LISTS VELIRA_TEST_LAYERS)
+        string(REPLACE "|" ";" parts "${entry}")
+        list(GET parts 0 folder)
+        list(GET parts 1 module)
+        string(LENGTH "${folder}/" length)
+        string(FIND "${path}" "${folder}/" at)
+        if(at EQUAL 0 AND length GREATER bestLength)
+            set(best ${module})
+            set(bestLength ${length})
+        endif()
+    endforeach()
+    set(${out} "${best}" PARENT_SCOPE)
+endfunction()
 
 # The module whose folder is the longest prefix of path (relative to the repository), or "".
 function(velira_owning_module out path)
@@ -42,7 +66,10 @@ set(failures "")
 set(usedExceptions "")
 foreach(file IN LISTS files)
     string(REGEX REPLACE "^tests/" "src/" mirrored "${file}")
-    velira_owning_module(module "${mirrored}")
+    velira_declared_test_module(module "${file}")
+    if(module STREQUAL "")
+        velira_owning_module(module "${mirrored}")
+    endif()
     if(module STREQUAL "")
         list(APPEND failures "${file}: lies in no module folder")
         continue()

@@ -200,14 +200,17 @@ function(velira_check_module_graph layer_file)
 endfunction()
 
 # velira_module_tests(<name> [WIRED] [WINDOWS] [APP core|gui|widgets] [LABELS gl] [TARGET exe]
-#                     [DEPS extra targets...])
+#                     [ON module] [DEPS extra targets...])
 # -> executable test_<name>, each of its test suites registered in CTest. APP chooses the Qt application
 # object the test main creates; tests labelled gl run under Xvfb, the others on the offscreen
 # platform. WIRED tests run on the engine as the program wires it (engine/wiring). WINDOWS tests
 # show real windows that take the keyboard focus: each suite runs on an X server of its own
 # (scripts/own-display.sh), so that no other test's window covers theirs or takes their focus.
+# ON names the higher module the tests drive the module through (the user interface's pages and
+# dialogs on the main window): the program links it, and the layering test lets the folder's files
+# include what that module may.
 function(velira_module_tests name)
-    cmake_parse_arguments(ARG "WIRED;WINDOWS" "APP;TARGET" "LABELS;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "WIRED;WINDOWS" "APP;TARGET;ON" "LABELS;DEPS" ${ARGN})
     if(NOT ARG_APP)
         set(ARG_APP core)
     endif()
@@ -223,6 +226,11 @@ function(velira_module_tests name)
     set(module velira_${name})
     if(NOT TARGET ${module})
         set(module "")
+    endif()
+    if(ARG_ON)
+        set(module velira_${ARG_ON} ${module})
+        file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+        set_property(GLOBAL APPEND PROPERTY VELIRA_TEST_LAYERS "${folder}|velira_${ARG_ON}")
     endif()
     set(main velira_test_main_${ARG_APP})
     if(ARG_WIRED)
@@ -280,6 +288,14 @@ set(VELIRA_SUITES_LAUNCHER [==[${launcher}]==])
 include([==[${PROJECT_SOURCE_DIR}/cmake/VeliraTestSuites.cmake]==])
 ")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
+endfunction()
+
+# velira_write_test_layers(<file>): the test folders that declared a higher module with ON, for the
+# layering test, as VELIRA_TEST_LAYERS ("<folder>|<module>" entries).
+function(velira_write_test_layers layer_file)
+    get_property(layers GLOBAL PROPERTY VELIRA_TEST_LAYERS)
+    file(CONFIGURE OUTPUT "${layer_file}" CONTENT
+        "# Written by velira_write_test_layers: test folders and the module their tests run on.\nset(VELIRA_TEST_LAYERS \"${layers}\")\n")
 endfunction()
 
 # velira_benchmark(<name> <sources...> DEPS targets...) -> executable bench_<name>

@@ -230,10 +230,10 @@ TEST(PropertyWidget, ControlsReactOnlyToTheSlotsTheyOverride)
     source.setCurrentIndex(1);
     EXPECT_EQ(control.indexes, (std::vector<int>{2, 1}));
     // The shared signals reach any listener through the base.
-    QSignalSpy slider(&control, qOverload<VLSubPropertyItemT::SliderEventType>(&VLPropertyWidget::SliderChanged));
-    emit control.SliderChanged(VLSubPropertyItemT::SliderReleased);
+    QSignalSpy slider(&control, qOverload<VLPropertyRowControl::SliderEventType>(&VLPropertyWidget::SliderChanged));
+    emit control.SliderChanged(VLPropertyRowControl::SliderReleased);
     ASSERT_EQ(slider.count(), 1);
-    EXPECT_EQ(slider.at(0).at(0).value<VLSubPropertyItemT::SliderEventType>(), VLSubPropertyItemT::SliderReleased);
+    EXPECT_EQ(slider.at(0).at(0).value<VLPropertyRowControl::SliderEventType>(), VLPropertyRowControl::SliderReleased);
 }
 
 TEST(PropertyWidget, ComboFormLaysOutCaptionAndBoxAndKeepsAGivenName)

@@ -7,7 +7,7 @@ its centre) in black with a white rim, and a badge in the lower right corner tha
 tool apart: a shape in the tool family's colour, with a plus, minus or both for the add,
 remove and toggle variants of the selection and pinning tools. Run by hand after changing the
 table (python3 tools/cursors/make_2d_cursors.py data/cursors); the program reads the pictures from
-its resources (src/ui/cursors.qrc).
+its resources (src/ui/widgets/cursors.qrc).
 """
 import os
 import struct

@@ -9,7 +9,7 @@ record, pause, stop and restart buttons of the video capture (Animation/).
 The shapes are those of make_menu_icons.py (anti-aliased strokes and fills on a transparent
 ground), on pictures that need not be square. Run by hand after changing a drawing:
     python3 tools/icons/make_dialog_icons.py data/icons
-The program reads them from its resources (src/ui/dialogs.qrc, below ":/VeliraRuzivodi/Resources/").
+The program reads them from its resources (src/ui/dialogs/dialogs.qrc, below ":/VeliraRuzivodi/Resources/").
 """
 import math
 import struct

@@ -9,7 +9,7 @@ under the pointer), "_on" (amber, switched on) and, for a few, "_onover" (light 
 and under the pointer). The shapes are drawn with anti-aliased strokes and fills (4 x 4 samples a
 pixel) on a transparent ground. Run by hand after changing a drawing:
     python3 tools/icons/make_menu_icons.py data/icons
-The program reads them from its resources (src/ui/icons.qrc, below ":/VeliraRuzivodi/Resources/").
+The program reads them from its resources (src/ui/widgets/icons.qrc, below ":/VeliraRuzivodi/Resources/").
 """
 import math
 import struct

@@ -10,7 +10,7 @@ The shapes are those of make_menu_icons.py; pictures that style sheets stretch a
 off as the border. Text (file suffixes, "2D", "3D") is drawn in a 3 x 5 cell font. Run by hand
 after changing a drawing:
     python3 tools/icons/make_widget_icons.py data/icons
-The program reads them from its resources (src/ui/icons.qrc, below ":/VeliraRuzivodi/Resources/").
+The program reads them from its resources (src/ui/widgets/icons.qrc, below ":/VeliraRuzivodi/Resources/").
 """
 import sys
 from pathlib import Path

@@ -5,8 +5,9 @@
 #include "ui/dialogs/ShoesListWidget.h"
 
 #include "engine/avatar/Avatar.h"
+#include "engine/core/MainFrameBase.h"
 #include "engine/core/VersionInfo.h"
-#include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/dialogs/DialogHost.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/TitleBar.h"
 
@@ -42,7 +43,8 @@ QSettings DialogAvatarEditor::Store()
     return QSettings(Velira::GetVersionInfo().GetProductFullName(), QStringLiteral("AvatarEditor"));
 }
 
-DialogAvatarEditor::DialogAvatarEditor(VeliraRuzivodi* mainWindow) : VLDialog(mainWindow)
+DialogAvatarEditor::DialogAvatarEditor(Velira::DialogHost* mainWindow)
+    : VLDialog(mainWindow != nullptr ? mainWindow->HostWindow() : nullptr)
 {
     setupUi(this);
 
@@ -144,8 +146,9 @@ bool DialogAvatarEditor::eventFilter(QObject* watched, QEvent* event)
 
 void DialogAvatarEditor::SetAvatarStyleActionChecked(bool checked)
 {
-    if (mainWindow != nullptr && mainWindow->ui.action_AvatarStyle != nullptr)
-        VeliraRuzivodi::SetActionChecked(mainWindow->ui.action_AvatarStyle, checked);
+    QAction* action = mainWindow != nullptr ? mainWindow->AvatarStyleAction() : nullptr;
+    if (action != nullptr && action->isChecked() != checked)
+        action->setChecked(checked);
 }
 
 void DialogAvatarEditor::keyPressEvent(QKeyEvent* event)
@@ -167,9 +170,9 @@ void DialogAvatarEditor::keyPressEvent(QKeyEvent* event)
 
 void DialogAvatarEditor::closeEvent(QCloseEvent* event)
 {
-    if (mainWindow != nullptr && mainWindow->ui.action_AvatarStyle != nullptr &&
-        mainWindow->ui.action_AvatarStyle->isChecked())
-        mainWindow->ui.action_AvatarStyle->setChecked(false);
+    if (QAction* action = mainWindow != nullptr ? mainWindow->AvatarStyleAction() : nullptr;
+        action != nullptr && action->isChecked())
+        action->setChecked(false);
     event->accept();
 }
 
@@ -199,9 +202,9 @@ void DialogAvatarEditor::OnRegistryDialogOpenCheckBoxState(int /*state*/)
 void DialogAvatarEditor::PrepareAtStartup()
 {
     if (mainWindow != nullptr) {
-        const QWidget* frame = mainWindow->window();
+        const QWidget* frame = mainWindow->HostWindow()->window();
         const int x = frame->width() / 11 * 6;
-        const int y = mainWindow->height() / 2 + frame->geometry().top() - height() / 2;
+        const int y = mainWindow->HostWindow()->height() / 2 + frame->geometry().top() - height() / 2;
         move(x, y);
     }
     {

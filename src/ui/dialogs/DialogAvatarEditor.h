@@ -16,9 +16,9 @@ class QSettings;
 class QKeyEvent;
 class QShowEvent;
 class ShoesListWidget;
-class VeliraRuzivodi;
 
 namespace Velira {
+class DialogHost;
 class AvatarRoot;
 class Transformer3D;
 class TitleBar;
@@ -50,7 +50,7 @@ public:
         HEAVY_TALL = 3
     };
 
-    explicit DialogAvatarEditor(VeliraRuzivodi* mainWindow);
+    explicit DialogAvatarEditor(Velira::DialogHost* mainWindow);
     ~DialogAvatarEditor() override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -107,7 +107,7 @@ public:
     // The scroll areas', their contents' and the dialog's own style sheets from the theme.
     void ApplyThemeStyleSheets();
 
-    VeliraRuzivodi* mainWindow = nullptr;
+    Velira::DialogHost* mainWindow = nullptr;
     Velira::TitleBar* titleBar = nullptr;
     int displayUnit = 3;
     AvatarListWidget* avatarList = nullptr;

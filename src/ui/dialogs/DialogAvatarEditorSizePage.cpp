@@ -5,6 +5,7 @@
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/Body.h"
+#include "engine/core/MainFrameBase.h"
 #include "engine/core/Messages.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/core/View2DBase.h"
@@ -12,8 +13,7 @@
 #include "engine/core/util/LengthUnits.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/view/View3DBase.h"
-#include "ui/mainwindow/VeliraRuzivodi.h"
-#include "ui/views/QtView2D.h"
+#include "ui/dialogs/DialogHost.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QScopeGuard>
@@ -533,11 +533,11 @@ void DialogAvatarEditor::RefreshRender3D()
 {
     if (mainWindow == nullptr)
         return;
-    if (Velira::View3DBase* view = mainWindow->GetView3D())
+    if (Velira::View3DBase* view = mainWindow->Frame()->GetView3D())
         view->Redraw(false);
-    auto* view2D = dynamic_cast<QtView2D*>(mainWindow->GetView2D());
-    if (view2D != nullptr && view2D->GetEditor() != nullptr) {
-        view2D->GetEditor()->RefreshAvatarDisplay();
+    Velira::View2DBase* view2D = mainWindow->Frame()->GetView2D();
+    if (Velira::PatternEditor* editor = Velira::Library::GetPatternEditor(); view2D != nullptr && editor != nullptr) {
+        editor->RefreshAvatarDisplay();
         view2D->Redraw();
     }
 }
@@ -547,7 +547,7 @@ void DialogAvatarEditor::OnAvatarSizeSave()
     AvatarRoot* root = EditedAvatarRoot();
     if (root == nullptr)
         return;
-    const auto resume = PauseViews(mainWindow);
+    const auto resume = PauseViews(mainWindow != nullptr ? mainWindow->Frame() : nullptr);
     QSettings store = PathStore();
     const QString path = Velira::GetSaveFileName(this, tr("Save File"), store.value(kSizeFolderKey).toString(),
                                                  QStringLiteral("Avatar Size File (*.avs)"), {QStringLiteral("avs")});
@@ -561,7 +561,7 @@ void DialogAvatarEditor::OnAvatarSizeLoad()
 {
     if (EditedAvatarRoot() == nullptr)
         return;
-    const auto resume = PauseViews(mainWindow);
+    const auto resume = PauseViews(mainWindow != nullptr ? mainWindow->Frame() : nullptr);
     QSettings store = PathStore();
     const QString path = QFileDialog::getOpenFileName(this, tr("Open File"), store.value(kSizeFolderKey).toString(),
                                                       QStringLiteral("Avatar Size File (*.avs)"));

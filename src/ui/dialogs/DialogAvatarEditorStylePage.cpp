@@ -9,6 +9,7 @@
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/core/MainFrameBase.h"
 #include "engine/core/MessageBoxService.h"
 #include "engine/core/Messages.h"
 #include "engine/core/VLProgressManager.h"
@@ -17,7 +18,7 @@
 #include "engine/library/Library.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/view/View3DBase.h"
-#include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/dialogs/DialogHost.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
@@ -146,7 +147,7 @@ struct AccessoryPick
 };
 
 // Hair and shoes go onto the one avatar of the scene only; an item without a path is refused.
-AccessoryPick StartAccessoryPick(VeliraRuzivodi* mainWindow, const QListWidgetItem& item)
+AccessoryPick StartAccessoryPick(Velira::DialogHost* mainWindow, const QListWidgetItem& item)
 {
     AccessoryPick pick;
     if (!ExactlyOneAvatar() || mainWindow == nullptr)
@@ -158,7 +159,7 @@ AccessoryPick StartAccessoryPick(VeliraRuzivodi* mainWindow, const QListWidgetIt
     }
     pick.root = Velira::Avatar::Instance().editedAvatarRoot;
     if (pick.root != nullptr)
-        pick.view = mainWindow->GetView3D();
+        pick.view = mainWindow->Frame()->GetView3D();
     return pick;
 }
 
@@ -169,13 +170,13 @@ using namespace avatar_editor_style;
 template <typename Change>
 void DialogAvatarEditor::RunLoadingStep(Change&& change)
 {
-    if (mainWindow == nullptr || mainWindow->GetView3D() == nullptr)
+    if (mainWindow == nullptr || mainWindow->Frame()->GetView3D() == nullptr)
         return;
-    mainWindow->SuspendView3DTimer();
+    mainWindow->Frame()->SuspendView3DTimer();
     Velira::VLProgressManager::StartProgress(true);
-    change(*mainWindow->GetView3D());
+    change(*mainWindow->Frame()->GetView3D());
     Velira::VLProgressManager::EndProgress();
-    mainWindow->ResumeView3DTimer();
+    mainWindow->Frame()->ResumeView3DTimer();
 }
 
 std::vector<Velira::Transformer3D*> DialogAvatarEditor::AttachedAccessories()
@@ -201,7 +202,7 @@ void DialogAvatarEditor::OnSelectAvatar(QListWidgetItem* item)
     StoreSelection(*avatarList, QStringLiteral("VL_Avatar_Index"), QStringLiteral("VL_Current_Avatar_Path"));
     RunLoadingStep([&](Velira::View3DBase& view) {
         view.LoadAvatar(path, false);
-        mainWindow->RefreshAllObjectTrees();
+        mainWindow->Frame()->RefreshAllObjectTrees();
     });
     Library::GetCurrentFile(Library::CurrentFile::Avatar).SetFile(path);
 }
@@ -220,7 +221,7 @@ void DialogAvatarEditor::OnSelectHair(QListWidgetItem* item)
                 continue;
             view->RemoveAccessoryNode(node);
             view->Redraw(false);
-            mainWindow->RefreshObjectBrowserForSelection();
+            mainWindow->Frame()->RefreshObjectBrowserForSelection();
             Library::GetCurrentFile(Library::CurrentFile::HairAccessory).SetFile(kNull);
             root->hairPath = kNull;
             break;
@@ -233,7 +234,7 @@ void DialogAvatarEditor::OnSelectHair(QListWidgetItem* item)
     StoreSelection(*hairList, QStringLiteral("VL_Hair_Index"), QStringLiteral("VL_Current_Hair_Path"));
     RunLoadingStep([&](Velira::View3DBase& scene) {
         scene.LoadAccessory(path, 1.f, false, 0, 1, 2, false, false, false);
-        mainWindow->RefreshAllObjectTrees();
+        mainWindow->Frame()->RefreshAllObjectTrees();
     });
     Library::GetCurrentFile(Library::CurrentFile::HairAccessory).SetFile(path);
     if (Velira::AvatarRoot* edited = Velira::Avatar::Instance().editedAvatarRoot)
@@ -263,7 +264,7 @@ void DialogAvatarEditor::OnSelectShoes(QListWidgetItem* item)
             }
             view->RemoveAccessoryNode(node);
             view->Redraw(false);
-            mainWindow->RefreshObjectBrowserForSelection();
+            mainWindow->Frame()->RefreshObjectBrowserForSelection();
         }
         return;
     }
@@ -274,12 +275,12 @@ void DialogAvatarEditor::OnSelectShoes(QListWidgetItem* item)
     StoreSelection(*shoesList, QStringLiteral("VL_Shoes_Index"), QStringLiteral("VL_Current_Shoes_Path"));
     RunLoadingStep([&](Velira::View3DBase& scene) {
         scene.LoadAccessory(leftPath, 1.f, false, 0, 1, 2, false, false, false);
-        mainWindow->RefreshAllObjectTrees();
+        mainWindow->Frame()->RefreshAllObjectTrees();
         Library::GetCurrentFile(Library::CurrentFile::LeftShoeAccessory).SetFile(leftPath);
         if (Velira::AvatarRoot* edited = Velira::Avatar::Instance().editedAvatarRoot)
             edited->leftShoePath = leftPath;
         scene.LoadAccessory(rightPath, 1.f, false, 0, 1, 2, false, false, false);
-        mainWindow->RefreshAllObjectTrees();
+        mainWindow->Frame()->RefreshAllObjectTrees();
         Library::GetCurrentFile(Library::CurrentFile::RightShoeAccessory).SetFile(rightPath);
         if (Velira::AvatarRoot* edited = Velira::Avatar::Instance().editedAvatarRoot)
             edited->rightShoePath = rightPath;

@@ -3,7 +3,7 @@
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/View2DBase.h"
 #include "engine/editor/PatternEditor.h"
-#include "ui/views/ClickLabel.h"
+#include "ui/widgets/ClickLabel.h"
 #include "ui/widgets/VLCustomSpinBox.h"
 #include "ui/widgets/VLFrame.h"
 

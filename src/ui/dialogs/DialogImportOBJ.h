@@ -11,14 +11,15 @@
 
 class QListWidget;
 class QListWidgetItem;
-class QtView3D;
 
 namespace Velira {
 
+class MainFrameBase;
 class MatShape;
 class SkinMesh;
 class TitleBar;
 class Transformer3D;
+class View3DBase;
 
 // The options dialog of every mesh, scene and vertex-cache import and export. A command builds it
 // on its stack with its mode and, for the exports and cache imports, the scene's root node, runs it
@@ -133,7 +134,8 @@ private:
     // The form control of a name of the mode tables, or none.
     QWidget* ModeControl(const char* name) const;
     // The main window's 3D window scene, or none.
-    QtView3D* MainView3D() const;
+    Velira::MainFrameBase* MainFrame() const;
+    Velira::View3DBase* MainView3D() const;
     // Starts or stops the simulation through the 3D window and lists its scene again.
     void SwitchSimulation(bool on);
     // Ticks every row of a list, or none.

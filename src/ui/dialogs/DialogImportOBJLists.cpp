@@ -19,7 +19,7 @@
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/Shape.h"
 #include "engine/seam/SeamLinePair.h"
-#include "ui/views/QtView3D.h"
+#include "engine/view/View3DBase.h"
 #include "ui/widgets/VLFrame.h"
 
 #include <QtWidgets/QCheckBox>
@@ -326,10 +326,15 @@ void DialogImportOBJ::OnChangeShapeListWidgetItem(QListWidgetItem* item)
 
 // ---- Thin and thick -----------------------------------------------------------------------------------
 
-QtView3D* DialogImportOBJ::MainView3D() const
+MainFrameBase* DialogImportOBJ::MainFrame() const
 {
-    auto* frame = dynamic_cast<MainFrameBase*>(mainWindow);
-    return frame != nullptr ? dynamic_cast<QtView3D*>(frame->GetView3D()) : nullptr;
+    return dynamic_cast<MainFrameBase*>(mainWindow);
+}
+
+View3DBase* DialogImportOBJ::MainView3D() const
+{
+    MainFrameBase* frame = MainFrame();
+    return frame != nullptr ? frame->GetView3D() : nullptr;
 }
 
 void DialogImportOBJ::OnClickedThinRadioButton()
@@ -350,11 +355,12 @@ void DialogImportOBJ::OnClickedThickRadioButton()
 
 void DialogImportOBJ::SwitchSimulation(bool on)
 {
-    QtView3D* view = MainView3D();
+    // The main window switches the simulation through its 3D window.
+    View3DBase* view = MainView3D();
     if (on)
-        view->StartSimulation();
+        MainFrame()->StartSimulation();
     else
-        view->StopSimulation();
+        MainFrame()->StopSimulation();
     // The modal dialog keeps the views from drawing their background; this repaint shows the cloth
     // in its new state all the same.
     const bool backgroundBefore = ViewBackgroundEnabled;

@@ -1,8 +1,8 @@
 #include "ui/dialogs/DialogPosFileLoad.h"
 
 #include "ui/dialogs/DialogResources.h"
-#include "ui/startup/PopupButtonStyle.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
+#include "ui/widgets/PopupButtonStyle.h"
 #include "ui/widgets/TitleBar.h"
 #include "ui/widgets/VLFrame.h"
 

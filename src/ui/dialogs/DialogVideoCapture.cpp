@@ -2,9 +2,8 @@
 
 #include "engine/core/MainFrameBase.h"
 #include "engine/view/View3DBase.h"
+#include "ui/dialogs/DialogHost.h"
 #include "ui/dialogs/DialogResources.h"
-#include "ui/mainwindow/VeliraRuzivodi.h"
-#include "ui/views/View3DWidget.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/TitleBar.h"
 #include "ui/widgets/VLCustomSpinBox.h"
@@ -87,7 +86,7 @@ DialogVideoCapture::DialogVideoCapture(QWidget* parent) : VLDialog(parent)
     for (QLabel* label : {HourLabel, MinLabel_1, MinLabel_2, SecondLabel_1, SecondLabel_2})
         label->setPixmap(Digit(QLatin1Char('0')));
     ResetRecording(true);
-    mainWindow = qobject_cast<VeliraRuzivodi*>(parent);
+    mainWindow = dynamic_cast<DialogHost*>(parent);
     connect(avatarSizeWindowComboBox, &QComboBox::currentIndexChanged, this,
             qOverload<int>(&DialogVideoCapture::OnChangeAvatarWindowSize));
     connect(widthSpinBox, &QSpinBox::editingFinished, this, qOverload<>(&DialogVideoCapture::OnChangeAvatarWindowSize));
@@ -219,13 +218,14 @@ void DialogVideoCapture::BuildForm()
 
 QDockWidget* DialogVideoCapture::Dock() const
 {
-    return mainWindow != nullptr ? mainWindow->dockWidget_Avatar : nullptr;
+    return mainWindow != nullptr ? mainWindow->AvatarDock() : nullptr;
 }
 
 QRect DialogVideoCapture::ScreenGeometry(bool available) const
 {
-    QScreen* screen = mainWindow != nullptr && mainWindow->window() != nullptr ? mainWindow->window()->screen()
-                                                                               : QGuiApplication::primaryScreen();
+    QScreen* screen = mainWindow != nullptr && mainWindow->HostWindow()->window() != nullptr
+                          ? mainWindow->HostWindow()->window()->screen()
+                          : QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return QRect();
     return available ? screen->availableGeometry() : screen->geometry();
@@ -331,11 +331,11 @@ void DialogVideoCapture::SetRecordArea(const QRect& requested)
 
 void DialogVideoCapture::SetRecordAreaBorder(bool dashed)
 {
-    if (mainWindow == nullptr || mainWindow->view3DWidget == nullptr ||
-        mainWindow->view3DWidget->parentWidget() == nullptr)
+    if (mainWindow == nullptr || mainWindow->View3DWindow() == nullptr ||
+        mainWindow->View3DWindow()->parentWidget() == nullptr)
         return;
     const ColorAndStyleSheet& theme = g_colorAndStyleSheet;
-    mainWindow->view3DWidget->parentWidget()->setStyleSheet(
+    mainWindow->View3DWindow()->parentWidget()->setStyleSheet(
         dashed ? QStringLiteral("QWidget {border: 2px dot-dash %1;}").arg(theme.VL_VIDEO_CAPTURE_HIGHLIGHT_COLOR)
                : QStringLiteral("QWidget {border: none;} :focus {border: 2px solid %1;}")
                      .arg(theme.VL_FONT_DOCK_OVER_COLOR));
@@ -409,7 +409,7 @@ void DialogVideoCapture::ShowForRecording()
         rememberedMaximumSize = dock->maximumSize();
         dock->showNormal();
         dock->show();
-        if (MainFrameBase* frame = mainWindow)
+        if (MainFrameBase* frame = mainWindow->Frame())
             frame->Redraw3DView();
         dock->setFloating(true);
         if (auto* ownDock = qobject_cast<VLDockWidget*>(dock); ownDock != nullptr && ownDock->GetTitleBar() != nullptr)
@@ -439,7 +439,7 @@ void DialogVideoCapture::GiveDockBack()
     dock->setFloating(false);
     if (rememberedDockGeometry.isValid())
         dock->resize(rememberedDockGeometry.size());
-    mainWindow->SetOverlaysVisible(true);
+    mainWindow->Frame()->SetOverlaysVisible(true);
 }
 
 // ---- Taking a video --------------------------------------------------------------------------------------
@@ -447,7 +447,7 @@ void DialogVideoCapture::GiveDockBack()
 void DialogVideoCapture::OnStartRecording()
 {
     if (mainWindow != nullptr) {
-        mainWindow->SetOverlaysVisible(false);
+        mainWindow->Frame()->SetOverlaysVisible(false);
         // A turntable take lasts whole seconds.
         if (captureMode == FreeView)
             mainWindow->StartFreeViewRecording(recordArea);
@@ -464,7 +464,7 @@ void DialogVideoCapture::OnStartRecording()
     SetRecordAreaBorder(false);
     recordingOn = true;
     if (mainWindow != nullptr)
-        mainWindow->SetVideoCaptureActive(true);
+        mainWindow->Frame()->SetVideoCaptureActive(true);
     SetButtonsIdle(false);
 }
 
@@ -473,8 +473,8 @@ void DialogVideoCapture::OnCancelRecording()
     ApplyModeLayout();
     recordingOn = false;
     if (mainWindow != nullptr) {
-        mainWindow->SetOverlaysVisible(true);
-        mainWindow->SetVideoCaptureActive(false);
+        mainWindow->Frame()->SetOverlaysVisible(true);
+        mainWindow->Frame()->SetVideoCaptureActive(false);
         OnDeleteVideoObject();
     }
     SetRecordAreaBorder(true);
@@ -488,15 +488,15 @@ void DialogVideoCapture::OnPauseRecording()
 {
     recordingOn = !pauseBtn->isChecked();
     if (mainWindow != nullptr)
-        mainWindow->SetVideoCaptureActive(recordingOn);
+        mainWindow->Frame()->SetVideoCaptureActive(recordingOn);
 }
 
 void DialogVideoCapture::OnFinishRecord()
 {
     recordingOn = false;
     if (mainWindow != nullptr) {
-        mainWindow->SetVideoCaptureActive(false);
-        mainWindow->StopVideoCapture();
+        mainWindow->Frame()->SetVideoCaptureActive(false);
+        mainWindow->Frame()->StopVideoCapture();
     }
 }
 
@@ -504,7 +504,7 @@ void DialogVideoCapture::OnDeleteVideoObject()
 {
     recordingOn = false;
     if (mainWindow != nullptr) {
-        mainWindow->SetVideoCaptureActive(false);
+        mainWindow->Frame()->SetVideoCaptureActive(false);
         mainWindow->DeleteVideoObject();
     }
 }

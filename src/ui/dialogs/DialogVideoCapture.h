@@ -12,9 +12,9 @@ class QGridLayout;
 class QLabel;
 class QSpinBox;
 class QToolButton;
-class VeliraRuzivodi;
 
 namespace Velira {
+class DialogHost;
 
 class TitleBar;
 
@@ -105,7 +105,7 @@ private:
     QRect ScreenGeometry(bool available) const;
     QDockWidget* Dock() const;
 
-    VeliraRuzivodi* mainWindow = nullptr;
+    Velira::DialogHost* mainWindow = nullptr;
     QRect recordArea;
     // The inner size the 3D window gets: the record area without the dock's frame.
     QSize requestedSize;

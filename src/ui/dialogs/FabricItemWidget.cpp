@@ -14,11 +14,11 @@
 #include "engine/material/Material.h"
 #include "engine/pattern/shape/FabricShape2D.h"
 #include "engine/undo/editing/UnReSelection.h"
+#include "ui/dialogs/DialogHost.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/dialogs/PlacementOnFabricTabBar.h"
-#include "ui/mainwindow/VeliraRuzivodi.h"
-#include "ui/views/ViewInputState.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
+#include "ui/widgets/ViewInputState.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QUrl>
@@ -83,7 +83,7 @@ bool IsExactly(Qt::KeyboardModifiers modifiers, Qt::KeyboardModifier wanted)
 
 } // namespace
 
-FabricItemWidget::FabricItemWidget(FabricListWidget* list, VeliraRuzivodi* mainWindow, quint32 fabricId)
+FabricItemWidget::FabricItemWidget(FabricListWidget* list, DialogHost* mainWindow, quint32 fabricId)
     : QWidget(nullptr), list(list), mainWindow(mainWindow), fabricId(fabricId)
 {
     setObjectName(QStringLiteral("FabricItemWidget"));
@@ -319,11 +319,11 @@ void FabricItemWidget::mouseReleaseEvent(QMouseEvent* event)
     if (placement) {
         // The click only switches the placement tab to this fabric.
         FabricLibrary::UpdateUsedFlags({fabric});
-        if (mainWindow != nullptr && fabric->HasPlaceablePattern() && mainWindow->placementOnFabricTabBar != nullptr) {
-            const int tab = mainWindow->placementOnFabricTabBar->IndexOf(fabric);
+        if (mainWindow != nullptr && fabric->HasPlaceablePattern()) {
+            const int tab = mainWindow->PlacementTabOf(fabric);
             if (tab >= 0) {
-                mainWindow->SelectFabricTab(tab);
-                mainWindow->SelectPlacementTab(tab);
+                mainWindow->Frame()->SelectFabricTab(tab);
+                mainWindow->Frame()->SelectPlacementTab(tab);
                 page.push_back(fabric);
             }
         }

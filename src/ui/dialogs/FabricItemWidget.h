@@ -11,9 +11,9 @@ class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSpacerItem;
-class VeliraRuzivodi;
 
 namespace Velira {
+class DialogHost;
 class Element;
 class Fabric;
 } // namespace Velira
@@ -32,7 +32,7 @@ class FabricItemWidget : public QWidget
     Q_OBJECT
 public:
     // index: the list's row count at creation, that is this row's position (-1 without a list).
-    FabricItemWidget(FabricListWidget* list, VeliraRuzivodi* mainWindow, quint32 fabricId);
+    FabricItemWidget(FabricListWidget* list, Velira::DialogHost* mainWindow, quint32 fabricId);
 
     // The live fabric of the row; none when it has gone.
     Velira::Fabric* GetFabric() const;
@@ -77,7 +77,7 @@ private:
     void ShowContextMenu(const QPoint& screen);
 
     FabricListWidget* list = nullptr;
-    VeliraRuzivodi* mainWindow = nullptr;
+    Velira::DialogHost* mainWindow = nullptr;
     int index = -1;
     quint32 fabricId = 0;
     bool pressed = false;

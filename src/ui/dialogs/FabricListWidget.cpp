@@ -2,6 +2,7 @@
 
 #include "engine/core/ElementType.h"
 #include "engine/core/FabricLibrary.h"
+#include "engine/core/MainFrameBase.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/util/ImageLoading.h"
 #include "engine/core/util/PathHelpers.h"
@@ -10,11 +11,11 @@
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
 #include "engine/pattern/shape/FabricShape2D.h"
+#include "ui/dialogs/DialogHost.h"
 #include "ui/dialogs/DialogResources.h"
 #include "ui/dialogs/FabricItemWidget.h"
-#include "ui/mainwindow/VeliraRuzivodi.h"
-#include "ui/views/ViewInputState.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
+#include "ui/widgets/ViewInputState.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QUrl>
@@ -69,7 +70,7 @@ Fabric* FabricFromImage(const QString& path)
 
 } // namespace
 
-FabricListWidget::FabricListWidget(QWidget* parent, VeliraRuzivodi* mainWindow)
+FabricListWidget::FabricListWidget(QWidget* parent, DialogHost* mainWindow)
     : QWidget(parent), parentWidget_(parent), mainWindow(mainWindow)
 {
     InitDialogResources();

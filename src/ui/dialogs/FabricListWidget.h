@@ -12,12 +12,12 @@ class QMimeData;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
-class VeliraRuzivodi;
 
 namespace Velira {
+class DialogHost;
 class Element;
 class Fabric;
-}
+} // namespace Velira
 
 // The fabric panel of the object browser: ADD, COPY and ASSIGN above a scrolling column of rows, one
 // FabricItemWidget per shown fabric of the library's fabric list, in list order. Which fabrics are
@@ -28,7 +28,7 @@ class FabricListWidget : public QWidget
     Q_OBJECT
 public:
     // parent bounds the panel's width; mainWindow (may be null) shows the property page and redraws.
-    FabricListWidget(QWidget* parent, VeliraRuzivodi* mainWindow);
+    FabricListWidget(QWidget* parent, Velira::DialogHost* mainWindow);
     ~FabricListWidget() override;
 
     // The rows again from the shown fabrics, keeping the selected fabrics selected.
@@ -58,7 +58,7 @@ public:
 
     const std::vector<FabricItemWidget*>& GetRows() const { return rows; }
     int GetRowCount() const { return static_cast<int>(rows.size()); }
-    VeliraRuzivodi* GetMainWindow() const { return mainWindow; }
+    Velira::DialogHost* GetMainWindow() const { return mainWindow; }
 
     // Drops are taken while the program allows them, no long operation runs and the application is
     // not placing patterns on fabric.
@@ -99,7 +99,7 @@ private:
     void FitItemNames();
 
     QWidget* parentWidget_ = nullptr;
-    VeliraRuzivodi* mainWindow = nullptr;
+    Velira::DialogHost* mainWindow = nullptr;
     int selectionAnchor = -1;
     std::vector<FabricItemWidget*> rows;
     QFrame* line = nullptr;

@@ -5,7 +5,7 @@
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
-#include "ui/views/ViewInputState.h"
+#include "ui/widgets/ViewInputState.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>

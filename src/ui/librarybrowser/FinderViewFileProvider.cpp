@@ -1,8 +1,8 @@
 #include "ui/librarybrowser/FinderViewFileProvider.h"
 
 #include "ui/librarybrowser/FinderView.h"
-#include "ui/mainwindow/VeliraRuzivodiInterface.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
+#include "ui/widgets/VeliraRuzivodiInterface.h"
 
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/Messages.h"

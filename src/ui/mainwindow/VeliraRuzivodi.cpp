@@ -20,12 +20,12 @@
 #include "ui/views/View3DWidget.h"
 #include "ui/views/ViewHQWidget.h"
 #include "ui/views/ViewHostSupport.h"
-#include "ui/views/ViewInputState.h"
 #include "ui/widgets/VLDockWidget.h"
 #include "ui/widgets/VLDockingBar.h"
 #include "ui/widgets/VLElementList.h"
 #include "ui/widgets/VLStatusBar.h"
 #include "ui/widgets/VLToolBar.h"
+#include "ui/widgets/ViewInputState.h"
 
 #include <QtGui/QAction>
 #include <QtGui/QIcon>
@@ -459,6 +459,24 @@ Velira::View2DBase* VeliraRuzivodi::GetView2D()
     return view2DWidget != nullptr ? view2DWidget->GetScene() : nullptr;
 }
 
+void VeliraRuzivodi::StartSimulation()
+{
+    if (QtView3D* scene = view3DWidget != nullptr ? view3DWidget->GetScene() : nullptr)
+        scene->StartSimulation();
+}
+
+bool VeliraRuzivodi::IsView3DTimerActive()
+{
+    Velira::View3DBase* view = GetView3D();
+    return view != nullptr && view->IsTimerActive();
+}
+
+void VeliraRuzivodi::StopSimulation()
+{
+    if (QtView3D* scene = view3DWidget != nullptr ? view3DWidget->GetScene() : nullptr)
+        scene->StopSimulation();
+}
+
 void VeliraRuzivodi::Redraw2DView()
 {
     if (Velira::View2DBase* view = GetView2D())
@@ -534,4 +552,44 @@ void VeliraRuzivodi::keyReleaseEvent(QKeyEvent* event)
     if (!event->isAutoRepeat())
         Velira::ViewInputState::Get().heldKeys[event->key()] = false;
     QMainWindow::keyReleaseEvent(event);
+}
+
+// ---- What the views and dialogs ask of the main window ------------------------------------------------
+
+QWidget* VeliraRuzivodi::View3DWindow()
+{
+    return view3DWidget;
+}
+
+QAction* VeliraRuzivodi::HostCommand(Velira::ViewHost::Command command)
+{
+    using Command = Velira::ViewHost::Command;
+    switch (command) {
+    case Command::OneToOneScreen:
+        return action1_1_Screen;
+    case Command::AnimationPlay:
+        return actionAnimation_Play;
+    case Command::SimulationStop:
+        return ui.action_SimStop;
+    case Command::RecordAnimation:
+        return action_RecordAnimation;
+    case Command::MotionStart:
+        return ui.action_MotionStart;
+    case Command::Repeat:
+        return actionRepeat;
+    case Command::EditPatternIn3D:
+        return actionEdit_Pattern_in_3D;
+    case Command::EditSeamLinesIn3D:
+        return actionEdit_Seam_Lines_in_3D;
+    case Command::FreeSewingIn3D:
+        return actionFree_Sewing_in_3D;
+    case Command::SegmentSewingIn3D:
+        return actionSegment_Sewing_in_3D;
+    }
+    return nullptr;
+}
+
+int VeliraRuzivodi::PlacementTabOf(const Velira::Fabric* fabric)
+{
+    return placementOnFabricTabBar != nullptr ? placementOnFabricTabBar->IndexOf(fabric) : -1;
 }

@@ -3,9 +3,12 @@
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/math/Matrix.h"
 #include "engine/core/selection/SelectedElement.h"
+#include "ui/dialogs/DialogHost.h"
 #include "ui/mainwindow/VeliraRuzivodiClass.h"
-#include "ui/mainwindow/VeliraRuzivodiInterface.h"
+#include "ui/views/ViewHost.h"
+#include "ui/widgets/DockMenuHost.h"
 #include "ui/widgets/VLStatusBar.h"
+#include "ui/widgets/VeliraRuzivodiInterface.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QHash>
@@ -90,17 +93,34 @@ class VideoObject;
 class VeliraRuzivodi : public QMainWindow,
                        public Velira::MainFrameBase,
                        public VeliraRuzivodiInterface,
-                       public VLStatusBarHost
+                       public VLStatusBarHost,
+                       public Velira::ViewHost,
+                       public Velira::DialogHost,
+                       public DockMenuHost
 {
     Q_OBJECT
 public:
     explicit VeliraRuzivodi(QWidget* parent = nullptr);
     ~VeliraRuzivodi() override;
 
+    // ---- What the views and dialogs ask of the main window (ViewHost, DialogHost) ----------------
+    QWidget* HostWindow() override { return this; }
+    QWidget* View3DWindow() override;
+    QAction* HostCommand(Velira::ViewHost::Command command) override;
+    Velira::MainFrameBase* Frame() override { return this; }
+    QDockWidget* AvatarDock() override { return dockWidget_Avatar; }
+    QAction* AvatarStyleAction() override { return ui.action_AvatarStyle; }
+    int PlacementTabOf(const Velira::Fabric* fabric) override;
+
     // ---- What the engine asks of the main window --------------------------------------------------
     // The engine sides of the 3D and 2D windows; null while a window has no widget.
     Velira::View3DBase* GetView3D() override;
     Velira::View2DBase* GetView2D() override;
+    // The simulation switched on or off through the 3D window, as its own commands do.
+    void StartSimulation() override;
+    void StopSimulation() override;
+    // Whether the 3D window's update timer runs, so that a long operation puts it back as it found it.
+    bool IsView3DTimerActive() override;
     // Schedule a repaint of the 2D and the 3D window.
     void Redraw2DView() override;
     void Redraw3DView() override;
@@ -156,7 +176,7 @@ public:
     void RefreshBoundingVolumeTree(const std::vector<Velira::Element*>& volumes, Velira::Element* element);
     void RefreshArrangementTree() override { RefreshArrangementTree(nullptr); }
     void RefreshArrangementTree(Velira::Element* element);
-    void ShowPropertiesForElements(const std::vector<Velira::Element*>& elements);
+    void ShowPropertiesForElements(const std::vector<Velira::Element*>& elements) override;
     void RefreshAfterDrop();
     void SetStitchPageElements(const std::vector<Velira::Element*>& elements) override;
     // Button and buttonhole style lists.
@@ -381,7 +401,7 @@ public:
     // user first gives the avatar id and the old-pose flag over parent; cancelling writes nothing
     // and gives false.
     bool SaveAvatarFile(QWidget* parent, const QString& path, Velira::AvatarRoot* avatar, bool exportObj,
-                        bool askProperties);
+                        bool askProperties) override;
 
     // ---- Environment file (VeliraRuzivodiEnvironmentFile.cpp) --------------------------------------
     // The wind, the lights, the ground and the 3D background written as the environment file; false
@@ -449,7 +469,7 @@ public:
     // ---- Application modes (VeliraRuzivodiModes.cpp) -----------------------------------------------
     // Switches the application mode (0 animation, 1 simulation, 2 sketch, 3 placement on fabric,
     // 4 colorway); with undo the switch is one undo step of the 2D editor.
-    virtual void ChangePlayMode(int mode, bool undo);
+    void ChangePlayMode(int mode, bool undo) override;
     // The sketch canvas: entering sketch paints the 3D window opaque white without its background
     // picture, leaving it puts back what was there.
     void SwitchSketchBackground(int oldMode, int newMode);
@@ -514,7 +534,9 @@ public:
     // is visible; a docking action is checked while its dock is folded into a side bar in the current
     // mode and enabled while the dock is visible or folded. With indent the captions get four blanks
     // in front and hidden docks are marked " (Hide)".
-    void UpdateDockMenuActions(bool indent);
+    void UpdateDockMenuActions(bool indent) override;
+    QList<QAction*> DockShowActions() const override { return dockShowActions; }
+    QList<QAction*> DockDockingActions() const override { return dockDockingActions; }
     // Checks the window actions of the 3D, 2D and render windows while their docks are visible
     // (each only when both action and dock exist).
     void UpdateWindowMenuActions();
@@ -741,10 +763,10 @@ public:
     void OnExecTurntableVideoCaptureDialog();
     void OnExecFreeViewVideoCaptureDialog();
     // A take at the record area starts, unless one exists.
-    void StartTurntableRecording(const QRect& area, float duration, bool clockwise);
-    void StartFreeViewRecording(const QRect& area);
+    void StartTurntableRecording(const QRect& area, float duration, bool clockwise) override;
+    void StartFreeViewRecording(const QRect& area) override;
     // The take is gone.
-    void DeleteVideoObject();
+    void DeleteVideoObject() override;
     Velira::VideoObject* GetVideoObject() const { return videoObject.get(); }
     // The capture dialog's recording flag.
     bool IsVideoCaptureOn() override;

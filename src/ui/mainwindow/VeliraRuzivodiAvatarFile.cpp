@@ -4,7 +4,7 @@
 
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/project/AvatarFileWriter.h"
-#include "ui/dialogs/DialogInsertString.h"
+#include "ui/widgets/DialogInsertString.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>

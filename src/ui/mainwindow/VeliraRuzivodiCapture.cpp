@@ -7,7 +7,7 @@
 #include "ui/views/QtView3D.h"
 #include "ui/views/VideoObject.h"
 #include "ui/views/View3DWidget.h"
-#include "ui/views/ViewInputState.h"
+#include "ui/widgets/ViewInputState.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QAction>

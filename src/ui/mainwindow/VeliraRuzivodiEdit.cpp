@@ -18,7 +18,7 @@
 #include "ui/views/QtView3D.h"
 #include "ui/views/View2DWidget.h"
 #include "ui/views/View3DWidget.h"
-#include "ui/views/ViewInputState.h"
+#include "ui/widgets/ViewInputState.h"
 
 #include <QtGui/QPainter>
 #include <QtPrintSupport/QPageSetupDialog>

@@ -22,8 +22,8 @@
 #include "engine/view/AvatarWindowPipingAction.h"
 #include "engine/view/View3DBase.h"
 #include "ui/mainwindow/DummyMainFrame.h"
-#include "ui/views/ViewInputState.h"
 #include "ui/widgets/VLToolBar.h"
+#include "ui/widgets/ViewInputState.h"
 
 #include <QtCore/QChildEvent>
 #include <QtGui/QAction>

@@ -18,11 +18,11 @@
 #include "ui/dialogs/PlacementOnFabricTabBar.h"
 #include "ui/mainwindow/DummyMainFrame.h"
 #include "ui/views/AnimationEditor.h"
-#include "ui/views/ViewInputState.h"
 #include "ui/widgets/VLDockWidget.h"
 #include "ui/widgets/VLDockingBar.h"
 #include "ui/widgets/VLStatusBar.h"
 #include "ui/widgets/VLToolBar.h"
+#include "ui/widgets/ViewInputState.h"
 
 #include <QtGui/QAction>
 #include <QtGui/QIcon>

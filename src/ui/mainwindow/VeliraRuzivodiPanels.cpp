@@ -29,9 +29,9 @@
 #include "ui/views/AnimationEditor.h"
 #include "ui/views/SelectTreeCtrl.h"
 #include "ui/views/View2DWidget.h"
-#include "ui/views/ViewInputState.h"
 #include "ui/widgets/VLDockWidget.h"
 #include "ui/widgets/VLElementList.h"
+#include "ui/widgets/ViewInputState.h"
 
 #include <QtGui/QAction>
 #include <QtWidgets/QDockWidget>

@@ -10,7 +10,7 @@
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/PlacementOnFabricTabBar.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
-#include "ui/views/ViewInputState.h"
+#include "ui/widgets/ViewInputState.h"
 
 using namespace Velira;
 

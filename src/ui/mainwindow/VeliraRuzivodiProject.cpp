@@ -14,7 +14,7 @@
 #include "engine/library/Library.h"
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/DialogAvatarEditor.h"
-#include "ui/startup/LaunchTokens.h"
+#include "ui/mainwindow/LaunchTokens.h"
 #include "ui/views/QtView2D.h"
 #include "ui/views/QtView3D.h"
 #include "ui/views/View2DWidget.h"

@@ -21,9 +21,10 @@
 #include "ui/properties/PropertyEditorUtil.h"
 #include "ui/properties/PropertyEditorWidget.h"
 #include "ui/properties/SimulationPropertyWidget.h"
-#include "ui/views/ViewInputState.h"
+#include "ui/views/AnimationEditor.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLDockWidget.h"
+#include "ui/widgets/ViewInputState.h"
 
 #include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QToolButton>
@@ -116,6 +117,10 @@ void VeliraRuzivodi::CreatePropertyEditorDock()
     // Every page exists before the first is stacked; each is built once and hidden, and the
     // selection decides which one shows.
     simulationPropertyWidget = new SimulationPropertyWidget(contents, this);
+    connect(simulationPropertyWidget, &SimulationPropertyWidget::PresetNameApplied, this, [this](const QString& name) {
+        if (auto* animation = findChild<AnimationEditor*>())
+            animation->SelectSimulationProperty(name);
+    });
     propertyEditorWidget = new PropertyEditorWidget(contents);
     patternPropertyWidget = new PatternPropertyWidget(contents);
     QWidget* built[PropertyPageCount] = {};

@@ -13,10 +13,10 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "ui/mainwindow/DummyMainFrame.h"
-#include "ui/views/ViewInputState.h"
 #include "ui/widgets/VLDockWidget.h"
 #include "ui/widgets/VLDockingBar.h"
 #include "ui/widgets/VLToolBar.h"
+#include "ui/widgets/ViewInputState.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSettings>

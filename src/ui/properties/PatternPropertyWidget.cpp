@@ -10,7 +10,6 @@
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/pattern/shape/Shape2DPropertyCallbacks.h"
 #include "engine/scene/Mesh2D.h"
-#include "ui/mainwindow/PlugIn.h"
 #include "ui/properties/ArrangementPropertyWidget.h"
 #include "ui/properties/FabricSelectorWidget.h"
 #include "ui/properties/VLCheckboxT.h"
@@ -21,6 +20,7 @@
 #include "ui/properties/VLSpinSliderT.h"
 #include "ui/properties/VLSpinboxT.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
+#include "ui/widgets/PlugIn.h"
 #include "ui/widgets/VLPropertyItem.h"
 
 #include <QtCore/QSignalBlocker>

@@ -10,7 +10,6 @@
 #include "ui/properties/VLComboBoxT.h"
 #include "ui/properties/VLDoubleSpinboxT.h"
 #include "ui/properties/VLSpinSliderT.h"
-#include "ui/views/AnimationEditor.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLPropertyItem.h"
 
@@ -248,9 +247,7 @@ void SimulationPropertyWidget::SetTargetElements(const std::vector<Element*>& el
     for (VLSubPropertyItemT* control : controls)
         control->SetTargetElements(targetElements);
     // The animation editor's quality follows the preset.
-    if (mainWindow != nullptr)
-        if (auto* animation = mainWindow->findChild<AnimationEditor*>())
-            animation->SelectSimulationProperty(settings->presetName);
+    emit PresetNameApplied(settings->presetName);
 }
 
 void SimulationPropertyWidget::SaveSmpFile(const QString& path)

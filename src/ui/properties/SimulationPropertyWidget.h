@@ -26,6 +26,10 @@ public:
     void SaveSmpFile(const QString& path);
     void LoadSmpFile(const QString& path);
 
+signals:
+    // The bound settings took the preset of the name; the animation editor's quality follows it.
+    void PresetNameApplied(const QString& name);
+
 public slots:
     void OnSimulationOpen();
     void OnSimulationSave();

@@ -4,6 +4,7 @@
 #include "engine/core/Element.h"
 #include "engine/scene/SymmetricElement.h"
 #include "engine/undo/editing/UnReSetParameter.h"
+#include "ui/widgets/VLPropertyRowControl.h"
 
 #include <QtCore/QString>
 #include <QtGui/QColor>
@@ -51,17 +52,9 @@ struct LineAccessors
     PerLine perLine;
 };
 
-class VLSubPropertyItemT
+class VLSubPropertyItemT : public VLPropertyRowControl
 {
 public:
-    // What a slider control reports with VLPropertyWidget::SliderChanged.
-    enum SliderEventType
-    {
-        SliderMoved = 0,
-        SliderPressed = 1,
-        SliderReleased = 3
-    };
-
     // Where the consistency checks of the controls report from.
     static constexpr const char* kAssertSource = "PropertyGrid/VLSubPropertyItemT";
 
@@ -156,9 +149,6 @@ public:
     static void ApplyToMaterials(const std::vector<Velira::Material*>& materials, V (*getter)(const Velira::Material&),
                                  void (*setter)(Velira::Material&, V), const V& value, bool recordUndo);
 
-    // The row that holds the control (set by VLPropertyItem::AddItem); shown or hidden by every
-    // binding. Not owned.
-    VLPropertyItem* ownerItem = nullptr;
     // The bound elements: a copy of the list last given to SetTargetElements. Not owned.
     std::vector<Velira::Element*> targetElements;
     bool editable = true;

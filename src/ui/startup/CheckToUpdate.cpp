@@ -2,8 +2,8 @@
 
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ServiceAddress.h"
-#include "ui/startup/PopupButtonStyle.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
+#include "ui/widgets/PopupButtonStyle.h"
 #include "ui/widgets/TitleBar.h"
 
 #include <QtCore/QCoreApplication>

@@ -2,9 +2,9 @@
 
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ServiceAddress.h"
-#include "ui/startup/PopupButtonStyle.h"
 #include "ui/startup/UnattendedMode.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
+#include "ui/widgets/PopupButtonStyle.h"
 #include "ui/widgets/TitleBar.h"
 
 #include <QtCore/QSettings>

@@ -11,7 +11,7 @@
 #include "engine/render/AVPreset.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/undo/editing/UnReSelection.h"
-#include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/views/ViewHost.h"
 
 #include <QtCore/QTimerEvent>
 #include <QtGui/QKeyEvent>
@@ -42,7 +42,7 @@ int ApplicationMode()
 
 } // namespace
 
-QtView2D::QtView2D(VeliraRuzivodi* window) : QGraphicsScene(nullptr), mainWindow(window)
+QtView2D::QtView2D(ViewHost* window) : QGraphicsScene(nullptr), mainWindow(window)
 {
     editor = Library::GetPatternEditor();
     if (editor == nullptr) {
@@ -533,11 +533,12 @@ void QtView2D::SelectAll()
 
 QWidget* QtView2D::DialogParent() const
 {
-    if (mainWindow == nullptr)
+    QWidget* window = mainWindow != nullptr ? mainWindow->HostWindow() : nullptr;
+    if (window == nullptr)
         return viewWidget;
     // The frameless frame holds the main window when the program runs with its own title bar.
-    if (QWidget* top = mainWindow->window();
-        top != nullptr && top != mainWindow && (top->windowFlags() & Qt::FramelessWindowHint))
+    if (QWidget* top = window->window();
+        top != nullptr && top != window && (top->windowFlags() & Qt::FramelessWindowHint))
         return top;
-    return mainWindow;
+    return window;
 }

@@ -12,7 +12,9 @@
 #include <memory>
 
 class QWidget;
-class VeliraRuzivodi;
+namespace Velira {
+class ViewHost;
+}
 
 namespace Velira {
 class Camera;
@@ -33,7 +35,7 @@ class QtView2D : public QGraphicsScene, public Velira::View2DBase
 {
     Q_OBJECT
 public:
-    explicit QtView2D(VeliraRuzivodi* mainWindow);
+    explicit QtView2D(Velira::ViewHost* mainWindow);
     ~QtView2D() override;
 
     // ---- The engine's 2D window ---------------------------------------------------------------
@@ -205,7 +207,7 @@ private:
     int cursorCode = 13;
     int viewportHeight = 0;
     int viewportWidth = 0;
-    VeliraRuzivodi* mainWindow = nullptr;
+    Velira::ViewHost* mainWindow = nullptr;
     QWidget* viewWidget = nullptr;
     // A press happened and the pointer has not left the 2-pixel box around it yet.
     bool pressPending = true;

@@ -7,8 +7,8 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/undo/editing/UnReSelection.h"
-#include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/views/QtView2D.h"
+#include "ui/views/ViewHost.h"
 
 #include <QtGui/QAction>
 
@@ -18,9 +18,10 @@ using namespace Velira;
 
 bool QtView2D::IsActionChecked(const char* objectName) const
 {
-    if (mainWindow == nullptr)
+    QWidget* window = mainWindow != nullptr ? mainWindow->HostWindow() : nullptr;
+    if (window == nullptr)
         return false;
-    const QAction* action = mainWindow->findChild<QAction*>(QLatin1String(objectName));
+    const QAction* action = window->findChild<QAction*>(QLatin1String(objectName));
     return action != nullptr && action->isChecked();
 }
 
@@ -277,8 +278,8 @@ void QtView2D::OnShowUVGuide()
 
 void QtView2D::OnShowGrainLine()
 {
-    if (editor == nullptr || mainWindow == nullptr ||
-        mainWindow->findChild<QAction*>(QStringLiteral("actionShow_GrainLine")) == nullptr)
+    if (editor == nullptr || mainWindow == nullptr || mainWindow->HostWindow() == nullptr ||
+        mainWindow->HostWindow()->findChild<QAction*>(QStringLiteral("actionShow_GrainLine")) == nullptr)
         return;
     SetBit(editor->m_DisplayFlags, kGrainLineBit, IsActionChecked("actionShow_GrainLine"));
     Redraw();

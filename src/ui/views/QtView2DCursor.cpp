@@ -1,6 +1,6 @@
 // The cursors of the 2D window: the code the editor and its tools write becomes a cursor.
 #include "ui/views/QtView2D.h"
-#include "ui/views/ViewInputState.h"
+#include "ui/widgets/ViewInputState.h"
 
 #include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>

@@ -4,7 +4,7 @@
 
 #include "engine/editor/PatternEditor.h"
 #include "ui/views/QtView2D.h"
-#include "ui/views/ViewInputState.h"
+#include "ui/widgets/ViewInputState.h"
 
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPainter>

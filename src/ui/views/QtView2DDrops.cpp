@@ -5,7 +5,7 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "ui/views/QtView2D.h"
-#include "ui/views/ViewInputState.h"
+#include "ui/widgets/ViewInputState.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>

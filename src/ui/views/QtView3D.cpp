@@ -18,10 +18,10 @@
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/timing/PerformanceTimer.h"
-#include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/views/ContextQt.h"
 #include "ui/views/View3DWidget.h"
-#include "ui/views/ViewInputState.h"
+#include "ui/views/ViewHost.h"
+#include "ui/widgets/ViewInputState.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
@@ -133,7 +133,16 @@ View3DCursorLook View3DCursorFor(int code)
     return image("3D_Point.png", QPoint(2, 0));
 }
 
-QtView3D::QtView3D(VeliraRuzivodi* mainWindow, QOpenGLWidget* glWidget)
+namespace {
+
+bool IsOn(const QAction* action)
+{
+    return action != nullptr && action->isChecked();
+}
+
+} // namespace
+
+QtView3D::QtView3D(ViewHost* mainWindow, QOpenGLWidget* glWidget)
     : QGraphicsScene(nullptr), mainWindow(mainWindow), glWidget(glWidget)
 {
     InitView3DCursorResources();
@@ -167,16 +176,16 @@ IContext* QtView3D::GetContext()
 
 void QtView3D::UpdateCursor()
 {
-    if (mainWindow == nullptr || mainWindow->view3DWidget == nullptr)
+    if (mainWindow == nullptr || mainWindow->View3DWindow() == nullptr)
         return;
     const View3DCursorLook look = View3DCursorFor(interactionMode);
     if (look.shape >= 0) {
-        mainWindow->view3DWidget->setCursor(QCursor(static_cast<Qt::CursorShape>(look.shape)));
+        mainWindow->View3DWindow()->setCursor(QCursor(static_cast<Qt::CursorShape>(look.shape)));
         return;
     }
     QPixmap pixmap;
     pixmap.load(look.image);
-    mainWindow->view3DWidget->setCursor(QCursor(pixmap, look.hotSpot.x(), look.hotSpot.y()));
+    mainWindow->View3DWindow()->setCursor(QCursor(pixmap, look.hotSpot.x(), look.hotSpot.y()));
 }
 
 void QtView3D::SetTimerRunning(bool running)
@@ -445,8 +454,8 @@ void QtView3D::wheelEvent(QGraphicsSceneWheelEvent* event)
         return;
     event->accept();
     RebuildInputState(event->modifiers(), Qt::NoButton, false);
-    if (PlayMode() != PlayModeSketch && mainWindow != nullptr && mainWindow->action1_1_Screen != nullptr &&
-        mainWindow->action1_1_Screen->isChecked())
+    if (PlayMode() != PlayModeSketch && mainWindow != nullptr &&
+        IsOn(mainWindow->HostCommand(ViewHost::Command::OneToOneScreen)))
         return;
     if (Camera* camera = GetCurrentCamera()) {
         const AVPreset& preset = AVPreset::Program();
@@ -515,7 +524,7 @@ void QtView3D::RunCtrlShiftAltShortcut(QKeyEvent& event)
                                              QStringLiteral("AVT File (*.avt)"), QStringList{QStringLiteral("avt")});
         AvatarRoot* root = Avatar::Instance().GetCurrentAvatarRoot();
         if (!path.isEmpty() && mainWindow != nullptr && root != nullptr)
-            mainWindow->SaveAvatarFile(mainWindow, path, root, true, true);
+            mainWindow->SaveAvatarFile(mainWindow->HostWindow(), path, root, true, true);
         break;
     }
     case Qt::Key_C:
@@ -556,15 +565,6 @@ void QtView3D::keyReleaseEvent(QKeyEvent* event)
 
 // ---- Play, record and simulation ------------------------------------------------------------------
 
-namespace {
-
-bool IsOn(const QAction* action)
-{
-    return action != nullptr && action->isChecked();
-}
-
-} // namespace
-
 void QtView3D::OnPlaySimulationAndAnimation()
 {
     if (mainWindow == nullptr)
@@ -572,12 +572,12 @@ void QtView3D::OnPlaySimulationAndAnimation()
     if (PlayMode() == PlayModeAnimation) {
         if (Library::GetMainTimeLine().recording)
             return;
-        if (IsOn(mainWindow->actionAnimation_Play))
+        if (IsOn(mainWindow->HostCommand(ViewHost::Command::AnimationPlay)))
             SetTimerRunning(true);
         OnClickedPlayButton();
         return;
     }
-    const bool simulate = IsOn(mainWindow->ui.action_SimStop);
+    const bool simulate = IsOn(mainWindow->HostCommand(ViewHost::Command::SimulationStop));
     if (simulate)
         SetTimerRunning(true);
     SetSimulation(simulate);
@@ -586,7 +586,7 @@ void QtView3D::OnPlaySimulationAndAnimation()
 void QtView3D::OnClickedPlayButton()
 {
     AnimationController& timeLine = Library::GetMainTimeLine();
-    timeLine.SetActive(mainWindow != nullptr && IsOn(mainWindow->actionAnimation_Play));
+    timeLine.SetActive(mainWindow != nullptr && IsOn(mainWindow->HostCommand(ViewHost::Command::AnimationPlay)));
     if (timeLine.realTimePlayback)
         timeLine.playbackClock.restart();
 }
@@ -597,7 +597,7 @@ void QtView3D::OnRecordAnimation()
         return;
     AnimationController& timeLine = Library::GetMainTimeLine();
     AnimationController& recordingTimeLine = Library::GetRecordingTimeLine();
-    const bool recording = IsOn(mainWindow->action_RecordAnimation);
+    const bool recording = IsOn(mainWindow->HostCommand(ViewHost::Command::RecordAnimation));
     bool keepStopped = true;
     if (recording && timeLine.HasBodyAnimation()) {
         keepStopped = !timeLine.HasEnabledBodyAnimation() &&
@@ -636,7 +636,7 @@ void QtView3D::OnToggleMotionPlay()
         return;
     AnimationController& timeLine = Library::GetMainTimeLine();
     AnimationController& recordingTimeLine = Library::GetRecordingTimeLine();
-    const bool on = IsOn(mainWindow->ui.action_MotionStart);
+    const bool on = IsOn(mainWindow->HostCommand(ViewHost::Command::MotionStart));
     if (timeLine.recording) {
         if (!on) {
             recordingTimeLine.currentTime = timeLine.currentTime;
@@ -666,7 +666,7 @@ void QtView3D::OnToggleMotionPlay()
 void QtView3D::OnMotionRepeat()
 {
     if (mainWindow != nullptr)
-        Library::GetMainTimeLine().loop = IsOn(mainWindow->actionRepeat);
+        Library::GetMainTimeLine().loop = IsOn(mainWindow->HostCommand(ViewHost::Command::Repeat));
 }
 
 void QtView3D::SelectSimulationPreset(const char* name)
@@ -718,22 +718,26 @@ void QtView3D::Enter3DEditing(QAction* action, bool beginSeamEditing, int editMo
 
 void QtView3D::OnEditPatternIn3D()
 {
-    Enter3DEditing(mainWindow != nullptr ? mainWindow->actionEdit_Pattern_in_3D : nullptr, false, 9, 7);
+    Enter3DEditing(mainWindow != nullptr ? mainWindow->HostCommand(ViewHost::Command::EditPatternIn3D) : nullptr, false,
+                   9, 7);
 }
 
 void QtView3D::OnEditSeamLinesIn3D()
 {
-    Enter3DEditing(mainWindow != nullptr ? mainWindow->actionEdit_Seam_Lines_in_3D : nullptr, true, 11, 11);
+    Enter3DEditing(mainWindow != nullptr ? mainWindow->HostCommand(ViewHost::Command::EditSeamLinesIn3D) : nullptr,
+                   true, 11, 11);
 }
 
 void QtView3D::OnFreeSewingIn3D()
 {
-    Enter3DEditing(mainWindow != nullptr ? mainWindow->actionFree_Sewing_in_3D : nullptr, true, 7, 10);
+    Enter3DEditing(mainWindow != nullptr ? mainWindow->HostCommand(ViewHost::Command::FreeSewingIn3D) : nullptr, true,
+                   7, 10);
 }
 
 void QtView3D::OnSegmentSewingIn3D()
 {
-    Enter3DEditing(mainWindow != nullptr ? mainWindow->actionSegment_Sewing_in_3D : nullptr, true, 5, 9);
+    Enter3DEditing(mainWindow != nullptr ? mainWindow->HostCommand(ViewHost::Command::SegmentSewingIn3D) : nullptr,
+                   true, 5, 9);
 }
 
 void QtView3D::SetThinClothDisplay()

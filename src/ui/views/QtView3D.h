@@ -10,7 +10,9 @@
 class QAction;
 class QOpenGLWidget;
 class QTimer;
-class VeliraRuzivodi;
+namespace Velira {
+class ViewHost;
+}
 
 namespace Velira {
 class ContextQt;
@@ -44,7 +46,7 @@ class QtView3D : public QGraphicsScene, public Velira::View3DBase
 public:
     // The main window may be null (then there is no main frame); the OpenGL widget is the graphics
     // view's viewport.
-    QtView3D(VeliraRuzivodi* mainWindow, QOpenGLWidget* glWidget);
+    QtView3D(Velira::ViewHost* mainWindow, QOpenGLWidget* glWidget);
     ~QtView3D() override;
 
     // ---- The engine's window operations ---------------------------------------------------------
@@ -97,7 +99,7 @@ public slots:
 
 public:
     // Not owned.
-    VeliraRuzivodi* mainWindow = nullptr;
+    Velira::ViewHost* mainWindow = nullptr;
     // Draw the viewport size as two red texts.
     bool showWindowSize = false;
     // A mouse press has not yet turned into a drag.

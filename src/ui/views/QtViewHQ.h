@@ -4,7 +4,9 @@
 
 #include <memory>
 
-class VeliraRuzivodi;
+namespace Velira {
+class ViewHost;
+}
 
 namespace Velira {
 class ProcessJob;
@@ -17,14 +19,14 @@ class QtViewHQ : public QGraphicsScene
 {
     Q_OBJECT
 public:
-    QtViewHQ(VeliraRuzivodi* mainWindow, bool jobObject);
+    QtViewHQ(Velira::ViewHost* mainWindow, bool jobObject);
     ~QtViewHQ() override;
 
     // The job the scene's child processes are started in; null without the job flag.
     Velira::ProcessJob* GetProcessJob() const { return job.get(); }
 
     // Not owned; may be null.
-    VeliraRuzivodi* mainWindow = nullptr;
+    Velira::ViewHost* mainWindow = nullptr;
 
 private:
     std::unique_ptr<Velira::ProcessJob> job;

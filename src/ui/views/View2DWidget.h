@@ -6,7 +6,9 @@
 
 class GraphicsView;
 class QtView2D;
-class VeliraRuzivodi;
+namespace Velira {
+class ViewHost;
+}
 
 // The OpenGL widget of the 2D pattern window. It makes the window's scene and a graphics view
 // whose viewport it is; the widget itself sits in the window's layout, the view is never shown
@@ -21,7 +23,8 @@ public:
     // format: the one the 3D window's widget got; shareWidget: the OpenGL widget whose context this
     // one shares (the 3D window's), or none. A context that does not share it is reported to the user
     // once (a too old graphics driver).
-    View2DWidget(const QSurfaceFormat& format, QWidget* parent, QOpenGLWidget* shareWidget, VeliraRuzivodi* mainWindow);
+    View2DWidget(const QSurfaceFormat& format, QWidget* parent, QOpenGLWidget* shareWidget,
+                 Velira::ViewHost* mainWindow);
     ~View2DWidget() override;
 
     QtView2D* GetScene() const { return scene.get(); }

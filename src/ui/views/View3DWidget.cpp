@@ -4,7 +4,7 @@
 #include "ui/views/OpenGLProbe.h"
 #include "ui/views/QtView3D.h"
 #include "ui/views/ViewHostSupport.h"
-#include "ui/views/ViewInputState.h"
+#include "ui/widgets/ViewInputState.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
@@ -28,8 +28,7 @@ QSurfaceFormat View3DWidget::Format(int samples)
     return format;
 }
 
-View3DWidget::View3DWidget(const QSurfaceFormat& format, QWidget* parent, VeliraRuzivodi* mainWindow)
-    : QOpenGLWidget(parent)
+View3DWidget::View3DWidget(const QSurfaceFormat& format, QWidget* parent, ViewHost* mainWindow) : QOpenGLWidget(parent)
 {
     setFormat(format);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);

@@ -4,7 +4,9 @@
 
 class GraphicsView;
 class QtView3D;
-class VeliraRuzivodi;
+namespace Velira {
+class ViewHost;
+}
 
 // The 3D window's OpenGL widget: it creates the window's scene and the graphics view that shows it,
 // with itself as the view's viewport. The view is never shown; the widget goes into the window's
@@ -17,7 +19,7 @@ class View3DWidget : public QOpenGLWidget
     Q_OBJECT
 public:
     // The host of the 3D window, in the format the main window chose (see Format).
-    View3DWidget(const QSurfaceFormat& format, QWidget* parent, VeliraRuzivodi* mainWindow);
+    View3DWidget(const QSurfaceFormat& format, QWidget* parent, Velira::ViewHost* mainWindow);
     // The start-up's OpenGL probe: a widget without scene or view that tells whether the graphics
     // driver offers OpenGL 1.3 (see OpenGLProbe.h). The caller reads the result and deletes the widget
     // at once.

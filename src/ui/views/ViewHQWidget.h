@@ -4,7 +4,9 @@
 
 class GraphicsView;
 class QtViewHQ;
-class VeliraRuzivodi;
+namespace Velira {
+class ViewHost;
+}
 
 // The OpenGL widget of the high-quality render window: like the 2D window's, it makes its scene and
 // the graphics view whose viewport it is, and shares the 3D window's context (a context that does
@@ -14,8 +16,8 @@ class ViewHQWidget : public QOpenGLWidget
     Q_OBJECT
 public:
     // format: the one the 3D window's widget got; jobObject is handed to the scene unchanged.
-    ViewHQWidget(const QSurfaceFormat& format, QWidget* parent, QOpenGLWidget* shareWidget, VeliraRuzivodi* mainWindow,
-                 bool jobObject);
+    ViewHQWidget(const QSurfaceFormat& format, QWidget* parent, QOpenGLWidget* shareWidget,
+                 Velira::ViewHost* mainWindow, bool jobObject);
     ~ViewHQWidget() override;
 
     QtViewHQ* GetScene() const { return scene; }

@@ -6,7 +6,7 @@
 #include "ui/widgets/VLDockingBar.h"
 #include "ui/widgets/VLTabWidget.h"
 
-#include "ui/mainwindow/VeliraRuzivodiInterface.h"
+#include "ui/widgets/VeliraRuzivodiInterface.h"
 
 #include "engine/core/Assert.h"
 #include "engine/core/MainFrameBase.h"

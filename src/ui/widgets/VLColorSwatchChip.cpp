@@ -1,11 +1,11 @@
 #include "ui/widgets/VLColorSwatchChip.h"
 
-#include "ui/dialogs/DialogInsertString.h"
-#include "ui/mainwindow/VeliraRuzivodiInterface.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/ColorSwatchFile.h"
+#include "ui/widgets/DialogInsertString.h"
 #include "ui/widgets/VLColorPalette.h"
 #include "ui/widgets/VLColorPalettePieces.h"
+#include "ui/widgets/VeliraRuzivodiInterface.h"
 
 #include "engine/core/Assert.h"
 

@@ -1,11 +1,11 @@
 #include "ui/widgets/VLDockWidget.h"
 
 #include "engine/core/VersionInfo.h"
-#include "ui/mainwindow/VeliraRuzivodi.h"
-#include "ui/views/ViewInputState.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
+#include "ui/widgets/DockMenuHost.h"
 #include "ui/widgets/VLDockingBar.h"
 #include "ui/widgets/VLIcons.h"
+#include "ui/widgets/ViewInputState.h"
 
 #include <QtCore/QSettings>
 #include <QtGui/QAction>
@@ -34,7 +34,7 @@ QString ButtonStyle(const char* name)
 
 VLDockWidget::VLDockWidget(QWidget* mainWindow) : QDockWidget(nullptr)
 {
-    this->mainWindow = qobject_cast<VeliraRuzivodi*>(mainWindow);
+    this->mainWindow = dynamic_cast<DockMenuHost*>(mainWindow);
     titleBar = new VLDockWidgetTitleBar(this, mainWindow);
     titleBar->setObjectName(QStringLiteral("m_TitleBar"));
     setTitleBarWidget(titleBar);
@@ -106,7 +106,7 @@ void VLDockWidget::closeEvent(QCloseEvent* event)
 // ---- VLDockWidgetTitleBar ------------------------------------------------------------------------------
 
 VLDockWidgetTitleBar::VLDockWidgetTitleBar(QWidget* dock, QWidget* mainWindow)
-    : QWidget(dock), mainWindow(qobject_cast<VeliraRuzivodi*>(mainWindow))
+    : QWidget(dock), mainWindow(dynamic_cast<DockMenuHost*>(mainWindow))
 {
     frame = new QFrame(this);
     titleLabel = new QLabel(frame);
@@ -247,13 +247,13 @@ void VLDockWidgetTitleBar::contextMenuEvent(QContextMenuEvent* event)
         return;
     mainWindow->UpdateDockMenuActions(false);
     QMenu menu(this);
-    for (QAction* action : mainWindow->dockShowActions) {
+    for (QAction* action : mainWindow->DockShowActions()) {
         if (action != nullptr)
             menu.addAction(action);
     }
-    if (mainWindow->dockDockingActions.size() > 1) {
+    if (const QList<QAction*> docking = mainWindow->DockDockingActions(); docking.size() > 1) {
         menu.addSeparator();
-        for (QAction* action : mainWindow->dockDockingActions) {
+        for (QAction* action : docking) {
             if (action != nullptr)
                 menu.addAction(action);
         }

@@ -10,7 +10,7 @@ class QSettings;
 class QToolButton;
 class VLDockingBar;
 class VLDockWidgetTitleBar;
-class VeliraRuzivodi;
+class DockMenuHost;
 
 // A side panel of the main window (property editor, library, object browser, animation editor,
 // comments) with its own title bar: close, float, and a hide button that folds the dock into the
@@ -48,7 +48,7 @@ protected:
 private:
     VLDockWidgetTitleBar* titleBar = nullptr;
     QVariantMap foldedByMode;
-    VeliraRuzivodi* mainWindow = nullptr;
+    DockMenuHost* mainWindow = nullptr;
 };
 
 // The title bar of a VLDockWidget: the title, a close button, a float button and the hide button of
@@ -98,6 +98,6 @@ private:
     QHBoxLayout* outerLayout = nullptr;
     QHBoxLayout* innerLayout = nullptr;
     VLDockingBar* dockingBar = nullptr;
-    VeliraRuzivodi* mainWindow = nullptr;
+    DockMenuHost* mainWindow = nullptr;
     QToolButton* floatButton = nullptr;
 };

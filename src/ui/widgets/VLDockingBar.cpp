@@ -1,9 +1,8 @@
 #include "ui/widgets/VLDockingBar.h"
 
-#include "ui/mainwindow/VeliraRuzivodi.h"
-#include "ui/views/ViewInputState.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLDockWidget.h"
+#include "ui/widgets/ViewInputState.h"
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QPainter>

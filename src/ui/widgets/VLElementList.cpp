@@ -13,7 +13,7 @@
 #include "engine/undo/editing/UnReElementLibrary.h"
 #include "engine/undo/editing/UnReLoadTopStitchStyle.h"
 #include "engine/undo/editing/UnReSelection.h"
-#include "ui/mainwindow/VeliraRuzivodiInterface.h"
+#include "ui/widgets/VeliraRuzivodiInterface.h"
 
 #include <memory>
 #include <type_traits>

@@ -1,7 +1,7 @@
 #include "ui/widgets/VLListItemWidget.h"
 
-#include "ui/mainwindow/VeliraRuzivodiInterface.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
+#include "ui/widgets/VeliraRuzivodiInterface.h"
 
 #include <QtCore/QFile>
 #include <QtGui/QDragEnterEvent>

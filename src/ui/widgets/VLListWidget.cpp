@@ -1,8 +1,8 @@
 #include "ui/widgets/VLListWidget.h"
 
-#include "ui/mainwindow/VeliraRuzivodiInterface.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLListItemWidget.h"
+#include "ui/widgets/VeliraRuzivodiInterface.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMimeData>

@@ -142,7 +142,7 @@ void VLPropertyItem::AddItem(QWidget* control)
         }
     }
     ui.horizontalLayout->addWidget(control);
-    if (auto* binding = dynamic_cast<VLSubPropertyItemT*>(control))
+    if (auto* binding = dynamic_cast<VLPropertyRowControl*>(control))
         binding->ownerItem = this;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/properties/VLSubPropertyItemT.h"
+#include "ui/widgets/VLPropertyRowControl.h"
 
 #include <QtWidgets/QWidget>
 
@@ -31,7 +31,7 @@ signals:
     void SubItemTriggered(bool open);
     void VLCurrentIndexChanged(int index);
     void editingFinishedWithChanges();
-    void SliderChanged(VLSubPropertyItemT::SliderEventType type);
+    void SliderChanged(VLPropertyRowControl::SliderEventType type);
     void SliderChanged();
     void editingFinished();
 

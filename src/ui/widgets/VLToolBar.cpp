@@ -1,7 +1,7 @@
 #include "ui/widgets/VLToolBar.h"
 
-#include "ui/mainwindow/VeliraRuzivodiInterface.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
+#include "ui/widgets/VeliraRuzivodiInterface.h"
 
 #include <QtGui/QContextMenuEvent>
 #include <QtWidgets/QMainWindow>

@@ -12,9 +12,9 @@
 #include "support/PatternWindow.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/FabricItemWidget.h"
-#include "ui/views/ViewInputState.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLDockWidget.h"
+#include "ui/widgets/ViewInputState.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "engine/tools/PlacementOnFabricAction.h"
 #include "support/PatternWindow.h"
 #include "support/WidgetShots.h"
-#include "ui/views/ViewInputState.h"
+#include "ui/widgets/ViewInputState.h"
 
 #include <gtest/gtest.h>
 

@@ -59,12 +59,12 @@
 #include "ui/views/SelectTreeCtrl.h"
 #include "ui/views/View2DWidget.h"
 #include "ui/views/View3DWidget.h"
-#include "ui/views/ViewInputState.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLCustomSpinBox.h"
 #include "ui/widgets/VLDockWidget.h"
 #include "ui/widgets/VLStatusBar.h"
 #include "ui/widgets/VLToolBar.h"
+#include "ui/widgets/ViewInputState.h"
 
 #include <gtest/gtest.h>
 

@@ -28,9 +28,9 @@
 #include "support/RecordingMessageBoxService.h"
 #include "support/TestData.h"
 #include "support/WidgetShots.h"
-#include "ui/dialogs/DialogInsertString.h"
 #include "ui/dialogs/SelectConveterRefreshFile.h"
 #include "ui/views/View3DWidget.h"
+#include "ui/widgets/DialogInsertString.h"
 
 #include "engine/pattern/PatternTestSupport.h"
 

@@ -10,7 +10,7 @@
 #include "ui/views/View2DWidget.h"
 #include "ui/views/View3DWidget.h"
 #include "ui/views/ViewHQWidget.h"
-#include "ui/views/ViewInputState.h"
+#include "ui/widgets/ViewInputState.h"
 
 #include "MainWindowScreen.h"
 #include "engine/core/MessageBoxService.h"

@@ -14,7 +14,6 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2DPropertyCallbacks.h"
 #include "engine/wiring/EngineWiring.h"
-#include "ui/mainwindow/PlugIn.h"
 #include "ui/properties/ArrangementPropertyWidget.h"
 #include "ui/properties/FabricSelectorWidget.h"
 #include "ui/properties/PatternPropertyWidget.h"
@@ -24,6 +23,7 @@
 #include "ui/properties/VLEditorT.h"
 #include "ui/properties/VLSpinSliderT.h"
 #include "ui/properties/VLSpinboxT.h"
+#include "ui/widgets/PlugIn.h"
 #include "ui/widgets/VLPropertyItem.h"
 
 #include "PropertyTestSupport.h"

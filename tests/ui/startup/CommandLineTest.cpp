@@ -1,8 +1,8 @@
 // The command line at start: how it is read and joined, which command lines start-up takes, and
 // what a command line handed over by a later start may ask of the running program.
+#include "ui/mainwindow/LaunchTokens.h"
 #include "ui/startup/HandedOverCommandLine.h"
 #include "ui/startup/InitializeApplication.h"
-#include "ui/startup/LaunchTokens.h"
 
 #include "engine/core/VersionInfo.h"
 

@@ -1,7 +1,6 @@
 // The 3D window as a person uses it, on a real X screen: the inner frames, the graphics view and
 // its resizes, the drawing context, the update timer and its tick, mouse, wheel and key events
 // reaching the current 3D tool, the cursor, and a garment drawn in the window.
-#include "ui/dialogs/DialogInsertString.h"
 #include "ui/dialogs/ImportOBJTestSupport.h"
 #include "ui/mainwindow/DummyMainFrame.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
@@ -10,7 +9,8 @@
 #include "ui/views/GraphicsView.h"
 #include "ui/views/QtView3D.h"
 #include "ui/views/View3DWidget.h"
-#include "ui/views/ViewInputState.h"
+#include "ui/widgets/DialogInsertString.h"
+#include "ui/widgets/ViewInputState.h"
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"

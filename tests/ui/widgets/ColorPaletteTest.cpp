@@ -2,15 +2,15 @@
 // the eyedropper and Escape, OK and Cancel with the custom palette saved on the way out.
 #include "support/WidgetShots.h"
 
-#include "ui/dialogs/DialogInsertString.h"
-#include "ui/mainwindow/VeliraRuzivodiInterface.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/ColorSwatchFile.h"
+#include "ui/widgets/DialogInsertString.h"
 #include "ui/widgets/TitleBar.h"
 #include "ui/widgets/VLColorPalette.h"
 #include "ui/widgets/VLColorPalettePieces.h"
 #include "ui/widgets/VLColorSwatchChip.h"
 #include "ui/widgets/VLDockingBar.h"
+#include "ui/widgets/VeliraRuzivodiInterface.h"
 
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ProgramFolders.h"

@@ -4,10 +4,10 @@
 #include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
 
-#include "ui/mainwindow/VeliraRuzivodiInterface.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLElementList.h"
 #include "ui/widgets/VLListItemWidget.h"
+#include "ui/widgets/VeliraRuzivodiInterface.h"
 
 #include "engine/core/ElementType.h"
 #include "engine/core/MainFrameBase.h"

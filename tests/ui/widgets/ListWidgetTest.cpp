@@ -2,10 +2,10 @@
 // Ctrl and Shift, the row buttons, dragging a row out and dropping files on the list and its rows.
 #include "support/WidgetShots.h"
 
-#include "ui/mainwindow/VeliraRuzivodiInterface.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLListItemWidget.h"
 #include "ui/widgets/VLListWidget.h"
+#include "ui/widgets/VeliraRuzivodiInterface.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QTimer>

@@ -16,8 +16,8 @@ using namespace WidgetShots;
 
 namespace {
 
-// A property control with its binding part, as the typed controls are built.
-class BoundControl : public VLPropertyWidget, public VLSubPropertyItemT
+// A property control with the part of it a row knows, as the typed controls are built.
+class BoundControl : public VLPropertyWidget, public VLPropertyRowControl
 {
 public:
     explicit BoundControl(const QString& name) : VLPropertyWidget(nullptr)

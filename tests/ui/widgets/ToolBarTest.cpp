@@ -2,9 +2,9 @@
 // the right-click menu of tool bars and the focus going back to the window's central widget.
 #include "support/WidgetShots.h"
 
-#include "ui/mainwindow/VeliraRuzivodiInterface.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLToolBar.h"
+#include "ui/widgets/VeliraRuzivodiInterface.h"
 
 #include <QtCore/QTimer>
 #include <QtGui/QAction>

@@ -1,4 +1,4 @@
-#include "ui/views/ClickLabel.h"
+#include "ui/widgets/ClickLabel.h"
 
 #include <QtGui/QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "ui/dialogs/DialogInsertString.h"
+#include "ui/widgets/DialogInsertString.h"
 
 #include "ui/widgets/TitleBar.h"
 

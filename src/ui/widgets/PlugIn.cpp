@@ -1,4 +1,4 @@
-#include "ui/mainwindow/PlugIn.h"
+#include "ui/widgets/PlugIn.h"
 
 #include <array>
 #include <initializer_list>

@@ -10,9 +10,9 @@
 #include "ui/librarybrowser/FinderStatus.h"
 #include "ui/librarybrowser/FinderView.h"
 #include "ui/librarybrowser/FinderViewFileProvider.h"
-#include "ui/mainwindow/VeliraRuzivodiInterface.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLProgressBar.h"
+#include "ui/widgets/VeliraRuzivodiInterface.h"
 
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/Services.h"

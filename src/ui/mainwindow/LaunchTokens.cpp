@@ -1,4 +1,4 @@
-#include "ui/startup/LaunchTokens.h"
+#include "ui/mainwindow/LaunchTokens.h"
 
 #include "engine/core/VersionInfo.h"
 

@@ -1,4 +1,4 @@
-#include "ui/views/ViewInputState.h"
+#include "ui/widgets/ViewInputState.h"
 
 #include "engine/library/Library.h"
 

@@ -1,4 +1,4 @@
-#include "ui/startup/PopupButtonStyle.h"
+#include "ui/widgets/PopupButtonStyle.h"
 
 #include "ui/widgets/ColorAndStyleSheet.h"
 

@@ -1,3 +1,0 @@
-#include "ui/mainwindow/VeliraRuzivodiInterface.h"
-
-bool DragDropEnabled = true;

@@ -1,0 +1,3 @@
+#include "ui/widgets/VeliraRuzivodiInterface.h"
+
+bool DragDropEnabled = true;

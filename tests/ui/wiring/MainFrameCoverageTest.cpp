@@ -1,0 +1,251 @@
+// Every operation of the engine's interface to the main window (MainFrameBase) is either overridden
+// by the main window (VeliraRuzivodi) or waits, in the one table below, for the issue or subsystem
+// that builds it. The operations are read from the two headers, so that an operation added to the
+// interface without an implementation or a row fails here.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Operations the main window does not override yet (their base bodies do nothing or give an empty
+// answer), each with what builds it. A row leaves the table when its override lands; nothing is
+// ever added here.
+const std::map<std::string, std::string> kWaitingOperations = {
+    {"Show3DBackgroundMenu(int,int)", "issue 129 (context menus of the 2D and 3D windows)"},
+    {"ShowPinMenu(int,int)", "issue 129 (context menus of the 2D and 3D windows)"},
+    {"ShowPipingMenu(int,int)", "issue 129 (context menus of the 2D and 3D windows)"},
+    {"ShowEditClothMenu(int,int)", "issue 129 (context menus of the 2D and 3D windows)"},
+    {"Show3DSeamLineMenu(int,int)", "issue 129 (context menus of the 2D and 3D windows)"},
+    {"ShowAvatarMenu(int,int)", "issue 129 (context menus of the 2D and 3D windows)"},
+    {"Show2DBackgroundMenu(int,int)", "issue 129 (context menus of the 2D and 3D windows)"},
+    {"ShowPointMenu(int,int)", "issue 129 (context menus of the 2D and 3D windows)"},
+    {"ShowLineMenu(int,int)", "issue 129 (context menus of the 2D and 3D windows)"},
+    {"ShowSeamLinePairMenu(int,int)", "issue 129 (context menus of the 2D and 3D windows)"},
+    {"ShowThickLineMenu(int,int)", "issue 129 (context menus of the 2D and 3D windows)"},
+    {"ShowMenuForType26(int,int)", "issue 129 (context menus of the 2D and 3D windows)"},
+    {"ShowMenuForType27(int,int)", "issue 129 (context menus of the 2D and 3D windows)"},
+    {"ShowMenuForType32(int,int)", "issue 129 (context menus of the 2D and 3D windows)"},
+    {"ShowMenuForType33(int,int)", "issue 129 (context menus of the 2D and 3D windows)"},
+    {"ShowButtonMenu(int,int)", "issue 129 (context menus of the 2D and 3D windows)"},
+    {"ShowMenuForType55(int,int)", "issue 129 (context menus of the 2D and 3D windows)"},
+    {"ShowSketchMenu(int,int)", "issue 129 (context menus of the 2D and 3D windows)"},
+    {"ShowFabricPlacementMenu(int,int)", "issue 129 (context menus of the 2D and 3D windows)"},
+    {"ShowSpareMenu27(int,int)", "subsystem 12 (reserved: no Part gives the main window a body)"},
+    {"ShowSpareMenu28(int,int)", "subsystem 12 (reserved: no Part gives the main window a body)"},
+    {"ShowSpareMenu29(int,int)", "subsystem 12 (reserved: no Part gives the main window a body)"},
+    {"ShowSpareMenu30(int,int)", "subsystem 12 (reserved: no Part gives the main window a body)"},
+    {"ShowWindMenu(int,int)", "issue 129 (context menus of the 2D and 3D windows)"},
+    {"ShowTackMenu(int,int)", "issue 129 (context menus of the 2D and 3D windows)"},
+    {"ShowChalkMenu(int,int)", "issue 129 (context menus of the 2D and 3D windows)"},
+    {"ShowAvatarTapeMenu(int,int)", "issue 129 (context menus of the 2D and 3D windows)"},
+    {"Show3DPatternMenu(int,int,bool,bool)", "issue 129 (context menus of the 2D and 3D windows)"},
+    {"ShowCurvedPatternMenu(int,int,bool,bool)", "issue 129 (context menus of the 2D and 3D windows)"},
+    {"ShowPatternContextMenu(int,int,constvec2&)", "issue 129 (context menus of the 2D and 3D windows)"},
+    {"ShowViewContextMenu(int,int)", "issue 129 (context menus of the 2D and 3D windows)"},
+    {"ShowButtonTab()", "issue 112 (property editor dock, object trees and browser, side docking bars)"},
+    {"ShowSewingStyleTab()", "issue 112 (property editor dock, object trees and browser, side docking bars)"},
+    {"ShowFabricTab()", "issue 112 (property editor dock, object trees and browser, side docking bars)"},
+    {"ShowButtonholeTab()", "issue 112 (property editor dock, object trees and browser, side docking bars)"},
+    {"ShowGeneralTab()", "issue 112 (property editor dock, object trees and browser, side docking bars)"},
+    {"RefreshObjectTreeSelection()", "issue 112 (property editor dock, object trees and browser, side docking bars)"},
+    {"ShowPatternTextureMenu(int,int,constvec2&)", "issue 129 (context menus of the 2D and 3D windows)"},
+    {"ShowPrintTextureMenu(int,int,constvec2&)", "issue 129 (context menus of the 2D and 3D windows)"},
+    {"ShowPrintTextureEditMenu(int,int,constvec2&)", "issue 129 (context menus of the 2D and 3D windows)"},
+    {"ShowInternalShapeMenu(int,int,constvec2&)", "issue 129 (context menus of the 2D and 3D windows)"},
+    {"ResetStitchPropertyPages()", "issue 134 (topstitch, topstitch style and seam-line stitch pages)"},
+    {"ReservedHook40()", "subsystem 12 (reserved: no Part gives the main window a body)"},
+    {"UpdateObjectBrowserItems()", "issue 112 (property editor dock, object trees and browser, side docking bars)"},
+    {"UpdateSketchThumbnail()", "issue 149 (sketch editor)"},
+    {"UnselectAllSketches()", "issue 149 (sketch editor)"},
+    {"ResetPatternMarks()", "issue 118 (display options)"},
+    {"RefreshRenderPreview()", "issue 128 (external renderer link and preview thread)"},
+    {"ReservedHook63()", "subsystem 12 (reserved: no Part gives the main window a body)"},
+    {"DeselectButtonStyleItems()", "issue 135 (button and button style pages and lists)"},
+    {"DeselectButtonHoleStyleItems()", "issue 135 (button and button style pages and lists)"},
+    {"ShowButtonPresetDialog()", "issue 155 (button style preset popup)"},
+    {"RefreshColorwayEditor(bool)", "issue 136 (colorway editor slots, accessory maker)"},
+    {"TopStitchListOperation6()", "issue 134 (topstitch, topstitch style and seam-line stitch pages)"},
+    {"TopStitchListOperation7()", "issue 134 (topstitch, topstitch style and seam-line stitch pages)"},
+    {"TopStitchListOperation10()", "issue 134 (topstitch, topstitch style and seam-line stitch pages)"},
+    {"DeselectFabricListItems()", "issue 131 (material and fabric pages)"},
+    {"ReservedHook108()", "subsystem 12 (reserved: no Part gives the main window a body)"},
+    {"CloseAllAvatars()", "issue 130 (preferences, avatar, video, size list and gizmo commands)"},
+    {"ShowAccessoryMaker()", "issue 136 (colorway editor slots, accessory maker)"},
+    {"ShowDemarcationLineDialog()", "issue 140 (cut lines on the avatar)"},
+    {"FocusObjectBrowser()", "issue 112 (property editor dock, object trees and browser, side docking bars)"},
+    {"FocusArrangementTree()", "issue 112 (property editor dock, object trees and browser, side docking bars)"},
+    {"FocusSideWidget()", "issue 112 (property editor dock, object trees and browser, side docking bars)"},
+    {"ReservedHook137()", "subsystem 12 (reserved: no Part gives the main window a body)"},
+    {"ReservedHook139()", "subsystem 12 (reserved: no Part gives the main window a body)"},
+    {"RefreshSelectionMarks()", "issue 112 (property editor dock, object trees and browser, side docking bars)"},
+    {"DeleteSelectedArrangementItems()",
+     "issue 112 (property editor dock, object trees and browser, side docking bars)"},
+    {"DeleteSelectedPanItems()", "issue 112 (property editor dock, object trees and browser, side docking bars)"},
+    {"DeleteArrangementVolume(Element*)",
+     "issue 112 (property editor dock, object trees and browser, side docking bars)"},
+    {"DeleteArrangementPoint(Element*)",
+     "issue 112 (property editor dock, object trees and browser, side docking bars)"},
+    {"ShowSidePage1()", "issue 112 (property editor dock, object trees and browser, side docking bars)"},
+    {"ShowSidePage2()", "issue 112 (property editor dock, object trees and browser, side docking bars)"},
+    {"ShowSidePage3()", "issue 112 (property editor dock, object trees and browser, side docking bars)"},
+    {"ShowSidePage4()", "issue 112 (property editor dock, object trees and browser, side docking bars)"},
+    {"ShowNewFeaturesNotice()", "issue 161 (notices)"},
+    {"SetOverlaysVisible(constbool&)", "issue 111 (overlay icon panels)"},
+    {"RefreshObjectBrowserItem(Element*)",
+     "issue 112 (property editor dock, object trees and browser, side docking bars)"},
+    {"UpdateObjectBrowserItem(Element*)",
+     "issue 112 (property editor dock, object trees and browser, side docking bars)"},
+    {"SendRenderPreviewCommand(constQString&)", "issue 128 (external renderer link and preview thread)"},
+    {"ResizeRenderPreview(constQSize&)", "issue 128 (external renderer link and preview thread)"},
+    {"SelectButtonStyleItem(ButtonHeadStyle*)", "issue 135 (button and button style pages and lists)"},
+    {"SelectButtonHoleStyleItem(ButtonHoleStyle*)", "issue 135 (button and button style pages and lists)"},
+    {"SelectFabricListItem(Fabric*)", "issue 131 (material and fabric pages)"},
+    {"ReservedListHook109(constQStringList&)", "subsystem 12 (reserved: no Part gives the main window a body)"},
+    {"AskChoice(constQString&,constQString&,constQStringList&,int)", "issue 160 (list selector)"},
+    {"ChoosePatternSize(constQString&,constQStringList&,int&,int&)", "issue 154 (size selection dialog)"},
+    {"GrabFrameImage(QImage&,bool,bool)", "issue 129 (view capture and image saving)"},
+    {"GrabFrameImageAsShown(QImage&,bool)", "issue 129 (view capture and image saving)"},
+    {"SaveAvatarImages(constQString&,int)", "issue 129 (view capture and image saving)"},
+    {"SaveBatchImage(constQString&,constQSize&,conststd::vector<float>&,constQString&)",
+     "issue 129 (view capture and image saving)"},
+    {"ApplyPreferences(bool)", "issue 130 (preferences, avatar, video, size list and gizmo commands)"},
+    {"ExecuteCommand(constQString&)", "issue 154 (remote command execution)"},
+    {"GetView3DScreenOrigin(int&,int&)", "issue 111 (overlay icon panels)"},
+    {"AskPoseType(constQString&,AvatarRoot*,bool)", "issue 138 (pose and motion loading dialogs)"},
+    {"ShowPoseLoadDialog(constQString&,bool,bool&,int&)", "issue 138 (pose and motion loading dialogs)"},
+    {"ImportFbxFile(constQString&)", "issue 130 (preferences, avatar, video, size list and gizmo commands)"},
+    {"SetRecordingActionsEnabled(bool)", "issue 130 (preferences, avatar, video, size list and gizmo commands)"},
+    {"ReservedTextHook149(constQString&)", "subsystem 12 (reserved: no Part gives the main window a body)"},
+    {"UpdateGradingSizeList(constQStringList&)", "issue 154 (size selection dialog)"},
+    {"IsVideoCaptureVisible()", "issue 130 (preferences, avatar, video, size list and gizmo commands)"},
+    {"SaveHQImage(constQImage&)", "issue 129 (view capture and image saving)"},
+    {"RefreshSizeList(constQStringList&,int)", "issue 130 (preferences, avatar, video, size list and gizmo commands)"},
+    {"ApplyGizmoType(std::uint32_t)", "issue 130 (preferences, avatar, video, size list and gizmo commands)"},
+    {"ReleaseViewInteraction()", "issue 155 (small main-window services)"},
+    {"UpdateRenderQuality(bool)", "issue 135 (colorway items, editor and viewer)"},
+    {"RefreshMeasurePropertyPage()", "issue 133 (measure sections)"},
+    {"UpdateMeasureStates(conststd::vector<Measure*>&)", "issue 133 (measure sections)"},
+};
+
+std::string ReadSource(const std::string& relative)
+{
+    std::ifstream in(std::string(VELIRA_SOURCE_DIR) + "/" + relative);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The text without its comments.
+std::string WithoutComments(const std::string& text)
+{
+    static const std::regex comments(R"(/\*[\s\S]*?\*/|//[^\n]*)");
+    return std::regex_replace(text, comments, " ");
+}
+
+std::string Trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t\n");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\n") - first + 1);
+}
+
+// One operation's key: its name and its parameter types, without parameter names, default values,
+// blanks and the engine's namespace ("RefreshAllObjectTrees(Element*)").
+std::string Key(const std::string& name, const std::string& parameters)
+{
+    static const std::set<std::string> typeWords = {"int", "bool", "float", "double", "char", "const", "unsigned"};
+    std::string key = name + "(";
+    std::stringstream list(parameters);
+    std::string parameter;
+    bool first = true;
+    while (std::getline(list, parameter, ',')) {
+        parameter = Trimmed(parameter.substr(0, parameter.find('=')));
+        if (parameter.empty())
+            continue;
+        const auto lastBlank = parameter.find_last_of(" \t\n");
+        if (lastBlank != std::string::npos) {
+            const std::string last = parameter.substr(lastBlank + 1);
+            if (std::regex_match(last, std::regex(R"(\w+)")) && typeWords.count(last) == 0)
+                parameter = parameter.substr(0, lastBlank);
+        }
+        std::string compact;
+        for (char c : std::regex_replace(parameter, std::regex("Velira::"), ""))
+            if (c != ' ' && c != '\t' && c != '\n')
+                compact += c;
+        key += (first ? "" : ",") + compact;
+        first = false;
+    }
+    return key + ")";
+}
+
+// The virtual operations of MainFrameBase, the destructor left out.
+std::vector<std::string> InterfaceOperations()
+{
+    const std::string text = WithoutComments(ReadSource("src/engine/core/MainFrameBase.h"));
+    static const std::regex declaration(R"(virtual\s+[^;{}()]*?\b(~?\w+)\s*\(([^)]*)\))");
+    std::vector<std::string> operations;
+    for (std::sregex_iterator it(text.begin(), text.end(), declaration), end; it != end; ++it) {
+        const std::string name = (*it)[1];
+        if (name == "MainFrameBase" || name.front() == '~')
+            continue;
+        operations.push_back(Key(name, (*it)[2]));
+    }
+    return operations;
+}
+
+// What the main window declares with override.
+std::set<std::string> MainWindowOverrides()
+{
+    const std::string text = WithoutComments(ReadSource("src/ui/mainwindow/VeliraRuzivodi.h"));
+    static const std::regex declaration(R"(\b(\w+)\s*\(([^)]*)\)\s*(?:const\s*)?override\b)");
+    std::set<std::string> overrides;
+    for (std::sregex_iterator it(text.begin(), text.end(), declaration), end; it != end; ++it)
+        overrides.insert(Key((*it)[1], (*it)[2]));
+    return overrides;
+}
+
+} // namespace
+
+TEST(MainFrameCoverage, EveryOperationIsOverriddenOrWaitsForWhatBuildsIt)
+{
+    const std::vector<std::string> operations = InterfaceOperations();
+    // A header the reading no longer understands would give no operations at all.
+    ASSERT_GT(operations.size(), 150u);
+    ASSERT_EQ(std::set<std::string>(operations.begin(), operations.end()).size(), operations.size())
+        << "two operations read as one key";
+    const std::set<std::string> overrides = MainWindowOverrides();
+    for (const std::string& operation : operations) {
+        SCOPED_TRACE(operation);
+        const bool overridden = overrides.count(operation) != 0;
+        const auto waiting = kWaitingOperations.find(operation);
+        if (waiting == kWaitingOperations.end())
+            EXPECT_TRUE(overridden) << "the main window does not override it: implement it or name what builds it";
+        else
+            EXPECT_FALSE(overridden) << "the main window overrides it: take its row out of the waiting table ("
+                                     << waiting->second << ")";
+    }
+    for (const auto& [operation, owner] : kWaitingOperations) {
+        const bool known = std::find(operations.begin(), operations.end(), operation) != operations.end();
+        EXPECT_TRUE(known) << operation << " (" << owner << ") is no operation of MainFrameBase";
+    }
+}
+
+// The reading itself, on declarations written as the two headers write them.
+TEST(MainFrameCoverage, KeysIgnoreNamesDefaultsAndTheNamespace)
+{
+    EXPECT_EQ(Key("ShowPatternContextMenu", " int x, int y, const Velira::vec2& clicked"),
+              Key("ShowPatternContextMenu", "int, int, const vec2&"));
+    EXPECT_EQ(Key("RefreshAllObjectTrees", "Element* element"), "RefreshAllObjectTrees(Element*)");
+    EXPECT_NE(Key("RefreshAllObjectTrees", ""), Key("RefreshAllObjectTrees", "Element*"));
+    EXPECT_EQ(Key("SetOverlaysVisible", "const bool& visible = true"), "SetOverlaysVisible(constbool&)");
+    EXPECT_EQ(Key("IndexOfFabric", "const QString& name"), "IndexOfFabric(constQString&)");
+}
