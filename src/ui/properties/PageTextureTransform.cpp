@@ -33,9 +33,9 @@ FabricBox* TransformRow(QWidget* page, const QString& caption, bool zeroAllowed,
 {
     auto* control = new FabricBox(std::move(set), std::move(get), zeroAllowed, caption, page);
     control->ConnectSignals(false);
-    control->doubleSpinBox->setRange(-limit, limit);
+    control->spinBox->setRange(-limit, limit);
     if (decimals >= 0)
-        control->doubleSpinBox->setDecimals(decimals);
+        control->spinBox->setDecimals(decimals);
     control->ConnectSignals(true);
     return control;
 }

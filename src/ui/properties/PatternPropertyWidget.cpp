@@ -83,8 +83,8 @@ void SetLayerOf(Pattern& pattern, unsigned layer)
 void SetBoxRange(PatternDecimal* control, int decimals, double minimum, double maximum)
 {
     control->ConnectSignals(false);
-    control->doubleSpinBox->setDecimals(decimals);
-    control->doubleSpinBox->setRange(minimum, maximum);
+    control->spinBox->setDecimals(decimals);
+    control->spinBox->setRange(minimum, maximum);
     control->ConnectSignals(true);
 }
 
@@ -117,7 +117,7 @@ PatternPropertyWidget::~PatternPropertyWidget()
     // The page filters the control's spin box: the filter goes first, so that no event of the box's
     // own teardown reaches the page, and the control goes while the page is still whole.
     if (particleDistance != nullptr)
-        particleDistance->doubleSpinBox->removeEventFilter(this);
+        particleDistance->spinBox->removeEventFilter(this);
     delete particleDistance;
     particleDistance = nullptr;
 }
@@ -162,7 +162,7 @@ void PatternPropertyWidget::AddSimulationSection()
                                           tr("Particle Distance (mm)"), true, 5, contentWidget);
     particleDistance->setObjectName(QStringLiteral("Particle Distance (mm)"));
     SetBoxRange(particleDistance, 1, 1, 700);
-    particleDistance->doubleSpinBox->installEventFilter(this);
+    particleDistance->spinBox->installEventFilter(this);
     particleDistanceRow = AddSubPropertyItem(simulationSection, particleDistance, true);
 
     // A layer orders pieces against each other: it stays with the piece, not its twin.
@@ -305,9 +305,9 @@ void PatternPropertyWidget::OnEditingFinished()
 
 bool PatternPropertyWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (particleDistance == nullptr || watched != particleDistance->doubleSpinBox)
+    if (particleDistance == nullptr || watched != particleDistance->spinBox)
         return QWidget::eventFilter(watched, event);
-    QDoubleSpinBox* box = particleDistance->doubleSpinBox;
+    QDoubleSpinBox* box = particleDistance->spinBox;
     switch (event->type()) {
     case QEvent::KeyPress: {
         // Keyboard tracking is off: until the edit is committed this is the value before it.
@@ -350,7 +350,7 @@ bool PatternPropertyWidget::eventFilter(QObject* watched, QEvent* event)
 
 void PatternPropertyWidget::OnParticleDistanceWheel(QWheelEvent* wheel)
 {
-    QDoubleSpinBox* box = particleDistance->doubleSpinBox;
+    QDoubleSpinBox* box = particleDistance->spinBox;
     box->setFocus(Qt::MouseFocusReason);
     const QPoint delta = wheel->angleDelta();
     if (delta.y() != 0 && delta.x() == 0) {
@@ -366,7 +366,7 @@ bool PatternPropertyWidget::ApplyParticleDistance(VLDoubleSpinboxT<Pattern, floa
 {
     if (control == nullptr)
         return false;
-    QDoubleSpinBox* box = control->doubleSpinBox;
+    QDoubleSpinBox* box = control->spinBox;
     if (value == oldValue) {
         box->setValue(oldValue);
         return false;

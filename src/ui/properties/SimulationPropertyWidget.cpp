@@ -41,9 +41,9 @@ VLDoubleSpinboxT<Settings, float>* DecimalRow(QWidget* page, const QString& capt
 {
     auto* control = new VLDoubleSpinboxT<Settings, float>(std::move(set), std::move(get), true, caption, page);
     control->ConnectSignals(false);
-    control->doubleSpinBox->setRange(minimum, maximum);
+    control->spinBox->setRange(minimum, maximum);
     if (decimals >= 0)
-        control->doubleSpinBox->setDecimals(decimals);
+        control->spinBox->setDecimals(decimals);
     control->ConnectSignals(true);
     return control;
 }

@@ -1,6 +1,5 @@
 #include "ui/properties/VLDoubleSpinSlider.h"
 
-#include "ui/properties/VLSpinSlider.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLIcons.h"
 
@@ -208,26 +207,27 @@ void SetTexts(Ui::VLDoubleSpinSlider& form, const QString& caption, const QStrin
         form.lbPropertyScale->setText(unit);
 }
 
+namespace {
+
+SpinSliderSteps::LevelPair PairOf(Ui::VLDoubleSpinSlider& form)
+{
+    return {form.spinBox, form.hSlider, form.lbSliderNone, form.lbSliderModif};
+}
+
+// The focused look of the level box and the value line draws its border itself.
+const QLatin1String kSolidBorder(" border: 1px solid;");
+
+} // namespace
+
 void Connect(VLPropertyWidget* control, Ui::VLDoubleSpinSlider& form, bool connect)
 {
-    if (connect) {
-        QObject::connect(form.hSlider, &QSlider::valueChanged, control, &VLPropertyWidget::OnSliderValueChange,
-                         Qt::UniqueConnection);
-        QObject::connect(form.hSlider, &QSlider::sliderPressed, control, &VLPropertyWidget::OnSliderPress,
-                         Qt::UniqueConnection);
-        QObject::connect(form.hSlider, &QSlider::sliderReleased, control, &VLPropertyWidget::OnSliderRelease,
-                         Qt::UniqueConnection);
-        QObject::connect(form.spinBox, &QSpinBox::valueChanged, control, &VLPropertyWidget::OnEditingFinished,
-                         Qt::UniqueConnection);
+    SpinSliderSteps::ConnectLevelPair(control, PairOf(form), &VLPropertyWidget::OnEditingFinished,
+                                      &VLPropertyWidget::OnSliderValueChange, connect);
+    if (connect)
         QObject::connect(form.lineReal, &QLineEdit::editingFinished, control, &VLPropertyWidget::OnSetRealTextValue,
                          Qt::UniqueConnection);
-        return;
-    }
-    QObject::disconnect(form.hSlider, &QSlider::valueChanged, control, &VLPropertyWidget::OnSliderValueChange);
-    QObject::disconnect(form.hSlider, &QSlider::sliderPressed, control, &VLPropertyWidget::OnSliderPress);
-    QObject::disconnect(form.hSlider, &QSlider::sliderReleased, control, &VLPropertyWidget::OnSliderRelease);
-    QObject::disconnect(form.spinBox, &QSpinBox::valueChanged, control, &VLPropertyWidget::OnEditingFinished);
-    QObject::disconnect(form.lineReal, &QLineEdit::editingFinished, control, &VLPropertyWidget::OnSetRealTextValue);
+    else
+        QObject::disconnect(form.lineReal, &QLineEdit::editingFinished, control, &VLPropertyWidget::OnSetRealTextValue);
 }
 
 void ShowRealValueFrame(Ui::VLDoubleSpinSlider& form, bool open)
@@ -277,37 +277,6 @@ float GetValue(const Ui::VLDoubleSpinSlider& form)
 
 namespace {
 
-// The framed look of a number widget while it has the focus, keeping the text colour its style
-// sheet named (" color:" up to the next ";"), which goes to savedTextColour for the idle look.
-QString FocusedStyleSheet(const QString& current, QString& savedTextColour)
-{
-    savedTextColour.clear();
-    const QString key = QStringLiteral(" color:");
-    const int at = current.indexOf(key);
-    if (at >= 0) {
-        const int start = at + key.size();
-        const int end = current.indexOf(QLatin1Char(';'), start);
-        savedTextColour = current.mid(start, end < 0 ? -1 : end - start);
-    }
-    QString framed =
-        QStringLiteral("background-color: %1; border: 1px solid;border-left-color: %2; border-top-color: "
-                       "%2; border-right-color: %3; border-bottom-color: %3;")
-            .arg(g_colorAndStyleSheet.VL_BG_INPUTBOX_NORMAL_COLOR, g_colorAndStyleSheet.VL_BORDER_TOP_1DEPTH_COLOR,
-                 g_colorAndStyleSheet.VL_BORDER_BOTTOM_1DEPTH_COLOR);
-    if (at >= 0)
-        framed += QStringLiteral("color: %1;").arg(savedTextColour);
-    return framed;
-}
-
-QString IdleStyleSheet(const char* widgetClass, const QString& savedTextColour)
-{
-    const QString kind = QString::fromLatin1(widgetClass);
-    if (savedTextColour.isEmpty())
-        return QStringLiteral("%1{background-color: transparent; border-color: transparent;}").arg(kind);
-    return QStringLiteral("%1{background-color: transparent; border-color: transparent; color: %2;}")
-        .arg(kind, savedTextColour);
-}
-
 bool IsReturn(const QKeyEvent* key)
 {
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -322,58 +291,6 @@ bool SelectAllOnFirstClick(QLineEdit* edit)
     return true;
 }
 
-// The spin box and the slider act as one unit.
-bool FilterLevelWidget(Ui::VLDoubleSpinSlider& form, EditState& state, QEvent* event,
-                       const std::function<void()>& focusNext, const std::function<void()>& applySpinIfDifferent)
-{
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Escape) {
-            form.spinBox->setValue(state.savedLevel);
-            return false;
-        }
-        if (!IsReturn(key))
-            return false;
-        // Takes a typed level even where no other widget of the window takes the focus.
-        form.spinBox->interpretText();
-        if (focusNext)
-            focusNext();
-        if (form.spinBox->value() == state.savedLevel && applySpinIfDifferent)
-            applySpinIfDifferent();
-        return true;
-    }
-    case QEvent::FocusIn:
-        form.lbSliderNone->hide();
-        form.lbSliderModif->show();
-        state.wheelArmed = true;
-        state.savedLevel = form.spinBox->value();
-        form.spinBox->setStyleSheet(FocusedStyleSheet(form.spinBox->styleSheet(), state.savedTextColour));
-        form.hSlider->setStyleSheet(QString::fromLatin1(SpinSliderSteps::kHighlightedBarStyle));
-        return false;
-    case QEvent::FocusOut:
-        form.lbSliderNone->show();
-        form.lbSliderModif->hide();
-        form.spinBox->setStyleSheet(IdleStyleSheet("QSpinBox", state.savedTextColour));
-        form.hSlider->setStyleSheet(QString::fromLatin1(SpinSliderSteps::kPlainBarStyle));
-        return false;
-    case QEvent::Leave:
-        state.wheelArmed = false;
-        return false;
-    case QEvent::Wheel: {
-        auto* wheel = static_cast<QWheelEvent*>(event);
-        // Not armed: the parents take the wheel, so that the page scrolls.
-        if (state.wheelArmed)
-            SpinSliderSteps::StepByWheel(form.spinBox, wheel);
-        else
-            wheel->ignore();
-        return true;
-    }
-    default:
-        return false;
-    }
-}
-
 bool FilterValueLine(Ui::VLDoubleSpinSlider& form, EditState& state, QEvent* event,
                      const std::function<void()>& focusNext, const std::function<void()>& applyIfDifferent)
 {
@@ -382,13 +299,15 @@ bool FilterValueLine(Ui::VLDoubleSpinSlider& form, EditState& state, QEvent* eve
         form.lbRealNone->hide();
         form.lbRealModif->show();
         state.savedRealText = form.lineReal->text();
-        form.lineReal->setStyleSheet(FocusedStyleSheet(form.lineReal->styleSheet(), state.savedTextColour));
+        form.lineReal->setStyleSheet(
+            SpinSliderSteps::EditingStyleSheet(form.lineReal->styleSheet(), state.savedTextColour, kSolidBorder));
         state.skipRealText = false;
         return false;
     case QEvent::FocusOut:
         form.lbRealNone->show();
         form.lbRealModif->hide();
-        form.lineReal->setStyleSheet(IdleStyleSheet("QLineEdit", state.savedTextColour));
+        form.lineReal->setStyleSheet(
+            SpinSliderSteps::IdleStyleSheet(state.savedTextColour, QLatin1String("QLineEdit")));
         state.skipRealText = true;
         return false;
     case QEvent::KeyPress: {
@@ -421,7 +340,9 @@ bool Filter(Ui::VLDoubleSpinSlider& form, EditState& state, QObject* watched, QE
     if (watched == nullptr || event == nullptr)
         return false;
     if (watched == form.spinBox || watched == form.hSlider)
-        return FilterLevelWidget(form, state, event, focusNext, applySpinIfDifferent);
+        // The spin box and the slider act as one unit.
+        return SpinSliderSteps::FilterLevelPair(PairOf(form), state, event, kSolidBorder, focusNext,
+                                                applySpinIfDifferent);
     if (watched == form.lineReal)
         return FilterValueLine(form, state, event, focusNext, applyIfDifferent);
     if (event->type() != QEvent::MouseButtonPress)

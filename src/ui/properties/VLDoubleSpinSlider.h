@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/properties/VLPropertyWidgetT.h"
+#include "ui/properties/VLSpinSlider.h"
 
 #include <QtCore/QString>
 
@@ -57,22 +58,19 @@ public:
 // here, so that the looks, keys and wheel handling are compiled once.
 namespace DoubleSpinSliderSteps {
 
-struct EditState
+// The level box and the slider keep the spin sliders' state: savedValue is the level when either
+// last got the focus (Escape restores it, Return compares with it), savedTextColour the text
+// colour the focused widget's style sheet named then, and the wheel is armed by a focus-in and
+// disarmed when the pointer leaves.
+struct EditState : SpinSliderSteps::EditState
 {
     // Set when the value line loses focus: the display-only slot then skips the line's
     // editingFinished that follows.
     bool skipRealText = false;
     // Which level scale the control uses (PhysicalPropertyKind); fixed at construction.
     int kind = 0;
-    // The level when the spin box or the slider last got the focus: Escape restores it, Return
-    // compares with it.
-    int savedLevel = 0;
     // The value line's text when it last got the focus.
     QString savedRealText;
-    // The text colour the focused widget's style sheet named at that focus-in (empty when none).
-    QString savedTextColour;
-    // Set by a focus-in, cleared when the pointer leaves: only an armed control takes the wheel.
-    bool wheelArmed = false;
     // Digits after the point in the value line.
     int decimals = 2;
 };

@@ -95,7 +95,7 @@ public:
     {
         if (this->targetElements.size() < 2)
             return;
-        if (AnyDiffers(V(Velira::LevelToPhysicalValue(this->spinBox->value(), this->editState.kind))))
+        if (this->AnyTargetDiffers(V(Velira::LevelToPhysicalValue(this->spinBox->value(), this->editState.kind))))
             OnEditingFinished();
     }
     // Return over an unchanged value line: a mixed selection takes the shown value.
@@ -103,20 +103,10 @@ public:
     {
         if (this->targetElements.size() < 2)
             return;
-        if (AnyDiffers(this->GetValue()))
+        if (this->AnyTargetDiffers(this->GetValue()))
             OnSetRealTextValue();
     }
 
     // The bound elements' values at the last slider press, in binding order.
     std::vector<V> pressTimeValues;
-
-private:
-    bool AnyDiffers(const V& shown) const
-    {
-        for (const V& value : VLSubPropertyItemT::CollectValues<T, V>(this->targetElements, this->getter)) {
-            if (!VLPropertyValues::Same(value, shown))
-                return true;
-        }
-        return false;
-    }
 };

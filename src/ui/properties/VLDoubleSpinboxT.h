@@ -28,7 +28,7 @@ public:
         this->recordUndo = recordUndo ? 1 : 0;
         this->syncLevel = syncLevel;
         this->ConnectSignals(false);
-        this->doubleSpinBox->setRange(-1e9, 1e9);
+        this->spinBox->setRange(-1e9, 1e9);
         this->ConnectSignals(true);
     }
     VLDoubleSpinboxT(Setter set, Getter get, bool zeroAllowed, const QString& caption, QWidget* parent)
@@ -42,7 +42,7 @@ public:
         if (!this->CheckNonZeroValue())
             return;
         this->ConnectSignals(false);
-        this->ApplyValue(V(this->doubleSpinBox->value()));
+        this->ApplyValue(V(this->spinBox->value()));
         const std::vector<Velira::Element*> bound = this->targetElements;
         for (VLSubPropertyItemT* linked : linkedControls)
             linked->SetTargetElements(bound);
@@ -54,17 +54,7 @@ public:
     {
         if (!this->CheckNonZeroValue())
             return;
-        this->ConnectSignals(false);
-        const V shown = V(this->doubleSpinBox->value());
-        if (this->targetElements.size() >= 2) {
-            for (const V& value : VLSubPropertyItemT::CollectValues<T, V>(this->targetElements, this->getter)) {
-                if (!VLPropertyValues::Same(value, shown)) {
-                    this->ApplyValue(shown);
-                    break;
-                }
-            }
-        }
-        this->ConnectSignals(true);
+        this->ApplyShownWhereDifferent();
     }
 
     std::vector<VLSubPropertyItemT*> linkedControls;

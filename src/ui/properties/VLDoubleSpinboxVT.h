@@ -26,7 +26,7 @@ public:
         this->syncLevel = syncLevel;
         this->listGetter = FirstLineValue(accessors);
         this->ConnectSignals(false);
-        this->doubleSpinBox->setRange(-1e9, 1e9);
+        this->spinBox->setRange(-1e9, 1e9);
         this->ConnectSignals(true);
     }
 
@@ -38,7 +38,7 @@ public:
     void OnEditingFinished() override
     {
         this->ConnectSignals(false);
-        this->ApplyLineValue(accessors, V(this->doubleSpinBox->value()), this->recordUndo != 0, this->syncLevel);
+        this->ApplyLineValue(accessors, V(this->spinBox->value()), this->recordUndo != 0, this->syncLevel);
         this->ConnectSignals(true);
         emit this->vlEditingFinished();
     }
@@ -48,13 +48,9 @@ public:
     {
         if (this->targetElements.size() < 2)
             return;
-        const V shown = V(this->doubleSpinBox->value());
-        for (const std::vector<V>& lines : VLSubPropertyItemT::CollectLineVectors(this->targetElements, accessors)) {
-            if (!lines.empty() && !VLPropertyValues::Same(lines.front(), shown)) {
-                this->ApplyLineValue(accessors, shown, this->recordUndo != 0, this->syncLevel);
-                return;
-            }
-        }
+        const V shown = V(this->spinBox->value());
+        if (this->AnyFirstLineDiffers(accessors, shown))
+            this->ApplyLineValue(accessors, shown, this->recordUndo != 0, this->syncLevel);
     }
 
     Accessors accessors;

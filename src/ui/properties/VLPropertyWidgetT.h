@@ -64,6 +64,27 @@ public:
         return values.size() > 1;
     }
 
+    // True when a bound element of class T holds another value than the shown one (a NaN counts):
+    // what a Return on an unchanged value asks before it writes the value again.
+    bool AnyTargetDiffers(const V& shown) const
+    {
+        for (const V& value : CollectValues<T, V>(targetElements, getter)) {
+            if (!VLPropertyValues::Same(value, shown))
+                return true;
+        }
+        return false;
+    }
+    // The same for the per-line controls: a bound shape whose first selected line holds another
+    // value.
+    bool AnyFirstLineDiffers(const LineAccessors<T, V>& accessors, const V& shown) const
+    {
+        for (const std::vector<V>& lines : CollectLineVectors(targetElements, accessors)) {
+            if (!lines.empty() && !VLPropertyValues::Same(lines.front(), shown))
+                return true;
+        }
+        return false;
+    }
+
     // The control's edit: the value into every bound element, recorded as the control asks.
     void ApplyValue(const V& value) { ApplyToTargets<T, V>(getter, setter, value, recordUndo != 0, syncLevel); }
 

@@ -192,14 +192,14 @@ QVBoxLayout* AddStateIcons(const FramedLine& line, QLabel*& idle, QLabel*& editi
     return icons;
 }
 
-QString EditingStyleSheet(const QString& current, QString& savedTextColour)
+QString EditingStyleSheet(const QString& current, QString& savedTextColour, QLatin1String border)
 {
     savedTextColour.clear();
     QString framed =
-        QStringLiteral("background-color: %1;border-left-color: %2; border-top-color: %2; "
+        QStringLiteral("background-color: %1;%4border-left-color: %2; border-top-color: %2; "
                        "border-right-color: %3; border-bottom-color: %3;")
             .arg(g_colorAndStyleSheet.VL_BG_INPUTBOX_NORMAL_COLOR, g_colorAndStyleSheet.VL_BORDER_TOP_1DEPTH_COLOR,
-                 g_colorAndStyleSheet.VL_BORDER_BOTTOM_1DEPTH_COLOR);
+                 g_colorAndStyleSheet.VL_BORDER_BOTTOM_1DEPTH_COLOR, border);
     const QString key = QStringLiteral(" color:");
     const int at = current.indexOf(key);
     if (at >= 0) {
@@ -228,23 +228,37 @@ void Init(QWidget* control, Ui::VLSpinSlider& form, EditState& state)
     form.hSlider->setStyleSheet(QString::fromLatin1(kPlainBarStyle));
 }
 
+namespace {
+
+LevelPair PairOf(Ui::VLSpinSlider& form)
+{
+    return {form.spinBox, form.hSlider, form.labelNone, form.labelModif};
+}
+
+} // namespace
+
 void Connect(VLPropertyWidget* control, Ui::VLSpinSlider& form, bool connect)
 {
+    ConnectLevelPair(control, PairOf(form), &VLPropertyWidget::OnSetSpinValue, &VLPropertyWidget::OnSetSliderValue,
+                     connect);
+}
+
+void ConnectLevelPair(VLPropertyWidget* control, const LevelPair& pair, void (VLPropertyWidget::*onBox)(),
+                      void (VLPropertyWidget::*onSlider)(), bool connect)
+{
     if (connect) {
-        QObject::connect(form.spinBox, &QSpinBox::valueChanged, control, &VLPropertyWidget::OnSetSpinValue,
+        QObject::connect(pair.box, &QSpinBox::valueChanged, control, onBox, Qt::UniqueConnection);
+        QObject::connect(pair.slider, &QSlider::valueChanged, control, onSlider, Qt::UniqueConnection);
+        QObject::connect(pair.slider, &QSlider::sliderPressed, control, &VLPropertyWidget::OnSliderPress,
                          Qt::UniqueConnection);
-        QObject::connect(form.hSlider, &QSlider::valueChanged, control, &VLPropertyWidget::OnSetSliderValue,
-                         Qt::UniqueConnection);
-        QObject::connect(form.hSlider, &QSlider::sliderPressed, control, &VLPropertyWidget::OnSliderPress,
-                         Qt::UniqueConnection);
-        QObject::connect(form.hSlider, &QSlider::sliderReleased, control, &VLPropertyWidget::OnSliderRelease,
+        QObject::connect(pair.slider, &QSlider::sliderReleased, control, &VLPropertyWidget::OnSliderRelease,
                          Qt::UniqueConnection);
         return;
     }
-    QObject::disconnect(form.spinBox, &QSpinBox::valueChanged, control, &VLPropertyWidget::OnSetSpinValue);
-    QObject::disconnect(form.hSlider, &QSlider::valueChanged, control, &VLPropertyWidget::OnSetSliderValue);
-    QObject::disconnect(form.hSlider, &QSlider::sliderPressed, control, &VLPropertyWidget::OnSliderPress);
-    QObject::disconnect(form.hSlider, &QSlider::sliderReleased, control, &VLPropertyWidget::OnSliderRelease);
+    QObject::disconnect(pair.box, &QSpinBox::valueChanged, control, onBox);
+    QObject::disconnect(pair.slider, &QSlider::valueChanged, control, onSlider);
+    QObject::disconnect(pair.slider, &QSlider::sliderPressed, control, &VLPropertyWidget::OnSliderPress);
+    QObject::disconnect(pair.slider, &QSlider::sliderReleased, control, &VLPropertyWidget::OnSliderRelease);
 }
 
 void SetRange(Ui::VLSpinSlider& form, int minimum, int maximum)
@@ -282,12 +296,12 @@ void StepByWheel(QSpinBox* spinBox, QWheelEvent* event)
     event->accept();
 }
 
-QString IdleStyleSheet(const QString& savedTextColour)
+QString IdleStyleSheet(const QString& savedTextColour, QLatin1String widgetClass)
 {
     if (savedTextColour.isEmpty())
-        return QStringLiteral("QSpinBox{background-color: transparent; border-color: transparent;}");
-    return QStringLiteral("QSpinBox{background-color: transparent; border-color: transparent; color: %1;}")
-        .arg(savedTextColour);
+        return QStringLiteral("%1{background-color: transparent; border-color: transparent;}").arg(widgetClass);
+    return QStringLiteral("%1{background-color: transparent; border-color: transparent; color: %2;}")
+        .arg(widgetClass, savedTextColour);
 }
 
 std::optional<bool> FilterBoxEvent(QSpinBox* box, EditState& state, QEvent* event,
@@ -349,42 +363,28 @@ bool FilterClickIntoBox(QSpinBox* box, QObject* watched, QEvent* event, QLatin1S
     return false;
 }
 
-namespace {
-
-void ShowEditing(Ui::VLSpinSlider& form, EditState& state)
-{
-    form.labelNone->hide();
-    form.labelModif->show();
-    state.wheelArmed = true;
-    state.savedValue = form.spinBox->value();
-    form.spinBox->setStyleSheet(EditingStyleSheet(form.spinBox->styleSheet(), state.savedTextColour));
-    form.hSlider->setStyleSheet(QString::fromLatin1(kHighlightedBarStyle));
-}
-
-void ShowIdle(Ui::VLSpinSlider& form, const EditState& state)
-{
-    form.labelNone->show();
-    form.labelModif->hide();
-    form.spinBox->setStyleSheet(IdleStyleSheet(state.savedTextColour));
-    form.hSlider->setStyleSheet(QString::fromLatin1(kPlainBarStyle));
-}
-
-bool FilterNumberWidget(Ui::VLSpinSlider& form, EditState& state, QEvent* event, const std::function<void()>& focusNext,
-                        const std::function<void()>& applyIfDifferent)
+bool FilterLevelPair(const LevelPair& pair, EditState& state, QEvent* event, QLatin1String editingBorder,
+                     const std::function<void()>& focusNext, const std::function<void()>& applyIfUnchanged)
 {
     switch (event->type()) {
     case QEvent::FocusIn:
-        ShowEditing(form, state);
+        pair.idleIcon->hide();
+        pair.editingIcon->show();
+        state.wheelArmed = true;
+        state.savedValue = pair.box->value();
+        pair.box->setStyleSheet(EditingStyleSheet(pair.box->styleSheet(), state.savedTextColour, editingBorder));
+        pair.slider->setStyleSheet(QString::fromLatin1(kHighlightedBarStyle));
         return false;
     case QEvent::FocusOut:
-        ShowIdle(form, state);
+        pair.idleIcon->show();
+        pair.editingIcon->hide();
+        pair.box->setStyleSheet(IdleStyleSheet(state.savedTextColour));
+        pair.slider->setStyleSheet(QString::fromLatin1(kPlainBarStyle));
         return false;
     default:
-        return FilterBoxEvent(form.spinBox, state, event, focusNext, applyIfDifferent).value_or(false);
+        return FilterBoxEvent(pair.box, state, event, focusNext, applyIfUnchanged).value_or(false);
     }
 }
-
-} // namespace
 
 bool Filter(Ui::VLSpinSlider& form, EditState& state, QObject* watched, QEvent* event,
             const std::function<void()>& focusNext, const std::function<void()>& applyIfDifferent)
@@ -393,7 +393,7 @@ bool Filter(Ui::VLSpinSlider& form, EditState& state, QObject* watched, QEvent* 
         return false;
     const QString name = watched->objectName();
     if (name == QLatin1String("spinBox") || name == QLatin1String("hSlider"))
-        return FilterNumberWidget(form, state, event, focusNext, applyIfDifferent);
+        return FilterLevelPair(PairOf(form), state, event, QLatin1String(), focusNext, applyIfDifferent);
     return FilterClickIntoBox(form.spinBox, watched, event, QLatin1String("labelNone"), false);
 }
 

@@ -49,16 +49,20 @@ public:
 // that the looks and the key and wheel handling are compiled once.
 namespace SpinSliderSteps {
 
-// What the control remembers between focus-in and focus-out.
-struct EditState
+// What a number control remembers between focus-in and focus-out, for a value of type N.
+template <typename N>
+struct NumberEditState
 {
-    // The spin box's value at the last focus-in: Escape restores it, Return compares with it.
-    int savedValue = 0;
-    // The text colour the spin box's style sheet named at that focus-in (empty when none).
+    // The box's value at the last focus-in: Escape restores it, Return compares with it.
+    N savedValue{};
+    // The text colour the box's style sheet named at that focus-in (empty when none).
     QString savedTextColour;
-    // Set by a focus-in, cleared when the pointer leaves: only an armed control takes the wheel.
+    // Only an armed control takes the wheel (armed by a focus-in or a click, by control).
     bool wheelArmed = false;
 };
+// The whole-number controls' state: the wheel is armed by a focus-in and disarmed when the pointer
+// leaves.
+using EditState = NumberEditState<int>;
 
 // The slider bar of an idle control.
 extern const char* const kPlainBarStyle;
@@ -83,15 +87,34 @@ struct FramedLine
 FramedLine BuildFramedLine(QWidget* form, QSizePolicy::Policy captionPolicy);
 // Ends the line with "verticalLayout": the idle icon "lbNone" above the editing icon "lbEdit".
 QVBoxLayout* AddStateIcons(const FramedLine& line, QLabel*& idle, QLabel*& editing);
-// The framed look of a number box while it has the focus: the theme's input colours, and the text
-// colour the box's current style sheet names (" color:" up to the next ";"), which goes to
-// savedTextColour (empty when it names none) so that the idle look can keep it.
-QString EditingStyleSheet(const QString& current, QString& savedTextColour);
+// The framed look of a number box while it has the focus: the theme's input colours (after the
+// background, the given border, none by default), and the text colour the box's current style
+// sheet names (" color:" up to the next ";"), which goes to savedTextColour (empty when it names
+// none) so that the idle look can keep it.
+QString EditingStyleSheet(const QString& current, QString& savedTextColour, QLatin1String border = QLatin1String());
 
 // Builds the form on the control and watches its widgets with the control's event filter.
 void Init(QWidget* control, Ui::VLSpinSlider& form, EditState& state);
 // Connects (or disconnects) the spin box and slider signals to the control's slots.
 void Connect(VLPropertyWidget* control, Ui::VLSpinSlider& form, bool connect);
+// A level box and its slider, the two widgets every spin slider keeps on one value, with the state
+// icons beside the box.
+struct LevelPair
+{
+    QSpinBox* box = nullptr;
+    QSlider* slider = nullptr;
+    QLabel* idleIcon = nullptr;
+    QLabel* editingIcon = nullptr;
+};
+// Connects (or disconnects) the box's valueChanged to onBox, the slider's to onSlider, and the
+// slider's press and release to the control's OnSliderPress and OnSliderRelease.
+void ConnectLevelPair(VLPropertyWidget* control, const LevelPair& pair, void (VLPropertyWidget::*onBox)(),
+                      void (VLPropertyWidget::*onSlider)(), bool connect);
+// The pair's focus looks (the editing icon, the framed box with the given border, the highlighted
+// bar; focus-in also saves the value and arms the wheel), then its keys, leave and wheel as
+// FilterBoxEvent handles them.
+bool FilterLevelPair(const LevelPair& pair, EditState& state, QEvent* event, QLatin1String editingBorder,
+                     const std::function<void()>& focusNext, const std::function<void()>& applyIfUnchanged);
 // Slider and spin box ranges; the slider's page step is a tenth of the span.
 void SetRange(Ui::VLSpinSlider& form, int minimum, int maximum);
 void SetEnabled(Ui::VLSpinSlider& form, bool enabled);
@@ -100,8 +123,9 @@ void ShowCaptionStyle(Ui::VLSpinSlider& form, const QString& labelStyleSheet);
 // One single step per wheel notch (whole notches only), vertical wheels only; focuses the spin box.
 void StepByWheel(Ui::VLSpinSlider& form, QWheelEvent* event);
 void StepByWheel(QSpinBox* spinBox, QWheelEvent* event);
-// The plain look of a number box without the focus, in the text colour kept at its focus-in.
-QString IdleStyleSheet(const QString& savedTextColour);
+// The plain look of a number box (or other widget class) without the focus, in the text colour
+// kept at its focus-in.
+QString IdleStyleSheet(const QString& savedTextColour, QLatin1String widgetClass = QLatin1String("QSpinBox"));
 // A whole-number box's keys, the pointer leaving it and the wheel: Escape brings back the focus-in
 // value (applied like any edit); Return or Enter commits a typed number, moves the focus on and
 // then runs applyIfUnchanged when the value is the focus-in one; leaving disarms the wheel; an armed

@@ -73,13 +73,8 @@ public:
     {
         if (this->targetElements.size() < 2)
             return;
-        const V shown = V(this->spinBox->value());
-        for (const V& value : VLSubPropertyItemT::CollectValues<T, V>(this->targetElements, this->getter)) {
-            if (!VLPropertyValues::Same(value, shown)) {
-                OnSetSpinValue();
-                return;
-            }
-        }
+        if (this->AnyTargetDiffers(V(this->spinBox->value())))
+            OnSetSpinValue();
     }
 
     // Bound again to this control's elements after each edit through the spin box. Not owned.

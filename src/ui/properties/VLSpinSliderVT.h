@@ -72,13 +72,8 @@ public:
     {
         if (this->targetElements.size() < 2)
             return;
-        const V shown = V(this->spinBox->value());
-        for (const std::vector<V>& lines : VLSubPropertyItemT::CollectLineVectors(this->targetElements, accessors)) {
-            if (!lines.empty() && !VLPropertyValues::Same(lines.front(), shown)) {
-                OnSetSpinValue();
-                return;
-            }
-        }
+        if (this->AnyFirstLineDiffers(accessors, V(this->spinBox->value())))
+            OnSetSpinValue();
     }
 
     Accessors accessors;

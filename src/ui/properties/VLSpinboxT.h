@@ -30,13 +30,14 @@ public:
     {
         this->ConnectSignals(false);
         this->targetElements = elements;
-        SpinboxSteps::ShowCaptionStyle(*this, this->GetLabelStyleSheet(this->HasDifferingTargets()));
+        const bool differing = this->HasDifferingTargets();
+        this->ShowCaptionStyle(this->GetLabelStyleSheet(differing), differing);
         this->spinBox->setReadOnly(!this->editable);
         const std::vector<V> values = VLSubPropertyItemT::CollectValues<T, V>(this->targetElements, this->getter);
         if (values.empty()) {
             this->ShowRow(false);
         } else {
-            this->spinBox->setValue(static_cast<int>(values.front()));
+            this->ShowValue(values.front());
             this->ShowRow(true);
         }
         this->ConnectSignals(true);
@@ -51,18 +52,5 @@ public:
         emit this->vlEditingFinished();
     }
     // Return on an unchanged value: bound elements that hold another one take it.
-    void ApplyIfDifferent() override
-    {
-        this->ConnectSignals(false);
-        const V shown = V(this->spinBox->value());
-        if (this->targetElements.size() >= 2) {
-            for (const V& value : VLSubPropertyItemT::CollectValues<T, V>(this->targetElements, this->getter)) {
-                if (!VLPropertyValues::Same(value, shown)) {
-                    this->ApplyValue(shown);
-                    break;
-                }
-            }
-        }
-        this->ConnectSignals(true);
-    }
+    void ApplyIfDifferent() override { this->ApplyShownWhereDifferent(); }
 };

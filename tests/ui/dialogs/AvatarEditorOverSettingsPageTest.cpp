@@ -51,7 +51,7 @@ TEST_F(AvatarEditorOverSettingsPage, ItsTabsTakeTheFocusFromTheSettingsRowWhichC
     auto* timeStep =
         dynamic_cast<VLDoubleSpinboxT<Velira::SimulationProperties, float>*>(page->GetRegisteredControls().at(1));
     ASSERT_NE(timeStep, nullptr);
-    QDoubleSpinBox* box = timeStep->doubleSpinBox;
+    QDoubleSpinBox* box = timeStep->spinBox;
     QLineEdit* edit = box->findChild<QLineEdit*>();
     const int start = pattern->curStackPos;
 

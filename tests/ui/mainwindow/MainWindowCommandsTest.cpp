@@ -711,13 +711,13 @@ TEST_F(MainWindowCommands, TheDockShowsThePageOfWhatIsSelected)
     auto* timeStep =
         dynamic_cast<VLDoubleSpinboxT<SimulationProperties, float>*>(simulation->GetRegisteredControls().at(1));
     ASSERT_NE(timeStep, nullptr);
-    EXPECT_EQ(timeStep->doubleSpinBox->text(), QStringLiteral("0.020000"));
+    EXPECT_EQ(timeStep->spinBox->text(), QStringLiteral("0.020000"));
     const int before = editor->curStackPos;
-    QLineEdit* edit = timeStep->doubleSpinBox->findChild<QLineEdit*>();
+    QLineEdit* edit = timeStep->spinBox->findChild<QLineEdit*>();
     QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(5, edit->height() / 2));
-    QTest::keyClick(timeStep->doubleSpinBox, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(timeStep->doubleSpinBox, QStringLiteral("0.025"));
-    QTest::keyClick(timeStep->doubleSpinBox, Qt::Key_Return);
+    QTest::keyClick(timeStep->spinBox, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(timeStep->spinBox, QStringLiteral("0.025"));
+    QTest::keyClick(timeStep->spinBox, Qt::Key_Return);
     EXPECT_FLOAT_EQ(active.timeStep, 0.025f);
     EXPECT_EQ(editor->curStackPos, before + 1);
     float substep = 0.f;
@@ -732,7 +732,7 @@ TEST_F(MainWindowCommands, TheDockShowsThePageOfWhatIsSelected)
     simulation->findChild<QScrollArea*>()->ensureWidgetVisible(timeStep);
     QImage shot = Grab(window->propertyEditorDock, QStringLiteral("property-dock-simulation-page"));
     ASSERT_EQ(shot.size(), window->propertyEditorDock->size());
-    const QRect box = AreaIn(window->propertyEditorDock, timeStep->doubleSpinBox);
+    const QRect box = AreaIn(window->propertyEditorDock, timeStep->spinBox);
     ASSERT_TRUE(shot.rect().contains(box));
     EXPECT_GT(DistinctColours(shot, box), 2) << "the typed value shows";
     const QRect pageArea = AreaIn(window->propertyEditorDock, simulation);

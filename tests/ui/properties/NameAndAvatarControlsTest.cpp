@@ -81,10 +81,10 @@ public:
         };
         skinOffset = new VLDoubleSpinboxT<AvatarRoot, float>(&AvatarRoot::SetSkinOffset, skin, true,
                                                              QStringLiteral("Skin Offset"), this);
-        skinOffset->doubleSpinBox->setRange(0, 100);
+        skinOffset->spinBox->setRange(0, 100);
         friction = new VLDoubleSpinboxT<AvatarRoot, float>(&AvatarRoot::SetStaticFriction, staticFriction, true,
                                                            QStringLiteral("Static Friction Coefficient"), this);
-        friction->doubleSpinBox->setRange(0, 10);
+        friction->spinBox->setRange(0, 10);
         AddPropertyItem(skinOffset, baseLayout, true);
         AddPropertyItem(friction, baseLayout, true);
         AddSpacerLayout(baseLayout);
@@ -290,16 +290,16 @@ TEST_F(NameAndAvatarControls, AvatarValuesAreEditedWithUndoAndZeroIsAllowed)
     page.SetTargetElements({&body.root, &prop.root});
     // The first bound avatar's value; the caption tells that the two differ.
     const AvatarRoot* first = dynamic_cast<AvatarRoot*>(page.GetTargetElements().front());
-    EXPECT_FLOAT_EQ(float(page.skinOffset->doubleSpinBox->value()), const_cast<AvatarRoot*>(first)->GetSkinOffset());
+    EXPECT_FLOAT_EQ(float(page.skinOffset->spinBox->value()), const_cast<AvatarRoot*>(first)->GetSkinOffset());
     EXPECT_TRUE(page.skinOffset->label->styleSheet().contains(kError.name()));
 
-    TypeAndCommit(page.skinOffset->doubleSpinBox, QStringLiteral("1.5"));
+    TypeAndCommit(page.skinOffset->spinBox, QStringLiteral("1.5"));
     EXPECT_FLOAT_EQ(body.skin.GetThickness(), 1.5f);
     EXPECT_FLOAT_EQ(prop.skin.GetThickness(), 1.5f);
     EXPECT_EQ(Steps(), 1);
 
     // 0 passes without a message.
-    TypeAndCommit(page.friction->doubleSpinBox, QStringLiteral("0"));
+    TypeAndCommit(page.friction->spinBox, QStringLiteral("0"));
     EXPECT_FLOAT_EQ(body.root.GetStaticFriction(), 0.f);
     EXPECT_FLOAT_EQ(prop.root.GetStaticFriction(), 0.f);
     EXPECT_TRUE(boxes.shown.empty());
@@ -325,7 +325,7 @@ TEST_F(NameAndAvatarControls, SelectAllWithSameSkinOffsetSelectsTheEqualAvatarsO
     TestAvatar near(QStringLiteral("Near"), 2.01f);
     AvatarValuesPage page;
     ShowActive(page, QSize(300, 160));
-    page.skinOffset->doubleSpinBox->setDecimals(3);
+    page.skinOffset->spinBox->setDecimals(3);
     page.SetTargetElements({&body.root});
     near.root.Select();
     const QPoint caption = page.skinOffset->label->geometry().center() + page.skinOffset->frame->pos();

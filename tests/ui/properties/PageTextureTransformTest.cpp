@@ -134,12 +134,12 @@ TEST_F(TexturePage, SizesShowInTheDisplayUnitAndTheLockKeepsTheRatioInBothRows)
     auto* height = page->GetHeightControl(0);
     EXPECT_EQ(width->label->text(), QStringLiteral("Width (cm)"));
     EXPECT_EQ(height->label->text(), QStringLiteral("Height (cm)"));
-    EXPECT_EQ(width->doubleSpinBox->text(), QStringLiteral("20.00"));
-    EXPECT_EQ(height->doubleSpinBox->text(), QStringLiteral("10.00"));
+    EXPECT_EQ(width->spinBox->text(), QStringLiteral("20.00"));
+    EXPECT_EQ(height->spinBox->text(), QStringLiteral("10.00"));
     EXPECT_EQ(Steps(), 0);
 
     // Unlocked: a width of 30 cm is 300 mm; the height stays.
-    Type(width->doubleSpinBox, QStringLiteral("30"));
+    Type(width->spinBox, QStringLiteral("30"));
     EXPECT_FLOAT_EQ(base->m_Width, 300.f);
     EXPECT_FLOAT_EQ(base->m_Height, 100.f);
     EXPECT_EQ(Steps(), 1);
@@ -154,16 +154,16 @@ TEST_F(TexturePage, SizesShowInTheDisplayUnitAndTheLockKeepsTheRatioInBothRows)
     base->m_Width = 200.f;
     base->m_Height = 100.f;
     page->SetTargetElements({&fabric});
-    Type(width->doubleSpinBox, QStringLiteral("40"));
+    Type(width->spinBox, QStringLiteral("40"));
     EXPECT_FLOAT_EQ(base->m_Width, 400.f);
     EXPECT_FLOAT_EQ(base->m_Height, 200.f);
-    EXPECT_EQ(height->doubleSpinBox->text(), QStringLiteral("20.00"));
+    EXPECT_EQ(height->spinBox->text(), QStringLiteral("20.00"));
     EXPECT_EQ(Steps(), 3);
     // And the other way round.
-    Type(height->doubleSpinBox, QStringLiteral("10"));
+    Type(height->spinBox, QStringLiteral("10"));
     EXPECT_FLOAT_EQ(base->m_Height, 100.f);
     EXPECT_FLOAT_EQ(base->m_Width, 200.f);
-    EXPECT_EQ(width->doubleSpinBox->text(), QStringLiteral("20.00"));
+    EXPECT_EQ(width->spinBox->text(), QStringLiteral("20.00"));
 
     const QImage shot = Grab(page.get(), QStringLiteral("texture-transform-page"));
     ASSERT_EQ(shot.size(), page->size());
@@ -188,17 +188,17 @@ TEST_F(TexturePage, AnglesAreBroughtIntoOneTurnAndAZeroSizeIsRefused)
     };
     for (const Case& c : {Case{"-90", 270.f}, Case{"360", 0.f}, Case{"-360", 0.f}, Case{"45.5", 45.5f}}) {
         SCOPED_TRACE(c.typed);
-        Type(angle->doubleSpinBox, QLatin1String(c.typed));
+        Type(angle->spinBox, QLatin1String(c.typed));
         EXPECT_FLOAT_EQ(base->m_Angle, c.stored);
     }
 
     VeliraTest::RecordingMessageBoxService boxes;
     const int before = Steps();
-    Type(page->GetWidthControl(0)->doubleSpinBox, QStringLiteral("0"));
+    Type(page->GetWidthControl(0)->spinBox, QStringLiteral("0"));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Input a value higher than 0."));
     EXPECT_FLOAT_EQ(base->m_Width, 200.f);
-    EXPECT_EQ(page->GetWidthControl(0)->doubleSpinBox->value(), 200.0) << "the box goes back";
+    EXPECT_EQ(page->GetWidthControl(0)->spinBox->value(), 200.0) << "the box goes back";
     EXPECT_EQ(Steps(), before);
 }
 
@@ -207,8 +207,8 @@ TEST_F(TexturePage, TheBackFaceWithoutAMaterialOfItsOwnEditsTheFront)
     ShaderOption shader(nullptr, false, false);
     ASSERT_FALSE(fabric.useBackFace);
     std::unique_ptr<PageTextureTransform> page = Show(Material2D::kBack);
-    EXPECT_EQ(page->GetWidthControl(0)->doubleSpinBox->value(), 200.0);
-    Type(page->GetWidthControl(0)->doubleSpinBox, QStringLiteral("250"));
+    EXPECT_EQ(page->GetWidthControl(0)->spinBox->value(), 200.0);
+    Type(page->GetWidthControl(0)->spinBox, QStringLiteral("250"));
     EXPECT_FLOAT_EQ(base->m_Width, 250.f);
 }
 
@@ -233,9 +233,9 @@ TEST_F(TexturePage, MapRowsAreBuiltUnlessTheShaderIsStoredOffAndShownOnlyWithSha
         EXPECT_TRUE(page->GetWidthControl(1)->isVisible());
         EXPECT_TRUE(page->GetWidthControl(2)->isVisible());
         EXPECT_EQ(page->GetWidthControl(1)->label->text(), QStringLiteral("Normal Map Width (mm)"));
-        EXPECT_EQ(page->GetHeightControl(1)->doubleSpinBox->value(), 60.0);
-        EXPECT_EQ(page->GetHeightControl(2)->doubleSpinBox->value(), 1.0) << "no specular map reads 1 mm";
-        Type(page->GetAngleControl(1)->doubleSpinBox, QStringLiteral("30"));
+        EXPECT_EQ(page->GetHeightControl(1)->spinBox->value(), 60.0);
+        EXPECT_EQ(page->GetHeightControl(2)->spinBox->value(), 1.0) << "no specular map reads 1 mm";
+        Type(page->GetAngleControl(1)->spinBox, QStringLiteral("30"));
         EXPECT_FLOAT_EQ(normal->m_Angle, 30.f);
         EXPECT_FLOAT_EQ(base->m_Angle, 0.f);
         const QImage shot = Grab(page.get(), QStringLiteral("texture-transform-page-maps"));

@@ -197,7 +197,7 @@ TEST_F(PatternIntegerControls, ADecimalNumberIsTypedEscapedAndConfirmedOverThePi
     right.SetShrinkageWeftPercent(100.f);
     other.SetShrinkageWeftPercent(90.f);
     shrinkage.SetTargetElements({&left, &other});
-    QDoubleSpinBox* box = shrinkage.doubleSpinBox;
+    QDoubleSpinBox* box = shrinkage.spinBox;
     EXPECT_DOUBLE_EQ(box->value(), 100.0);
     EXPECT_EQ(shrinkage.label->styleSheet(), QStringLiteral("color: %1;").arg(kError.name()));
 

@@ -192,7 +192,7 @@ TEST_F(PatternPropertyPage, TwoSelectedPiecesShowTheirRows)
     page.SetTargetElements({&left, &other});
     using NameEditor = VLEditorT<Element, QString>;
     EXPECT_EQ(RowControl<NameEditor>(page, QStringLiteral("Name"))->ui.lineEdit->text(), QStringLiteral("Front"));
-    QDoubleSpinBox* distance = ParticleDistance()->doubleSpinBox;
+    QDoubleSpinBox* distance = ParticleDistance()->spinBox;
     EXPECT_DOUBLE_EQ(distance->value(), 20.0);
     EXPECT_DOUBLE_EQ(distance->minimum(), 1.0);
     EXPECT_DOUBLE_EQ(distance->maximum(), 700.0);
@@ -278,7 +278,7 @@ TEST_F(PatternPropertyPage, TheParticleDistanceRefusesZeroAndAsksBeforeASlowValu
     left.SetMeshResolution(20.f);
     right.SetMeshResolution(20.f);
     page.SetTargetElements({&left});
-    QDoubleSpinBox* box = ParticleDistance()->doubleSpinBox;
+    QDoubleSpinBox* box = ParticleDistance()->spinBox;
     {
         VeliraTest::RecordingMessageBoxService boxes;
         TypeAndCommit(box, QStringLiteral("0"));
@@ -336,7 +336,7 @@ TEST_F(PatternPropertyPage, TheParticleDistanceWheelAndEscape)
     left.SetMeshResolution(6.f);
     page.SetTargetElements({&left});
     page.resize(340, 300);
-    QDoubleSpinBox* box = ParticleDistance()->doubleSpinBox;
+    QDoubleSpinBox* box = ParticleDistance()->spinBox;
     auto* scroll = page.findChild<QScrollArea*>();
     ASSERT_NE(scroll, nullptr);
     ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0) << "the column is longer than the page";
@@ -388,21 +388,19 @@ TEST_F(PatternPropertyPage, LayerShrinkageThicknessAndPressure)
     }
     EXPECT_EQ(Steps(), 2);
 
-    TypeAndCommit(RowControl<Decimal>(page, QStringLiteral("Shrinkage Weft (%)"))->doubleSpinBox, QStringLiteral("95"));
+    TypeAndCommit(RowControl<Decimal>(page, QStringLiteral("Shrinkage Weft (%)"))->spinBox, QStringLiteral("95"));
     EXPECT_FLOAT_EQ(left.ShrinkageWeft, 0.95f);
     EXPECT_FLOAT_EQ(right.ShrinkageWeft, 0.95f);
-    TypeAndCommit(RowControl<Decimal>(page, QStringLiteral("Shrinkage Warp (%)"))->doubleSpinBox,
-                  QStringLiteral("110"));
+    TypeAndCommit(RowControl<Decimal>(page, QStringLiteral("Shrinkage Warp (%)"))->spinBox, QStringLiteral("110"));
     EXPECT_FLOAT_EQ(left.ShrinkageWarp, 1.1f);
-    TypeAndCommit(RowControl<Decimal>(page, QStringLiteral("Thickness - Simulation (mm)"))->doubleSpinBox,
+    TypeAndCommit(RowControl<Decimal>(page, QStringLiteral("Thickness - Simulation (mm)"))->spinBox,
                   QStringLiteral("1.5"));
     EXPECT_FLOAT_EQ(left.SimulationThickness, 1.5f);
-    TypeAndCommit(RowControl<Decimal>(page, QStringLiteral("Thickness - Rendering (mm)"))->doubleSpinBox,
+    TypeAndCommit(RowControl<Decimal>(page, QStringLiteral("Thickness - Rendering (mm)"))->spinBox,
                   QStringLiteral("2.25"));
     EXPECT_FLOAT_EQ(left.VisualThickness, 2.25f);
     EXPECT_EQ(Steps(), 6);
-    EXPECT_DOUBLE_EQ(RowControl<Decimal>(page, QStringLiteral("Thickness - Rendering (mm)"))->doubleSpinBox->minimum(),
-                     0.1);
+    EXPECT_DOUBLE_EQ(RowControl<Decimal>(page, QStringLiteral("Thickness - Rendering (mm)"))->spinBox->minimum(), 0.1);
 
     // Pressure: dragged level by level, each written at once, one step at the release.
     auto* pressure = RowControl<VLDoubleSpinSliderT<Pattern, float>>(page, QStringLiteral("Pressure"));
@@ -434,7 +432,7 @@ TEST(PatternPropertyPageUnits, TheLeastThicknessFollowsTheDisplayUnit)
     Library::GetState().lengthUnit = 3;
     PatternPropertyWidget page(nullptr);
     Library::GetState().lengthUnit = unit;
-    EXPECT_DOUBLE_EQ(RowControl<Decimal>(page, QStringLiteral("Thickness - Simulation (mm)"))->doubleSpinBox->minimum(),
+    EXPECT_DOUBLE_EQ(RowControl<Decimal>(page, QStringLiteral("Thickness - Simulation (mm)"))->spinBox->minimum(),
                      0.01);
 }
 
@@ -458,8 +456,8 @@ TEST(PatternPropertyPageSwitches, TheFeatureSwitchesDecideWhichRowsAreBuilt)
     auto* grain = RowControl<Decimal>(page, QStringLiteral("Grain Direction"));
     ASSERT_NE(grain, nullptr);
     EXPECT_TRUE(grain->isVisible()) << "the fabric section starts open";
-    EXPECT_DOUBLE_EQ(grain->doubleSpinBox->minimum(), -360.0);
-    TypeAndCommit(grain->doubleSpinBox, QStringLiteral("45"));
+    EXPECT_DOUBLE_EQ(grain->spinBox->minimum(), -360.0);
+    TypeAndCommit(grain->spinBox, QStringLiteral("45"));
     EXPECT_FLOAT_EQ(piece.grainAngle, 45.f);
     Library::GetPatternEditor()->RemoveGarmentUndoRecords();
 }

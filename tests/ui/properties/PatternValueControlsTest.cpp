@@ -50,8 +50,8 @@ public:
         particleDistance =
             new VLDoubleSpinboxT<Pattern, float>(&Pattern::SetMeshResolution, &Pattern::GetMeshResolution, false,
                                                  QStringLiteral("Particle Distance (mm)"), true, 5, this);
-        particleDistance->doubleSpinBox->setDecimals(1);
-        particleDistance->doubleSpinBox->setRange(0, 100);
+        particleDistance->spinBox->setDecimals(1);
+        particleDistance->spinBox->setRange(0, 100);
         layer = new VLSpinboxT<Pattern, unsigned>(SetPieceLayer, PieceLayer, QStringLiteral("Layer"), this);
         layer->includeTwins = false;
         faceCount = new VLEditorT<Pattern, QString>(
@@ -122,7 +122,7 @@ TEST_F(PatternValueControls, ZeroIsRefusedAndADistanceReachesTheTwinAsOneRebuild
     left.SetMeshResolution(20.f);
     right.SetMeshResolution(20.f);
     page.SetTargetElements({&left});
-    QDoubleSpinBox* box = page.particleDistance->doubleSpinBox;
+    QDoubleSpinBox* box = page.particleDistance->spinBox;
     EXPECT_DOUBLE_EQ(box->value(), 20.0);
 
     // 0: the message, the box back at its value, nothing written or recorded.

@@ -208,13 +208,13 @@ TEST_F(PerLineControls, ASegmentLengthTypedIntoTheDecimalBoxReachesTheSelectedLi
     length.SetTargetElements({&left});
     ASSERT_EQ(left.GetSegmentLength().size(), 1u);
     const float before = left.GetSegmentLength().front();
-    EXPECT_FLOAT_EQ(static_cast<float>(length.doubleSpinBox->value()), before);
+    EXPECT_FLOAT_EQ(static_cast<float>(length.spinBox->value()), before);
 
-    QLineEdit* edit = length.doubleSpinBox->findChild<QLineEdit*>();
+    QLineEdit* edit = length.spinBox->findChild<QLineEdit*>();
     QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(10, edit->height() / 2));
-    QTest::keyClick(length.doubleSpinBox, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(length.doubleSpinBox, QString::number(before / 2.f));
-    QTest::keyClick(length.doubleSpinBox, Qt::Key_Return);
+    QTest::keyClick(length.spinBox, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(length.spinBox, QString::number(before / 2.f));
+    QTest::keyClick(length.spinBox, Qt::Key_Return);
     EXPECT_NEAR(left.GetSegmentLength().front(), before / 2.f, 1e-3f);
     EXPECT_NEAR(right.GetSegmentLength().front(), before / 2.f, 1e-3f) << "the twin's line too";
     EXPECT_EQ(Steps(), 1);

@@ -129,7 +129,7 @@ protected:
         EXPECT_NE(control, nullptr) << "row " << row;
         return control;
     }
-    QDoubleSpinBox* Decimal(SettingsRow row) const { return Control<VLDoubleSpinboxT<Settings, float>>(row)->doubleSpinBox; }
+    QDoubleSpinBox* Decimal(SettingsRow row) const { return Control<VLDoubleSpinboxT<Settings, float>>(row)->spinBox; }
     QSpinBox* Count(SettingsRow row) const { return Control<VLSpinSliderT<Settings, int>>(row)->spinBox; }
     QCheckBox* Flag(SettingsRow row) const { return Control<VLCheckboxT<Settings, bool>>(row)->checkBox; }
     QComboBox* Choice(SettingsRow row) const { return Control<VLComboBoxT<Settings, int>>(row)->comboBox; }
@@ -182,8 +182,8 @@ TEST_F(SimulationPropertyPage, NewSettingsShowTheirDefaultsAndCheckTheNormalActi
     EXPECT_EQ(Count(Threads)->value(), 1);
     EXPECT_EQ(Decimal(GroundHeight)->text(), QStringLiteral("0.00"));
     EXPECT_EQ(Decimal(AvoidanceStiffness)->text(), QStringLiteral("0.001000"));
-    for (SettingsRow on : {GroundCollision, AvatarTriangleVertex, SelfTriangleVertex, SelfEdgeEdge, ProximityVertexTriangle,
-                   ProximityEdgeEdge, IntersectionResolution, LayerBased})
+    for (SettingsRow on : {GroundCollision, AvatarTriangleVertex, SelfTriangleVertex, SelfEdgeEdge,
+                           ProximityVertexTriangle, ProximityEdgeEdge, IntersectionResolution, LayerBased})
         EXPECT_TRUE(Flag(on)->isChecked()) << "row " << on;
     EXPECT_FALSE(Flag(AvatarVertexTriangle)->isChecked());
     EXPECT_TRUE(Checked("actionNormal_Simulation"));

@@ -1089,16 +1089,16 @@ TEST_F(View3DWindowTest, TicksThatChangeNothingDrawNothingWhileEachChangeDraws)
             control != nullptr && control->label->text() == QStringLiteral("Thickness - Rendering (mm)"))
             thickness = control;
     ASSERT_NE(thickness, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return thickness->doubleSpinBox->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thickness->spinBox->isVisible(); }));
     EXPECT_TRUE(rests());
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     before = scene->framesDrawn;
-    QTest::mouseClick(thickness->doubleSpinBox, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return thickness->doubleSpinBox->hasFocus(); }));
-    QTest::keyClick(thickness->doubleSpinBox, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(thickness->doubleSpinBox, QStringLiteral("4"));
-    QTest::keyClick(thickness->doubleSpinBox, Qt::Key_Return);
+    QTest::mouseClick(thickness->spinBox, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thickness->spinBox->hasFocus(); }));
+    QTest::keyClick(thickness->spinBox, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(thickness->spinBox, QStringLiteral("4"));
+    QTest::keyClick(thickness->spinBox, Qt::Key_Return);
     EXPECT_FLOAT_EQ(piece->VisualThickness, 4.f);
     EXPECT_TRUE(drawsAfter(before)) << "property change";
     EXPECT_TRUE(rests());
