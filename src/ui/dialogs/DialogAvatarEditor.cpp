@@ -1,8 +1,7 @@
 #include "ui/dialogs/DialogAvatarEditor.h"
 
+#include "ui/dialogs/AccessoryListWidget.h"
 #include "ui/dialogs/AvatarListWidget.h"
-#include "ui/dialogs/HairListWidget.h"
-#include "ui/dialogs/ShoesListWidget.h"
 
 #include "engine/avatar/Avatar.h"
 #include "engine/core/MainFrameBase.h"
@@ -69,8 +68,10 @@ DialogAvatarEditor::DialogAvatarEditor(Velira::DialogHost* mainWindow)
         return list;
     };
     avatarList = makeList(new AvatarListWidget(scrollAreaWidgetContents_100), avatarListGridLayout);
-    hairList = makeList(new HairListWidget(scrollAreaWidgetContents_100), hairListGridLayout);
-    shoesList = makeList(new ShoesListWidget(scrollAreaWidgetContents_100), shoesListGridLayout);
+    hairList =
+        makeList(new AccessoryListWidget(AccessoryListWidget::Hair, scrollAreaWidgetContents_100), hairListGridLayout);
+    shoesList = makeList(new AccessoryListWidget(AccessoryListWidget::Shoes, scrollAreaWidgetContents_100),
+                         shoesListGridLayout);
 
     // The form's bottom row is not used by this editor.
     for (QPushButton* button : {closeButton, openButton, saveButton}) {

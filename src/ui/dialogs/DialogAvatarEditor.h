@@ -7,15 +7,14 @@
 
 #include <vector>
 
+class AccessoryListWidget;
 class AvatarListWidget;
-class HairListWidget;
 class QCloseEvent;
 class QListWidget;
 class QListWidgetItem;
 class QSettings;
 class QKeyEvent;
 class QShowEvent;
-class ShoesListWidget;
 
 namespace Velira {
 class DialogHost;
@@ -111,8 +110,8 @@ public:
     Velira::TitleBar* titleBar = nullptr;
     int displayUnit = 3;
     AvatarListWidget* avatarList = nullptr;
-    HairListWidget* hairList = nullptr;
-    ShoesListWidget* shoesList = nullptr;
+    AccessoryListWidget* hairList = nullptr;
+    AccessoryListWidget* shoesList = nullptr;
     // Mirrors of the stored "defaultSettingCheckBox" and "dialogOpenCheckBox".
     bool keepSettingAtStartup = false;
     bool dontShowAgain = false;

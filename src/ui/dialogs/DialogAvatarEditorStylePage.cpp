@@ -3,9 +3,8 @@
 // type, and the last chosen style is kept in the store "AvatarEditor", group "AvatarStyle".
 #include "ui/dialogs/DialogAvatarEditor.h"
 
+#include "ui/dialogs/AccessoryListWidget.h"
 #include "ui/dialogs/AvatarListWidget.h"
-#include "ui/dialogs/HairListWidget.h"
-#include "ui/dialogs/ShoesListWidget.h"
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"

@@ -3,10 +3,9 @@
 // The main window with its avatar editor on a real X screen, as the program makes them, and what
 // a person does with them: the editor opened through "Avatar Editor", its pages chosen with the
 // mouse, wheel turns over its widgets, and avatars loaded from the program's own avatar files.
+#include "ui/dialogs/AccessoryListWidget.h"
 #include "ui/dialogs/AvatarListWidget.h"
 #include "ui/dialogs/DialogAvatarEditor.h"
-#include "ui/dialogs/HairListWidget.h"
-#include "ui/dialogs/ShoesListWidget.h"
 #include "ui/mainwindow/ApplicationStyleSheet.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/views/QtView3D.h"
