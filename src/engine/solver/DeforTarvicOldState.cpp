@@ -5,6 +5,7 @@
 
 #include "engine/core/util/BinaryRecord.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -71,6 +72,14 @@ ConstraintCode StoredCode(int32_t code)
 {
     // Only fixed vertices keep their code: contacts are found again.
     return code == static_cast<int32_t>(ConstraintCode::Fixed) ? ConstraintCode::Fixed : ConstraintCode::Free;
+}
+
+// Sizes records to count and reads each in turn; false at the first record that cannot be read.
+template <class Record, class ReadOne>
+bool ReadEach(std::vector<Record>& records, std::size_t count, ReadOne readOne)
+{
+    records.assign(count, Record());
+    return std::all_of(records.begin(), records.end(), readOne);
 }
 
 bool ReadBinaryTriangle(std::FILE* file, int version, DeforTarvicTriangle& t)
@@ -240,30 +249,21 @@ bool DeforTarvic::ReadBinaryState(std::FILE* file, int version)
 
     if (!BinaryRecord::Fits(file, triangleCount, BinaryTriangleBytes(version)))
         return false;
-    elements.triangleRecords.assign(triangleCount, DeforTarvicTriangle());
-    for (DeforTarvicTriangle& triangle : elements.triangleRecords) {
-        if (!ReadBinaryTriangle(file, version, triangle))
-            return false;
-    }
+    if (!ReadEach(elements.triangleRecords, triangleCount,
+                  [&](DeforTarvicTriangle& triangle) { return ReadBinaryTriangle(file, version, triangle); }))
+        return false;
 
     uint32_t wings = 0;
     if (!Raw(file, wings) || !BinaryRecord::Fits(file, wings, kBinaryWingBytes))
         return false;
-    elements.bendingWings.assign(wings, BendingWing());
-    for (BendingWing& wing : elements.bendingWings) {
-        if (!ReadBinaryWing(file, version, wing))
-            return false;
-    }
+    if (!ReadEach(elements.bendingWings, wings, [&](BendingWing& wing) { return ReadBinaryWing(file, version, wing); }))
+        return false;
 
     int32_t springs = 0;
     if (!Raw(file, springs) || springs < 0 || !BinaryRecord::Fits(file, uint64_t(springs), kBinarySpringBytes))
         return false;
-    elements.springs.assign(std::size_t(springs), DeforTarvicSpring());
-    for (DeforTarvicSpring& spring : elements.springs) {
-        if (!spring.Read(file, version))
-            return false;
-    }
-    return true;
+    return ReadEach(elements.springs, std::size_t(springs),
+                    [&](DeforTarvicSpring& spring) { return spring.Read(file, version); });
 }
 
 bool DeforTarvic::ReadTextState(std::FILE* file, int version)
@@ -320,23 +320,17 @@ bool DeforTarvic::ReadTextState(std::FILE* file, int version)
     // A text bending element holds at least 25 numbers of two characters.
     if (!TextCount(file, "BendingWingCount:", 50, wings))
         return false;
-    elements.bendingWings.assign(std::size_t(wings), BendingWing());
-    for (BendingWing& wing : elements.bendingWings) {
-        if (!ReadTextWing(file, version, wing))
-            return false;
-    }
+    if (!ReadEach(elements.bendingWings, std::size_t(wings),
+                  [&](BendingWing& wing) { return ReadTextWing(file, version, wing); }))
+        return false;
 
     int32_t springs = 0;
     int32_t seamSprings = 0;
     // A text spring holds at least six numbers of two characters.
     if (!TextCount(file, "SpringCount:", 12, springs) || !Keyword(file, "SeamSpringCount:") || !Int(file, seamSprings))
         return false;
-    elements.springs.assign(std::size_t(springs), DeforTarvicSpring());
-    for (DeforTarvicSpring& spring : elements.springs) {
-        if (!spring.Read(file, version))
-            return false;
-    }
-    return true;
+    return ReadEach(elements.springs, std::size_t(springs),
+                    [&](DeforTarvicSpring& spring) { return spring.Read(file, version); });
 }
 
 } // namespace Velira
