@@ -4,7 +4,9 @@
 # options), so that running after testing builds nothing again.
 #
 # The first run also makes the asset folder the program looks for (Documents/VD5/Assets_ver_2.3.52
-# with its sub-folders) and puts the shipped avatars into it; what is there already stays.
+# with its sub-folders) and copies into it what the program ships for it (data/Assets, in the asset
+# folder's own layout: the appearance files, the palette, the pictures, the button styles, the avatars
+# and the default project); a file the user has there already is never overwritten.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=${VELIRA_JOBS:-$(nproc)}
@@ -23,8 +25,11 @@ assets="$documents/VD5/Assets_ver_2.3.52"
 for folder in Garment Avatar/Body Avatar/Hanger Avatar/Pose Materials/Shoulder_Pad Avatar/Motion; do
     mkdir -p "$assets/$folder"
 done
-for avatar in "$here"/data/Avatar/Body/*.avt; do
-    [ -e "$assets/Avatar/Body/$(basename "$avatar")" ] || cp "$avatar" "$assets/Avatar/Body/"
+(cd "$here/data/Assets" && find . -type f -print0) | while IFS= read -r -d '' file; do
+    if [ ! -e "$assets/$file" ]; then
+        mkdir -p "$(dirname "$assets/$file")"
+        cp "$here/data/Assets/$file" "$assets/$file"
+    fi
 done
 
 exec "$build/src/app/velira" "$@"

@@ -7,6 +7,8 @@
 
 #include <QtCore/QDir>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 using namespace Velira;
@@ -61,6 +63,17 @@ void CheckList(const DXFDrawing& drawing, const DXFEntityList& list, std::set<st
             OracleFailed(kTarget, "a stored entity's data is not of its type");
         if (const auto* insert = std::get_if<DXFStoredInsert>(&entity.data); insert && !blockIds.count(insert->blockId))
             OracleFailed(kTarget, "an INSERT names a block the store does not hold");
+        // What the reader parses is a number or 0, never infinite or undefined: the pattern import
+        // computes with the vertices, bulges and widths as they stand.
+        if (const auto* polyline = std::get_if<DXFStoredPolyline>(&entity.data)) {
+            const bool finite =
+                std::isfinite(polyline->constantWidth) &&
+                std::all_of(polyline->vertices.begin(), polyline->vertices.end(), [](const DXFVertex& v) {
+                    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::isfinite(v.bulge);
+                });
+            if (!finite)
+                OracleFailed(kTarget, "a polyline holds a value that is no number");
+        }
     }
 }
 
@@ -101,11 +114,14 @@ bool Run(const std::uint8_t* data, std::size_t size)
 void WriteSeeds(std::vector<QByteArray>& seeds)
 {
     // Nothing of the program writes DXF yet: the seeds are the hand-laid pattern file with each
-    // line end, and the files another DXF writer made for the tests.
+    // line end, and the files other DXF writers made for the tests: LWPOLYLINEs, TEXTs and an MTEXT
+    // among them, in the releases from R10 to 2013.
     for (const char* lineEnd : {"\r\n", "\n", "\r"})
         seeds.push_back(VeliraTest::HandLaidPatternDxf(lineEnd));
-    for (const char* fixture :
-         {"tests/fixtures/dxf/ezdxf_pattern_r12.dxf", "tests/fixtures/dxf/ezdxf_shapes_r2000.dxf"}) {
+    for (const char* fixture : {"tests/fixtures/dxf/ezdxf_pattern_r12.dxf", "tests/fixtures/dxf/ezdxf_shapes_r2000.dxf",
+                                "tests/fixtures/dxf/skirt_S_aama_r10.dxf", "tests/fixtures/dxf/skirt_S_aama_2000.dxf",
+                                "tests/fixtures/dxf/skirt_S_astm_2013.dxf", "tests/fixtures/dxf/skirt_M_flat_2000.dxf",
+                                "tests/fixtures/dxf/ezdxf_pattern_r2018.dxf"}) {
         const QString path = VeliraTest::sourceTreeFile(QLatin1String(fixture));
         if (!path.isEmpty())
             seeds.push_back(ReadBytes(path));

@@ -9,6 +9,9 @@
 
 #include <QtCore/QDir>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Velira;
 
 namespace VeliraFuzz {
@@ -111,6 +114,16 @@ bool RunDxf(const std::uint8_t* data, std::size_t size)
         if (!piece.blocks.empty() && piece.sampleIndex >= piece.blocks.size())
             OracleFailed(kDxf, "a piece's sample block is none of its blocks");
         for (const DXFBlock& block : piece.blocks) {
+            // A converted outline holds corners and curve points only; the turn points the file
+            // marked are corners by then.
+            if (block.outlineProblem == DXFOutlineProblem::None &&
+                std::any_of(block.outline.kinds.begin(), block.outline.kinds.end(),
+                            [](quint32 kind) { return kind != DXFPointKind::Corner && kind != DXFPointKind::Curve; }))
+                OracleFailed(kDxf, "a converted outline keeps a point kind the pattern does not know");
+            for (const DXFNotch& notch : block.notches) {
+                if (!std::isfinite(notch.angle))
+                    OracleFailed(kDxf, "a notch's angle is no number");
+            }
             check(block.outline);
             for (const DXFLine& line : block.convertedLines)
                 check(line);
@@ -176,10 +189,14 @@ void WriteDxfSeeds(std::vector<QByteArray>& seeds)
         "0\r\nTEXT\r\n1\r\nSAMPLE SIZE: S\r\n0\r\nINSERT\r\n2\r\nFRONT-S\r\n10\r\n5\r\n20\r\n5\r\n"
         "0\r\nLWPOLYLINE\r\n10\r\n0\r\n20\r\n0\r\n10\r\n3\r\n20\r\n4\r\n0\r\nLINE\r\n8\r\n7\r\n11\r\n0\r\n21\r\n5\r\n"
         "0\r\nENDSEC\r\n0\r\nEOF\r\n");
-    // Pattern files another pattern program wrote (tests/fixtures/dxf/make_valentina_fixtures.py).
+    // Pattern files another pattern program wrote (tests/fixtures/dxf/make_valentina_fixtures.py and
+    // make_skirt_fixtures.py): AAMA, ASTM and flat, POLYLINEs and LWPOLYLINEs, one and two sizes.
     for (const char* fixture :
          {"tests/fixtures/dxf/valentina_dart_aama.dxf", "tests/fixtures/dxf/valentina_dart_astm.dxf",
-          "tests/fixtures/dxf/valentina_sleeve_sizes_aama.dxf"}) {
+          "tests/fixtures/dxf/valentina_sleeve_sizes_aama.dxf", "tests/fixtures/dxf/skirt_S_aama_r10.dxf",
+          "tests/fixtures/dxf/skirt_M_aama_2013.dxf", "tests/fixtures/dxf/skirt_S_astm_r12.dxf",
+          "tests/fixtures/dxf/skirt_S_flat_r12.dxf", "tests/fixtures/dxf/skirt_sizes_aama_r12.dxf",
+          "tests/fixtures/dxf/ezdxf_pattern_r2018.dxf"}) {
         const QString path = VeliraTest::sourceTreeFile(QLatin1String(fixture));
         if (!path.isEmpty())
             seeds.push_back(QByteArray(1, '\0') + ReadBytes(path));

@@ -1,4 +1,5 @@
 #include "support/FatalErrorBoxes.h"
+#include "support/MissingPictures.h"
 #include "support/TestSandbox.h"
 
 #include "engine/core/MessageBoxService.h"
@@ -59,6 +60,10 @@ int main(int argc, char** argv)
     TestApplication::setApplicationName("velira-tests");
     TestMessageBoxService messageBoxes;
     Velira::InstallMessageBoxService(&messageBoxes);
+#if defined(VELIRA_TEST_APP_widgets)
+    // A widget that asks for a picture the program lacks fails the test that shows it.
+    VeliraTest::FailOnMissingPictures missingPictures;
+#endif
 #if defined(VELIRA_TEST_WIRED)
     // The tests of the upper modules run on the engine as the program wires it.
     Velira::WireEngine();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
 using namespace Velira;
@@ -136,4 +137,45 @@ TEST_F(StyleXml, SetDefaultValuesRestoresEveryField)
     EXPECT_EQ(theme.VL_BORDER_TAB_TOP_COLOR, fresh.VL_BORDER_TAB_TOP_COLOR);
     EXPECT_EQ(theme.ToolButtonIconSize, fresh.ToolButtonIconSize);
     EXPECT_EQ(theme.VL_GRID_SLIDER_VALUE, fresh.VL_GRID_SLIDER_VALUE);
+}
+
+// What the theme writes reads back into the same fields: every value of the written file is
+// changed, the file read into a fresh theme and written again, and each change comes back.
+TEST_F(StyleXml, TheWrittenThemeReadsBackIntoTheSameFields)
+{
+    const QString written = QString::fromUtf8(ColorAndStyleSheet().ToStyleSheetXml());
+    EXPECT_TRUE(written.contains(R"(<VL_LINE_BASE_IMG_PATH Path=":VeliraRuzivodi/Resources/Common/img_line.png"/>)"));
+    EXPECT_TRUE(written.contains(R"(<ToolButtonIconSize Width="36" Height="30"/>)"));
+    EXPECT_TRUE(written.contains(R"(<VL_GRID_SLIDER_VALUE Value="60"/>)"));
+
+    // One element a line: each of its attributes gets a value of its own, a small whole number
+    // where the reader takes a number and a text elsewhere.
+    const QRegularExpression element(QStringLiteral(R"(^\s*<(\w+) )"));
+    const QRegularExpression attribute(QStringLiteral(R"((Value|Path|Width|Height)="[^"]*")"));
+    const QStringList numericKeys{QStringLiteral("BaseIconSpacingValue"), QStringLiteral("VL_GRID_SLIDER_VALUE"),
+                                  QStringLiteral("VL_CENTER_GRID_SLIDER_VALUE")};
+    QStringList lines = written.split(QLatin1Char('\n'));
+    int changed = 0;
+    for (QString& line : lines) {
+        const QString key = element.match(line).captured(1);
+        QString edited;
+        qsizetype from = 0;
+        for (const QRegularExpressionMatch& match : attribute.globalMatch(line)) {
+            const QString name = match.captured(1);
+            const bool number =
+                name == QLatin1String("Width") || name == QLatin1String("Height") || numericKeys.contains(key);
+            const int n = ++changed;
+            edited +=
+                line.mid(from, match.capturedStart() - from) +
+                QStringLiteral("%1=\"%2\"").arg(name, number ? QString::number(n) : QStringLiteral("text %1").arg(n));
+            from = match.capturedEnd();
+        }
+        line = edited + line.mid(from);
+    }
+    EXPECT_GT(changed, 50);
+    const QString edited = lines.join(QLatin1Char('\n'));
+
+    ColorAndStyleSheet read;
+    ASSERT_TRUE(read.LoadStyleSheetFile(Write(edited.toUtf8())));
+    EXPECT_EQ(QString::fromUtf8(read.ToStyleSheetXml()), edited);
 }

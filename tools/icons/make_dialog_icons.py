@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the pictures of the dialogs and lists into data/icons (RGBA PNG): the OK, CANCEL, reset,
-camera and empty-preview pictures of the pop-up dialogs (Popup/), the proportion link of the size
-fields (Common/), the buttons of the fabric list and its rows (Property/) and the clock digits and
+"""Draws the pictures of the dialogs and lists into data/icons (RGBA PNG): the OK, CANCEL, new, add,
+reset, download, skip, camera and empty-preview pictures of the pop-up dialogs, their close cross,
+and the colour palette's eyedropper, copy and zoom buttons (Popup/), the proportion link of the size
+fields (Common/), the buttons of the fabric list and its rows, the property rows' file, texture,
+slider and detail pictures and the palette's view buttons (Property/) and the clock digits and
 record, pause, stop and restart buttons of the video capture (Animation/).
 
 The shapes are those of make_menu_icons.py (anti-aliased strokes and fills on a transparent
@@ -78,6 +80,133 @@ def no_image(c):
     c.polygon([(33, 79), (45, 62), (53, 72), (58, 66), (67, 79)], GREY)
     c.ellipse(60, 56, 3.5, 3.5, GREY)
     c.line([(26, 90), (74, 40)], 2.0, DIM)
+
+
+def new_mark(c, colour):
+    c.line([(3, 1.5), (9, 1.5), (12, 4.5), (12, 14.5), (3, 14.5)], 1.3, colour, closed=True)
+    c.line([(7.5, 6), (7.5, 12)], 1.5, colour)
+    c.line([(4.5, 9), (10.5, 9)], 1.5, colour)
+
+
+def add_mark(c, colour):
+    c.line([(8, 2.5), (8, 13.5)], 1.8, colour)
+    c.line([(2.5, 8), (13.5, 8)], 1.8, colour)
+
+
+def download_mark(c, colour):
+    c.line([(8, 1.5), (8, 9.5)], 1.8, colour)
+    c.polygon([(4, 7.5), (12, 7.5), (8, 12)], colour)
+    c.line([(2, 11.5), (2, 14.5), (14, 14.5), (14, 11.5)], 1.4, colour)
+
+
+def skip_mark(c, colour):
+    c.polygon([(2, 3), (8, 8), (2, 13)], colour)
+    c.polygon([(8, 3), (14, 8), (8, 13)], colour)
+
+
+def cross(c, x0, y0, x1, y1, width, colour):
+    c.line([(x0, y0), (x1, y1)], width, colour)
+    c.line([(x1, y0), (x0, y1)], width, colour)
+
+
+def palette_copy(c, colour):
+    """Copy a colour into the custom palette: a swatch and an arrow into the palette's cells."""
+    c.rect(2, 2, 9, 9, colour)
+    c.line([(10.5, 5.5), (14.5, 5.5), (14.5, 9.5)], 1.3, colour)
+    c.polygon([(12, 9), (17, 9), (14.5, 12.5)], colour)
+    for x in (2, 7, 12):
+        c.line([(x + 0.5, 13.5), (x + 4.5, 13.5), (x + 4.5, 17.5), (x + 0.5, 17.5)], 1.0, colour, closed=True)
+
+
+def eyedropper(c, colour):
+    """The colour picker's pipette, its tip at the lower left."""
+    c.polygon([(13.5, 3.5), (16.5, 6.5), (15, 8), (12, 5)], colour)
+    c.line([(13.8, 6.2), (6, 14)], 2.6, colour)
+    c.line([(6, 14), (4, 16)], 1.2, colour)
+
+
+def zoom_square(c, size, colour):
+    a = (12 - size) / 2.0
+    c.line([(a, a), (a + size, a), (a + size, a + size), (a, a + size)], 1.2, colour, closed=True)
+
+
+def minus(c, colour):
+    c.line([(1.5, 6), (10.5, 6)], 1.6, colour)
+
+
+# ---- the property rows' small buttons (19 x 19): a glyph on a panel ---------------------------------
+PANEL_RIM = (0x31, 0x31, 0x33)
+PANEL_FILL = (0x36, 0x36, 0x3A)
+
+
+def panel(c):
+    c.rect(0.5, 0.5, 18.5, 18.5, PANEL_RIM)
+    c.rect(1.5, 1.5, 17.5, 17.5, PANEL_FILL)
+
+
+def folder_glyph(c, colour):
+    c.line([(3.5, 5.5), (7.5, 5.5), (9, 7), (15.5, 7), (15.5, 14), (3.5, 14)], 1.4, colour, closed=True)
+
+
+def save_glyph(c, colour):
+    c.line([(4, 4), (13, 4), (15, 6), (15, 15), (4, 15)], 1.4, colour, closed=True)
+    c.rect(6.5, 4, 11.5, 7.5, colour)
+    c.rect(6.5, 10.5, 12.5, 15, colour, alpha=0.6)
+
+
+def reset_glyph(c, colour):
+    c.arc(9.5, 10, 5, 200, 480, 1.5, colour)
+    a = math.radians(200)
+    bx, by = 9.5 + 5 * math.cos(a), 10 + 5 * math.sin(a)
+    c.polygon([(bx - 3, by - 1), (bx + 1.5, by - 2.5), (bx + 0.5, by + 2.2)], colour)
+
+
+def texture_glyph(c, colour):
+    c.line([(3.5, 4.5), (15.5, 4.5), (15.5, 14.5), (3.5, 14.5)], 1.3, colour, closed=True)
+    c.polygon([(5, 13.5), (8.5, 8.5), (11, 11.5), (12.5, 10), (14.5, 13.5)], colour)
+    c.ellipse(12.5, 7.3, 1.3, 1.3, colour)
+
+
+def panel_button(glyph, colour):
+    def draw(c):
+        panel(c)
+        glyph(c, colour)
+
+    return draw
+
+
+# The colour palette's three ways to show its custom colours (20 x 20).
+def view_list(c, colour):
+    for y in (4, 9, 14):
+        c.rect(3, y, 5.5, y + 2.5, colour)
+        c.rect(7.5, y + 0.5, 17, y + 2, colour)
+
+
+def view_list_small(c, colour):
+    for y in (3, 6.5, 10, 13.5):
+        c.rect(3, y, 5, y + 2, colour)
+        c.rect(6.5, y + 0.4, 17, y + 1.6, colour)
+
+
+def view_thumb(c, colour):
+    for y in (3, 11):
+        for x in (3, 11):
+            c.rect(x, y, x + 6, y + 6, colour)
+
+
+# A property row's slider mark (19 x 19): idle grey, amber while it is being edited.
+def adjust(c, colour):
+    c.line([(3, 9.5), (16, 9.5)], 1.2, colour)
+    c.rect(7, 5.5, 10, 13.5, colour)
+
+
+# A property row's detail arrow (19 x 19): closed points right, open points down.
+def row_closed(c):
+    c.polygon([(7, 5), (13, 9.5), (7, 14)], GREY)
+
+
+def row_open(c):
+    c.polygon([(5, 7), (14, 7), (9.5, 13)], GREY)
 
 
 # ---- the proportion link ---------------------------------------------------------------------------
@@ -213,6 +342,39 @@ def pictures():
     for state, colour in (("none", GREY), ("over", WHITE), ("on", LIGHT_AMBER)):
         out.append((f"Property/property_btn_del_{state}.png", 19, 19, lambda c, k=colour: delete_button(c, k)))
         out.append((f"Property/property_btn_assign_{state}.png", 19, 19, lambda c, k=colour: assign_button(c, k)))
+        out.append((f"Property/property_btn_texture_{state}.png", 19, 19, panel_button(texture_glyph, colour)))
+        out.append((f"Property/property_btn_save_{state}.png", 19, 19, panel_button(save_glyph, colour)))
+        out.append((f"Property/property_btn_reset_{state}.png", 19, 19, panel_button(reset_glyph, colour)))
+        # The open button's resting picture comes from tools/popup.
+        if state != "none":
+            out.append((f"Property/property_btn_open_{state}.png", 19, 19, panel_button(folder_glyph, colour)))
+        out.append((f"Popup/pop_btn_spoid_{state}.png", 20, 20, lambda c, k=colour: eyedropper(c, k)))
+    for state, colour in (("none", GREY), ("over", WHITE)):
+        out.append((f"Popup/pop_btn_close_{state}.png", 12, 12, lambda c, k=colour: cross(c, 2, 2, 10, 10, 1.6, k)))
+        out.append((f"Popup/pop_btn_colorpalette_{state}.png", 19, 19, lambda c, k=colour: palette_copy(c, k)))
+        out.append((f"Property/property_btn_viewlist_{state}.png", 20, 20, lambda c, k=colour: view_list(c, k)))
+        out.append(
+            (f"Property/property_btn_viewlist_small_{state}.png", 20, 20, lambda c, k=colour: view_list_small(c, k)))
+        out.append((f"Property/property_btn_viewthumb_{state}.png", 20, 20, lambda c, k=colour: view_thumb(c, k)))
+    out += [
+        ("Popup/pop_txtbtn1_icon_new_none.png", 16, 16, lambda c: new_mark(c, WHITE)),
+        ("Popup/pop_txtbtn1_icon_add_none.png", 16, 16, lambda c: add_mark(c, WHITE)),
+        ("Popup/pop_txtbtn1_icon_reset_none.png", 16, 16, lambda c: reset_mark(c, WHITE)),
+        ("Popup/pop_txtbtn1_icon_down_none.png", 16, 16, lambda c: download_mark(c, WHITE)),
+        ("Popup/pop_txtbtn1_icon_skip_none.png", 16, 16, lambda c: skip_mark(c, WHITE)),
+        ("Popup/pop_img_colorpalette_view_zoomout.png", 12, 12, lambda c: zoom_square(c, 5, GREY)),
+        ("Popup/pop_img_colorpalette_view_zoomin.png", 12, 12, lambda c: zoom_square(c, 10, GREY)),
+        ("Property/obj_txtbtn_icon_add_overpress.png", 12, 12, lambda c: plus(c, LIGHT_AMBER)),
+        ("Property/obj_txtbtn_icon_assignplus_overpress.png", 12, 12, lambda c: assign_plus(c, LIGHT_AMBER)),
+        ("Property/obj_txtbtn_icon_del_none.png", 12, 12, lambda c: minus(c, WHITE)),
+        ("Property/obj_txtbtn_icon_del_overpress.png", 12, 12, lambda c: minus(c, LIGHT_AMBER)),
+        ("Property/property_icon_adjust1_off.png", 19, 19, lambda c: adjust(c, GREY)),
+        ("Property/property_icon_adjust_on.png", 19, 19, lambda c: adjust(c, AMBER)),
+        ("Property/property_icon_close.png", 19, 19, row_closed),
+        ("Property/property_icon_open.png", 19, 19, row_open),
+        ("Property/property_txtbtn_icon_open_none.png", 19, 19, lambda c: folder_glyph(c, WHITE)),
+        ("Property/property_txtbtn_icon_save_none.png", 19, 19, lambda c: save_glyph(c, WHITE)),
+    ]
     for n in range(10):
         out.append((f"Animation/ani_img_num_{n:02d}.png", 14, 21, lambda c, t=str(n): digit(c, t)))
     out.append(("Animation/ani_img_num_colon.png", 6, 21, colon))

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the pictures of the main window's menu and tool-bar actions into data/icons (RGBA PNG):
-the file and edit pictures of the menus (TitleBar/, 16 x 16), the 3D garment, avatar and
-measurement tools (ToolBar/, 24 x 24) and the playback speeds (Icon/, 24 x 24).
+the file and edit pictures of the menus (TitleBar/, 16 x 16), the pin menu's (16 x 16, in the
+root), the 3D garment, avatar and measurement tools (ToolBar/, 24 x 24) and the playback speeds
+(Icon/, 24 x 24).
 
 Each tool picture comes in the states its action shows: "_none" (grey, at rest), "_over" (white,
 under the pointer), "_on" (amber, switched on) and, for a few, "_onover" (light amber, switched on
@@ -242,6 +243,14 @@ def lasso_pin(c, k):
     pin(c, 13, 21, k)
 
 
+def glue(c, k):
+    """Two pieces laid over each other, a drop of glue where they meet."""
+    piece(c, 2, 9, 12, 21, k)
+    piece(c, 8, 5, 18, 17, k)
+    c.polygon([(18.5, 8), (16.2, 12.4), (20.8, 12.4)], k)
+    c.ellipse(18.5, 13.2, 2.35, 2.35, k)
+
+
 def avatar_style(c, k):
     person(c, 10, 2, k)
     c.line([(15, 19), (21, 13)], 1.6, k)
@@ -318,11 +327,70 @@ def paste_file(c):
     c.line([(5, 11), (10, 11)], 1.1, WHITE)
 
 
+def turn_arrow(c, mirrored):
+    """Undo (counter-clockwise, head at the left) or, mirrored, redo."""
+
+    def x(v):
+        return 16 - v if mirrored else v
+
+    points = [(x(8 + 5 * math.cos(math.radians(a))), 9.5 + 4.5 * math.sin(math.radians(a))) for a in range(200, 381, 15)]
+    c.line(points, 1.5, GREY)
+    c.polygon([(x(1.2), 8.2), (x(6.8), 7.2), (x(3.6), 12.6)], WHITE)
+
+
+def undo(c):
+    turn_arrow(c, False)
+
+
+def redo(c):
+    turn_arrow(c, True)
+
+
+def small_pin(c, x, y, colour):
+    """A pin of the menus (16 x 16), its point at (x, y)."""
+    c.line([(x, y), (x + 2.6, y - 4.2)], 1.2, colour)
+    c.ellipse(x + 3.5, y - 5.6, 2.2, 2.2, colour)
+
+
+def small_person(c, cx, top, colour):
+    c.ellipse(cx, top + 1.8, 1.7, 1.7, colour)
+    c.polygon([(cx - 3, top + 10), (cx - 2.4, top + 4.4), (cx + 2.4, top + 4.4), (cx + 3, top + 10)], colour)
+    c.rect(cx - 2, top + 10, cx - 0.4, top + 14, colour)
+    c.rect(cx + 0.4, top + 10, cx + 2, top + 14, colour)
+
+
+def delete_pin(c):
+    small_pin(c, 2.5, 12.5, GREY)
+    c.line([(9.5, 9.5), (14.5, 14.5)], 1.4, AMBER)
+    c.line([(14.5, 9.5), (9.5, 14.5)], 1.4, AMBER)
+
+
+def attach_pins(c):
+    small_person(c, 12, 1, DIM)
+    small_pin(c, 1.5, 9.5, GREY)
+    small_pin(c, 3.5, 15, GREY)
+    c.line([(6.5, 8.5), (9.5, 8.5)], 1.3, AMBER)
+
+
+def release_pins(c):
+    small_person(c, 12, 1, DIM)
+    small_pin(c, 1.5, 9.5, GREY)
+    small_pin(c, 3.5, 15, GREY)
+    c.line([(6.2, 6.6), (7.6, 10.4)], 1.1, AMBER)
+    c.line([(8.6, 6.6), (10, 10.4)], 1.1, AMBER)
+
+
 MENU_PICTURES = {
     "TitleBar/titlebar_menu_new.png": new_file,
     "TitleBar/titlebar_menu_open.png": open_file,
     "TitleBar/titlebar_menu_copy.png": copy_file,
     "TitleBar/titlebar_menu_past.png": paste_file,
+    "TitleBar/titlebar_btn_undo_over.png": undo,
+    "TitleBar/titlebar_btn_redo_over.png": redo,
+    # The pin menu's pictures lie in the root of the resources.
+    "menu_PinFixedAdd.png": delete_pin,
+    "menu_PinFixedAttach.png": attach_pins,
+    "menu_PinFixedRelease.png": release_pins,
 }
 
 # Tool pictures: the common part of the file names and the states drawn.
@@ -333,6 +401,7 @@ TOOL_SETS = [
     ("ToolBar/toolbar_3d_cloth_03pattern_all", reset_2d, ("none", "on", "over")),
     ("ToolBar/toolbar_3d_cloth_04pattern_all", reset_3d, ("none", "on", "over")),
     ("ToolBar/Toolbar_3D_Fold", fold, ("none", "on", "over")),
+    ("ToolBar/toolbar_3d_04gluepattern", glue, ("none", "on", "over")),
     ("ToolBar/toolbar_3d_box_selection", box_select, ("none", "on", "over")),
     ("ToolBar/toolbar_3d_lasso_selection", lasso_select, ("none", "on", "over")),
     ("ToolBar/toolbar_3d_box_pinning", box_pin, ("none", "on", "over")),

@@ -3,6 +3,7 @@
 #include "engine/avatar/Avatar.h"
 
 #include "engine/avatar/AvatarPose.h"
+#include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/CurrentFileRecords.h"
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/avatar/animation/ArticulatedBodyAnimation.h"
@@ -14,15 +15,36 @@
 #include <QtCore/QFileInfo>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace Velira {
+
+namespace AvatarBvhImportDetail {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("Avatar", text);
+}
+
+void TellFailure(const QString& reason)
+{
+    ShowMessage(QStringLiteral("Failed to Load BVH!") + QLatin1Char('\n') + reason);
+}
+
+} // namespace AvatarBvhImportDetail
 
 bool Avatar::LoadBVH(const QString& path, bool transition, float scale, int xAxis, int yAxis, int zAxis, bool invertX,
                      bool invertY, bool invertZ)
 {
-    if (avatarNode == nullptr)
+    namespace D = AvatarBvhImportDetail;
+    std::vector<AvatarRoot*> roots;
+    GetAvatarRoots(roots);
+    if (avatarNode == nullptr || roots.empty()) {
+        D::TellFailure(D::Tr("There is no avatar to play the motion on."));
         return false;
+    }
     const BvhMotion motion(path.toLocal8Bit());
     if (!motion.loaded) {
         ShowMessage(QStringLiteral("Failed to Load BVH!"));
@@ -38,11 +60,24 @@ bool Avatar::LoadBVH(const QString& path, bool transition, float scale, int xAxi
         std::any_of(animation->channels.begin(), animation->channels.end(),
                     [](const std::unique_ptr<TransformerAnimation>& channel) { return channel->target != nullptr; });
     if (!moves) {
-        ShowMessage(
-            QStringLiteral("Failed to Load BVH!") + QLatin1Char('\n') +
-            QCoreApplication::translate("Avatar", "No joint of the motion has the name of a joint of the avatar."));
+        D::TellFailure(D::Tr("No joint of the motion has the name of a joint of the avatar."));
         return false;
     }
+    // The avatars' joints turn from their own rest pose, the one their skins were bound in.
+    std::map<qint32, Matrix4> restLocals;
+    for (AvatarRoot* root : roots) {
+        if (root->restSkeleton == nullptr)
+            continue;
+        std::vector<Transformer3D*> rest;
+        root->restSkeleton->CollectOwnNodes(rest);
+        for (const Transformer3D* node : rest)
+            restLocals.emplace(node->sourceId, node->local);
+    }
+    animation->FitToRestPose(motion, scale, xAxis, yAxis, zAxis, invertX, invertY, invertZ,
+                             [&restLocals](const Transformer3D& node) {
+                                 const auto found = restLocals.find(static_cast<qint32>(node.id));
+                                 return found != restLocals.end() ? found->second : node.local;
+                             });
     ResetSkinHistory();
     AnimationController& timeLine = AnimationController::GetMainTimeLine();
     timeLine.RemoveBodyAnimations();

@@ -3,7 +3,25 @@
 #include "engine/core/BugReport.h"
 #include "engine/core/Messages.h"
 
+#include <QtCore/QDebug>
+
+#include <set>
+#include <string>
+#include <utility>
+
 namespace Velira {
+
+namespace {
+
+// The checks whose box the user answered with CANCEL in this run. A check that fails on every
+// redraw would otherwise put its box up again at once; it goes on into the bug report only.
+std::set<std::pair<std::string, int>>& DismissedChecks()
+{
+    static std::set<std::pair<std::string, int>> checks;
+    return checks;
+}
+
+} // namespace
 
 bool vlAssert(bool condition, const char* sourcePath, int line)
 {
@@ -12,7 +30,13 @@ bool vlAssert(bool condition, const char* sourcePath, int line)
     bool written = false;
     const QString reportPath = WriteBugReport(sourcePath, line, &written);
     const QString report = BugReportLocationText(reportPath, written);
-    ShowFatalError(FatalErrorText() + "\n" + report, QStringLiteral("E11000"), report);
+    std::pair<std::string, int> check{sourcePath != nullptr ? sourcePath : "", line};
+    if (DismissedChecks().count(check) != 0) {
+        qWarning().noquote() << "Internal error again at" << QString::fromStdString(check.first) << "line" << line;
+        return false;
+    }
+    if (ShowFatalError(FatalErrorText() + "\n" + report, QStringLiteral("E11000"), report))
+        DismissedChecks().insert(std::move(check));
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/VersionInfo.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDebug>
 #include <QtCore/QSettings>
 
 namespace Velira {
@@ -61,10 +62,22 @@ int ShowCodedMessageBox(QString text, int boxType, QString code, QString log)
     return GetMessageBoxService().Run(request);
 }
 
-void ShowFatalError(QString text, QString code, QString log)
+bool ShowFatalError(QString text, QString code, QString log)
 {
-    ShowCodedMessageBox(std::move(text), MessageBoxType::ReportAndQuit, std::move(code), std::move(log));
+    // Boxes stacked on boxes help nobody: the first one already asks whether to quit.
+    static bool showing = false;
+    if (showing) {
+        qWarning().noquote() << "Another internal error while its box is open:" << log;
+        return false;
+    }
+    showing = true;
+    const int answer =
+        ShowCodedMessageBox(std::move(text), MessageBoxType::ReportAndQuit, std::move(code), std::move(log));
+    showing = false;
+    if (answer == MessageBoxResult::Cancel)
+        return true;
     GetMessageBoxService().RequestProgramEnd();
+    return false;
 }
 
 void ShowLoggedErrorBox(QString text, QString code, QString log)

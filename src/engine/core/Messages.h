@@ -21,9 +21,11 @@ int ShowMessageBoxOnce(QString text, int boxType, QString key);
 // Box holding an error code and a log text; returns the box result.
 int ShowCodedMessageBox(QString text, int boxType, QString code, QString log);
 
-// The fatal error box ("Report and Quit"), then the end of the program (the event loop is asked to
-// quit; this call returns).
-void ShowFatalError(QString text, QString code, QString log);
+// The fatal error box ("Report and Quit" or CANCEL). "Report and Quit" (or a box closed without a
+// button) ends the program: the event loop is asked to quit and this call returns. CANCEL lets the
+// program go on. While one fatal box is open no second one is shown: a check that fails again in
+// the box's own event loop (a redraw, say) is only logged. Returns true when the user chose CANCEL.
+bool ShowFatalError(QString text, QString code, QString log);
 
 // Coded problem-report box (type 9); the result is not used.
 void ShowLoggedErrorBox(QString text, QString code, QString log);

@@ -2,11 +2,13 @@
 
 #include <QtCore/QString>
 
+#include <functional>
+
 namespace Velira {
 
 // The options of one pattern import, carried from the command that asks for it (import and open
 // commands, remote commands, the command line, the garment loader) to the pattern editor's import
-// routine and on to the format readers. A plain record.
+// routine and on to the format readers.
 struct PatternImportOption
 {
     // Where the patterns come from.
@@ -29,6 +31,10 @@ struct PatternImportOption
     float readerParameter = 0.f; // handed to the DXF reader and, after a DXF import, to the pattern list
     QString sourcePath = QStringLiteral("");
     QString secondPath = QStringLiteral(""); // read together with the source by the PacX reader
+    // When the patterns replace the garment: run once the file has been read, in place of the plain
+    // clearing of the garment (the open command starts its new garment there), so that a file that
+    // does not load leaves the work as it was. Empty: the garment is cleared.
+    std::function<void()> makeWay;
 };
 
 } // namespace Velira

@@ -180,6 +180,23 @@ void DXFBlock::MarkCurvePoints(std::vector<DXFLine>& lines, const std::vector<ve
     }
 }
 
+void DXFBlock::MarkTurnPoints(std::vector<DXFLine>& lines, const std::vector<vec2>& turnPoints)
+{
+    if (turnPoints.empty())
+        return;
+    for (DXFLine& line : lines) {
+        line.kinds.resize(line.points.size(), DXFPointKind::Corner);
+        for (std::size_t k = 0; k < line.points.size(); ++k) {
+            for (const vec2& turn : turnPoints) {
+                if (Length(line.points[k] - turn) < DXFLine::kCoincideDistance) {
+                    line.kinds[k] = DXFPointKind::Turn;
+                    break;
+                }
+            }
+        }
+    }
+}
+
 void DXFBlock::PrepareLines()
 {
     JoinLines(sewLines);
@@ -190,10 +207,15 @@ void DXFBlock::PrepareLines()
     MarkCurvePoints(internalLines, internalLineCurvePoints);
     MarkCurvePoints(cutOuts, cutOutCurvePoints);
     MarkCurvePoints(sewLines, sewLineCurvePoints);
+    MarkTurnPoints(cutLines, cutLineTurnPoints);
+    MarkTurnPoints(internalLines, internalLineTurnPoints);
+    MarkTurnPoints(cutOuts, cutOutTurnPoints);
+    MarkTurnPoints(sewLines, sewLineTurnPoints);
 }
 
 bool DXFBlock::ChooseOutline(bool preferSewLine)
 {
+    outlineProblem = DXFOutlineProblem::NoOutline;
     if (sewLines.empty() && cutLines.empty())
         return false;
     float sewLength = 0.f;
@@ -219,6 +241,7 @@ bool DXFBlock::ChooseOutline(bool preferSewLine)
         return false;
     outline = line;
     outline.kinds.resize(outline.points.size(), DXFPointKind::Corner);
+    outlineProblem = DXFOutlineProblem::None;
     // The used line leaves the list of its layer; the line not chosen stays and becomes an internal
     // line.
     const bool cutLayer = outline.layer == 1;

@@ -9,11 +9,27 @@
 
 namespace Velira {
 
-// A notch of a block: its position and the POINT's angle in degrees.
+// A notch of a block: its position and its angle in degrees: a POINT's angle, or for a notch
+// drawn as a LINE the direction from its first point to the other end (tip), either of which may
+// be the end on the outline.
 struct DXFNotch
 {
     vec2 position;
     float angle = 0.f;
+    bool drawnAsLine = false;
+    vec2 tip;
+};
+
+// Why a block gives no outline to build a piece from.
+enum class DXFOutlineProblem
+{
+    None,
+    // Neither a sew line nor a closed cut line.
+    NoOutline,
+    // Fewer than 3 points, or no corner, remain.
+    TooFewPoints,
+    // The outline's last point meets one of its other points: it runs back onto itself.
+    FoldsOntoItself
 };
 
 // A circle of a block: centre and radius.
@@ -67,6 +83,8 @@ public:
     // Every point but each line's first that coincides with one of the curve points becomes a curve
     // point.
     static void MarkCurvePoints(std::vector<DXFLine>& lines, const std::vector<vec2>& curvePoints);
+    // Every point that coincides with one of the turn points becomes a turn point, a curve point too.
+    static void MarkTurnPoints(std::vector<DXFLine>& lines, const std::vector<vec2>& turnPoints);
 
     // ---- Second stage: conversion -------------------------------------------------------------------
     // Tests the chosen outline, classifies its points and splits spikes and doubled-back stretches
@@ -94,6 +112,7 @@ public:
     QString pieceName;
     QString category;
     QString sizeName;
+    QString material;
     qint32 quantity = 0;
     std::vector<DXFAnnotation> annotations;
     // Lines of layers without a list of their own (0 and 7 among them).
@@ -115,6 +134,11 @@ public:
     std::vector<vec2> internalLineCurvePoints;
     std::vector<vec2> cutOutCurvePoints;
     std::vector<vec2> sewLineCurvePoints; // also after layer-84 lines
+    // The turn points (layer 2) read after a line of each kind, in the same way.
+    std::vector<vec2> cutLineTurnPoints;
+    std::vector<vec2> internalLineTurnPoints;
+    std::vector<vec2> cutOutTurnPoints;
+    std::vector<vec2> sewLineTurnPoints;
     std::vector<GradePoint> gradePoints;
     // Degrees counter-clockwise from +Y to the last grain line's direction.
     float grainAngle = 0.f;
@@ -124,6 +148,8 @@ public:
     float rotation = 0.f;
 
     // ---- Written by the conversion ---------------------------------------------------------------
+    // Why the block has no converted outline; None when it has one.
+    DXFOutlineProblem outlineProblem = DXFOutlineProblem::None;
     DXFLine outline;
     // The converted outline, kept apart when the conversion succeeds.
     DXFLine outlineCopy;

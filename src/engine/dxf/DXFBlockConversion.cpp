@@ -134,17 +134,32 @@ bool DXFBlock::ConvertOutline()
         P.pop_back();
         K.pop_back();
     }
-    if (P.size() < 3 || std::find(K.begin(), K.end(), DXFPointKind::Corner) == K.end())
+    const auto isCorner = [](quint32 kind) { return kind != DXFPointKind::Curve; };
+    if (P.size() < 3 || std::none_of(K.begin(), K.end(), isCorner)) {
+        outlineProblem = DXFOutlineProblem::TooFewPoints;
         return false;
-    // A last point that meets another point besides the ends would fold the outline onto itself.
-    for (std::size_t k = 1; k + 1 < P.size(); ++k) {
-        if (PointGap(P.back(), P[k]) < DXFLine::kMeetDistance)
+    }
+    // A last point that meets another point besides the ends would fold the outline onto itself. The
+    // points on the way to it and on the way from the first point are no fold, however densely a
+    // file digitised them.
+    std::size_t from = 1;
+    while (from + 1 < P.size() && PointGap(P[from], P.front()) < DXFLine::kMeetDistance)
+        ++from;
+    std::size_t to = P.size() - 1;
+    while (to > from && PointGap(P[to - 1], P.back()) < DXFLine::kMeetDistance)
+        --to;
+    for (std::size_t k = from; k < to; ++k) {
+        if (PointGap(P.back(), P[k]) < DXFLine::kMeetDistance) {
+            outlineProblem = DXFOutlineProblem::FoldsOntoItself;
             return false;
+        }
     }
     std::vector<vec2> points;
     std::vector<quint32> kinds;
-    if (!outline.ClassifyPoints(points, kinds, true) || points.size() < 3 || points.size() != kinds.size())
+    if (!outline.ClassifyPoints(points, kinds, true) || points.size() < 3 || points.size() != kinds.size()) {
+        outlineProblem = DXFOutlineProblem::TooFewPoints;
         return false;
+    }
     SplitOffBacktracks(points, kinds);
     outline.points = std::move(points);
     outline.kinds = std::move(kinds);

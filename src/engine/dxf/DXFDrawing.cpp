@@ -174,6 +174,8 @@ DXFStoredData DXFDrawing::Convert(DXFEntityData& data) const
                 return record;
             } else if constexpr (std::is_same_v<Record, DXFTextEntity>) {
                 DXFStoredText text;
+                text.layerNumber = record.layerNumber;
+                text.multiline = record.multiline;
                 text.firstAlignment = record.firstAlignment;
                 text.height = record.height;
                 text.rotation = record.rotation;
@@ -202,6 +204,7 @@ DXFStoredData DXFDrawing::Convert(DXFEntityData& data) const
                 DXFStoredPolyline polyline;
                 polyline.vertices = std::move(record.vertices);
                 polyline.flags = record.flags;
+                polyline.constantWidth = record.constantWidth;
                 polyline.exportMark = record.exportMark;
                 polyline.layerNumber = record.layerNumber;
                 return polyline;
@@ -342,8 +345,12 @@ void ReadBlocks(DXFDrawing& drawing, DXFReader& reader)
 
 } // namespace
 
-bool LoadDXFDrawing(DXFDrawing* drawing, const QString& path)
+bool LoadDXFDrawing(DXFDrawing* drawing, const QString& path, DXFLoadReport* report)
 {
+    DXFLoadReport scratch;
+    if (report == nullptr)
+        report = &scratch;
+    *report = DXFLoadReport();
     if (drawing == nullptr) {
         ShowMessageBox(QCoreApplication::translate("Velira::DXFDrawing", "Failed to initialize DXF loader."),
                        MessageBoxType::WarningReport);
@@ -354,7 +361,15 @@ bool LoadDXFDrawing(DXFDrawing* drawing, const QString& path)
     std::unique_ptr<DXFReader> reader = DXFReader::Open(path);
     if (reader == nullptr)
         return false;
+    report->opened = true;
+    report->complete = reader->EndsComplete();
+    // Read as text, a binary file's bytes would give nothing useful and might pass for lines.
+    if (reader->IsBinary()) {
+        report->binary = true;
+        return false;
+    }
     for (int section = reader->NextSection(); section != DXFSectionNone; section = reader->NextSection()) {
+        ++report->sections;
         switch (section) {
         case DXFSectionTables:
             ReadTables(*drawing, *reader);

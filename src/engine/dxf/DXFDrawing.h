@@ -58,6 +58,10 @@ struct StoredEntityHeader
 
 struct DXFStoredText
 {
+    // The layer name as a number, as for lines and points.
+    std::int16_t layerNumber = 0;
+    // From an MTEXT: formatting codes and paragraph breaks may stand in the text.
+    bool multiline = false;
     DXFPoint3 firstAlignment;
     double height = 0.0;
     double rotation = 0.0;
@@ -87,6 +91,7 @@ struct DXFStoredPolyline
 {
     std::vector<DXFVertex> vertices;
     std::uint16_t flags = 0;
+    double constantWidth = 0.0;
     std::int16_t exportMark = 0;
     std::int16_t layerNumber = 0;
 };
@@ -207,10 +212,22 @@ private:
     DXFEntityList entityList;
 };
 
+// What a load found out about the file besides its content, for the caller's report.
+struct DXFLoadReport
+{
+    bool opened = false;
+    // A binary DXF file: nothing of it was read.
+    bool binary = false;
+    // The sections found, whether the store keeps anything of them or not.
+    int sections = 0;
+    // The file ends as a whole DXF file does; false for one cut short.
+    bool complete = false;
+};
+
 // Reads the DXF file at path into the store: tables, blocks and entities. True when the file was read
 // and closed without error; what was read stays in the store either way. False without a message
-// when the file cannot be opened (the caller reports it); without a store the warning "Failed to
-// initialize DXF loader." is shown.
-bool LoadDXFDrawing(DXFDrawing* drawing, const QString& path);
+// when the file cannot be opened or is binary DXF (the caller reports it, report tells which);
+// without a store the warning "Failed to initialize DXF loader." is shown.
+bool LoadDXFDrawing(DXFDrawing* drawing, const QString& path, DXFLoadReport* report = nullptr);
 
 } // namespace Velira

@@ -54,7 +54,8 @@ std::vector<bool> DropsInCornerChains(const std::vector<vec2>& points, const std
             chain.push_back(i);
         else
             chain.clear();
-        if (corner && kinds[(i + 1) % n] == DXFPointKind::Curve) {
+        // A chain ends before a curve point, and before a turn point, which stays as it is.
+        if (corner && kinds[(i + 1) % n] != DXFPointKind::Corner) {
             thin(chainPoints(), chain.size());
         } else if (corner && i + 1 == n) {
             std::vector<vec2> run = chainPoints();
@@ -74,9 +75,15 @@ std::vector<quint32> DetectCurves(const std::vector<vec2>& P, const std::vector<
     std::vector<quint32> N(n, DXFPointKind::Corner);
     bool previousCurve = false;
     float previousTurn = 0.f;
+    // A turn point is a corner to its neighbours' tests, and stays one itself.
+    const auto corner = [&K](std::size_t i) { return K[i] != DXFPointKind::Curve; };
     for (std::size_t k = 1; k < n; ++k) {
         if (K[k] == DXFPointKind::Curve) {
             N[k] = DXFPointKind::Curve;
+            previousCurve = false;
+            continue;
+        }
+        if (K[k] == DXFPointKind::Turn) {
             previousCurve = false;
             continue;
         }
@@ -88,13 +95,13 @@ std::vector<quint32> DetectCurves(const std::vector<vec2>& P, const std::vector<
         const vec2 next = P[h] - P[g];
         const float turnK = Turn(in, out);
         const float turnG = Turn(out, next);
-        const bool candidate = K[f] == DXFPointKind::Corner && K[g] == DXFPointKind::Corner && Length(in) < 20.f &&
-                               Length(out) < 20.f && AngleDifference(in, out) < 30.f;
+        const bool candidate =
+            corner(f) && corner(g) && Length(in) < 20.f && Length(out) < 20.f && AngleDifference(in, out) < 30.f;
         bool curve = false;
         if (candidate && previousCurve)
             curve = AngleGap(turnK, previousTurn) < 30.f;
         else if (candidate)
-            curve = k <= n - 2 && K[h] == DXFPointKind::Corner && AngleGap(turnG, turnK) < 30.f;
+            curve = k <= n - 2 && corner(h) && AngleGap(turnG, turnK) < 30.f;
         N[k] = curve ? DXFPointKind::Curve : DXFPointKind::Corner;
         previousCurve = curve;
         if (curve)
@@ -144,10 +151,14 @@ bool DXFLine::ClassifyPoints(std::vector<vec2>& outPoints, std::vector<quint32>&
     points = std::move(keptPoints);
     kinds = std::move(keptKinds);
 
-    // Step 2: enough points, and at least one corner to start from.
-    const std::size_t corners = std::size_t(std::count(kinds.begin(), kinds.end(), DXFPointKind::Corner));
-    if (points.size() < (closedMode ? 3u : 2u) || corners == 0)
+    // Step 2: enough points, and at least one corner to start from. A line that stays as it is keeps
+    // its turn points as plain corners.
+    const std::size_t corners = std::size_t(
+        std::count_if(kinds.begin(), kinds.end(), [](quint32 kind) { return kind != DXFPointKind::Curve; }));
+    if (points.size() < (closedMode ? 3u : 2u) || corners == 0) {
+        std::replace(kinds.begin(), kinds.end(), DXFPointKind::Turn, DXFPointKind::Corner);
         return false;
+    }
 
     // Step 3.
     kinds = DetectCurves(points, kinds);

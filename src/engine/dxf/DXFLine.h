@@ -11,9 +11,12 @@ namespace Velira {
 class GradeRuleTable;
 struct GradePoint;
 
-// Point kinds of DXF lines and of the outlines made from them.
+// Point kinds of DXF lines and of the outlines made from them. A turn point is a corner the file
+// marks as one (a POINT on layer 2): it stays a corner however smoothly the line runs through it,
+// and leaves the conversion as a plain corner.
 namespace DXFPointKind {
 inline constexpr quint32 Corner = 0;
+inline constexpr quint32 Turn = 1;
 inline constexpr quint32 Curve = 2;
 } // namespace DXFPointKind
 
@@ -65,6 +68,9 @@ public:
     qint32 attribute = 0;
     // Per point, its position in every size, in size order; empty until grading.
     std::vector<std::vector<vec2>> graded;
+    // An open line of a file without AAMA layers: the pattern draws it on the piece as a base line
+    // rather than making it an internal shape.
+    bool baseLine = false;
 };
 
 } // namespace Velira

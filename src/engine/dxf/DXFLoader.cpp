@@ -4,6 +4,9 @@
 #include "engine/core/util/TextHelpers.h"
 #include "engine/dxf/GradeRuleTable.h"
 
+#include <QtCore/QCoreApplication>
+
+#include <algorithm>
 #include <cmath>
 
 namespace Velira {
@@ -41,6 +44,197 @@ vec2 Planar(const DXFPoint3& point)
     return vec2(Real(point.x), Real(point.y));
 }
 
+QString LoaderText(const char* text)
+{
+    return QCoreApplication::translate("Velira::DXFLoader", text);
+}
+
+// The points strictly between a and c of the arc that a polyline's bulge gives their segment: the
+// bulge is the tangent of a quarter of the arc's angle, positive counter-clockwise. Enough points
+// that no step turns more than 10 degrees or runs longer than 5 units of the file.
+void AppendArcPoints(const DXFVertex& a, const DXFVertex& c, std::vector<DXFPoint3>& out)
+{
+    const double bulge = a.bulge;
+    const double dx = c.x - a.x;
+    const double dy = c.y - a.y;
+    const double chord = std::hypot(dx, dy);
+    if (bulge == 0.0 || !std::isfinite(bulge) || !(chord > 1e-9) || !std::isfinite(chord))
+        return;
+    const double angle = 4.0 * std::atan(bulge);
+    const double radius = chord * (1.0 + bulge * bulge) / (4.0 * bulge);
+    // The left normal of the chord; the arc's middle lies the sagitta to its right for a positive
+    // bulge, and the centre the radius back from there.
+    const double nx = -dy / chord;
+    const double ny = dx / chord;
+    const double sagitta = bulge * chord / 2.0;
+    const double cx = (a.x + c.x) / 2.0 - nx * sagitta + nx * radius;
+    const double cy = (a.y + c.y) / 2.0 - ny * sagitta + ny * radius;
+    // A bulge too great for a number makes no arc a pattern could use.
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(radius))
+        return;
+    const double start = std::atan2(a.y - cy, a.x - cx);
+    const double r = std::fabs(radius);
+    const double arcLength = std::fabs(angle) * r;
+    constexpr double pi = 3.14159265358979323846;
+    const double byAngle = std::ceil(std::fabs(angle) / (10.0 * pi / 180.0));
+    const double byLength = std::ceil(arcLength / 5.0);
+    // A bulge of a huge arc (a nearly straight one given a tiny angle) needs no more points than a
+    // circle of its length would.
+    const int steps = int(std::clamp(std::max(byAngle, byLength), 2.0, 720.0));
+    for (int k = 1; k < steps; ++k) {
+        const double at = start + angle * double(k) / double(steps);
+        out.push_back(DXFPoint3{cx + r * std::cos(at), cy + r * std::sin(at), 0.0});
+    }
+}
+
+// A TEXT's or MTEXT's text as it reads, one entry per line: MTEXT's formatting codes taken out and
+// its paragraphs as lines; the special characters of both (%%d, %%p, %%c, %%%) as the characters
+// they stand for, the switches %%u and %%o dropped. Every line trimmed, empty ones left out.
+QStringList PlainTextLines(const QString& raw, bool multiline)
+{
+    QString text;
+    text.reserve(raw.size());
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const QChar c = raw[i];
+        if (c == QLatin1Char('%') && i + 2 < raw.size() && raw[i + 1] == QLatin1Char('%')) {
+            const QChar code = raw[i + 2].toLower();
+            i += 2;
+            if (code == QLatin1Char('d'))
+                text += QChar(0x00B0);
+            else if (code == QLatin1Char('p'))
+                text += QChar(0x00B1);
+            else if (code == QLatin1Char('c'))
+                text += QChar(0x2300);
+            else if (code == QLatin1Char('%'))
+                text += QLatin1Char('%');
+            else if (code != QLatin1Char('u') && code != QLatin1Char('o'))
+                text += raw.mid(i - 2, 3);
+            continue;
+        }
+        if (!multiline) {
+            text += c;
+            continue;
+        }
+        if (c == QLatin1Char('{') || c == QLatin1Char('}'))
+            continue;
+        if (c != QLatin1Char('\\') || i + 1 >= raw.size()) {
+            text += c;
+            continue;
+        }
+        const QChar code = raw[++i];
+        switch (code.toLatin1()) {
+        case 'P':
+        case 'X':
+            text += QLatin1Char('\n');
+            break;
+        case '~':
+            text += QLatin1Char(' ');
+            break;
+        case '\\':
+        case '{':
+        case '}':
+            text += code;
+            break;
+        case 'L':
+        case 'l':
+        case 'O':
+        case 'o':
+        case 'K':
+        case 'k':
+            break;
+        case 'U':
+            // \U+XXXX, a character by its code point.
+            if (i + 5 < raw.size() && raw[i + 1] == QLatin1Char('+')) {
+                bool ok = false;
+                const uint point = raw.mid(i + 2, 4).toUInt(&ok, 16);
+                if (ok) {
+                    text += QChar(char16_t(point));
+                    i += 5;
+                }
+            }
+            break;
+        case 'S': {
+            // A stacked fraction up to ';': its parts with a slash between.
+            const qsizetype end = raw.indexOf(QLatin1Char(';'), i + 1);
+            QString stacked = raw.mid(i + 1, end < 0 ? -1 : end - i - 1);
+            stacked.replace(QLatin1Char('^'), QLatin1Char('/')).replace(QLatin1Char('#'), QLatin1Char('/'));
+            text += stacked;
+            i = end < 0 ? raw.size() : end;
+            break;
+        }
+        default: {
+            // Font, colour, height, width, tracking, oblique and alignment codes run up to ';'.
+            const qsizetype end = raw.indexOf(QLatin1Char(';'), i + 1);
+            if (QStringLiteral("ACcFfHQTWp").contains(code))
+                i = end < 0 ? raw.size() : end;
+            else
+                text += code;
+            break;
+        }
+        }
+    }
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty())
+            lines << trimmed;
+    }
+    return lines;
+}
+
+// Twice the signed area of a closed line.
+double TwiceArea(const std::vector<vec2>& points)
+{
+    double area = 0.0;
+    for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++)
+        area += double(points[j].x) * points[i].y - double(points[i].x) * points[j].y;
+    return area;
+}
+
+// The point lies inside the closed line (even-odd rule).
+bool IsInsideClosedLine(const std::vector<vec2>& polygon, const vec2& p)
+{
+    bool inside = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const vec2& a = polygon[i];
+        const vec2& b = polygon[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+vec2 MeanOfPoints(const std::vector<vec2>& points)
+{
+    double x = 0.0;
+    double y = 0.0;
+    for (const vec2& p : points) {
+        x += p.x;
+        y += p.y;
+    }
+    const double n = double(std::max<std::size_t>(points.size(), 1));
+    return vec2(float(x / n), float(y / n));
+}
+
+struct LineBox
+{
+    vec2 low;
+    vec2 high;
+
+    explicit LineBox(const std::vector<vec2>& points) : low(points.front()), high(points.front())
+    {
+        for (const vec2& p : points) {
+            low = vec2(std::min(low.x, p.x), std::min(low.y, p.y));
+            high = vec2(std::max(high.x, p.x), std::max(high.y, p.y));
+        }
+    }
+    bool Holds(const LineBox& other, float margin) const
+    {
+        return other.low.x >= low.x - margin && other.low.y >= low.y - margin && other.high.x <= high.x + margin &&
+               other.high.y <= high.y + margin;
+    }
+};
+
 } // namespace
 
 DXFLoader::DXFLoader(const PatternImportOption& option)
@@ -52,7 +246,25 @@ DXFLoader::~DXFLoader() = default;
 
 bool DXFLoader::Load()
 {
-    return LoadDXFDrawing(drawing.get(), sourcePath);
+    loadFailure.clear();
+    DXFLoadReport report;
+    const bool loaded = LoadDXFDrawing(drawing.get(), sourcePath, &report);
+    if (report.binary) {
+        loadFailure = LoaderText("Failed to load. This is a binary DXF file, which cannot be read; save it as an ASCII "
+                                 "DXF file and import that.");
+        return false;
+    }
+    if (!loaded || !report.opened) {
+        loadFailure = LoaderText("Failed to load DXF file.");
+        return false;
+    }
+    // An empty file, or one cut short, would import a part of its pieces or none as if that were
+    // all of them.
+    if (report.sections == 0 || !report.complete) {
+        loadFailure = LoaderText("Failed to load. Corrupted file.");
+        return false;
+    }
+    return true;
 }
 
 // ---- Building the blocks ---------------------------------------------------------------------------
@@ -92,7 +304,7 @@ void DXFLoader::ReadBlockEntity(DXFBlock& block, const DXFStoredEntity& entity)
     } else if (const auto* circle = std::get_if<DXFCircleEntity>(&entity.data)) {
         block.circles.push_back({Planar(circle->centre) * scale, Real(circle->radius) * scale});
     } else if (const auto* text = std::get_if<DXFStoredText>(&entity.data)) {
-        ReadPieceText(block, QString::fromUtf8(text->text.c_str()).trimmed(), Planar(text->firstAlignment));
+        ReadTexts(block, *text);
     } else if (const auto* polyline = std::get_if<DXFStoredPolyline>(&entity.data)) {
         AddPolyline(block, *polyline);
     }
@@ -102,7 +314,8 @@ void DXFLoader::ReadBlockEntity(DXFBlock& block, const DXFStoredEntity& entity)
 void DXFLoader::ReadTopEntity(DXFBlock& block, const DXFStoredEntity& entity)
 {
     if (const auto* text = std::get_if<DXFStoredText>(&entity.data)) {
-        ReadPieceText(block, QString::fromUtf8(text->text.c_str()).trimmed(), Planar(text->firstAlignment));
+        ReadTexts(block, *text);
+        topTexts.push_back(*text);
     } else if (const auto* insert = std::get_if<DXFStoredInsert>(&entity.data)) {
         // The INSERT's scales are not applied: a piece keeps the size its block gives.
         for (const DXFBlockEntry& entry : drawing->GetBlocks()) {
@@ -121,7 +334,12 @@ void DXFLoader::AddLine(DXFBlock& block, qint32 layer, const vec2& from, const v
     const vec2 a = from * scale;
     const vec2 b = to * scale;
     DXFLine line({a, b}, false, 8, 0);
-    if (layer == 7) {
+    if (layer == 4 || (layer >= 80 && layer <= 83)) {
+        // A notch drawn as a short line from the outline inwards (or from inside out to it).
+        vec2 direction = b - a;
+        const float degrees = float(std::atan2(direction.y, direction.x) * 180.0 / 3.14159265358979323846);
+        block.notches.push_back({a, std::isfinite(degrees) ? degrees : 0.f, true, b});
+    } else if (layer == 7) {
         block.grainLines.push_back(std::move(line));
         vec2 up(0.f, 1.f);
         vec2 direction = b - a;
@@ -131,27 +349,47 @@ void DXFLoader::AddLine(DXFBlock& block, qint32 layer, const vec2& from, const v
     }
 }
 
+void DXFLoader::AddCurvePoint(DXFBlock& block, const vec2& at)
+{
+    // A curve point marks the lines of the kind read last.
+    if (currentLayer == 1)
+        block.cutLineCurvePoints.push_back(at);
+    else if (currentLayer == 8)
+        block.internalLineCurvePoints.push_back(at);
+    else if (currentLayer == 11)
+        block.cutOutCurvePoints.push_back(at);
+    else if (currentLayer == 14 || currentLayer == 84)
+        block.sewLineCurvePoints.push_back(at);
+}
+
+void DXFLoader::AddTurnPoint(DXFBlock& block, const vec2& at)
+{
+    if (currentLayer == 1)
+        block.cutLineTurnPoints.push_back(at);
+    else if (currentLayer == 8)
+        block.internalLineTurnPoints.push_back(at);
+    else if (currentLayer == 11)
+        block.cutOutTurnPoints.push_back(at);
+    else if (currentLayer == 14 || currentLayer == 84)
+        block.sewLineTurnPoints.push_back(at);
+}
+
 void DXFLoader::AddPoint(DXFBlock& block, const vec2& position, qint32 layer, float angle)
 {
     const vec2 at = position * scale;
     switch (layer) {
+    case 2:
+        AddTurnPoint(block, at);
+        break;
     case 3:
-        // A curve point marks the lines of the kind read last.
-        if (currentLayer == 1)
-            block.cutLineCurvePoints.push_back(at);
-        else if (currentLayer == 8)
-            block.internalLineCurvePoints.push_back(at);
-        else if (currentLayer == 11)
-            block.cutOutCurvePoints.push_back(at);
-        else if (currentLayer == 14 || currentLayer == 84)
-            block.sewLineCurvePoints.push_back(at);
+        AddCurvePoint(block, at);
         break;
     case 4:
     case 80:
     case 81:
     case 82:
     case 83:
-        block.notches.push_back({at, angle});
+        block.notches.push_back({at, angle, false, at});
         break;
     case 13:
         block.drillHoles.push_back(at);
@@ -166,13 +404,35 @@ void DXFLoader::AddPolyline(DXFBlock& block, const DXFStoredPolyline& polyline)
     currentLayer = polyline.layerNumber;
     if (polyline.vertices.empty())
         return;
+    // Bit 1 closes the polyline; the other bits (a 3D polyline, line type generation, ...) say
+    // nothing of whether it is closed.
+    const bool closed = (polyline.flags & 1u) != 0;
     std::vector<vec2> points;
-    for (const DXFVertex& vertex : polyline.vertices) {
-        const vec2 at = vec2(Real(vertex.x), Real(vertex.y)) * scale;
-        if (points.empty() || Length(at - points.back()) > DXFLine::kCoincideDistance)
-            points.push_back(at);
+    std::vector<quint32> kinds;
+    const auto add = [&](const DXFPoint3& point, quint32 kind) {
+        const vec2 at = vec2(Real(point.x), Real(point.y)) * scale;
+        if (!points.empty() && !(Length(at - points.back()) > DXFLine::kCoincideDistance))
+            return;
+        points.push_back(at);
+        kinds.push_back(kind);
+        // An arc's points are curve points of the line, as if the file had marked them.
+        if (kind == DXFPointKind::Curve)
+            AddCurvePoint(block, at);
+    };
+    const std::size_t n = polyline.vertices.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const DXFVertex& vertex = polyline.vertices[k];
+        add(DXFPoint3{vertex.x, vertex.y, 0.0}, DXFPointKind::Corner);
+        // The segment after the vertex, the closing one of a closed polyline included.
+        if (vertex.bulge == 0.0 || (k + 1 == n && !closed))
+            continue;
+        std::vector<DXFPoint3> arc;
+        AppendArcPoints(vertex, polyline.vertices[(k + 1) % n], arc);
+        for (const DXFPoint3& point : arc)
+            add(point, DXFPointKind::Curve);
     }
-    DXFLine line(std::move(points), polyline.flags != 0, polyline.layerNumber, polyline.exportMark);
+    DXFLine line(std::move(points), closed, polyline.layerNumber, polyline.exportMark);
+    line.kinds = std::move(kinds);
     std::vector<DXFLine>* list = nullptr;
     switch (polyline.layerNumber) {
     case 1:
@@ -206,7 +466,16 @@ void DXFLoader::AddPolyline(DXFBlock& block, const DXFStoredPolyline& polyline)
     list->push_back(std::move(line));
 }
 
-void DXFLoader::ReadPieceText(DXFBlock& block, const QString& text, const vec2& position)
+void DXFLoader::ReadTexts(DXFBlock& block, const DXFStoredText& text)
+{
+    const vec2 position = Planar(text.firstAlignment);
+    for (const QString& line : PlainTextLines(QString::fromUtf8(text.text.c_str()), text.multiline)) {
+        if (!ReadPieceText(block, line, position) && text.layerNumber == 15)
+            block.annotations.push_back({line, position * scale});
+    }
+}
+
+bool DXFLoader::ReadPieceText(DXFBlock& block, const QString& text, const vec2& position)
 {
     const QString value = GetLastField(text, QStringLiteral(":"));
     // The words are looked for anywhere in the text and the first match counts: "SAMPLE SIZE: M"
@@ -236,7 +505,12 @@ void DXFLoader::ReadPieceText(DXFBlock& block, const QString& text, const vec2& 
         block.category = value;
     } else if (HasWord(text, "Grade Rule Table")) {
         gradeRuleTableName = value;
+    } else if (HasWord(text, "MATERIAL")) {
+        block.material = value;
+    } else {
+        return false;
     }
+    return true;
 }
 
 DXFPiece* DXFLoader::FindPiece(const QString& pieceName)
@@ -291,14 +565,161 @@ void DXFLoader::PrepareBlocks()
     }
 }
 
+bool DXFLoader::MakeFlatPieces()
+{
+    std::vector<DXFLine> lines;
+    for (const DXFPiece& piece : pieces) {
+        for (const DXFBlock& block : piece.blocks) {
+            if (!block.cutLines.empty() || !block.sewLines.empty())
+                return false;
+            // A block's lines stand where its INSERT placed it in the drawing.
+            const vec2 offset = insertsSeen ? block.insertPosition : vec2(0.f, 0.f);
+            for (const std::vector<DXFLine>* list : {&block.otherLines, &block.internalLines}) {
+                for (const DXFLine& line : *list) {
+                    if (line.points.empty())
+                        continue;
+                    lines.push_back(line);
+                    for (vec2& p : lines.back().points)
+                        p = p + offset;
+                }
+            }
+        }
+    }
+    std::vector<std::size_t> closed;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].IsClosed())
+            closed.push_back(i);
+    }
+    if (closed.empty())
+        return false;
+
+    std::vector<LineBox> boxes;
+    std::vector<double> areas;
+    for (const DXFLine& line : lines) {
+        boxes.emplace_back(line.points);
+        areas.push_back(line.IsClosed() ? std::fabs(TwiceArea(line.points)) : 0.0);
+    }
+    // The closed line among those listed that holds line i most tightly; -1 for none. It is larger,
+    // its box holds the line's, and the middle of the line's points lies inside it.
+    const auto container = [&](std::size_t i, const std::vector<std::size_t>& among) {
+        const vec2 middle = MeanOfPoints(lines[i].points);
+        long best = -1;
+        for (std::size_t c : among) {
+            if (c == i || areas[c] <= areas[i] || !boxes[c].Holds(boxes[i], DXFLine::kMeetDistance) ||
+                !IsInsideClosedLine(lines[c].points, middle))
+                continue;
+            if (best < 0 || areas[c] < areas[std::size_t(best)])
+                best = long(c);
+        }
+        return best;
+    };
+    std::vector<std::size_t> outlines;
+    for (std::size_t c : closed) {
+        if (container(c, closed) < 0)
+            outlines.push_back(c);
+    }
+    // The piece of a line: the outline that holds it, or the one that holds its tightest holder.
+    const auto pieceOf = [&](std::size_t i) {
+        long outer = container(i, closed);
+        if (outer < 0)
+            return -1L;
+        if (std::find(outlines.begin(), outlines.end(), std::size_t(outer)) == outlines.end())
+            outer = container(std::size_t(outer), outlines);
+        const auto at = std::find(outlines.begin(), outlines.end(), std::size_t(outer));
+        return at == outlines.end() ? -1L : long(at - outlines.begin());
+    };
+
+    std::vector<DXFBlock> blocks(outlines.size());
+    for (std::size_t o = 0; o < outlines.size(); ++o) {
+        DXFLine outline = lines[outlines[o]];
+        outline.layer = 1;
+        outline.closed = true;
+        for (std::size_t k = 0; k < outline.points.size(); ++k) {
+            if (k < outline.kinds.size() && outline.kinds[k] == DXFPointKind::Curve)
+                blocks[o].cutLineCurvePoints.push_back(outline.points[k]);
+        }
+        blocks[o].cutLines.push_back(std::move(outline));
+    }
+    int outside = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (std::find(outlines.begin(), outlines.end(), i) != outlines.end())
+            continue;
+        const long piece = pieceOf(i);
+        if (piece < 0) {
+            ++outside;
+            continue;
+        }
+        DXFLine line = lines[i];
+        if (line.IsClosed()) {
+            blocks[std::size_t(piece)].internalLines.push_back(std::move(line));
+        } else {
+            line.baseLine = true;
+            blocks[std::size_t(piece)].otherLines.push_back(std::move(line));
+        }
+    }
+    if (outside > 0)
+        leftOut << QCoreApplication::translate(
+            "Velira::DXFLoader", "%n line(s) lying outside every piece: base lines are drawn on pieces only.", nullptr,
+            outside);
+    // The texts of the ENTITIES section name the piece they stand in.
+    for (const DXFStoredText& text : topTexts) {
+        const vec2 at = Planar(text.firstAlignment) * scale;
+        for (std::size_t o = 0; o < outlines.size(); ++o) {
+            if (IsInsideClosedLine(lines[outlines[o]].points, at)) {
+                ReadTexts(blocks[o], text);
+                break;
+            }
+        }
+    }
+    pieces.clear();
+    for (DXFBlock& block : blocks)
+        AddToPiece(block);
+    // The pieces stand where the drawing has them; no INSERT places them any more.
+    insertsSeen = false;
+    flat = true;
+    return true;
+}
+
 void DXFLoader::ResolveSizes(const GradeRuleTable* table)
 {
+    MakeFlatPieces();
     PrepareBlocks();
+    // The sizes every piece takes, so that the garment's sizes mean the same for each of them.
+    sizeNames.clear();
+    sampleSizeIndex = 0;
+    QString firstRead;
+    for (const DXFPiece& piece : pieces) {
+        for (const DXFBlock& block : piece.blocks) {
+            if (block.sizeName.isEmpty())
+                continue;
+            if (firstRead.isEmpty())
+                firstRead = block.sizeName;
+            if (!sizeNames.contains(block.sizeName, Qt::CaseInsensitive))
+                sizeNames << block.sizeName;
+        }
+    }
+    std::sort(sizeNames.begin(), sizeNames.end(), LessByNameAndNumber);
+    const auto indexOf = [this](const QString& name) {
+        for (qsizetype i = 0; i < sizeNames.size(); ++i) {
+            if (sizeNames[i].compare(name, Qt::CaseInsensitive) == 0)
+                return int(i);
+        }
+        return -1;
+    };
+    QString sample = sampleSize;
+    if (!sizeNames.isEmpty() && indexOf(sample) < 0) {
+        if (!sample.isEmpty())
+            leftOut << LoaderText("The sample size %1 is none of the file's sizes; %2 is taken instead.")
+                           .arg(sample, firstRead);
+        sample = firstRead;
+    }
+    sampleSizeIndex = std::max(indexOf(sample), 0);
     for (DXFPiece& piece : pieces) {
-        if (table != nullptr)
+        if (table != nullptr) {
             piece.ApplyGradeRules(*table);
-        else
-            piece.MatchSizes(sampleSize);
+            continue;
+        }
+        piece.MatchSizes(sample, sizeNames, &leftOut);
     }
 }
 

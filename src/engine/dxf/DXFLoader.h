@@ -4,6 +4,7 @@
 #include "engine/dxf/DXFPiece.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <memory>
 #include <vector>
@@ -15,12 +16,16 @@ struct DXFStoredEntity;
 struct PatternImportOption;
 
 // Turns a DXF pattern file in the AAMA/ASTM style into pattern data. Every BLOCK is one pattern
-// piece in one size: its polylines sorted by their AAMA layer number, its LINEs as grain or internal
-// lines, its POINTs as curve points, notches and drill holes, its CIRCLEs, and its TEXTs read as
-// piece information ("PIECE NAME", "SIZE", "QUANTITY", ...). Blocks of one piece name form one
-// piece; the top-level polylines of a file that is not built that way each make a piece of their
-// own. Every position and length taken from the file is multiplied by the import scale; the file's
-// own units are not read (a scale of 1 keeps its numbers as millimetres).
+// piece in one size: its polylines (POLYLINE and LWPOLYLINE, arcs of their bulges as curve points)
+// sorted by their AAMA layer number, its LINEs as grain lines (7), notches (4) or internal lines,
+// its POINTs as turn points (2), curve points (3), notches (4) and drill holes (13), its CIRCLEs,
+// and its TEXTs and MTEXTs read as piece information ("PIECE NAME", "SIZE", "QUANTITY", ...), those
+// of the ASTM annotation layer 15 that name none of it as annotations. Blocks of one piece name form
+// one piece. A file without AAMA layers (no cut line or sew line anywhere) is read flat: each closed
+// polyline that lies inside no other becomes a piece, the closed ones inside it its internal lines
+// and the open ones its base lines. Every position and length taken from the file is multiplied by
+// the import scale; the file's own units are not read (a scale of 1 keeps its numbers as
+// millimetres).
 //
 // One loader serves one file: construction, LoadDXFDrawing into GetDrawing(), BuildBlocks, then
 // ResolveSizes (or PrepareBlocks alone for a refresh), then the reading of the pieces. GUI thread.
@@ -36,8 +41,13 @@ public:
 
     // The store the caller loads the file into; none when it could not be made.
     DXFDrawing* GetDrawing() const { return drawing.get(); }
-    // Loads the options' source file into the store (LoadDXFDrawing); false when it cannot be read.
+    // Loads the options' source file into the store (LoadDXFDrawing); false when it cannot be read,
+    // is binary DXF, is empty or ends before its end, with GetLoadFailure telling the user why.
     bool Load();
+    // What to tell the user when Load failed: "Failed to load DXF file." for a file that cannot be
+    // opened, "Failed to load. Corrupted file." for one that is empty or cut short, and a word on
+    // binary DXF.
+    const QString& GetLoadFailure() const { return loadFailure; }
 
     // Builds a DXFBlock from every non-empty block of the drawing and groups them into pieces, then
     // reads the ENTITIES section: texts, inserts placing the blocks, and loose polylines.
@@ -45,13 +55,24 @@ public:
     // Prepares, chooses, converts and collects the lines of every block of every piece.
     void PrepareBlocks();
     // PrepareBlocks, then grades every piece by the table or, without one, matches the sizes of its
-    // blocks to the sample size.
+    // blocks to the sample size. A file without AAMA layers is first made into flat pieces.
     void ResolveSizes(const GradeRuleTable* table);
+    // For a file without cut lines and sew lines: every closed line that lies inside no other makes a
+    // piece of its own; the closed lines inside it become its internal lines, the open ones its base
+    // lines, and the texts inside it its piece texts. False, and nothing changed, for a file with AAMA
+    // outlines or without a closed line.
+    bool MakeFlatPieces();
 
     // ---- What the pattern list reads -------------------------------------------------------------
     const std::vector<DXFPiece>& GetPieces() const { return pieces; }
     // No block of any piece has an outline point: the file is not laid out in the AAMA way.
     bool HasNoOutline() const;
+    // The file was read flat (MakeFlatPieces), or gives no piece or no outline at all: the user is
+    // told it is not DXF-AAMA.
+    bool IsNotAama() const { return flat || pieces.empty() || HasNoOutline(); }
+    bool IsFlat() const { return flat; }
+    // The sizes and lines the import left out, each with its reason, for the user's report.
+    const QStringList& GetLeftOut() const { return leftOut; }
     // Inserts placed the blocks, and no more than 3 blocks other than the first of their piece lie at
     // the origin.
     bool UsesInsertPositions() const;
@@ -60,6 +81,11 @@ public:
     bool GetPatternOption() const { return patternOption; }
     float GetRotation() const { return rotation; }
     const QString& GetSampleSize() const { return sampleSize; }
+    // Without a rule table, the sizes the file's blocks name, in size order (text, then trailing
+    // number), and the place of the sample size among them: the one the file names, else the size
+    // of the first block read. Empty when no block names a size.
+    const QStringList& GetSizeNames() const { return sizeNames; }
+    int GetSampleSizeIndex() const { return sampleSizeIndex; }
     const QString& GetGradeRuleTableName() const { return gradeRuleTableName; }
     const QString& GetAuthor() const { return author; }
     qint32 GetVersion() const { return version; }
@@ -71,7 +97,13 @@ private:
     void AddLine(DXFBlock& block, qint32 layer, const vec2& from, const vec2& to);
     void AddPoint(DXFBlock& block, const vec2& position, qint32 layer, float angle);
     void AddPolyline(DXFBlock& block, const DXFStoredPolyline& polyline);
-    void ReadPieceText(DXFBlock& block, const QString& text, const vec2& position);
+    void AddCurvePoint(DXFBlock& block, const vec2& at);
+    void AddTurnPoint(DXFBlock& block, const vec2& at);
+    // Reads every line of a TEXT or MTEXT as a piece text; on the annotation layer 15 a line that
+    // names no piece information is an annotation.
+    void ReadTexts(DXFBlock& block, const DXFStoredText& text);
+    // True when the text named a piece information.
+    bool ReadPieceText(DXFBlock& block, const QString& text, const vec2& position);
     void AddToPiece(const DXFBlock& block);
     DXFPiece* FindPiece(const QString& pieceName);
     void PlaceBlock(const QString& blockName, const vec2& at, float degrees);
@@ -92,6 +124,13 @@ private:
     bool patternOption = false;
     QString sourcePath;
     float rotation = 0.f;
+    QString loadFailure;
+    // The texts of the ENTITIES section, kept for the pieces of a flat file.
+    std::vector<DXFStoredText> topTexts;
+    bool flat = false;
+    QStringList leftOut;
+    QStringList sizeNames;
+    int sampleSizeIndex = 0;
 };
 
 } // namespace Velira

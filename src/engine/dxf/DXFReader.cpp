@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include <locale.h>
 
@@ -85,8 +86,47 @@ std::unique_ptr<DXFReader> DXFReader::Open(const QString& path)
     std::unique_ptr<DXFReader> reader(new DXFReader());
     reader->file = file;
     reader->fileSize = static_cast<std::int32_t>(size);
+    reader->InspectFrame();
     reader->ByteAt(0);
     return reader;
+}
+
+void DXFReader::InspectFrame()
+{
+    static constexpr char kBinarySentinel[] = "AutoCAD Binary DXF";
+    constexpr std::size_t sentinelLength = sizeof(kBinarySentinel) - 1;
+    char head[sentinelLength] = {};
+    if (std::fseek(file, 0, SEEK_SET) == 0 && std::fread(head, 1, sentinelLength, file) == sentinelLength)
+        binary = std::memcmp(head, kBinarySentinel, sentinelLength) == 0;
+
+    // The last lines, with the blanks, line ends, end-of-file marks (^Z) and zero bytes some writers
+    // leave after them.
+    constexpr long tailSize = 256;
+    const long from = std::max<long>(0, long(fileSize) - tailSize);
+    char tail[tailSize + 1] = {};
+    std::size_t length = 0;
+    if (std::fseek(file, from, SEEK_SET) == 0)
+        length = std::fread(tail, 1, std::size_t(fileSize - from), file);
+    const auto isPadding = [](char c) { return IsSpace(c) || c == '\x1a' || c == '\0'; };
+    while (length > 0 && isPadding(tail[length - 1]))
+        --length;
+    // The last two lines, without their blanks.
+    const auto previousLine = [&](std::size_t& end) {
+        std::size_t start = end;
+        while (start > 0 && tail[start - 1] != '\n' && tail[start - 1] != '\r')
+            --start;
+        std::string line(tail + start, end - start);
+        end = start;
+        while (end > 0 && (tail[end - 1] == '\n' || tail[end - 1] == '\r'))
+            --end;
+        const auto first = line.find_first_not_of(" \t");
+        const auto last = line.find_last_not_of(" \t");
+        return first == std::string::npos ? std::string() : line.substr(first, last - first + 1);
+    };
+    std::size_t end = length;
+    const std::string value = previousLine(end);
+    const std::string code = previousLine(end);
+    endsComplete = code == "0" && (value == "EOF" || value == "ENDSEC");
 }
 
 DXFReader::~DXFReader()
@@ -501,8 +541,46 @@ void DXFReader::ReadPolyline(DXFEntityHeader& header, DXFPolylineEntity& polylin
     // SEQEND, or whatever ended the vertices, is passed over by the next read like any unknown entity.
 }
 
-void DXFReader::ReadLightweightPolyline(DXFEntityHeader& /*header*/, DXFPolylineEntity& polyline)
+void DXFReader::ReadLightweightPolyline(DXFEntityHeader& header, DXFPolylineEntity& polyline)
 {
+    double pendingX = 0.0;
+    double elevation = 0.0;
+    ReadFieldsUntilCodeZero([&](int group, const char* text) {
+        ReadHeaderCode(header, group, text, true, true);
+        switch (group) {
+        case 8:
+            polyline.layerNumber = LayerNumber(text);
+            break;
+        case 70:
+            polyline.flags = static_cast<std::uint16_t>(DXFParseInteger(text));
+            break;
+        case 38:
+            elevation = DXFParseReal(text);
+            break;
+        case 43:
+            polyline.constantWidth = DXFParseReal(text);
+            break;
+        case 10:
+            pendingX = DXFParseReal(text);
+            break;
+        case 20:
+            polyline.vertices.push_back(DXFVertex{pendingX, DXFParseReal(text), elevation, 0.0});
+            break;
+        case 42:
+            // The bulge of the segment that starts at the vertex just given.
+            if (!polyline.vertices.empty())
+                polyline.vertices.back().bulge = DXFParseReal(text);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+void DXFReader::ReadSpline(DXFPolylineEntity& polyline)
+{
+    // The control points stand for the curve; a spline's other codes (knots, weights, tolerances in
+    // 40 to 44, fit points) are not read.
     double pendingX = 0.0;
     ReadFieldsUntilCodeZero([&](int group, const char* text) {
         if (group == 10)
@@ -510,6 +588,50 @@ void DXFReader::ReadLightweightPolyline(DXFEntityHeader& /*header*/, DXFPolyline
         else if (group == 20)
             polyline.vertices.push_back(DXFVertex{pendingX, DXFParseReal(text), 0.0, 0.0});
     });
+}
+
+void DXFReader::ReadMultilineText(DXFEntityHeader& header, DXFTextEntity& text)
+{
+    text.multiline = true;
+    text.widthFactor = 1.0;
+    // The text comes in chunks of up to 250 bytes: codes 3, then the last one as code 1.
+    std::string chunks;
+    std::string last;
+    bool rotated = false;
+    DXFPoint3 axis{1.0, 0.0, 0.0};
+    ReadFieldsUntilCodeZero([&](int group, const char* value) {
+        ReadHeaderCode(header, group, value, true, true);
+        switch (group) {
+        case 8:
+            text.layerNumber = LayerNumber(value);
+            break;
+        case 3:
+            if (chunks.size() < std::size_t(kDXFValueSize))
+                chunks += value;
+            break;
+        case 1:
+            last = value;
+            break;
+        case 7:
+            DXFCopyField(text.styleName, kDXFNameSize, value);
+            break;
+        case 40:
+            text.height = DXFParseReal(value);
+            break;
+        case 50:
+            text.rotation = DXFParseReal(value);
+            rotated = true;
+            break;
+        default:
+            ReadPoint(text.firstAlignment, group, 10, value);
+            ReadPoint(axis, group, 11, value);
+            break;
+        }
+    });
+    // Without an angle the direction of the text's X axis gives it.
+    if (!rotated && (axis.x != 0.0 || axis.y != 0.0))
+        text.rotation = std::atan2(axis.y, axis.x) * 180.0 / 3.14159265358979323846;
+    DXFCopyField(text.text, kDXFValueSize, (chunks + last).c_str());
 }
 
 template <typename Record, typename Assign>
@@ -571,6 +693,8 @@ bool DXFReader::ReadEntityRecord(DXFEntityHeader& header, DXFEntityData& data)
     } else if (ValueIs("TEXT")) {
         ReadEntityFields<DXFTextEntity>(header, data, DXFEntityText, true,
                                         [](auto& entity, int group, const char* text) {
+                                            if (group == 8)
+                                                entity.layerNumber = LayerNumber(text);
                                             TakeReal(entity.height, group, 40, text);
                                             TakeReal(entity.rotation, group, 50, text);
                                             TakeReal(entity.widthFactor, group, 41, text);
@@ -612,9 +736,15 @@ bool DXFReader::ReadEntityRecord(DXFEntityHeader& header, DXFEntityData& data)
     } else if (ValueIs("POLYLINE")) {
         header.type = DXFEntityPolyline;
         ReadPolyline(header, data.emplace<DXFPolylineEntity>());
-    } else if (ValueIs("LWPOLYLINE") || ValueIs("SPLINE")) {
+    } else if (ValueIs("LWPOLYLINE")) {
         header.type = DXFEntityPolyline;
         ReadLightweightPolyline(header, data.emplace<DXFPolylineEntity>());
+    } else if (ValueIs("SPLINE")) {
+        header.type = DXFEntityPolyline;
+        ReadSpline(data.emplace<DXFPolylineEntity>());
+    } else if (ValueIs("MTEXT")) {
+        header.type = DXFEntityText;
+        ReadMultilineText(header, data.emplace<DXFTextEntity>());
     } else if (ValueIs("DIMENSION")) {
         ReadEntityFields<DXFDimensionEntity>(
             header, data, DXFEntityDimension, true, [](auto& dimension, int group, const char* text) {

@@ -14,7 +14,8 @@ namespace Velira {
 // ---- What an ASCII DXF file is taken apart into ---------------------------------------------------
 // A DXF file is a run of pairs of text lines: a group code (an integer) on one line, its value on the
 // next. The reader knows the sections, four of the tables, block headers and the entities a pattern
-// file uses; everything else is passed over. Binary DXF is not read.
+// file uses, in every release from R10 on; everything else is passed over. Binary DXF is not read:
+// the reader tells such a file by its opening line.
 
 enum DXFSectionKind : int
 {
@@ -47,6 +48,7 @@ enum DXFEntityType : std::uint16_t
     DXFEntityPoint = 2,
     DXFEntityCircle = 3,
     DXFEntityEllipse = 5,
+    // Also given to MTEXT.
     DXFEntityText = 7,
     DXFEntityArc = 8,
     DXFEntitySolid = 11,
@@ -72,7 +74,7 @@ struct DXFPoint3
 };
 
 // What every entity carries, set to its defaults before each entity. Codes 39 and 48 are read for every
-// kind but INSERT; codes 6, 8 and 62 for every kind but LWPOLYLINE and SPLINE.
+// kind but INSERT; codes 6, 8 and 62 for every kind but SPLINE.
 struct DXFEntityHeader
 {
     std::uint16_t type = DXFEntityNone;
@@ -120,8 +122,13 @@ struct DXFEllipseEntity
     double endParameter = 0.0;   // 42
 };
 
+// TEXT, and MTEXT with its text chunks joined (codes 3 in order, then 1) and its formatting codes
+// left in.
 struct DXFTextEntity
 {
+    std::int16_t layerNumber = 0; // 8
+    // An MTEXT: the text may hold formatting codes and paragraph breaks.
+    bool multiline = false;
     DXFPoint3 firstAlignment; // 10, 20, 30
     double height = 0.0;      // 40
     double rotation = 0.0;    // 50
@@ -166,12 +173,15 @@ struct DXFVertex
     double bulge = 0.0; // 42
 };
 
-// POLYLINE with its VERTEX entries, or an LWPOLYLINE or SPLINE (vertices from codes 10 and 20 only,
-// always open, layer number 0).
+// POLYLINE with its VERTEX entries, an LWPOLYLINE with its vertices (10, 20 and the bulge 42 of each)
+// and its layer, or a SPLINE (its control points from codes 10 and 20 only, open, layer number 0).
 struct DXFPolylineEntity
 {
     std::vector<DXFVertex> vertices;
-    std::uint16_t flags = 0; // 70
+    // 70; bit 1 is a closed polyline.
+    std::uint16_t flags = 0;
+    // 43 of an LWPOLYLINE: the width of every segment; a pattern takes the line's middle.
+    double constantWidth = 0.0;
     // Code 250: the mark the program's own DXF export writes on every polyline, kept unchanged.
     std::int16_t exportMark = 0;
     // From the last vertex that carried code 8.
@@ -303,6 +313,12 @@ public:
     // Reads a BLOCK's header, right after its marker. An empty block (ENDBLK at once) leaves the reader
     // outside any block; otherwise the entities of the block follow.
     void ReadBlockHeader(DXFBlockHeader& header);
+    // The file begins the way binary DXF files begin ("AutoCAD Binary DXF"), which this reader
+    // cannot take apart.
+    bool IsBinary() const { return binary; }
+    // The file ends the way a whole DXF file ends: with the pair (0, EOF), or at least the ENDSEC of
+    // its last section. False for a file cut short.
+    bool EndsComplete() const { return endsComplete; }
     // Reads the next entity of the ENTITIES section or of the current block into header and data;
     // true when an entity was read. Entities of unknown kinds are passed over; ENDBLK and ENDSEC end
     // the block and the section.
@@ -345,6 +361,10 @@ private:
     bool ReadEntityRecord(DXFEntityHeader& header, DXFEntityData& data);
     void ReadPolyline(DXFEntityHeader& header, DXFPolylineEntity& polyline);
     void ReadLightweightPolyline(DXFEntityHeader& header, DXFPolylineEntity& polyline);
+    void ReadSpline(DXFPolylineEntity& polyline);
+    void ReadMultilineText(DXFEntityHeader& header, DXFTextEntity& text);
+    // Looks at the file's first and last bytes: binary DXF, and whether it ends as a whole file does.
+    void InspectFrame();
     // Reads the pairs of a table record up to the group code 0 after it, then steps back to that pair.
     void ReadTableRecord(DXFTableRecord& record);
     // After ENDBLK: reads ENDBLK's own pairs up to the next group code 0; ENDSEC there ends the
@@ -361,6 +381,8 @@ private:
     int section = DXFSectionNone;
     int tableKind = DXFTableNone;
     bool inBlock = false;
+    bool binary = false;
+    bool endsComplete = false;
 
     // The current pair. It lives in the reader rather than in the program, so that two files can be
     // read at the same time.

@@ -12,9 +12,11 @@
 #include "engine/core/util/GeometryHelpers.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/dxf/DXFLoader.h"
+#include "engine/dxf/DXFPatternBuilder.h"
 #include "engine/dxf/GradeRuleTable.h"
 #include "engine/editor/IPatternFileReaders.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/garment/GarmentSelection.h"
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/DummyShape2DList.h"
@@ -29,6 +31,7 @@
 #include <QtCore/QFileInfo>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace Velira {
@@ -179,38 +182,6 @@ std::vector<FileLine> AmxLines(const std::vector<AmxLine>& lines, bool mirrorIds
     return out;
 }
 
-// A converted DXF line as the pattern builders take it; a closed outline drops a last point that
-// meets its first, and an open line ends in a corner.
-ImportedOutline DxfOutline(const DXFLine& line, bool closed)
-{
-    ImportedOutline outline;
-    outline.closed = closed;
-    std::size_t count = line.points.size();
-    if (closed && count > 3 && ImportDistance(line.points.front(), line.points.back()) < DXFLine::kMeetDistance)
-        --count;
-    // The sizes go with the points only when every point has its list.
-    const bool graded = line.graded.size() == line.points.size();
-    for (std::size_t k = 0; k < count; ++k) {
-        outline.points.push_back(line.points[k]);
-        outline.kinds.push_back(k < line.kinds.size() && k > 0 && (closed || k + 1 < count) ? qint32(line.kinds[k])
-                                                                                            : 0);
-        outline.sizes.push_back(graded ? line.graded[k] : std::vector<vec2>());
-    }
-    return outline;
-}
-
-// A drill hole of a DXF piece: a marker circle of radius 5 round the hole, in the piece's frame.
-void AddDrillHole(Pattern& pattern, const vec2& centre)
-{
-    std::vector<vec2> points;
-    std::vector<int> kinds;
-    MakeCirclePoints(centre, 5.f, points, kinds);
-    auto* hole = new DummyShape2D(points, std::vector<qint32>(kinds.begin(), kinds.end()), &pattern, 3, true);
-    hole->parent = &pattern;
-    pattern.DummyShapes.push_back(hole);
-    pattern.OwnedDummyShapes.push_back(hole);
-}
-
 // A list lending the editor's patterns to the list operations.
 PatternList Lent(const std::vector<Pattern*>& patterns)
 {
@@ -348,46 +319,31 @@ void PatternEditor::AddPacxPatterns(const PacxDocument& document)
 void PatternEditor::AddDxfPatterns(const DXFLoader& loader, std::size_t patternsBefore, const GradeRuleTable* table)
 {
     const std::vector<DXFPiece>& pieces = loader.GetPieces();
-    if (pieces.empty() || loader.HasNoOutline())
+    if (loader.IsNotAama())
         ShowMessage(QCoreApplication::translate(
             "PatternEditor",
             "This software only supports DXF-AAMA file format. The loaded pattern file is not DXF-AAMA. "
             "All lines will be loaded as base lines."));
     const bool insertPositions = loader.UsesInsertPositions();
+    // A piece that cannot be built is named with its reason; the others come in.
+    DXFPatternBuilder builder(loader);
     std::vector<Pattern*> made;
-    for (const DXFPiece& piece : pieces) {
-        const DXFBlock* block = piece.SampleBlock();
-        if (block == nullptr || block->outline.points.size() < 3 || block->outline.kinds.size() < 3)
-            continue;
-        Pattern* pattern = MakePattern(DxfOutline(block->outline, true),
-                                       piece.name.isEmpty() ? block->blockName : piece.name, ElementGID());
-        pattern->PieceName = piece.name;
-        pattern->Category = block->category;
-        pattern->Quantity = block->quantity;
-        for (const DXFLine& line : block->convertedLines)
-            AddImportedInternalShape(*pattern, DxfOutline(line, line.IsClosed()), ElementGID(), 0);
-        std::vector<vec2> notches;
-        for (const DXFNotch& notch : block->notches)
-            notches.push_back(notch.position);
-        if (!notches.empty())
-            Shape2D::ReattachNotches(notches, pattern->m_LineList);
-        for (const vec2& hole : block->drillHoles)
-            AddDrillHole(*pattern, hole);
+    for (DXFPatternBuilder::Built& built : builder.GetPatterns()) {
+        Pattern* pattern = built.pattern.release();
         if (insertPositions)
-            pattern->Translate2D(block->insertPosition, false);
+            pattern->Translate2D(built.insertPosition, false);
         AddImportedPattern(pattern);
         made.push_back(pattern);
     }
+    if (const QString leftOut = builder.LeftOutMessage(); !leftOut.isEmpty())
+        ShowMessage(leftOut);
     if (table != nullptr) {
         m_SizeNames += table->SizeNames();
         m_CurrentSize = table->SampleSizeIndex();
     } else if (!pieces.empty()) {
-        const DXFPiece& first = pieces.front();
-        for (const DXFBlock& block : first.blocks) {
-            if (!block.sizeName.isEmpty())
-                m_SizeNames << block.sizeName;
-        }
-        m_CurrentSize = int(first.sampleIndex);
+        // The sizes every piece of the file was given, whichever of them has blocks of which.
+        m_SizeNames += loader.GetSizeNames();
+        m_CurrentSize = loader.GetSampleSizeIndex();
     }
     if (!insertPositions)
         Lent(patterns).ArrangeInRows(int(patternsBefore), 5);
@@ -459,11 +415,39 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
     Library::CollectSelectedElements(selectionBefore);
     Library::DeselectAll();
 
+    // The file is read whole before anything of the garment goes: a file that does not load leaves
+    // the work as it was.
+    const auto refuse = [&](const QString& message) {
+        if (interactive)
+            ShowMessage(message);
+        for (const SelectedElement& entry : selectionBefore)
+            RestoreSelection(entry);
+        if (frame != nullptr)
+            frame->RefreshObjectBrowser();
+    };
     PacxDocument pacx;
+    AmxDocument amx;
+    std::unique_ptr<DXFLoader> dxf;
     int rowLength = 5;
-    if (kind == PatternImportOption::PacX) {
-        if ((readers == nullptr || !readers->ReadPacx(option.sourcePath, option.secondPath, pacx)) && interactive)
-            ShowMessage(QStringLiteral("Failed to load PacX file"));
+    if (kind == PatternImportOption::Dxf) {
+        dxf = std::make_unique<DXFLoader>(option);
+        VLProgressManager::SetProgress(30);
+        dxf->SetAuthor(QString());
+        if (!dxf->Load()) {
+            refuse(dxf->GetLoadFailure());
+            return;
+        }
+    } else if (kind == PatternImportOption::Amx) {
+        VLProgressManager::SetProgress(20);
+        if (readers == nullptr || !readers->ReadAmx(option.sourcePath, amx)) {
+            refuse(QStringLiteral("Failed to load AMX file."));
+            return;
+        }
+    } else if (kind == PatternImportOption::PacX) {
+        if (readers == nullptr || !readers->ReadPacx(option.sourcePath, option.secondPath, pacx)) {
+            refuse(QStringLiteral("Failed to load PacX file"));
+            return;
+        }
         if (pacx.version >= 2.f && offerSizeChoice && !pacx.sizeNames.isEmpty()) {
             int size = int(pacx.currentSizeIndex);
             int rotation = 0;
@@ -483,7 +467,10 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
     }
 
     if (!merge) {
-        Library::ClearGarment();
+        if (option.makeWay)
+            option.makeWay();
+        else
+            Library::ClearGarment();
         Library::GetCurrentFile(Library::CurrentFile::PatternFile).SetFile(option.sourcePath);
     } else if (editMode != EditMode::PatternEdit) {
         SetEditMode(EditMode::PatternEdit);
@@ -501,16 +488,7 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
     const std::size_t patternsBefore = patterns.size();
 
     if (kind == PatternImportOption::Dxf) {
-        DXFLoader loader(option);
-        VLProgressManager::SetProgress(30);
-        loader.SetAuthor(QString());
-        if (!loader.Load()) {
-            if (interactive)
-                ShowMessage(QStringLiteral("Failed to load DXF file."));
-            if (frame != nullptr)
-                frame->RefreshObjectBrowser();
-            return;
-        }
+        DXFLoader& loader = *dxf;
         VLProgressManager::SetProgress(50);
         loader.BuildBlocks();
         QString rules = ReplaceFileSuffix(option.sourcePath, QStringLiteral("rul"));
@@ -530,15 +508,6 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
         loader.ResolveSizes(table.get());
         AddDxfPatterns(loader, patternsBefore, table.get());
     } else if (kind == PatternImportOption::Amx) {
-        AmxDocument amx;
-        VLProgressManager::SetProgress(20);
-        if (readers == nullptr || !readers->ReadAmx(option.sourcePath, amx)) {
-            if (interactive)
-                ShowMessage(QStringLiteral("Failed to load AMX file."));
-            if (frame != nullptr)
-                frame->RefreshObjectBrowser();
-            return;
-        }
         if (frame != nullptr)
             frame->RefreshObjectBrowser();
         VLProgressManager::SetProgress(50);

@@ -74,10 +74,11 @@ bool IndicesFitSources(const Shape& shape, const IndexedMesh& mesh)
     return true;
 }
 
-void AppendMesh(Shape& shape, std::unique_ptr<IndexedMesh> mesh)
+void AppendMesh(ColladaLoader& loader, Shape& shape, std::unique_ptr<IndexedMesh> mesh)
 {
     if (!IndicesFitSources(shape, *mesh)) {
         Logger::Print(" Index beyond the elements of its source\n");
+        loader.damaged = true;
         return;
     }
     shape.meshes.push_back(mesh.release());
@@ -104,6 +105,7 @@ std::unique_ptr<IndexedMesh> StartMesh(ColladaLoader& loader, Primitive* primiti
     std::unique_ptr<IndexedMesh> mesh = NewMesh(shape, primitive, kind);
     if (m % n != 0) {
         Logger::Print("Inconsistent P and Offset\n");
+        loader.damaged = true;
         return nullptr;
     }
     mesh->indexCount = static_cast<unsigned int>(m / n);
@@ -131,9 +133,10 @@ void CreateFromOneP(ColladaLoader& loader, Primitive* primitive, Shape& shape, u
         return;
     if (!ResolveP(loader, *mesh, &p->getValue()[0], m, n, offsets, 0)) {
         Logger::Print("Error in resolving P\n");
+        loader.damaged = true;
         return;
     }
-    AppendMesh(shape, std::move(mesh));
+    AppendMesh(loader, shape, std::move(mesh));
 }
 
 // A primitive element with one p list per strip, fan or polygon.
@@ -153,13 +156,14 @@ void CreateFromManyP(ColladaLoader& loader, Primitive* primitive, Shape& shape, 
         const std::size_t m = values.getCount();
         if (m > 0 && !ResolveP(loader, *mesh, &values[0], m, n, offsets, first)) {
             Logger::Print("Error in resolving P\n");
+            loader.damaged = true;
             return;
         }
         if (m == 0)
             mesh->primitiveSizes.push_back(0);
         first += m / n;
     }
-    AppendMesh(shape, std::move(mesh));
+    AppendMesh(loader, shape, std::move(mesh));
 }
 
 } // namespace
@@ -212,18 +216,20 @@ void CreatePolylist(ColladaLoader& loader, domPolylist* primitive, Shape& shape)
         const domUint corners = i < counts ? vcount->getValue()[static_cast<std::size_t>(i)] : 0;
         if (i >= counts || corners > (m - s) / n) {
             Logger::Print("Error in resolving P\n");
+            loader.damaged = true;
             return;
         }
         const std::size_t length = static_cast<std::size_t>(corners) * n;
         if (length > 0 && !ResolveP(loader, *mesh, &p->getValue()[s], length, n, offsets, s / n)) {
             Logger::Print("Error in resolving P\n");
+            loader.damaged = true;
             return;
         }
         if (length == 0)
             mesh->primitiveSizes.push_back(0);
         s += length;
     }
-    AppendMesh(shape, std::move(mesh));
+    AppendMesh(loader, shape, std::move(mesh));
 }
 
 domInputLocalOffset* FindPrimitiveInput(const domInputLocalOffset_Array& inputs, const char* semantic, int k,

@@ -6,6 +6,7 @@
 #include "engine/core/Logger.h"
 #include "engine/core/Messages.h"
 #include "engine/core/VLProgressManager.h"
+#include "engine/core/math/CoordinateBound.h"
 #include "engine/core/math/RotationMatrix.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/interchange/ColladaDom.h"
@@ -19,6 +20,8 @@
 #include <QtCore/QUrl>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -33,6 +36,11 @@ using namespace ColladaDom;
 // nodes instancing the next twice over would make more nodes than memory holds.
 constexpr int kMaxInstanceDepth = 256;
 constexpr std::size_t kMaxNodes = 1u << 20;
+
+// The units a scene can be measured in, in metres: from a micrometre to 100 km. A document that
+// claims another is damaged: its lengths could not be held in millimetres, or would all be zero.
+constexpr float kSmallestUnit = 1e-6f;
+constexpr float kLargestUnit = 1e5f;
 
 QString Tr(const char* text)
 {
@@ -89,6 +97,8 @@ void ColladaLoader::ClearTables()
     controllerMap.clear();
     materialMap.clear();
     madeNodes.clear();
+    for (std::map<QByteArray, Transformer3D*>& byText : nodesByText)
+        byText.clear();
     skinSources.clear();
 }
 
@@ -96,6 +106,8 @@ bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool
 {
     root = nullptr;
     sketchUp = false;
+    unitGiven = false;
+    damaged = false;
     unitScale = 1.0f;
     upAxis = 1;
     GetFolderOfFile(path, folder);
@@ -103,6 +115,21 @@ bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool
         dom->clear();
         ClearTables();
         Logger::Print("%s", log);
+        return false;
+    };
+
+    // A damaged document (lengths beyond any scene, indices past their sources) is refused whole,
+    // before anything in the library points into its tree.
+    const auto refuse = [this](const char* log) {
+        dom->clear();
+        ClearTables();
+        Logger::Print("%s", log);
+        if (root != nullptr) {
+            root->DeleteChildrenRecursive();
+            delete root;
+            root = nullptr;
+        }
+        ShowMessageBox(Tr("Failed to load. Corrupted file."), 2);
         return false;
     };
 
@@ -132,12 +159,19 @@ bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool
             if (name != nullptr && std::strncmp(name, "Google SketchUp", 15) == 0)
                 sketchUp = true;
         }
-        if (const domAsset::domUnitRef unit = asset->getUnit(); unit != nullptr && unit->getMeter() != 0.0)
+        if (const domAsset::domUnitRef unit = asset->getUnit(); unit != nullptr && unit->getMeter() != 0.0) {
+            unitGiven = true;
             unitScale = static_cast<float>(unit->getMeter());
+        }
         if (const domAsset::domUp_axisRef up = asset->getUp_axis())
             upAxis = static_cast<int>(up->getValue());
     }
-    unitScale *= scale;
+    // A document that names its unit comes in at the size it gives; the caller's scale, millimetres
+    // per unit, is for one that does not.
+    if (!unitGiven)
+        unitScale = scale / 1000.0f;
+    if (!(unitScale >= kSmallestUnit && unitScale <= kLargestUnit))
+        return refuse("Unit beyond any length a scene is measured in\n");
 
     auto* visualScene = As<domVisual_scene>(ResolveUriElement(scene->getInstance_visual_scene()->getUrl()));
     if (visualScene == nullptr)
@@ -171,6 +205,11 @@ bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool
             CreateController(controllers[c]);
     }
 
+    if (damaged)
+        return refuse(" Document with indices past their sources\n");
+    if (!HoldsUsableLengths())
+        return refuse(" Lengths beyond any scene\n");
+
     Progress("Constructing Scene Graph", 70);
     CreateVisualScene(visualScene);
 
@@ -203,6 +242,32 @@ bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool
         return true;
     ShowMessageBox(Tr("Failed to load the COLLADA file."), 2);
     return false;
+}
+
+bool ColladaLoader::HoldsUsableLengths()
+{
+    const auto finite = [](const Matrix4& m) {
+        return std::all_of(std::begin(m.m), std::end(m.m), [](float v) { return std::isfinite(v); });
+    };
+    const auto usable = [&finite](const Matrix4& m) { return finite(m) && IsWithinBound(m.GetTranslation()); };
+    for (const auto& [geometry, shape] : geometryMap) {
+        const float* points = shape->GetPositionData();
+        const std::size_t count = std::size_t{shape->GetVertexCount()} * 3;
+        if (points != nullptr && !std::all_of(points, points + count, [](float v) { return IsWithinBound(v); }))
+            return false;
+    }
+    if (root != nullptr) {
+        root->UpdateWorldRecursive(Matrix4());
+        for (const auto& [element, node] : madeNodes) {
+            if (!usable(node->local) || !usable(node->world))
+                return false;
+        }
+    }
+    for (const auto& [skin, source] : skinSources) {
+        if (!usable(source.bindShape) || !std::all_of(source.inverseBinds.begin(), source.inverseBinds.end(), usable))
+            return false;
+    }
+    return true;
 }
 
 AvatarRoot* ColladaLoader::CreateTransformerHierarchy(daeElement* visualScene)

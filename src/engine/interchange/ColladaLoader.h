@@ -2,8 +2,10 @@
 
 #include "engine/core/math/Matrix.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -22,14 +24,15 @@ class Transformer3D;
 
 // Reads one COLLADA file through the COLLADA DOM into a tree of nodes and joints under one avatar
 // root named "Collada Root": a material shape for every instanced geometry or skin, and a skin
-// controller for every skin. Lengths become millimetres (the document's metres per unit times the
-// caller's scale, times 1000) and the document's up axis is turned onto the program's Y at the
-// root. Callers make a loader for one load, take the root when Load succeeded and destroy it.
+// controller for every skin. Lengths become millimetres (the document's metres per unit times
+// 1000; the caller's scale gives the millimetres per unit of a document that names no unit) and
+// the document's up axis is turned onto the program's Y at the root. Callers make a loader for one
+// load, take the root when Load succeeded and destroy it.
 //
 // Shapes, material shapes and skin controllers go to the library's lists as they are made and
 // stay there also when a later step fails; the root and its tree belong to the caller. Progress
-// and problems inside the document go to the Logger; only a document that gives no tree tells the
-// user. GUI thread.
+// and problems inside the document go to the Logger; only a document that gives no tree, or a
+// damaged one, tells the user. GUI thread.
 class ColladaLoader
 {
 public:
@@ -39,8 +42,10 @@ public:
     ColladaLoader& operator=(const ColladaLoader&) = delete;
 
     // True when a root was made. rigidSkins gives every mesh that no skin deforms a one-joint skin
-    // on its node; scale multiplies the document's unit; keepGeometry leaves the meshes as the file
-    // gives them instead of giving every vertex one index and turning them into triangles.
+    // on its node; scale is the millimetres per unit of a document that names no unit; keepGeometry
+    // leaves the meshes as the file gives them instead of giving every vertex one index and turning
+    // them into triangles. A damaged document (lengths beyond any scene, indices past their
+    // sources) is refused with "Failed to load. Corrupted file.".
     bool Load(const QString& path, bool rigidSkins, float scale, bool keepGeometry);
 
     // The tree of the last successful Load, for the caller to take; null before and after a
@@ -50,10 +55,16 @@ public:
     // ---- State of one load (ColladaLoader.cpp and the COLLADA readers it calls) ------------------
     // The tables point into the loaded document and are emptied whenever Load returns.
     std::unique_ptr<DAE> dom;
-    QString folder;         // the file's folder followed by "/"
-    float unitScale = 1.0f; // the document's metres per unit times the caller's scale
-    int upAxis = 1;         // 0 X_UP, 1 Y_UP, 2 Z_UP
-    bool sketchUp = false;  // an authoring tool "Google SketchUp..."
+    QString folder; // the file's folder followed by "/"
+    // The document's metres per unit, or for a document that names none the caller's scale (in
+    // millimetres per unit) over 1000.
+    float unitScale = 1.0f;
+    bool unitGiven = false; // the document names its unit
+    // Set by the readers of the document's parts on data no document can hold, such as indices
+    // past their sources: the load then refuses the whole document.
+    bool damaged = false;
+    int upAxis = 1;        // 0 X_UP, 1 Y_UP, 2 Z_UP
+    bool sketchUp = false; // an authoring tool "Google SketchUp..."
     std::map<daeElement*, Source*> sourceMap;
     std::map<daeElement*, int> sourceIndexMap;
     std::map<daeElement*, Shape*> geometryMap;
@@ -62,6 +73,9 @@ public:
     std::map<daeElement*, Material*> materialMap;
 
     void ClearTables();
+    // Whether the shapes' points, the nodes' transforms (and where they put the nodes) and the
+    // skins' bind matrices are finite and within kMaxCoordinate once scaled to millimetres.
+    bool HoldsUsableLengths();
     // Pass 1: the node tree of the visual scene under a new root, or null without any node.
     AvatarRoot* CreateTransformerHierarchy(daeElement* visualScene);
     Transformer3D* CreateTransformer(daeElement* node);
@@ -71,6 +85,9 @@ public:
 
     // Every node pass 1 made, in the order it made them, with the element it was made from.
     std::vector<std::pair<daeElement*, Transformer3D*>> madeNodes;
+    // The first node made for each sid, name and id, in that order; filled when the first skin's
+    // joints are bound.
+    std::array<std::map<QByteArray, Transformer3D*>, 3> nodesByText;
 
     // The skins (ColladaSkins.cpp): a skin controller per <controller>, its joints bound to the
     // nodes of the tree by the instance, its mesh placed once the tree stands, and one-joint skins

@@ -156,15 +156,20 @@ void ColladaLoader::CreateController(daeElement* element)
 void ColladaLoader::BindSkinJoints(SkinController* skin, daeElement* /*instanceController*/)
 {
     // A joint name may be a node's sid, name or id; the first node pass 1 made that answers to it
-    // wins.
+    // wins. The nodes are looked up by their texts, so that binding stays a matter of the joints'
+    // and nodes' numbers, not of their product.
+    if (std::all_of(nodesByText.begin(), nodesByText.end(), [](const auto& byText) { return byText.empty(); })) {
+        const auto attributes = {&domNode::getSid, &domNode::getName, &domNode::getId};
+        for (std::size_t a = 0; a < attributes.size(); ++a)
+            for (const auto& [element, node] : madeNodes) {
+                if (const char* text = (static_cast<domNode*>(element)->*attributes.begin()[a])())
+                    nodesByText[a].emplace(QByteArray(text), node);
+            }
+    }
     for (std::size_t j = 0; j < skin->jointNames.size(); ++j) {
         const QByteArray name = skin->jointNames[j].toLocal8Bit();
-        for (const auto attribute : {&domNode::getSid, &domNode::getName, &domNode::getId}) {
-            const auto found = std::find_if(madeNodes.begin(), madeNodes.end(), [&](const auto& made) {
-                const char* text = (static_cast<domNode*>(made.first)->*attribute)();
-                return text != nullptr && name == text;
-            });
-            if (found != madeNodes.end()) {
+        for (const std::map<QByteArray, Transformer3D*>& byText : nodesByText) {
+            if (const auto found = byText.find(name); found != byText.end()) {
                 skin->jointNodes[j] = found->second;
                 break;
             }

@@ -131,7 +131,10 @@ void FBXLoader::PrepareScene(bool autoScale, float scale)
     if (scene->GetGlobalSettings().GetAxisSystem() != target)
         target.ConvertScene(*scene);
     FbxRootNodeUtility::RemoveAllFbxRoots(*scene);
-    if (autoScale) {
+    // A file that names its unit comes in at the size it gives, whatever the user's unit: that unit
+    // is for files that leave theirs unsaid (and auto-scale takes those for centimetres, the
+    // format's own unit).
+    if (autoScale || scene->GetGlobalSettings().unitGiven) {
         if (scene->GetGlobalSettings().GetSystemUnit().GetScaleFactor() != 1.0)
             FbxSystemUnit::cm().ConvertScene(*scene);
         importScale = static_cast<float>(10.0 * scene->GetGlobalSettings().GetSystemUnit().GetScaleFactor());
@@ -177,6 +180,13 @@ AvatarRoot* FBXLoader::BuildAvatar(bool loadAnimations, bool loadVertexCaches)
     const FbxTime atStart;
     Progress("Loading Shapes", 30);
     result = skeletonMesh->BuildHierarchy(start, atStart);
+    if (!skeletonMesh->HoldsUsableLengths()) {
+        ShowMessage(FbxText("Failed to load. Corrupted file."));
+        result->DeleteChildrenRecursive();
+        delete result;
+        result = nullptr;
+        return nullptr;
+    }
     Progress("Loading Controllers", 70);
     skeletonMesh->BuildSkins(start, atStart);
     for (int i = 0; start != nullptr && i < start->GetChildCount(); ++i)

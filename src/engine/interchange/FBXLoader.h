@@ -38,7 +38,8 @@ public:
     FBXLoader& operator=(const FBXLoader&) = delete;
 
     // Reads and prepares the scene; false, with the texts for the user appended to errors, when it
-    // could not be read. With autoScale the file's unit gives the millimetres, else scale does.
+    // could not be read. The file's unit gives the millimetres; scale does (millimetres per unit)
+    // only for a file that names no unit, and then not with autoScale, which takes centimetres.
     bool Load(QStringList& errors, bool autoScale, float scale) override;
     bool HasStartNode() const override;
     void ImportCameras(SceneGraph& sceneGraph) override;

@@ -56,7 +56,7 @@ int NextWordStart(std::FILE* file)
     return c;
 }
 
-int ReadFloats(std::FILE* file, int count, float* values)
+int ReadFloats(std::FILE* file, int count, float* values, bool* nonFinite)
 {
     float read[4] = {0, 0, 0, 0};
     int got = 0;
@@ -68,8 +68,11 @@ int ReadFloats(std::FILE* file, int count, float* values)
         got = std::fscanf(file, "%f %f %f", &read[0], &read[1], &read[2]);
     int usable = 0;
     for (int i = 0; i < got && i < count; ++i) {
-        if (!IsUsable(read[i]))
+        if (!IsUsable(read[i])) {
+            if (nonFinite != nullptr)
+                *nonFinite = true;
             break;
+        }
         values[i] = read[i];
         ++usable;
     }

@@ -59,8 +59,10 @@ inline bool IsUsable(float value)
 }
 
 // Reads up to count floats as "%f %f ..." into values, leaving the ones that cannot be read as
-// they were; the number of usable values read in a row from the first.
-int ReadFloats(std::FILE* file, int count, float* values);
+// they were; the number of usable values read in a row from the first. A number the C library
+// read that is no finite float (a NaN, an infinity, or one beyond the float range such as 1e39)
+// sets nonFinite when it is given.
+int ReadFloats(std::FILE* file, int count, float* values, bool* nonFinite = nullptr);
 
 } // namespace MeshFileStream
 

@@ -4,10 +4,12 @@
 #include "engine/core/Messages.h"
 #include "engine/core/StringRecord.h"
 #include "engine/core/VLProgressManager.h"
+#include "engine/core/math/CoordinateBound.h"
 #include "engine/core/util/Archives.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/interchange/MeshFileStream.h"
+#include "engine/scene/shape/MeshImportOptions.h"
 #include "engine/tools/TriangleMeshRecord.h"
 
 #include <QtCore/QCoreApplication>
@@ -153,7 +155,7 @@ public:
                 break;
             case Keyword::TexCoord: {
                 float values[2] = {1.0f, 0.0f};
-                ReadFloats(file, 2, values);
+                ReadFloats(file, 2, values, &nonFinite);
                 out.texCoords.push_back({values[0], values[1]});
                 break;
             }
@@ -175,11 +177,14 @@ public:
         }
     }
 
+    // A number of a vertex, normal or texture line was no finite float.
+    bool nonFinite = false;
+
 private:
     vec3 ReadVector(bool position)
     {
         float values[3] = {1.0f, 0.0f, 0.0f};
-        ReadFloats(file, 3, values);
+        ReadFloats(file, 3, values, &nonFinite);
         if (position && !detectUnits) {
             for (float& value : values)
                 value *= scale;
@@ -335,24 +340,6 @@ void ReverseFaces(ObjMesh& mesh)
     }
 }
 
-// Millimetres per unit for a model whose largest extent is extent units: it is taken for a body
-// of about two metres in the unit that makes it so.
-float UnitFactor(float extent)
-{
-    const double e = extent;
-    if (e <= 1.0)
-        return 2438.4f;
-    if (e <= 2.0)
-        return 1000.0f;
-    if (e <= 6.5616)
-        return 304.8f;
-    if (e <= 78.7401)
-        return 25.4f;
-    if (e <= 200.0)
-        return 10.0f;
-    return 1.0f;
-}
-
 void DetectUnits(std::vector<vec3>& positions)
 {
     if (positions.empty())
@@ -366,19 +353,18 @@ void DetectUnits(std::vector<vec3>& positions)
         }
     }
     const float extent = std::max({high.x - low.x, high.y - low.y, high.z - low.z});
-    const float factor = UnitFactor(extent);
+    const float factor = MeshImportOptions::AutoScaleFactor(extent, true);
     if (factor == 1.0f)
         return;
     for (vec3& p : positions)
         p *= factor;
 }
 
-void ClampIndices(std::vector<std::int32_t>& indices, std::size_t count)
+// Whether every index names an element of an array of count.
+bool IndicesWithin(const std::vector<std::int32_t>& indices, std::size_t count)
 {
-    for (std::int32_t& index : indices) {
-        if (static_cast<std::uint32_t>(index) >= count)
-            index = 0;
-    }
+    return std::all_of(indices.begin(), indices.end(),
+                       [count](std::int32_t index) { return static_cast<std::uint32_t>(index) < count; });
 }
 
 } // namespace ObjLoaderDetail
@@ -398,7 +384,8 @@ ObjLoader::ObjLoader(const QString& path, float scale, bool loadMaterials, bool 
         return;
     if (!simulationMode)
         ReportProgress(1);
-    ObjReader(*this, file.get(), scale, loadMaterials, detectUnits, axes, negate, simulationMode, objPath).Read();
+    ObjReader reader(*this, file.get(), scale, loadMaterials, detectUnits, axes, negate, simulationMode, objPath);
+    reader.Read();
     file.reset();
 
     if (meshes.empty()) {
@@ -428,6 +415,15 @@ ObjLoader::ObjLoader(const QString& path, float scale, bool loadMaterials, bool 
         ShowMessageBox(Tr("Failed to load the OBJ file. No position data found."), 2);
         return;
     }
+    // A corner naming a vertex the file does not have (0, one past the last, or further back than
+    // the vertices before it) is damage: no vertex stands in for it.
+    const bool cornersNamed = std::all_of(meshes.begin(), meshes.end(), [this](const ObjMesh& mesh) {
+        return IndicesWithin(mesh.positionIndices, positions.size());
+    });
+    if (reader.nonFinite || !cornersNamed) {
+        ShowMessageBox(Tr("Failed to load. Corrupted file."), 2);
+        return;
+    }
 
     if (materials.loaded) {
         for (ObjMesh& mesh : meshes) {
@@ -449,15 +445,19 @@ ObjLoader::ObjLoader(const QString& path, float scale, bool loadMaterials, bool 
     }
     if (detectUnits)
         DetectUnits(positions);
+    // Numbers the file gives, scaled or given a unit, may still lie beyond any scene.
+    if (!std::all_of(positions.begin(), positions.end(), [](const vec3& p) { return IsWithinBound(p); })) {
+        loaded = false;
+        ShowMessageBox(Tr("Failed to load. Corrupted file."), 2);
+        return;
+    }
 
+    // Normals and texture coordinates a mesh names but the file does not have are left out for
+    // that mesh, which is drawn without them.
     for (ObjMesh& mesh : meshes) {
-        ClampIndices(mesh.positionIndices, positions.size());
-        ClampIndices(mesh.normalIndices, normals.size());
-        ClampIndices(mesh.texCoordIndices, texCoords.size());
-        // An index set to 0 in an array the file left empty would still name nothing.
-        if (normals.empty())
+        if (!IndicesWithin(mesh.normalIndices, normals.size()))
             mesh.normalIndices.clear();
-        if (texCoords.empty())
+        if (!IndicesWithin(mesh.texCoordIndices, texCoords.size()))
             mesh.texCoordIndices.clear();
     }
     if (!simulationMode)

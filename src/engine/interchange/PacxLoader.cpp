@@ -3,6 +3,7 @@
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/core/MessageBoxService.h"
 #include "engine/core/Messages.h"
+#include "engine/core/math/CoordinateBound.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/interchange/InterchangeXml.h"
 
@@ -12,6 +13,8 @@
 #include <QtXml/QDomElement>
 
 #include <array>
+#include <cmath>
+#include <vector>
 
 namespace Velira {
 
@@ -196,6 +199,38 @@ const std::array<const char*, 25> kMeasureNames = {
     "BicepWidth",      "ElbowWidth",     "ForearmWidth",   "WristWidth",   "HandWidth",
     "ThighWidth",      "KneeWidth",      "CalfWidth",      "AnkleWidth",   "FootWidth"};
 
+// Whether every number the file gives for a length, a placement or a measure is finite and within
+// the program's lengths: numbers a file cannot mean (NaN, 1e39, 1e30) would otherwise reach the
+// pieces' meshes and placements, or be taken for a broken outline. The elements are walked with a
+// list of their own, so that a deep file costs no stack.
+bool HoldsUsableNumbers(const QDomElement& root)
+{
+    static const QStringList kLengths = [] {
+        QStringList names = {"X",         "Y",           "R0",          "R1",        "R2",
+                             "R3",        "StartPointX", "StartPointY", "EndPointX", "EndPointY",
+                             "PositionX", "PositionY",   "Orientation", "Offset"};
+        for (const char* measure : kMeasureNames)
+            names << QString::fromLatin1(measure);
+        return names;
+    }();
+    std::vector<QDomElement> open = {root};
+    while (!open.empty()) {
+        const QDomElement element = open.back();
+        open.pop_back();
+        for (const QString& name : kLengths) {
+            if (!element.hasAttribute(name))
+                continue;
+            bool number = false;
+            const double value = element.attribute(name).toDouble(&number);
+            if (number && !(std::isfinite(value) && std::fabs(value) <= double(kMaxCoordinate)))
+                return false;
+        }
+        for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+            open.push_back(child);
+    }
+    return true;
+}
+
 } // namespace detail_pacx_loader
 
 using namespace detail_pacx_loader;
@@ -235,6 +270,10 @@ bool PacxLoader::Read(const QByteArray& bytes, const QString& filePath, const QS
     const QDomElement root = dom.documentElement();
     if (!RequireAttribute(root, QStringLiteral("Version"), QStringLiteral("0")))
         return false;
+    if (!HoldsUsableNumbers(root)) {
+        ShowMessageBox(Translated("Failed to load. Corrupted file."), MessageBoxType::ProblemReport);
+        return false;
+    }
     document.version = FloatAttribute(root, QStringLiteral("Version"));
     path = filePath;
     const QString currentSize = IsVersion2() ? root.attribute(QStringLiteral("CurrentSize")) : QString();

@@ -134,7 +134,8 @@ void VDFbxAnimation::ImportNodeAnimation(const QString& takeName, FbxAnimLayer* 
     std::vector<std::vector<float>> frames;
     std::vector<float> frameTimes;
     for (const FbxTime time : times) {
-        const Matrix4 local = ToEngineMatrix(LocalMatrixAt(node, time) * placement.Inverse(), scale);
+        const Matrix4 local = ToEngineMatrix(
+            node->EvaluateGlobalTransform(time) * node->GetGeometricTransform() * placement.Inverse(), scale);
         std::vector<float>& frame = frames.emplace_back(std::size_t{count} * 3);
         for (uint32_t k = 0; k < count; ++k) {
             const vec3 moved = local.TransformPoint(rest[k]);

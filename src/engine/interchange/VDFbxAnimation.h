@@ -82,8 +82,9 @@ public:
     Shape* shape = nullptr;
     int kind = kFbxNone;
     SkinController* skinController = nullptr;
-    // What placed the shape's points: the mesh node's local transform when the mesh was read. A
-    // node's motion moves the points from there, so that it is not applied on top of it.
+    // Where the skin's points stand: the mesh node's global transform (with its geometric one)
+    // when the mesh was read. A node's motion moves the points from there, so that it is not
+    // applied on top of it.
     FbxAMatrix placement;
 
 private:

@@ -4,6 +4,7 @@
 #include "engine/avatar/Joint.h"
 #include "engine/avatar/SkinController.h"
 #include "engine/core/VLProgressManager.h"
+#include "engine/core/math/CoordinateBound.h"
 #include "engine/interchange/FbxCameraReader.h"
 #include "engine/interchange/FbxMatrices.h"
 #include "engine/interchange/VDFbxAnimation.h"
@@ -17,6 +18,8 @@
 #include <QtCore/QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <memory>
 
 namespace Velira {
@@ -137,6 +140,24 @@ FbxVector4 VDFbxSkeletonMesh::GetLayerDirectVector(const std::vector<FbxVector4>
     return direct[static_cast<std::size_t>(index)];
 }
 
+bool VDFbxSkeletonMesh::HoldsUsableLengths() const
+{
+    for (const auto& [node, shape] : nodeToShape) {
+        const float* points = shape->GetPositionData();
+        const std::size_t count = std::size_t{shape->GetVertexCount()} * 3;
+        if (points != nullptr && !std::all_of(points, points + count, [](float v) { return IsWithinBound(v); }))
+            return false;
+    }
+    for (const auto& [node, made] : nodeToTransformer) {
+        const auto finite = [](const Matrix4& m) {
+            return std::all_of(std::begin(m.m), std::end(m.m), [](float v) { return std::isfinite(v); });
+        };
+        if (!finite(made->local) || !finite(made->world) || !IsWithinBound(made->world.GetTranslation()))
+            return false;
+    }
+    return true;
+}
+
 AvatarRoot* VDFbxSkeletonMesh::BuildHierarchy(FbxNode* start, FbxTime time)
 {
     nodeToTransformer.clear();
@@ -199,10 +220,11 @@ Transformer3D* VDFbxSkeletonMesh::CreateNodeObject(FbxNode* node, const FbxAMatr
         LoadMesh(node, transform);
         return nullptr;
     case FbxNodeAttribute::eNull: {
-        // A null keeps its translation as the file gives it.
+        // A null's translation is a length like any other: unscaled, a group's children would stand
+        // at one scale and the group at another.
         auto* made = new Transformer3D();
         VDFbxSkeletonMeshDetail::NameAfter(*made, *node);
-        const Matrix4 local = ToEngineMatrix(transform, 1.0f);
+        const Matrix4 local = ToEngineMatrix(transform, importScale);
         made->PushTransform(local);
         made->SetLocalTransform(local);
         nodeToTransformer[node] = made;
@@ -335,6 +357,10 @@ void VDFbxSkeletonMesh::BuildSkins(FbxNode* /*start*/, FbxTime /*time*/)
     // Every skin has every joint of the file, a joint's index being its place in the joint list;
     // the joint nodes themselves are set when the skin goes onto its node.
     const auto jointCount = static_cast<std::uint32_t>(joints.size());
+    // A joint's index by its node, the first place it has in the list.
+    std::map<const FbxNode*, std::uint32_t> jointIndex;
+    for (std::uint32_t j = 0; j < jointCount; ++j)
+        jointIndex.emplace(joints[j], j);
     for (const auto& [node, shape] : nodeToShape) {
         const FbxMesh* mesh = node->GetMesh();
         const FbxSkin* fileSkin = mesh != nullptr ? mesh->GetSkin(0) : nullptr;
@@ -342,21 +368,32 @@ void VDFbxSkeletonMesh::BuildSkins(FbxNode* /*start*/, FbxTime /*time*/)
         if (fileSkin == nullptr || fileSkin->GetClusterCount() == 0)
             continue;
         auto skin = std::make_unique<SkinController>();
-        // The rest positions are the shape's points, placed where the mesh stands in the file.
+        // The rest positions are the shape's points where the mesh stands in the world, as the
+        // bind matrices see them: the shape holds them in the frame of the mesh node's parent.
         if (!skin->SetShape(shape) ||
             skin->restPositions.size() != static_cast<std::size_t>(mesh->GetControlPointsCount()))
             continue;
+        for (std::size_t v = 0; v < skin->restPositions.size(); ++v) {
+            skin->restPositions[v] = meshNode->world.TransformPoint(skin->restPositions[v]);
+            skin->positions[v] = skin->restPositions[v];
+        }
         std::vector<SkinController::JointWeight> weights(skin->restPositions.size());
         for (const FbxNode* joint : joints)
             skin->jointNames.push_back(nodeToTransformer.at(joint)->name);
         skin->inverseBindMatrices.assign(jointCount, Matrix4());
         for (int c = 0; c < fileSkin->GetClusterCount(); ++c) {
             const FbxCluster* cluster = fileSkin->GetCluster(c);
-            const auto joint = std::find(joints.begin(), joints.end(), cluster->GetLink());
-            if (joint == joints.end())
+            const auto joint = jointIndex.find(cluster->GetLink());
+            if (joint == jointIndex.end())
                 continue; // a joint outside the start node's tree cannot move the skin
-            const auto index = static_cast<std::uint32_t>(joint - joints.begin());
-            skin->inverseBindMatrices[index] = Matrix4Inverse(ToEngineMatrix(cluster->transformLink, importScale));
+            const std::uint32_t index = joint->second;
+            const Matrix4 inverseBind = Matrix4Inverse(ToEngineMatrix(cluster->transformLink, importScale));
+            // A bind transform that cannot be inverted leaves the joint unbound: it would turn the
+            // skin into infinities.
+            if (!std::all_of(std::begin(inverseBind.m), std::end(inverseBind.m),
+                             [](float v) { return std::isfinite(v); }))
+                continue;
+            skin->inverseBindMatrices[index] = inverseBind;
             for (int i = 0; i < cluster->GetControlPointIndicesCount(); ++i) {
                 const auto point = static_cast<std::size_t>(cluster->GetControlPointIndices()[i]);
                 if (point >= weights.size())
@@ -439,7 +476,9 @@ void VDFbxSkeletonMesh::LoadShapeAnimations(const QString& takeName, FbxAnimLaye
             continue;
         const auto skin = nodeToSkin.find(record->node);
         record->skinController = skin != nodeToSkin.end() ? skin->second : nullptr;
-        record->ImportBlendShapeAnimation(takeName, layer, record->node->EvaluateLocalTransform(time));
+        // The skin's points stand in the world: the shapes' points are placed there alike.
+        record->ImportBlendShapeAnimation(
+            takeName, layer, GetGlobalTransformAt(record->node, time) * GetGeometricTransform(record->node));
     }
 }
 
@@ -452,7 +491,8 @@ void VDFbxSkeletonMesh::LoadVertexCacheAnimations(const QString& takeName, FbxAn
         const auto skin = nodeToSkin.find(record->node);
         if (record->skinController == nullptr && skin != nodeToSkin.end())
             record->skinController = skin->second;
-        record->ImportVertexCacheAnimation(takeName, layer, timeMode, GetLocalTransformAt(record->node, time));
+        record->ImportVertexCacheAnimation(
+            takeName, layer, timeMode, GetGlobalTransformAt(record->node, time) * GetGeometricTransform(record->node));
     }
 }
 
@@ -477,8 +517,8 @@ void VDFbxSkeletonMesh::LoadMeshTransformAnimations(const QString& takeName, Fbx
         const auto shape = nodeToShape.find(node);
         record.shape = shape != nodeToShape.end() ? shape->second : nullptr;
         record.scale = importScale;
-        if (const auto placed = placements.find(node); placed != placements.end())
-            record.placement = placed->second;
+        if (placements.count(node) > 0)
+            record.placement = node->EvaluateGlobalTransform(FbxTime()) * node->GetGeometricTransform();
         record.ImportNodeAnimation(takeName, layer);
     }
 }

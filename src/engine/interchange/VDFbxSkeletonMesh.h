@@ -34,6 +34,11 @@ public:
 
     void SetImportScale(float scale) { importScale = scale; }
 
+    // Whether every point of the shapes and every node of the tree BuildHierarchy made lies within
+    // the lengths the program works with (finite, and within kMaxCoordinate once scaled): a file
+    // whose numbers, or whose unit, put them beyond is damaged.
+    bool HoldsUsableLengths() const;
+
     // A new avatar root holding the start node's tree at the time. A start node that carries
     // something becomes the root's only child, placed by its global transform, and the root is
     // named "root"; otherwise the root takes the start node's name and its children. Either way the

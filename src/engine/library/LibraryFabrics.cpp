@@ -529,7 +529,8 @@ void Library::CollectShapesUsingMaterials(std::vector<Material*> materialList, s
     const int colorway = IMaterialLibrary::Get().GetCurrentColorwayIndex();
     for (const Material* material : materialList) {
         for (FabricShape2D* shape : shapes) {
-            const Material2D* set = shape->hasNoFabric ? nullptr : shape->GetFabric()->GetMaterial2D(colorway);
+            const Fabric* fabric = shape->hasNoFabric ? nullptr : shape->GetFabric();
+            const Material2D* set = fabric != nullptr ? fabric->GetMaterial2D(colorway) : nullptr;
             if (set == nullptr)
                 continue;
             for (int side = Material2D::kFront; side <= Material2D::kSide; ++side) {

@@ -258,6 +258,7 @@ Camera* SceneGraph::CreateCamera(const vec3& position, const vec3& angles, bool 
     Camera* camera = owned.get();
     rootNode->AddChild(owned.release());
     cameras.push_back(camera);
+    camera->SetViewCentreProvider(&viewCentre);
     camera->SetPosition(vec3(0.f, 920.f, 3000.f));
     camera->SetOrientation(vec3(0.f, 1.f, 0.f), homeAngles.x);
     if (makeActive)
@@ -339,7 +340,7 @@ void SceneGraph::SetShowLights(bool show)
 
 // ---- Background -----------------------------------------------------------------------------------
 
-void SceneGraph::SetBackgroundImage(const QString& path)
+bool SceneGraph::SetBackgroundImage(const QString& path)
 {
     if (backgroundTexture != nullptr) {
         backgroundTexture->MinusRefer();
@@ -350,6 +351,7 @@ void SceneGraph::SetBackgroundImage(const QString& path)
     if (backgroundTexture != nullptr)
         ++backgroundTexture->referCount;
     glFinish();
+    return backgroundTexture != nullptr;
 }
 
 bool SceneGraph::HasTransparentBackground() const

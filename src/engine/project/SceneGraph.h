@@ -5,6 +5,7 @@
 #include "engine/library/IAvatarScene.h"
 #include "engine/project/ClothFileInfo.h"
 #include "engine/project/Window.h"
+#include "engine/render/SceneViewCentre.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -137,6 +138,7 @@ public:
     // vertical axis. A camera that is not transient takes its home height and tilt from the
     // "camera_axisY_position" and "camera_axisX_angle" settings when they are set; a transient one
     // (brought in by a file) has no home values. With makeActive it becomes the current camera.
+    // Its preset views (front, back, ...) look at the current avatar, else at the garment.
     Camera* CreateCamera(const vec3& position, const vec3& angles, bool makeActive, bool transient);
     // Makes every camera that is not transient current in turn (the last stays current), then
     // deletes the transient ones. Without a current camera afterwards, none is current until the
@@ -160,8 +162,9 @@ public:
     void SetShowLights(bool show);
 
     // ---- Background -------------------------------------------------------------------------------
-    // Replaces the background texture by the image at path (none when it cannot be loaded).
-    void SetBackgroundImage(const QString& path);
+    // Replaces the background texture by the image at path (none, and false, when it cannot be
+    // loaded).
+    bool SetBackgroundImage(const QString& path);
     // Whether an image of the view should keep an alpha channel: the clear colour's alpha is not 1
     // without the background image, or the background image has 32 bits per pixel.
     bool HasTransparentBackground() const;
@@ -209,8 +212,8 @@ public:
     // Replaces the main time line's animations by those of an animation file, its nodes bound by
     // name to the avatar's; the playback settings stay. With fitRangeToCloth a file holding
     // recorded cloth plays over the cloth's frames. A file that cannot be read is told to the user
-    // and leaves the time line as it was. The camera turns to the front view.
-    void LoadAnimation(const QString& path, bool fitRangeToCloth, bool spare);
+    // and leaves the time line as it was (false). The camera turns to the front view.
+    bool LoadAnimation(const QString& path, bool fitRangeToCloth, bool spare);
     // Writes the main time line to an animation file (whole: every animation; else only what
     // overlaps the range, cut to it). False when the file could not be written.
     bool SaveAnimation(const QString& path, bool whole);
@@ -220,8 +223,8 @@ public:
     // or cancels. With poseOption the avatar is not posed at once: a transition into the pose
     // becomes the time line's only animation and the cloth is switched on to follow it. The flag
     // is not used. "No matching Avatar." when the file fits no avatar; an unreadable file changes
-    // nothing.
-    void ApplyPoseFile(const QString& path, int poseOption, bool askHow, bool useCurrentAvatar, bool poseFlag);
+    // nothing. False when the avatar was not posed and no transition made (also when cancelled).
+    bool ApplyPoseFile(const QString& path, int poseOption, bool askHow, bool useCurrentAvatar, bool poseFlag);
 
     // ---- Cloth recording and pattern files (SceneGraphRecording.cpp) -------------------------------
     // Starts or stops recording the simulated cloth, in animation mode only. A start (when not
@@ -301,8 +304,8 @@ public:
     // kind) or an accessory file (".zacs": its meta file tells the kind, the members and the
     // avatars it fits) and attaches every top-level node of it to the avatar. Of the import
     // options only the scale is used. Failures are told to the user and leave the scene as it was;
-    // a node that cannot attach is discarded while the others attach.
-    void LoadAccessory(const QString& path, float scale, bool autoScale, int xSource, int ySource, int zSource,
+    // a node that cannot attach is discarded while the others attach. True when a node attached.
+    bool LoadAccessory(const QString& path, float scale, bool autoScale, int xSource, int ySource, int zSource,
                        bool invertX, bool invertY, bool invertZ);
     // Hangs one node of a loaded accessory model on the avatar: hair on its first node named
     // "j_c_headTip" or "Head", shoes on the avatar root. An attached accessory of the same mark
@@ -364,6 +367,9 @@ public:
     // ---------------------------------------------------------------------------------------------
 
     // ---- Members, in the order of construction ---------------------------------------------------
+    // What every camera of the scene centres its preset views on (the avatar, else the garment);
+    // made before the cameras and gone after them.
+    SceneViewCentre viewCentre;
     Camera* currentCamera = nullptr;
     // Every frame puts the current camera into a fixed pose before the avatar.
     bool presentationCamera = false;

@@ -202,13 +202,13 @@ bool SceneGraph::AttachAccessory(Transformer3D* node, int kind, AvatarRoot* avat
     return true;
 }
 
-void SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScale*/, int /*xSource*/, int /*ySource*/,
+bool SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScale*/, int /*xSource*/, int /*ySource*/,
                                int /*zSource*/, bool /*invertX*/, bool /*invertY*/, bool /*invertZ*/)
 {
     Avatar& avatar = Avatar::Instance();
     if (avatar.GetCurrentAvatarRoot() == nullptr) {
         ShowMessageBox(SceneGraphText("Avatar data not found."), 2);
-        return;
+        return false;
     }
     const QString failed = SceneGraphText("Failed to load Accessory.");
     LoadedAccessory loaded;
@@ -228,11 +228,11 @@ void SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScal
         loaded.model = LoadColladaModel(nullptr, path, true, scale, true);
         if (loaded.model == nullptr) {
             ShowMessageBox(failed, 2);
-            return;
+            return false;
         }
         if (!vlAssert(!loaded.model->children.empty(), __FILE__, __LINE__)) {
             DeleteModelTree(loaded.model);
-            return;
+            return false;
         }
         const QString firstName = loaded.model->children.front()->name;
         if (firstName == QLatin1String("VL_Hair") || firstName == QLatin1String("hair")) {
@@ -250,7 +250,7 @@ void SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScal
             ShowErrorWithLog(SceneGraphText("Failed to read the ZACS file - unzip error - %1, log=%2").arg(path, log) +
                                  QStringLiteral(" (E12013)"),
                              QStringLiteral("E12013"), __FILE__, __LINE__);
-            return;
+            return false;
         }
         QStringList files;
         if (!UnzipToTemporaryFolder(contentPath, files, extractionFolder, log, true)) {
@@ -258,11 +258,11 @@ void SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScal
                                  QStringLiteral(" - %1, log=%2").arg(contentPath, log) + QStringLiteral(" (W14009)"),
                              QStringLiteral("W14009"), __FILE__, __LINE__);
             cleanUp();
-            return;
+            return false;
         }
         if (files.isEmpty()) {
             cleanUp();
-            return;
+            return false;
         }
         QString metaPath;
         for (const QString& file : files) {
@@ -302,11 +302,11 @@ void SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScal
         if (loaded.model == nullptr) {
             ShowMessageBox(failed, 2);
             cleanUp();
-            return;
+            return false;
         }
     } else {
         ShowMessageBox(failed, 2);
-        return;
+        return false;
     }
 
     // The mapping binds the shoes' vertices to the body; the accessory file packs it in its
@@ -319,7 +319,7 @@ void SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScal
             ShowMessageBox(SceneGraphText("Invalid ACC file path."), 0);
             DeleteModelTree(loaded.model);
             cleanUp();
-            return;
+            return false;
         }
         if (!textMapping) {
             std::int32_t mappingVersion = -1;
@@ -328,12 +328,13 @@ void SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScal
                 ShowMessage(SceneGraphText("Failed to load. The file was created in a higher version."));
                 DeleteModelTree(loaded.model);
                 cleanUp();
-                return;
+                return false;
             }
         }
     }
 
     AvatarRoot* target = loaded.fromAccessoryFile ? chosenAvatar : avatar.GetCurrentAvatarRoot();
+    bool attached = false;
     const std::vector<Transformer*> topNodes = loaded.model->children;
     for (Transformer* child : topNodes) {
         auto* node = dynamic_cast<Transformer3D*>(child);
@@ -348,7 +349,7 @@ void SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScal
             mappingFile.reset();
             DeleteModelTree(loaded.model);
             cleanUp();
-            return;
+            return attached;
         }
         for (const auto& [id, matShape] : shapes) {
             if (matShape != nullptr && matShape->shape != nullptr) {
@@ -358,6 +359,7 @@ void SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScal
         }
         if (!AttachAccessory(node, loaded.kind, target, !loaded.fromAccessoryFile))
             continue;
+        attached = true;
         if (loaded.kind == kHairAccessory) {
             if (!loaded.skinTexturePath.isEmpty() && target != nullptr)
                 ReplaceFaceTextures(*target, loaded.skinTexturePath);
@@ -386,6 +388,7 @@ void SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScal
     DeleteModelTree(loaded.model);
     cleanUp();
     VLProgressManager::SetProgress(QString(), 100);
+    return attached;
 }
 
 bool SceneGraph::BindToBody(Transformer3D& node, const std::map<quint32, MatShape*>& shapes, FILE* mapping,

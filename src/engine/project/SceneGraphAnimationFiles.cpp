@@ -42,7 +42,7 @@ void ResetKeepingPlayback(AnimationController& timeLine)
 
 using namespace SceneGraphAnimationDetail;
 
-void SceneGraph::LoadAnimation(const QString& path, bool fitRangeToCloth, bool /*spare*/)
+bool SceneGraph::LoadAnimation(const QString& path, bool fitRangeToCloth, bool /*spare*/)
 {
     VLProgressManager::SetProgress(SceneGraphText("Loading Animation"), 1);
     AnimationController& mainTimeLine = Library::GetMainTimeLine();
@@ -56,7 +56,7 @@ void SceneGraph::LoadAnimation(const QString& path, bool fitRangeToCloth, bool /
     CopyPlayback(mainTimeLine, loaded);
     if (!loaded.LoadTimeLine(path, nodes)) {
         VLProgressManager::SetProgress(SceneGraphText("Complete"), 100);
-        return;
+        return false;
     }
 
     ResetKeepingPlayback(mainTimeLine);
@@ -79,6 +79,7 @@ void SceneGraph::LoadAnimation(const QString& path, bool fitRangeToCloth, bool /
         currentCamera->SetFrontView(3000.f);
     RefreshEditorAvatarDisplay();
     VLProgressManager::SetProgress(SceneGraphText("Complete"), 100);
+    return true;
 }
 
 bool SceneGraph::SaveAnimation(const QString& path, bool whole)
@@ -89,33 +90,35 @@ bool SceneGraph::SaveAnimation(const QString& path, bool whole)
     return QFileInfo::exists(path);
 }
 
-void SceneGraph::ApplyPoseFile(const QString& path, int poseOption, bool askHow, bool useCurrentAvatar,
+bool SceneGraph::ApplyPoseFile(const QString& path, int poseOption, bool askHow, bool useCurrentAvatar,
                                bool /*poseFlag*/)
 {
     Avatar& avatar = Avatar::Instance();
     if (avatar.GetAvatarNode() == nullptr)
-        return;
+        return false;
     const int version = avatar.GetPoseFileVersion(path);
     if (version < 0)
-        return;
+        return false;
     // Files before version 17 name no avatar: they go on the current one.
     AvatarRoot* target =
         version < 17 || useCurrentAvatar ? avatar.GetCurrentAvatarRoot() : avatar.FindAvatarRootForPoseFile(path);
     if (target == nullptr) {
         ShowMessage(SceneGraphText("No matching Avatar."));
-        return;
+        return false;
     }
     int poseType = 0;
     if (askHow) {
         if (MainFrameBase* mainFrame = Library::GetMainFrame()) {
             poseType = mainFrame->AskPoseType(path, target, false);
             if (poseType > 1)
-                return;
+                return false;
         }
     }
     ArticulatedBodyAnimation* transition = avatar.LoadPose(path, target, poseOption != 0, poseType);
+    // Posed at once, the pose returns nothing to tell by: a file read as far as its version and
+    // its avatar counts as applied. A transition asked for and not made is a failure.
     if (transition == nullptr)
-        return;
+        return poseOption == 0;
 
     // The garment follows the avatar into the pose in the simulation.
     AnimationController& mainTimeLine = Library::GetMainTimeLine();
@@ -126,6 +129,7 @@ void SceneGraph::ApplyPoseFile(const QString& path, int poseOption, bool askHow,
     SynchronizeWith3D(1);
     if (ClothController* cloth = Library::GetClothController())
         cloth->SetActive(true);
+    return true;
 }
 
 } // namespace Velira

@@ -237,14 +237,17 @@ bool SceneGraph::ImportFbxAvatar(const QString& path, float scale, bool autoScal
 
 void SceneGraph::RemoveAllAvatars()
 {
-    if (MainFrameBase* mainFrame = Library::GetMainFrame()) {
+    MainFrameBase* mainFrame = Library::GetMainFrame();
+    if (mainFrame != nullptr)
         mainFrame->CloseAllAvatars();
-    } else {
-        std::vector<AvatarRoot*> roots;
-        Avatar::Instance().GetAvatarRoots(roots);
-        for (AvatarRoot* root : roots)
-            DeleteAvatar(root);
-    }
+    // What the window left, a window that does not close avatars itself or none at all, goes here
+    // with what depends on the avatars: an import that replaces them must not add to them.
+    std::vector<AvatarRoot*> roots;
+    Avatar::Instance().GetAvatarRoots(roots);
+    for (AvatarRoot* root : roots)
+        DeleteAvatar(root);
+    if (mainFrame == nullptr || !roots.empty())
+        Library::ResetAvatarState();
     fbxLoader.reset();
 }
 

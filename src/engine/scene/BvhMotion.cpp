@@ -1,7 +1,10 @@
 #include "engine/scene/BvhMotion.h"
 
+#include "engine/core/math/CoordinateBound.h"
+
 #include <QtCore/QFile>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,8 +13,11 @@ namespace Velira {
 
 namespace BvhMotionDetail {
 
-// The longest line taken at once; the rest of a longer line is read as the next line.
+// The longest line taken; a file with a longer one is refused.
 constexpr int kLineBytes = 524288;
+// The longest frame a motion may have, in seconds. A frame time of 0 (or less) would make a motion
+// of no length, one of days a motion no time line could play.
+constexpr double kLongestFrame = 60.0;
 constexpr const char* kDelimiters = " :,\t";
 constexpr const char* kChannelNames[] = {"Xrotation", "Yrotation", "Zrotation", "Xposition", "Yposition", "Zposition"};
 // A joint with this many channels carries a whole matrix per frame.
@@ -61,18 +67,32 @@ double Decimal(const QByteArray& token)
     return std::atof(token.constData());
 }
 
+// A length or an angle of the file that a joint could take: finite, and within the program's
+// bound of lengths once scaled to millimetres at the most (degrees come far inside it).
+bool IsUsableValue(double value)
+{
+    return std::isfinite(value) && std::fabs(value) <= static_cast<double>(kMaxCoordinate);
+}
+
 // atoi's reading, kept within a 64-bit value.
 int64_t Integer(const QByteArray& token)
 {
     return std::strtoll(token.constData(), nullptr, 10);
 }
 
+// The next line without its line end; false at the end of the file and for a line too long to
+// take, which ends the read.
 bool ReadLine(FILE* stream, QByteArray& line)
 {
     line.resize(kLineBytes);
     if (std::fgets(line.data(), kLineBytes, stream) == nullptr)
         return false;
     qsizetype length = static_cast<qsizetype>(std::strlen(line.constData()));
+    if (length == kLineBytes - 1 && line[length - 1] != '\n') {
+        const int next = std::getc(stream);
+        if (next != EOF)
+            return false;
+    }
     while (length > 0 && (line[length - 1] == '\n' || line[length - 1] == '\r'))
         --length;
     line.resize(length);
@@ -156,8 +176,11 @@ bool BvhMotion::Load(const QByteArray& path)
             recent = current;
         } else if (token == "OFFSET") {
             double offset[3] = {};
-            for (double& value : offset)
+            for (double& value : offset) {
                 value = tokens.Next(token) ? D::Decimal(token) : 0.0;
+                if (!D::IsUsableValue(value))
+                    return false;
+            }
             // Offsets outside any joint belong to nothing.
             if (current != nullptr) {
                 double* target = endSite ? current->endSite : current->offset;
@@ -209,6 +232,8 @@ bool BvhMotion::Load(const QByteArray& path)
         if (!tokens.Next(token))
             return false;
         frameTime = D::Decimal(token);
+        if (!(frameTime > 0.0 && frameTime <= D::kLongestFrame))
+            return false;
     }
     channelCount = channels.size();
     // Every value takes at least one character and a delimiter: a count the rest of the file cannot
@@ -220,7 +245,8 @@ bool BvhMotion::Load(const QByteArray& path)
     if (std::fseek(stream.get(), position, SEEK_SET) != 0)
         return false;
     const uint64_t remaining = end > position ? static_cast<uint64_t>(end - position) : 0;
-    if (channelCount != 0 && static_cast<uint64_t>(frameCount) > remaining / channelCount)
+    if (static_cast<uint64_t>(frameCount) > remaining ||
+        (channelCount != 0 && static_cast<uint64_t>(frameCount) > remaining / channelCount))
         return false;
     values.assign(static_cast<size_t>(frameCount) * channelCount, 0.0);
     for (int64_t f = 0; f < frameCount; ++f) {
@@ -230,7 +256,10 @@ bool BvhMotion::Load(const QByteArray& path)
         for (uint64_t c = 0; c < channelCount; ++c) {
             if (!tokens.Next(token))
                 return false;
-            values[f * channelCount + c] = D::Decimal(token);
+            const double value = D::Decimal(token);
+            if (!D::IsUsableValue(value))
+                return false;
+            values[f * channelCount + c] = value;
         }
     }
     loaded = true;

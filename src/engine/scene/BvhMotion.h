@@ -35,7 +35,10 @@ struct BvhJoint
 };
 
 // A BVH motion-capture file in memory: the joint hierarchy and one value per channel and frame.
-// Reading reports nothing; loaded tells whether the whole file was read.
+// Reading reports nothing; loaded tells whether the whole file was read. A file is refused when an
+// offset or a frame value is not finite or lies beyond the program's lengths (kMaxCoordinate),
+// when its frame time is not more than 0 and at most a minute, when it claims more frames than it
+// could hold, and when a line is longer than the reader takes.
 class BvhMotion
 {
 public:

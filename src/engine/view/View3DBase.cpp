@@ -57,6 +57,10 @@ View3DBase::~View3DBase()
 
 void View3DBase::Tick()
 {
+    if (paintRefused && View3DDrawingEnabled && ViewBackgroundEnabled) {
+        paintRefused = false;
+        Redraw(true);
+    }
     if (!frameDrawn)
         return;
     forceTime = integrationTime = proximityTime = selfCollisionTime = avatarCollisionTime = stepTime = 0.0;
@@ -64,6 +68,9 @@ void View3DBase::Tick()
     if (startUpPending) {
         startUpPending = false;
         RunStartUpSteps();
+        // The project they opened is shown once; after that a tick that changes nothing draws
+        // nothing.
+        Redraw(false);
     }
     if (!settling)
         ExecuteNextCommand();
@@ -111,16 +118,20 @@ void View3DBase::Tick()
         if (mainFrame != nullptr)
             mainFrame->UpdateTimeline();
         RequestFrame();
-    } else if (timeLine.IsActive()) {
+    } else if (timeLine.IsPlayable()) {
         const float timeBefore = timeLine.currentTime;
         const float step = timeLine.realTimePlayback
                                ? static_cast<float>(RestartPlaybackClock()) / 1000.f * timeLine.playbackSpeed
                                : timeLine.playbackSpeed * timeStep;
         if (timeLine.Update(step))
             Library::SimulateControllers(ElementType::SkinController, step);
-        if (timeLine.currentTime != timeBefore && mainFrame != nullptr)
-            mainFrame->UpdateTimeline();
-        RequestFrame();
+        // A time line that stands (at its end, or a step shorter than the clock's millisecond)
+        // changed nothing to draw.
+        if (timeLine.currentTime != timeBefore) {
+            if (mainFrame != nullptr)
+                mainFrame->UpdateTimeline();
+            RequestFrame();
+        }
     }
 
     if ((currentCamera != nullptr && currentCamera->flyDuration > 0) ||
@@ -283,8 +294,7 @@ void View3DBase::StepSimulation(float& target)
         if (!cloth->IsSolverReady())
             cloth->SetUpSimulation();
         bool timeLineEnded = false;
-        Library::StepSimulation(substepCount, substepTime, Library::GetState().applicationMode,
-                                timeLineEnded);
+        Library::StepSimulation(substepCount, substepTime, Library::GetState().applicationMode, timeLineEnded);
         if (timeLineEnded && Library::GetMainTimeLine().recording)
             SetClothRecording(this, false);
     }

@@ -28,9 +28,10 @@ class PatternList;
 // The engine side of the 3D window: what happens from one frame to the next. A repeating 1 ms timer
 // of the window's scene calls Tick, which runs the main window's deferred start-up steps once,
 // carries out at most one queued remote command, advances the cloth simulation (with its settling
-// sequence for folds) or the time line by one step, asks for a redraw and keeps the statistics line.
-// The tick does nothing until the frame it last asked for has been drawn, so the simulation
-// advances at most one step per drawn frame.
+// sequence for folds) or the time line by one step, asks for a redraw when that moved something
+// and keeps the statistics line; a tick that changes nothing asks for no frame. The tick does
+// nothing until the frame it last asked for has been drawn, so the simulation advances at most one
+// step per drawn frame.
 //
 // While it exists the view is the camera switch of the scene: picking a camera or a camera
 // animation makes that camera the view's only active camera.
@@ -120,12 +121,13 @@ public:
     // true answer redraws both views. A press sets the pressed flag of each held button (of the
     // double-click for a double-clicked left button). Moves within 2 pixels horizontally and under
     // 3 vertically of the press while the left or right button is held are ignored until the
-    // first move beyond; a plain hover of a gizmo tool that shows its gizmo on hover (tool id 0,
-    // the simulation not running) only shows the gizmo. A release of a button that the view did
-    // not see pressed clears every pressed flag and is ignored; otherwise, when the tool did not
-    // take it and the context-menu binding is active outside the real-scale view and snapshots,
-    // the view's context menu opens; the button leaves the input state, and while another
-    // navigation binding stays active the tool's navigation restarts from the current camera.
+    // first move beyond; a plain left drag of a gizmo tool that shows its gizmo on hover (tool id
+    // 0, the simulation not running) only shows the gizmo and redraws. A release of a button that
+    // the view did not see pressed clears every pressed flag and is ignored; otherwise, when the
+    // tool did not take it and the context-menu binding is active outside the real-scale view and
+    // snapshots, the view's context menu opens; the button leaves the input state, and while
+    // another navigation binding stays active the tool's navigation restarts from the current
+    // camera.
     void OnMousePress(const vec2& position, const vec2& screenPosition, bool doubleClick = false);
     void OnMouseMove(const vec2& position);
     void OnMouseRelease(const vec2& position, const vec2& screenPosition, int button);
@@ -253,6 +255,8 @@ public:
     int gizmoSpace = 1;
     // The frame the tick last asked for has been drawn; drawing sets it.
     bool frameDrawn = true;
+    // The frames drawn since the view was made: a window at rest draws none.
+    std::uint64_t framesDrawn = 0;
     bool gridVisible = true;
     std::uint8_t gridGrey = 60;
     std::uint8_t axisGrey = 120;
@@ -265,6 +269,11 @@ protected:
     // their own clocks.
     virtual double LapFrameTime();
     virtual qint64 RestartPlaybackClock();
+
+    // A paint came while drawing was switched off (by a progress display or an open message box)
+    // and drew nothing: the next tick with drawing on asks for the frame again, since nothing else
+    // may ask and the tick waits for it.
+    bool paintRefused = false;
 
 private:
     // The main window's deferred start-up steps, in their order, inside a progress display.

@@ -103,8 +103,10 @@ Element* View3DBase::PickDropTarget(float x, float y)
     Element* target = pattern != nullptr ? static_cast<Element*>(pattern) : hit;
     SelectionList before;
     Library::CollectSelectedElements(before);
-    if (!target->IsSelected())
+    if (!target->IsSelected()) {
         target->Select();
+        Redraw(false);
+    }
     RecordSelectionChange(before);
     if (pattern != nullptr)
         return pattern;
@@ -121,6 +123,7 @@ void View3DBase::DeselectAllWithUndo()
             picking->SetPickedId(0);
     }
     RecordSelectionChange(before);
+    Redraw(false);
 }
 
 void View3DBase::SetAllPipingVisible(bool visible)
@@ -186,6 +189,7 @@ void View3DBase::RebuildCloth(IPatternEditorLink& editor, PatternList& patterns,
     RevalidatePick();
     if (frame != nullptr)
         frame->RefreshObjectTreeSelection();
+    Redraw(false);
 }
 
 void View3DBase::RemoveCloth()
@@ -201,6 +205,7 @@ void View3DBase::RemoveCloth()
     Library::PurgeUnreferencedElements();
     if (frame != nullptr)
         frame->RefreshObjectBrowser();
+    Redraw(false);
 }
 
 void View3DBase::ClearClothShapes()

@@ -94,8 +94,10 @@ void DrawMapLegend(const ClothController& cloth, int kind)
 
 void View3DBase::DrawBackground(double width, double height)
 {
-    if (!View3DDrawingEnabled)
+    if (!View3DDrawingEnabled) {
+        paintRefused = true;
         return;
+    }
     const int w = static_cast<int>(width);
     const int h = static_cast<int>(height);
     glPushAttrib(GL_ALL_ATTRIB_BITS);
@@ -112,6 +114,7 @@ void View3DBase::DrawBackground(double width, double height)
     FinishFrame();
     glPopAttrib();
     frameDrawn = true;
+    ++framesDrawn;
 }
 
 void View3DBase::DrawSceneWithoutTool(int width, int height)

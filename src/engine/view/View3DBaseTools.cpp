@@ -194,6 +194,7 @@ void View3DBase::OnMouseMove(const vec2& position)
         interactionMode != 3) {
         currentTool->ShowGizmo(true);
         currentTool->DrawOverlay();
+        Redraw(false);
         return;
     }
     const int modifiers = input.modifiers;
@@ -298,6 +299,7 @@ void View3DBase::SetClothDisplayMode(int mode)
     MainFrameBase* frame = mainFrame != nullptr ? mainFrame : Services::Get<MainFrameBase>();
     if (frame != nullptr)
         frame->RefreshObjectTreeSelection();
+    Redraw(false);
 }
 
 void View3DBase::RevalidatePick()

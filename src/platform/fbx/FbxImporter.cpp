@@ -65,8 +65,15 @@ bool MetaValue(const aiMetadata* meta, const char* key, T& value)
     return meta != nullptr && meta->Get(key, value);
 }
 
-// The settings the file's header gives; what it does not give keeps the default.
-void ReadSettings(const aiScene& file, FbxGlobalSettings& settings)
+// The units a scene can be measured in, in centimetres: from a micrometre to 100 km. A file
+// that claims another is damaged; its lengths could not even be held once converted to
+// millimetres, or would all be zero.
+constexpr double kSmallestUnit = 1e-4;
+constexpr double kLargestUnit = 1e7;
+
+// The settings the file's header gives; what it does not give keeps the default. False for a unit
+// that is no length a scene is measured in.
+bool ReadSettings(const aiScene& file, FbxGlobalSettings& settings)
 {
     const aiMetadata* meta = file.mMetaData;
     const auto axis = [meta](const char* key, int& out, bool sign) {
@@ -83,10 +90,16 @@ void ReadSettings(const aiScene& file, FbxGlobalSettings& settings)
     axis("CoordAxisSign", axes.coordSign, true);
     double unit = 0.0;
     float unitSingle = 0.0f;
-    if (MetaValue(meta, "UnitScaleFactor", unit) && Finite(unit) && unit > 0.0)
+    bool unitRead = MetaValue(meta, "UnitScaleFactor", unit);
+    if (!unitRead && MetaValue(meta, "UnitScaleFactor", unitSingle)) {
+        unit = unitSingle;
+        unitRead = true;
+    }
+    if (unitRead) {
+        if (!(unit >= kSmallestUnit && unit <= kLargestUnit))
+            return false;
         settings.unitScaleFactor = unit;
-    else if (MetaValue(meta, "UnitScaleFactor", unitSingle) && std::isfinite(unitSingle) && unitSingle > 0.0f)
-        settings.unitScaleFactor = unitSingle;
+    }
     int mode = 0;
     if (MetaValue(meta, "FrameRate", mode) && mode >= 0 && mode <= FbxTime::eCustom)
         settings.timeMode = static_cast<FbxGlobalSettings::ETimeMode>(mode);
@@ -96,6 +109,24 @@ void ReadSettings(const aiScene& file, FbxGlobalSettings& settings)
         settings.customFrameRate = customDouble;
     else if (MetaValue(meta, "CustomFrameRate", custom) && std::isfinite(custom))
         settings.customFrameRate = custom;
+    return true;
+}
+
+// Whether the file's global settings name its unit: the library below fills in centimetres for a
+// file that names none.
+bool DeclaresUnit(const FbxRecord& root)
+{
+    const FbxRecord* settings = root.Child("GlobalSettings");
+    const FbxRecord* properties = settings != nullptr ? settings->Child("Properties70") : nullptr;
+    if (properties == nullptr)
+        return false;
+    for (const std::unique_ptr<FbxRecord>& property : properties->children) {
+        const FbxRecordValue* name = property->Value(0);
+        if (property->name == "P" && name != nullptr && name->kind == FbxRecordValue::Text &&
+            name->text == "UnitScaleFactor")
+            return true;
+    }
+    return false;
 }
 
 class SceneReader
@@ -103,9 +134,15 @@ class SceneReader
 public:
     SceneReader(const aiScene& file, FbxScene& scene) : file(file), scene(scene) {}
 
+    // What made Read fail, when it can say more than that the data is inconsistent.
+    QString problem;
+
     bool Read()
     {
-        ReadSettings(file, scene.GetGlobalSettings());
+        if (!ReadSettings(file, scene.GetGlobalSettings())) {
+            problem = Tr("The file's unit is no length a scene is measured in.");
+            return false;
+        }
         if (file.mNumMeshes > 0 && file.mMeshes == nullptr)
             return false;
         for (unsigned int m = 0; m < file.mNumMeshes; ++m) {
@@ -468,8 +505,9 @@ bool FbxImporter::Import(FbxScene& scene)
         status.error = reason.isEmpty() ? Tr("The file could not be read.") : reason;
         return false;
     }
-    if (!SceneReader(*file, scene).Read()) {
-        status.error = Tr("The file holds inconsistent data.");
+    SceneReader reader(*file, scene);
+    if (!reader.Read()) {
+        status.error = reader.problem.isEmpty() ? Tr("The file holds inconsistent data.") : reader.problem;
         scene.root = std::make_unique<FbxNode>(QStringLiteral("RootNode"));
         scene.root->scene = &scene;
         scene.stacks.clear();
@@ -481,6 +519,7 @@ bool FbxImporter::Import(FbxScene& scene)
     FbxRecord document;
     QString ignored;
     if (!bytes.isEmpty() && ReadFbxDocument(bytes, document, ignored)) {
+        scene.settings.unitGiven = DeclaresUnit(document);
         AddBlendShapesFromRecords(document, scene);
         AddVertexCachesFromRecords(document, scene, QFileInfo(path).absolutePath());
     }

@@ -213,8 +213,8 @@ public:
     QString name;
     std::vector<FbxVector4> controlPoints;
     std::vector<int> polygonSizes;
-    std::vector<int> polygonStarts;         // first polygon vertex of each polygon
-    std::vector<int> polygonVertices;       // control point of each polygon vertex
+    std::vector<int> polygonStarts;   // first polygon vertex of each polygon
+    std::vector<int> polygonVertices; // control point of each polygon vertex
     // The normals' values, mapped as normalMapping says (the library below the layer gives them
     // per polygon vertex), found through normalIndices in index-to-direct mode.
     std::vector<FbxVector4> normals;
@@ -432,6 +432,9 @@ public:
     // to the right, each with its sign.
     FbxAxisSystem axisSystem{1, 1, 2, 1, 0, 1};
     double unitScaleFactor = 1.0; // centimetres per unit
+    // Whether the file names its unit; a file that does not leaves the size of its unit to the
+    // user.
+    bool unitGiven = true;
     ETimeMode timeMode = FbxTime::eDefaultMode;
     double customFrameRate = -1.0;
     // The span the file's time line shows; the library below the layer gives none, so the

@@ -212,7 +212,7 @@ void DialogAvatarEditor::PrepareAtStartup()
     DefaultSettingCheckBox->setChecked(keepSettingAtStartup);
     DialogOpenCheckBox->setChecked(dontShowAgain);
     for (QPushButton* button : {slimShortPushButton, heavyShortPushButton, slimTallPushButton, heavyTallPushButton})
-        button->setStyleSheet(QStringLiteral("QPushButton {border-image: url(NULL); border: 0px solid transparent;} "
+        button->setStyleSheet(QStringLiteral("QPushButton {border-image: none; border: 0px solid transparent;} "
                                              "QPushButton:pressed {padding: 0px;}"));
 }
 

@@ -57,7 +57,9 @@ PreviewItemWidget::PreviewItemWidget(PreviewListWidget* owner, int cellRow, int 
     cameraPositionComboBox = new QComboBox(this);
     cameraPositionComboBox->setObjectName(QStringLiteral("cameraPositionComboBox"));
     cameraPositionComboBox->setAutoFillBackground(false);
-    cameraPositionComboBox->setStyleSheet(QStringLiteral("background-image: url(:None);"));
+    // The view's own background picture must not repeat behind its controls: "none" clears it (a url
+    // naming no file would clear it too, but asks for a picture that is not there).
+    cameraPositionComboBox->setStyleSheet(QStringLiteral("background-image: none;"));
     cameraPositionComboBox->addItems(
         {tr("Front"), tr("Right"), tr("Left"), tr("Back"), tr("3/4 View"), tr("Top"), tr("Bottom"), tr("Custom")});
     cameraPositionComboBox->setCurrentIndex(Custom);
@@ -68,7 +70,7 @@ PreviewItemWidget::PreviewItemWidget(PreviewListWidget* owner, int cellRow, int 
     cameraBtn = new QPushButton(this);
     cameraBtn->setObjectName(QStringLiteral("cameraBtn"));
     cameraBtn->setIcon(QIcon(QStringLiteral(":/VeliraRuzivodi/Resources/Popup/pop_btn_screenshot_none.png")));
-    cameraBtn->setStyleSheet(QStringLiteral("background-image: url(:None);background: transparent;"));
+    cameraBtn->setStyleSheet(QStringLiteral("background-image: none;background: transparent;"));
     bottom->addWidget(cameraBtn);
     bottom->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     layout->addLayout(bottom, 2, 0);

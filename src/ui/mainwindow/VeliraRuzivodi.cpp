@@ -28,6 +28,7 @@
 #include "ui/widgets/VLToolBar.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QIcon>
 #include <QtGui/QKeyEvent>
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QDockWidget>
@@ -217,6 +218,11 @@ void VeliraRuzivodi::CreateToolBars()
     if (auto* motion = dummyWin1->findChild<VLToolBar*>(QStringLiteral("Avatar ToolBar"))) {
         playbackSpeedButton = new QToolButton(motion);
         playbackSpeedButton->setObjectName(QStringLiteral("playbackSpeedButton"));
+        // The normal speed is the one chosen at start.
+        QIcon normalSpeed;
+        normalSpeed.addFile(QStringLiteral(":VeliraRuzivodi/Resources/Icon/1x.png"), QSize(), QIcon::Normal);
+        normalSpeed.addFile(QStringLiteral(":VeliraRuzivodi/Resources/Icon/1xb.png"), QSize(), QIcon::Active);
+        playbackSpeedButton->setIcon(normalSpeed);
         motion->insertWidget(motion->rightCapAction, playbackSpeedButton);
     }
     // Every bar's remembered visibility follows its user; the program cuts the link while it changes

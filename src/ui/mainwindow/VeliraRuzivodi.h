@@ -5,10 +5,13 @@
 #include "engine/core/selection/SelectedElement.h"
 #include "ui/mainwindow/VeliraRuzivodiClass.h"
 #include "ui/mainwindow/VeliraRuzivodiInterface.h"
+#include "ui/widgets/VLStatusBar.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QMap>
+#include <QtCore/QPointer>
 #include <QtCore/QRect>
 #include <QtCore/QStringList>
 // Before any file of the window says "using namespace Velira": the application header declares
@@ -34,6 +37,7 @@ class PatternPropertyWidget;
 class PropertyEditorUtil;
 class PropertyEditorWidget;
 class QAction;
+class QChildEvent;
 class QCloseEvent;
 class QDockWidget;
 class QGridLayout;
@@ -51,7 +55,6 @@ class View3DWidget;
 class ViewHQWidget;
 class VLDockWidget;
 class VLDockingBar;
-class VLStatusBar;
 class VLToolBar;
 template <typename T>
 class VLElementListWidgetT;
@@ -62,7 +65,9 @@ class DialogImportOBJ;
 class DialogVideoCapture;
 template <typename Style>
 class ButtonStyleLibrary;
+class PatternEditor;
 class PlacementOnFabricAction;
+struct PatternImportOption;
 class SceneProp;
 class TopStitchStyleProperty;
 class Transformer3D;
@@ -82,7 +87,10 @@ class VideoObject;
 // fabric, 4 colorway), keeps its menus' check marks, captions and enabled states in step with the
 // scene whenever a menu is about to show or the engine asks, keeps a layout per mode, and closes only
 // after the save-changes question.
-class VeliraRuzivodi : public QMainWindow, public Velira::MainFrameBase, public VeliraRuzivodiInterface
+class VeliraRuzivodi : public QMainWindow,
+                       public Velira::MainFrameBase,
+                       public VeliraRuzivodiInterface,
+                       public VLStatusBarHost
 {
     Q_OBJECT
 public:
@@ -263,7 +271,8 @@ public:
 
     // ---- Project start-up and the current garment (VeliraRuzivodiProject.cpp) ---------------------
     // The first tick's project: the project of the settings ("projectFilePath"), the window's
-    // captions, then the offer to recover the autosaved garment; the tool bars wait meanwhile.
+    // captions, the file named on the command line, then the offer to recover the autosaved
+    // garment; the tool bars wait meanwhile.
     void InitializeProject() override;
     // When "autosave.zpac" is in the autosave folder, asks whether to recover it and, on YES, loads it
     // as a garment without a file that counts as modified. The file stays either way.
@@ -312,8 +321,18 @@ public:
     void FillRecentMenu();
     // The import options dialog of the mode run modally over the window; none when cancelled.
     std::unique_ptr<Velira::DialogImportOBJ> AskImportOptions(int mode, Velira::Transformer3D* sceneRoot);
-    // The FBX file's avatar with the options asked first; its folder is remembered either way.
-    void ImportFbx(const QString& path, QSettings* store);
+    // The FBX file's avatar with the options asked first; its folder is remembered either way. False
+    // when the options were cancelled or nothing was imported.
+    bool ImportFbx(const QString& path, QSettings* store);
+    // The kinds whose open replaces the garment (unless it merges): garments and pattern files.
+    static bool ReplacesGarment(int code);
+    // A DXF (15), AMX (16) or PacX (31) file through the pattern import, in place of the garment or
+    // added to it; true when pieces came in.
+    bool ImportPatternFileOfType(int code, const QString& path, bool merge);
+    // The pattern import: the garment is cleared unless the option adds to it, the file named by the
+    // option goes to the pattern editor's import (which tells of a file it cannot read), both views
+    // are redrawn and a replaced garment's name becomes the title.
+    void ImportPatternFile(const Velira::PatternImportOption& option);
     // The inner windows named after the file: the 2D window for pattern files, the 3D window for
     // avatars and meshes, both for a project.
     void SetInnerWindowCaptions(int code, const QString& path);
@@ -327,8 +346,9 @@ public:
     void OpenFileByPath(const QString& path, bool /*update*/) override { OpenFileByPath(path); }
     void AddFileToWorkspace(int kind, const QString& path, bool flag) override { OpenFileOfType(kind, path, flag); }
     using VeliraRuzivodiInterface::ShowElementProperties;
-    // Environment objects, morph targets and vertex caches have no reader yet: the user is told so
-    // and the answer is true.
+    // The kinds that have no reader or no way in yet (environment objects, morph targets, vertex
+    // caches, BVH, TCO, the converter's CAD files, LXO, presets and styles, and unknown kinds): the
+    // user is told so and the answer is true.
     bool TellCannotOpenYet(int code);
     // Whether the pose and the avatar size saved with a garment come in too: asked only while an
     // avatar is loaded, and taken as yes in an automated test run.
@@ -411,6 +431,14 @@ public:
     // ---- Print and edit commands (VeliraRuzivodiEdit.cpp) ------------------------------------------
     // The window's printer, made on first use and kept, so page set-up and printing share a page.
     QPrinter& GetPrinter();
+    // Escape in either window, and an undo while a tool is busy: a sketch page leaves its paste or
+    // drops what it draws (sketch mode), the 3D tool ends its drag and pick, the pattern editor
+    // cancels what it is doing, and both windows are redrawn.
+    void CancelCurrentTools() override;
+    // A paste waiting for its click goes back to the mode before it, the sub-layer and round-corner
+    // tools cancel their own operation, any other mode drops its drag, rubber band, drawing or
+    // sewing.
+    static void CancelPatternEditorAction(Velira::PatternEditor& editor);
     // Undo (or redo) in the pattern editor unless a half-done operation is only cancelled; then the
     // property page, both views and the 3D tool's handle are brought up to date.
     void UndoOrRedo(bool undo);
@@ -469,6 +497,10 @@ public:
     void CheckToolBarVisibleStatusAtInitialize(bool reset);
     // The mode's default layout, captured once per mode.
     void SaveInitialLayoutToRegistry();
+    // The status bar's view buttons: the current mode's default window states with its tool bars
+    // and folds (the geometry stays), and one of the two windows alone.
+    void RestoreDefaultViewState() override;
+    void ShowOnlyView(bool view3D) override;
     // The state of the last run, once at start-up: the mode layouts, the inner windows, the screen and
     // the tool bars.
     void RestoreWindowState(QSettings& store);
@@ -495,6 +527,8 @@ public:
     // ---- Action state helpers: an action is touched only when it exists and differs ---------------
     // The action of the main window with the object name, or null while the form has none.
     QAction* FindAction(const char* objectName) const;
+    // The tool bar of the inner frames with the object name, or null.
+    VLToolBar* FindToolBar(const char* objectName) const;
     static void SetActionChecked(QAction* action, bool checked);
     static void SetActionEnabled(QAction* action, bool enabled);
     static void SetActionVisible(QAction* action, bool visible);
@@ -502,6 +536,19 @@ public:
 
     // Every action and menu of the menu bar, reached by its object name.
     Ui::VeliraRuzivodiClass ui;
+
+    // The menus follow the scene on every tick of the 3D window, with some hundred lookups by name
+    // each time: the names asked for, each with its action, or with none while the window has no
+    // action of that name (an action added or removed empties the table), and the tool bars found
+    // (a tool bar not found is looked for again).
+    template <typename T>
+    struct NamedLookup
+    {
+        QByteArray name;
+        QPointer<T> object;
+    };
+    mutable QHash<const char*, NamedLookup<QAction>> actionsByName;
+    mutable QHash<const char*, NamedLookup<VLToolBar>> toolBarsByName;
 
     // The docks with their show and docking actions, in the same order (null actions are skipped
     // by the dock title bars' menu).
@@ -735,6 +782,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // An action added or removed: FindAction looks its names up anew.
+    void childEvent(QChildEvent* event) override;
 
 private:
     // The writer of a save kind at the chosen path (folder: its folder, to remember); fileName is

@@ -1,5 +1,7 @@
 #include "ui/mainwindow/VeliraRuzivodiClass.h"
 
+#include "ui/widgets/VLIcons.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
 #include <QtGui/QAction>
@@ -129,7 +131,7 @@ const std::vector<ActionRow>& ActionRows()
         ACTION(actionMulti_view_Print, T("Multiview")),
         ACTION(action_FileInfo, T("Garment Info"), nullptr, NoIconInMenu),
         ACTION(action_AppExit, T("Quit")),
-        // Edit; the undo and redo pictures are not among the program's resources.
+        // Edit
         ACTION(action_EditUndo, T("Undo"), T("Ctrl+Z"), None, "TitleBar/titlebar_btn_undo_over.png"),
         ACTION(action_EditRedo, T("Redo"), T("Ctrl+Y"), None, "TitleBar/titlebar_btn_redo_over.png"),
         ACTION(actionDelete, T("Delete"), T("Del")),
@@ -150,7 +152,6 @@ const std::vector<ActionRow>& ActionRows()
                "none,on,over,on"),
         ACTION(actionLasso_Pinning_Tool, T("Pin (Lasso)"), nullptr, Checkable, "ToolBar/toolbar_3d_lasso_pinning",
                "none,on,over,on"),
-        // The three pin pictures below are not among the program's resources.
         ACTION(actionRemove_Pin, T("Delete Selected Pin"), nullptr, None, "menu_PinFixedAdd.png"),
         ACTION(actionRemove_All_Pins, T("Delete All Pins"), T("Ctrl+W")),
         ACTION(actionAttach_to_Avatar, T("Attach Pin To Avatar")),
@@ -185,7 +186,6 @@ const std::vector<ActionRow>& ActionRows()
         ACTION(actionSuperimpose_Under, T("    Superimpose (Under)"), T("Ctrl+]")),
         ACTION(actionSuperimpose_Over, T("    Superimpose (Over)"), T("Ctrl+[")),
         ACTION(actionSuperimpose_Side, T("    Superimpose (Side)")),
-        // The glue picture is not among the program's resources.
         ACTION(actionGlue, T("    Glue"), nullptr, Checkable, "ToolBar/toolbar_3d_04gluepattern", "none,on,over"),
         ACTION(actionFold_Pattern, T("    Fold Arrangement"), nullptr, Checkable, "ToolBar/Toolbar_3D_Fold",
                "none,on,over,on"),
@@ -226,6 +226,148 @@ const std::vector<ActionRow>& ActionRows()
     return rows;
 }
 
+// The pictures of the actions and submenus the rows above give none: no entry of the program's menus
+// is left without one. A name ending in ".svg" is one of the program's own drawings (data/icons), a
+// name ending in ".png" or given with suffixes is a file or set of the resource root as in the rows
+// above (a related action's), and any other name is a freedesktop icon of the theme.
+struct AddedPicture
+{
+    QAction* Form::*action;
+    QMenu* Form::*menu;
+    const char* name;
+    const char* suffixes = nullptr;
+};
+
+AddedPicture P(QAction* Form::*action, const char* name, const char* suffixes = nullptr)
+{
+    return {action, nullptr, name, suffixes};
+}
+AddedPicture P(QMenu* Form::*menu, const char* name)
+{
+    return {nullptr, menu, name};
+}
+
+const std::vector<AddedPicture>& AddedPictures()
+{
+    static const std::vector<AddedPicture> pictures = {
+        // File: each kind of file has its picture in every submenu; the submenu says what is done.
+        P(&Form::action_FileLoadCloth, "garment.svg"),
+        P(&Form::actionTextile_Coordination_File_Load, "document-open"),
+        P(&Form::actionOpen_Project, "project.svg"),
+        P(&Form::actionPacx_Load, "pattern.svg"),
+        P(&Form::action_LoadAvatar, "avatar.svg"),
+        P(&Form::action_LoadPose, "pose.svg"),
+        P(&Form::action_LoadMotion, "motion.svg"),
+        P(&Form::actionOpen_Camera_Projection, "camera.svg"),
+        P(&Form::actionOpen_Camera_Transformation, "transform-move"),
+        P(&Form::action_FileMergeCloth, "garment.svg"),
+        P(&Form::actionAdd_PACX, "pattern.svg"),
+        P(&Form::action_AddAvatar, "avatar.svg"),
+        P(&Form::actionSave_Over, "document-save"),
+        P(&Form::actionSaveProject_Over, "document-save-all"),
+        P(&Form::action_FileSaveCloth, "garment.svg"),
+        P(&Form::actionSave_Project, "project.svg"),
+        P(&Form::actionPacx_Save, "pattern.svg"),
+        P(&Form::actionTextile_Coordination_File_Save, "document-save-as"),
+        P(&Form::action_FileSaveAvatar, "avatar.svg"),
+        P(&Form::action_FileSavePose, "pose.svg"),
+        P(&Form::action_FileSaveMotion, "motion.svg"),
+        P(&Form::actionSave_Camera_Projection, "camera.svg"),
+        P(&Form::actionSave_Camera_Transformation, "transform-move"),
+        P(&Form::actionSave_All_Garment_related_Textures, "fabric.svg"),
+        P(&Form::action_ImportDXF, "pattern.svg"),
+        P(&Form::action_ImportOBJ, "mesh.svg"),
+        P(&Form::action_ImportCollada, "mesh.svg"),
+        P(&Form::action_ImportFBX, "mesh.svg"),
+        P(&Form::action_Import_Animation_Menu, "cache.svg"),
+        P(&Form::actionMaya_Cache, "cache.svg"),
+        P(&Form::actionPoint_Cache_2, "cache.svg"),
+        P(&Form::actionImport_MDD_Cache_Standard_LightWave, "cache.svg"),
+        P(&Form::actionMdd_Cache_File, "cache.svg"),
+        P(&Form::action_MergeDXF, "pattern.svg"),
+        P(&Form::action_Import_Add_OBJ, "mesh.svg"),
+        P(&Form::actionOBJ_to_Garment, "garment.svg"),
+        P(&Form::action_Import_Add_Collada, "mesh.svg"),
+        P(&Form::action_ExportDXF, "pattern.svg"),
+        P(&Form::action_ExportOBJ, "mesh.svg"),
+        P(&Form::action_ExportOBJ_Selected, "mesh.svg"),
+        P(&Form::action_ExportFBX, "mesh.svg"),
+        P(&Form::actionExport_LXO, "mesh.svg"),
+        P(&Form::action_Export_Animation_Menu, "cache.svg"),
+        P(&Form::actionMaya_Cache_2010_Above, "cache.svg"),
+        P(&Form::actionPoint_Cache, "cache.svg"),
+        P(&Form::actionExport_MDD_Cache_Standard_LightWave, "cache.svg"),
+        P(&Form::actionMDD_Cache_File, "cache.svg"),
+        P(&Form::actionOBJ_Sequence, "cache.svg"),
+        P(&Form::actionCapture_3D_Cloth_Window, "camera-photo"),
+        P(&Form::actionMulti_view_Capture, "view-grid"),
+        P(&Form::actionTurntable_Video_Capture, "turntable.svg"),
+        P(&Form::actionFree_View_Video_Capture, "camera-video"),
+        P(&Form::actionTurntable_For_Web, "turntable.svg"),
+        P(&Form::actionMulti_view_Print, "document-print"),
+        P(&Form::action_FileInfo, "documentinfo"),
+        P(&Form::action_AppExit, "application-exit"),
+        P(&Form::menu_File_Add, "list-add"),
+        P(&Form::menu_Import, "document-import"),
+        P(&Form::menu_Import_Add, "document-import"),
+        P(&Form::menu_Export, "document-export"),
+        P(&Form::menuScreen_Capture, "camera-photo"),
+        P(&Form::menuVideo_Capture, "camera-video"),
+        P(&Form::menuPrint, "document-print"),
+        P(&Form::menuRecent, "document-open-recent"),
+        // Edit
+        P(&Form::actionDelete, "edit-delete"),
+        P(&Form::action_Select_All, "edit-select-all"),
+        // 3D Garment: one pin picture for one pin and for all of them.
+        P(&Form::actionRoll_Up_Horizontally, "roll_horizontal.svg"),
+        P(&Form::actionRoll_Up_Vertically, "roll_vertical.svg"),
+        P(&Form::actionRemove_All_Pins, "menu_PinFixedAdd.png"),
+        P(&Form::actionAttach_to_Avatar, "menu_PinFixedAttach.png"),
+        P(&Form::actionDetach_from_Avatar, "menu_PinFixedRelease.png"),
+        P(&Form::action_3DGarment_Pattern_Menu, "pattern.svg"),
+        P(&Form::actionActivate_Pattern_with_Seam_Lines, "pattern_off.svg"),
+        P(&Form::actionDeactivate_Pattern_with_Sewings, "pattern_sewing_off.svg"),
+        P(&Form::actionFreeze_Only_Pattern, "object-locked"),
+        P(&Form::actionUnFreeze_Only_Pattern, "object-unlocked"),
+        P(&Form::actionPattern_Strengthen, "strengthen.svg"),
+        P(&Form::action_Quadrangulate_Selected, "mesh_quad.svg"),
+        P(&Form::action_Triangulate_Selected, "mesh_triangle.svg"),
+        P(&Form::actionFlip_Normal, "flip_normal.svg"),
+        P(&Form::action_3DGarment_Arrangement_Menu, "ToolBar/toolbar_3d_cloth_04pattern_all", "none,on,over,on"),
+        P(&Form::actionReset_To_2D_Arrangement, "ToolBar/toolbar_3d_cloth_03pattern_all", "none,on,over,on"),
+        P(&Form::actionInitialize_Selected_Pattern_Arrangement, "ToolBar/toolbar_3d_cloth_04pattern_all",
+          "none,on,over,on"),
+        P(&Form::actionReverse_Horizontally, "object-flip-horizontal"),
+        P(&Form::actionReverse_Vertically, "object-flip-vertical"),
+        P(&Form::actionReverse_arrange_Horizontally, "object-flip-horizontal"),
+        P(&Form::actionReverse_arrange_Vertically, "object-flip-vertical"),
+        P(&Form::actionArrange_to_Plane, "arrange_flat.svg"),
+        P(&Form::actionFlip_Wrap_Direction, "object-rotate-left"),
+        P(&Form::actionSuperimpose_Under, "object-order-lower"),
+        P(&Form::actionSuperimpose_Over, "object-order-raise"),
+        P(&Form::actionSuperimpose_Side, "object-columns"),
+        P(&Form::menu_PinFix, "pin.svg"),
+        P(&Form::menu_3DGarment_Mesh, "mesh_triangle.svg"),
+        P(&Form::menu_3DGarment_Reverse_Arrange, "object-flip-horizontal"),
+        // Avatar: the avatar tapes take the pictures of the measuring tools they resemble.
+        P(&Form::actionClear_Avatar, "list-remove-user"),
+        P(&Form::actionClear_Scenes_Props, "edit-clear-all"),
+        P(&Form::actionActivate_Avatar, "im-user-offline"),
+        P(&Form::action_Edit_Avatar_Tape, "ToolBar/toolbar_3d_measure_01sel", "none,on,over,on"),
+        P(&Form::action_Linear_Avatar_Tape, "ToolBar/toolbar_3d_measure_03_1", "none,on,over,on"),
+        P(&Form::action_Circum_Avatar_Tape, "ToolBar/toolbar_3d_measure_02_1", "none,on,over,on"),
+        P(&Form::action_Update_Avatar_Tape, "view-refresh"),
+        P(&Form::actionAdd_Line_Pin, "pin.svg"),
+        P(&Form::actionAvatar_Sizing_Loader, "measure"),
+        P(&Form::actionReset_Joint, "edit-reset"),
+        P(&Form::actionSet_Avatar_Property, "document-properties"),
+        P(&Form::action_Avatar_Create_3D_Body_Model, "avatar.svg"),
+        P(&Form::menuMeasure, "ToolBar/toolbar_3d_measure_03_1_none.png"),
+        P(&Form::menuAvatar_Tape, "ToolBar/toolbar_3d_measure_02_2_none.png"),
+    };
+    return pictures;
+}
+
 // An icon whose files each name their own mode and state.
 struct IconFile
 {
@@ -256,6 +398,18 @@ const std::vector<SpelledOutIcon>& SpelledOutIcons()
 QString ResourceFile(const QString& name)
 {
     return QLatin1String(kResourceRoot) + name;
+}
+
+QIcon MakeIcon(const char* icon, const char* suffixes);
+
+QIcon AddedIcon(const AddedPicture& picture)
+{
+    const QLatin1String name(picture.name);
+    if (name.endsWith(QLatin1String(".svg")))
+        return QIcon(QStringLiteral(":/velira/icons/") + name);
+    if (picture.suffixes != nullptr || name.endsWith(QLatin1String(".png")))
+        return MakeIcon(picture.name, picture.suffixes);
+    return Velira::VLIcons::FromTheme(picture.name);
 }
 
 QIcon MakeIcon(const char* icon, const char* suffixes)
@@ -554,6 +708,12 @@ void VeliraRuzivodiClass::setupUi(QMainWindow* window)
         this->*row.member = menu;
     }
     window->setMenuBar(myMenuBar);
+    for (const AddedPicture& picture : AddedPictures()) {
+        if (picture.action != nullptr)
+            (this->*picture.action)->setIcon(AddedIcon(picture));
+        else
+            (this->*picture.menu)->setIcon(AddedIcon(picture));
+    }
 
     for (QMenu* Form::*menu : kMenuBar)
         myMenuBar->addAction((this->*menu)->menuAction());

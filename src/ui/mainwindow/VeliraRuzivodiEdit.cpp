@@ -9,6 +9,7 @@
 #include "engine/cloth/trim/Piping.h"
 #include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/library/ISketchEditor.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/line/Pin.h"
 #include "engine/view/AvatarWindowAction.h"
@@ -72,6 +73,55 @@ void VeliraRuzivodi::OnRealPrint(QPrinter* target)
         editor->PrintPatterns(painter, page.width(), page.height());
 }
 
+// ---- Cancelling the tools ----------------------------------------------------------------------------
+
+void VeliraRuzivodi::CancelCurrentTools()
+{
+    View3DBase* view3D = GetView3D();
+    // A sketch page waiting for its paste goes back to selecting; any other sketch drops what it
+    // was drawing or dragging.
+    if (GetPlayMode() == PlayModeSketch) {
+        if (ISketchEditor* sketch = Library::GetCurrent2DEditor()) {
+            if (sketch->GetEditMode() == EditMode::PastePlacement)
+                Library::SetEditMode(EditMode::SketchSelect);
+            else
+                sketch->ResetInteraction();
+            if (view3D != nullptr)
+                view3D->Redraw(false);
+        }
+    }
+    // The 3D tool lets go of its drag and its pick, and no button counts as held any more.
+    if (view3D != nullptr) {
+        view3D->buttonsPressed = {};
+        if (view3D->currentTool != nullptr)
+            view3D->currentTool->CancelOperation();
+    }
+    if (GetView2D() != nullptr)
+        if (PatternEditor* editor = Library::GetPatternEditor())
+            CancelPatternEditorAction(*editor);
+    Redraw3DView();
+    Redraw2DView();
+}
+
+void VeliraRuzivodi::CancelPatternEditorAction(PatternEditor& editor)
+{
+    switch (editor.editMode) {
+    case EditMode::PastePlacement:
+        // The paste waiting for its click is dropped; the mode before it comes back.
+        editor.SetEditMode(editor.m_ModeBeforePaste);
+        break;
+    case EditMode::SetSubLayer:
+    case EditMode::RoundCorner:
+        if (editor.m_ToolAction != nullptr)
+            editor.m_ToolAction->CancelOperation();
+        break;
+    default:
+        // A drag, a rubber band, a polygon or a seam under way is dropped.
+        editor.ResetInteraction();
+        break;
+    }
+}
+
 // ---- Undo and redo -----------------------------------------------------------------------------------
 
 void VeliraRuzivodi::UndoOrRedo(bool undo)
@@ -83,10 +133,11 @@ void VeliraRuzivodi::UndoOrRedo(bool undo)
     // Sketch mode's editor keeps no undo steps here yet: its steps are not the pattern editor's.
     if (GetPlayMode() != PlayModeSketch) {
         if (PatternEditor* editor = Library::GetPatternEditor()) {
-            const bool toolBusy = view3D->currentTool != nullptr && view3D->currentTool->IsBusy();
             // A half-done operation is cancelled; nothing is undone under it.
+            const bool busy =
+                (view3D->currentTool != nullptr && view3D->currentTool->IsBusy()) || editor->IsOperationInProgress();
             CancelCurrentTools();
-            if (!toolBusy && !editor->IsOperationInProgress()) {
+            if (!busy) {
                 if (undo)
                     editor->Undo();
                 else

@@ -25,9 +25,12 @@
 #include "ui/views/ViewInputState.h"
 #include "ui/widgets/VLToolBar.h"
 
+#include <QtCore/QChildEvent>
 #include <QtGui/QAction>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QToolButton>
+
+#include <cstring>
 
 using namespace Velira;
 
@@ -67,9 +70,34 @@ QString Indented(const QString& caption, bool indent)
 
 // ---- Action helpers ------------------------------------------------------------------------------------
 
+// The callers pass their names as literals, so the tables are keyed by the text's address; an entry
+// counts only while its copy of the name is the text there, so a name from a reused buffer is looked
+// up anew.
 QAction* VeliraRuzivodi::FindAction(const char* objectName) const
 {
-    return findChild<QAction*>(QLatin1String(objectName), Qt::FindDirectChildrenOnly);
+    NamedLookup<QAction>& entry = actionsByName[objectName];
+    if (!entry.name.isNull() && std::strcmp(entry.name.constData(), objectName) == 0)
+        return entry.object.data();
+    entry.name = objectName;
+    entry.object = findChild<QAction*>(QLatin1String(objectName), Qt::FindDirectChildrenOnly);
+    return entry.object.data();
+}
+
+VLToolBar* VeliraRuzivodi::FindToolBar(const char* objectName) const
+{
+    NamedLookup<VLToolBar>& entry = toolBarsByName[objectName];
+    if (!entry.object.isNull() && std::strcmp(entry.name.constData(), objectName) == 0)
+        return entry.object.data();
+    entry.name = objectName;
+    entry.object = findChild<VLToolBar*>(QLatin1String(objectName));
+    return entry.object.data();
+}
+
+void VeliraRuzivodi::childEvent(QChildEvent* event)
+{
+    if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved)
+        actionsByName.clear();
+    QMainWindow::childEvent(event);
 }
 
 void VeliraRuzivodi::SetActionChecked(QAction* action, bool checked)
@@ -401,7 +429,7 @@ void VeliraRuzivodi::OnUpdateToolBarMenu()
         {"action_ToolBar2DStitch", "Stitch ToolBar"},
     };
     for (const auto& [actionName, barName] : toggles) {
-        const auto* bar = findChild<VLToolBar*>(QLatin1String(barName));
+        const auto* bar = FindToolBar(barName);
         SetActionChecked(FindAction(actionName), bar != nullptr && bar->isVisible());
     }
     ConnectToolBarVisibility(bars, true);
@@ -524,7 +552,7 @@ void VeliraRuzivodi::UpdateMenusAndToolBars()
         SetActionChecked(action, tool == id);
 
     const auto barShown = [this](const char* name) {
-        const auto* bar = findChild<VLToolBar*>(QLatin1String(name));
+        const auto* bar = FindToolBar(name);
         return bar != nullptr && bar->isVisible();
     };
     if (barShown("Pattern Select ToolBar")) {
@@ -613,7 +641,7 @@ void VeliraRuzivodi::UpdateSimulationActions()
                          cloth->IsShown(ClothControllerDisplayState::InternalLinesShown));
         SetActionChecked(FindAction("actionShow_Seam_Spring"),
                          cloth->IsShown(ClothControllerDisplayState::SeamSpringsShown));
-        if (findChild<VLToolBar*>(QStringLiteral("3D BaseLine ToolBar")) != nullptr)
+        if (FindToolBar("3D BaseLine ToolBar") != nullptr)
             SetActionChecked(FindAction("action_Show_BasePolyLine"),
                              cloth->IsShown(ClothControllerDisplayState::ChalkShown));
     }

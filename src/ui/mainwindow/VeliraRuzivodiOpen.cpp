@@ -7,12 +7,14 @@
 #include "engine/cloth/ClothController.h"
 #include "engine/core/MessageBoxService.h"
 #include "engine/core/Messages.h"
+#include "engine/core/PatternImportOption.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/core/View2DBase.h"
 #include "engine/core/util/ContentExtraction.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/core/util/ProgramFolders.h"
+#include "engine/core/util/TextHelpers.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/garment/ClothItems.h"
 #include "engine/interchange/ObjLoader.h"
@@ -166,8 +168,10 @@ void VeliraRuzivodi::OpenDialogStart(int code, QString& folder, QString& filter)
 void VeliraRuzivodi::OpenFileDialog(int code, int merge, int update)
 {
     // A file that replaces the garment first asks whether the work is to be saved.
-    const bool replaces = code == 0 || code == 15 || code == 31 || code == 38 || code == 39 || code == 40;
-    if (replaces && merge == 0 && SaveGarmentAs() == MessageBoxResult::Cancel)
+    // A kind that cannot be opened says so before the work is offered for saving.
+    if (code != kAnyFileType && TellCannotOpenYet(code))
+        return;
+    if (ReplacesGarment(code) && merge == 0 && SaveGarmentAs() == MessageBoxResult::Cancel)
         return;
     QSettings store = PathStore();
     QString folder;
@@ -192,7 +196,8 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         return false;
     if (!CheckAvatarPresent(code))
         return false;
-    if (TellCannotOpenYet(code))
+    // The kind the chosen filter gives is checked once it is known.
+    if (code != kAnyFileType && TellCannotOpenYet(code))
         return false;
     SuspendView3DTimer();
     QString selectedFilter;
@@ -207,7 +212,10 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
     folder = FolderOf(path);
     if (code == kAnyFileType) {
         code = FileTypeFromFilter(selectedFilter);
-        if (!CheckAvatarPresent(code) || TellCannotOpenYet(code)) {
+        // A kind that replaces the work is known only now: the work is offered for saving as every
+        // other way of opening such a file does.
+        if (!CheckAvatarPresent(code) || TellCannotOpenYet(code) ||
+            (!merge && (code == 27 || ReplacesGarment(code)) && SaveGarmentAs() == MessageBoxResult::Cancel)) {
             ResumeView3DTimer();
             return false;
         }
@@ -216,9 +224,6 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         ResumeView3DTimer();
         return false;
     }
-    AddRecentFile(path);
-    if ((code == 0 || code == 15) && !merge)
-        NewGarment();
 
     const auto storeKey = [&](const char* key) {
         if (store != nullptr)
@@ -239,6 +244,8 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
             loaded = false;
             break;
         }
+        if (!merge)
+            NewGarment();
         // A .zpac garment carries its pose and size; an older .pac one has them in a .pos file
         // beside it.
         const bool pac = garment.endsWith(QLatin1String(".pac"), Qt::CaseInsensitive);
@@ -262,8 +269,9 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
     case 2:
         VLProgressManager::StartProgress(true);
         storeKey("CurrentMotionFilePath");
+        loaded = false;
         if (AvatarRoot* root = Avatar::Instance().GetCurrentAvatarRoot()) {
-            Avatar::Instance().LoadMotion(path, root);
+            loaded = Avatar::Instance().LoadMotion(path, root);
             RefreshObjectBrowserForSelection();
             StopTimeLine();
         }
@@ -271,9 +279,10 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
     case 3:
         VLProgressManager::StartProgress(true);
         storeKey("CurrentPoseFilePath");
+        loaded = false;
         if (IsExistingFile(path)) {
             // With a garment on the avatar the pose comes as a transition that the cloth follows.
-            view3D->ApplyPoseFile(path, Library::GetClothController() != nullptr ? 1 : 0, true, false, false);
+            loaded = view3D->ApplyPoseFile(path, Library::GetClothController() != nullptr ? 1 : 0, true, false, false);
             RefreshObjectBrowserForSelection();
         }
         if (GetPlayMode() == 0)
@@ -291,6 +300,7 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
             const int mode = collada                                                     ? IMPORT_COLLADA_AVATAR
                              : path.endsWith(QLatin1String(".obj"), Qt::CaseInsensitive) ? IMPORT_OBJ_AVATAR
                                                                                          : IMPORT_STL_AVATAR;
+            loaded = false;
             if (std::unique_ptr<DialogImportOBJ> options = AskImportOptions(mode, nullptr)) {
                 VLProgressManager::StartProgress(true);
                 loaded = ImportAvatarMesh(*view3D, path, *options, merge);
@@ -308,6 +318,7 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
     case 14:
         // A mesh taken as an avatar; environment objects and morph targets have no reader yet, which
         // the user is told.
+        loaded = false;
         if (std::unique_ptr<DialogImportOBJ> options = AskImportOptions(code == 7    ? IMPORT_COLLADA_ANY
                                                                         : code == 12 ? IMPORT_OBJ_ANY
                                                                                      : IMPORT_STL_ANY,
@@ -331,7 +342,7 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
     case 8:
         VLProgressManager::StartProgress(true);
         storeKey("CurrentAnimationFilePath");
-        view3D->LoadAnimation(path, false, true);
+        loaded = view3D->LoadAnimation(path, false, true);
         RefreshObjectBrowserForSelection();
         StopTimeLine();
         break;
@@ -339,22 +350,22 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
     case 10:
         VLProgressManager::StartProgress(true);
         storeKey(code == 9 ? "CurrentBoardFilePath" : "CurrentPlacementFilePath");
-        if (code == 9)
-            Library::LoadArrangementBoundingVolume(path, true);
-        else
-            Library::LoadArrangementPoint(path, true);
+        loaded =
+            code == 9 ? Library::LoadArrangementBoundingVolume(path, true) : Library::LoadArrangementPoint(path, true);
         RefreshAllObjectTrees(nullptr);
         break;
     case 11:
         VLProgressManager::StartProgress(true);
         storeKey("CurrentMeasureFilePath");
-        Avatar::Instance().LoadMeasures(path, true);
+        loaded = Avatar::Instance().LoadMeasures(path, true);
         RefreshAllObjectTrees(nullptr);
         break;
     case 13:
+        loaded = false;
         if (std::unique_ptr<DialogImportOBJ> options = AskImportOptions(IMPORT_OBJ_TO_GARMENT, nullptr)) {
             VLProgressManager::StartProgress(true);
-            if (AddObjAsGarmentPiece(path, *options)) {
+            loaded = AddObjAsGarmentPiece(path, *options);
+            if (loaded) {
                 storeKey("CurrentOBJFilePath");
                 RefreshObjectBrowserForSelection();
             }
@@ -363,7 +374,7 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
     case 19:
         VLProgressManager::StartProgress(true);
         storeKey("LastImageFilePath");
-        view3D->SetBackgroundImage(path);
+        loaded = view3D->SetBackgroundImage(path);
         RefreshObjectBrowserForSelection();
         break;
     case 27:
@@ -376,33 +387,102 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         break;
     case 36:
     case 37:
+        loaded = false;
         if (Camera* camera = view3D->GetCurrentCamera()) {
             VLProgressManager::StartProgress(true);
-            if (code == 36)
-                camera->LoadProjection(path);
-            else
-                camera->LoadTransformation(path);
+            loaded = code == 36 ? camera->LoadProjection(path) : camera->LoadTransformation(path);
         }
         storeKey(code == 36 ? "CurrentCameraProjectionFilePath" : "CurrentCameraTransformationFilePath");
         break;
+    case 15:
+    case 16:
+    case 31:
+        // Pattern files come in through the pattern import, which replaces the garment (starting a
+        // new one once the file has been read) or adds to it.
+        loaded = ImportPatternFileOfType(code, path, merge);
+        storeKey(code == 31 ? "CurrentPacxFilePath" : "CurrentDxfFilePath");
+        RefreshObjectBrowserForSelection();
+        break;
     case 51:
-        ImportFbx(path, store);
+        loaded = ImportFbx(path, store);
         break;
     case 56:
         VLProgressManager::StartProgress(true);
-        view3D->LoadAccessory(path, 1.f, false, 0, 1, 2, false, false, false);
+        loaded = view3D->LoadAccessory(path, 1.f, false, 0, 1, 2, false, false, false);
         RefreshAllObjectTrees(nullptr);
         break;
     default:
+        // Every kind without a step was told so before the file was asked for.
+        loaded = false;
         break;
     }
     if (store != nullptr)
         store->setValue(QStringLiteral("LastFilePath"), folder);
     VLProgressManager::EndProgress();
-    if (loaded && !merge)
-        SetInnerWindowCaptions(code, path);
+    if (loaded) {
+        // Only a file that opened is worth opening again from the menu.
+        AddRecentFile(path);
+        if (!merge)
+            SetInnerWindowCaptions(code, path);
+        // A garment that was just opened in place of the work is saved as it is: the new garment
+        // it was opened into counts as no change.
+        if (!merge && ReplacesGarment(code)) {
+            garmentModified = false;
+            if (PatternEditor* editor = Library::GetPatternEditor())
+                editor->savedStackPos = editor->curStackPos;
+        }
+    }
     ResumeView3DTimer();
     return true;
+}
+
+bool VeliraRuzivodi::ReplacesGarment(int code)
+{
+    return code == 0 || code == 15 || code == 16 || code == 31 || code == 38 || code == 39 || code == 40;
+}
+
+bool VeliraRuzivodi::ImportPatternFileOfType(int code, const QString& path, bool merge)
+{
+    const PatternEditor* editor = Library::GetPatternEditor();
+    if (editor == nullptr)
+        return false;
+    const std::size_t before = merge ? editor->GetPatterns().size() : 0;
+    PatternImportOption option;
+    option.addToScene = merge;
+    option.sourceFormat = code == 15   ? PatternImportOption::Dxf
+                          : code == 16 ? PatternImportOption::Amx
+                                       : PatternImportOption::PacX;
+    option.isAmx = code == 16;
+    option.sourcePath = path;
+    // The new garment (with its empty save history) comes once the file has been read.
+    bool replaced = false;
+    if (!merge)
+        option.makeWay = [this, &replaced] {
+            NewGarment();
+            replaced = true;
+        };
+    else if (View3DBase* view3D = GetView3D())
+        view3D->garmentFileInfos.clear();
+    VLProgressManager::StartProgress(true);
+    ImportPatternFile(option);
+    // The import tells of a file it cannot read; what came in says whether it opened.
+    return (merge || replaced) && editor->GetPatterns().size() > before;
+}
+
+void VeliraRuzivodi::ImportPatternFile(const PatternImportOption& option)
+{
+    PatternEditor* editor = Library::GetPatternEditor();
+    if (editor == nullptr)
+        return;
+    VLProgressManager::SetProgress(option.isAmx ? tr("Importing AMX") : tr("Importing DXF"), 0);
+    // A replacing import clears the garment itself, once the file has been read: a file that does
+    // not load leaves the work as it was.
+    VLProgressManager::SetProgress(20);
+    editor->ImportPatternFile(nullptr, SceneGraph::kGarmentVersion, option, 0, true);
+    Redraw2DView();
+    Redraw3DView();
+    if (!option.addToScene)
+        SetTitleText(Library::GetCurrentFile(Library::CurrentFile::Garment).fileName);
 }
 
 bool VeliraRuzivodi::CheckAvatarPresent(int code)
@@ -436,6 +516,32 @@ bool VeliraRuzivodi::TellCannotOpenYet(int code)
     case 25:
     case 26:
         text = QT_TR_NOOP("MDD cache files cannot be opened yet.");
+        break;
+    case 17:
+        text = QT_TR_NOOP("BVH motion files cannot be opened yet.");
+        break;
+    case 32:
+        text = QT_TR_NOOP("TCO files cannot be opened yet.");
+        break;
+    case 38:
+    case 39:
+    case 40:
+        text = QT_TR_NOOP("Gerber, Lectra and Optitex files cannot be opened yet.");
+        break;
+    case 54:
+        text = QT_TR_NOOP("LXO files cannot be opened yet.");
+        break;
+    case 46:
+    case 48:
+    case 49:
+    case 52:
+    case 53:
+    case 57:
+        text = QT_TR_NOOP("Preset and style files cannot be opened yet.");
+        break;
+    case kAnyFileType:
+    case kUnknownFileType:
+        text = QT_TR_NOOP("Files of this kind cannot be opened yet.");
         break;
     default:
         return false;
@@ -545,7 +651,7 @@ void VeliraRuzivodi::FillRecentMenu()
         return;
     menu->clear();
     for (const QString& path : RecentFiles()) {
-        QAction* action = menu->addAction(QDir::toNativeSeparators(path));
+        QAction* action = menu->addAction(menu->icon(), QDir::toNativeSeparators(path));
         action->setData(path);
         connect(action, &QAction::triggered, this, &VeliraRuzivodi::OnOpenRecentFile);
     }
@@ -560,8 +666,8 @@ void VeliraRuzivodi::OnOpenRecentFile()
     const int code = FileTypeFromPath(path);
     // A file that replaces the garment asks first whether the work is to be saved, as every other
     // way of opening it does.
-    const bool replaces = code == 0 || code == 15 || code == 27 || code == 31;
-    if (replaces && SaveGarmentAs() == MessageBoxResult::Cancel)
+    if (TellCannotOpenYet(code) ||
+        ((code == 27 || ReplacesGarment(code)) && SaveGarmentAs() == MessageBoxResult::Cancel))
         return;
     QString folder;
     OpenOrImportFile(code, false, nullptr, folder, QString(), path, false);
@@ -585,29 +691,32 @@ std::unique_ptr<DialogImportOBJ> VeliraRuzivodi::AskImportOptions(int mode, Tran
     return options;
 }
 
-void VeliraRuzivodi::ImportFbx(const QString& path, QSettings* store)
+bool VeliraRuzivodi::ImportFbx(const QString& path, QSettings* store)
 {
     View3DBase* view3D = GetView3D();
     if (view3D == nullptr)
-        return;
+        return false;
+    bool imported = false;
     if (std::unique_ptr<DialogImportOBJ> options = AskImportOptions(IMPORT_FBX, view3D->rootNode.get())) {
         VLProgressManager::StartProgress(true);
-        view3D->ImportFbxAvatar(path, float(options->scaleSpin->value() * 0.01),
-                                options->checkBoxAutoScale->isChecked(), options->cameraCheckBox->isChecked(),
-                                options->lightCheckBox->isChecked(), options->animationCheckBox->isChecked(),
-                                options->cacheAnimationCheckBox->isChecked());
+        imported = view3D->ImportFbxAvatar(
+            path, float(options->scaleSpin->value() * 0.01), options->checkBoxAutoScale->isChecked(),
+            options->cameraCheckBox->isChecked(), options->lightCheckBox->isChecked(),
+            options->animationCheckBox->isChecked(), options->cacheAnimationCheckBox->isChecked());
         RefreshAvatarEditor();
         VLProgressManager::EndProgress();
     }
     if (store != nullptr)
         store->setValue(QStringLiteral("CurrentFbxFilePath"), FolderOf(path));
     RefreshObjectBrowserForSelection();
+    return imported;
 }
 
 void VeliraRuzivodi::SetInnerWindowCaptions(int code, const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
-    const bool pattern = code == 0 || code == 15 || code == 16 || code == 29 || code == 38 || code == 39 || code == 40;
+    const bool pattern =
+        code == 0 || code == 15 || code == 16 || code == 29 || code == 31 || code == 38 || code == 39 || code == 40;
     const bool scene = code == 4 || code == 7 || code == 12 || code == 14;
     if ((pattern || code == 27) && dockWidget_Pattern != nullptr)
         dockWidget_Pattern->setWindowTitle(name);
@@ -629,10 +738,10 @@ bool VeliraRuzivodi::OpenFileByPath(const QString& path)
     const int code = FileTypeFromPath(path);
     ReleaseViewInteraction();
     QString opened = path;
-    const bool asks = code == 0 || code == 15 || code == 27 || code == 31;
+    const bool asks = code == 27 || ReplacesGarment(code);
     if (code == 51)
         ImportFbx(path, &store);
-    else if (!asks || SaveGarmentAs() != MessageBoxResult::Cancel)
+    else if (!TellCannotOpenYet(code) && (!asks || SaveGarmentAs() != MessageBoxResult::Cancel))
         OpenOrImportFile(code, false, &store, folder, QString(), opened, false);
     if (View2DBase* view2D = GetView2D())
         view2D->Redraw();
@@ -664,11 +773,15 @@ int VeliraRuzivodi::FileTypeFromPath(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     static const std::pair<const char*, int> kSuffixes[] = {
-        {"pac", 0},  {"zpac", 0}, {"mtn", 2},  {"pos", 3},  {"avt", 4},   {"dae", 7},   {"anm", 8},   {"pan", 9},
-        {"arr", 10}, {"obj", 12}, {"zip", 12}, {"stl", 14}, {"dxf", 15},  {"aam", 15},  {"aama", 15}, {"amx", 16},
-        {"bvh", 17}, {"mc", 23},  {"pc2", 24}, {"mdd", 25}, {"zprj", 27}, {"pacx", 31}, {"tco", 32},  {"cmp", 36},
-        {"cmt", 37}, {"mdl", 39}, {"dsn", 40}, {"fbx", 51}, {"zacs", 56},
+        {"pac", 0},   {"zpac", 0}, {"mtn", 2},  {"pos", 3},  {"avt", 4},  {"dae", 7},  {"anm", 8},
+        {"pan", 9},   {"arr", 10}, {"obj", 12}, {"zip", 12}, {"stl", 14}, {"dxf", 15}, {"aam", 15},
+        {"aama", 15}, {"amx", 16}, {"bvh", 17}, {"mc", 23},  {"pc2", 24}, {"mdd", 25}, {"zprj", 27},
+        {"pacx", 31}, {"tco", 32}, {"cmp", 36}, {"cmt", 37}, {"mdl", 39}, {"dsn", 40}, {"fbx", 51},
+        {"zacs", 56}, {"stp", 46}, {"sap", 48}, {"sew", 49}, {"btn", 52}, {"bth", 53}, {"sst", 57},
     };
+    // A Gerber pattern archive is a zip too: it holds a file ending in "tmp".
+    if (suffix == QLatin1String("zip") && IsGerberZipFile(path))
+        return 38;
     for (const auto& [text, code] : kSuffixes)
         if (suffix == QLatin1String(text))
             return code;

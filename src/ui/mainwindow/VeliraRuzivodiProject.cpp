@@ -7,6 +7,7 @@
 #include "engine/core/Messages.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/VersionInfo.h"
+#include "engine/core/util/ContentExtraction.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/core/util/TemporaryFolders.h"
 #include "engine/editor/PatternEditor.h"
@@ -87,6 +88,16 @@ void VeliraRuzivodi::InitializeProject()
     for (QDockWidget* dock : {dockWidget_Avatar, dockWidget_Pattern})
         if (dock != nullptr)
             dock->setWindowTitle(caption);
+
+    // The file named on the command line opens over the project, as a drop of it would; one that
+    // is not there is told, and the program goes on without it. The start-up's progress ends
+    // first: an open waits for no progress under way.
+    if (!plainStart && !arguments[1].isEmpty()) {
+        const QString path = QFileInfo(arguments[1]).absoluteFilePath();
+        VLProgressManager::EndProgress();
+        if (!IsInvalidLoadFile(path))
+            OpenFileByPath(path);
+    }
 
     RecoverAutosave();
 

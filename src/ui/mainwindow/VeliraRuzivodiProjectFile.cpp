@@ -251,10 +251,13 @@ bool VeliraRuzivodi::WriteProjectManifest(const QString& manifestPath, const QSt
                 end;
     }
     text += QStringLiteral("Animation link: 1") + end + QStringLiteral("Animation: ") + FileNameOf(animationPath) + end;
+    // The cache imports' settings, with the transition the avatar's last motion import put in front
+    // of its motion.
     const Library::CacheImportOptions& cache = Library::GetState().cacheImportOptions;
+    const bool transition = Avatar::Instance().motionImportTransition;
     text += QString::asprintf("AnimationParameter: %f %d %d %d %d %d %d %d %f %f", double(cache.scale), cache.axes[0],
                               cache.axes[1], cache.axes[2], int(cache.invert[0]), int(cache.invert[1]),
-                              int(cache.invert[2]), int(cache.flag), double(cache.frameRate), double(cache.timeScale)) +
+                              int(cache.invert[2]), int(transition), double(cache.frameRate), double(cache.timeScale)) +
             end;
     text += QStringLiteral("PointCacheShapeName: ") + Library::GetState().cacheImportState + end;
     text += QStringLiteral("SimulationProperties: ") + simulationPath + end;

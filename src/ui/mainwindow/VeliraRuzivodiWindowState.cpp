@@ -222,6 +222,53 @@ void VeliraRuzivodi::SaveInitialLayoutToRegistry()
     store.endGroup();
 }
 
+void VeliraRuzivodi::RestoreDefaultViewState()
+{
+    const int mode = GetPlayMode();
+    QSettings store = StatusStore();
+    store.beginGroup(QStringLiteral("DefaultLayout"));
+    store.beginGroup(QString::number(mode));
+    // The side bars let go of their docks whether or not there is a layout to go back to.
+    for (VLDockingBar* bar : {leftDockingBar, rightDockingBar})
+        if (bar != nullptr)
+            bar->RemoveAllButtons();
+    if (store.value(QStringLiteral("IsSaveDefaultLayout"), false).toBool()) {
+        const QList<VLToolBar*> bars = FindToolBars();
+        ConnectToolBarVisibility(bars, false);
+        restoreState(store.value(QStringLiteral("DefaultState")).toByteArray(), 0);
+        if (dummyWindow != nullptr)
+            dummyWindow->restoreState(store.value(QStringLiteral("DummyWindowNormalState")).toByteArray(), 0);
+        // The tool bars go back to their places, every one of the mode shown.
+        for (VLToolBar* bar : bars)
+            bar->hide();
+        AddToolBarToMainWindow();
+        CheckToolBarVisibleStatusAtInitialize(true);
+        // The mode's folds of the default layout, the other modes' left as they are.
+        store.beginGroup(QStringLiteral("Docking"));
+        const QString modeKey = QString::number(mode);
+        for (VLDockWidget* dock : FindDockWidgets()) {
+            const QString key = dock->objectName().toUpper();
+            if (!store.contains(key))
+                continue;
+            const QVariantMap folds = store.value(key).toMap();
+            if (folds.contains(modeKey))
+                dock->SetDockedInBar(mode, folds.value(modeKey).toBool());
+        }
+        store.endGroup();
+        RestoreSideBarDocks(mode);
+    }
+    store.endGroup();
+    store.endGroup();
+}
+
+void VeliraRuzivodi::ShowOnlyView(bool view3D)
+{
+    if (dockWidget_Pattern != nullptr)
+        dockWidget_Pattern->setVisible(!view3D);
+    if (dockWidget_Avatar != nullptr)
+        dockWidget_Avatar->setVisible(view3D);
+}
+
 void VeliraRuzivodi::Quit()
 {
     // The window's own close runs the question, keeps the window state and deletes the autosave.

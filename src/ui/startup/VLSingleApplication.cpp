@@ -1,5 +1,6 @@
 #include "ui/startup/VLSingleApplication.h"
 
+#include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "ui/startup/HandedOverCommandLine.h"
 #include "ui/startup/LocalPeer.h"
@@ -38,10 +39,22 @@ QWidget*& VLSingleApplication::MainWindow()
 
 void VLSingleApplication::executeAfterQuit()
 {
+    ReleaseAtQuit();
+}
+
+void VLSingleApplication::ReleaseAtQuit()
+{
     // The topstitch store that start-up made goes with the library's lists below.
     if (MainWindow() != nullptr) {
         delete MainWindow();
         MainWindow() = nullptr;
+    }
+    // The pattern editor outlives the library (the engine's wiring keeps it to the end of the
+    // process), and its garment and undo records still hold pieces, seams and fabrics: it lets go of
+    // them now, while they still exist, not after the library's lists have deleted them.
+    if (PatternEditor* editor = Library::GetPatternEditor()) {
+        editor->ClearGarmentItems();
+        editor->RemoveAvatarUndoRecords();
     }
     Library::ReleaseAll();
 }

@@ -26,6 +26,10 @@ public:
     // The main window start-up built, deleted by executeAfterQuit; null before and after.
     static QWidget*& MainWindow();
 
+    // What the end of the program releases, after the event loop: the main window, then the
+    // library's element lists.
+    static void ReleaseAtQuit();
+
 signals:
     void messageReceived(const QString& message);
 

@@ -2,7 +2,10 @@
 
 #include "ui/views/QtView3D.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QResizeEvent>
+#include <QtGui/QShowEvent>
+#include <QtOpenGLWidgets/QOpenGLWidget>
 #include <QtWidgets/QScrollBar>
 
 GraphicsView::GraphicsView(QWidget* parent) : QGraphicsView(parent)
@@ -28,4 +31,12 @@ void GraphicsView::resizeEvent(QResizeEvent* event)
         }
     }
     QGraphicsView::resizeEvent(event);
+    // An OpenGL viewport makes its context when it is shown with a size, and its resizes come here
+    // instead of to it. One that was first shown without a size (its window closed at start and
+    // opened later) is shown again now that it has one.
+    if (auto* widget = qobject_cast<QOpenGLWidget*>(viewport());
+        widget != nullptr && !widget->isValid() && widget->isVisible() && w > 0 && h > 0) {
+        QShowEvent show;
+        QCoreApplication::sendEvent(widget, &show);
+    }
 }

@@ -23,10 +23,12 @@
 #include "ui/views/View3DWidget.h"
 #include "ui/views/ViewInputState.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QCursor>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtOpenGLWidgets/QOpenGLWidget>
@@ -139,10 +141,14 @@ QtView3D::QtView3D(VeliraRuzivodi* mainWindow, QOpenGLWidget* glWidget)
     if (mainFrame != nullptr)
         Services::Set<MainFrameBase>(mainFrame);
     context = std::make_unique<ContextQt>(glWidget);
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->installEventFilter(this);
 }
 
 QtView3D::~QtView3D()
 {
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->removeEventFilter(this);
     Library::ClearSketches();
     if (mainFrame != nullptr)
         Services::Release<MainFrameBase>(mainFrame);
@@ -222,7 +228,11 @@ void QtView3D::OnTimer()
 
 void QtView3D::drawBackground(QPainter* painter, const QRectF& /*rect*/)
 {
-    if (!ViewDrawingEnabled || !MakeCurrent())
+    if (!ViewDrawingEnabled) {
+        paintRefused = true;
+        return;
+    }
+    if (!MakeCurrent())
         return;
     viewportWidth = painter->device()->width();
     viewportHeight = painter->device()->height();
@@ -255,6 +265,31 @@ void QtView3D::drawForeground(QPainter* painter, const QRectF& rect)
 {
     QGraphicsScene::drawForeground(painter, rect);
     SwapBuffers();
+}
+
+bool QtView3D::eventFilter(QObject* watched, QEvent* event)
+{
+    // A click, key, wheel turn or drop anywhere in the program may change what the 3D window shows
+    // (a property page, a menu command, the 2D window, a dialog): the window draws once after it.
+    // Mouse moves without a button and everything else draw only when the change asks for it.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+    case QEvent::Drop:
+        Redraw(false);
+        break;
+    case QEvent::MouseMove:
+        if (static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton)
+            Redraw(false);
+        break;
+    default:
+        break;
+    }
+    return QGraphicsScene::eventFilter(watched, event);
 }
 
 bool QtView3D::event(QEvent* event)

@@ -32,7 +32,9 @@ View3DCursorLook View3DCursorFor(int code);
 // 3D view. It draws the engine's picture as its background (graphics items such as the overlay
 // panels are painted over it), owns the 1 ms timer whose tick runs the simulation, playback and
 // redraw, turns mouse, wheel and key events into the input state and hands them to the current 3D
-// tool, and turns the tools' cursor code into the window's cursor.
+// tool, and turns the tools' cursor code into the window's cursor. It draws only when asked: by the
+// tick while something moves, by the commands that change the scene, and once after every click,
+// key, wheel turn, drop or drag anywhere in the program; at rest it draws nothing.
 //
 // Its OpenGL widget gets a context only once it is shown: the engine's OpenGL set-up runs on the
 // first drawing, with the context current.
@@ -104,6 +106,8 @@ public:
 protected:
     // Tab and Backtab go to the key handler (the tools' Tab switch), not to focus moves.
     bool event(QEvent* event) override;
+    // Watches the program's input for the redraw after a click, key, wheel turn, drop or drag.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;

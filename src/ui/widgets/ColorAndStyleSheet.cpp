@@ -4,6 +4,7 @@
 #include "engine/core/util/ProgramFolders.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QXmlStreamWriter>
 #include <QtXml/QDomDocument>
 #include <QtXml/QDomElement>
 
@@ -185,6 +186,39 @@ bool ColorAndStyleSheet::LoadStyleSheetFile(const QString& path)
     ThemeGridBrightness::grid = VL_GRID_SLIDER_VALUE;
     ThemeGridBrightness::axis = VL_CENTER_GRID_SLIDER_VALUE;
     return true;
+}
+
+QByteArray ColorAndStyleSheet::ToStyleSheetXml() const
+{
+    QByteArray text;
+    QXmlStreamWriter writer(&text);
+    writer.setAutoFormatting(true);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("StyleSheet"));
+    writer.writeAttribute(QStringLiteral("Version"), QStringLiteral("1.0"));
+    const auto size = [&writer](const char* key, const QSizeF& value) {
+        writer.writeEmptyElement(QLatin1String(key));
+        writer.writeAttribute(QStringLiteral("Width"), QString::number(int(value.width())));
+        writer.writeAttribute(QStringLiteral("Height"), QString::number(int(value.height())));
+    };
+    const auto value = [&writer](const char* key, const QString& text) {
+        writer.writeEmptyElement(QLatin1String(key));
+        writer.writeAttribute(QStringLiteral("Value"), text);
+    };
+    size("ToolButtonIconSize", ToolButtonIconSize);
+    size("BaseIconSize", BaseIconSize);
+    value("BaseIconSpacingValue", QString::number(double(BaseIconSpacingValue), 'g', 9));
+    for (const TextField& entry : kPathFields) {
+        writer.writeEmptyElement(QLatin1String(entry.key));
+        writer.writeAttribute(QStringLiteral("Path"), this->*entry.field);
+    }
+    for (const TextField& entry : kTextFields)
+        value(entry.key, this->*entry.field);
+    value("VL_GRID_SLIDER_VALUE", QString::number(VL_GRID_SLIDER_VALUE));
+    value("VL_CENTER_GRID_SLIDER_VALUE", QString::number(VL_CENTER_GRID_SLIDER_VALUE));
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return text;
 }
 
 // Defined after the tables above, which its constructor reads.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QByteArray>
 #include <QtCore/QSizeF>
 #include <QtCore/QString>
 
@@ -26,6 +27,10 @@ public:
     // two icon sizes). False, with nothing changed, when the file does not open or is not
     // well-formed XML. Also hands the two grid brightness values to the 3D view's start values.
     bool LoadStyleSheetFile(const QString& path);
+    // The style XML of the values held now, in the form LoadStyleSheetFile reads: every field under
+    // its key, so that reading it back gives these values again. The shipped theme file is made
+    // with it.
+    QByteArray ToStyleSheetXml() const;
 
     QSizeF ToolButtonIconSize;
     QSizeF BaseIconSize;

@@ -80,14 +80,29 @@ void UseFallbackThemeWhenNone()
         QIcon::setThemeName(QString::fromLatin1(kFallbackTheme));
 }
 
-QIcon Get(Icon icon)
+namespace {
+
+void ChooseThemeOnce()
 {
     static const bool themeChosen = (InitIconResources(), UseFallbackThemeWhenNone(), true);
     static_cast<void>(themeChosen);
+}
+
+} // namespace
+
+QIcon Get(Icon icon)
+{
+    ChooseThemeOnce();
     const Entry& entry = Find(icon);
     if (entry.resourcePath != nullptr)
         return QIcon(QString::fromLatin1(entry.resourcePath));
     return QIcon::fromTheme(QString::fromLatin1(entry.themeName));
+}
+
+QIcon FromTheme(const char* name)
+{
+    ChooseThemeOnce();
+    return QIcon::fromTheme(QString::fromLatin1(name));
 }
 
 } // namespace Velira::VLIcons

@@ -47,6 +47,8 @@ const char* ResourcePath(Icon icon);
 // The icon: the theme's picture for a standard name (the program's dark icon theme when the
 // desktop names none), the program's own picture otherwise.
 QIcon Get(Icon icon);
+// A standard icon by its freedesktop name, from the theme Get uses.
+QIcon FromTheme(const char* name);
 
 // The icon theme the program falls back to when the desktop names none.
 inline constexpr const char* kFallbackTheme = "breeze-dark";

@@ -144,17 +144,26 @@ TEST(Avatar, WithoutAnAvatarNodeLookupsAnswerNothingAndOnlyTheDisplayModeIsStore
 
 TEST(Avatar, BvhMotionThatCannotBeReadSaysSo)
 {
-    // A project naming a BVH motion must not load nothing in silence.
+    // A project naming a BVH motion must not load nothing in silence: without an avatar (an avatar
+    // node alone is none) the user is told there is none to play it on, with one the file's
+    // failure.
     VeliraTest::RecordingMessageBoxService boxes;
     Avatar avatar;
+    const QString noAvatar = "Failed to Load BVH!\nThere is no avatar to play the motion on.";
     EXPECT_FALSE(avatar.LoadBVH("/nowhere/walk.bvh", true, 1.f, 0, 1, 2, false, false, false));
-    EXPECT_TRUE(boxes.shown.empty()) << "without an avatar there is nothing to load onto";
     Transformer3D node;
     avatar.SetAvatarNode(&node);
     EXPECT_FALSE(avatar.LoadBVH("/nowhere/walk.bvh", true, 1.f, 0, 1, 2, false, false, false));
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].request.text, "Failed to Load BVH!");
+    auto* root = new AvatarRoot(QStringLiteral("Anna"));
+    node.AddChild(root);
+    EXPECT_FALSE(avatar.LoadBVH("/nowhere/walk.bvh", true, 1.f, 0, 1, 2, false, false, false));
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    EXPECT_EQ(boxes.shown[0].request.text, noAvatar);
+    EXPECT_EQ(boxes.shown[1].request.text, noAvatar);
+    EXPECT_EQ(boxes.shown[2].request.text, "Failed to Load BVH!");
     avatar.SetAvatarNode(nullptr);
+    root->DetachFromParent();
+    delete root;
 }
 
 TEST_F(AvatarScene, SkinLookupsWalkTheRenderShapesByElementId)

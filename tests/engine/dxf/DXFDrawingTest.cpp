@@ -137,30 +137,37 @@ TEST_F(DXFDrawingTest, AnR2000FileOfAnotherWriterKeepsItsPolylinesAndDropsTheRes
     EXPECT_EQ(drawing->GetLineTypes().size(), 3u);
     EXPECT_EQ(drawing->GetLayers().size(), 3u);
     EXPECT_EQ(BlockNames(*drawing), (std::vector<std::string>{"*Model_Space", "*Paper_Space"}));
-    // MTEXT is passed over by the reader, ELLIPSE read and not kept; the LWPOLYLINE and the SPLINEs are
-    // polylines of their control points, none for the spline given by fit points only.
+    // The MTEXT is kept as a text, the ELLIPSE read and not kept; the LWPOLYLINE keeps its layer and
+    // closing flag, the SPLINEs are polylines of their control points, none for the spline given by
+    // fit points only.
     const DXFEntityList& entities = drawing->GetEntities();
-    ASSERT_EQ(Types(entities),
-              (std::vector<std::uint16_t>{DXFEntityPolyline, DXFEntityPolyline, DXFEntityPolyline, DXFEntityCircle}));
+    ASSERT_EQ(Types(entities), (std::vector<std::uint16_t>{DXFEntityPolyline, DXFEntityText, DXFEntityPolyline,
+                                                           DXFEntityPolyline, DXFEntityCircle}));
+    DXFLayerEntry cut;
+    DXFCopyField(cut.record.name, kDXFNameSize, "CUT");
+    const std::uint32_t cutId = drawing->FindTableEntry(DXFSearchMode::ByName, cut);
+    EXPECT_NE(cutId, 0u);
     const auto& outline = std::get<DXFStoredPolyline>(entities.entities[0].data);
     ASSERT_EQ(outline.vertices.size(), 4u);
     EXPECT_DOUBLE_EQ(outline.vertices[2].x, 10.0);
     EXPECT_DOUBLE_EQ(outline.vertices[2].y, 5.0);
-    EXPECT_EQ(outline.flags, 0);
-    EXPECT_EQ(entities.entities[0].header.layerId, 0u);
-    EXPECT_TRUE(std::get<DXFStoredPolyline>(entities.entities[1].data).vertices.empty());
-    const auto& controlled = std::get<DXFStoredPolyline>(entities.entities[2].data);
+    EXPECT_EQ(outline.flags & 1, 1);
+    EXPECT_EQ(entities.entities[0].header.layerId, cutId);
+    const auto& text = std::get<DXFStoredText>(entities.entities[1].data);
+    EXPECT_TRUE(text.multiline);
+    EXPECT_EQ(text.text, "passed over");
+    EXPECT_DOUBLE_EQ(text.height, 2.5);
+    EXPECT_EQ(entities.entities[1].header.layerId, cutId);
+    EXPECT_TRUE(std::get<DXFStoredPolyline>(entities.entities[2].data).vertices.empty());
+    const auto& controlled = std::get<DXFStoredPolyline>(entities.entities[3].data);
     ASSERT_EQ(controlled.vertices.size(), 5u);
     EXPECT_DOUBLE_EQ(controlled.vertices[3].x, 15.0);
     EXPECT_DOUBLE_EQ(controlled.vertices[3].y, 8.0);
-    const auto& circle = std::get<DXFCircleEntity>(entities.entities[3].data);
+    const auto& circle = std::get<DXFCircleEntity>(entities.entities[4].data);
     EXPECT_DOUBLE_EQ(circle.radius, 1.5);
-    DXFLayerEntry cut;
-    DXFCopyField(cut.record.name, kDXFNameSize, "CUT");
-    EXPECT_EQ(entities.entities[3].header.layerId, drawing->FindTableEntry(DXFSearchMode::ByName, cut));
-    EXPECT_NE(entities.entities[3].header.layerId, 0u);
+    EXPECT_EQ(entities.entities[4].header.layerId, cutId);
     // Ids count only what was kept.
-    EXPECT_EQ(entities.entities[3].header.id, entities.entities[2].header.id + 1);
+    EXPECT_EQ(entities.entities[4].header.id, entities.entities[3].header.id + 1);
 }
 
 TEST_F(DXFDrawingTest, TheHandLaidPatternReadsTheSameWithEveryLineEnd)

@@ -144,7 +144,7 @@ TEST_F(DXFReaderTest, SectionsOfEveryKindAreFoundInOrder)
 TEST_F(DXFReaderTest, UnknownEntitiesArePassedOverAndEndTheSectionBeforeEndsec)
 {
     // clang-format off
-    const std::vector<Entity> entities = Entities(DxfPairs({{0, "LINE"}, {10, "1"}, {0, "MTEXT"}, {1, "skipped"},
+    const std::vector<Entity> entities = Entities(DxfPairs({{0, "LINE"}, {10, "1"}, {0, "3DFACE"}, {1, "skipped"},
                                                             {10, "99"}, {0, "VIEWPORT"}, {0, "LINE"}, {10, "2"}}, "\n")
                                                       .prepend(DxfPairs({{0, "SECTION"}, {2, "ENTITIES"}}, "\n"))
                                                       .append(DxfPairs({{0, "ENDSEC"}}, "\n")));
@@ -230,7 +230,7 @@ TEST_F(DXFReaderTest, EntityRecordsTakeTheirCodesAndDefaults)
     EXPECT_DOUBLE_EQ(dimension.dimensionLine.x, 3.0);
 }
 
-TEST_F(DXFReaderTest, PolylinesTakeTheLayerOfTheirLastVertexAndLightweightOnesOnlyTheirPoints)
+TEST_F(DXFReaderTest, PolylinesTakeTheLayerOfTheirLastVertexAndLightweightOnesTheirOwnPairs)
 {
     // clang-format off
     const std::vector<Entity> entities = Entities(InEntities(DxfPairs({
@@ -241,9 +241,12 @@ TEST_F(DXFReaderTest, PolylinesTakeTheLayerOfTheirLastVertexAndLightweightOnesOn
         {0, "SEQEND"},
         {0, "POLYLINE"}, {8, "1"}, {0, "VERTEX"}, {10, "3"}, {0, "SEQEND"},
         {0, "POLYLINE"}, {0, "SEQEND"},
-        // The first pair after the name is code 10; flag 70 and the layer are ignored.
-        {0, "LWPOLYLINE"}, {10, "1"}, {20, "2"}, {8, "CUT"}, {70, "1"}, {10, "3"}, {20, "4"}, {10, "9"},
-        {0, "SPLINE"}, {8, "CUT"}, {70, "8"}, {40, "0"}, {10, "0"}, {20, "0"}, {10, "5"}, {20, "8"},
+        // The first pair after the name is code 10; the layer, the closing flag, the width and each
+        // vertex's bulge (42 after its 10 and 20) are read wherever they stand.
+        {0, "LWPOLYLINE"}, {10, "1"}, {20, "2"}, {42, "0.5"}, {8, "14"}, {70, "1"}, {43, "2.5"}, {10, "3"},
+        {20, "4"}, {10, "9"},
+        // A spline's 42 is a knot tolerance and its 70 no closing flag: it keeps its control points only.
+        {0, "SPLINE"}, {8, "CUT"}, {70, "8"}, {40, "0"}, {42, "1e-10"}, {10, "0"}, {20, "0"}, {10, "5"}, {20, "8"},
     })));
     // clang-format on
     ASSERT_EQ(entities.size(), 5u);
@@ -262,12 +265,77 @@ TEST_F(DXFReaderTest, PolylinesTakeTheLayerOfTheirLastVertexAndLightweightOnesOn
     const auto& lightweight = std::get<DXFPolylineEntity>(entities[3].data);
     ASSERT_EQ(lightweight.vertices.size(), 2u);
     EXPECT_DOUBLE_EQ(lightweight.vertices[0].x, 1.0);
+    EXPECT_DOUBLE_EQ(lightweight.vertices[0].bulge, 0.5);
     EXPECT_DOUBLE_EQ(lightweight.vertices[1].y, 4.0);
-    EXPECT_EQ(lightweight.flags, 0);
-    EXPECT_EQ(lightweight.layerNumber, 0);
-    EXPECT_STREQ(entities[3].header.layerName, "");
+    EXPECT_DOUBLE_EQ(lightweight.vertices[1].bulge, 0.0);
+    EXPECT_EQ(lightweight.flags, 1);
+    EXPECT_DOUBLE_EQ(lightweight.constantWidth, 2.5);
+    EXPECT_EQ(lightweight.layerNumber, 14);
+    EXPECT_STREQ(entities[3].header.layerName, "14");
     EXPECT_EQ(entities[4].header.type, DXFEntityPolyline);
-    EXPECT_EQ(std::get<DXFPolylineEntity>(entities[4].data).vertices.size(), 2u);
+    const auto& spline = std::get<DXFPolylineEntity>(entities[4].data);
+    ASSERT_EQ(spline.vertices.size(), 2u);
+    EXPECT_DOUBLE_EQ(spline.vertices[0].bulge, 0.0);
+    EXPECT_EQ(spline.flags, 0);
+    EXPECT_EQ(spline.layerNumber, 0);
+}
+
+// An MTEXT is read as a text: its chunks (codes 3, then 1) joined, its layer, position and height; the
+// angle of its X axis gives its rotation when no angle is given.
+TEST_F(DXFReaderTest, MultilineTextsJoinTheirChunks)
+{
+    // clang-format off
+    const std::vector<Entity> entities = Entities(InEntities(DxfPairs({
+        {0, "MTEXT"}, {8, "15"}, {10, "1"}, {20, "2"}, {40, "3"}, {3, "Piece Name: Fr"}, {3, "ont\\PSi"},
+        {1, "ze: M"}, {11, "0"}, {21, "1"},
+        {0, "TEXT"}, {8, "1"}, {1, "Quantity: 2"},
+    })));
+    // clang-format on
+    ASSERT_EQ(entities.size(), 2u);
+    EXPECT_EQ(entities[0].header.type, DXFEntityText);
+    const auto& multiline = std::get<DXFTextEntity>(entities[0].data);
+    EXPECT_TRUE(multiline.multiline);
+    EXPECT_STREQ(multiline.text, "Piece Name: Front\\PSize: M");
+    EXPECT_EQ(multiline.layerNumber, 15);
+    EXPECT_DOUBLE_EQ(multiline.firstAlignment.y, 2.0);
+    EXPECT_DOUBLE_EQ(multiline.height, 3.0);
+    EXPECT_NEAR(multiline.rotation, 90.0, 1e-9);
+    const auto& plain = std::get<DXFTextEntity>(entities[1].data);
+    EXPECT_FALSE(plain.multiline);
+    EXPECT_EQ(plain.layerNumber, 1);
+}
+
+// A binary file is told by its first line; a whole file ends with EOF or at least with the ENDSEC of
+// its last section, whatever blanks, line ends or end-of-file marks follow.
+TEST_F(DXFReaderTest, BinaryFilesAndFilesCutShortAreToldByTheirEnds)
+{
+    const QByteArray whole = InEntities(DxfPairs({{0, "LINE"}, {10, "1"}, {20, "2"}}));
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        bool binary;
+        bool complete;
+    };
+    const Case cases[] = {
+        {"whole", whole, false, true},
+        {"with blanks and ^Z after EOF", whole + "\r\n  \n\x1a", false, true},
+        {"without EOF", whole.left(whole.lastIndexOf("  0\r\nEOF")), false, true},
+        {"cut after the code of EOF", whole.left(whole.lastIndexOf("EOF")), false, false},
+        {"code 0 right-aligned", DxfPairs({{0, "SECTION"}, {2, "ENTITIES"}, {0, "ENDSEC"}}), false, true},
+        {"cut in an entity", whole.left(whole.indexOf("20")), false, false},
+        {"cut before ENDSEC", whole.left(whole.indexOf("ENDSEC")), false, false},
+        {"empty", QByteArray(), false, false},
+        {"EOF without its code", QByteArray("EOF\n"), false, false},
+        {"binary", QByteArray("AutoCAD Binary DXF\r\n\x1a\0", 22) + QByteArray(40, '\0'), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto reader = Open(c.bytes);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->IsBinary(), c.binary);
+        EXPECT_EQ(reader->EndsComplete(), c.complete);
+    }
 }
 
 TEST_F(DXFReaderTest, TablesGiveTheirRecordsUpToTheEndOfTheSection)

@@ -208,7 +208,7 @@ TEST(PatternEditorImport, ADxfBesideItsRuleFileBringsTheRulesSizes)
     board.Load(PatternImportOption::Dxf, board.folder.filePath("missing.dxf"));
     ASSERT_EQ(board.messages.shown.size(), 1u);
     EXPECT_EQ(board.messages.shown[0].request.text, "Failed to load DXF file.");
-    EXPECT_TRUE(board.editor.patterns.empty()) << "the replaced garment stays cleared";
+    EXPECT_EQ(board.editor.patterns.size(), 1u) << "a file that does not load leaves the garment as it was";
 }
 
 // A file Valentina wrote (tests/fixtures/dxf): its piece with the seam line inside; and a hand-laid

@@ -502,3 +502,51 @@ TEST(PatternEditorSeamRebuild, SeamEndsAloneWithoutPatterns)
     EXPECT_TRUE(skirt.front.virtualSeamPointPairs.empty());
     EXPECT_TRUE(skirt.back.virtualSeamPointPairs.empty());
 }
+
+// A closed internal line with one side along the outline, as the sew line of a piece cut on the
+// fold lies along the cut line where the seam allowance is zero: the rebuild joins that side to the
+// outline without an internal error, whichever corner the line starts at and whether it lies on
+// the outline or a little inside.
+TEST(PatternEditorSeamRebuild, ClosedInternalLineAlongTheOutlineIsJoinedToIt)
+{
+    struct Case
+    {
+        const char* name;
+        float gap;
+        bool startsOnTheFold;
+    };
+    for (const Case& c :
+         {Case{"on the outline", 0.f, true}, Case{"on the outline", 0.f, false}, Case{"0.2 inside", 0.2f, true},
+          Case{"0.2 inside", 0.2f, false}, Case{"0.45 inside", 0.45f, true}, Case{"0.45 inside", 0.45f, false}}) {
+        SCOPED_TRACE(std::string(c.name) + (c.startsOnTheFold ? ", starting on the fold" : ""));
+        RecordingMessageBoxService messages;
+        PatternEditor editor;
+        Pattern panel;
+        PatternTest::BuildStraightOutline(panel, {{0, 0}, {100, 0}, {100, 200}, {0, 200}}, true);
+        Shape2D sew;
+        const float x = c.gap;
+        if (c.startsOnTheFold)
+            PatternTest::BuildStraightOutline(sew, {{x, 10}, {90, 10}, {90, 190}, {x, 190}}, true);
+        else
+            PatternTest::BuildStraightOutline(sew, {{90, 10}, {90, 190}, {x, 190}, {x, 10}}, true);
+        panel.InternalShapes.push_back(&sew);
+        panel.AddChild(&sew);
+        editor.patterns = {&panel};
+        SeamLinePairList none;
+        ASSERT_TRUE(editor.RebuildSeamLinePairs(true, editor.patterns, none));
+        EXPECT_TRUE(messages.shown.empty());
+        // The side along the fold shares its sets with the outline over its whole 180 mm; the other
+        // sides stay apart.
+        const float sewLength = sew.m_LineList.outlineLength;
+        float joined = 0.f;
+        for (const Segment* inner : sew.m_SegmentList) {
+            const bool shared = std::any_of(panel.m_SegmentList.begin(), panel.m_SegmentList.end(),
+                                            [inner](const Segment* s) { return s->set == inner->set; });
+            if (shared)
+                joined += (inner->end - inner->start) * sewLength;
+        }
+        EXPECT_NEAR(joined, 180.f, 0.5f);
+        editor.patterns.clear();
+        sew.DetachFromParent();
+    }
+}

@@ -118,8 +118,63 @@ TEST_F(ColladaLoading, LoadsThatEndEarlySayWhereTheyStopped)
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-// Lengths are the document's metres per unit times the caller's scale, in millimetres; the node's
-// components are its transform elements in order, the local transform their product.
+// A document whose numbers no scene holds, or whose indices name what its sources do not have, is
+// refused whole with its reason, and leaves no tree: NaN and 1e39 (beyond single precision)
+// coordinates, a unit that puts sane numbers beyond the program's lengths, a node placed out there,
+// a triangle naming a position past its source.
+TEST_F(ColladaLoading, DamagedDocumentsAreRefusedWhole)
+{
+    const QByteArray triangle = "<triangles count=\"1\"><input semantic=\"VERTEX\" source=\"#geo-vertices\" "
+                                "offset=\"0\"/><p>0 1 2</p></triangles>";
+    const auto withPositions = [&triangle](const QByteArray& values) {
+        return ColladaTest::Geometries(
+            QByteArray(ColladaTest::SquareGeometry(triangle)).replace("0 0 0 1 0 0 1 1 0 0 1 0", values));
+    };
+    const QByteArray instance = "<node name=\"body\"><instance_geometry url=\"#geo\"/></node>";
+    const QByteArray metres = "<unit name=\"meter\" meter=\"1\"/><up_axis>Y_UP</up_axis>";
+    const struct
+    {
+        const char* what;
+        QByteArray document;
+        const char* log;
+    } cases[] = {
+        {"a NaN coordinate", ColladaTest::Document(withPositions("0 0 0 1 0 0 nan 1 0 0 1 0"), instance),
+         " Lengths beyond any scene\n"},
+        {"a coordinate of 1e39", ColladaTest::Document(withPositions("0 0 0 1e39 0 0 1 1 0 0 1 0"), instance),
+         " Lengths beyond any scene\n"},
+        {"a coordinate of 1e7 metres", ColladaTest::Document(withPositions("0 0 0 1e7 0 0 1 1 0 0 1 0"), instance),
+         " Lengths beyond any scene\n"},
+        {"a unit of 1e30 metres",
+         ColladaTest::Document(withPositions("0 0 0 1 0 0 1 1 0 0 1 0"), instance,
+                               "<unit name=\"far\" meter=\"1e30\"/><up_axis>Y_UP</up_axis>"),
+         "Unit beyond any length a scene is measured in\n"},
+        {"a node at 1e9 metres",
+         ColladaTest::Document(withPositions("0 0 0 1 0 0 1 1 0 0 1 0"),
+                               "<node name=\"far\"><translate>1e9 0 0</translate>" + instance + "</node>", metres),
+         " Lengths beyond any scene\n"},
+        {"an index past its source",
+         ColladaTest::Document(ColladaTest::Geometries(ColladaTest::SquareGeometry(
+                                   QByteArray(triangle).replace("<p>0 1 2</p>", "<p>0 1 99999999</p>"))),
+                               instance),
+         " Document with indices past their sources\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.shown.clear();
+        log.texts.clear();
+        EXPECT_FALSE(Load(c.document, 1.0f, true));
+        EXPECT_TRUE(log.Contains(c.log));
+        EXPECT_EQ(InterchangeTest::ShownTexts(boxes), std::vector<QString>{"Failed to load. Corrupted file."});
+    }
+    // The same document with sane numbers loads.
+    boxes.shown.clear();
+    EXPECT_TRUE(Load(ColladaTest::Document(withPositions("0 0 0 1 0 0 1 1 0 0 1 0"), instance), 1.0f, true));
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// Lengths are the document's metres per unit, in millimetres, whatever the caller's scale, which
+// gives the millimetres per unit of a document that names no unit (a meter of 0 names none); the
+// node's components are its transform elements in order, the local transform their product.
 TEST_F(ColladaLoading, NodeTransformsTakeTheDocumentsUnit)
 {
     const QByteArray nodes = "<node id=\"moved\" name=\"moved\"><translate>1 2 3</translate><rotate>0 1 0 90</rotate>"
@@ -132,9 +187,10 @@ TEST_F(ColladaLoading, NodeTransformsTakeTheDocumentsUnit)
         float scale;
         float millimetresPerUnit;
     } cases[] = {{"meter=\"1\"", 1.0f, 1000.0f},
-                 {"meter=\"0.01\"", 2.0f, 20.0f},
-                 {"meter=\"0\"", 1.0f, 1000.0f},
-                 {"name=\"inch\" meter=\"0.0254\"", 1.0f, 25.4f}};
+                 {"meter=\"0.01\"", 2.0f, 10.0f},
+                 {"meter=\"0\"", 1.0f, 1.0f},
+                 {"meter=\"0\"", 25.4f, 25.4f},
+                 {"name=\"inch\" meter=\"0.0254\"", 1000.0f, 25.4f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.unit);
         log.texts.clear();
@@ -252,13 +308,13 @@ TEST_F(ColladaLoading, GeometryStepAndRigidSkins)
                                                       "<node name=\"body\"><translate>0 1 0</translate>"
                                                       "<instance_geometry url=\"#geo\"/></node>");
     InterchangeTest::ProgressReports progress;
-    ASSERT_TRUE(Load(document, 0.001f, false, true));
+    ASSERT_TRUE(Load(document, 1.0f, false, true));
     std::vector<MatShape*> shapes = Shapes();
     ASSERT_EQ(shapes.size(), 1u);
     EXPECT_EQ(shapes[0]->shape->meshes.at(0)->kind, PrimitiveKind::Polygon);
     EXPECT_FALSE(shapes[0]->shape->AreMeshesBound());
 
-    ASSERT_TRUE(Load(document, 0.001f, true, false));
+    ASSERT_TRUE(Load(document, 1.0f, true, false));
     shapes = Shapes();
     ASSERT_EQ(shapes.size(), 1u);
     Shape* shape = shapes[0]->shape;
@@ -273,9 +329,9 @@ TEST_F(ColladaLoading, GeometryStepAndRigidSkins)
     EXPECT_TRUE(skins[0]->skinReady);
     EXPECT_EQ(skins[0]->GetJoint(0), Node(QStringLiteral("body")));
     skins[0]->UpdateSkinning(true);
-    // The rest positions lie in the world: the node lifts the square by 1 mm.
-    EXPECT_FLOAT_EQ(skins[0]->boundsMin.y, 1.0f);
-    EXPECT_FLOAT_EQ(skins[0]->boundsMax.y, 2.0f);
+    // The rest positions lie in the world: the node lifts the square by 1 m.
+    EXPECT_FLOAT_EQ(skins[0]->boundsMin.y, 1000.0f);
+    EXPECT_FLOAT_EQ(skins[0]->boundsMax.y, 2000.0f);
 
     const std::vector<std::pair<QString, int>> expected = {
         {"Reading COLLADA File", 2},      {"Reading COLLADA File", 20}, {"Loading Materials", 40},

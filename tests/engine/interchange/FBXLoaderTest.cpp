@@ -18,6 +18,8 @@
 #include "support/FbxTestFiles.h"
 
 #include <QtCore/QFile>
+#include <assimp/Exporter.hpp>
+#include <assimp/scene.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,6 +38,73 @@ QByteArray WithSetting(QByteArray text, const char* name, const char* kind, cons
     const qsizetype end = text.indexOf('\n', at);
     const qsizetype valueAt = text.lastIndexOf(',', end) + 2;
     return text.replace(valueAt, end - valueAt, value);
+}
+
+// The ASCII file without one global setting, as files that leave it to the reader.
+QByteArray WithoutSetting(QByteArray text, const char* name)
+{
+    const qsizetype at = text.indexOf(QByteArray("P: \"") + name + "\"");
+    EXPECT_GE(at, 0) << name;
+    const qsizetype start = text.lastIndexOf('\n', at) + 1;
+    return text.remove(start, text.indexOf('\n', at) + 1 - start);
+}
+
+// The two-bone strip with its mesh inside a group 50 cm along Z (the bones stay at the top): the
+// skin's bind matrices see the mesh where the group puts it.
+bool WriteGroupedStripFbx(const QString& path)
+{
+    aiScene file;
+    file.mRootNode = new aiNode("Scene");
+    auto* hips = new aiNode("Hips");
+    auto* group = new aiNode("Group");
+    auto* body = new aiNode("Body");
+    file.mRootNode->mNumChildren = 2;
+    file.mRootNode->mChildren = new aiNode* [2] { hips, group };
+    hips->mParent = group->mParent = file.mRootNode;
+    aiMatrix4x4::Translation(aiVector3D(0, 0, 50), group->mTransformation);
+    group->mNumChildren = 1;
+    group->mChildren = new aiNode* [1] { body };
+    body->mParent = group;
+    auto* knee = new aiNode("Knee");
+    aiMatrix4x4::Translation(aiVector3D(0, 100, 0), knee->mTransformation);
+    knee->mParent = hips;
+    hips->mNumChildren = 1;
+    hips->mChildren = new aiNode* [1] { knee };
+    aiMesh& mesh = VeliraTest::AddOnlyMesh(file, body);
+    mesh.mNumVertices = 6;
+    mesh.mVertices = new aiVector3D[6];
+    for (unsigned int r = 0; r < 3; ++r) {
+        mesh.mVertices[2 * r] = aiVector3D(0, 100.0f * r, 0);
+        mesh.mVertices[2 * r + 1] = aiVector3D(50, 100.0f * r, 0);
+    }
+    mesh.mNumFaces = 4;
+    mesh.mFaces = new aiFace[4];
+    const unsigned int corners[4][3] = {{0, 1, 3}, {0, 3, 2}, {2, 3, 5}, {2, 5, 4}};
+    for (unsigned int f = 0; f < 4; ++f) {
+        mesh.mFaces[f].mNumIndices = 3;
+        mesh.mFaces[f].mIndices = new unsigned int[3]{corners[f][0], corners[f][1], corners[f][2]};
+    }
+    // Mesh space to bone space at binding: the group's placement, then the bone's inverse.
+    aiMatrix4x4 hipsOffset;
+    aiMatrix4x4::Translation(aiVector3D(0, 0, 50), hipsOffset);
+    aiMatrix4x4 kneeOffset;
+    aiMatrix4x4::Translation(aiVector3D(0, -100, 50), kneeOffset);
+    const auto bone = [](const char* name, std::vector<aiVertexWeight> weights, const aiMatrix4x4& offset) {
+        auto* made = new aiBone();
+        made->mName = name;
+        made->mOffsetMatrix = offset;
+        made->mNumWeights = static_cast<unsigned int>(weights.size());
+        made->mWeights = new aiVertexWeight[weights.size()];
+        std::copy(weights.begin(), weights.end(), made->mWeights);
+        return made;
+    };
+    mesh.mNumBones = 2;
+    mesh.mBones = new aiBone* [2] {
+        bone("Hips", {{0, 1.0f}, {1, 1.0f}, {2, 0.5f}, {3, 0.5f}}, hipsOffset),
+            bone("Knee", {{2, 0.5f}, {3, 0.5f}, {4, 1.0f}, {5, 1.0f}}, kneeOffset),
+    };
+    Assimp::Exporter exporter;
+    return exporter.Export(&file, "fbxa", QFile::encodeName(path).toStdString()) == aiReturn_SUCCESS;
 }
 
 class FbxLoading : public ::testing::Test
@@ -106,11 +175,14 @@ TEST(FbxStartNode, IsWhereTheTreeBranches)
     EXPECT_EQ(FBXLoader::FindStartNode(nullptr), nullptr);
 }
 
-// Units and axes: the file's unit gives the millimetres with auto-scale (converting to centimetres
-// first), the caller's scale without; a Z-up file is turned onto Y before anything is read.
+// Units and axes: the file's unit gives the millimetres (converting to centimetres first), with
+// auto-scale or without; the caller's scale only those of a file that names no unit, and
+// auto-scale takes such a file for centimetres. A Z-up file is turned onto Y before anything is
+// read.
 TEST_F(FbxLoading, UnitsAndAxesBecomeTheProgramsFrame)
 {
     const QByteArray strip = StripText();
+    const QByteArray unsaid = WithoutSetting(WithoutSetting(strip, "UnitScaleFactor"), "OriginalUnitScaleFactor");
     const struct
     {
         const char* what;
@@ -122,7 +194,14 @@ TEST_F(FbxLoading, UnitsAndAxesBecomeTheProgramsFrame)
     } cases[] = {
         {"centimetres", strip, true, 1.0f, 10.0f, {0, 2000, 0}},
         {"metres", WithSetting(strip, "UnitScaleFactor", "double", "100"), true, 1.0f, 10.0f, {0, 200000, 0}},
-        {"the caller's scale", WithSetting(strip, "UnitScaleFactor", "double", "100"), false, 2.5f, 2.5f, {0, 500, 0}},
+        {"metres, the caller's scale ignored",
+         WithSetting(strip, "UnitScaleFactor", "double", "100"),
+         false,
+         2.5f,
+         10.0f,
+         {0, 200000, 0}},
+        {"no unit named, the caller's scale", unsaid, false, 2.5f, 2.5f, {0, 500, 0}},
+        {"no unit named, auto-scale", unsaid, true, 2.5f, 10.0f, {0, 2000, 0}},
         {"Z up",
          WithSetting(WithSetting(WithSetting(strip, "UpAxis", "int", "2"), "FrontAxis", "int", "1"), "FrontAxisSign",
                      "int", "-1"),
@@ -151,6 +230,78 @@ TEST_F(FbxLoading, UnitsAndAxesBecomeTheProgramsFrame)
         }
         // The strip is a quarter as wide as it is tall.
         EXPECT_NEAR(skin->boundsMax.x, Length(c.top) / 4.0f, tolerance);
+    }
+}
+
+// Numbers no scene holds are refused: a unit that is no length a scene is measured in, by the
+// layer before anything is built; a coordinate that is finite in the file but lies beyond any
+// scene once in millimetres (also through a large unit), when the avatar is built, before any skin
+// is made; one beyond single precision, or not a number, by the layer.
+TEST_F(FbxLoading, NumbersBeyondAnySceneAreRefused)
+{
+    const QByteArray strip = StripText();
+    const QByteArray corner = "50.000000,200.000000,0.000000";
+    ASSERT_TRUE(strip.contains(corner));
+    const auto withCorner = [&strip, &corner](const char* value) {
+        return QByteArray(strip).replace(corner, QByteArray(value) + ",200.000000,0.000000");
+    };
+    const QString unit = "The file's unit is no length a scene is measured in.";
+    const struct
+    {
+        const char* what;
+        QByteArray text;
+        bool autoScale;
+        QString layerReason; // empty: the scene loads, the avatar is refused
+    } cases[] = {
+        {"a unit of 1e-30 cm", WithSetting(strip, "UnitScaleFactor", "double", "1e-30"), true, unit},
+        {"a unit of 1e30 cm", WithSetting(strip, "UnitScaleFactor", "double", "1e30"), false, unit},
+        {"a coordinate of 3e37 auto-scaled", withCorner("3e37"), true, QString()},
+        {"a coordinate of 3e37 at the file's unit", withCorner("3e37"), false, QString()},
+        {"a coordinate of 1e6 km", WithSetting(withCorner("1e6"), "UnitScaleFactor", "double", "100000"), true,
+         QString()},
+        {"a coordinate of 1e39", withCorner("1e39"), true, "The file holds inconsistent data."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.shown.clear();
+        FBXLoader loader(folder.Write(QStringLiteral("far.fbx"), c.text));
+        EXPECT_EQ(Build(loader, c.autoScale, 1.0f), nullptr);
+        if (!c.layerReason.isEmpty()) {
+            EXPECT_EQ(errors, (QStringList{"Faild Loaded FBX Scene", c.layerReason}));
+            continue;
+        }
+        EXPECT_TRUE(errors.isEmpty());
+        EXPECT_EQ(InterchangeTest::ShownTexts(boxes), std::vector<QString>{"Failed to load. Corrupted file."});
+        // Nothing of the refused file is left to skin.
+        EXPECT_TRUE(loader.GetSkeletonMesh()->nodeToSkin.empty());
+    }
+}
+
+// A skinned mesh inside a group stands where the group puts it, at rest and when its joints move:
+// the skin's rest shape lies in the world, as its bind matrices see it.
+TEST_F(FbxLoading, ASkinnedMeshInAGroupStandsWhereTheGroupPutsIt)
+{
+    const QString path = folder.Path(QStringLiteral("grouped.fbx"));
+    ASSERT_TRUE(WriteGroupedStripFbx(path));
+    FBXLoader loader(path);
+    AvatarRoot* root = Build(loader, false, 1.0f);
+    ASSERT_NE(root, nullptr) << qPrintable(errors.join(QLatin1Char(' ')));
+    SkinController* skin = MainSkin(root);
+    ASSERT_NE(skin, nullptr);
+    skin->UpdateSkinning(true);
+    VectorExpectations::ExpectNear(skin->boundsMin, {0, 0, 500}, 1e-2f);
+    VectorExpectations::ExpectNear(skin->boundsMax, {500, 2000, 500}, 1e-2f);
+    const auto named = std::find(skin->jointNames.begin(), skin->jointNames.end(), QStringLiteral("Knee"));
+    ASSERT_NE(named, skin->jointNames.end());
+    Transformer3D* knee = skin->GetJoint(static_cast<std::uint32_t>(named - skin->jointNames.begin()));
+    ASSERT_NE(knee, nullptr);
+    knee->SetLocalTransform(Matrix4::Translation({0, 400, 0}) * knee->local);
+    skin->UpdateSkinning(true);
+    for (std::uint32_t v = 0; v < skin->vertexCount; ++v) {
+        const vec3& rest = skin->restPositions[v];
+        const float lift = rest.y > 1500.0f ? 400.0f : (rest.y > 500.0f ? 200.0f : 0.0f);
+        VectorExpectations::ExpectNear(skin->positions[v], rest + vec3(0, lift, 0), 1e-2f);
+        EXPECT_NEAR(rest.z, 500.0f, 1e-2f);
     }
 }
 

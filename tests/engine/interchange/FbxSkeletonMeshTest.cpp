@@ -257,7 +257,7 @@ TEST_F(FbxSkeletonMeshes, AMeshWithoutTextureCoordinatesReportsItsPolygons)
     EXPECT_EQ(Indices(part->normalIndices, part->indexCount), Indices(part->positionIndices, part->indexCount));
 }
 
-// What each node becomes: a joint's translation is scaled, a null's is not; markers, meshes and
+// What each node becomes: a joint's translation is scaled, and so is a null's; markers, meshes and
 // nodes without attribute become plain nodes at the identity, an unnamed one "NULL_<id>"; a camera
 // makes no node, its children coming under its parent. The start node without attribute is the
 // root, named after it.
@@ -283,7 +283,7 @@ TEST_F(FbxSkeletonMeshes, EachNodeBecomesWhatItCarries)
     EXPECT_EQ(skeleton.joints, std::vector<const FbxNode*>{hip});
     Transformer3D* null = skeleton.nodeToTransformer.at(handle);
     EXPECT_NE(null->type, ElementType::Joint);
-    EXPECT_FLOAT_EQ(null->local.GetTranslation().x, 5.0f);
+    EXPECT_FLOAT_EQ(null->local.GetTranslation().x, 50.0f);
     EXPECT_EQ(skeleton.nodeToTransformer.at(marker)->local, Matrix4());
     EXPECT_EQ(skeleton.nodeToTransformer.at(marker)->parent, null);
     EXPECT_EQ(skeleton.nodeToTransformer.count(camera), 0u);

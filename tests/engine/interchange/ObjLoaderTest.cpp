@@ -52,8 +52,8 @@ protected:
 
 using namespace ObjLoaderTestDetail;
 
-// The corner forms, relative and invalid indices: each index goes to its own list, counted from 1
-// or back from the elements read so far; an index naming nothing becomes 0.
+// The corner forms and relative indices: each index goes to its own list, counted from 1 or back
+// from the elements read so far (corners naming nothing refuse the file, UnusableFilesSayWhy).
 TEST_F(ObjLoaderFiles, FaceCornersGiveTheirIndices)
 {
     const struct
@@ -68,7 +68,6 @@ TEST_F(ObjLoaderFiles, FaceCornersGiveTheirIndices)
         {"relative", "f -3 -2 -1", {0, 1, 2}, {}, {}},
         {"position and normal", "f 3//1 2//2 1//3", {2, 1, 0}, {}, {0, 1, 2}},
         {"position and texture", "f 1/3 2/2 3/1", {0, 1, 2}, {2, 1, 0}, {}},
-        {"zero and past the end", "f 0 1 2 9", {0, 0, 1, 0}, {}, {}},
         {"ended by a word", "f 1 2 3 x 1", {0, 1, 2}, {}, {}},
         {"tabs and a trailing blank", "f\t1\t2 3 ", {0, 1, 2}, {}, {}},
     };
@@ -117,15 +116,12 @@ TEST_F(ObjLoaderFiles, LinesAreReadByTheirFirstLetters)
     EXPECT_EQ(loader.meshes[2].materialName, QStringLiteral("red"));
     EXPECT_TRUE(loader.meshes[0].materialName.isEmpty());
 
-    // Numbers the C library reads as infinite or not a number count as not read; a keyword cut
-    // short by its line's end leaves the next line to be read.
-    const ObjLoader odd = ReadText("v nan 2 3\nv 4 inf 6\nv 1e60 0 0\nu\nv 7 8 9\nf 1 2 3 4\n");
+    // A keyword cut short by its line's end leaves the next line to be read (numbers that are not
+    // finite refuse the file, UnusableFilesSayWhy).
+    const ObjLoader odd = ReadText("v 1 2 3\nv 4 5 6\nu\nv 7 8 9\nf 1 2 3\n");
     ASSERT_TRUE(odd.loaded);
-    ASSERT_EQ(odd.positions.size(), 4u);
-    EXPECT_EQ(odd.positions[0], vec3(1, 0, 0));
-    EXPECT_EQ(odd.positions[1], vec3(4, 0, 0));
-    EXPECT_EQ(odd.positions[2], vec3(1, 0, 0));
-    EXPECT_EQ(odd.positions[3], vec3(7, 8, 9));
+    ASSERT_EQ(odd.positions.size(), 3u);
+    EXPECT_EQ(odd.positions[2], vec3(7, 8, 9));
 }
 
 // A face line that ends in a blank ends there: the next line is read for what it is. (Read as
@@ -248,8 +244,9 @@ TEST_F(ObjLoaderFiles, UnitsAreFoundFromTheLargestExtent)
     {
         float extent;
         float factor;
-    } cases[] = {{0.5f, 2438.4f}, {1.0f, 2438.4f}, {1.75f, 1000.0f}, {2.0f, 1000.0f}, {6.0f, 304.8f},
-                 {50.0f, 25.4f},  {170.0f, 10.0f}, {200.0f, 10.0f},  {1700.0f, 1.0f}};
+        // A scene of a few units is taken for metres, not for a body in feet.
+    } cases[] = {{0.5f, 2438.4f}, {1.0f, 2438.4f}, {1.75f, 1000.0f}, {2.0f, 1000.0f}, {5.0f, 1000.0f}, {6.5f, 1000.0f},
+                 {6.6f, 25.4f},   {50.0f, 25.4f},  {170.0f, 10.0f},  {200.0f, 10.0f}, {1700.0f, 1.0f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.extent);
         Options o;
@@ -269,6 +266,7 @@ TEST_F(ObjLoaderFiles, UnusableFilesSayWhy)
     const QString noObject = "No Object data found. Please check the OBJ file.";
     const QString noPositions = "Failed to load the OBJ file. No position data found.";
     const QString mismatch = "Mismatched position and TEXCOORD indexes. Some texture images may not load properly.";
+    const QString corrupted = "Failed to load. Corrupted file.";
     const struct
     {
         const char* what;
@@ -284,6 +282,17 @@ TEST_F(ObjLoaderFiles, UnusableFilesSayWhy)
          true,
          {mismatch}},
         {"an empty file", "", false, {noObject}},
+        // Numbers no vertex can have, and corners naming vertices the file does not have.
+        {"a NaN coordinate", "v 0 0 0\nv nan 0 0\nv 0 1 0\nf 1 2 3\n", false, {corrupted}},
+        {"an infinite coordinate", "v 0 0 0\nv 1 inf 0\nv 0 1 0\nf 1 2 3\n", false, {corrupted}},
+        {"a coordinate of 1e39", "v 0 0 0\nv 1e39 0 0\nv 0 1 0\nf 1 2 3\n", false, {corrupted}},
+        {"a coordinate of 1e30", "v 0 0 0\nv 1e30 0 0\nv 0 1 0\nf 1 2 3\n", false, {corrupted}},
+        {"a NaN normal", "v 0 0 0\nv 1 0 0\nv 0 1 0\nvn 0 0 nan\nf 1//1 2//1 3//1\n", false, {corrupted}},
+        {"an infinite texture coordinate", "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt inf 0\nf 1/1 2/1 3/1\n", false, {corrupted}},
+        {"a corner past the vertices", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 99999999\n", false, {corrupted}},
+        {"a corner counted back past the first", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 -5\n", false, {corrupted}},
+        {"a corner 0", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 0 1 2\n", false, {corrupted}},
+        {"a corner one past the last", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 4\n", false, {corrupted}},
         {"binary bytes", "\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR", false, {noObject}},
     };
     for (const auto& c : cases) {
@@ -307,6 +316,22 @@ TEST_F(ObjLoaderFiles, UnusableFilesSayWhy)
     EXPECT_TRUE(normals.HasValidIndices());
     EXPECT_EQ(normals.meshes[0].normalIndices, (CornerIndices{0, 0, 0}));
     EXPECT_TRUE(normals.meshes[1].normalIndices.empty());
+
+    // Texture coordinates and normals a mesh names but the file does not have are left out; the
+    // mesh keeps its positions.
+    const ObjLoader past = ReadText("v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvn 0 0 1\nf 1/1/1 2/7/1 3/1/9\n");
+    ASSERT_TRUE(past.loaded);
+    EXPECT_TRUE(past.HasValidIndices());
+    EXPECT_EQ(past.meshes[0].positionIndices, (CornerIndices{0, 1, 2}));
+    EXPECT_TRUE(past.meshes[0].texCoordIndices.empty());
+    EXPECT_TRUE(past.meshes[0].normalIndices.empty());
+
+    // Sane numbers that the scale carries beyond any scene.
+    boxes.shown.clear();
+    Options huge;
+    huge.scale = 1e6f;
+    EXPECT_FALSE(ReadText("v 0 0 0\nv 100 0 0\nv 0 1 0\nf 1 2 3\n", huge).loaded);
+    EXPECT_EQ(InterchangeTest::ShownTexts(boxes), std::vector<QString>{corrupted});
 
     boxes.shown.clear();
     EXPECT_FALSE(Read(folder.Path(QStringLiteral("absent.obj"))).loaded);

@@ -383,3 +383,30 @@ TEST(PacxLoader, AFileThatCannotBeOpenedSaysWhyInAProblemReport)
     EXPECT_TRUE(messages.shown[0].request.text.endsWith(". - W14002"));
     EXPECT_EQ(messages.shown[0].request.boxType, MessageBoxType::ProblemReport);
 }
+
+// Numbers no piece can have refuse the whole file with its reason: NaN, 1e39 (read as infinity) and
+// 1e30 as coordinates of a point, of a notch, in a placement matrix and in an arrangement.
+TEST(PacxLoader, NumbersBeyondAnyPieceRefuseTheFile)
+{
+    const struct
+    {
+        const char* what;
+        QByteArray file;
+    } cases[] = {
+        {"a point at NaN", QByteArray(Square()).replace("<Point X=\"10\" Y=\"0\"/>", "<Point X=\"nan\" Y=\"0\"/>")},
+        {"a point at 1e39", QByteArray(Square()).replace("<Point X=\"10\" Y=\"0\"/>", "<Point X=\"1e39\" Y=\"0\"/>")},
+        {"a size's point at 1e30",
+         QByteArray(Square()).replace("<Point X=\"12\" Y=\"0\"/>", "<Point X=\"1e30\" Y=\"0\"/>")},
+        {"an instance placed at infinity", QByteArray(Square()).replace("X=\"10\" Y=\"0\"/>", "X=\"inf\" Y=\"0\"/>")},
+        {"a notch at 1e39",
+         Square("3,0", "<NotchPoint StartPointX=\"0\" StartPointY=\"0\" EndPointX=\"1e39\" EndPointY=\"1\"/>")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        VeliraTest::RecordingMessageBoxService messages;
+        PacxLoader loader(nullptr, false);
+        EXPECT_FALSE(loader.Read(c.file, "front.pacx", "tag"));
+        EXPECT_EQ(Texts(messages), QStringList{"Failed to load. Corrupted file."});
+        EXPECT_TRUE(loader.document.patterns.empty());
+    }
+}

@@ -3,6 +3,7 @@
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/SkinController.h"
+#include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
 #include "engine/core/util/Archives.h"
 #include "engine/library/Library.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 using namespace Velira;
 
@@ -204,7 +206,8 @@ TEST_F(AvatarImport, FilesOfAnotherProgramImportWhole)
     } cases[] = {
         // Positions split along the texture seam: 43 vertices of 26 positions.
         {"sphere-uv-seams.obj", 43, 48, {-100, -100, -100}, {100, 100, 100}},
-        {"plane.stl", 6, 2, {-100, -100, 0}, {100, 100, 0}},
+        // The two facets share their diagonal: welded, four vertices.
+        {"plane.stl", 4, 2, {-100, -100, 0}, {100, 100, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -240,6 +243,74 @@ TEST_F(AvatarImport, FilesOfAnotherProgramImportWhole)
     }
 }
 
+// The box of every mesh of the avatar where the avatar's skins put it, by material shape name.
+std::map<QString, std::pair<vec3, vec3>> MeshBoxes(AvatarRoot& root)
+{
+    std::map<QString, std::pair<vec3, vec3>> boxes;
+    std::vector<MatShape*> shapes;
+    root.CollectOwnMatShapes(shapes);
+    for (MatShape* shape : shapes) {
+        auto* skin = shape->shape != nullptr ? dynamic_cast<SkinController*>(shape->shape->owner) : nullptr;
+        if (skin == nullptr)
+            continue;
+        skin->UpdateSkinning(true);
+        boxes[shape->name] = {skin->boundsMin, skin->boundsMax};
+    }
+    return boxes;
+}
+
+// Scenes and rigged bodies an independent program wrote (tests/fixtures/blender, see its README),
+// whose every mesh stands where the file puts it, in the file's unit, however the user imports
+// them: at the options' default unit, with auto-scale, with another unit chosen (which is for files
+// that name none). The skinned meshes and the others keep their places towards each other.
+TEST_F(AvatarImport, ScenesOfAnotherProgramStandWhereTheFileSays)
+{
+    using Boxes = std::map<QString, std::pair<vec3, vec3>>;
+    // In millimetres, Y up: the file's X stays, its Z goes up, its Y points away.
+    const Boxes objects = {
+        {"Leg_Shape", {{900, 0, -100}, {1100, 600, 100}}},
+        {"Box_Shape", {{-1200, 0, -200}, {-800, 400, 200}}},
+        {"Crate_Shape", {{-250, 0, -3250}, {250, 500, -2750}}},
+    };
+    const Boxes body = {{"Body_Shape", {{-250, 0, -250}, {250, 1800, 250}}}};
+    const struct
+    {
+        const char* file;
+        float scale;
+        bool autoScale;
+        const Boxes& boxes;
+    } cases[] = {
+        {"scene.fbx", 1.0f, false, objects},        {"scene.fbx", 1.0f, true, objects},
+        {"scene.fbx", 1000.0f, false, objects},     {"scene-metres.fbx", 1.0f, false, objects},
+        {"scene-metres.fbx", 10.0f, true, objects}, {"scene.dae", 1.0f, false, objects},
+        {"scene.dae", 1000.0f, false, objects},     {"body-rigged.fbx", 1.0f, false, body},
+        {"body-rigged.fbx", 1.0f, true, body},      {"body-rigged.dae", 1.0f, false, body},
+        {"body-rigged.dae", 10.0f, false, body},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.file << " scale " << c.scale << " auto " << c.autoScale);
+        boxes.shown.clear();
+        const QString path = QStringLiteral("tests/fixtures/blender/") + c.file;
+        const bool imported = path.endsWith(QLatin1String(".fbx"))
+                                  ? scene.ImportFbxAvatar(path, c.scale, c.autoScale, false, false, true, true)
+                                  : scene.ImportAvatar(path, c.scale, c.autoScale, 0, 1, 2, false, false, false, 3.0f,
+                                                       0.8f, 0.05f, false, QString(), false, true);
+        ASSERT_TRUE(imported);
+        EXPECT_TRUE(boxes.shown.empty());
+        ASSERT_EQ(Roots().size(), 1u);
+        const Boxes found = MeshBoxes(*Roots()[0]);
+        ASSERT_EQ(found.size(), c.boxes.size());
+        for (const auto& [name, box] : c.boxes) {
+            SCOPED_TRACE(qPrintable(name));
+            ASSERT_EQ(found.count(name), 1u);
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_NEAR(found.at(name).first[axis], box.first[axis], 0.5f) << axis;
+                EXPECT_NEAR(found.at(name).second[axis], box.second[axis], 0.5f) << axis;
+            }
+        }
+    }
+}
+
 // The suffix decides the reader whatever its case; in replace mode a failed import leaves no
 // avatar at all, and only a reader that could not read tells the user why.
 TEST_F(AvatarImport, SuffixChoosesTheReaderAndFailureEmptiesTheScene)
@@ -251,7 +322,7 @@ TEST_F(AvatarImport, SuffixChoosesTheReaderAndFailureEmptiesTheScene)
     const struct
     {
         QString path;
-        QString shapeName; // empty: the import fails
+        QString shapeName;             // empty: the import fails
         std::vector<QString> messages; // the beginning of each message shown
     } cases[] = {
         {Write("Capitals.OBJ", kSquareObj), "Obj_Avatar_Shape", {}},
@@ -264,6 +335,8 @@ TEST_F(AvatarImport, SuffixChoosesTheReaderAndFailureEmptiesTheScene)
         {Write("damaged.stl", "solid x\nfacet\nendsolid x\n"),
          "",
          {"Failed to load. Corrupted file.", "Failed to Load Avatar."}},
+        // Empty: nothing to load, which is no binary file.
+        {Write("empty.stl", ""), "", {"Failed to load. Corrupted file.", "Failed to Load Avatar."}},
         {dir.filePath("missing.avt"),
          "",
          {"Failed to read the Avatar file - unzip error - ", "Failed to Load Avatar."}},
@@ -318,6 +391,32 @@ TEST_F(AvatarImport, AddModeKeepsAvatarsAndClearsTheirFileRecords)
     EXPECT_EQ(RootNames(), QStringList{"first"});
     for (const Kind kind : {Kind::Garment, Kind::Measures})
         Library::GetCurrentFile(kind).SetFile(QStringLiteral("NULL"));
+}
+
+// A main window that is asked to close every avatar and closes none.
+class WindowClosingNoAvatar : public MainFrameBase
+{
+public:
+    void CloseAllAvatars() override { ++asked; }
+    int asked = 0;
+};
+
+// An import that replaces the avatars replaces them also under a window that does not close them:
+// one avatar after each, of whatever kind.
+TEST_F(AvatarImport, ReplacingImportsLeaveOneAvatarWhateverTheWindowCloses)
+{
+    WindowClosingNoAvatar window;
+    const ScopedService<MainFrameBase> windowSlot(&window);
+    const QString obj = Write("first.obj", kSquareObj);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(Import(obj, false));
+        EXPECT_EQ(Roots().size(), 1u);
+    }
+    ASSERT_TRUE(scene.ImportFbxAvatar(QStringLiteral("tests/fixtures/blender/body-rigged.fbx"), 1.0f, false, false,
+                                      false, false, false));
+    ASSERT_EQ(Roots().size(), 1u);
+    EXPECT_EQ(Roots()[0]->name, QStringLiteral("body-rigged"));
+    EXPECT_EQ(window.asked, 3);
 }
 
 // A binary STL file is refused by the reader alone: one message, of the reader's own kind.

@@ -53,12 +53,15 @@ protected:
 
 using namespace ColladaImportTestDetail;
 
-// The strip comes in at two millimetres per metre of the file with both joints bound: at rest the
-// skin sits where the file puts it, and moving the tip joint carries the top row fully, the middle
-// row by half and the bottom row not at all.
+// The strip, written without its unit, comes in at the two millimetres per unit the import gives
+// it, with both joints bound: at rest the skin sits where the file puts it, and moving the tip
+// joint carries the top row fully, the middle row by half and the bottom row not at all.
 TEST_F(ColladaImport, SkinnedStripFollowsItsJointsByTheirWeights)
 {
-    ASSERT_TRUE(Import(Write(VeliraTest::ColladaStrip()), 0.002f));
+    QByteArray unsaid = VeliraTest::ColladaStrip();
+    ASSERT_TRUE(unsaid.contains("<unit name=\"meter\" meter=\"1\"/>"));
+    unsaid.replace("<unit name=\"meter\" meter=\"1\"/>", "");
+    ASSERT_TRUE(Import(Write(unsaid), 2.0f));
     EXPECT_TRUE(boxes.shown.empty());
     const std::vector<AvatarRoot*> roots = Roots();
     ASSERT_EQ(roots.size(), 1u);
@@ -267,18 +270,22 @@ TEST_F(ColladaImport, TubeOfAnotherProgramStandsOnItsJoints)
 TEST_F(ColladaImport, DamagedFilesFailWithoutLeavingAnAvatar)
 {
     const QByteArray good = VeliraTest::ColladaStrip();
-    const QString unreadable = QStringLiteral("Failed to Load Avatar.");
-    const QString noSkin = QStringLiteral("Failed to Load Avatar - No Body Skin Controller.");
+    const QStringList unreadable = {QStringLiteral("Failed to Load Avatar.")};
+    const QStringList noSkin = {QStringLiteral("Failed to Load Avatar - No Body Skin Controller.")};
+    const QStringList corrupted = {QStringLiteral("Failed to load. Corrupted file."),
+                                   QStringLiteral("Failed to Load Avatar.")};
     struct Case
     {
         const char* what;
         const char* from;
         const char* to;
-        QString shown; // empty: the import succeeds
+        QStringList shown; // empty: the import succeeds
     };
     const Case cases[] = {
         {"cut short", "</library_controllers>", "", unreadable},
-        {"triangle index past the positions", "2 5 4</p>", "2 5 6</p>", noSkin},
+        {"triangle index past the positions", "2 5 4</p>", "2 5 6</p>", corrupted},
+        {"a coordinate beyond single precision", "0 2 0 1 2 0</float_array>", "0 2 0 1e39 2 0</float_array>",
+         corrupted},
         {"accessor longer than its array", "count=\"6\" stride=\"3\"", "count=\"7\" stride=\"3\"", noSkin},
         {"joint index past the joints", "1 0 1 0</v>", "1 0 2 0</v>", noSkin},
         {"weight index past the weights", "1 0 1 0</v>", "1 0 1 2</v>", noSkin},
@@ -288,8 +295,8 @@ TEST_F(ColladaImport, DamagedFilesFailWithoutLeavingAnAvatar)
         {"fewer bind matrices than joints", "count=\"2\" stride=\"16\"", "count=\"1\" stride=\"16\"", noSkin},
         {"reference to another file", "url=\"#strip-skin\"", "url=\"other.dae#strip-skin\"", noSkin},
         {"skin of an unknown geometry", "<skin source=\"#strip\">", "<skin source=\"#nowhere\">", noSkin},
-        {"more triangles counted than given", "<triangles count=\"4\">", "<triangles count=\"5\">", QString()},
-        {"a word in a number list", "0 2 0 1 2 0</float_array>", "0 2 0 1 2 x</float_array>", QString()},
+        {"more triangles counted than given", "<triangles count=\"4\">", "<triangles count=\"5\">", {}},
+        {"a word in a number list", "0 2 0 1 2 0</float_array>", "0 2 0 1 2 x</float_array>", {}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
@@ -303,14 +310,16 @@ TEST_F(ColladaImport, DamagedFilesFailWithoutLeavingAnAvatar)
             ASSERT_EQ(Roots().size(), 1u);
             continue;
         }
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0].request.text, each.shown);
+        QStringList shown;
+        for (const auto& box : boxes.shown)
+            shown.append(box.request.text);
+        EXPECT_EQ(shown, each.shown);
         EXPECT_TRUE(Roots().empty());
     }
     boxes.shown.clear();
     EXPECT_FALSE(Import(dir.filePath(QStringLiteral("missing.dae")), 1.0f));
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].request.text, unreadable);
+    EXPECT_EQ(boxes.shown[0].request.text, unreadable.front());
 }
 
 // A COLLADA body takes the arrangement volumes of the ".pan" file of its name; without one it loads

@@ -77,14 +77,17 @@ TEST_F(FbxAvatarImport, SkinnedStripFollowsItsJoints)
     for (size_t v = 0; v < skin.restPositions.size(); ++v)
         EXPECT_NEAR(skin.positions[v].y, skin.restPositions[v].y, 1e-3f) << v;
 
-    // Lifting the knee by 40 lifts the top row by 40 and the middle row by 20; the bottom stays.
+    // The file names centimetres, which give the size whatever the import's unit: its rows stand
+    // at 0, 1000 and 2000 mm. Lifting the knee by 40 lifts the top row by 40 and the middle row by
+    // 20; the bottom stays.
+    EXPECT_NEAR(skin.boundsMax.y, 2000.0f, 1e-2f);
     Matrix4 lifted = knee->local;
     lifted(1, 3) += 40.0f;
     knee->SetLocalTransform(lifted);
     skin.UpdateSkinning(true);
     for (size_t v = 0; v < skin.restPositions.size(); ++v) {
         const float rest = skin.restPositions[v].y;
-        const float expected = rest > 150.0f ? 40.0f : (rest > 50.0f ? 20.0f : 0.0f);
+        const float expected = rest > 1500.0f ? 40.0f : (rest > 500.0f ? 20.0f : 0.0f);
         EXPECT_NEAR(skin.positions[v].y - rest, expected, 1e-3f) << "vertex " << v << " at " << rest;
     }
 

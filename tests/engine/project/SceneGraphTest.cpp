@@ -2,6 +2,7 @@
 #include "ProjectTestScene.h"
 #include "WindowlessScene.h"
 
+#include "engine/cloth/ClothController.h"
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/VersionInfo.h"
@@ -56,6 +57,18 @@ std::vector<Camera*> CamerasUnderRoot(const SceneGraph& scene)
             cameras.push_back(camera);
     return cameras;
 }
+
+// A garment whose patterns are centred at a chosen point.
+class CentredGarment : public ClothController
+{
+public:
+    explicit CentredGarment(const vec3& centre) : centre(centre) { SetInstance(this); }
+    ~CentredGarment() override { SetInstance(nullptr); }
+    vec3 GetPosition() const override { return centre; }
+    bool Update(float) override { return false; }
+
+    vec3 centre;
+};
 
 int CountActive(const std::vector<Camera*>& cameras)
 {
@@ -136,6 +149,21 @@ TEST(SceneGraph, RemovingImportedCamerasKeepsTheHomeCamerasWithTheLastActive)
     EXPECT_EQ(CamerasUnderRoot(scene), std::vector<Camera*>{home});
     EXPECT_EQ(scene.GetCurrentCamera(), home);
     EXPECT_TRUE(home->isActive);
+}
+
+// The preset views (the avatar load's front view among them) look at what the scene shows, not at
+// the origin: a front view from the ground would leave the body's upper half out of the picture.
+TEST(SceneGraph, EveryCameraOfTheSceneTakesItsPresetViewsAroundWhatTheSceneShows)
+{
+    Avatar::Instance().ResetAvatar();
+    WindowlessScene scene;
+    Camera* imported = scene.CreateCamera(vec3(), vec3(), false, true);
+    const CentredGarment garment(vec3(100.f, 900.f, 50.f));
+    for (Camera* camera : {scene.cameras[0], imported}) {
+        camera->SetFrontView(3000.f);
+        EXPECT_EQ(camera->viewCentre, vec3(100.f, 900.f, 50.f));
+        VectorExpectations::ExpectNear(camera->GetEye(), vec3(100.f, 900.f, 3050.f), 1e-2f);
+    }
 }
 
 TEST(SceneGraph, LightPresetsReplaceTheLightsUnderTheRoot)

@@ -95,6 +95,19 @@ TEST_F(BvhFile, DamagedFilesAreNotLoaded)
         {"more frames than the file holds",
          kHierarchy.left(kHierarchy.indexOf("Frames")) + "Frames: 4000000000000\nFrame Time: 1\n1 2 3\n"},
         {"more channels than the line names", "ROOT Hips\n{\nCHANNELS 99999999999 Xrotation\n}\nMOTION\n"},
+        // A motion of no length, or of frames no time line plays.
+        {"a frame time of 0", QByteArray(kHierarchy).replace("0.0333333", "0")},
+        {"a negative frame time", QByteArray(kHierarchy).replace("0.0333333", "-0.04")},
+        {"a frame time that is no number", QByteArray(kHierarchy).replace("0.0333333", "nan")},
+        {"a frame time of a day", QByteArray(kHierarchy).replace("0.0333333", "86400")},
+        // Numbers no joint takes.
+        {"a value that is no number", kHierarchy + "1 2 3 4 5 6 7 8 9\n1 2 nan 4 5 6 7 8 9\n"},
+        {"a value of 1e39", kHierarchy + "1 2 3 4 5 6 7 8 9\n1 2 1e39 4 5 6 7 8 9\n"},
+        {"an infinite offset",
+         QByteArray(kHierarchy).replace("OFFSET 1 2 3", "OFFSET 1 inf 3") + "1 2 3 4 5 6 7 8 9\n1 2 3 4 5 6 7 8 9\n"},
+        {"frames of no channel beyond the file", "ROOT Hips\n{\n}\nMOTION\nFrames: 99999999\nFrame Time: 1\n\n\n"},
+        {"a line longer than the reader takes",
+         kHierarchy + "1 2 3 4 5 6 7 8 9\n1 2 3 4 5 6 7 8 9" + QByteArray(600000, ' ') + "\n"},
     };
     for (const auto& [what, text] : cases) {
         SCOPED_TRACE(what);

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 
 using namespace Velira;
@@ -27,7 +28,11 @@ namespace View3DBaseTestDetail {
 class TestView : public View3DBase
 {
 public:
-    void Redraw(bool force) override { redraws += force ? 1 : 0; }
+    void Redraw(bool force) override
+    {
+        redraws += force ? 1 : 0;
+        ++requests;
+    }
     void SynchronizeWith3D(int level) override { synchronizations.push_back(level); }
     // One tick after the window drew the previous frame.
     void DrawnTick()
@@ -37,6 +42,8 @@ public:
     }
 
     int redraws = 0;
+    // Every redraw asked for, forced or not.
+    int requests = 0;
     std::vector<int> synchronizations;
     std::deque<double> frameTimes;
     qint64 playbackMilliseconds = 0;
@@ -205,6 +212,116 @@ TEST_F(View3DBaseTest, TheFirstTickRunsTheStartUpStepsOnceAndNoTickRunsBeforeThe
     view.frameDrawn = false;
     view.Tick();
     EXPECT_TRUE(frame.calls.empty());
+}
+
+// At rest, in every application mode, the ticks ask for no frame; each change the tick itself
+// brings on the screen asks for one.
+TEST_F(View3DBaseTest, TicksThatChangeNothingAskForNoFrameWhileEachChangeAsksForOne)
+{
+    struct FlagTool : AvatarWindowAction
+    {
+        bool NeedsRedrawEachTick() const override { return everyTick; }
+        bool everyTick = false;
+    };
+    auto ownTool = std::make_unique<FlagTool>();
+    FlagTool* tool = ownTool.get();
+    view.currentTool = std::move(ownTool);
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    Camera* camera = view.GetCurrentCamera();
+    ASSERT_NE(camera, nullptr);
+    const auto expectRest = [&] {
+        for (std::uint32_t mode = 0; mode <= 4; ++mode) {
+            SCOPED_TRACE(mode);
+            SetMode(mode);
+            view.requests = 0;
+            for (int tick = 0; tick < 20; ++tick)
+                view.DrawnTick();
+            EXPECT_EQ(view.requests, 0);
+            EXPECT_TRUE(view.frameDrawn);
+        }
+    };
+    {
+        SCOPED_TRACE("a time line that is on but has nothing to play, as at start-up");
+        ASSERT_TRUE(timeLine.IsActive());
+        expectRest();
+    }
+    timeLine.AddAnimation(new StubAnimation(0.f, 10.f, false), 0.f, true);
+    {
+        SCOPED_TRACE("a paused time line");
+        timeLine.SetActive(false);
+        expectRest();
+    }
+    {
+        SCOPED_TRACE("a time line played to its end");
+        timeLine.SetActive(true);
+        timeLine.loop = false;
+        timeLine.currentTime = timeLine.rangeEnd;
+        expectRest();
+        timeLine.SetActive(false);
+    }
+
+    struct Change
+    {
+        const char* name;
+        std::uint32_t mode;
+        std::function<void()> make;
+        std::function<void()> undo;
+    };
+    const Change changes[] = {
+        {"playing time line", 0,
+         [&] {
+             timeLine.currentTime = 1.f;
+             timeLine.SetActive(true);
+         },
+         [&] { timeLine.SetActive(false); }},
+        {"camera flight", 1, [&] { camera->flyDuration = 1; }, [&] { camera->flyDuration = 0; }},
+        {"tool feedback", 1, [&] { tool->everyTick = true; }, [&] { tool->everyTick = false; }},
+        {"start-up", 1, [] { View3DBase::startUpPending = true; }, [] {}},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        SetMode(change.mode);
+        change.make();
+        view.requests = 0;
+        view.DrawnTick();
+        EXPECT_GE(view.requests, 1);
+        change.undo();
+        view.requests = 0;
+        view.DrawnTick();
+        EXPECT_EQ(view.requests, 0) << "back at rest";
+    }
+}
+
+// A paint that came while drawing was switched off drew nothing; the tick that waits for that frame
+// asks for it again as soon as drawing is on, and only then goes on.
+TEST_F(View3DBaseTest, AFrameRefusedWhileDrawingIsOffIsAskedForAgainOnceDrawingIsOn)
+{
+    SetMode(0);
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    timeLine.AddAnimation(new StubAnimation(0.f, 10.f, false), 0.f, true);
+    timeLine.SetActive(true);
+    timeLine.currentTime = 1.f;
+    view.DrawnTick();
+    ASSERT_FALSE(view.frameDrawn);
+    const float asked = timeLine.currentTime;
+
+    View3DDrawingEnabled = false;
+    view.DrawBackground(640.0, 480.0);
+    EXPECT_FALSE(view.frameDrawn);
+    EXPECT_EQ(view.framesDrawn, 0u);
+    view.requests = 0;
+    view.Tick();
+    EXPECT_EQ(view.requests, 0) << "nothing to draw with while drawing is off";
+
+    View3DDrawingEnabled = true;
+    frame.calls.clear();
+    view.Tick();
+    EXPECT_EQ(view.requests, 1);
+    EXPECT_EQ(view.redraws, 2) << "the tick's own request and the one asked again";
+    EXPECT_EQ(timeLine.currentTime, asked) << "still waiting for the frame";
+    EXPECT_TRUE(frame.calls.empty());
+    view.Tick();
+    EXPECT_EQ(view.requests, 1) << "asked once";
 }
 
 TEST_F(View3DBaseTest, ATickCapturesAVideoFrameWhileOneIsDueAndFinishesTheCaptureAfterwards)

@@ -19,6 +19,7 @@
 
 #include <QtGui/QKeyEvent>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -264,7 +265,9 @@ TEST_F(ViewToolsTest, APlainHoverOfTheMoveToolShowsItsGizmoOtherMovesReachTheToo
         view.OnMouseMove(vec2(5.f + static_cast<float>(&c - cases), 6.f));
         view.OnMouseMove(vec2(5.f, 6.f));
         EXPECT_EQ(tools.log.back(), c.expected);
-        EXPECT_EQ(view.unforced, std::string(c.expected) == "show gizmo" ? 0 : 2);
+        // Each move that reached the tool or showed the gizmo is drawn; the first case's second move
+        // repeats its first and is ignored.
+        EXPECT_EQ(view.unforced, &c == cases ? 1 : 2);
     }
 }
 
@@ -371,11 +374,33 @@ TEST_F(ViewToolsTest, TheChalkToolSwitchesChalkOnAndTheDisplayModeReachesTheCont
 
     view.buttonsPressed = {true, false, true, false};
     tools.log.clear();
+    view.unforced = 0;
     view.SetClothDisplayMode(7);
     EXPECT_EQ(cloth.displayMode, 7);
     EXPECT_EQ(view.buttonsPressed, (std::array<bool, 4>{}));
     EXPECT_EQ(tools.log, std::vector<std::string>{"cancel 27"});
     EXPECT_EQ(frame.treeRefreshes, 1);
+    EXPECT_EQ(view.unforced, 1) << "the new display is drawn";
+}
+
+// The scene commands that change what the window shows without the tick's help draw a frame.
+TEST_F(ViewToolsTest, SceneCommandsThatChangeThePictureAskForAFrame)
+{
+    view.currentTool = std::make_unique<FakeTool>(0, tools.log);
+    Pattern piece;
+    piece.selectedVertices.insert(0);
+    ASSERT_TRUE(piece.IsSelected());
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"deselect all", [&] { view.DeselectAllWithUndo(); }},
+        {"remove the cloth", [&] { view.RemoveCloth(); }},
+    };
+    for (const auto& [name, command] : commands) {
+        SCOPED_TRACE(name);
+        view.unforced = view.forced = 0;
+        command();
+        EXPECT_GE(view.unforced + view.forced, 1);
+    }
+    EXPECT_FALSE(piece.IsSelected());
 }
 
 // A display-mode command through the tool: the view and the controller take the mode, the map

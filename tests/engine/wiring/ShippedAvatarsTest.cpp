@@ -130,7 +130,8 @@ TEST(ShippedAvatars, EachStandsOnTheGroundHoldsADroppedClothAndSavesBackTheSame)
     ASSERT_NE(editor, nullptr);
     for (const char* name : {"Female_A_V0_2_2", "Female_B_V0_2_7", "Male_A_V0_1_8", "Male_B_V0_1_6", "Kid_A_V0_1_3"}) {
         SCOPED_TRACE(name);
-        const QString path = VeliraTest::programDataFile(QStringLiteral("Avatar/Body/%1.avt").arg(QLatin1String(name)));
+        const QString path =
+            VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/%1.avt").arg(QLatin1String(name)));
         ASSERT_FALSE(path.isEmpty()) << "the asset folder lacks the avatar";
         SceneGraphTest::WindowlessScene scene;
         const auto forget = qScopeGuard([&scene] { RemoveAvatars(scene); });
@@ -216,7 +217,7 @@ TEST(ShippedAvatars, JointsCarryFramesAlongTheirBonesAndTheRestPoseSkinsToTheMes
         SceneGraphTest::WindowlessScene scene;
         const auto forget = qScopeGuard([&scene] { RemoveAvatars(scene); });
         AvatarRoot* root = LoadedRoot(
-            scene, VeliraTest::programDataFile(QStringLiteral("Avatar/Body/%1.avt").arg(QLatin1String(name))));
+            scene, VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/%1.avt").arg(QLatin1String(name))));
         ASSERT_NE(root, nullptr);
         ASSERT_NE(root->mainSkinController, nullptr);
         SkinController& skin = *root->mainSkinController;
@@ -281,7 +282,7 @@ TEST(ShippedAvatars, CarryVolumesAndPointsThatLayPiecesAroundTheBody)
         SceneGraphTest::WindowlessScene scene;
         const auto forget = qScopeGuard([&scene] { RemoveAvatars(scene); });
         AvatarRoot* root = LoadedRoot(
-            scene, VeliraTest::programDataFile(QStringLiteral("Avatar/Body/%1.avt").arg(QLatin1String(name))));
+            scene, VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/%1.avt").arg(QLatin1String(name))));
         ASSERT_NE(root, nullptr);
         ASSERT_NE(root->mainSkinController, nullptr);
         SkinController& skin = *root->mainSkinController;
@@ -342,7 +343,7 @@ TEST(ShippedAvatars, MeasuresAndSizesMatchTheBodySaveAndLoadBackAndAnotherSizeRe
         SceneGraphTest::WindowlessScene scene;
         const auto forget = qScopeGuard([&scene] { RemoveAvatars(scene); });
         AvatarRoot* root = LoadedRoot(
-            scene, VeliraTest::programDataFile(QStringLiteral("Avatar/Body/%1.avt").arg(QLatin1String(name))));
+            scene, VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/%1.avt").arg(QLatin1String(name))));
         ASSERT_NE(root, nullptr);
         ASSERT_NE(root->mainSkinController, nullptr);
         SkinController& skin = *root->mainSkinController;

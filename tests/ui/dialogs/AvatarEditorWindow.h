@@ -76,7 +76,8 @@ protected:
     // add the avatars already there stay.
     Velira::AvatarRoot* LoadAvatar(const char* name, bool add = false)
     {
-        const QString path = VeliraTest::programDataFile(QStringLiteral("Avatar/Body/%1.avt").arg(QLatin1String(name)));
+        const QString path =
+            VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/%1.avt").arg(QLatin1String(name)));
         EXPECT_FALSE(path.isEmpty()) << "the asset folder lacks the avatar";
         VeliraTest::RecordingMessageBoxService boxes;
         if (path.isEmpty() || !Scene()->LoadAvatar(path, add))

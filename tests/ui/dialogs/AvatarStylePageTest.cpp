@@ -42,8 +42,9 @@ protected:
         QSettings(Velira::GetVersionInfo().GetProductFullName(), QStringLiteral("AvatarEditor")).clear();
         // The asset folder holds the program's avatars, as an installation does.
         for (const char* name : {"Female_A_V0_2_2", "Kid_A_V0_1_3"})
-            InstallAsset(QStringLiteral("Avatar/Body/%1.avt").arg(QLatin1String(name)),
-                         VeliraTest::programDataFile(QStringLiteral("Avatar/Body/%1.avt").arg(QLatin1String(name))));
+            InstallAsset(
+                QStringLiteral("Avatar/Body/%1.avt").arg(QLatin1String(name)),
+                VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/%1.avt").arg(QLatin1String(name))));
     }
 
     static QString Asset(const QString& itemPath) { return Velira::GetAssetFolderPath() + itemPath; }

@@ -30,11 +30,11 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/renderlink/RenderProperties.h"
-#include "engine/scene/light/Light.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/scene/arrange/Pan.h"
 #include "engine/scene/camera/Camera.h"
+#include "engine/scene/light/Light.h"
 #include "engine/scene/wind/WindController.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/TopStitchStyleProperty.h"
@@ -83,6 +83,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QFileDialog>
@@ -98,7 +99,9 @@
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -346,9 +349,6 @@ TEST_F(MainWindowCommands, LeavingAModeWhileRecordingAsksFirst)
 TEST_F(MainWindowCommands, TheSpeedButtonShowsTheChosenSpeed)
 {
     ASSERT_NE(window->playbackSpeedButton, nullptr);
-    QAction half(QStringLiteral("1/2x"));
-    half.setObjectName(QStringLiteral("action_harfTime"));
-    window->OnSpeedIconChanged(&half);
     const auto picture = [](const QIcon& icon, QIcon::Mode mode) {
         return icon.pixmap(24, 24, mode).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     };
@@ -356,6 +356,12 @@ TEST_F(MainWindowCommands, TheSpeedButtonShowsTheChosenSpeed)
         return QImage(QStringLiteral(":VeliraRuzivodi/Resources/Icon/") + QLatin1String(name))
             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     };
+    // Before a speed is chosen the button shows the normal one, the speed at start.
+    EXPECT_EQ(picture(window->playbackSpeedButton->icon(), QIcon::Normal), file("1x.png"));
+    EXPECT_EQ(picture(window->playbackSpeedButton->icon(), QIcon::Active), file("1xb.png"));
+    QAction half(QStringLiteral("1/2x"));
+    half.setObjectName(QStringLiteral("action_harfTime"));
+    window->OnSpeedIconChanged(&half);
     const QImage shown = picture(window->playbackSpeedButton->icon(), QIcon::Normal);
     const QImage active = picture(window->playbackSpeedButton->icon(), QIcon::Active);
     EXPECT_EQ(shown, file("1-2x.png"));
@@ -437,6 +443,32 @@ TEST_F(MainWindowCommands, ToolActionsFollowTheToolAndWaitForTheProjectStartUp)
     EXPECT_FALSE(simulationToggle->isVisible());
     EXPECT_FALSE(simulationToggle->isChecked()) << "its tool bar is hidden in sketch mode";
     EXPECT_TRUE(sketchToggle->isVisible());
+}
+
+// The menus look their actions and tool bars up by name on every tick of the 3D window: an action
+// the window gains after a lookup found none is found, one it loses is no longer returned, and a
+// name passed in a reused buffer finds the action of the text it holds now.
+TEST_F(MainWindowCommands, LookupsByNameFollowTheActionsTheWindowGainsAndLoses)
+{
+    EXPECT_EQ(window->FindAction("actionShown_Later"), nullptr);
+    auto* later = new QAction(window.get());
+    later->setObjectName(QStringLiteral("actionShown_Later"));
+    EXPECT_EQ(window->FindAction("actionShown_Later"), later);
+    delete later;
+    EXPECT_EQ(window->FindAction("actionShown_Later"), nullptr);
+
+    std::array<char, 64> buffer{};
+    for (QAction* action : {ui().action_SimStop, ui().action_NewFile}) {
+        const QByteArray name = action->objectName().toLatin1();
+        ASSERT_FALSE(name.isEmpty());
+        ASSERT_LT(static_cast<std::size_t>(name.size()), buffer.size());
+        std::memcpy(buffer.data(), name.constData(), static_cast<std::size_t>(name.size()) + 1);
+        EXPECT_EQ(window->FindAction(buffer.data()), action) << name.constData();
+    }
+    VLToolBar* measure = window->FindToolBar("Measure ToolBar");
+    ASSERT_NE(measure, nullptr);
+    EXPECT_EQ(measure->objectName(), QStringLiteral("Measure ToolBar"));
+    EXPECT_EQ(window->FindToolBar("Measure ToolBar"), measure);
 }
 
 TEST_F(MainWindowCommands, LockedPatternsAndInternalShapesDisableTheirDrawingTools)
@@ -873,9 +905,9 @@ QSettings PathStore()
     return QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("Path"));
 }
 
-// The first tick's project start-up: the project of the settings, then the autosaved garment of a
-// run that ended abnormally offered for recovery; YES brings it in as modified work without a file,
-// and the autosave stays until a normal quit.
+// The first tick's project start-up: the project of the settings, the file of the command line, then
+// the autosaved garment of a run that ended abnormally offered for recovery; YES brings it in as
+// modified work without a file, and the autosave stays until a normal quit.
 TEST_F(MainWindowCommands, TheProjectStartUpOffersTheAutosavedGarmentForRecovery)
 {
     View3DBase* view3D = window->GetView3D();
@@ -940,16 +972,34 @@ TEST_F(MainWindowCommands, TheProjectStartUpOffersTheAutosavedGarmentForRecovery
     EXPECT_TRUE(QFile::exists(autosave));
 
     // A file handed on the command line (not a launch token) needs no project: a missing one is
-    // not worth a word.
-    window->SetStartUpCommandLine(QStringLiteral("velira^") + folder.filePath(QStringLiteral("coat.zpac")));
+    // not worth a word. The file opens, as it is: nothing to save.
+    const QString coat = folder.filePath(QStringLiteral("coat.zpac"));
+    ASSERT_TRUE(view3D->SaveGarmentContainer(coat, QString()));
+    window->SetStartUpCommandLine(QStringLiteral("velira^") + coat + QLatin1Char('^'));
     PathStore().setValue(QStringLiteral("projectFilePath"), project);
     QFile::remove(autosave);
     {
         VeliraTest::RecordingMessageBoxService boxes;
         window->InitializeProject();
-        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_TRUE(boxes.shown.empty()) << qPrintable(boxes.shown.front().request.text);
     }
     EXPECT_TRUE(window->projectInitialized);
+    EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Garment).path, coat);
+    EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("coat.zpac"));
+    ASSERT_FALSE(VeliraRuzivodi::RecentFiles().isEmpty());
+    EXPECT_EQ(VeliraRuzivodi::RecentFiles().back(), coat);
+    EXPECT_FALSE(window->IsModified());
+
+    // One that is not there is told, and the start goes on.
+    window->SetStartUpCommandLine(QStringLiteral("velira^") + folder.filePath(QStringLiteral("gone.zpac")));
+    {
+        VeliraTest::RecordingMessageBoxService boxes;
+        window->InitializeProject();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Failed to load. Invalid file path."));
+    }
+    EXPECT_TRUE(window->projectInitialized);
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
     InstallMessageBoxService(previous);
     window->SetStartUpCommandLine(QString());
     Library::ClearGarment();
@@ -1283,9 +1333,9 @@ TEST_F(MainWindowCommands, AMeshOpenedByPathAsksItsImportOptionsAndBecomesTheAva
     RemoveAvatars(scene);
 }
 
-// The recent-file list keeps the last eight files once each, newest last, in the File menu's Recent
-// entry; choosing an entry there opens the file again without touching the remembered folders. A
-// pose needs an avatar: without one it is refused before anything is recorded.
+// The recent-file list keeps the last eight files that opened, once each, newest last, in the File
+// menu's Recent entry; choosing an entry there opens the file again without touching the remembered
+// folders. A pose needs an avatar: without one it is refused before anything is recorded.
 TEST_F(MainWindowCommands, TheRecentFilesReopenFromTheFileMenuAndAPoseNeedsAnAvatar)
 {
     VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
@@ -1296,9 +1346,12 @@ TEST_F(MainWindowCommands, TheRecentFilesReopenFromTheFileMenuAndAPoseNeedsAnAva
     const auto write = [&folder](const QString& name, const QByteArray& bytes) {
         return WriteFile(folder, name, bytes);
     };
+    // Eight camera places the window can open.
     QStringList notes;
-    for (int i = 1; i <= 8; ++i)
-        notes.push_back(write(QStringLiteral("take%1.bvh").arg(i), "a motion the window has no loader for"));
+    for (int i = 1; i <= 8; ++i) {
+        notes.push_back(folder.filePath(QStringLiteral("view%1.cmt").arg(i)));
+        scene->GetCurrentCamera()->SaveTransformation(notes.back());
+    }
     const QString body = write(QStringLiteral("Body_02.obj"), kSquareBody);
 
     // A pose without an avatar: told, and neither recorded nor remembered.
@@ -1313,6 +1366,14 @@ TEST_F(MainWindowCommands, TheRecentFilesReopenFromTheFileMenuAndAPoseNeedsAnAva
 
     for (const QString& note : notes)
         EXPECT_TRUE(window->OpenFileByPath(note));
+    // Files that do not open are not recorded: one the reader refuses, and one of a kind that
+    // cannot be opened yet, which is told.
+    EXPECT_TRUE(window->OpenFileByPath(write(QStringLiteral("broken.cmt"), "not a camera")));
+    EXPECT_TRUE(window->OpenFileByPath(write(QStringLiteral("take.bvh"), "a motion the window has no way in for")));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("BVH motion files cannot be opened yet."));
+    boxes.shown.clear();
+    EXPECT_EQ(VeliraRuzivodi::RecentFiles(), notes);
     QImage shot;
     double scale = 0.0;
     AnswerImportOptions(true, shot, scale, QStringLiteral("import_obj_by_path_for_recent"));
@@ -1744,6 +1805,207 @@ TEST_F(MainWindowCommands, AnAutomatedTestRunAcceptsTheImportOptionsItself)
         ADD_FAILURE() << "unexpected box: " << entry.request.text.toStdString();
     RemoveAvatars(scene);
     VeliraRuzivodi::PathStore().remove(QStringLiteral("CurrentOBJFilePath"));
+}
+
+// ---- Pattern files ------------------------------------------------------------------------------------
+
+// One part placed once with its mirrored copy, sewn along its right side.
+const char* const kAmxFront =
+    "<amx><size><indexes><e row=\"0\" col=\"0\" value=\"1\"/></indexes></size>"
+    "<views><view curSizeRowIdx=\"0\" curSizeColIdx=\"0\"/></views>"
+    "<parts size=\"1\" layer=\"0\" loopStat=\"1\" name=\"Front\" gid=\"5\">"
+    "<pos gid=\"11\" mirrorGid=\"12\"/><sewlines>"
+    "<g gid=\"21\" mirGid=\"31\"><l><startpt x=\"0\" y=\"0\" type=\"1\"/><pt x=\"100\" y=\"0\" type=\"1\"/></l></g>"
+    "<g gid=\"22\" mirGid=\"32\"><l><startpt x=\"100\" y=\"0\" type=\"1\"/><pt x=\"100\" y=\"80\" type=\"1\"/></l></g>"
+    "<g gid=\"23\" mirGid=\"33\"><l><startpt x=\"100\" y=\"80\" type=\"1\"/><pt x=\"0\" y=\"0\" type=\"1\"/></l></g>"
+    "</sewlines></parts>"
+    "<sewing><group gid=\"71\" foldAngle=\"90\">"
+    "<side posId=\"11\"><s gid=\"22\" ratio=\"0\"/><s gid=\"22\" ratio=\"1\"/></side>"
+    "<side posId=\"12\" isReverse=\"true\"><s gid=\"32\" ratio=\"0\"/><s gid=\"32\" ratio=\"1\"/></side>"
+    "</group></sewing>"
+    "<arrangement><e><normalPos gid=\"11\" visible=\"true\"/><mirrorPos gid=\"12\" visible=\"true\"/></e>"
+    "</arrangement></amx>";
+
+// Two graded sizes of a 100 x 50 piece placed twice, the second copy turned a half turn about
+// (300, 0).
+const char* const kPacxFront =
+    "<PacX Version=\"2.0\" CurrentSize=\"S\"><Pattern>"
+    "<Instance GID=\"1\" PatternName=\"Front\" R0=\"1\" R1=\"0\" R2=\"0\" R3=\"1\" X=\"0\" Y=\"0\"/>"
+    "<Instance GID=\"2\" PatternName=\"Back\" R0=\"-1\" R1=\"0\" R2=\"0\" R3=\"-1\" X=\"300\" Y=\"0\"/>"
+    "<BoundaryShape>"
+    "<PointList Size=\"S\"><P X=\"0\" Y=\"0\"/><P X=\"100\" Y=\"0\"/><P X=\"100\" Y=\"50\"/><P X=\"0\" Y=\"50\"/>"
+    "</PointList><PointList Size=\"M\"><P X=\"0\" Y=\"0\"/><P X=\"110\" Y=\"0\"/><P X=\"110\" Y=\"55\"/>"
+    "<P X=\"0\" Y=\"55\"/></PointList>"
+    "<Line GID=\"11\" Type=\"0\"><I Index=\"0\"/><I Index=\"1\"/></Line>"
+    "<Line GID=\"12\" Type=\"0\"><I Index=\"1\"/><I Index=\"2\"/></Line>"
+    "<Line GID=\"13\" Type=\"0\"><I Index=\"2\"/><I Index=\"3\"/></Line>"
+    "<Line GID=\"14\" Type=\"0\"><I Index=\"3\"/><I Index=\"0\"/></Line>"
+    "</BoundaryShape></Pattern></PacX>";
+
+// Pattern files opened by path, from File, Recent or through File, Open go through the pattern
+// import: their pieces make a new garment named after the file, which is recorded and counts as
+// unchanged work; added to the work they join it. A file the import cannot read is told and not
+// recorded; a kind that cannot be opened yet is told and leaves the garment as it was.
+TEST_F(MainWindowCommands, PatternFilesOpenedByPathGoThroughThePatternImport)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("CurrentDxfFilePath"));
+    QTemporaryDir folder;
+    const QString dxf = folder.filePath(QStringLiteral("dart.dxf"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("tests/fixtures/dxf/valentina_dart_aama.dxf"), dxf));
+    const QString amx = WriteFile(folder, QStringLiteral("front.amx"), kAmxFront);
+    const QString pacx = WriteFile(folder, QStringLiteral("front.pacx"), kPacxFront);
+    const QString folderPath = QDir(folder.path()).absolutePath() + QLatin1Char('/');
+
+    // The work to be replaced, saved as it is.
+    Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(QStringLiteral("/somewhere/coat.zpac"));
+    const auto opened = [&](const QString& path, std::size_t pieces) {
+        for (const auto& shown : boxes.shown)
+            ADD_FAILURE() << "unexpected box: " << shown.request.text.toStdString();
+        boxes.shown.clear();
+        EXPECT_EQ(editor->patterns.size(), pieces);
+        EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QFileInfo(path).fileName());
+        ASSERT_FALSE(VeliraRuzivodi::RecentFiles().isEmpty());
+        EXPECT_EQ(VeliraRuzivodi::RecentFiles().back(), path);
+        EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::PatternFile).path, path);
+        EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Garment).path, QStringLiteral("NULL"))
+            << "a new garment, never saved: no save-over writes over the file it replaced";
+        EXPECT_FALSE(window->IsModified()) << "nothing changed since it opened";
+    };
+
+    // A DXF file handed over by path (the command line, a drop, the library browser).
+    ASSERT_TRUE(window->OpenFileByPath(dxf));
+    ASSERT_FALSE(editor->patterns.empty()) << "the file's piece";
+    const std::size_t dartPieces = editor->patterns.size();
+    opened(dxf, dartPieces);
+    EXPECT_EQ(VeliraRuzivodi::PathStore().value(QStringLiteral("CurrentDxfFilePath")).toString(), folderPath);
+    QTest::qWait(100);
+    const QImage dartShot = Grab(window.get(), QStringLiteral("main_window_dxf_by_path"));
+    EXPECT_GT(DistinctColours(dartShot, AreaIn(window.get(), window->view2DWidget)), 2) << "the piece is drawn";
+
+    // An AMX file by path: its part and the mirrored copy.
+    ASSERT_TRUE(window->OpenFileByPath(amx));
+    opened(amx, 2u);
+    EXPECT_EQ(editor->seamLinePairs.size(), 1u) << "with its seam";
+
+    // The open command's dialog (the tool bar's open button, not built yet, runs it) with the PacX
+    // filter chosen with the keys. The kind replaces the work, changed here: the save question
+    // comes once the kind is known, and CANCEL keeps the work.
+    const auto choosePacx = [&] {
+        QTimer::singleShot(20, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                return dialog != nullptr && dialog->isVisible();
+            }));
+            auto* kinds = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            ASSERT_NE(kinds, nullptr);
+            const int pacxKind = kinds->findText(QStringLiteral("PACX File (*.pacx)"));
+            ASSERT_GT(pacxKind, 0);
+            kinds->setFocus();
+            for (int i = kinds->currentIndex(); i < pacxKind; ++i)
+                QTest::keyClick(kinds, Qt::Key_Down);
+            EXPECT_EQ(kinds->currentText(), QStringLiteral("PACX File (*.pacx)"));
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setFocus();
+            QTest::keyClicks(name, QFileInfo(pacx).fileName());
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        // It starts in the folder of the last file opened.
+        window->OnFileLoad();
+    };
+    const std::vector<Pattern*> amxWork = editor->patterns;
+    window->garmentModified = true;
+    boxes.answer = MessageBoxResult::Cancel;
+    choosePacx();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("File not saved. Do you want to save?"));
+    EXPECT_EQ(editor->patterns, amxWork);
+    boxes.shown.clear();
+    boxes.answer = MessageBoxResult::No;
+    choosePacx();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    boxes.shown.clear();
+    boxes.answer = MessageBoxResult::Ok;
+    opened(pacx, 2u);
+    EXPECT_TRUE(editor->seamLinePairs.empty()) << "the AMX file's seam went with its garment";
+
+    // File, Recent, the DXF file with the mouse.
+    ClickTitle(ui().menu_File);
+    QMenu* recent = ui().menuRecent;
+    const QPoint recentEntry = ui().menu_File->actionGeometry(recent->menuAction()).center();
+    QTest::mouseMove(ui().menu_File, recentEntry);
+    QTest::mouseClick(ui().menu_File, Qt::LeftButton, Qt::NoModifier, recentEntry);
+    ASSERT_TRUE(QTest::qWaitFor([recent] { return recent->isVisible(); }));
+    const QList<QAction*> entries = recent->actions();
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries[0]->data().toString(), dxf);
+    QTest::mouseClick(recent, Qt::LeftButton, Qt::NoModifier, recent->actionGeometry(entries[0]).center());
+    opened(dxf, dartPieces);
+
+    // Added to the work from the library browser: the pieces join it, a change to save.
+    window->AddFileToWorkspace(VeliraRuzivodiInterface::KindPacX, pacx, false);
+    EXPECT_EQ(editor->patterns.size(), dartPieces + 2u);
+    EXPECT_TRUE(window->IsModified());
+    EXPECT_TRUE(boxes.shown.empty());
+    editor->savedStackPos = editor->curStackPos;
+
+    // A DXF or PacX file that does not load is told, not recorded, and leaves the work as it was.
+    const QStringList recorded = VeliraRuzivodi::RecentFiles();
+    const std::vector<Pattern*> work = editor->patterns;
+    ASSERT_TRUE(window->OpenFileByPath(WriteFile(folder, QStringLiteral("broken.dxf"), "not a drawing")));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Failed to load. Corrupted file."));
+    EXPECT_EQ(editor->patterns, work);
+    ASSERT_TRUE(window->OpenFileByPath(WriteFile(folder, QStringLiteral("broken.pacx"), "<no pacx")));
+    // The reader tells where the file breaks, the import that it did not load.
+    ASSERT_GE(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown.back().request.text, QStringLiteral("Failed to load PacX file"));
+    EXPECT_EQ(editor->patterns, work);
+    boxes.shown.clear();
+    EXPECT_EQ(VeliraRuzivodi::RecentFiles(), recorded);
+    EXPECT_NE(window->dockWidget_Pattern->windowTitle(), QStringLiteral("broken.dxf"));
+
+    // Kinds that cannot be opened yet say so, before any save question, and leave the garment as it
+    // was.
+    window->AddFileToWorkspace(VeliraRuzivodiInterface::KindPacX, pacx, false);
+    ASSERT_TRUE(window->IsModified());
+    window->dockWidget_Pattern->setWindowTitle(QStringLiteral("work"));
+    const std::vector<Pattern*> before = editor->patterns;
+    ASSERT_FALSE(before.empty());
+    const struct
+    {
+        const char* name;
+        const char* message;
+    } kinds[] = {
+        {"cut.tco", "TCO files cannot be opened yet."},
+        {"cut.mdl", "Gerber, Lectra and Optitex files cannot be opened yet."},
+        {"cut.dsn", "Gerber, Lectra and Optitex files cannot be opened yet."},
+        {"walk.bvh", "BVH motion files cannot be opened yet."},
+        {"shirt.btn", "Preset and style files cannot be opened yet."},
+        {"seam.sst", "Preset and style files cannot be opened yet."},
+        {"notes.xyz", "Files of this kind cannot be opened yet."},
+    };
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("LastFilePath"));
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        boxes.shown.clear();
+        const QString path = WriteFile(folder, QLatin1String(kind.name), "content of another program");
+        EXPECT_TRUE(window->OpenFileByPath(path));
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].request.text, QLatin1String(kind.message));
+        EXPECT_EQ(editor->patterns, before);
+        EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("work"));
+        EXPECT_EQ(VeliraRuzivodi::RecentFiles(), recorded);
+        EXPECT_FALSE(VeliraRuzivodi::PathStore().contains(QStringLiteral("LastFilePath")));
+    }
+    window->NewGarment();
+    window->garmentModified = false;
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("CurrentDxfFilePath"));
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("CurrentPacxFilePath"));
 }
 
 // Re-opening a garment from File, Recent while the work is modified asks to save it first, as every

@@ -150,7 +150,7 @@ protected:
 
     AvatarRoot* LoadAvatar()
     {
-        const QString path = VeliraTest::programDataFile(QStringLiteral("Avatar/Body/Female_A_V0_2_2.avt"));
+        const QString path = VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/Female_A_V0_2_2.avt"));
         EXPECT_FALSE(path.isEmpty()) << "the asset folder lacks the avatar";
         if (path.isEmpty() || !scene->LoadAvatar(path, false))
             return nullptr;
@@ -335,6 +335,33 @@ TEST_F(ProjectFile, ASavedSceneOpensBackAsItWasIntoASceneThatMovedOn)
     EXPECT_FLOAT_EQ(wind->position.z, 3.f);
     EXPECT_FLOAT_EQ(Library::GetSimulationSettings().timeStep, 0.02f);
     EXPECT_FALSE(window->IsModified());
+}
+
+// The transition the avatar's last motion import put in front of its motion travels with the
+// project's animation settings and reads back as it was saved.
+TEST_F(ProjectFile, TheMotionImportsTransitionGoesWithTheProject)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    Avatar& avatar = Avatar::Instance();
+    const bool before = avatar.motionImportTransition;
+    for (const bool transition : {true, false}) {
+        SCOPED_TRACE(transition);
+        avatar.motionImportTransition = transition;
+        const QString project = Path(transition ? QStringLiteral("walk.zprj") : QStringLiteral("stand.zprj"));
+        ASSERT_TRUE(window->SaveProjectFile(project, folder.path() + QLatin1Char('/')));
+        const QByteArray text = Bytes(Member(Members(project), QFileInfo(project).baseName() + ".osw"));
+        ProjectManifest manifest;
+        ASSERT_EQ(manifest.Parse(text), ProjectManifest::Status::Read);
+        EXPECT_EQ(manifest.animationSettings.transition, transition);
+        EXPECT_TRUE(text.contains(transition ? "AnimationParameter: 1.000000 0 1 2 0 0 0 1 30.000000 1.000000|^^|"
+                                             : "AnimationParameter: 1.000000 0 1 2 0 0 0 0 30.000000 1.000000|^^|"))
+            << text.toStdString();
+        // The project opens again whole, whichever the flag.
+        avatar.motionImportTransition = !transition;
+        EXPECT_TRUE(window->OpenProjectFile(project));
+    }
+    EXPECT_TRUE(boxes.shown.empty()) << qPrintable(boxes.shown.front().request.text);
+    avatar.motionImportTransition = before;
 }
 
 TEST_F(ProjectFile, AMissingBackgroundImageIsLeftOutAndNamedAndTheRestIsSaved)

@@ -306,22 +306,23 @@ TEST(Form, IconsShowTheirPictureForEachState)
     // Both file menus show the one "open" picture object.
     EXPECT_FALSE(ui.menu_OpenFile->icon().isNull());
     EXPECT_EQ(ui.menu_OpenFile->icon().cacheKey(), ui.menu_SaveFile->icon().cacheKey());
-    EXPECT_TRUE(ui.menu_Import->icon().isNull());
 
-    // The pictures that the program's resources lack leave their actions without an icon; every
-    // other action that names a picture has it.
-    const QList<QAction*> missing = {ui.action_EditUndo,
-                                     ui.action_EditRedo,
-                                     ui.actionGlue,
-                                     ui.actionRemove_Pin,
-                                     ui.actionAttach_All_Pins_to_Avatar,
-                                     ui.actionDetach_All_Pins_from_Avatar};
-    for (QAction* action : missing) {
-        EXPECT_TRUE(action->icon().availableSizes().isEmpty()) << action->objectName().toStdString();
-        EXPECT_TRUE(action->icon().pixmap(QSize(24, 24)).isNull()) << action->objectName().toStdString();
+    // The pictures named for undo, redo, glue and the pins are drawn by the program too.
+    const std::pair<QAction*, const char*> named[] = {
+        {ui.action_EditUndo, "TitleBar/titlebar_btn_undo_over.png"},
+        {ui.action_EditRedo, "TitleBar/titlebar_btn_redo_over.png"},
+        {ui.actionGlue, "ToolBar/toolbar_3d_04gluepattern_none.png"},
+        {ui.actionRemove_Pin, "menu_PinFixedAdd.png"},
+        {ui.actionAttach_All_Pins_to_Avatar, "menu_PinFixedAttach.png"},
+        {ui.actionDetach_All_Pins_from_Avatar, "menu_PinFixedRelease.png"}};
+    for (const auto& [action, file] : named) {
+        SCOPED_TRACE(file);
+        ASSERT_FALSE(Picture(file).isNull());
+        EXPECT_EQ(Face(action, QIcon::Normal, QIcon::Off), Picture(file));
     }
+    EXPECT_EQ(Face(ui.actionGlue, QIcon::Normal, QIcon::On), Picture("ToolBar/toolbar_3d_04gluepattern_on.png"));
     for (QAction* action :
-         {ui.action_EditCopy, ui.action_EditPaste, ui.actionPress, ui.actionFold_Pattern,
+         {ui.action_EditCopy, ui.action_EditPaste, ui.actionPress, ui.actionFold_Pattern, ui.actionGlue,
           ui.actionInitialize_to_Arrange, ui.action_DrapePattern, ui.actionBox_Pinning_Tool,
           ui.actionLasso_Selecting_Tool, ui.action_AvatarStyle, ui.actionSurface_Circumference_Measure}) {
         SCOPED_TRACE(action->objectName().toStdString());
@@ -331,7 +332,47 @@ TEST(Form, IconsShowTheirPictureForEachState)
                      action->isCheckable())
             << "a checkable tool shows when it is on";
     }
-    EXPECT_TRUE(ui.action_ImportOBJ->icon().isNull());
+    // An action whose picture stays out of its menu still has one for its tool buttons.
+    EXPECT_FALSE(ui.action_ImportOBJ->isIconVisibleInMenu());
+    EXPECT_FALSE(Face(ui.action_ImportOBJ, QIcon::Normal, QIcon::Off).isNull());
+}
+
+// The share of a picture's pixels that show something.
+double Covered(const QImage& image)
+{
+    int shown = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 64)
+                ++shown;
+    return image.isNull() ? 0.0 : double(shown) / double(image.width() * image.height());
+}
+
+TEST(Form, EveryActionAndSubmenuShowsAPicture)
+{
+    Form form;
+    // Every action of the form, whether a menu holds it or not, and every submenu's entry: a
+    // picture of the program's own, of the program's resources or of the icon theme, which draws
+    // something at the menus' size and at the tool buttons'.
+    QList<QAction*> actions = form.window.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly);
+    int submenus = 0;
+    for (QMenu* menu : form.window.findChildren<QMenu*>()) {
+        if (menu->parent() == form.ui.myMenuBar)
+            continue; // the menu bar shows its menus by title
+        actions << menu->menuAction();
+        ++submenus;
+    }
+    EXPECT_EQ(submenus, 15);
+    EXPECT_GT(actions.size(), 130);
+    for (QAction* action : actions) {
+        SCOPED_TRACE((action->menu() != nullptr ? action->menu()->objectName() : action->objectName()).toStdString());
+        ASSERT_FALSE(action->icon().isNull());
+        for (const int size : {16, 24}) {
+            const QImage face = action->icon().pixmap(QSize(size, size)).toImage();
+            EXPECT_GT(Covered(face), 0.04) << size << " pixels";
+            EXPECT_LT(Covered(face), 0.95) << size << " pixels: a picture, not a filled square";
+        }
+    }
 }
 
 // A translator that renames "Save" and moves its shortcut.

@@ -457,6 +457,54 @@ TEST(View2DWindow, EscapeCancelsTheToolsAndF1DropsTheDrawing)
     EXPECT_EQ(frame.cancels, 1);
 }
 
+// Escape reaches the pattern editor through the main window: the polygon being drawn is dropped
+// from the editor and from the picture, and a rubber band being dragged over a piece ends without
+// selecting it.
+TEST(View2DWindow, EscapeDropsThePolygonAndTheRubberBandUnderWay)
+{
+    Window w;
+    w.mainWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.mainWindow));
+    w.widget->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.widget->hasFocus(); }));
+    ASSERT_EQ(Services::Get<MainFrameBase>(), static_cast<MainFrameBase*>(&w.mainWindow));
+
+    // A polygon of two corners beside the pieces, its first side drawn.
+    w.editor->SetEditMode(EditMode::CreatePattern);
+    const QPoint first = w.PixelOf({20, 120});
+    const QPoint second = w.PixelOf({120, 120});
+    const QPoint side = (first + second) / 2;
+    const QRect around(side - QPoint(4, 4), QSize(9, 9));
+    const QImage before = w.Paint().copy(around);
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, first);
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, second);
+    QTest::mouseMove(w.widget, w.PixelOf({120, 150}));
+    ASSERT_EQ(w.editor->m_InputPoints.size(), 2u);
+    const QImage drawing = w.Paint();
+    WidgetShots::SaveImage(drawing, QStringLiteral("view2d_polygon_under_way"));
+    ASSERT_NE(drawing.copy(around), before) << "the first side is drawn";
+    QTest::keyClick(w.widget, Qt::Key_Escape);
+    EXPECT_TRUE(w.editor->m_InputPoints.empty());
+    EXPECT_EQ(w.editor->editMode, EditMode::CreatePattern) << "the tool stays, its drawing goes";
+    const QImage dropped = w.Paint();
+    WidgetShots::SaveImage(dropped, QStringLiteral("view2d_escape_drops_the_polygon"));
+    EXPECT_EQ(dropped.copy(around), before) << "the side is gone from the picture";
+
+    // A rubber band from the empty sheet across the left piece.
+    w.editor->SetEditMode(EditMode::PatternEdit);
+    Library::DeselectAll();
+    const QPoint from = w.PixelOf({-40, -30});
+    QTest::mousePress(w.widget, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(w.widget, from + (w.PixelOf({120, 110}) - from) * step / 4);
+    ASSERT_TRUE(w.editor->m_RubberBandActive);
+    QTest::keyClick(w.widget, Qt::Key_Escape);
+    EXPECT_FALSE(w.editor->m_RubberBandActive);
+    QTest::mouseRelease(w.widget, Qt::LeftButton, {}, w.PixelOf({120, 110}));
+    EXPECT_FALSE(w.editor->patterns[0]->IsSelected()) << "the band ended before it selected";
+    EXPECT_FALSE(w.editor->patterns[1]->IsSelected());
+}
+
 // A drag in the circle-pattern mode makes a circle piece around the press point whose radius is the
 // drag's length, without a dialog.
 TEST(View2DWindow, ADragInTheCircleModeMakesACircle)

@@ -5,6 +5,7 @@
 #include "ui/dialogs/ImportOBJTestSupport.h"
 #include "ui/mainwindow/DummyMainFrame.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/properties/VLDoubleSpinboxT.h"
 #include "ui/views/ContextQt.h"
 #include "ui/views/GraphicsView.h"
 #include "ui/views/QtView3D.h"
@@ -22,12 +23,15 @@
 #include "engine/core/Services.h"
 #include "engine/core/View2DBase.h"
 #include "engine/core/util/ProgramFolders.h"
+#include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/editor/SketchEditor.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
 #include "engine/pattern/PatternTestSupport.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/Shape2D.h"
 #include "engine/project/IWindow.h"
 #include "engine/render/AVPreset.h"
 #include "engine/render/RenderOptions.h"
@@ -41,6 +45,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
@@ -80,6 +85,12 @@ public:
     bool MouseMove(const vec2& position, bool, bool, int*) override
     {
         moves.push_back(position);
+        return moveChanges;
+    }
+    // Asked on every tick that gets past waiting for its frame: the tests count the ticks by it.
+    bool NeedsRedrawEachTick() const override
+    {
+        ++ticks;
         return false;
     }
     bool MouseRelease(const vec2& position, const vec2&, int*) override
@@ -101,6 +112,9 @@ public:
     std::vector<int> keys, keyReleases;
     int doubleClicks = 0;
     int pressCursor = 0;
+    // A move changes the tool's feedback (a hover highlight).
+    bool moveChanges = false;
+    mutable int ticks = 0;
 };
 
 class Frame : public MainFrameBase
@@ -147,6 +161,21 @@ public:
     void ApplyAtTime(float, float, AnimationPass&) override {}
     void ResetTarget() override {}
 };
+
+// Runs the event loop as the program does, waking for every event and timer (QTest's waits look
+// only every 10 ms), until the condition holds or 10 s have passed.
+template <typename Condition>
+bool RunEventsUntil(Condition condition)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > 10000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    return true;
+}
 
 QAction* Toggle(bool on, bool enabled = true)
 {
@@ -466,8 +495,8 @@ TEST_F(View3DWindowTest, TheWheelZoomsTheCameraByTheBindingsIncrementAndShowsThe
 
 TEST_F(View3DWindowTest, KeysReachTheToolTabSwitchesToItsTargetAndShortcutsRun)
 {
-    // The main window cancels no tools and has no button preset dialog yet: a frame that counts
-    // the requests stands in for it.
+    // The main window has no button preset dialog yet: a frame that counts the requests stands in
+    // for it (what the main window's cancel does, EscapeEndsTheDragOfAPiece shows).
     Frame frame;
     ScopedService<MainFrameBase> frameSlot(&frame);
     scene->mainFrame = &frame;
@@ -906,8 +935,9 @@ TEST_F(View3DWindowTest, AQualityPresetBecomesTheActiveSettingsAndTheSimulationP
     ScopedService<MainFrameBase> frameSlot(&frame);
     SimulationProperties& active = Library::GetSimulationSettings();
     const QByteArray saved = active.ToRecord();
-
-    // No such preset: the settings stay, the page still shows.
+    // Without the shipped qualities beside the program there is no such preset: the settings
+    // stay, the page still shows.
+    Library::ReleasePresetCollections();
     scene->OnBestSimulation();
     EXPECT_EQ(active.ToRecord(), saved);
     EXPECT_EQ(frame.pages, (std::vector<Element*>{&active}));
@@ -977,6 +1007,233 @@ TEST_F(View3DWindowTest, TheEditingModesSetTheEditorsModeAndTheToolWhenTheirActi
     }
     tool = nullptr;
     editor->SetEditMode(savedEditMode);
+}
+
+// ---- Drawing only what changed ---------------------------------------------------------------------
+
+// With the timer ticking and nothing changing, the window draws nothing, in simulation and in animation
+// mode; a hover that changes the tool's feedback, a resize, a property typed into the property page,
+// a click elsewhere, a camera drag and the simulation each draw, and afterwards the window rests
+// again. A paint that came while drawing was off (an open message box) is drawn once drawing is on
+// again.
+TEST_F(View3DWindowTest, TicksThatChangeNothingDrawNothingWhileEachChangeDraws)
+{
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    // The program's deferred start-up steps are another test's; they would open the avatar editor.
+    View3DBase::startUpPending = false;
+    scene->CreateTimer();
+    RecordingTool* counter = tool;
+    // The frames drawn once the tool counted that many more ticks; a tick waiting for a frame that is
+    // never drawn counts none, so a stalled window times out here.
+    const auto framesAfterTicks = [&](int ticks) {
+        const int target = counter->ticks + ticks;
+        EXPECT_TRUE(RunEventsUntil([&] { return counter->ticks >= target; })) << "the ticks stalled";
+        return scene->framesDrawn;
+    };
+    // The window draws what it was asked for, then 200 ticks draw nothing.
+    const auto rests = [&] {
+        std::uint64_t drawn = framesAfterTicks(20);
+        for (int round = 0; round < 20 && framesAfterTicks(20) != drawn; ++round)
+            drawn = scene->framesDrawn;
+        return framesAfterTicks(200) == drawn;
+    };
+    const auto drawsAfter = [&](std::uint64_t before) {
+        return RunEventsUntil([&] { return scene->framesDrawn > before; });
+    };
+
+    EXPECT_TRUE(rests()) << "simulation mode";
+    SetPlayMode(PlayModeAnimation);
+    EXPECT_TRUE(rests()) << "animation mode, with a time line that has nothing to play";
+    SetPlayMode(PlayModeSimulation);
+
+    // A move without a button that changes nothing draws nothing; one that changes the tool's
+    // feedback draws.
+    std::uint64_t before = scene->framesDrawn;
+    SendMove(QPoint(50, 60), Qt::NoButton);
+    ASSERT_EQ(tool->moves.size(), 1u);
+    EXPECT_EQ(framesAfterTicks(50), before);
+    tool->moveChanges = true;
+    SendMove(QPoint(70, 80), Qt::NoButton);
+    EXPECT_TRUE(drawsAfter(before)) << "hover feedback";
+    tool->moveChanges = false;
+    EXPECT_TRUE(rests());
+
+    before = scene->framesDrawn;
+    main->resize(main->width() - 50, main->height());
+    EXPECT_TRUE(drawsAfter(before)) << "resize";
+    EXPECT_TRUE(rests());
+
+    {
+        // As while a message box is open: the paint asked for draws nothing, and the frame comes
+        // once drawing is on again, with no other request.
+        auto drawingOn = qScopeGuard([] { ViewDrawingEnabled = true; });
+        ViewDrawingEnabled = false;
+        before = scene->framesDrawn;
+        scene->Redraw(false);
+        EXPECT_EQ(framesAfterTicks(50), before);
+        ViewDrawingEnabled = true;
+        EXPECT_TRUE(drawsAfter(before)) << "the refused frame";
+        EXPECT_TRUE(rests());
+    }
+
+    // The rendering thickness typed into the piece's property page.
+    Pattern* piece = cloth->patterns[0];
+    Library::DeselectAll();
+    piece->Select();
+    main->ShowPropertyPageFor(piece);
+    using Decimal = VLDoubleSpinboxT<Pattern, float>;
+    Decimal* thickness = nullptr;
+    for (QWidget* child : main->findChildren<QWidget*>())
+        if (auto* control = dynamic_cast<Decimal*>(child);
+            control != nullptr && control->label->text() == QStringLiteral("Thickness - Rendering (mm)"))
+            thickness = control;
+    ASSERT_NE(thickness, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thickness->doubleSpinBox->isVisible(); }));
+    EXPECT_TRUE(rests());
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    before = scene->framesDrawn;
+    QTest::mouseClick(thickness->doubleSpinBox, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thickness->doubleSpinBox->hasFocus(); }));
+    QTest::keyClick(thickness->doubleSpinBox, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(thickness->doubleSpinBox, QStringLiteral("4"));
+    QTest::keyClick(thickness->doubleSpinBox, Qt::Key_Return);
+    EXPECT_FLOAT_EQ(piece->VisualThickness, 4.f);
+    EXPECT_TRUE(drawsAfter(before)) << "property change";
+    EXPECT_TRUE(rests());
+    // A click anywhere may change the scene without asking for a frame (a menu command, a dialog's
+    // button): the window draws once after it.
+    before = scene->framesDrawn;
+    QTest::mouseClick(thickness->label, Qt::LeftButton);
+    EXPECT_TRUE(drawsAfter(before)) << "a click elsewhere";
+    EXPECT_TRUE(rests());
+    {
+        // The drawn frame shows the garment in its fabric's blue.
+        const QPoint at = widget->mapTo(main.get(), QPoint(0, 0));
+        const QImage shot = main->screen()
+                                ->grabWindow(main->winId(), at.x(), at.y(), widget->width(), widget->height())
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+        SaveImage(shot, QStringLiteral("view3d_window_at_rest"));
+        ASSERT_EQ(shot.size(), widget->size());
+        EXPECT_GT(DistinctColours(shot, shot.rect()), 3);
+        int blue = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c(shot.pixel(x, y));
+                blue += c.blue() > c.red() + 80 && c.blue() > c.green() + 40 ? 1 : 0;
+            }
+        EXPECT_GT(blue, shot.width() * shot.height() / 50);
+    }
+
+    // A camera drag with the program's own tool: the right button rotates.
+    AVPreset& preset = AVPreset::Program();
+    const AVPreset savedPreset = preset;
+    auto presetBack = qScopeGuard([&] { preset = savedPreset; });
+    preset.rotationMouse = ViewInputState::RightButton;
+    scene->currentTool.reset();
+    scene->SetTool(0);
+    ASSERT_NE(scene->currentTool, nullptr);
+    Camera* camera = scene->GetCurrentCamera();
+    const Matrix4 placement = camera->local;
+    before = scene->framesDrawn;
+    QTest::mousePress(widget, Qt::RightButton, Qt::NoModifier, QPoint(200, 150));
+    for (int x = 210; x <= 290; x += 20)
+        SendMove(QPoint(x, 160), Qt::RightButton);
+    QTest::mouseRelease(widget, Qt::RightButton, Qt::NoModifier, QPoint(290, 160));
+    EXPECT_FALSE(std::equal(std::begin(placement.m), std::end(placement.m), std::begin(camera->local.m)))
+        << "the camera turned";
+    EXPECT_TRUE(drawsAfter(before)) << "camera drag";
+    tool = new RecordingTool();
+    scene->currentTool.reset(tool);
+    counter = tool;
+    EXPECT_TRUE(rests());
+
+    // The simulation draws every step; switched off, the window rests.
+    before = scene->framesDrawn;
+    main->ui.action_SimStop->setChecked(true);
+    scene->OnPlaySimulationAndAnimation();
+    ASSERT_TRUE(Library::GetClothController() != nullptr && Library::GetClothController()->IsActive());
+    EXPECT_TRUE(RunEventsUntil([&] { return scene->framesDrawn >= before + 10; })) << "simulation";
+    main->ui.action_SimStop->setChecked(false);
+    scene->OnPlaySimulationAndAnimation();
+    EXPECT_TRUE(rests());
+}
+
+// Escape while a piece is dragged in the 3D window ends the drag through the main window: the piece
+// stays where it was when the key came, the rest of the drag moves nothing, and the release records
+// no move.
+TEST_F(View3DWindowTest, EscapeEndsTheDragOfAPiece)
+{
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    ASSERT_EQ(scene->mainFrame, static_cast<MainFrameBase*>(main.get()));
+    // The program's own tool: picking and dragging with the gizmo.
+    MatMesh::currentToolId = 5;
+    scene->SetTool(0);
+    tool = nullptr;
+    PatternEditor* editor = GetWiredPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    Pattern* piece = cloth->patterns[0];
+    const vec3 start = piece->GetMeshCentre3D();
+    const vec2 screen = scene->GetCurrentCamera()->WorldToScreen(start);
+    const QPoint at(int(screen.x), widget->height() - 1 - int(screen.y));
+    ASSERT_TRUE(widget->rect().contains(at));
+
+    widget->setFocus();
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_TRUE(piece->IsSelected()) << "the press picks the piece";
+    const int records = editor->GetUndoRecordCount();
+    for (int dx = 10; dx <= 40; dx += 10)
+        SendMove(at + QPoint(dx, 0), Qt::LeftButton);
+    const vec3 dragged = piece->GetMeshCentre3D();
+    ASSERT_GT(Length(dragged - start), 10.f) << "the drag moves the piece";
+
+    QTest::keyClick(widget, Qt::Key_Escape);
+    for (int dx = 50; dx <= 80; dx += 10)
+        SendMove(at + QPoint(dx, 0), Qt::LeftButton);
+    EXPECT_LT(Length(piece->GetMeshCentre3D() - dragged), 1e-3f) << "the rest of the drag moves nothing";
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at + QPoint(80, 0));
+    EXPECT_EQ(editor->GetUndoRecordCount(), records) << "no move recorded at the release";
+    EXPECT_EQ(scene->buttonsPressed, (std::array<bool, 4>{}));
+    // The window shows the pieces where the drag left them.
+    scene->frameDrawn = false;
+    scene->Redraw(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scene->frameDrawn; }));
+    QCoreApplication::processEvents();
+    const QPoint corner = widget->mapTo(main.get(), QPoint(0, 0));
+    const QImage shot = main->screen()
+                            ->grabWindow(main->winId(), corner.x(), corner.y(), widget->width(), widget->height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    SaveImage(shot, QStringLiteral("view3d_escape_ends_the_drag"));
+    EXPECT_GT(DistinctColours(shot, shot.rect()), 8);
+}
+
+// In sketch mode Escape in the 3D window steps the current sketch page back through the main
+// window: from waiting for its paste to selecting, and in any other mode it lets go of the item it
+// picked, keeping its mode.
+TEST_F(View3DWindowTest, EscapeInSketchModeStepsTheSketchPageBack)
+{
+    main->OnChangeToSketchMode(false);
+    ASSERT_EQ(PlayMode(), PlayModeSketch);
+    auto* sketch = static_cast<SketchEditor*>(
+        Library::AddSketchEditor(std::make_unique<SketchEditor>(scene->GetCurrentCamera(), EditMode::PastePlacement)));
+    Library::SetCurrentSketchEditor(sketch);
+    ASSERT_EQ(Library::GetCurrent2DEditor(), sketch);
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_Escape);
+    EXPECT_EQ(sketch->editMode, EditMode::SketchSelect);
+
+    Shape2D line;
+    sketch->editMode = EditMode::SketchLine;
+    sketch->pickedItem = &line;
+    QTest::keyClick(widget, Qt::Key_Escape);
+    EXPECT_EQ(sketch->pickedItem, nullptr);
+    EXPECT_EQ(sketch->editMode, EditMode::SketchLine);
+    Library::ClearSketches();
+    main->OnChangeToSimulationMode(false);
 }
 
 TEST_F(View3DWindowTest, TheClothSwitchesBetweenThinAndThickDisplay)

@@ -3,6 +3,7 @@
 #include "engine/avatar/animation/Animation.h"
 #include "engine/avatar/animation/TransformerAnimation.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,22 @@ public:
                              int zAxis, bool flipX, bool flipY, bool flipZ,
                              const std::map<QString, Transformer3D*>& nodes);
     ~ArticulatedBodyAnimation() override = default;
+
+    // A node's local transform at rest: the avatar's rest skeleton's, or its present one.
+    using RestLocal = std::function<Matrix4(const Transformer3D&)>;
+    // Refits the keys of a motion-capture motion made from motion with the same scale, axes and
+    // flips onto the rest pose of the skeleton its channels drive, so that a skin bound to that
+    // pose follows without being distorted: a capture's joints all stand aligned with its axes at
+    // rest, a model's joints turned by their bones. Each driven joint turns away from its own rest
+    // orientation as the capture's joint turns from the capture's rest (all rotations 0), in the
+    // frame of the node the highest driven joint hangs from (its scale left out, the capture's
+    // axes picked and flipped by the settings); the highest driven joint and the joints with
+    // position channels stand where the capture puts them in that frame, lengths times scale,
+    // every other joint keeps its rest offset from its parent, so bones keep their length.
+    // Where the skeleton is the capture's own (joints at its offsets, not turned), the keys stay
+    // as they are.
+    void FitToRestPose(const BvhMotion& motion, float scale, int xAxis, int yAxis, int zAxis, bool flipX, bool flipY,
+                       bool flipZ, const RestLocal& restLocal);
 
     // Takes the channels over, then recomputes the time range.
     void AddTransformerAnimations(std::vector<std::unique_ptr<TransformerAnimation>> channels);

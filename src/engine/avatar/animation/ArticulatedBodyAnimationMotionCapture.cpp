@@ -3,6 +3,11 @@
 
 #include "engine/core/math/RotationMatrix.h"
 #include "engine/scene/BvhMotion.h"
+#include "engine/scene/Transformer3D.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
 
 namespace Velira {
 
@@ -53,6 +58,77 @@ void FrameTransform(const BvhMotion& motion, const BvhJoint& joint, int64_t k, M
     }
 }
 
+// The rotation part of a transform, and a transform of a rotation part and a place.
+Matrix4 TurnOf(const Matrix4& m)
+{
+    Matrix4 turn = m;
+    turn.SetColumn(3, vec3());
+    return turn;
+}
+
+Matrix4 Placed(const Matrix4& linear, const vec3& place)
+{
+    Matrix4 m = TurnOf(linear);
+    m.SetColumn(3, place);
+    return m;
+}
+
+// The rotation of a frame with its scale (and any shear) left out: its axes made unit and
+// upright to each other in their order.
+Matrix4 Orthonormal(const Matrix4& frame)
+{
+    vec3 x = frame.GetColumn(0);
+    vec3 y = frame.GetColumn(1);
+    x = x * (1.0f / std::max(Length(x), 1e-20f));
+    y = y - x * Dot(x, y);
+    y = y * (1.0f / std::max(Length(y), 1e-20f));
+    vec3 z = Cross(x, y);
+    // A mirrored frame stays mirrored.
+    if (Dot(z, frame.GetColumn(2)) < 0.0f)
+        z = z * -1.0f;
+    Matrix4 turn;
+    turn.SetColumn(0, x);
+    turn.SetColumn(1, y);
+    turn.SetColumn(2, z);
+    return turn;
+}
+
+// Every frame of a capture in its own axes: per joint its turn from the capture's rest and its
+// place, both relative to the capture's origin.
+struct CapturedPose
+{
+    std::vector<Matrix4> turns;
+    std::vector<vec3> places;
+};
+
+void CaptureFrame(const BvhMotion& motion, int64_t k, CapturedPose& pose)
+{
+    pose.turns.resize(motion.joints.size());
+    pose.places.resize(motion.joints.size());
+    for (const std::unique_ptr<BvhJoint>& joint : motion.joints) {
+        Matrix4 turn;
+        double t[3];
+        FrameTransform(motion, *joint, k, turn, t);
+        const vec3 offset(static_cast<float>(t[0]), static_cast<float>(t[1]), static_cast<float>(t[2]));
+        const auto j = static_cast<size_t>(joint->index);
+        if (joint->parent == nullptr) {
+            pose.turns[j] = TurnOf(turn);
+            pose.places[j] = offset;
+            continue;
+        }
+        const auto p = static_cast<size_t>(joint->parent->index);
+        pose.turns[j] = pose.turns[p] * TurnOf(turn);
+        pose.places[j] = pose.places[p] + pose.turns[p].TransformVector(offset);
+    }
+}
+
+bool HasPositionChannels(const BvhJoint& joint)
+{
+    return joint.channels.size() == kMatrixChannels ||
+           std::any_of(joint.channels.begin(), joint.channels.end(),
+                       [](const BvhChannel* channel) { return channel->type >= 3 && channel->type <= 5; });
+}
+
 } // namespace motion_capture
 
 TransformerAnimation::TransformerAnimation(const BvhMotion& motion, const BvhJoint& joint, float scale, int axisX,
@@ -96,6 +172,99 @@ ArticulatedBodyAnimation::ArticulatedBodyAnimation(const QString& animationName,
     for (const std::unique_ptr<BvhJoint>& joint : motion.joints)
         channels.push_back(std::make_unique<TransformerAnimation>(motion, *joint, scale, xAxis, yAxis, zAxis, flipX,
                                                                   flipY, flipZ, nodes));
+}
+
+void ArticulatedBodyAnimation::FitToRestPose(const BvhMotion& motion, float scale, int xAxis, int yAxis, int zAxis,
+                                             bool flipX, bool flipY, bool flipZ, const RestLocal& restLocal)
+{
+    namespace D = motion_capture;
+    // The channels stand in the capture's joint order; each one's joint and target.
+    if (channels.size() != motion.joints.size())
+        return;
+    std::map<const Transformer3D*, const BvhJoint*> driven;
+    const Transformer3D* highest = nullptr;
+    for (size_t j = 0; j < channels.size(); ++j) {
+        const Transformer3D* target = channels[j]->target;
+        if (target == nullptr || channels[j]->keys.size() != static_cast<size_t>(motion.frameCount))
+            continue;
+        driven[target] = motion.joints[j].get();
+        if (highest == nullptr)
+            highest = target;
+    }
+    if (highest == nullptr)
+        return;
+    const auto parentOf = [](const Transformer3D& node) { return dynamic_cast<const Transformer3D*>(node.parent); };
+
+    // The rest pose of the nodes above and among the driven joints, found from the rest
+    // transforms down from the top of the tree.
+    std::map<const Transformer3D*, Matrix4> rest;
+    const std::function<Matrix4(const Transformer3D*)> restWorld = [&](const Transformer3D* node) -> Matrix4 {
+        if (node == nullptr)
+            return Matrix4();
+        if (const auto found = rest.find(node); found != rest.end())
+            return found->second;
+        const Matrix4 world = restWorld(parentOf(*node)) * restLocal(*node);
+        rest.emplace(node, world);
+        return world;
+    };
+
+    // The capture's axes in the frame of the node the highest driven joint hangs from.
+    const Matrix4 frame = restWorld(parentOf(*highest));
+    const Matrix4 frameTurn = D::Orthonormal(frame);
+    const vec3 origin = frame.GetTranslation();
+    const int axes[3] = {D::SourceAxis(xAxis, 0), D::SourceAxis(yAxis, 1), D::SourceAxis(zAxis, 2)};
+    const float signs[3] = {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f, flipZ ? -1.0f : 1.0f};
+    Matrix4 pick;
+    for (int i = 0; i < 3; ++i) {
+        pick.SetColumn(i, vec3());
+    }
+    for (int i = 0; i < 3; ++i)
+        pick(i, axes[i]) = signs[i];
+    // A permutation with flips: its inverse is its transpose.
+    Matrix4 unpick;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            unpick(r, c) = pick(c, r);
+    const Matrix4 toWorld = frameTurn * pick;
+    const Matrix4 fromWorld = unpick * Matrix4RigidInverse(frameTurn);
+
+    D::CapturedPose pose;
+    std::map<const Transformer3D*, Matrix4> posed;
+    std::function<Matrix4(const Transformer3D*)> posedWorld = [&](const Transformer3D* node) -> Matrix4 {
+        if (node == nullptr)
+            return Matrix4();
+        if (const auto found = posed.find(node); found != posed.end())
+            return found->second;
+        const Transformer3D* parent = parentOf(*node);
+        Matrix4 world;
+        const auto drivenBy = driven.find(node);
+        if (drivenBy == driven.end()) {
+            world = posedWorld(parent) * restLocal(*node);
+        } else {
+            const BvhJoint& joint = *drivenBy->second;
+            const auto j = static_cast<size_t>(joint.index);
+            const Matrix4 turn = toWorld * pose.turns[j] * fromWorld;
+            const vec3 place = node == highest || D::HasPositionChannels(joint)
+                                   ? origin + toWorld.TransformVector(pose.places[j] * scale)
+                                   : posedWorld(parent).TransformPoint(restLocal(*node).GetTranslation());
+            world = D::Placed(turn * restWorld(node), place);
+        }
+        posed.emplace(node, world);
+        return world;
+    };
+
+    for (int64_t k = 0; k < motion.frameCount; ++k) {
+        D::CaptureFrame(motion, k, pose);
+        posed.clear();
+        for (size_t j = 0; j < channels.size(); ++j) {
+            const Transformer3D* target = channels[j]->target;
+            if (target == nullptr || driven.at(target) != motion.joints[j].get() ||
+                channels[j]->keys.size() != static_cast<size_t>(motion.frameCount))
+                continue;
+            channels[j]->keys[static_cast<size_t>(k)].matrix =
+                Matrix4Inverse(posedWorld(parentOf(*target))) * posedWorld(target);
+        }
+    }
 }
 
 } // namespace Velira

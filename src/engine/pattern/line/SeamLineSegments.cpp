@@ -1,4 +1,5 @@
 #include "engine/core/Assert.h"
+#include "engine/pattern/line/LineList.h"
 #include "engine/pattern/line/SeamLine.h"
 #include "engine/pattern/line/Segment.h"
 #include "engine/pattern/line/SegmentSetList.h"
@@ -11,13 +12,28 @@ namespace Velira {
 
 namespace detail_seamlinesegments {
 
-// A distance along a closed outline taken into 0..1.
+// Outline positions of one place reached along different ways: a seam line placed on a segment
+// keeps its ends as positions on its lines, and turning them back into outline positions may land a
+// float step or two beside the segment's own. A few steps of the 0..1 range are far below the length
+// of any segment.
+constexpr float kSamePlace = 1e-6f;
+
+// A distance along a closed outline taken into 0..1; a step short of the start is the start itself,
+// not a whole turn.
 float Wrapped(float d)
 {
+    if (d < 0.f && d > -kSamePlace)
+        return 0.f;
     if (d < 0.f)
         d += 1.f;
     vlAssert(d >= 0.f && d <= 1.f, __FILE__, __LINE__);
     return d;
+}
+
+// The distance between two outline positions, the short way round a closed outline.
+float OutlineGap(const LineList& lines, float a, float b)
+{
+    return std::fabs(lines.ParameterDifference(a, b));
 }
 
 // The chord length between two entries, over their roots.
@@ -42,22 +58,38 @@ std::vector<Segment*> SeamLine::FindCoveredSegments(bool useCached) const
         first = isForward ? m_SegmentOutlineStart : m_SegmentOutlineEnd;
     else
         first = isForward ? startLine->ToOutlineParameter(startPosition) : endLine->ToOutlineParameter(endPosition);
+    const LineList& lines = shape->m_LineList;
+    // The segment that starts where the line starts: the first at that very position, else the
+    // nearest within a few float steps of it.
     std::size_t from = ring.size();
+    float nearest = kSamePlace;
     for (std::size_t i = 0; i < ring.size(); ++i) {
         const float start = useCached ? ring[i]->GetFirstPosition() : ring[i]->start;
         if (start == first) {
             from = i;
             break;
         }
+        const float gap = OutlineGap(lines, start, first);
+        if (gap <= nearest) {
+            if (from == ring.size() || gap < nearest)
+                from = i;
+            nearest = gap;
+        }
     }
     if (!vlAssert(from < ring.size(), __FILE__, __LINE__))
         return covered;
+    const float lineStart = ToOutlineParameter(0.f, useCached);
+    const float lineEnd = ToOutlineParameter(1.f, useCached);
+    // A segment end counts as inside when it lies within the line or at one of its ends.
+    const auto inside = [&](float x) {
+        return ContainsOutlinePosition(x, true, useCached) || OutlineGap(lines, x, lineStart) <= kSamePlace ||
+               OutlineGap(lines, x, lineEnd) <= kSamePlace;
+    };
     for (std::size_t k = 0; k < ring.size(); ++k) {
         Segment* segment = ring[(from + k) % ring.size()];
         const float s = useCached ? segment->GetFirstPosition() : segment->start;
         const float e = useCached ? segment->GetLastPosition() : segment->end;
-        if (!ContainsOutlinePosition(s, true, useCached) || !ContainsOutlinePosition(e, true, useCached) ||
-            !ContainsOutlinePosition((s + e) / 2.f, true, useCached))
+        if (!inside(s) || !inside(e) || !ContainsOutlinePosition((s + e) / 2.f, true, useCached))
             continue;
         if (isForward)
             covered.push_back(segment);

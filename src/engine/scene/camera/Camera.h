@@ -108,12 +108,13 @@ public:
     int EndPickSelection();
 
     // Camera projection (".cmp") and transformation (".cmt") files. A file that cannot be written,
-    // opened or understood is passed over without a message and leaves the camera as it was.
+    // opened or understood is passed over without a message and leaves the camera as it was; the
+    // loads then answer false.
     void SaveProjection(const QString& path) const;
     // Also applies the projection read to the current OpenGL context.
-    void LoadProjection(const QString& path);
+    bool LoadProjection(const QString& path);
     void SaveTransformation(const QString& path) const;
-    void LoadTransformation(const QString& path);
+    bool LoadTransformation(const QString& path);
 
     std::int32_t projectionMode = Perspective;
     std::int32_t keepExtent = 1;

@@ -157,13 +157,14 @@ void Camera::SaveProjection(const QString& path) const
     Report("Complete", 100);
 }
 
-void Camera::LoadProjection(const QString& path)
+bool Camera::LoadProjection(const QString& path)
 {
     using namespace CameraFilesDetail;
     Report("Loading Camera Projection", 10);
     CameraProjectionFile projection = CameraProjectionFile::FromCamera(*this);
     const std::optional<QByteArray> text = ReadCameraFile(path);
-    if (text && ReadCameraProjection(*text, projection)) {
+    const bool read = text && ReadCameraProjection(*text, projection);
+    if (read) {
         projectionMode = projection.mode;
         Report("Loading Camera Projection", 30);
         if (projectionMode == Perspective || projectionMode == OffCentreFrustum) {
@@ -187,6 +188,7 @@ void Camera::LoadProjection(const QString& path)
         }
     }
     Report("Complete", 100);
+    return read;
 }
 
 void Camera::SaveTransformation(const QString& path) const
@@ -199,13 +201,14 @@ void Camera::SaveTransformation(const QString& path) const
     Report("Complete", 100);
 }
 
-void Camera::LoadTransformation(const QString& path)
+bool Camera::LoadTransformation(const QString& path)
 {
     using namespace CameraFilesDetail;
     Report("Loading Camera Transformation", 10);
     CameraTransformationFile transformation;
     const std::optional<QByteArray> text = ReadCameraFile(path);
-    if (text && ReadCameraTransformation(*text, transformation)) {
+    const bool read = text && ReadCameraTransformation(*text, transformation);
+    if (read) {
         Report("Loading Camera Transformation", 30);
         Report("Loading Camera Transformation", 60);
         SetLocalTransform(transformation.type == 0 ? Matrix4RigidInverse(transformation.matrix)
@@ -213,6 +216,7 @@ void Camera::LoadTransformation(const QString& path)
         Report("Loading Camera Transformation", 90);
     }
     Report("Complete", 100);
+    return read;
 }
 
 } // namespace Velira

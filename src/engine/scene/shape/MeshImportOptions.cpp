@@ -12,13 +12,16 @@ bool MeshImportOptions::IsValid() const
     return std::all_of(axisSources.begin(), axisSources.end(), inRange) && std::isfinite(scale);
 }
 
-float MeshImportOptions::AutoScaleFactor(float extent)
+float MeshImportOptions::AutoScaleFactor(float extent, bool figureUnit)
 {
-    if (extent < 3.0f)
+    const double e = extent;
+    if (figureUnit && e <= 1.0)
+        return 2438.4f;
+    if (e <= 6.5616)
         return 1000.0f;
-    if (extent < 30.0f)
-        return 100.0f;
-    if (extent < 300.0f)
+    if (e <= 78.7401)
+        return 25.4f;
+    if (e <= 200.0)
         return 10.0f;
     return 1.0f;
 }
@@ -38,7 +41,7 @@ void MeshImportOptions::Apply(std::vector<float>& positions) const
             }
             extent = std::max(extent, high - low);
         }
-        factor = AutoScaleFactor(extent);
+        factor = AutoScaleFactor(extent, false);
     }
     for (std::size_t i = 0; i < count; ++i) {
         const std::array<float, 3> file{positions[3 * i], positions[3 * i + 1], positions[3 * i + 2]};

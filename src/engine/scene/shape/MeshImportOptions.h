@@ -21,11 +21,15 @@ struct MeshImportOptions
     // avatar and project files, so a reader checks them before indexing with them.
     bool IsValid() const;
 
-    // The factor auto-scale picks for a mesh whose largest extent along one axis is extent, in
-    // file units, taking the mesh for a body between one and three metres tall: an extent below 3
-    // is read as metres (factor 1000), below 30 as decimetres (100), below 300 as centimetres (10),
-    // anything larger as millimetres already (1).
-    static float AutoScaleFactor(float extent);
+    // The millimetres per unit auto-scale picks for a mesh whose largest extent along one axis is
+    // extent, in file units: with figureUnit a model of at most one unit is taken for a figure in
+    // the 8-foot unit of figure tools (2438.4), which OBJ files of such tools use; then one of up
+    // to 6.5616 units (two metres in feet) for metres (1000), one of up to 78.7401 (two metres in
+    // inches) for inches (25.4), one of up to 200 for centimetres (10), anything larger for
+    // millimetres already (1). Metres take the feet's range too: a scene of a few metres is far
+    // more common than a body measured in feet, and shown in feet it would be 3.28 times too
+    // large.
+    static float AutoScaleFactor(float extent, bool figureUnit);
 
     // Rewrites x, y, z triples in place: the axes are picked and inverted, then scaled. The options
     // must be valid.

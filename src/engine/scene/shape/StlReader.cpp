@@ -2,12 +2,16 @@
 
 #include "engine/core/Messages.h"
 #include "engine/core/VLProgressManager.h"
+#include "engine/core/math/CoordinateBound.h"
 #include "engine/scene/shape/MeshImportOptions.h"
 #include "engine/scene/shape/MeshTextWords.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 
+#include <algorithm>
+#include <array>
+#include <map>
 #include <string_view>
 
 namespace Velira {
@@ -64,6 +68,10 @@ bool StlReader::Parse(const QByteArray& bytes)
         out.push_back(value);
         return true;
     };
+    // Facets that meet share their corners' positions: a corner at exactly the coordinates of one
+    // met before takes that position (0 and -0 alike), so that the mesh is welded along its edges.
+    std::map<std::array<float, 3>, unsigned int> positionAt;
+    std::vector<float> corner;
     while (at < tokens.size()) {
         if (next() != "solid")
             return false;
@@ -75,9 +83,14 @@ bool StlReader::Parse(const QByteArray& bytes)
                 return false;
             unsigned int corners = 0;
             for (word = next(); word == "vertex"; word = next(), ++corners) {
-                if (!number(mesh.positions) || !number(mesh.positions) || !number(mesh.positions))
+                corner.clear();
+                if (!number(corner) || !number(corner) || !number(corner))
                     return false;
-                group.indices.push_back(mesh.GetPositionCount() - 1);
+                const auto [found, added] =
+                    positionAt.emplace(std::array<float, 3>{corner[0], corner[1], corner[2]}, mesh.GetPositionCount());
+                if (added)
+                    mesh.positions.insert(mesh.positions.end(), corner.begin(), corner.end());
+                group.indices.push_back(found->second);
             }
             if (corners < 3 || word != "endloop" || next() != "endfacet")
                 return false;
@@ -100,17 +113,31 @@ bool StlReader::Read(const QString& path, float scale, bool autoScale, int xSour
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
-    if (file.isOpen() && IsBinary(bytes)) {
+    // A file without a word in it is no binary file either: it holds nothing at all.
+    const bool blank =
+        MeshTextWords(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))).Next().empty() &&
+        !bytes.contains('\0');
+    if (file.isOpen() && !blank && IsBinary(bytes)) {
         binaryRefused = true;
         ShowMessageBox(Tr("Failed to load. Binary STL not supported - W14004"), 9);
         return false;
     }
-    if (!file.isOpen() || !options.IsValid() || !Parse(bytes)) {
+    if (!file.isOpen()) {
+        ShowMessage(Tr("Faild file open"));
+        return false;
+    }
+    if (!options.IsValid() || !Parse(bytes)) {
         mesh = StlMesh{};
         ShowMessage(Tr("Failed to load. Corrupted file."));
         return false;
     }
     options.Apply(mesh.positions);
+    // The file's numbers are bounded, but a scale can still carry them beyond any scene.
+    if (!std::all_of(mesh.positions.begin(), mesh.positions.end(), [](float v) { return IsWithinBound(v); })) {
+        mesh = StlMesh{};
+        ShowMessage(Tr("Failed to load. Corrupted file."));
+        return false;
+    }
     VLProgressManager::SetProgress(Tr("Loading STL"), 80);
     return true;
 }

@@ -7,6 +7,8 @@
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -136,4 +138,83 @@ TEST(MeshFileReaders, BinaryStlIsRecognisedAndRefused)
     EXPECT_FALSE(reader.binaryRefused);
     EXPECT_EQ(std::vector<float>(reader.mesh.positions.begin(), reader.mesh.positions.begin() + 6),
               (std::vector<float>{-0.0f, 0, 0, -10, 0, 0}));
+}
+
+// Facets that meet share the positions of their corners, so that a closed body has no open edge:
+// a cube of twelve facets has eight positions. Coordinates must be exactly equal (0 and -0 are);
+// ones a last bit apart stay two.
+TEST(MeshFileReaders, StlFacetsShareTheirCorners)
+{
+    const int corners[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+    const int quads[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
+    QByteArray cube = "solid cube\n";
+    for (const auto& quad : quads) {
+        for (const auto& triangle : {std::array<int, 3>{quad[0], quad[1], quad[2]}, {quad[0], quad[2], quad[3]}}) {
+            cube += "facet normal 0 0 0\nouter loop\n";
+            for (const int corner : triangle)
+                cube += QByteArray("vertex ") + QByteArray::number(corners[corner][0]) + " " +
+                        QByteArray::number(corners[corner][1]) + " " + QByteArray::number(corners[corner][2]) + "\n";
+            cube += "endloop\nendfacet\n";
+        }
+    }
+    cube += "endsolid cube\n";
+    StlReader reader;
+    ASSERT_TRUE(reader.Parse(cube));
+    EXPECT_EQ(reader.mesh.GetPositionCount(), 8u);
+    ASSERT_EQ(reader.mesh.groups.size(), 1u);
+    EXPECT_EQ(reader.mesh.groups[0].indices.size(), 36u);
+    // Every edge of the cube is one of exactly two facets.
+    std::map<std::pair<unsigned int, unsigned int>, int> facetsOfEdge;
+    const Indices& indices = reader.mesh.groups[0].indices;
+    for (std::size_t f = 0; f < indices.size(); f += 3)
+        for (std::size_t k = 0; k < 3; ++k) {
+            const unsigned int a = indices[f + k];
+            const unsigned int b = indices[f + (k + 1) % 3];
+            ++facetsOfEdge[{std::min(a, b), std::max(a, b)}];
+        }
+    EXPECT_EQ(facetsOfEdge.size(), 18u);
+    for (const auto& [edge, facets] : facetsOfEdge)
+        EXPECT_EQ(facets, 2) << edge.first << "-" << edge.second;
+
+    ASSERT_TRUE(reader.Parse("solid s\nfacet normal 0 0 1 outer loop vertex 0 0 0 vertex 1 0 0 vertex 0 1 0 endloop "
+                             "endfacet\nfacet normal 0 0 1 outer loop vertex -0 0 0 vertex 0 1 0 vertex 1 1 0 endloop "
+                             "endfacet\nfacet normal 0 0 1 outer loop vertex 1.0000001 0 0 vertex 1 1 0 vertex 0 1 0 "
+                             "endloop endfacet\nendsolid s\n"));
+    EXPECT_EQ(reader.mesh.GetPositionCount(), 5u);
+    EXPECT_EQ(reader.mesh.groups[0].indices, (Indices{0, 1, 2, 0, 2, 3, 4, 3, 2}));
+}
+
+// Each refusal of the reader names its reason: a file with nothing in it is no binary file, a scale
+// that carries the file's numbers beyond any scene makes them as unusable as the numbers themselves
+// would be, and a file that is not there is one that cannot be opened.
+TEST(MeshFileReaders, StlRefusalsNameTheirReason)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("part.stl");
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        float scale;
+        const char* shown;
+    } cases[] = {
+        {"an empty file", "", 1.0f, "Failed to load. Corrupted file."},
+        {"only blanks", " \n\t\r\n", 1.0f, "Failed to load. Corrupted file."},
+        {"a scale beyond any scene", kTwoSolidsStl, 1e8f, "Failed to load. Corrupted file."},
+        {"zero bytes", QByteArray(120, '\0'), 1.0f, "Failed to load. Binary STL not supported - W14004"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(path, c.bytes);
+        VeliraTest::RecordingMessageBoxService boxes;
+        StlReader reader;
+        EXPECT_FALSE(reader.Read(path, c.scale, false, 0, 1, 2, false, false, false));
+        EXPECT_EQ(ShownTexts(boxes), std::vector<QString>{QString::fromLatin1(c.shown)});
+        EXPECT_EQ(reader.mesh.GetPositionCount(), 0u);
+    }
+    VeliraTest::RecordingMessageBoxService boxes;
+    StlReader reader;
+    EXPECT_FALSE(reader.Read(dir.filePath("absent.stl"), 1.0f, false, 0, 1, 2, false, false, false));
+    EXPECT_EQ(ShownTexts(boxes), std::vector<QString>{"Faild file open"});
 }

@@ -6,6 +6,7 @@
 #include "ui/startup/UnattendedMode.h"
 
 #include "StartUpTestSupport.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Messages.h"
 #include "engine/core/VersionInfo.h"
 #include "support/WidgetShots.h"
@@ -288,4 +289,61 @@ TEST(DialogMessageBox, Screenshot)
         EXPECT_TRUE(image.rect().contains(area)) << text;
         EXPECT_GT(DistinctColours(image, area), 4) << text;
     }
+}
+
+// A failed consistency check as the program shows it: one fatal box, however often the check fails
+// again from the box's own event loop (as a redraw does); CANCEL lets the program go on and the
+// same check failing later shows no box, while another check still does; "Report and Quit" asks
+// the program to end.
+TEST(DialogMessageBox, AFailedCheckShowsOneFatalBoxAndCancelGoesOn)
+{
+    struct Service : DialogMessageBoxService
+    {
+        void RequestProgramEnd() override { ++ends; }
+        int ends = 0;
+    } service;
+    MessageBoxService* previous = InstallMessageBoxService(&service);
+    // Answers every fatal box that shows with the button of the plan's next entry; a failed check
+    // inside the open box counts the boxes then visible.
+    QStringList plan;
+    int boxes = 0;
+    int mostOpenAtOnce = 0;
+    QTimer watcher;
+    watcher.setInterval(10);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<DialogMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible() || box->property("answered").toBool())
+            return;
+        box->setProperty("answered", true);
+        ++boxes;
+        EXPECT_EQ(Title(*box).left(5), QStringLiteral("Error"));
+        // The check fails again while its box is open.
+        vlAssert(false, "redraw.cpp", 7);
+        int open = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            open += qobject_cast<DialogMessageBox*>(widget) != nullptr && widget->isVisible() ? 1 : 0;
+        mostOpenAtOnce = std::max(mostOpenAtOnce, open);
+        const QString answer = plan.isEmpty() ? QStringLiteral("CANCEL") : plan.takeFirst();
+        QTest::mouseClick(ButtonOf(*box, answer), Qt::LeftButton);
+    });
+    watcher.start();
+
+    plan = {QStringLiteral("CANCEL")};
+    EXPECT_FALSE(vlAssert(false, "drawing.cpp", 42));
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(mostOpenAtOnce, 1) << "no box on top of the box";
+    EXPECT_EQ(service.ends, 0) << "CANCEL goes on";
+
+    EXPECT_FALSE(vlAssert(false, "drawing.cpp", 42));
+    QTest::qWait(50);
+    EXPECT_EQ(boxes, 1) << "the dismissed check fails quietly";
+
+    plan = {QStringLiteral("Report and Quit")};
+    EXPECT_FALSE(vlAssert(false, "drawing.cpp", 43));
+    EXPECT_EQ(boxes, 2);
+    EXPECT_EQ(service.ends, 1);
+    EXPECT_TRUE(vlAssert(true, "drawing.cpp", 44));
+    EXPECT_EQ(boxes, 2);
+    watcher.stop();
+    InstallMessageBoxService(previous);
 }

@@ -90,6 +90,8 @@ struct StartUp
             VLSingleApplication::MainWindow() = nullptr;
             delete object;
         }
+        // What the program does as it quits: the library start-up filled lets go of its lists.
+        VLSingleApplication::ReleaseAtQuit();
     }
     Arguments arguments;
     QPointer<InitializeApplication> object;

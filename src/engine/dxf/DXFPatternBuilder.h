@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/math/Vector.h"
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace Velira {
+
+class DXFBlock;
+class DXFLoader;
+class DXFPiece;
+class Pattern;
+
+// The pattern pieces of a DXF import, made from the pieces the loader resolved: each piece's sample
+// block becomes a pattern with its outline (corners, curve points and the positions of every size),
+// its internal lines as internal shapes and the base lines of a flat file as drawn lines, its
+// notches on the outline, its drill holes as marker circles, its annotations as notes, and its
+// name, category, quantity and grain direction. A piece whose outline cannot be built, or would not
+// pass the checks meshing needs, is left out and named with its reason, so that one bad piece
+// neither stops the import nor goes missing unseen. GUI thread.
+class DXFPatternBuilder
+{
+public:
+    struct Built
+    {
+        std::unique_ptr<Pattern> pattern;
+        // Where the file's INSERT placed the piece's block.
+        vec2 insertPosition;
+    };
+
+    // Builds the patterns of every piece of the loader (after DXFLoader::ResolveSizes).
+    explicit DXFPatternBuilder(const DXFLoader& loader);
+    ~DXFPatternBuilder();
+    DXFPatternBuilder(const DXFPatternBuilder&) = delete;
+    DXFPatternBuilder& operator=(const DXFPatternBuilder&) = delete;
+
+    // The patterns made, in piece order; the caller takes them.
+    std::vector<Built>& GetPatterns() { return built; }
+    // The pieces, sizes and lines left out, each with its reason (the loader's included).
+    const QStringList& GetLeftOut() const { return leftOut; }
+    // The message naming what was left out; empty when everything came in.
+    QString LeftOutMessage() const;
+
+    // The pattern of one block, or none with the reason why not.
+    static std::unique_ptr<Pattern> BuildPattern(const DXFPiece& piece, const DXFBlock& block, QString& reason);
+
+private:
+    std::vector<Built> built;
+    QStringList leftOut;
+};
+
+} // namespace Velira

@@ -1,0 +1,31 @@
+#include "ui/startup/ProgramStart.h"
+
+#include "engine/core/MessageBoxService.h"
+#include "engine/core/VersionInfo.h"
+#include "engine/core/util/LanguageSetting.h"
+#include "engine/core/util/ProgramFolders.h"
+#include "engine/wiring/EngineWiring.h"
+#include "ui/startup/Translators.h"
+
+#include <QtCore/QCoreApplication>
+
+namespace Velira {
+
+ProgramStart::ProgramStart(int argc, char** argv, LocalPeer& peer)
+{
+    QCoreApplication::addLibraryPath(GetProgramFolderPath() + QStringLiteral("plugins"));
+    InstallTranslators(ReadLanguageSetting(QLatin1String(ProgramVersion::ProductFullName)),
+                       GetProgramFolderPath() + QStringLiteral("Language"), interfaceTexts, engineTexts);
+    WireEngine();
+    previousMessageBoxes = InstallMessageBoxService(&messageBoxes);
+    splash = new SplashWidget(argc, argv, peer);
+    splash->show();
+}
+
+ProgramStart::~ProgramStart()
+{
+    InstallMessageBoxService(previousMessageBoxes);
+    delete splash;
+}
+
+} // namespace Velira

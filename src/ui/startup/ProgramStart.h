@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ui/startup/DialogMessageBox.h"
+#include "ui/startup/SplashWidget.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QTranslator>
+
+namespace Velira {
+
+class LocalPeer;
+class MessageBoxService;
+
+// What the program sets up once its application object exists and before the event loop runs: the
+// plug-in folder, the translators of the stored language, the engine as the program wires it, the
+// program's message boxes and the splash, which hands over to the start-up object. Lives while the
+// event loop runs; at its end the message boxes go back to the service there was before.
+class ProgramStart
+{
+public:
+    // argv stays valid while this object lives: the splash reads the command line from it later.
+    ProgramStart(int argc, char** argv, LocalPeer& peer);
+    ~ProgramStart();
+    ProgramStart(const ProgramStart&) = delete;
+    ProgramStart& operator=(const ProgramStart&) = delete;
+
+    // Null once the splash has closed.
+    SplashWidget* GetSplash() const { return splash; }
+
+private:
+    QTranslator interfaceTexts;
+    QTranslator engineTexts;
+    DialogMessageBoxService messageBoxes;
+    MessageBoxService* previousMessageBoxes = nullptr;
+    QPointer<SplashWidget> splash; // deletes itself when the start-up is over
+};
+
+} // namespace Velira

@@ -1,0 +1,466 @@
+// DXF pattern files written by another pattern program, imported the way the File menu's DXF import
+// does it: into the pattern editor under a main window whose 3D view makes the cloth, so that the
+// seam rebuild and the synchronisation with the 3D side run as in the program. The files are a skirt
+// drafted for these tests and exported by Valentina in every layout and several releases
+// (tests/fixtures/dxf/make_skirt_fixtures.py; the draft is tests/fixtures/dxf/skirt/). Any internal
+// error box fails a test.
+#include "engine/cloth/ClothController.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/PatternImportOption.h"
+#include "engine/core/Services.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/pattern/line/DummyShape2D.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/Memo.h"
+#include "engine/view/View3DBase.h"
+
+#include "support/DxfText.h"
+#include "support/FileBytes.h"
+
+#include "PatternEditorTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Velira;
+using PatternEditorTest::GlobalPoints;
+
+namespace pattern_editor_dxf_import_test {
+
+// The main window as the import reaches it: the size list it is handed and the engine's own 3D view,
+// which makes the cloth when the editor synchronises.
+struct Frame : MainFrameBase
+{
+    View3DBase* GetView3D() override { return &view3D; }
+    bool RefreshSizeList(const QStringList& sizes, int) override
+    {
+        sizeLists << sizes.join(",");
+        return true;
+    }
+    View3DBase view3D;
+    QStringList sizeLists;
+};
+
+struct DxfBoard : PatternEditorTest::EditorBoard
+{
+    ~DxfBoard()
+    {
+        editor.RemoveGarmentUndoRecords();
+        Library::RemoveClothController(Library::GetClothController());
+    }
+    void Load(const QString& path, bool merge = false)
+    {
+        PatternImportOption option;
+        option.sourceFormat = PatternImportOption::Dxf;
+        option.sourcePath = path;
+        option.addToScene = merge;
+        editor.LoadPatterns(nullptr, 265, option, false, true);
+    }
+    QString Write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(VeliraTest::WriteAll(path, bytes));
+        return path;
+    }
+    Pattern* Find(const QString& name) const
+    {
+        for (Pattern* pattern : editor.patterns) {
+            if (pattern->name == name)
+                return pattern;
+        }
+        return nullptr;
+    }
+    QStringList Messages() const
+    {
+        QStringList texts;
+        for (const auto& shown : messages.shown)
+            texts << shown.request.text;
+        return texts;
+    }
+
+    Frame frame;
+    ScopedService<MainFrameBase> frameSlot{&frame};
+    QTemporaryDir folder;
+};
+
+QString DxfFixture(const char* name)
+{
+    return QStringLiteral("tests/fixtures/dxf/") + QString::fromLatin1(name);
+}
+
+QByteArray DxfFixtureBytes(const char* name)
+{
+    QFile file(DxfFixture(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+}
+
+// The skirt's measures (cm) in each size, as the measurement files S.vit and M.vit give them.
+struct Size
+{
+    const char* name;
+    float waist;
+    float hip;
+    float hipDepth;
+    float length;
+};
+constexpr Size kS{"S", 68.f, 94.f, 20.f, 56.f};
+constexpr Size kM{"M", 76.f, 102.f, 21.f, 58.f};
+
+// The extent along x (axis 0) or y (axis 1) of the points.
+float Extent(const std::vector<vec2>& points, int axis)
+{
+    const auto value = [axis](const vec2& p) { return axis == 0 ? p.x : p.y; };
+    const auto [low, high] = std::minmax_element(points.begin(), points.end(),
+                                                 [&](const vec2& a, const vec2& b) { return value(a) < value(b); });
+    return value(*high) - value(*low);
+}
+
+// The length of the straight stretch of the outline that lies along its left side (the fold of the
+// front): the extent in y of the points within half a millimetre of the smallest x.
+float LeftEdgeLength(const std::vector<vec2>& points)
+{
+    const float left =
+        std::min_element(points.begin(), points.end(), [](const vec2& a, const vec2& b) { return a.x < b.x; })->x;
+    std::vector<vec2> onEdge;
+    std::copy_if(points.begin(), points.end(), std::back_inserter(onEdge),
+                 [left](const vec2& p) { return p.x < left + 0.5f; });
+    return Extent(onEdge, 1);
+}
+
+// The lengths of the straight horizontal stretches between consecutive points, of 100 mm or more.
+std::vector<float> HorizontalEdges(const std::vector<vec2>& points)
+{
+    std::vector<float> lengths;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const vec2& a = points[k];
+        const vec2& b = points[(k + 1) % points.size()];
+        if (std::fabs(a.y - b.y) < 0.5f && std::fabs(a.x - b.x) >= 100.f)
+            lengths.push_back(std::fabs(a.x - b.x));
+    }
+    return lengths;
+}
+
+bool HasLength(const std::vector<float>& lengths, float expected, float tolerance)
+{
+    return std::any_of(lengths.begin(), lengths.end(), [&](float l) { return std::fabs(l - expected) < tolerance; });
+}
+
+// The global places of the notches on the pattern's outline.
+std::vector<vec2> NotchPlaces(const Pattern& pattern)
+{
+    std::vector<vec2> places;
+    const Matrix3 global = pattern.GetGlobalMatrix();
+    for (const Line* line : pattern.m_LineList) {
+        for (const Notch& notch : line->m_Notches)
+            places.push_back(global.TransformPoint(line->GetPointAt(notch.position)));
+    }
+    return places;
+}
+
+std::vector<const DummyShape2D*> DrawnLines(const Pattern& pattern, qint32 kind)
+{
+    std::vector<const DummyShape2D*> lines;
+    for (const DummyShape2D* line : pattern.DummyShapes) {
+        if (line->dummyType == kind)
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+QStringList MemoTexts(const Pattern& pattern)
+{
+    QStringList texts;
+    for (const Memo* memo : pattern.Memos)
+        texts << memo->text;
+    return texts;
+}
+
+} // namespace pattern_editor_dxf_import_test
+
+using namespace pattern_editor_dxf_import_test;
+
+// Every release of the AAMA and ASTM layouts gives the three pieces as drafted: the front's fold and
+// the waistband in the drafted lengths with their seam allowances, the back's hem along its sew line,
+// the notches at the hip and on the waistband, the grain, the quantities, the texts and the drill
+// hole; one undo step, and the cloth made of the three.
+TEST(PatternEditorDxfImport, TheSkirtInEveryReleaseAndLayoutComesInAsDrafted)
+{
+    struct Case
+    {
+        const char* file;
+        Size size;
+        // ASTM files name the piece once more on their annotation layer.
+        bool astm;
+    };
+    const Case cases[] = {
+        {"skirt_S_aama_r10.dxf", kS, false},  {"skirt_M_aama_r12.dxf", kM, false}, {"skirt_S_aama_2000.dxf", kS, false},
+        {"skirt_M_aama_2013.dxf", kM, false}, {"skirt_M_astm_r10.dxf", kM, true},  {"skirt_S_astm_r12.dxf", kS, true},
+        {"skirt_S_astm_2013.dxf", kS, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        DxfBoard board;
+        board.Load(DxfFixture(c.file));
+        EXPECT_TRUE(board.messages.shown.empty()) << board.Messages().join(" | ").toStdString();
+        ASSERT_EQ(board.editor.patterns.size(), 3u);
+        Pattern* front = board.Find("Front");
+        Pattern* back = board.Find("Back");
+        Pattern* band = board.Find("Waistband");
+        ASSERT_TRUE(front != nullptr && back != nullptr && band != nullptr);
+        EXPECT_EQ(board.editor.m_SizeNames, QStringList{c.size.name});
+        EXPECT_EQ(board.editor.m_CurrentSize, 0);
+
+        // 1 cm of seam allowance everywhere but along the fold.
+        EXPECT_NEAR(LeftEdgeLength(GlobalPoints(*front)), 10.f * (c.size.length + 2.f), 0.5f);
+        EXPECT_NEAR(Extent(GlobalPoints(*band), 0), 10.f * (c.size.waist + 3.f + 2.f), 0.5f);
+        EXPECT_NEAR(Extent(GlobalPoints(*band), 1), 10.f * (8.f + 2.f), 0.5f);
+        for (Pattern* piece : {front, back, band}) {
+            SCOPED_TRACE(piece->name.toStdString());
+            ASSERT_EQ(piece->InternalShapes.size(), 1u) << "the sew line";
+            EXPECT_TRUE(piece->InternalShapes[0]->m_LineList.IsClosed());
+            EXPECT_EQ(piece->Category, "Skirt");
+        }
+        const std::vector<vec2> backSewLine = GlobalPoints(*back->InternalShapes[0]);
+        EXPECT_TRUE(HasLength(HorizontalEdges(backSewLine), 10.f * (c.size.hip / 4.f + 4.f), 0.5f))
+            << "the hem of the back's sew line";
+
+        EXPECT_EQ(front->Quantity, 1);
+        EXPECT_EQ(back->Quantity, 2);
+        EXPECT_EQ(band->Quantity, 1);
+        EXPECT_NEAR(front->grainAngle, 0.f, 0.01f);
+        EXPECT_NEAR(back->grainAngle, 0.f, 0.01f);
+        EXPECT_NEAR(band->grainAngle, 270.f, 0.01f) << "across the waistband";
+
+        // The front's notch at the hip: the hip depth below the waist, 1 cm of hem allowance above the
+        // hem's cut line.
+        const std::vector<vec2> frontNotches = NotchPlaces(*front);
+        ASSERT_EQ(frontNotches.size(), 1u);
+        const std::vector<vec2> frontOutline = GlobalPoints(*front);
+        const float hem = std::min_element(frontOutline.begin(), frontOutline.end(), [](const vec2& a, const vec2& b) {
+                              return a.y < b.y;
+                          })->y;
+        EXPECT_NEAR(frontNotches[0].y - hem, 10.f * (c.size.length - c.size.hipDepth + 1.f), 1.f);
+        EXPECT_EQ(NotchPlaces(*back).size(), 1u);
+        // The waistband's notches: at its middle and at a corner.
+        const std::vector<vec2> bandNotches = NotchPlaces(*band);
+        ASSERT_EQ(bandNotches.size(), 2u);
+        const std::vector<vec2> bandOutline = GlobalPoints(*band);
+        const float bandLeft =
+            std::min_element(bandOutline.begin(), bandOutline.end(), [](const vec2& a, const vec2& b) {
+                return a.x < b.x;
+            })->x;
+        const auto atCorner = [&](const vec2& notch) {
+            return std::any_of(bandOutline.begin(), bandOutline.end(),
+                               [&](const vec2& corner) { return Length(corner - notch) < 1.f; });
+        };
+        const bool middleFirst = !atCorner(bandNotches[0]);
+        EXPECT_NEAR(bandNotches[middleFirst ? 0 : 1].x - bandLeft, 10.f * (c.size.waist / 2.f + 1.f), 1.f);
+        EXPECT_TRUE(atCorner(bandNotches[middleFirst ? 1 : 0]));
+
+        // The back's drill hole: a marker circle 8 cm from its centre back.
+        const std::vector<const DummyShape2D*> holes = DrawnLines(*back, 3);
+        ASSERT_EQ(holes.size(), 1u);
+        const std::vector<vec2> marker = GlobalPoints(*holes[0]);
+        float markerLeft = marker[0].x;
+        float markerRight = marker[0].x;
+        for (const vec2& p : marker) {
+            markerLeft = std::min(markerLeft, p.x);
+            markerRight = std::max(markerRight, p.x);
+        }
+        const float sewLeft =
+            std::min_element(backSewLine.begin(), backSewLine.end(), [](const vec2& a, const vec2& b) {
+                return a.x < b.x;
+            })->x;
+        EXPECT_NEAR((markerLeft + markerRight) / 2.f - sewLeft, 80.f, 0.5f);
+
+        QStringList frontMemos{"Fold"};
+        if (c.astm)
+            frontMemos << "Front";
+        EXPECT_EQ(MemoTexts(*front), frontMemos);
+
+        ASSERT_EQ(board.Records(), 1);
+        const ClothController* cloth = Library::GetClothController();
+        ASSERT_NE(cloth, nullptr) << "the synchronisation made the cloth";
+        EXPECT_EQ(cloth->patterns.size(), 3u);
+        board.editor.Undo();
+        EXPECT_TRUE(board.editor.patterns.empty());
+    }
+}
+
+// A file without AAMA layers: the user is told so, and the closed lines inside no other become the
+// pieces, the closed ones inside them (the sew lines, the drill hole's circle) their internal lines,
+// the open ones (notches and grain arrows) their base lines, and the texts inside them their texts.
+TEST(PatternEditorDxfImport, AFlatFileBringsItsClosedLinesAsPiecesAndItsOpenOnesAsBaseLines)
+{
+    for (const char* file : {"skirt_S_flat_r12.dxf", "skirt_M_flat_2000.dxf"}) {
+        SCOPED_TRACE(file);
+        DxfBoard board;
+        board.Load(DxfFixture(file));
+        EXPECT_EQ(board.Messages(),
+                  QStringList{"This software only supports DXF-AAMA file format. The loaded pattern file is not "
+                              "DXF-AAMA. All lines will be loaded as base lines."});
+        ASSERT_EQ(board.editor.patterns.size(), 3u);
+        // By their quantities and their internal lines: the front and waistband once, the back twice
+        // with its drill hole's circle besides its sew line.
+        std::vector<std::pair<qint32, std::size_t>> pieces;
+        std::size_t baseLines = 0;
+        for (const Pattern* pattern : board.editor.patterns) {
+            pieces.emplace_back(pattern->Quantity, pattern->InternalShapes.size());
+            baseLines += DrawnLines(*pattern, 1).size();
+            EXPECT_EQ(DrawnLines(*pattern, 1).size(), pattern->DummyShapes.size());
+        }
+        std::sort(pieces.begin(), pieces.end());
+        EXPECT_EQ(pieces, (std::vector<std::pair<qint32, std::size_t>>{{1, 1}, {1, 1}, {2, 2}}));
+        // Four notches and three grain arrows.
+        EXPECT_EQ(baseLines, 7u);
+        EXPECT_EQ(board.Records(), 1);
+        EXPECT_NE(Library::GetClothController(), nullptr);
+    }
+}
+
+// Files that hold no pattern to import say so and import nothing: binary DXF, an empty file, a file
+// cut short at any place, a file of blanks. (Merged into a garment, which keeps its piece.)
+TEST(PatternEditorDxfImport, BinaryEmptyAndTruncatedFilesImportNothingAndSayWhy)
+{
+    const QByteArray whole = DxfFixtureBytes("skirt_M_aama_r12.dxf");
+    const QString corrupted = QStringLiteral("Failed to load. Corrupted file.");
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        QString message;
+    };
+    const Case cases[] = {
+        {"binary", DxfFixtureBytes("skirt_S_aama_r12_binary.dxf"),
+         "Failed to load. This is a binary DXF file, which cannot be read; save it as an ASCII DXF file and import "
+         "that."},
+        {"empty", QByteArray(), corrupted},
+        {"blanks", QByteArray("\n  \r\n\n"), corrupted},
+        {"cut at 60 %", whole.left(whole.size() * 6 / 10), corrupted},
+        {"cut at 95 %", whole.left(whole.size() * 95 / 100), corrupted},
+        {"cut before EOF", whole.left(whole.lastIndexOf("ENDSEC")), corrupted},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DxfBoard board;
+        Pattern* kept = board.AddPanel(0);
+        board.Load(board.Write(QStringLiteral("pattern.dxf"), c.bytes), true);
+        EXPECT_EQ(board.Messages(), QStringList{c.message});
+        EXPECT_EQ(board.Records(), 0);
+        EXPECT_EQ(board.editor.patterns, std::vector<Pattern*>{kept});
+    }
+    // Whole, the same bytes import.
+    DxfBoard board;
+    board.Load(board.Write(QStringLiteral("pattern.dxf"), whole));
+    EXPECT_TRUE(board.messages.shown.empty());
+    EXPECT_EQ(board.editor.patterns.size(), 3u);
+}
+
+// A piece that cannot be built is named with the reason, and the others come in: one whose outline
+// crosses itself, one with internal lines but no outline. A piece with a great many needless
+// vertices (a hundred thousand along the front's fold) comes in like the others.
+TEST(PatternEditorDxfImport, APieceLeftOutIsNamedWithItsReasonAndTheOthersComeIn)
+{
+    const auto polyline = [](const char* layer, std::initializer_list<std::pair<int, int>> points, bool closed) {
+        QByteArray text = VeliraTest::DxfPairs({{0, "POLYLINE"}, {8, layer}, {66, "1"}, {70, closed ? "1" : "0"}});
+        for (const auto& [x, y] : points) {
+            const QByteArray xs = QByteArray::number(x);
+            const QByteArray ys = QByteArray::number(y);
+            text += VeliraTest::DxfPairs({{0, "VERTEX"}, {8, layer}, {10, xs.constData()}, {20, ys.constData()}});
+        }
+        return text + VeliraTest::DxfPairs({{0, "SEQEND"}});
+    };
+    const auto block = [](const char* name, const QByteArray& entities) {
+        const QByteArray piece = QByteArray("Piece Name: ") + name;
+        return VeliraTest::DxfPairs({{0, "BLOCK"}, {8, "1"}, {2, name}, {70, "0"}}) + entities +
+               VeliraTest::DxfPairs({{0, "TEXT"}, {8, "1"}, {10, "5"}, {20, "5"}, {1, piece.constData()}}) +
+               VeliraTest::DxfPairs({{0, "ENDBLK"}});
+    };
+    const auto file = [](const QByteArray& blocks) {
+        return VeliraTest::DxfPairs({{0, "SECTION"}, {2, "BLOCKS"}}) + blocks +
+               VeliraTest::DxfPairs({{0, "ENDSEC"}, {0, "EOF"}});
+    };
+    // The front's cut-out crosses its outline: it cannot be a hole, and is drawn on the piece.
+    const QByteArray frontBlock = block("Front", polyline("1", {{0, 0}, {100, 0}, {100, 80}, {0, 80}}, true) +
+                                                     polyline("11", {{80, 20}, {120, 20}, {120, 40}, {80, 40}}, true));
+    const QByteArray back = block("Back", polyline("1", {{200, 0}, {300, 80}, {300, 0}, {200, 80}}, true));
+    const QByteArray pocket = block("Pocket", polyline("8", {{400, 0}, {440, 0}, {440, 40}}, false));
+    {
+        DxfBoard board;
+        board.Load(board.Write(QStringLiteral("pieces.dxf"), file(frontBlock + back + pocket)));
+        ASSERT_EQ(board.editor.patterns.size(), 1u);
+        const Pattern& made = *board.editor.patterns[0];
+        EXPECT_EQ(made.name, "Front");
+        EXPECT_TRUE(made.InternalShapes.empty());
+        EXPECT_EQ(DrawnLines(made, 1).size(), 1u);
+        EXPECT_EQ(board.Messages(), QStringList{"Some of the file was not imported:\n"
+                                                "\"Back\": its outline crosses itself.\n"
+                                                "\"Pocket\": it has neither a closed cut line nor a sew line."});
+        EXPECT_EQ(board.Records(), 1);
+        EXPECT_NE(Library::GetClothController(), nullptr) << "the seams were rebuilt and the cloth made";
+    }
+    // Nothing to import: said so.
+    {
+        DxfBoard none;
+        none.Load(none.Write(QStringLiteral("none.dxf"), file(back)));
+        EXPECT_TRUE(none.editor.patterns.empty());
+        EXPECT_EQ(none.Messages(),
+                  QStringList{"No piece of the file could be imported.\n\"Back\": its outline crosses itself."});
+    }
+
+    // The front's cut line runs up its fold from the hem to the closing vertex at the waist: a hundred
+    // thousand more vertices on the way.
+    QByteArray dense = DxfFixtureBytes("skirt_M_aama_r12.dxf");
+    const qsizetype front = dense.indexOf("\nFRONT\n");
+    const qsizetype end = dense.indexOf("\nSEQEND\n", front);
+    const qsizetype closing = dense.lastIndexOf("\n  0\nVERTEX\n", end);
+    ASSERT_TRUE(front > 0 && closing > front);
+    QByteArray extra;
+    for (int k = 1; k <= 100000; ++k) {
+        const QByteArray y = QByteArray::number(0.28 + 600.0 * k / 100001.0, 'f', 6);
+        extra += "\n  0\nVERTEX\n  8\n1\n 10\n10.0855\n 20\n" + y;
+    }
+    dense.insert(closing, extra);
+    {
+        DxfBoard denseBoard;
+        denseBoard.Load(denseBoard.Write(QStringLiteral("dense.dxf"), dense));
+        EXPECT_TRUE(denseBoard.messages.shown.empty()) << denseBoard.Messages().join(" | ").toStdString();
+        ASSERT_EQ(denseBoard.editor.patterns.size(), 3u);
+        ASSERT_NE(denseBoard.Find("Front"), nullptr);
+        EXPECT_NEAR(LeftEdgeLength(GlobalPoints(*denseBoard.Find("Front"))), 600.f, 0.5f);
+    }
+}
+
+// One file with both sizes, whose curves Valentina cut into points of its own for each size: every
+// piece takes both sizes, its points corresponding at the corners they share, and switching the size
+// gives each piece the size's drafted lengths.
+TEST(PatternEditorDxfImport, AFileOfTwoSizesGivesEveryPieceBoth)
+{
+    DxfBoard board;
+    board.Load(DxfFixture("skirt_sizes_aama_r12.dxf"));
+    EXPECT_TRUE(board.messages.shown.empty()) << board.Messages().join(" | ").toStdString();
+    ASSERT_EQ(board.editor.patterns.size(), 3u);
+    EXPECT_EQ(board.editor.m_SizeNames, (QStringList{"M", "S"}));
+    EXPECT_EQ(board.editor.m_CurrentSize, 1) << "the file's sample size";
+    Pattern* front = board.Find("Front");
+    Pattern* back = board.Find("Back");
+    Pattern* band = board.Find("Waistband");
+    ASSERT_TRUE(front != nullptr && back != nullptr && band != nullptr);
+    for (const auto& [index, size] : {std::pair{0, kM}, std::pair{1, kS}, std::pair{0, kM}}) {
+        SCOPED_TRACE(size.name);
+        board.editor.ChangeSize(index, false);
+        EXPECT_NEAR(LeftEdgeLength(GlobalPoints(*front)), 10.f * (size.length + 2.f), 0.5f);
+        EXPECT_NEAR(Extent(GlobalPoints(*band), 0), 10.f * (size.waist + 3.f + 2.f), 0.5f);
+        ASSERT_EQ(back->InternalShapes.size(), 1u);
+        EXPECT_TRUE(
+            HasLength(HorizontalEdges(GlobalPoints(*back->InternalShapes[0])), 10.f * (size.hip / 4.f + 4.f), 0.5f))
+            << "the back's sew line follows the size";
+    }
+}
