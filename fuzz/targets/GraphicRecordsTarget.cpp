@@ -48,6 +48,10 @@ void CheckMesh(const PrintTexture& graphic)
     }
     if (graphic.textureCoordinates.size() != graphic.vertexCount || graphic.positions.size() != graphic.vertexCount)
         OracleFailed(kTarget, "a graphic was read with coordinates or positions not one per vertex");
+    for (quint32 index : graphic.quads) {
+        if (index >= graphic.vertexCount)
+            OracleFailed(kTarget, "a graphic was read with a quad corner beyond its vertices");
+    }
 }
 
 std::vector<QString> Names(const ColorWay& list)

@@ -231,6 +231,9 @@ MatShape* ClothController::CreatePatternMatShape(Pattern& pattern)
     const uint32_t F = CountFrontVertices(pattern);
     const uint32_t R = twoSided ? CountRimPoints(pattern) : 0;
     const uint32_t D = twoSided ? 2 * F + (S + 1) * R : F;
+    // A piece without a mesh (read from a damaged file) has nothing to draw.
+    if (D == 0)
+        return nullptr;
 
     std::vector<float> positions(3 * static_cast<std::size_t>(D), 0.f);
     std::vector<float> texCoords(2 * static_cast<std::size_t>(D), 0.f);
@@ -374,8 +377,8 @@ void ClothController::SyncRenderShapes(bool applyRenderFolds, PatternList& rebui
     }
     PurgeLibrary(false);
     patterns.UpdatePatternIndices();
-    // A piece without a fabric (read from a damaged file) has nothing to be drawn with: it stays
-    // without a render shape.
+    // A piece without a fabric or a mesh (read from a damaged file) has nothing to be drawn with: it
+    // stays without a render shape.
     PatternList built;
     for (Pattern* pattern : rebuilt) {
         if (pattern != nullptr && pattern->HasFabric() && CreatePatternMatShape(*pattern) != nullptr)

@@ -483,11 +483,15 @@ bool FbxImporter::Import(FbxScene& scene)
         status.error = reason;
         return false;
     }
-    // The library stops its process on some damaged files: each file is read on trial first.
-    switch (TryFbxRead(path, kPostProcessing, kTrialSeconds)) {
+    // The library stops its process on some damaged files, also on some it refuses: each file is
+    // read on trial first, and only a file the trial read cleanly is read here.
+    QString refusal;
+    switch (TryFbxRead(path, kPostProcessing, kTrialSeconds, refusal)) {
     case FbxTrialResult::Read:
-    case FbxTrialResult::Refused: // the read below gives the library's reason
         break;
+    case FbxTrialResult::Refused:
+        status.error = refusal.isEmpty() ? Tr("The file could not be read.") : refusal;
+        return false;
     case FbxTrialResult::Stopped:
         status.error = Tr("The file is damaged: the FBX library fails on it.");
         return false;

@@ -6,6 +6,7 @@
 #include <assimp/config.h>
 #include <assimp/scene.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
@@ -45,7 +46,13 @@ rlim_t MappedBytes()
     return read ? rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) : 0;
 }
 
-[[noreturn]] void RunChild(const std::string& path, unsigned int flags, rlim_t addressLimit)
+// The child's answer on its pipe: one letter, then for a refusal the library's reason.
+constexpr char kReadAnswer = 'R';
+constexpr char kRefusedAnswer = 'F';
+// More of a reason than a message box shows is cut; the answer then also fits the pipe's buffer.
+constexpr std::size_t kMaxReason = 4096;
+
+[[noreturn]] void RunChild(const std::string& path, unsigned int flags, rlim_t addressLimit, int answer)
 {
     // A crash here is the answer, not a fault of the program: nothing of the program's own crash
     // handling (or of a sanitizer's) runs, and the library's complaints go nowhere.
@@ -63,17 +70,56 @@ rlim_t MappedBytes()
         const rlimit limit{addressLimit, addressLimit};
         setrlimit(RLIMIT_AS, &limit);
     }
-    Assimp::Importer importer;
-    importer.SetPropertyBool(AI_CONFIG_IMPORT_FBX_PRESERVE_PIVOTS, false);
-    const aiScene* scene = importer.ReadFile(path, flags);
-    _exit(scene != nullptr ? 0 : 1);
+    std::string message;
+    {
+        Assimp::Importer importer;
+        importer.SetPropertyBool(AI_CONFIG_IMPORT_FBX_PRESERVE_PIVOTS, false);
+        const aiScene* scene = importer.ReadFile(path, flags);
+        if (scene != nullptr) {
+            message.assign(1, kReadAnswer);
+        } else {
+            message.assign(1, kRefusedAnswer);
+            message.append(std::string(importer.GetErrorString()).substr(0, kMaxReason));
+        }
+        // Letting the scene go belongs to the read: the library fails in its own destructor on some
+        // files, after a read that gave a scene as after one that refused the file.
+        importer.FreeScene();
+    }
+    // Only a child that got this far answers; a sanitizer that stops it leaves the pipe empty, whatever
+    // exit status it gives.
+    std::size_t written = 0;
+    while (written < message.size()) {
+        const ssize_t n = write(answer, message.data() + written, message.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            _exit(2);
+        written += static_cast<std::size_t>(n);
+    }
+    _exit(0);
+}
+
+// Everything the child wrote, read after it ended.
+std::string ReadAnswer(int answer)
+{
+    std::string bytes;
+    char buffer[1024];
+    for (;;) {
+        const ssize_t n = read(answer, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return bytes;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
 }
 
 } // namespace FbxTrialReadDetail
 
-FbxTrialResult TryFbxRead(const QString& path, unsigned int postProcessFlags, int seconds)
+FbxTrialResult TryFbxRead(const QString& path, unsigned int postProcessFlags, int seconds, QString& reason)
 {
     using namespace FbxTrialReadDetail;
+    reason.clear();
     const std::string file = QFile::encodeName(path).toStdString();
     rlim_t addressLimit = 0;
 #ifndef VELIRA_TRIAL_SANITIZED
@@ -81,12 +127,21 @@ FbxTrialResult TryFbxRead(const QString& path, unsigned int postProcessFlags, in
     if (const rlim_t mapped = MappedBytes(); mapped > 0)
         addressLimit = mapped + kExtraAddressSpace;
 #endif
+    int answer[2] = {-1, -1};
+    if (pipe2(answer, O_CLOEXEC) != 0)
+        return FbxTrialResult::Stopped;
     std::fflush(nullptr);
     const pid_t child = fork();
-    if (child < 0)
+    if (child < 0) {
+        close(answer[0]);
+        close(answer[1]);
         return FbxTrialResult::Stopped;
-    if (child == 0)
-        RunChild(file, postProcessFlags, addressLimit);
+    }
+    if (child == 0) {
+        close(answer[0]);
+        RunChild(file, postProcessFlags, addressLimit, answer[1]);
+    }
+    close(answer[1]);
 
     timespec start{};
     clock_gettime(CLOCK_MONOTONIC, &start);
@@ -95,21 +150,34 @@ FbxTrialResult TryFbxRead(const QString& path, unsigned int postProcessFlags, in
         const pid_t done = waitpid(child, &status, WNOHANG);
         if (done == child)
             break;
-        if (done < 0)
+        if (done < 0) {
+            close(answer[0]);
             return FbxTrialResult::Stopped;
+        }
         timespec now{};
         clock_gettime(CLOCK_MONOTONIC, &now);
         if (now.tv_sec - start.tv_sec >= seconds) {
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
+            close(answer[0]);
             return FbxTrialResult::TimedOut;
         }
         const timespec pause{0, 2 * 1000 * 1000};
         nanosleep(&pause, nullptr);
     }
-    if (WIFEXITED(status))
-        return WEXITSTATUS(status) == 0 ? FbxTrialResult::Read : FbxTrialResult::Refused;
-    // Killed by the memory limit's failed allocation (an abort) or by its own fault.
+    // The answer is short enough to wait in the pipe's buffer until the child has ended.
+    const std::string said = ReadAnswer(answer[0]);
+    close(answer[0]);
+    // Killed by the memory limit's failed allocation (an abort), by its own fault, or stopped by a
+    // sanitizer before it could answer.
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || said.empty())
+        return FbxTrialResult::Stopped;
+    if (said.front() == kReadAnswer && said.size() == 1)
+        return FbxTrialResult::Read;
+    if (said.front() == kRefusedAnswer) {
+        reason = QString::fromUtf8(said.data() + 1, static_cast<qsizetype>(said.size() - 1));
+        return FbxTrialResult::Refused;
+    }
     return FbxTrialResult::Stopped;
 }
 

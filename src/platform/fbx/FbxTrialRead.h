@@ -17,7 +17,9 @@ enum class FbxTrialResult
 // the importer uses, under a time limit and (outside the sanitizer builds) a limit on the memory it
 // may map. On some damaged files the library ends its process or runs on without end: read on trial,
 // such a file costs a refusal instead of the program. The child does nothing else: it writes no
-// crash report and tells the parent only how the read ended.
-FbxTrialResult TryFbxRead(const QString& path, unsigned int postProcessFlags, int seconds);
+// crash report and tells the parent only how the read ended, and for a refusal the library's reason
+// (set in reason, empty for the others). A read counts only when the child says it finished it and
+// let the scene go: a child that ends in any other way, whatever its exit status, has failed on it.
+FbxTrialResult TryFbxRead(const QString& path, unsigned int postProcessFlags, int seconds, QString& reason);
 
 } // namespace Velira

@@ -154,6 +154,11 @@ TEST(FbxLayer, FilesTheLibraryCannotReadSafelyAreRefused)
         {"skin on which the library stops its process",
          read("tests/fixtures/fuzz/fbx_file/library-stops-its-process-on-a-damaged-skin"),
          "the FBX library fails on it"},
+        // The library refuses it, and frees its half-built scene twice on the way: no read of it may
+        // follow in the program's own process.
+        {"file whose refusal frees a scene twice",
+         read("tests/fixtures/fuzz/fbx_file/library-frees-a-scene-twice-when-it-refuses-it"),
+         "the FBX library fails on it"},
     };
     std::unique_ptr<FbxManager> manager = FbxManager::Create();
     for (const auto& c : cases) {

@@ -12,6 +12,16 @@ namespace channel_records {
 
 constexpr quint64 kKeyBytes = 4 + 16 * 4;
 
+// A node's local transform is the product of the few matrices its file gives; playing a channel
+// grows the node's list up to the channel's slot, so a slot far beyond any such product is damage
+// (one near the 32-bit limit would ask for hundreds of gigabytes). A whole-matrix channel has no slot.
+constexpr uint32_t kMaxChannelIndex = 1023;
+
+bool ChannelSlotFits(uint32_t channelIndex, uint32_t kind)
+{
+    return kind == TransformerAnimation::WholeMatrix || channelIndex <= kMaxChannelIndex;
+}
+
 ChannelReadResult Corrupt(std::FILE* stream)
 {
     std::fseek(stream, 0, SEEK_END);
@@ -104,6 +114,8 @@ ChannelReadResult TransformerAnimation::Read(std::FILE* stream, int /*version*/,
         if (!BinaryRecord::Read(stream, *field))
             return channel_records::Corrupt(stream);
     }
+    if (!channel_records::ChannelSlotFits(channelIndex, kind))
+        return channel_records::Corrupt(stream);
     float base[3];
     uint32_t count = 0;
     if (!channel_records::ReadFloats(stream, base, 3) || !channel_records::ReadFloats(stream, baseMatrix.m, 16) ||
@@ -150,6 +162,8 @@ ChannelReadResult TransformerAnimation::ReadMotion(std::FILE* stream, int versio
             if (!BinaryRecord::Read(stream, *field))
                 return channel_records::Corrupt(stream);
         }
+        if (!channel_records::ChannelSlotFits(channelIndex, kind))
+            return channel_records::Corrupt(stream);
         float base[3];
         if (!channel_records::ReadFloats(stream, base, 3) || !channel_records::ReadFloats(stream, rows, 16) ||
             !BinaryRecord::Read(stream, count) || !BinaryRecord::Fits(stream, count, channel_records::kKeyBytes))
@@ -167,6 +181,8 @@ ChannelReadResult TransformerAnimation::ReadMotion(std::FILE* stream, int versio
         interpolation = static_cast<uint32_t>(fields[3]);
         elementRow = static_cast<uint32_t>(fields[4]);
         elementColumn = static_cast<uint32_t>(fields[5]);
+        if (!channel_records::ChannelSlotFits(channelIndex, kind))
+            return channel_records::Corrupt(stream);
         float values[20];
         for (float& value : values) {
             if (std::fscanf(stream, "%f", &value) != 1)

@@ -184,6 +184,10 @@ bool PrintTexture::ReadMeshPart(FILE* stream, unsigned int fileVersion)
     indices.resize(indices.size() / 3 * 3);
     if (!IndicesBelow(indices, count))
         return false;
+    // The quads came with the fabric part's mesh and stay: they must name vertices this mesh has,
+    // or the graphic would be saved as a record no reader takes back.
+    if (!IndicesBelow(quads, count))
+        return false;
 
     if (Texture* base = GetBaseTexture(); base != nullptr && !isFabricBorrowed) {
         base->m_Width = size[0];

@@ -351,6 +351,57 @@ TEST(TransformerAnimation, MotionFileTextFormsAreRead)
     EXPECT_EQ(channel.ReadMotion(stream.file, 3, nodes), ChannelReadResult::Corrupt);
 }
 
+// Playing a channel grows its node's list of matrices up to the channel's slot: a slot no node's
+// transform has is refused when read, before playing it asks for gigabytes.
+TEST(TransformerAnimation, ChannelSlotsBeyondAnyTransformAreRefused)
+{
+    Transformer3D joint("Hips");
+    const std::map<QString, Transformer3D*> nodes = {{"Hips", &joint}};
+    struct Case
+    {
+        uint32_t slot;
+        uint32_t kind;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {1023, TransformerAnimation::MatrixElement, true},
+        {1024, TransformerAnimation::MatrixElement, false},
+        {0x7fffffff, TransformerAnimation::Translation, false},
+        {0xffffffff, TransformerAnimation::MatrixElement, false},
+        {0xffffffff, TransformerAnimation::WholeMatrix, true}, // a whole matrix fills no slot
+    };
+    for (const Case& c : cases) {
+        TransformerAnimation channel(&joint);
+        channel.channelIndex = c.slot;
+        channel.kind = c.kind;
+        channel.keys = {KeyPose(0, KeyedAt(0)), KeyPose(1, KeyedAt(10))};
+        for (const int form : {0, 1, 2}) { // animation file, binary motion file, text motion file
+            SCOPED_TRACE(std::to_string(c.slot) + " kind " + std::to_string(c.kind) + " form " + std::to_string(form));
+            ChannelStream stream;
+            if (form == 0) {
+                channel.Write(stream.file, 0, 1);
+                stream.Rewind();
+            } else if (form == 1) {
+                channel.WriteMotion(stream.file, 0, 1);
+                stream.Rewind();
+            } else {
+                stream.SetText("\"Hips\" " + std::to_string(static_cast<int>(c.slot)) + " " + std::to_string(c.kind) +
+                               " 0 1 0 0 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1|^^|KeyPoseCount: 1|^^|"
+                               "0 1 0 0 1 0 1 0 2 0 0 1 3 0 0 0 1|^^|");
+            }
+            TransformerAnimation read;
+            const ChannelReadResult result =
+                form == 0 ? read.Read(stream.file, 4, nodes) : read.ReadMotion(stream.file, form == 1 ? 4 : 3, nodes);
+            EXPECT_EQ(result, c.accepted ? ChannelReadResult::TargetFound : ChannelReadResult::Corrupt);
+            if (!c.accepted)
+                continue;
+            read.ApplyAtTime(0.5f);
+            read.CommitTarget();
+            EXPECT_LE(joint.channels.size(), 1024u);
+        }
+    }
+}
+
 TEST(JointMotion, RecordsKeepOrDropChannelsWithoutJoint)
 {
     Transformer3D hip("Hip"), knee("Knee");

@@ -305,6 +305,41 @@ TEST(PrintTextureRecord, DamagedMeshPartsAreRefusedAndLeaveTheMesh)
     }
 }
 
+// The fabric part brings the quads of the graphic's mesh; the mesh part after it gives the vertices
+// they must name.
+TEST(PrintTextureRecord, MeshPartThatDropsVerticesOfTheQuadsIsRefused)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<quint32> quad;
+        bool accepted;
+    } cases[] = {
+        {"quad within the three vertices", {0, 1, 2, 2}, true},
+        {"quad naming a fourth vertex", {0, 1, 2, 3}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlacedGraphic placed;
+        PrintTexture& graphic = placed.graphic;
+        ASSERT_GE(graphic.vertexCount, 4u);
+        graphic.quads = c.quad;
+        graphic.quadCount = 1;
+        const quint32 vertices = graphic.vertexCount;
+        MaterialStream f = StreamWith(MeshPart(1, {0, 1, 2}, true, 1));
+        EXPECT_EQ(graphic.ReadMeshPart(f.get(), kVersion), c.accepted);
+        EXPECT_EQ(graphic.vertexCount, c.accepted ? 3u : vertices);
+        if (!c.accepted)
+            continue;
+        // What was taken is written as a record that reads back.
+        const QByteArray written = Record(graphic);
+        PlacedGraphic again;
+        MaterialStream back = StreamWith(written);
+        EXPECT_TRUE(again.graphic.Read(back.get(), kVersion, &again.pattern, QString(), 0, 0));
+        EXPECT_EQ(again.graphic.quads, c.quad);
+    }
+}
+
 TEST(PrintTextureRecord, OldTextRecords)
 {
     TestMaterialLibrary library;
