@@ -188,7 +188,10 @@ ChannelReadResult TransformerAnimation::ReadMotion(std::FILE* stream, int versio
             if (std::fscanf(stream, "%f", &value) != 1)
                 return channel_records::Corrupt(stream);
         }
-        reserved = static_cast<uint32_t>(values[0]);
+        // The reserved field means nothing; a number no 32-bit field holds (negative, too large, not
+        // finite) reads as 0 instead of converting out of range.
+        const float stored = values[0];
+        reserved = stored >= 0.f && stored < 4294967296.f ? static_cast<uint32_t>(stored) : 0u;
         baseVector = vec3(values[1], values[2], values[3]);
         std::copy(values + 4, values + 20, rows);
         int keyCount = -1;

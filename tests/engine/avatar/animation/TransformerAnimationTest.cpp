@@ -344,6 +344,18 @@ TEST(TransformerAnimation, MotionFileTextFormsAreRead)
         EXPECT_EQ(channel.keys[1].matrix.GetTranslation(), vec3(11, 12, 13));
     }
 
+    // The reserved number converts to its 32-bit field, and one that no such field holds reads as 0.
+    for (const auto& [text, reserved] :
+         std::vector<std::pair<std::string, uint32_t>>{{"7", 7u}, {"-1", 0u}, {"inf", 0u}, {"nan", 0u}, {"1e30", 0u}}) {
+        SCOPED_TRACE(text);
+        ChannelStream stream;
+        stream.SetText("\"Hips\" 1 4 0 1 0 0 " + text +
+                       " 0 0 0 1 0 0 5 0 1 0 6 0 0 1 7 0 0 0 1|^^|KeyPoseCount: 2|^^|" + key0 + "|^^|" + key1 + "|^^|");
+        TransformerAnimation channel;
+        EXPECT_EQ(channel.ReadMotion(stream.file, 2, nodes), ChannelReadResult::TargetFound);
+        EXPECT_EQ(channel.reserved, reserved);
+    }
+
     // A text that breaks off is reported, not taken.
     ChannelStream stream;
     stream.SetText(header + "|^^|KeyPoseCount: 5|^^|" + key0);
