@@ -135,28 +135,23 @@ bool ReadTextTriangle(std::FILE* file, int version, DeforTarvicTriangle& t)
     if (version < 20) {
         if (!Float(file, t.restArea))
             return false;
-    } else if (version < 22) {
-        float values[5] = {};
-        if (!Floats(file, values, 5))
-            return false;
-        t.restArea = values[0];
-        t.density = values[1];
-        t.stretchWeft = values[2];
-        t.stretchWarp = values[3];
-        t.shear = values[4];
     } else {
+        // Version 22 added damping, shrinkage, buckling and the layer code to the first five.
+        const bool full = version >= 22;
         float values[9] = {};
-        if (!Floats(file, values, 9) || !Int(file, t.layerCode))
+        if (!Floats(file, values, full ? 9 : 5) || (full && !Int(file, t.layerCode)))
             return false;
         t.restArea = values[0];
         t.density = values[1];
         t.stretchWeft = values[2];
         t.stretchWarp = values[3];
         t.shear = values[4];
-        t.internalDamping = values[5];
-        t.shrinkageWeft = values[6];
-        t.shrinkageWarp = values[7];
-        t.bucklingRatioWeft = t.bucklingRatioWarp = values[8];
+        if (full) {
+            t.internalDamping = values[5];
+            t.shrinkageWeft = values[6];
+            t.shrinkageWarp = values[7];
+            t.bucklingRatioWeft = t.bucklingRatioWarp = values[8];
+        }
     }
     if (!Floats(file, t.restFrame, 4))
         return false;
