@@ -1,6 +1,6 @@
 #include "FuzzTarget.h"
 
-#include "engine/scene/shape/StlReader.h"
+#include "engine/interchange/StlLoader.h"
 
 using namespace Velira;
 
@@ -14,27 +14,38 @@ QByteArray Bytes(const std::uint8_t* data, std::size_t size)
     return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 }
 
-// What the shape builder relies on: polygons of at least three positions, each one that exists.
+// What the shape builder relies on: every corner names a position the mesh has, and the facets'
+// corners do not add up to more than there are. Read once as the file gives it and once through a
+// mirroring axis choice, which turns every facet round.
 bool RunStl(const std::uint8_t* data, std::size_t size)
 {
-    StlReader reader;
-    if (!reader.Parse(Bytes(data, size)))
-        return false;
-    for (const StlGroup& group : reader.mesh.groups) {
+    const QByteArray bytes = Bytes(data, size);
+    bool anyLoaded = false;
+    for (const bool mirrored : {false, true}) {
+        const StlLoader loader(StlLoader::FromContents{}, bytes, 10.0f, false, 0, mirrored ? 2 : 1, mirrored ? 1 : 2,
+                               false, false, false);
+        if (loader.binary && loader.loaded)
+            OracleFailed("stl_text", "a file refused as binary counts as loaded");
+        if (!loader.loaded)
+            continue;
+        anyLoaded = true;
+        if (loader.meshes.size() != 1)
+            OracleFailed("stl_text", "a loaded file does not give exactly one mesh");
+        const StlMesh& mesh = loader.meshes.front();
         std::size_t corners = 0;
-        for (const unsigned int polygon : group.polygonSizes) {
-            if (polygon < 3)
-                OracleFailed("stl_text", "an accepted facet has fewer than three corners");
-            corners += polygon;
+        for (const std::int32_t facet : mesh.faceSizes) {
+            if (facet < 0)
+                OracleFailed("stl_text", "a facet has a negative number of corners");
+            corners += static_cast<std::size_t>(facet);
         }
-        if (corners != group.indices.size() || group.polygonSizes.empty())
-            OracleFailed("stl_text", "the facet sizes of an accepted solid do not add up to its corners");
-        for (const unsigned int index : group.indices) {
-            if (index >= reader.mesh.GetPositionCount())
-                OracleFailed("stl_text", "an accepted facet names a position the mesh does not have");
+        if (corners > mesh.positionIndices.size())
+            OracleFailed("stl_text", "the facets count more corners than the mesh lists");
+        for (const std::int32_t index : mesh.positionIndices) {
+            if (index < 0 || static_cast<std::size_t>(index) >= loader.positions.size())
+                OracleFailed("stl_text", "a corner names a position the mesh does not have");
         }
     }
-    return true;
+    return anyLoaded;
 }
 
 // Nothing in the program writes ASCII STL: the seeds are laid out as the format describes it.

@@ -1,11 +1,15 @@
 #include "engine/interchange/ModelFileReaders.h"
 
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/core/Messages.h"
 #include "engine/interchange/ColladaLoader.h"
 #include "engine/interchange/FBXLoader.h"
 #include "engine/interchange/ObjLoader.h"
 #include "engine/interchange/ObjMaterials.h"
+#include "engine/interchange/StlLoader.h"
 #include "engine/scene/shape/MatShape.h"
+
+#include <QtCore/QCoreApplication>
 
 namespace Velira {
 
@@ -19,6 +23,22 @@ std::unique_ptr<MatShape> ModelFileReaders::ReadObjShape(const QString& path, fl
     auto shape = std::make_unique<MatShape>(loader, false);
     ApplyObjMaterials(*shape, loader);
     return shape;
+}
+
+std::unique_ptr<MatShape> ModelFileReaders::ReadStlShape(const QString& path, float scale, bool keepUnits, int xSource,
+                                                         int ySource, int zSource, bool invertX, bool invertY,
+                                                         bool invertZ, bool& binaryRefused)
+{
+    const StlLoader loader(path, scale, keepUnits, xSource, ySource, zSource, invertX, invertY, invertZ);
+    binaryRefused = loader.binary;
+    if (!loader.loaded)
+        return nullptr;
+    // A text without a facet gives nothing a body could be made of.
+    if (loader.positions.empty()) {
+        ShowMessageBox(QCoreApplication::translate("StlLoader", "Failed to load. Corrupted file."), 2);
+        return nullptr;
+    }
+    return std::make_unique<MatShape>(loader);
 }
 
 Transformer3D* ModelFileReaders::ReadColladaModel(const QString& path, bool rigidSkins, float scale, bool keepGeometry)

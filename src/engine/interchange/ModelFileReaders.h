@@ -10,6 +10,9 @@ class ModelFileReaders : public IModelFileReaders
 public:
     std::unique_ptr<MatShape> ReadObjShape(const QString& path, float scale, bool autoScale, int xSource, int ySource,
                                            int zSource, bool invertX, bool invertY, bool invertZ) override;
+    std::unique_ptr<MatShape> ReadStlShape(const QString& path, float scale, bool keepUnits, int xSource, int ySource,
+                                           int zSource, bool invertX, bool invertY, bool invertZ,
+                                           bool& binaryRefused) override;
     Transformer3D* ReadColladaModel(const QString& path, bool rigidSkins, float scale, bool keepGeometry) override;
     std::unique_ptr<IFbxAvatarImport> MakeFbxImport(const QString& path) override;
 };

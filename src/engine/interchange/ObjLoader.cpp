@@ -8,6 +8,7 @@
 #include "engine/core/util/Archives.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/core/util/ProgramFolders.h"
+#include "engine/interchange/MeshAxes.h"
 #include "engine/interchange/MeshFileStream.h"
 #include "engine/scene/shape/MeshImportOptions.h"
 #include "engine/tools/TriangleMeshRecord.h"
@@ -310,22 +311,6 @@ QString ObjFileOf(const QString& path)
     return objPath;
 }
 
-bool IsPermutation(const std::array<int, 3>& axes)
-{
-    std::array<int, 3> sorted = axes;
-    std::sort(sorted.begin(), sorted.end());
-    return sorted == std::array<int, 3>{0, 1, 2};
-}
-
-// A transform that mirrors: an odd permutation, or an odd number of negated axes.
-bool IsReflection(const std::array<int, 3>& axes, const std::array<bool, 3>& negate)
-{
-    const bool oddPermutation =
-        (axes[0] == 0 && !(axes[1] == 1 && axes[2] == 2)) || (axes[0] != 0 && (axes[1] == 1 || axes[2] == 2));
-    const int flips = (oddPermutation ? 1 : 0) + (negate[0] ? 1 : 0) + (negate[1] ? 1 : 0) + (negate[2] ? 1 : 0);
-    return flips % 2 == 1;
-}
-
 void ReverseFaces(ObjMesh& mesh)
 {
     std::size_t s = 0;
@@ -376,7 +361,7 @@ ObjLoader::ObjLoader(const QString& path, float scale, bool loadMaterials, bool 
 {
     const std::array<int, 3> axes{axisX, axisY, axisZ};
     const std::array<bool, 3> negate{negateX, negateY, negateZ};
-    if (!IsPermutation(axes))
+    if (!IsAxisPermutation(axes))
         return;
     const QString objPath = ObjFileOf(path);
     File file = Open(objPath);
@@ -439,7 +424,7 @@ ObjLoader::ObjLoader(const QString& path, float scale, bool loadMaterials, bool 
     if (!simulationMode)
         ReportProgress(80);
 
-    if (IsReflection(axes, negate)) {
+    if (IsAxisReflection(axes, negate)) {
         for (ObjMesh& mesh : meshes)
             ReverseFaces(mesh);
     }

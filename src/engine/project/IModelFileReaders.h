@@ -48,6 +48,14 @@ public:
     virtual std::unique_ptr<MatShape> ReadObjShape(const QString& path, float scale, bool autoScale, int xSource,
                                                    int ySource, int zSource, bool invertX, bool invertY,
                                                    bool invertZ) = 0;
+    // A material shape of the facets of the ASCII STL file at path, one material mesh with a
+    // default material. The file's positions are multiplied by scale unless keepUnits; the axes and
+    // inversions are as for OBJ files. Null when the file could not be used (the reader told the
+    // user where it had something to say); binaryRefused tells that it was refused as a binary
+    // file, which the reader said.
+    virtual std::unique_ptr<MatShape> ReadStlShape(const QString& path, float scale, bool keepUnits, int xSource,
+                                                   int ySource, int zSource, bool invertX, bool invertY, bool invertZ,
+                                                   bool& binaryRefused) = 0;
     // The node tree of the COLLADA file at path under an avatar root, owned by the caller; null when
     // it could not be read. With rigidSkins every mesh without a skin gets a one-joint skin on its
     // node; scale multiplies the document's unit; keepGeometry leaves the meshes as the file gives

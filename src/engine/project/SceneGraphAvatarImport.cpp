@@ -14,7 +14,6 @@
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/Shape.h"
-#include "engine/scene/shape/StlReader.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -136,11 +135,14 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
             VLProgressManager::SetProgress(SceneGraphText("Loading OBJ"), 90);
         }
     } else if (suffix == QLatin1String(".stl")) {
-        StlReader reader;
-        if (reader.Read(path, scale, autoScale, xSource, ySource, zSource, invertX, invertY, invertZ))
-            candidate = BuildMeshAvatar(std::make_unique<MatShape>(reader.mesh), QStringLiteral("Stl_Avatar_Shape"),
-                                        path, avatarNode);
-        readerSpoke = reader.binaryRefused;
+        // The import's auto-scale keeps the file's units: STL files name none to detect.
+        IModelFileReaders* readers = Services::Get<IModelFileReaders>();
+        std::unique_ptr<MatShape> shape = readers != nullptr
+                                              ? readers->ReadStlShape(path, scale, autoScale, xSource, ySource, zSource,
+                                                                      invertX, invertY, invertZ, readerSpoke)
+                                              : nullptr;
+        if (shape != nullptr)
+            candidate = BuildMeshAvatar(std::move(shape), QStringLiteral("Stl_Avatar_Shape"), path, avatarNode);
         VLProgressManager::SetProgress(SceneGraphText("Loading STL"), 90);
     }
 

@@ -35,13 +35,11 @@ vec3 ShapePosition(const Shape& shape, unsigned int v)
 // A shape of one polygon list over the given positions (a triangle soup: three per face).
 std::unique_ptr<Shape> MakeShape(const std::vector<vec3>& points, const std::vector<unsigned int>& corners)
 {
-    StlMesh stl;
-    for (const vec3& p : points)
-        stl.positions.insert(stl.positions.end(), {p.x, p.y, p.z});
-    StlGroup group;
-    group.indices = corners;
-    group.polygonSizes.assign(corners.size() / 3, 3u);
-    stl.groups.push_back(group);
+    StlModel stl;
+    stl.positions = points;
+    StlMesh& mesh = stl.meshes.emplace_back();
+    mesh.positionIndices.assign(corners.begin(), corners.end());
+    mesh.faceSizes.assign(corners.size() / 3, 3);
     return std::make_unique<Shape>(stl);
 }
 

@@ -70,15 +70,16 @@ IndexedMesh::IndexedMesh(Shape* shape, unsigned int /*kind*/, unsigned int n, co
     InitFromIndexList(shape, n, indices, withTexCoords);
 }
 
-IndexedMesh::IndexedMesh(Shape* shape, const StlGroup& stlGroup)
+IndexedMesh::IndexedMesh(Shape* shape, const StlMesh& stlMesh)
 {
     Initialize();
     owner = shape;
     kind = PrimitiveKind::Polygon;
-    indexCount = static_cast<unsigned int>(stlGroup.indices.size());
-    primitiveSizes = stlGroup.polygonSizes;
+    indexCount = static_cast<unsigned int>(stlMesh.positionIndices.size());
+    primitiveSizes.assign(stlMesh.faceSizes.begin(), stlMesh.faceSizes.end());
     if (indexCount > 0) {
-        SetPositionIndexes(0, stlGroup.indices.data());
+        const std::vector<unsigned int> positions(stlMesh.positionIndices.begin(), stlMesh.positionIndices.end());
+        SetPositionIndexes(0, positions.data());
         ShareNormalIndexes(1);
     }
 }

@@ -20,7 +20,7 @@ class ObjMesh;
 class Shape;
 class VertexBuffers;
 class glShader;
-struct StlGroup;
+class StlMesh;
 
 // OpenGL primitive codes as stored in a mesh.
 namespace PrimitiveKind {
@@ -45,7 +45,7 @@ public:
                 bool withTexCoords, int quadIndexCount, const unsigned int* quadIndices, bool quadMesh);
     IndexedMesh(Shape* shape, unsigned int kind, unsigned int n, const unsigned int* positionIndices,
                 bool withTexCoords);
-    IndexedMesh(Shape* shape, const StlGroup& stlGroup);
+    IndexedMesh(Shape* shape, const StlMesh& stlMesh);
     IndexedMesh(Shape* shape, const ObjMesh& objGroup);
     ~IndexedMesh() override;
     IndexedMesh(const IndexedMesh&) = delete;

@@ -46,9 +46,9 @@ MatShape::MatShape(Shape* drawn, const std::vector<Material*>& materials) : MatS
     }
 }
 
-MatShape::MatShape(const StlMesh& stlMesh) : MatShape()
+MatShape::MatShape(const StlModel& stlModel) : MatShape()
 {
-    AdoptOwnShape(std::make_unique<Shape>(stlMesh));
+    AdoptOwnShape(std::make_unique<Shape>(stlModel));
 }
 
 MatShape::MatShape(const ObjModel& objModel, bool compact) : MatShape()

@@ -13,7 +13,7 @@ namespace Velira {
 class Material;
 class ObjModel;
 class Shape;
-struct StlMesh;
+class StlModel;
 
 // Scene object that draws a 3D shape with one material mesh per indexed mesh of the shape.
 class MatShape : public SceneObject
@@ -24,10 +24,10 @@ public:
     // (null, or no materials: a new default material). materials, when given, must have as many
     // entries as the shape has indexed meshes.
     MatShape(Shape* shape, const std::vector<Material*>& materials);
-    // A shape of its own built from an ASCII STL mesh or an OBJ model (compact: only the ordinary
+    // A shape of its own built from an ASCII STL model or an OBJ model (compact: only the ordinary
     // groups, as button models are read), one material mesh with a default material per indexed
     // mesh.
-    explicit MatShape(const StlMesh& stlMesh);
+    explicit MatShape(const StlModel& stlModel);
     MatShape(const ObjModel& objModel, bool compact);
     ~MatShape() override;
     MatShape(const MatShape&) = delete;
@@ -60,7 +60,6 @@ public:
 
     // One material mesh per face side (front, back, side), or a single one; owned.
     SuperVector<MatMesh*> matMeshes{true};
-
 
     // ---- Overlays (MatShapeOverlay.cpp) ----------------------------------------------------------
     // The shape's geometry in one colour over what is drawn: unlit, pulled towards the viewer by a

@@ -1,26 +1,10 @@
 #pragma once
 
-#include <QtCore/QString>
-
-#include <array>
-#include <vector>
-
 namespace Velira {
 
-// How the mesh readers turn file positions into scene positions: a scale (or, with autoScale, a
-// unit factor chosen from the mesh's size), which file axis becomes X, Y and Z (0 x, 1 y, 2 z) and
-// whether each resulting axis is negated.
+// How the mesh readers give a mesh whose file names no unit its size in millimetres.
 struct MeshImportOptions
 {
-    float scale = 1.0f;
-    bool autoScale = false;
-    std::array<int, 3> axisSources{0, 1, 2};
-    std::array<bool, 3> invert{false, false, false};
-
-    // Every axis source names a file axis and the scale is a finite number. The sources come from
-    // avatar and project files, so a reader checks them before indexing with them.
-    bool IsValid() const;
-
     // The millimetres per unit auto-scale picks for a mesh whose largest extent along one axis is
     // extent, in file units: with figureUnit a model of at most one unit is taken for a figure in
     // the 8-foot unit of figure tools (2438.4), which OBJ files of such tools use; then one of up
@@ -30,10 +14,6 @@ struct MeshImportOptions
     // more common than a body measured in feet, and shown in feet it would be 3.28 times too
     // large.
     static float AutoScaleFactor(float extent, bool figureUnit);
-
-    // Rewrites x, y, z triples in place: the axes are picked and inverted, then scaled. The options
-    // must be valid.
-    void Apply(std::vector<float>& positions) const;
 };
 
 } // namespace Velira

@@ -20,7 +20,7 @@ class ObjModel;
 class Pattern;
 class PrintTexture;
 class VertexBuffer;
-struct StlMesh;
+class StlModel;
 
 // Barycentric binding of a render vertex to three vertices of another piece's simulated mesh.
 // The first and last words belong to the mesh the records were copied from.
@@ -43,7 +43,7 @@ public:
     static constexpr int FirstTexCoordSlot = 3;
 
     Shape();
-    explicit Shape(const StlMesh& stlMesh);
+    explicit Shape(const StlModel& stlModel);
     // compact: only the ordinary groups take part, and unused positions are dropped (button heads).
     Shape(const ObjModel& objResult, bool compact);
     ~Shape() override;

@@ -1,7 +1,7 @@
 #include "engine/core/Assert.h"
+#include "engine/core/VLProgressManager.h"
 #include "engine/scene/shape/Shape.h"
 #include "engine/scene/shape/VertexIndexes.h"
-#include "engine/core/VLProgressManager.h"
 
 #include <QtCore/QCoreApplication>
 

@@ -9,13 +9,6 @@ namespace Velira {
 
 namespace ShapeImportDetail {
 
-float* CopyFloats(const std::vector<float>& values, size_t count)
-{
-    auto* data = new float[count]();
-    std::copy_n(values.begin(), std::min(count, values.size()), data);
-    return data;
-}
-
 template <typename Vector>
 float* CopyVectors(const std::vector<Vector>& values)
 {
@@ -54,17 +47,34 @@ void Rewrite(std::vector<std::int32_t>& list, const std::map<std::int32_t, std::
 
 } // namespace ShapeImportDetail
 
-Shape::Shape(const StlMesh& stlMesh)
+Shape::Shape(const StlModel& stlModel)
 {
     Initialize();
-    const unsigned int count = stlMesh.GetPositionCount();
+    const auto count = static_cast<unsigned int>(stlModel.positions.size());
     if (count == 0)
-        return; // the reader refuses such files; an empty shape is all that can be made
-    AppendSource(3, count, ShapeImportDetail::CopyFloats(stlMesh.positions, static_cast<size_t>(count) * 3));
+        return; // a text file without facets: an empty shape is all that can be made
+    AppendSource(3, count, ShapeImportDetail::CopyVectors(stlModel.positions));
     SetPositionSource(0);
     SetNormalSource(AppendSource(3, count, new float[static_cast<size_t>(count) * 3]()));
-    for (const StlGroup& group : stlMesh.groups)
-        meshes.push_back(new IndexedMesh(this, group));
+    for (const StlMesh& mesh : stlModel.meshes) {
+        // The reader counts a facet's corners as its loop lists them: loops of fewer than three
+        // corners enclose nothing, and corners after the last closed loop belong to no facet.
+        StlMesh facets;
+        std::size_t at = 0;
+        for (const std::int32_t size : mesh.faceSizes) {
+            const auto end = at + static_cast<std::size_t>(size);
+            if (end > mesh.positionIndices.size())
+                break;
+            if (size >= 3) {
+                facets.faceSizes.push_back(size);
+                facets.positionIndices.insert(facets.positionIndices.end(), mesh.positionIndices.begin() + at,
+                                              mesh.positionIndices.begin() + end);
+            }
+            at = end;
+        }
+        if (!facets.faceSizes.empty())
+            meshes.push_back(new IndexedMesh(this, facets));
+    }
     ComputeNormals(true, true);
     CreateVertexBuffers();
 }

@@ -1,24 +1,33 @@
 #pragma once
 
+#include "engine/core/math/Vector.h"
+
+#include <cstdint>
 #include <vector>
 
 namespace Velira {
 
-// One named solid of an ASCII STL file: its facets as polygons over the mesh's positions.
-struct StlGroup
+// The facets of an ASCII STL file over the file's distinct positions.
+class StlMesh
 {
-    std::vector<unsigned int> polygonSizes; // index positions per polygon, consecutive in indices
-    std::vector<unsigned int> indices;      // position indices of all polygons
+public:
+    virtual ~StlMesh() = default;
+
+    std::vector<std::int32_t> faceSizes;       // corners per facet (the vertex lines of its loop)
+    std::vector<std::int32_t> positionIndices; // a position per corner, facets consecutive
 };
 
-// What the ASCII STL reader hands on. The reader refuses a file without positions, so a
-// result that reaches a shape builder holds at least one position.
-struct StlMesh
+// What the ASCII STL reader hands the shape builders: the positions in the order first met, one
+// normal per facet as the file gives it (not referenced by any index: the builders compute their
+// own) and exactly one mesh.
+class StlModel
 {
-    std::vector<float> positions; // x, y, z per position
-    std::vector<StlGroup> groups;
+public:
+    virtual ~StlModel() = default;
 
-    unsigned int GetPositionCount() const { return static_cast<unsigned int>(positions.size() / 3); }
+    std::vector<vec3> positions;
+    std::vector<vec3> normals;
+    std::vector<StlMesh> meshes;
 };
 
 } // namespace Velira

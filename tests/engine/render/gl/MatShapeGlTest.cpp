@@ -211,11 +211,14 @@ TEST_F(MatShapeTest, TheThinDisplayDrawsEachFaceWithItsOwnMaterial)
 
 TEST_F(MatShapeTest, ModelFilesGiveOneDefaultMaterialMeshPerGroup)
 {
-    StlMesh stl;
+    StlModel stl;
     const float s = static_cast<float>(kSize);
-    stl.positions = {0, 0, 0, s, 0, 0, s, s, 0, 0, s, 0};
-    stl.groups.push_back({{3}, {0, 1, 2}});
-    stl.groups.push_back({{3}, {0, 2, 3}});
+    stl.positions = {{0, 0, 0}, {s, 0, 0}, {s, s, 0}, {0, s, 0}};
+    for (const std::vector<std::int32_t>& corners : {std::vector<std::int32_t>{0, 1, 2}, {0, 2, 3}}) {
+        StlMesh& mesh = stl.meshes.emplace_back();
+        mesh.faceSizes = {3};
+        mesh.positionIndices = corners;
+    }
     MatShape matShape(stl);
     ASSERT_NE(matShape.GetShape(), nullptr);
     ASSERT_EQ(matShape.matMeshes.size(), 2u);

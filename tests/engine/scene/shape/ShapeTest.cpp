@@ -298,16 +298,27 @@ TEST(ShapeTest, CompactObjWithoutOrdinaryFacesStaysEmpty)
     EXPECT_TRUE(shape.meshes.empty());
 }
 
-TEST(ShapeTest, StlGroupsBecomePolygonListsSharingNormals)
+// The facets of an STL model become one polygon list whose normals follow its positions; loops
+// of fewer than three corners and corners after the last closed loop are no facets.
+TEST(ShapeTest, StlFacetsBecomePolygonListsSharingNormals)
 {
-    StlMesh stl;
-    stl.positions = {0, 0, 0, 1, 0, 0, 0, 1, 0};
-    stl.groups.push_back({{3}, {0, 1, 2}});
+    StlModel stl;
+    stl.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    StlMesh& facets = stl.meshes.emplace_back();
+    facets.faceSizes = {3, 2, 3};
+    facets.positionIndices = {0, 1, 2, 1, 3, 1, 3, 2, 3};
     Shape shape(stl);
     ASSERT_EQ(shape.meshes.size(), 1u);
     const IndexedMesh* mesh = shape.meshes[0];
     EXPECT_EQ(mesh->kind, PrimitiveKind::Polygon);
     EXPECT_TRUE(mesh->normalsShared);
+    EXPECT_EQ(mesh->primitiveSizes, (std::vector<unsigned int>{3, 3}));
+    EXPECT_EQ(mesh->indexCount, 6u);
     EXPECT_EQ(shape.CountExtraSources(), 0);
     EXPECT_EQ(Normal(shape, 1), vec3(0, 0, 1));
+
+    // A text without facets gives an empty shape.
+    StlModel none;
+    none.meshes.emplace_back();
+    EXPECT_TRUE(Shape(none).meshes.empty());
 }

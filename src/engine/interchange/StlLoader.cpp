@@ -1,0 +1,295 @@
+#include "engine/interchange/StlLoader.h"
+
+#include "engine/core/Logger.h"
+#include "engine/core/Messages.h"
+#include "engine/core/VLProgressManager.h"
+#include "engine/core/math/CoordinateBound.h"
+#include "engine/interchange/MeshAxes.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <map>
+
+namespace Velira {
+
+namespace StlLoaderDetail {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("StlLoader", text);
+}
+
+void ReportProgress(int percentage)
+{
+    VLProgressManager::SetProgress(Tr("Loading STL"), percentage);
+}
+
+constexpr int kEnd = -1;
+
+enum class Step
+{
+    End,
+    FacetNormal,
+    Vertex,
+    EndLoop,
+    Other,
+    EndOfLine,
+    NotText,
+};
+
+bool IsBlank(int c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The file's characters, read one at a time.
+class Characters
+{
+public:
+    explicit Characters(const QByteArray& contents) : bytes(contents) {}
+
+    int Get() { return at < bytes.size() ? static_cast<unsigned char>(bytes[at++]) : kEnd; }
+    qsizetype Position() const { return at; }
+    qsizetype Size() const { return bytes.size(); }
+
+    // A number as the C library's "%f" reads it, white space before it skipped; false when there is
+    // none.
+    bool Number(float& value)
+    {
+        while (at < bytes.size() && IsBlank(static_cast<unsigned char>(bytes[at])))
+            ++at;
+        const char* begin = bytes.constData() + at;
+        const char* end = bytes.constData() + bytes.size();
+        if (begin != end && *begin == '+')
+            ++begin;
+        const auto [stop, error] = std::from_chars(begin, end, value);
+        if (error == std::errc::result_out_of_range) {
+            // Beyond a float's range: as large as it gets, which the bound check refuses.
+            value = std::numeric_limits<float>::infinity();
+        } else if (error != std::errc()) {
+            return false;
+        }
+        at = stop - bytes.constData();
+        return true;
+    }
+
+private:
+    const QByteArray& bytes;
+    qsizetype at = 0;
+};
+
+// The rest of a keyword whose first letter was read: the keyword when every letter follows, else
+// an other word (the letters read so far, the mismatching one too, are passed over).
+Step Keyword(Characters& in, const char* rest, Step keyword)
+{
+    for (const char* letter = rest; *letter != '\0'; ++letter) {
+        if (in.Get() != static_cast<unsigned char>(*letter))
+            return Step::Other;
+    }
+    return keyword;
+}
+
+// What the next step of the file is. Keywords are told by their first letter: "normal", "vertex"
+// and "endloop" letter by letter, "facet" by the letters "acet" met in turn (a mismatch starts them
+// again), after which the classification goes on with what follows the blanks. Other letters pass
+// one at a time, so the words the reader does not need ("solid", "outer", "loop", "endfacet",
+// names) take one step per letter. Any other character goes on with the next one, unless that one
+// cannot be text.
+Step Classify(Characters& in)
+{
+    int c = in.Get();
+    while (c != kEnd && IsBlank(c))
+        c = in.Get();
+    if (c == kEnd)
+        return Step::End;
+    for (;;) {
+        switch (c) {
+        case 'n':
+            return Keyword(in, "ormal", Step::FacetNormal);
+        case 'v':
+            return Keyword(in, "ertex", Step::Vertex);
+        case 'e':
+            return Keyword(in, "ndloop", Step::EndLoop);
+        case 'f': {
+            static constexpr char kAcet[] = "acet";
+            for (int k = 0; k < 4;) {
+                const int next = in.Get();
+                if (next == kEnd)
+                    return Step::End;
+                // The search for "acet" would otherwise run through a binary file whose header
+                // holds an f ("Exported from ...") and find the end in it.
+                if (next == 0 || next >= 0x80)
+                    return Step::NotText;
+                k = next == kAcet[k] ? k + 1 : 0;
+            }
+            do
+                c = in.Get();
+            while (c == ' ' || c == '\t');
+            if (c == kEnd)
+                return Step::End;
+            continue;
+        }
+        case '\n':
+            return Step::EndOfLine;
+        default:
+            if (c >= 'A' && c <= 'z')
+                return Step::Other;
+            c = in.Get();
+            // A text that ends right after such a character (a solid named "part1" without a line
+            // break at the end) has simply ended.
+            if (c == kEnd)
+                return Step::End;
+            if (c == 0 || c >= 0x80)
+                return Step::NotText;
+            continue;
+        }
+    }
+}
+
+struct PositionOrder
+{
+    bool operator()(const vec3& a, const vec3& b) const
+    {
+        if (a.x != b.x)
+            return a.x < b.x;
+        if (a.y != b.y)
+            return a.y < b.y;
+        return a.z < b.z;
+    }
+};
+
+} // namespace StlLoaderDetail
+
+StlLoader::StlLoader(const QString& path, float scale, bool keepUnits, int axisX, int axisY, int axisZ, bool negateX,
+                     bool negateY, bool negateZ)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowMessage(StlLoaderDetail::Tr("Faild file open"));
+        return;
+    }
+    const QByteArray contents = file.readAll();
+    file.close();
+    Read(contents, scale, keepUnits, axisX, axisY, axisZ, negateX, negateY, negateZ);
+}
+
+StlLoader::StlLoader(FromContents, const QByteArray& contents, float scale, bool keepUnits, int axisX, int axisY,
+                     int axisZ, bool negateX, bool negateY, bool negateZ)
+{
+    Read(contents, scale, keepUnits, axisX, axisY, axisZ, negateX, negateY, negateZ);
+}
+
+void StlLoader::Read(const QByteArray& contents, float scale, bool keepUnits, int axisX, int axisY, int axisZ,
+                     bool negateX, bool negateY, bool negateZ)
+{
+    namespace D = StlLoaderDetail;
+    using D::Step;
+    const std::array<int, 3> axes{axisX, axisY, axisZ};
+    const std::array<bool, 3> negate{negateX, negateY, negateZ};
+    if (!IsAxisPermutation(axes))
+        return;
+
+    D::ReportProgress(1);
+    StlMesh& mesh = meshes.emplace_back();
+    std::map<vec3, std::int32_t, D::PositionOrder> indexOf;
+    std::int32_t corners = 0;
+    std::uint64_t steps = 0;
+    D::Characters in(contents);
+    const auto transform = [&axes, &negate](const std::array<float, 3>& values) {
+        vec3 result;
+        for (int k = 0; k < 3; ++k) {
+            const float value = values[static_cast<std::size_t>(axes[static_cast<std::size_t>(k)])];
+            result[k] = negate[static_cast<std::size_t>(k)] ? -value : value;
+        }
+        return result;
+    };
+    const auto corrupted = [this] {
+        ShowMessageBox(D::Tr("Failed to load. Corrupted file."), 2);
+        loaded = false;
+    };
+
+    for (;; ++steps) {
+        const qsizetype stepStart = in.Position();
+        const Step step = D::Classify(in);
+        if (step == Step::End)
+            break;
+        switch (step) {
+        case Step::Vertex:
+        case Step::FacetNormal: {
+            std::array<float, 3> values{};
+            if (!in.Number(values[0]) || !in.Number(values[1]) || !in.Number(values[2])) {
+                ReportBinary();
+                return;
+            }
+            if (!std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); })) {
+                corrupted();
+                return;
+            }
+            if (step == Step::FacetNormal) {
+                normals.push_back(transform(values));
+                break;
+            }
+            if (!keepUnits) {
+                for (float& value : values)
+                    value *= scale;
+            }
+            const vec3 position = transform(values);
+            // Positions the scene could not hold, the file's own or carried there by the scale.
+            if (!IsWithinBound(position)) {
+                corrupted();
+                return;
+            }
+            const auto [found, added] = indexOf.emplace(position, static_cast<std::int32_t>(positions.size()));
+            if (added)
+                positions.push_back(position);
+            mesh.positionIndices.push_back(found->second);
+            ++corners;
+            break;
+        }
+        case Step::EndLoop:
+            mesh.faceSizes.push_back(corners);
+            corners = 0;
+            if (steps % 100 == 0) {
+                const int progress = static_cast<int>(static_cast<double>(stepStart) / in.Size() * 80.0);
+                Logger::Print("%d\n", progress);
+                D::ReportProgress(progress);
+            }
+            break;
+        case Step::NotText:
+            ReportBinary();
+            return;
+        case Step::Other:
+        case Step::EndOfLine:
+        case Step::End:
+            break;
+        }
+    }
+
+    D::ReportProgress(80);
+    if (IsAxisReflection(axes, negate)) {
+        std::size_t at = 0;
+        for (const std::int32_t size : mesh.faceSizes) {
+            const std::size_t end = std::min(at + static_cast<std::size_t>(size), mesh.positionIndices.size());
+            std::reverse(mesh.positionIndices.begin() + static_cast<std::ptrdiff_t>(at),
+                         mesh.positionIndices.begin() + static_cast<std::ptrdiff_t>(end));
+            at = end;
+        }
+    }
+    D::ReportProgress(85);
+    loaded = true;
+}
+
+void StlLoader::ReportBinary()
+{
+    ShowMessageBox(StlLoaderDetail::Tr("Failed to load. Binary STL not supported - W14004"), 9);
+    loaded = false;
+    binary = true;
+}
+
+} // namespace Velira
