@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Draws the pictures of the widgets' chrome into data/icons (RGBA PNG): the tool bars' grips, end
 caps, button grounds, separator, drop-down arrows and overflow chevrons (ToolBar/), the sliders'
-bars and the reversed separator line (Common/), the colour palette's library button (HideBar/), the
-library browser's file, folder and avatar-folder pictures (Library/, 64 x 64) and the status bar's
-view buttons (TitleBar/, 20 x 16).
+bars and round handle and the reversed separator line (Common/), the colour palette's library
+button (HideBar/), the library browser's file, folder and avatar-folder pictures (Library/,
+64 x 64) and the status bar's view buttons (TitleBar/, 20 x 16).
 
 The shapes are those of make_menu_icons.py; pictures that style sheets stretch as border images
 (the tool bar grounds, the slider bars) keep their rim in the outermost pixel, which the sheets cut
@@ -110,6 +110,11 @@ def drop_arrow(c, colour):
 # ---- sliders and lines ---------------------------------------------------------------------------
 def bar(c, colour):
     c.rect(0, 0, 3, 3, colour)
+
+
+def slider_point(c):
+    c.ellipse(5.5, 5.5, 5.0, 5.0, WHITE)
+    c.ellipse(5.5, 5.5, 4.6, 4.6, SLIDER_IDLE, width=1.0)
 
 
 def reversed_line(c):
@@ -224,6 +229,7 @@ def pictures():
         ("Common/img_control_vertical_bar.png", 3, 3, lambda c: bar(c, AMBER)),
         ("Common/img_control_horizontal_bar_2.png", 3, 3, lambda c: bar(c, SLIDER_IDLE)),
         ("Common/img_control_vertical_bar_2.png", 3, 3, lambda c: bar(c, SLIDER_IDLE)),
+        ("Common/img_control_horizontal_point.png", 11, 11, slider_point),
         ("Common/img_line2.png", 1, 2, reversed_line),
         ("HideBar/hidebar_btn_colorpalette_Open.png", 16, 16, lambda c: swatches(c, True)),
         ("HideBar/hidebar_btn_colorpalette_Close.png", 16, 16, lambda c: swatches(c, False)),

@@ -1,5 +1,5 @@
 // make_popup_images <data folder>: draws the pictures of the program's popup dialogs into
-// <data folder>/icons/Popup (section title mark, text-button frames and icons, the body-type
+// <data folder>/icons/Popup (the about box's picture, section title mark, text-button frames and icons, the body-type
 // preset buttons of the avatar editor, its avatar, hair and shoes thumbnails, picker highlights
 // and section buttons, the vertical separator), <data folder>/icons/AvatarEditor/table.png (the
 // table thumbnail), <data folder>/icons/Property/property_btn_open_none.png (the small open button
@@ -11,6 +11,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QString>
 #include <QtGui/QColor>
+#include <QtGui/QFont>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QLinearGradient>
@@ -256,6 +257,45 @@ int main(int argc, char** argv)
     }
     QGuiApplication app(argc, argv);
     outputRoot = QString::fromLocal8Bit(argv[1]);
+
+    // The about box: the program's name, a piece and a seam over the upper part, above the 130
+    // pixels the box keeps free over its text; the box writes its lines on the plain part below.
+    Save(QStringLiteral("icons/Popup/about.png"), 630, 400, [](QPainter& p) {
+        QLinearGradient ground(0, 0, 0, 400);
+        ground.setColorAt(0, QColor(0x2F, 0x2F, 0x31));
+        ground.setColorAt(1, QColor(0x19, 0x19, 0x1A));
+        p.setPen(Qt::NoPen);
+        p.setBrush(ground);
+        p.drawRect(QRectF(0, 0, 630, 400));
+        p.setPen(QPen(QColor(0x94, 0x94, 0x99), 1.5));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath piece;
+        piece.moveTo(450, 14);
+        piece.lineTo(545, 14);
+        piece.cubicTo(570, 45, 558, 75, 550, 96);
+        piece.lineTo(450, 104);
+        piece.cubicTo(462, 70, 434, 45, 450, 14);
+        p.drawPath(piece);
+        QPainterPath seam;
+        seam.moveTo(40, 118);
+        seam.cubicTo(180, 90, 380, 128, 590, 100);
+        QPen stitch(QColor(0xE8, 0x9F, 0x0C), 3, Qt::CustomDashLine, Qt::RoundCap);
+        stitch.setDashPattern({4, 3});
+        p.setPen(stitch);
+        p.drawPath(seam);
+        QFont title(QStringLiteral("DejaVu Sans"));
+        title.setPixelSize(48);
+        title.setWeight(QFont::Light);
+        p.setFont(title);
+        p.setPen(QColor(0xFF, 0xFF, 0xFF));
+        p.drawText(QRectF(40, 10, 360, 56), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Velira"));
+        QFont sub(QStringLiteral("DejaVu Sans"));
+        sub.setPixelSize(14);
+        p.setFont(sub);
+        p.setPen(QColor(0x94, 0x94, 0x99));
+        p.drawText(QRectF(44, 64, 360, 22), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Garment design in 2D and 3D"));
+    });
 
     Save(QStringLiteral("icons/Popup/pop_icon_titlename.png"), 8, 13, [](QPainter& p) {
         p.setPen(Qt::NoPen);

@@ -1,31 +1,37 @@
 #pragma once
 
-#include "ui/widgets/VLDialog.h"
+#include "ui/dialogs/DialogRadioButtonListWidget.h"
 
-#include <QtCore/QStringList>
-
-class QLabel;
-class QListWidget;
-class QPushButton;
+#include <map>
+#include <vector>
 
 namespace Velira {
 
-// Asks which of several avatars a command is for: a caption over the list of the avatars' names,
-// one of them preselected, and OK and Cancel. A double click on a name accepts it.
-class DialogAvatarListWidget : public VLDialog
+class AvatarRoot;
+
+// Asks which of the scene's avatars a command is for: one radio button per avatar, in the order of
+// the avatar node's children. The avatar whose button is on is drawn highlighted in the 3D window
+// while the dialog is open; every avatar has its own looks back when the choice moves on and when
+// the dialog goes. The caller reads currentIndex after an accepted run.
+class DialogAvatarListWidget : public DialogRadioButtonListWidget
 {
     Q_OBJECT
 public:
-    DialogAvatarListWidget(QWidget* parent, const QString& title, const QString& caption, const QStringList& names,
-                           int preselected);
+    DialogAvatarListWidget(QWidget* parent, const QString& title, const QString& subTitle, const QStringList& names,
+                           int initialIndex);
+    ~DialogAvatarListWidget() override;
 
-    // The row of the chosen name; -1 while none is chosen.
-    int GetChosenIndex() const;
+    // Gives the shapes of the avatar at the current index the highlight, or their own draw modes back.
+    void HighlightCurrentAvatar(bool on);
+    // Gives the chosen avatar its draw modes back and forgets them all; does not redraw.
+    void RestoreDrawModes();
 
-    QLabel* captionLabel = nullptr;
-    QListWidget* nameList = nullptr;
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
+public slots:
+    void OnChangeCurrentRadio(bool checked) override;
+
+private:
+    // The draw modes of every avatar's shapes when the dialog was built, in element-id order.
+    std::map<AvatarRoot*, std::vector<int>> drawModes;
 };
 
 } // namespace Velira

@@ -392,6 +392,8 @@ void VeliraRuzivodi::ConnectMenuStateUpdates()
     // Closing goes through the save-changes question.
     connect(ui.action_AppExit, &QAction::triggered, this, &VeliraRuzivodi::Quit);
     connect(ui.action_NewFile, &QAction::triggered, this, &VeliraRuzivodi::OnNewGarmentFile);
+    connect(ui.action_3D_Grid_Brightness, &QAction::triggered, this, &VeliraRuzivodi::On3DGridBrightness);
+    connect(ui.action_AppAbout, &QAction::triggered, this, &VeliraRuzivodi::OpenAboutBox);
     connect(ui.actionSave_Over, &QAction::triggered, this, &VeliraRuzivodi::OnFileSaveover);
     connect(ui.actionSaveProject_Over, &QAction::triggered, this, &VeliraRuzivodi::OnFileSaveProjectover);
     connect(ui.action_FileSaveCloth, &QAction::triggered, this, &VeliraRuzivodi::OnFileSaveCloth);

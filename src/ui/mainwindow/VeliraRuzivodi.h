@@ -753,6 +753,11 @@ public slots:
     void ShowAnimationEdit(bool show);
     // "Avatar Editor": checked opens the editor on "AVATAR STYLE", unchecked hides it.
     void OnAvatarStyle();
+    // ---- Preferences and Help (VeliraRuzivodiPreferences.cpp) -----------------------------------------
+    // "3D Grid Brightness": the modal brightness dialog of the 3D window's floor grid.
+    void On3DGridBrightness();
+    // "About": the about box with the program's version.
+    void OpenAboutBox();
     // ---- Closing -------------------------------------------------------------------------------------
     // "Quit": the save-changes question, then the autosave files go and the program ends.
     void Quit();

@@ -222,6 +222,10 @@ const std::vector<ActionRow>& ActionRows()
         ACTION(action_MotionStart, T("Play Motion"), nullptr, Checkable | ShortcutWidget | NoAutoRepeat),
         ACTION(actionSet_Avatar_Property, T("Avatar Properties")),
         ACTION(action_Avatar_Create_3D_Body_Model, T("Create 3D Body Model")),
+        // Preferences
+        ACTION(action_3D_Grid_Brightness, T("3D Grid Brightness")),
+        // Help
+        ACTION(action_AppAbout, T("About")),
     };
     return rows;
 }
@@ -364,6 +368,9 @@ const std::vector<AddedPicture>& AddedPictures()
         P(&Form::action_Avatar_Create_3D_Body_Model, "avatar.svg"),
         P(&Form::menuMeasure, "ToolBar/toolbar_3d_measure_03_1_none.png"),
         P(&Form::menuAvatar_Tape, "ToolBar/toolbar_3d_measure_02_2_none.png"),
+        // Preferences and Help
+        P(&Form::action_3D_Grid_Brightness, "contrast"),
+        P(&Form::action_AppAbout, "help-about"),
     };
     return pictures;
 }
@@ -637,6 +644,8 @@ const std::vector<MenuEntries>& Entries()
           M(&Form::menuAvatar_Tape), M(&Form::menuMeasure), A(&Form::action_AvatarStyle),
           A(&Form::actionAvatar_Sizing_Loader), kSeparator, A(&Form::actionReset_Joint), A(&Form::action_MotionStart),
           kSeparator, A(&Form::actionSet_Avatar_Property), kSeparator, A(&Form::action_Avatar_Create_3D_Body_Model)}},
+        {&Form::menuPreferences, {A(&Form::action_3D_Grid_Brightness)}},
+        {&Form::menu_Help, {A(&Form::action_AppAbout)}},
         {&Form::menuAvatar_Tape,
          {A(&Form::action_Edit_Avatar_Tape), A(&Form::action_Linear_Avatar_Tape), A(&Form::action_Circum_Avatar_Tape),
           A(&Form::action_Update_Avatar_Tape), kSeparator, A(&Form::actionAdd_Line_Pin)}},

@@ -144,6 +144,10 @@ public:
     QAction* action_MotionStart = nullptr;
     QAction* actionSet_Avatar_Property = nullptr;
     QAction* action_Avatar_Create_3D_Body_Model = nullptr;
+    // Preferences
+    QAction* action_3D_Grid_Brightness = nullptr;
+    // Help
+    QAction* action_AppAbout = nullptr;
 
     QWidget* centralWg = nullptr;
     QGridLayout* gridLayout = nullptr;

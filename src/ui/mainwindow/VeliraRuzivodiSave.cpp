@@ -488,7 +488,7 @@ bool VeliraRuzivodi::SaveAvatarOfChoice(const QString& path, const QString& fold
     ViewBackgroundEnabled = background;
     if (!accepted)
         return true;
-    const int chosen = chooser.GetChosenIndex();
+    const int chosen = chooser.currentIndex;
     if (chosen < 0 || chosen >= int(roots.size()))
         return true;
     return SaveAvatarFile(this, path, roots[std::size_t(chosen)], exportObj, false);

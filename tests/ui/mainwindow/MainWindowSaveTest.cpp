@@ -26,6 +26,8 @@
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/camera/CameraFiles.h"
+#include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/StlMesh.h"
 #include "engine/view/View3DBase.h"
 #include "support/NamingDialog.h"
 #include "support/RecordingMessageBoxService.h"
@@ -52,8 +54,10 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QRadioButton>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -450,56 +454,106 @@ namespace main_window_save_test {
 
 // Waits for the avatar list, keeps a picture of it, clicks the name of the row (none: no row) and
 // then OK or Cancel with the mouse; the shown names and the preselected row are kept.
-void AnswerAvatarList(int row, bool accept, QStringList& names, int& preselected, QImage& shot)
+QRadioButton* AvatarRadio(DialogAvatarListWidget* dialog, int row)
+{
+    return qobject_cast<QRadioButton*>(dialog->listWidget->itemWidget(dialog->listWidget->item(row)));
+}
+
+// Answers the avatar list when it shows: notes its names and the entry that is on, keeps a picture,
+// turns the row's entry on (none for -1), lets whileShown look and presses OK or CANCEL.
+void AnswerAvatarList(int row, bool accept, QStringList& names, int& preselected, QImage& shot,
+                      std::function<void()> whileShown = {})
 {
     QTimer::singleShot(20, [=, &names, &preselected, &shot] {
         auto* dialog = qobject_cast<DialogAvatarListWidget*>(QApplication::activeModalWidget());
         if (dialog == nullptr || !dialog->isVisible()) {
-            AnswerAvatarList(row, accept, names, preselected, shot);
+            AnswerAvatarList(row, accept, names, preselected, shot, whileShown);
             return;
         }
-        preselected = dialog->nameList->currentRow();
-        for (int i = 0; i < dialog->nameList->count(); ++i)
-            names.push_back(dialog->nameList->item(i)->text());
+        preselected = dialog->currentIndex;
+        for (int i = 0; i < dialog->listWidget->count(); ++i)
+            names.push_back(AvatarRadio(dialog, i)->text());
         shot = Grab(dialog, QStringLiteral("save_avatar_list"));
-        if (row >= 0) {
-            const QRect item = dialog->nameList->visualItemRect(dialog->nameList->item(row));
-            QTest::mouseClick(dialog->nameList->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
-        }
+        if (row >= 0)
+            QTest::mouseClick(AvatarRadio(dialog, row), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(8, AvatarRadio(dialog, row)->height() / 2));
+        if (whileShown)
+            whileShown();
         QTest::mouseClick(accept ? dialog->okButton : dialog->cancelButton, Qt::LeftButton);
     });
 }
 
+// A body of one triangle whose material mesh draws in the given mode.
+MatShape* NewBodyShape(AvatarRoot& avatar, int drawMode)
+{
+    StlModel triangle;
+    triangle.positions = {{0, 0, 0}, {100, 0, 0}, {0, 100, 0}};
+    StlMesh& facets = triangle.meshes.emplace_back();
+    facets.faceSizes = {3};
+    facets.positionIndices = {0, 1, 2};
+    auto* shape = new MatShape(triangle);
+    shape->SetMeshDrawMode(drawMode);
+    avatar.AddSceneObject(shape);
+    return shape;
+}
+
 // With several avatars the user picks the one to save from their names, the current avatar
-// preselected; cancelling writes nothing and counts as done.
+// preselected; the avatar whose entry is on shows highlighted while the list is open and every
+// avatar has its own looks back afterwards. Cancelling writes nothing and counts as done.
 TEST_F(MainWindowSave, SeveralAvatarsAreOfferedByName)
 {
     VeliraTest::RecordingMessageBoxService boxes;
     Transformer3D node;
+    std::vector<AvatarRoot*> avatars;
     for (const char* name : {"Anna", "Ben"}) {
         auto* root = new AvatarRoot(QString::fromLatin1(name));
         root->avatarId = QString::fromLatin1(name);
         node.AddChild(root);
+        avatars.push_back(root);
     }
     // The node does not own its avatars.
     const auto deleteAvatars = qScopeGuard([&node] { node.DeleteChildrenRecursive(); });
+    MatShape* anna = NewBodyShape(*avatars[0], 1);
+    MatShape* ben = NewBodyShape(*avatars[1], 3);
+    // A shape without material meshes has mode 0 and keeps it.
+    avatars[1]->AddSceneObject(new MatShape());
     ImportOBJTest::SceneAvatarNode scope(&node);
     ScriptedNames names({{Path("first"), {}}, {Path("second"), {}}});
     QStringList shown;
     int preselected = -1;
     QImage shot;
-    AnswerAvatarList(-1, false, shown, preselected, shot);
+    std::vector<std::pair<int, int>> modesWhileShown;
+    AnswerAvatarList(0, false, shown, preselected, shot,
+                     [&] { modesWhileShown.emplace_back(anna->GetMeshDrawMode(), ben->GetMeshDrawMode()); });
     EXPECT_TRUE(window->SaveFile(4, false, QString(), 1));
     EXPECT_EQ(shown, (QStringList{QStringLiteral("Anna"), QStringLiteral("Ben")}));
     EXPECT_EQ(preselected, 1) << "the current avatar, the last one";
+    EXPECT_EQ(modesWhileShown, (std::vector<std::pair<int, int>>{{5, 3}})) << "Anna chosen: highlighted, Ben himself";
+    EXPECT_EQ(anna->GetMeshDrawMode(), 1);
+    EXPECT_EQ(ben->GetMeshDrawMode(), 3);
     EXPECT_FALSE(QFileInfo::exists(Path("first.avt")));
     ASSERT_FALSE(shot.isNull());
     EXPECT_GT(DistinctColours(shot, shot.rect()), 3);
     EXPECT_EQ(PathStore().value(QStringLiteral("CurrentAvatarFilePath")).toString(), Folder());
 
+    // Opened on Ben, moved to Anna and back to Ben: Ben is highlighted, Anna herself again.
     shown.clear();
-    AnswerAvatarList(0, true, shown, preselected, shot);
+    modesWhileShown.clear();
+    QTimer::singleShot(20, [&] {
+        auto* dialog = qobject_cast<DialogAvatarListWidget*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        modesWhileShown.emplace_back(anna->GetMeshDrawMode(), ben->GetMeshDrawMode());
+        QTest::mouseClick(AvatarRadio(dialog, 0), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+        modesWhileShown.emplace_back(anna->GetMeshDrawMode(), ben->GetMeshDrawMode());
+        QTest::mouseClick(AvatarRadio(dialog, 1), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+        modesWhileShown.emplace_back(anna->GetMeshDrawMode(), ben->GetMeshDrawMode());
+        QTest::mouseClick(AvatarRadio(dialog, 0), Qt::LeftButton, Qt::NoModifier, QPoint(8, 10));
+        QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+    });
     const bool saved = window->SaveFile(4, false, QString(), 1);
+    EXPECT_EQ(modesWhileShown, (std::vector<std::pair<int, int>>{{1, 5}, {5, 3}, {1, 5}}));
+    EXPECT_EQ(anna->GetMeshDrawMode(), 1);
+    EXPECT_EQ(ben->GetMeshDrawMode(), 3);
     EXPECT_EQ(saved, QFileInfo::exists(Path("second.avt"))) << Texts(boxes).join('\n').toStdString();
     EXPECT_TRUE(saved);
 }
