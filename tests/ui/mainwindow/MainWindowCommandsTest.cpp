@@ -130,7 +130,7 @@ protected:
         editor = Library::GetPatternEditor();
         ASSERT_NE(editor, nullptr);
         editor->savedStackPos = editor->curStackPos;
-        window = OpenWindow();
+        window = MainWindowScreen::OpenWindow();
         ASSERT_NE(window, nullptr);
     }
     void TearDown() override
@@ -139,19 +139,6 @@ protected:
         window.reset();
         SetPlayMode(PlayModeSimulation);
         editor->savedStackPos = editor->curStackPos;
-    }
-    static std::unique_ptr<VeliraRuzivodi> OpenWindow()
-    {
-        auto opened = std::make_unique<VeliraRuzivodi>();
-        opened->resize(1200, 800);
-        opened->move(20, 20);
-        opened->show();
-        if (!QTest::qWaitForWindowExposed(opened.get()))
-            return nullptr;
-        opened->activateWindow();
-        if (!QTest::qWaitForWindowActive(opened.get()))
-            return nullptr;
-        return opened;
     }
     Ui::VeliraRuzivodiClass& ui() { return window->ui; }
     VLToolBar* Bar(const char* name) const { return window->findChild<VLToolBar*>(QLatin1String(name)); }
@@ -870,7 +857,7 @@ TEST_F(MainWindowCommands, QuitAsksToSaveAModifiedGarmentAndKeepsTheWindowState)
     // The next window starts in simulation mode with the layout and tool bars of this one.
     window.reset();
     editor->savedStackPos = editor->curStackPos;
-    window = OpenWindow();
+    window = MainWindowScreen::OpenWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->propertyEditorDock->isVisible()) << "a new window starts with the built-in layout";
     QSettings store = StatusStore();

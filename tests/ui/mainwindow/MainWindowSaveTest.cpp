@@ -137,13 +137,8 @@ protected:
         editor->savedStackPos = editor->curStackPos;
         Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(QStringLiteral("NULL"));
         ASSERT_TRUE(folder.isValid());
-        window = std::make_unique<VeliraRuzivodi>();
-        window->resize(1200, 800);
-        window->move(20, 20);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window = MainWindowScreen::OpenWindow();
+        ASSERT_NE(window, nullptr);
         // The 3D window draws the pictures of the saved files.
         window->dockWidget_Avatar->show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->view3DWidget->isValid(); }));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/WidgetShots.h"
+#include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/startup/DialogMessageBox.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,25 @@
 #include <QtWidgets/QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace MainWindowScreen {
+
+// A new main window of 1200 x 800 at (20, 20), shown and active; none when the screen did not show
+// or activate it.
+inline std::unique_ptr<VeliraRuzivodi> OpenWindow()
+{
+    auto window = std::make_unique<VeliraRuzivodi>();
+    window->resize(1200, 800);
+    window->move(20, 20);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return nullptr;
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        return nullptr;
+    return window;
+}
 
 // Closes every open menu.
 inline void ClosePopups()

@@ -52,13 +52,8 @@ TEST(PatternPageInDock, SelectedPiecesShowThePatternPageAndARenameIsOneStep)
 {
     PatternEditor* editor = Library::GetPatternEditor();
     ASSERT_NE(editor, nullptr);
-    auto window = std::make_unique<VeliraRuzivodi>();
-    window->resize(1200, 800);
-    window->move(20, 20);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto window = MainWindowScreen::OpenWindow();
+    ASSERT_NE(window, nullptr);
     PatternPropertyWidget* page = window->patternPropertyWidget;
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(window->GetPropertyPage(VeliraRuzivodi::PropertyPagePattern), page);

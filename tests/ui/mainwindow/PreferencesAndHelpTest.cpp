@@ -36,13 +36,8 @@ class PreferencesAndHelp : public ::testing::Test
 protected:
     void SetUp() override
     {
-        window = std::make_unique<VeliraRuzivodi>();
-        window->resize(1200, 800);
-        window->move(20, 20);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window = MainWindowScreen::OpenWindow();
+        ASSERT_NE(window, nullptr);
         view = window->GetView3D();
         ASSERT_NE(view, nullptr);
     }
