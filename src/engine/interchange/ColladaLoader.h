@@ -16,10 +16,12 @@ class daeElement;
 namespace Velira {
 
 class AvatarRoot;
+class MatShape;
 class Material;
 class Shape;
 class SkinController;
 class Source;
+class Texture;
 class Transformer3D;
 
 // Reads one COLLADA file through the COLLADA DOM into a tree of nodes and joints under one avatar
@@ -100,6 +102,24 @@ public:
         Transformer3D* node = nullptr;     // the node that instances the skin, once one does
     };
     std::map<SkinController*, SkinSource> skinSources;
+
+    // The materials (ColladaMaterials.cpp): a material per <material> through the common profile of
+    // its effect, with colours, shininess, blending and image maps, bound to the parts of a material
+    // shape by their material symbols. The current instance_effect and effect are those of the
+    // material being read; parameter and sampler references are looked up in them.
+    daeElement* currentInstanceEffect = nullptr;
+    daeElement* currentEffect = nullptr;
+    Material* CreateMaterial(daeElement* material);
+    void ReadCommonTechnique(daeElement* profileCommon, Material& material);
+    // channel is the OpenGL material enum of the colour (emission, ambient, diffuse or specular).
+    void ReadColorChannel(daeElement* colourOrTexture, int channel, Material& material);
+    void ReadTransparency(daeElement* transparent, daeElement* transparency, Material& material);
+    // A texture of the image a <texture> element samples, already in the library's texture list;
+    // null when the image cannot be found or loaded.
+    Texture* CreateTexture(daeElement* texture, int type);
+    bool FindFloat4Param(const char* reference, std::array<float, 4>& values);
+    bool FindFloatParam(const char* reference, float& value);
+    void BindMaterials(daeElement* bindMaterial, MatShape& matShape);
 
     void CreateController(daeElement* controller);
     void BindSkinJoints(SkinController* skin, daeElement* instanceController);
