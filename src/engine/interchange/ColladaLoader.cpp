@@ -107,6 +107,8 @@ void ColladaLoader::ClearTables()
 bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool keepGeometry)
 {
     root = nullptr;
+    bodyAnimation = nullptr;
+    this->path = path;
     sketchUp = false;
     unitGiven = false;
     damaged = false;
@@ -214,6 +216,13 @@ bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool
     if (!HoldsUsableLengths())
         return refuse(" Lengths beyond any scene\n");
 
+    // The motion goes on the time line only over a tree that stays: a refused document's nodes
+    // are deleted, and a document without nodes gives nothing to move.
+    const domLibrary_animations_Array& animationLibraries = collada->getLibrary_animations_array();
+    if (root != nullptr && animationLibraries.getCount() > 0 &&
+        animationLibraries[0]->getAnimation_array().getCount() > 0)
+        CreateBodyAnimation(collada);
+
     Progress("Constructing Scene Graph", 70);
     CreateVisualScene(visualScene);
 
@@ -239,6 +248,9 @@ bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool
                 mesh->Triangulate();
         }
     }
+
+    if (bodyAnimation != nullptr)
+        AddHoldAnimations(*bodyAnimation);
 
     dom->clear();
     ClearTables();
