@@ -349,6 +349,71 @@ struct FbxTakeInfo
 
 class FbxScene;
 
+// A picture file a material property is coloured by: the file's name (not its folder), the
+// texture-coordinate set it is laid by, and how see-through it is drawn.
+class FbxFileTexture
+{
+public:
+    enum ETextureUse
+    {
+        eStandard = 0,
+    };
+    enum EMappingType
+    {
+        eUV = 6,
+    };
+
+    void SetFileName(const QString& file) { fileName = file; }
+    QString GetFileName() const { return fileName; }
+    void SetTextureUse(ETextureUse use) { textureUse = use; }
+    void SetMappingType(EMappingType type) { mappingType = type; }
+    void SetSwapUV(bool swap) { swapUV = swap; }
+
+    QString name;
+    QString fileName;
+    QString uvSet;
+    double alpha = 1.0;
+    ETextureUse textureUse = eStandard;
+    EMappingType mappingType = eUV;
+    bool swapUV = false;
+};
+
+// A Phong material of a node: its colours (RGB), factors and shininess, and the file textures
+// connected to its colour properties.
+class FbxSurfacePhong
+{
+public:
+    using Rgb = std::array<double, 3>;
+    enum EProperty
+    {
+        eEmissive = 0,
+        eAmbient = 1,
+        eDiffuse = 2,
+        eSpecular = 3,
+    };
+
+    // Connects the texture to the colour property; the material owns it.
+    void ConnectTexture(EProperty property, std::unique_ptr<FbxFileTexture> texture)
+    {
+        textures.emplace_back(property, std::move(texture));
+    }
+
+    QString name;
+    QString shadingModel = QStringLiteral("Phong");
+    Rgb emissive{0, 0, 0};
+    Rgb ambient{0.2, 0.2, 0.2};
+    double ambientFactor = 1.0;
+    Rgb diffuse{0.8, 0.8, 0.8};
+    double diffuseFactor = 1.0;
+    Rgb specular{0.2, 0.2, 0.2};
+    Rgb reflection{0, 0, 0};
+    double reflectionFactor = 1.0;
+    Rgb transparentColor{0, 0, 0};
+    double transparencyFactor = 0.0;
+    double shininess = 20.0;
+    std::vector<std::pair<EProperty, std::unique_ptr<FbxFileTexture>>> textures;
+};
+
 // A node of the scene tree. Its local transform at a time is its file transform, or the keys of
 // the current take when it has some, under the conversion the scene's axis and unit changes put
 // on it.
@@ -401,6 +466,12 @@ public:
     void AddChild(std::unique_ptr<FbxNode> child);
     // Gives the node the attribute it carries.
     void SetNodeAttribute(std::unique_ptr<FbxNodeAttribute> carried);
+    // Appends a material (material index GetMaterialCount() - 1 of the node's polygons).
+    void AddMaterial(std::unique_ptr<FbxSurfacePhong> material)
+    {
+        materialNames.push_back(material->name);
+        materials.push_back(std::move(material));
+    }
 
     QString name;
     FbxNode* parent = nullptr;
@@ -408,6 +479,8 @@ public:
     std::vector<std::unique_ptr<FbxNode>> children;
     std::unique_ptr<FbxNodeAttribute> attribute;
     std::vector<QString> materialNames;
+    // The materials made for writing, one per name of materialNames; read files give names only.
+    std::vector<std::unique_ptr<FbxSurfacePhong>> materials;
     FbxAMatrix local;      // the file's transform of the node
     FbxAMatrix conversion; // applied on the left of every local transform
     FbxAMatrix geometric;
