@@ -87,10 +87,14 @@ public:
     std::unique_ptr<FbxExporter> exporter;
     // The imported avatar's loader, set before InitScene with reuse; not owned.
     FBXLoader* loader = nullptr;
+    // The nodes the export added to a reused scene's root: they leave it with the writer, so that
+    // the kept scene holds the imported avatar only and a later export does not write them again.
+    std::vector<FbxNode*> addedToReusedScene;
 
 private:
     void UpdateSubtree(FbxNode* node);
 
+    void AddToRoot(std::unique_ptr<FbxNode> node);
     void BuildVertexContext(const MeshExportOption& options);
     void ExportSingleObject(const MeshExportOption& options);
     void ExportMultipleObjects(const MeshExportOption& options);

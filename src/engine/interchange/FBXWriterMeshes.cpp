@@ -122,6 +122,13 @@ void FBXWriter::ExportMeshes(const MeshExportOption& options)
     }
 }
 
+void FBXWriter::AddToRoot(std::unique_ptr<FbxNode> node)
+{
+    if (reuseScene)
+        addedToReusedScene.push_back(node.get());
+    scene->GetRootNode()->AddChild(std::move(node));
+}
+
 void FBXWriter::BuildVertexContext(const MeshExportOption& options)
 {
     exportPatterns.clear();
@@ -153,7 +160,6 @@ void FBXWriter::ExportSingleObject(const MeshExportOption& options)
             clothShapes.push_back(shape);
     BuildVertexContext(options);
     ClothController* cloth = ClothController::Current();
-    FbxNode* root = scene->GetRootNode();
 
     if (cloth != nullptr && !clothShapes.empty()) {
         std::unique_ptr<FbxNode> node;
@@ -185,7 +191,7 @@ void FBXWriter::ExportSingleObject(const MeshExportOption& options)
         }
         FinishUVs(*mesh);
         clothNodes[cloth] = node.get();
-        root->AddChild(std::move(node));
+        AddToRoot(std::move(node));
     }
 
     int written = 0;
@@ -203,7 +209,7 @@ void FBXWriter::ExportSingleObject(const MeshExportOption& options)
         written += points;
         nodeOfShape[&shape] = node.get();
         WriterProgress("Export Avatar Skin", static_cast<double>(j) / m);
-        root->AddChild(std::move(node));
+        AddToRoot(std::move(node));
     }
 }
 
@@ -220,7 +226,6 @@ void FBXWriter::ExportMultipleObjects(const MeshExportOption& options)
         if (shape != nullptr && !IsClothShape(*shape) && !IsPrintOverlay(*shape) && IsSkinShape(*shape))
             list.push_back(shape);
     BuildVertexContext(options);
-    FbxNode* root = scene->GetRootNode();
     const double steps = 4.0 * static_cast<double>(list.size());
     int s = 0;
     int written = 0;
@@ -244,7 +249,7 @@ void FBXWriter::ExportMultipleObjects(const MeshExportOption& options)
         WriterProgress("Export Mesh Index", s / steps);
         s += 1;
         nodeOfShape[shape] = node.get();
-        root->AddChild(std::move(node));
+        AddToRoot(std::move(node));
     }
 }
 
