@@ -6,6 +6,8 @@
 
 #include "engine/avatar/SkinController.h"
 #include "engine/cloth/ClothController.h"
+#include "engine/interchange/FBXExport.h"
+#include "engine/interchange/FBXLoader.h"
 #include "engine/interchange/FBXWriter.h"
 #include "engine/material/Image.h"
 #include "engine/material/Material.h"
@@ -20,6 +22,8 @@
 #include "platform/fbx/FbxImporter.h"
 #include "platform/fbx/FbxManager.h"
 #include "platform/fbx/FbxScene.h"
+#include "support/FbxTestFiles.h"
+#include "support/RecordingMessageBoxService.h"
 
 #include <QtCore/QFile>
 #include <gtest/gtest.h>
@@ -362,5 +366,33 @@ TEST(FbxMeshExport, MaterialsBecomePhongsWithTheirPictures)
                     connection->values[2].AsInteger() == written->Value(0)->AsInteger())
                     coloured.insert(connection->values[3].text);
         EXPECT_EQ(coloured, (std::set<QByteArray>{"DiffuseColor", "AmbientColor"}));
+    }
+}
+
+// The export into the kept scene of an avatar imported from FBX writes the avatar's file with the
+// exported meshes added, and leaves the kept scene as it was read: a second export writes them once.
+TEST(FbxMeshExport, AnExportIntoTheKeptSceneLeavesItAsItWasRead)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    InterchangeTest::Folder folder;
+    const QString source = folder.Path(QStringLiteral("strip.fbx"));
+    ASSERT_TRUE(VeliraTest::WriteTwoBoneStripFbx(source));
+    FBXLoader loader(source);
+    QStringList errors;
+    ASSERT_TRUE(loader.Load(errors, true, 1.0f));
+    const int children = loader.GetScene()->GetRootNode()->GetChildCount();
+    DrivenSquare body;
+    body.matShape->name = QStringLiteral("Square");
+    MeshExportOption options;
+    options.objects = {body.matShape.get()};
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const QString path = folder.Path(QStringLiteral("again.fbx"));
+        ASSERT_TRUE(ExportFbxFile(path, options, false, false, &loader));
+        EXPECT_EQ(loader.GetScene()->GetRootNode()->GetChildCount(), children);
+        const std::unique_ptr<FbxScene> back = ReadWritten(path);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(MeshesOf(*back, QStringLiteral("Square")).polygons, 3);
+        EXPECT_NE(FindNode(back->GetRootNode(), QStringLiteral("Knee")), nullptr) << "the avatar's skeleton";
     }
 }
