@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace Velira {
@@ -362,6 +363,11 @@ public:
     {
         eUV = 6,
     };
+    enum EWrapMode
+    {
+        eRepeat = 0,
+        eClamp = 1,
+    };
 
     void SetFileName(const QString& file) { fileName = file; }
     QString GetFileName() const { return fileName; }
@@ -376,6 +382,14 @@ public:
     ETextureUse textureUse = eStandard;
     EMappingType mappingType = eUV;
     bool swapUV = false;
+    // How the picture is laid, as a read file gives it.
+    EWrapMode wrapU = eRepeat;
+    EWrapMode wrapV = eRepeat;
+    double scaleU = 1.0;
+    double scaleV = 1.0;
+    double translationU = 0.0;
+    double translationV = 0.0;
+    double rotationU = 0.0; // degrees
 };
 
 // A Phong material of a node: its colours (RGB), factors and shininess, and the file textures
@@ -390,6 +404,7 @@ public:
         eAmbient = 1,
         eDiffuse = 2,
         eSpecular = 3,
+        eTransparent = 4,
     };
 
     // Connects the texture to the colour property; the material owns it.
@@ -411,7 +426,13 @@ public:
     Rgb transparentColor{0, 0, 0};
     double transparencyFactor = 0.0;
     double shininess = 20.0;
+    double emissiveFactor = 1.0;
+    double specularFactor = 1.0;
     std::vector<std::pair<EProperty, std::unique_ptr<FbxFileTexture>>> textures;
+    // The properties a read file gives the material ("Emissive", "EmissiveFactor", "Ambient",
+    // "AmbientFactor", "Diffuse", "DiffuseFactor", "Specular", "SpecularFactor",
+    // "TransparentColor", "TransparencyFactor", "Shininess"); the others keep the values above.
+    std::set<QString> given;
 };
 
 // A node of the scene tree. Its local transform at a time is its file transform, or the keys of

@@ -1,17 +1,20 @@
-// The garment, its overlays and the avatar's meshes written as FBX meshes with their materials, and
-// the file read back by the program's own FBX readers.
+// The garment, its overlays and the avatar's meshes written as FBX meshes with their materials, the
+// file read back by the program's own FBX readers, and the materials of FBX files read in.
 #include "InterchangeTestFiles.h"
 
 #include "../cloth/ClothGarmentTestSupport.h"
 
+#include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/SkinController.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/interchange/FBXExport.h"
 #include "engine/interchange/FBXLoader.h"
 #include "engine/interchange/FBXWriter.h"
+#include "engine/interchange/VDFbxSkeletonMesh.h"
 #include "engine/material/Image.h"
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
+#include "engine/project/ColladaBodyModel.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/MatMesh.h"
@@ -26,8 +29,11 @@
 #include "support/RecordingMessageBoxService.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QScopeGuard>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
 #include <set>
 
 using namespace Velira;
@@ -395,4 +401,86 @@ TEST(FbxMeshExport, AnExportIntoTheKeptSceneLeavesItAsItWasRead)
         EXPECT_EQ(MeshesOf(*back, QStringLiteral("Square")).polygons, 3);
         EXPECT_NE(FindNode(back->GetRootNode(), QStringLiteral("Knee")), nullptr) << "the avatar's skeleton";
     }
+}
+
+// A file's material channels: the colour times its factor, the diffuse and ambient factors kept
+// (within 0..1), black for a colour the material does not have, the shininess kept within 1..128
+// and the opacity marked given by a transparency factor.
+TEST(FbxMaterialImport, ChannelsGiveColoursFactorsAndShininess)
+{
+    const struct
+    {
+        const char* what;
+        double diffuseFactor;
+        double shininess;
+        bool specular;
+        std::array<float, 3> diffuse;
+        float storedFactor;
+        float storedShininess;
+    } cases[] = {
+        {"half the diffuse", 0.5, 20.0, true, {0.4f, 0.2f, 0.1f}, 0.5f, 20.f},
+        {"more than all", 1.5, 0.0, true, {1.2f, 0.6f, 0.3f}, 1.f, 1.f},
+        {"no specular", 1.0, 200.0, false, {0.8f, 0.4f, 0.2f}, 1.f, 128.f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FbxSurfacePhong phong;
+        phong.diffuse = {0.8, 0.4, 0.2};
+        phong.diffuseFactor = c.diffuseFactor;
+        phong.specular = {0.5, 0.5, 0.5};
+        phong.shininess = c.shininess;
+        phong.given = {QStringLiteral("Diffuse"), QStringLiteral("DiffuseFactor"), QStringLiteral("Shininess"),
+                       QStringLiteral("TransparencyFactor"), QStringLiteral("SpecularFactor")};
+        if (c.specular)
+            phong.given.insert(QStringLiteral("Specular"));
+        VDFbxSkeletonMesh converter(QStringLiteral("/nowhere/file.fbx"));
+        const std::unique_ptr<Material> material(converter.CreateMaterial(phong));
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(material->m_DiffuseFront[i], c.diffuse[i], 1e-6f) << i;
+            EXPECT_NEAR(material->m_DiffuseBack[i], c.diffuse[i], 1e-6f) << i;
+            EXPECT_NEAR(material->m_SpecularFront[i], c.specular ? 0.5f : 0.f, 1e-6f) << i;
+        }
+        EXPECT_FLOAT_EQ(material->m_SpecularFront[3], 1.f);
+        EXPECT_FLOAT_EQ(material->m_DiffuseFactor, c.storedFactor);
+        EXPECT_FLOAT_EQ(material->m_ShininessFront, c.storedShininess);
+        EXPECT_FLOAT_EQ(material->m_ShininessBack, c.storedShininess);
+        EXPECT_TRUE(material->m_OpacityExplicit);
+        EXPECT_FLOAT_EQ(material->GetOpacity(), 1.f);
+    }
+}
+
+// The materials the export writes come back with the avatar read from the file: each material
+// mesh of the imported shape has its material by name, with its diffuse colour and shininess.
+TEST(FbxMaterialImport, ExportedMaterialsComeBackWithTheAvatar)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    InterchangeTest::Folder folder;
+    DrivenSquare body;
+    body.skin.SetBaseColor(0.5f, 0.25f, 1.f);
+    body.skin.SetDiffuseFactor(0.8f);
+    body.skin.m_ShininessFront = 40.f;
+    MeshExportOption options;
+    options.objects = {body.matShape.get()};
+    const QString path = folder.Path(QStringLiteral("round.fbx"));
+    ASSERT_TRUE(ExportFbxFile(path, options, false, false, nullptr));
+
+    FBXLoader loader(path);
+    QStringList errors;
+    ASSERT_TRUE(loader.Load(errors, true, 1.0f));
+    AvatarRoot* avatar = loader.BuildAvatar(false, false);
+    ASSERT_NE(avatar, nullptr);
+    const auto remove = qScopeGuard([avatar] { ColladaBodyModels().DeleteBodyModel(avatar); });
+    std::vector<MatShape*> shapes;
+    avatar->CollectOwnMatShapes(shapes);
+    std::map<QString, const Material*> byName;
+    for (const MatShape* shape : shapes)
+        for (const MatMesh* mesh : shape->matMeshes)
+            if (mesh->GetMaterial() != nullptr)
+                byName[mesh->GetMaterial()->name] = mesh->GetMaterial();
+    ASSERT_EQ(byName.count(QStringLiteral("Skin")), 1u);
+    ASSERT_EQ(byName.count(QStringLiteral("Nails")), 1u);
+    const Material& skin = *byName[QStringLiteral("Skin")];
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(skin.m_DiffuseFront[i], body.skin.m_DiffuseFront[i] * body.skin.m_DiffuseFactor, 1e-5f) << i;
+    EXPECT_FLOAT_EQ(skin.m_ShininessFront, 40.f);
 }
