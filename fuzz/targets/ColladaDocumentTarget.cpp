@@ -2,6 +2,7 @@
 
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/SkinController.h"
+#include "engine/avatar/animation/AnimationController.h"
 #include "engine/interchange/ColladaLoader.h"
 #include "engine/library/Library.h"
 #include "engine/project/ColladaBodyModel.h"
@@ -90,14 +91,17 @@ bool Run(const std::uint8_t* data, std::size_t size)
             CheckSkin(*skin);
             skin->UpdateSkinning(true);
         }
+        // The motion of the file points into the tree: it leaves the time line before the tree goes.
+        AnimationController::GetMainTimeLine().SetTime(AnimationController::AllAnimations, 0.5f, 0.04f);
+        AnimationController::GetMainTimeLine().ClearAnimations();
         ColladaBodyModels().DeleteBodyModel(loader.root);
     }
     return accepted;
 }
 
 // Nothing in the program writes COLLADA: the seeds are the skinned strip the import tests read, with
-// its faces as triangles, as a polylist and as polygons, and written with Z up in centimetres, and
-// the files of another program in the test fixtures.
+// its faces as triangles, as a polylist and as polygons, written with Z up in centimetres, dressed in
+// materials and moved by animations, and the files of another program in the test fixtures.
 void WriteColladaSeeds(std::vector<QByteArray>& seeds)
 {
     const QByteArray strip = VeliraTest::ColladaStrip();
@@ -118,8 +122,62 @@ void WriteColladaSeeds(std::vector<QByteArray>& seeds)
     QByteArray turned = strip;
     seeds.push_back(
         turned.replace("<up_axis>Y_UP</up_axis>", "<up_axis>Z_UP</up_axis>").replace("meter=\"1\"", "meter=\"0.01\""));
-    for (const char* fixture :
-         {"tests/fixtures/blender/tube-three-bones.dae", "tests/fixtures/interchange/sphere.dae"}) {
+    // The strip dressed in a material of every shading and see-through kind the effects give, bound
+    // to its faces, and one whose map's sampler names a picture beside it.
+    QByteArray dressed = strip;
+    dressed.replace("<library_geometries>",
+                    "<library_images><image id=\"img\"><init_from>skin.png</init_from></image></library_images>"
+                    "<library_effects><effect id=\"fx\"><profile_COMMON><newparam sid=\"surf\"><surface "
+                    "type=\"2D\"><init_from>img</init_from></surface></newparam><newparam sid=\"samp\"><sampler2D>"
+                    "<source>surf</source><wrap_s>MIRROR</wrap_s><minfilter>NONE</minfilter></sampler2D></newparam>"
+                    "<newparam sid=\"tint\"><float4>0.2 0.4 0.6 1</float4></newparam><newparam sid=\"level\">"
+                    "<float>0.5</float></newparam><technique sid=\"t\"><blinn><emission><color>0 0 0 1</color>"
+                    "</emission><ambient><param ref=\"tint\"/></ambient><diffuse><texture texture=\"samp\" "
+                    "texcoord=\"UV\"><extra><technique profile=\"MAX3D\"><amount>0.5</amount></technique></extra>"
+                    "</texture></diffuse><specular><color>1 1 1 1</color></specular><shininess><float>0.3</float>"
+                    "</shininess><transparent opaque=\"RGB_ZERO\"><color>0.5 0.5 0.5 1</color></transparent>"
+                    "<transparency><param ref=\"level\"/></transparency></blinn></technique></profile_COMMON>"
+                    "</effect><effect id=\"plain\"><profile_COMMON><technique sid=\"p\"><phong><shininess><float>300"
+                    "</float></shininess><transparent opaque=\"A_ONE\"><texture texture=\"img\" texcoord=\"UV\"/>"
+                    "</transparent></phong></technique></profile_COMMON></effect></library_effects>"
+                    "<library_materials><material id=\"mat\" name=\"Dressed\"><instance_effect url=\"#fx\">"
+                    "<setparam ref=\"tint\"><float4>1 0 0 1</float4></setparam></instance_effect></material>"
+                    "<material id=\"other\"><instance_effect url=\"#plain\"/></material></library_materials>"
+                    "<library_geometries>");
+    dressed.replace("<triangles count=\"4\">", "<triangles material=\"sym\" count=\"4\">");
+    dressed.replace("<skeleton>#Root</skeleton>",
+                    "<skeleton>#Root</skeleton><bind_material><technique_common><instance_material symbol=\"sym\" "
+                    "target=\"#mat\"/></technique_common></bind_material>");
+    seeds.push_back(dressed);
+    // The strip's joint moved by a channel of every kind of target.
+    QByteArray moving = strip;
+    QByteArray channels;
+    const char* targets[] = {"Root/translate.X", "Root/rotateZ.ANGLE",   "Root/scale",
+                             "Root/transform",   "Root/transform(3)(1)", "Root/transform(4)(0)"};
+    const char* outputs[] = {
+        "0 10", "0 90", "1 1 1 2 2 2", "1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 1 0 0 1 0 1 0 0 0 0 1 0 0 0 0 1", "0 1", "0 1"};
+    const int strides[] = {1, 1, 3, 16, 1, 1};
+    for (int c = 0; c < 6; ++c) {
+        const QByteArray n = QByteArray::number(c);
+        const QByteArray stride = QByteArray::number(strides[c]);
+        channels += "<animation id=\"a" + n + "\"><source id=\"in" + n + "\"><float_array id=\"in" + n +
+                    "-array\" count=\"2\">0 1</float_array><technique_common><accessor source=\"#in" + n +
+                    "-array\" count=\"2\" stride=\"1\"/></technique_common></source><source id=\"out" + n +
+                    "\"><float_array id=\"out" + n + "-array\" count=\"" + QByteArray::number(2 * strides[c]) + "\">" +
+                    outputs[c] + "</float_array><technique_common><accessor source=\"#out" + n +
+                    "-array\" count=\"2\" stride=\"" + stride + "\"/></technique_common></source><sampler id=\"s" + n +
+                    "\"><input semantic=\"INPUT\" source=\"#in" + n + "\"/><input semantic=\"OUTPUT\" source=\"#out" +
+                    n + "\"/></sampler><channel source=\"#s" + n + "\" target=\"" + targets[c] + "\"/></animation>";
+    }
+    moving.replace("<library_geometries>", "<library_animations><animation id=\"group\">" + channels +
+                                               "</animation></library_animations><library_geometries>");
+    moving.replace("<matrix>1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1</matrix>",
+                   "<translate sid=\"translate\">0 0 0</translate><rotate sid=\"rotateZ\">0 0 1 0</rotate><scale "
+                   "sid=\"scale\">1 1 1</scale><matrix sid=\"transform\">1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1</matrix>");
+    seeds.push_back(moving);
+    for (const char* fixture : {"tests/fixtures/blender/tube-three-bones.dae", "tests/fixtures/interchange/sphere.dae",
+                                "tests/fixtures/blender/body-rigged.dae", "tests/fixtures/blender/scene.dae",
+                                "tests/fixtures/blender/box-moving.dae"}) {
         QFile file(QString::fromLatin1(fixture));
         if (file.open(QIODevice::ReadOnly))
             seeds.push_back(file.readAll());

@@ -124,6 +124,37 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
     if (importer->Initialize(QStringLiteral("tests/fixtures/blender/tube-three-bones.fbx"), 0) &&
         importer->Import(tube) && exporter->Initialize(written) && exporter->Export(tube))
         seeds.push_back(ReadBytes(written));
+    // A mesh of two materials, one of them Phong-coloured with a picture, as the mesh export writes it.
+    FbxScene dressed;
+    auto node = std::make_unique<FbxNode>(QStringLiteral("Dress"));
+    auto mesh = std::make_unique<FbxMesh>();
+    mesh->controlPoints = {FbxVector4(0, 0, 0), FbxVector4(1, 0, 0), FbxVector4(1, 1, 0), FbxVector4(0, 1, 0)};
+    mesh->polygonStarts = {0, 3};
+    mesh->polygonSizes = {3, 3};
+    mesh->polygonVertices = {0, 1, 2, 0, 2, 3};
+    mesh->normals = {FbxVector4(0, 0, 1, 1)};
+    mesh->normalReference = FbxLayerElement::eIndexToDirect;
+    mesh->normalIndices = {0, 0, 0, 0, 0, 0};
+    mesh->uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
+    mesh->materials = {0, 1};
+    node->SetNodeAttribute(std::move(mesh));
+    for (const char* name : {"Denim", "Lining"}) {
+        auto phong = std::make_unique<FbxSurfacePhong>();
+        phong->name = QString::fromLatin1(name);
+        phong->transparentColor = {0.2, 0.2, 0.2};
+        phong->transparencyFactor = 0.2;
+        if (phong->name == QLatin1String("Denim")) {
+            auto picture = std::make_unique<FbxFileTexture>();
+            picture->SetFileName(QStringLiteral("denim.png"));
+            phong->ConnectTexture(FbxSurfacePhong::eDiffuse, std::move(picture));
+        }
+        node->AddMaterial(std::move(phong));
+    }
+    dressed.GetRootNode()->AddChild(std::move(node));
+    const QString dress = QDir(folder).filePath(QStringLiteral("dress.fbx"));
+    std::unique_ptr<FbxExporter> dressExporter = FbxExporter::Create(*manager, QString());
+    if (dressExporter->Initialize(dress) && dressExporter->Export(dressed))
+        seeds.push_back(ReadBytes(dress));
     const QString strip = QDir(folder).filePath(QStringLiteral("strip.fbx"));
     if (VeliraTest::WriteTwoBoneStripFbx(strip))
         seeds.push_back(ReadBytes(strip));

@@ -220,8 +220,10 @@ void ClothController::BuildExportVertexMap(const std::vector<Pattern*>& list, Ve
             }
         }
     }
-    // Print textures are numbered after the patterns, each under a pattern index of its own.
-    auto textureIndex = static_cast<qint32>(list.size());
+    // Print textures are numbered after the patterns, each under a pattern index of its own: past
+    // every pattern of the garment, so that an export of some patterns keeps them apart from the
+    // keys of the others.
+    auto textureIndex = static_cast<qint32>(patterns.size());
     for (const Pattern* pattern : list) {
         if (pattern == nullptr)
             continue;

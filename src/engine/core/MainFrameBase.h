@@ -21,6 +21,7 @@ class Fabric;
 class Measure;
 class View2DBase;
 class View3DBase;
+struct MeshExportOption;
 
 // The engine's way to the main window. The main window implements it and fills its service slot;
 // the slot is empty while no main window exists.
@@ -254,6 +255,14 @@ public:
         return 0;
     }
     virtual bool ImportFbxFile(const QString& /*path*/) { return false; }
+    // Writes the scene's shapes of the export options to the FBX file at path; avatarAnimation asks
+    // for the avatar's blend-shape animation, cacheAnimation for the cloth's recorded animation. The
+    // base writes nothing.
+    virtual bool ExportFbx(const QString& /*path*/, const MeshExportOption& /*options*/, bool /*avatarAnimation*/,
+                           bool /*cacheAnimation*/)
+    {
+        return false;
+    }
     virtual void SetRecordingActionsEnabled(bool /*enabled*/) {}
     QString GetEmptyText() { return QString(); }
     virtual void ReservedTextHook149(const QString& /*text*/) {}

@@ -96,6 +96,8 @@ void ColladaLoader::ClearTables()
     nodeMap.clear();
     controllerMap.clear();
     materialMap.clear();
+    currentInstanceEffect = nullptr;
+    currentEffect = nullptr;
     madeNodes.clear();
     for (std::map<QByteArray, Transformer3D*>& byText : nodesByText)
         byText.clear();
@@ -105,6 +107,8 @@ void ColladaLoader::ClearTables()
 bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool keepGeometry)
 {
     root = nullptr;
+    bodyAnimation = nullptr;
+    this->path = path;
     sketchUp = false;
     unitGiven = false;
     damaged = false;
@@ -178,12 +182,14 @@ bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool
         return fail("Unable to locate visual scene!");
 
     Progress("Loading Materials", 40);
-    // The materials' effects are not read yet: every part keeps the default material.
     const domLibrary_materials_Array& materialLibraries = collada->getLibrary_materials_array();
     for (std::size_t l = 0; l < materialLibraries.getCount(); ++l) {
-        const std::size_t n = materialLibraries[l]->getMaterial_array().getCount();
-        for (std::size_t j = 0; j < n; ++j)
+        const domMaterial_Array& materials = materialLibraries[l]->getMaterial_array();
+        const std::size_t n = materials.getCount();
+        for (std::size_t j = 0; j < n; ++j) {
             Progress("Loading Materials", static_cast<int>(40 + 10 * static_cast<float>(j) / static_cast<float>(n)));
+            CreateMaterial(materials[j]);
+        }
     }
 
     Progress("Loading Shapes", 50);
@@ -210,6 +216,13 @@ bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool
     if (!HoldsUsableLengths())
         return refuse(" Lengths beyond any scene\n");
 
+    // The motion goes on the time line only over a tree that stays: a refused document's nodes
+    // are deleted, and a document without nodes gives nothing to move.
+    const domLibrary_animations_Array& animationLibraries = collada->getLibrary_animations_array();
+    if (root != nullptr && animationLibraries.getCount() > 0 &&
+        animationLibraries[0]->getAnimation_array().getCount() > 0)
+        CreateBodyAnimation(collada);
+
     Progress("Constructing Scene Graph", 70);
     CreateVisualScene(visualScene);
 
@@ -235,6 +248,9 @@ bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool
                 mesh->Triangulate();
         }
     }
+
+    if (bodyAnimation != nullptr)
+        AddHoldAnimations(*bodyAnimation);
 
     dom->clear();
     ClearTables();
@@ -420,7 +436,8 @@ void ColladaLoader::CreateNodeInstances(daeElement* element)
             if (Shape* shape = FindGeometryInstance(*this, geometry)) {
                 auto* matShape = new MatShape(shape, {});
                 matShape->name = shapeName;
-                // Bound materials come with the effects, which are not read yet.
+                if (geometry->getBind_material() != nullptr)
+                    BindMaterials(geometry->getBind_material(), *matShape);
                 node->AddSceneObject(matShape);
                 Library::MaterialShapes().push_back(matShape);
             }
@@ -432,6 +449,8 @@ void ColladaLoader::CreateNodeInstances(daeElement* element)
                 continue;
             auto* matShape = new MatShape(source->second.shape, {});
             matShape->name = shapeName;
+            if (instance->getBind_material() != nullptr)
+                BindMaterials(instance->getBind_material(), *matShape);
             node->AddController(skin);
             node->AddSceneObject(matShape);
             Library::MaterialShapes().push_back(matShape);

@@ -15,12 +15,16 @@ class daeElement;
 
 namespace Velira {
 
+class ArticulatedBodyAnimation;
 class AvatarRoot;
+class MatShape;
 class Material;
 class Shape;
 class SkinController;
 class Source;
+class Texture;
 class Transformer3D;
+class TransformerAnimation;
 
 // Reads one COLLADA file through the COLLADA DOM into a tree of nodes and joints under one avatar
 // root named "Collada Root": a material shape for every instanced geometry or skin, and a skin
@@ -55,6 +59,7 @@ public:
     // ---- State of one load (ColladaLoader.cpp and the COLLADA readers it calls) ------------------
     // The tables point into the loaded document and are emptied whenever Load returns.
     std::unique_ptr<DAE> dom;
+    QString path;
     QString folder; // the file's folder followed by "/"
     // The document's metres per unit, or for a document that names none the caller's scale (in
     // millimetres per unit) over 1000.
@@ -100,6 +105,36 @@ public:
         Transformer3D* node = nullptr;     // the node that instances the skin, once one does
     };
     std::map<SkinController*, SkinSource> skinSources;
+
+    // The materials (ColladaMaterials.cpp): a material per <material> through the common profile of
+    // its effect, with colours, shininess, blending and image maps, bound to the parts of a material
+    // shape by their material symbols. The current instance_effect and effect are those of the
+    // material being read; parameter and sampler references are looked up in them.
+    daeElement* currentInstanceEffect = nullptr;
+    daeElement* currentEffect = nullptr;
+    Material* CreateMaterial(daeElement* material);
+    void ReadCommonTechnique(daeElement* profileCommon, Material& material);
+    // channel is the OpenGL material enum of the colour (emission, ambient, diffuse or specular).
+    void ReadColorChannel(daeElement* colourOrTexture, int channel, Material& material);
+    void ReadTransparency(daeElement* transparent, daeElement* transparency, Material& material);
+    // A texture of the image a <texture> element samples, already in the library's texture list;
+    // null when the image cannot be found or loaded.
+    Texture* CreateTexture(daeElement* texture, int type);
+    bool FindFloat4Param(const char* reference, std::array<float, 4>& values);
+    bool FindFloatParam(const char* reference, float& value);
+    void BindMaterials(daeElement* bindMaterial, MatShape& matShape);
+
+    // The animations (ColladaAnimations.cpp): every channel of the document's animations that
+    // moves a node's translate, rotate, scale or matrix becomes one channel of a joint motion named
+    // after the file, placed on the main time line with its first key at 0; the nodes no channel
+    // moves hold their rest transform over the motion. The motion belongs to the time line.
+    ArticulatedBodyAnimation* bodyAnimation = nullptr;
+    void CreateBodyAnimation(daeElement* collada);
+    // Also reads the animations nested in it (depth counts the levels above).
+    void CreateAnimation(daeElement* animation, ArticulatedBodyAnimation& body, int depth = 0);
+    // Null when the channel's target, sampler or keys cannot be read.
+    std::unique_ptr<TransformerAnimation> CreateTransformerAnimation(daeElement* animation, daeElement* channel);
+    void AddHoldAnimations(ArticulatedBodyAnimation& body);
 
     void CreateController(daeElement* controller);
     void BindSkinJoints(SkinController* skin, daeElement* instanceController);

@@ -10,6 +10,8 @@
 #include "platform/fbx/FbxManager.h"
 #include "platform/fbx/FbxScene.h"
 
+#include <algorithm>
+
 namespace Velira {
 
 FBXWriter::FBXWriter(const QString& filePath, const MeshExportOption& options, bool reuse)
@@ -19,6 +21,14 @@ FBXWriter::FBXWriter(const QString& filePath, const MeshExportOption& options, b
 FBXWriter::~FBXWriter()
 {
     // A reused scene stays with its loader, which later exports may use again.
+    if (reuseScene && scene != nullptr && scene->GetRootNode() != nullptr) {
+        std::vector<std::unique_ptr<FbxNode>>& children = scene->GetRootNode()->children;
+        for (FbxNode* added : addedToReusedScene)
+            children.erase(
+                std::remove_if(children.begin(), children.end(),
+                               [added](const std::unique_ptr<FbxNode>& child) { return child.get() == added; }),
+                children.end());
+    }
     exporter.reset();
     ownScene.reset();
     ownSettings.reset();

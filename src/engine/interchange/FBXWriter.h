@@ -5,8 +5,11 @@
 
 #include <QtCore/QString>
 
+#include <array>
 #include <map>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace Velira {
@@ -14,11 +17,18 @@ namespace Velira {
 class ClothController;
 class FBXLoader;
 class FbxExporter;
+class FbxFileTexture;
 class FbxIOSettings;
 class FbxManager;
+class FbxMesh;
 class FbxNode;
 class FbxScene;
+class MatMesh;
 class MatShape;
+class Material;
+class Pattern;
+class Texture;
+struct FbxVector4;
 
 // Writes the 3D scene to one FBX file. It works on a new scene of its own (Y up, right-handed, the
 // display unit as the file's unit) or, when the avatar was imported from FBX and its loader is
@@ -48,6 +58,23 @@ public:
     // node's pre-rotation taken out of the rotation.
     static void SetNodeTransform(FbxNode* node, const Matrix4& matrix, float translationScale);
 
+    // ---- Meshes and materials (FBXWriterMeshes.cpp, FBXWriterMaterials.cpp) -----------------------
+    // The options' shapes as meshes: with singleObject the garment's pieces and overlays (buttons
+    // among them) merged into one mesh named after the file, welded as the weld mode asks, and a
+    // node per avatar mesh; otherwise a node per shape placed by the shape's node. Then a Phong per
+    // material mesh of each shape on the node holding its mesh, with file textures for its maps.
+    void ExportMeshes(const MeshExportOption& options);
+    void ExportMaterials(const MatShape& shape);
+    // A file texture of the texture's image file, laid by the UV set and drawn alpha see-through.
+    std::unique_ptr<FbxFileTexture> CreateFileTexture(const Texture& texture, const QString& uvSet, double alpha);
+    // The material a material mesh of the shape is exported with: a piece's fabric's front material
+    // of the current colorway, else the mesh's own.
+    static Material* MaterialOf(const MatShape& shape, const MatMesh& mesh);
+
+    // The materials of the exported shapes, and the node that holds each shape's mesh.
+    std::set<Material*> materialSet;
+    std::map<const MatShape*, FbxNode*> nodeOfShape;
+
     std::vector<MatShape*> clothShapes;
     std::vector<MatShape*> skinShapes;
     bool reuseScene = false;
@@ -60,9 +87,51 @@ public:
     std::unique_ptr<FbxExporter> exporter;
     // The imported avatar's loader, set before InitScene with reuse; not owned.
     FBXLoader* loader = nullptr;
+    // The nodes the export added to a reused scene's root: they leave it with the writer, so that
+    // the kept scene holds the imported avatar only and a later export does not write them again.
+    std::vector<FbxNode*> addedToReusedScene;
 
 private:
     void UpdateSubtree(FbxNode* node);
+
+    void AddToRoot(std::unique_ptr<FbxNode> node);
+    void BuildVertexContext(const MeshExportOption& options);
+    void ExportSingleObject(const MeshExportOption& options);
+    void ExportMultipleObjects(const MeshExportOption& options);
+    // The shape's exported points (scaled): a piece's written vertices, another driven shape's every
+    // vertex, nothing for a shape nothing drives.
+    int ShapePositions(const MatShape& shape, const MeshExportOption& options, std::vector<FbxVector4>& points);
+    int WriteMergedControlPoints(FbxMesh& mesh, const MatShape& shape, int& offset, const MeshExportOption& options);
+    int WriteControlPoints(FbxMesh& mesh, const MatShape& shape, const MeshExportOption& options);
+    int WriteNormals(FbxMesh& mesh, const MatShape& shape, const MeshExportOption& options);
+    int WriteUVs(FbxMesh& mesh, const MatShape& shape, const MeshExportOption& options);
+    void WritePolygons(FbxMesh& mesh, const MatShape& shape, bool overlay, int vertexOffset, int& overlayOrdinal);
+    void BeginPolygon(FbxMesh& mesh);
+    void EndPolygon(FbxMesh& mesh);
+    // A polygon corner: its control point, its normal and the shape's texture coordinate uv (none
+    // below 0).
+    void AddCorner(FbxMesh& mesh, const MatShape& shape, int controlPoint, int normal, int uv);
+    // A mesh none of whose shapes gave texture coordinates has none.
+    void FinishUVs(FbxMesh& mesh);
+
+    // The vertex numbering of the garment's pieces, keyed (pattern index, vertex).
+    std::vector<Pattern*> exportPatterns;
+    std::map<std::pair<qint32, qint32>, qint32> vertexIndexMap;
+    std::map<std::pair<qint32, qint32>, bool> keptVertexMap;
+    std::vector<std::vector<float>> exportNormals;
+    std::map<const MatShape*, int> normalBaseOfShape;
+    std::map<const MatShape*, std::vector<std::array<double, 2>>> uvsOfShape;
+    std::map<const FbxMesh*, bool> meshHasUVs;
+    // The polygons each piece, button or overlay wrote, and the node material of its first
+    // material mesh.
+    struct PolygonRange
+    {
+        FbxMesh* mesh = nullptr;
+        int first = 0;
+        int last = 0;
+    };
+    std::map<const MatShape*, PolygonRange> clothPolygons;
+    std::map<const MatShape*, int> firstMaterialOfShape;
 
     std::unique_ptr<FbxManager> ownManager;
     std::unique_ptr<FbxIOSettings> ownSettings;

@@ -257,6 +257,8 @@ void VDFbxSkeletonMesh::LoadMesh(FbxNode* node, const FbxAMatrix& transform)
     const auto points = static_cast<unsigned int>(mesh->GetControlPointsCount());
     std::vector<unsigned int> groupOfPolygon;
     std::vector<MaterialGroup> groups = GroupByMaterial(*mesh, node->GetMaterialCount(), groupOfPolygon);
+    const std::vector<Material*> materials = LoadMaterials(node);
+    std::vector<Material*> partMaterials;
 
     const bool withNormals = !mesh->normals.empty() && mesh->normalMapping != FbxLayerElement::eNone;
     // The layer gives the first texture coordinate set, one pair per corner.
@@ -328,9 +330,11 @@ void VDFbxSkeletonMesh::LoadMesh(FbxNode* node, const FbxAMatrix& transform)
             indexed->SetName(indexed->materialName.toUtf8());
         }
         shape->meshes.push_back(indexed);
+        partMaterials.push_back(g < materials.size() ? materials[g] : nullptr);
     }
     if (shape->meshes.empty())
         return;
+    partToMaterial[node] = std::move(partMaterials);
 
     // One record for each deformer: blend shapes, the skin, then an active vertex cache.
     const auto addRecord = [&](int kind) {
@@ -440,7 +444,11 @@ void VDFbxSkeletonMesh::AttachMaterialShapes(FbxNode* node)
         const auto skinned = nodeToSkin.find(node);
         SkinController* skin = skinned != nodeToSkin.end() ? skinned->second : nullptr;
         if (skinned == nodeToSkin.end() || skin != nullptr) {
-            auto* matShape = new MatShape(skin != nullptr ? skin->GetRenderShape() : shape->second, {});
+            Shape* drawn = skin != nullptr ? skin->GetRenderShape() : shape->second;
+            std::vector<Material*> materials = partToMaterial[node];
+            if (drawn == nullptr || materials.size() != drawn->meshes.size())
+                materials.clear();
+            auto* matShape = new MatShape(drawn, materials);
             matShape->name = node->GetName() + QStringLiteral("_Shape");
             if (skin != nullptr) {
                 skin->name = node->GetName();

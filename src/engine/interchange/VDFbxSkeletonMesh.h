@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/fbx/FbxScene.h"
 #include "platform/fbx/FbxTypes.h"
 
 #include <QtCore/QString>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -15,6 +17,7 @@ class FbxAnimLayer;
 class FbxMesh;
 class FbxNode;
 class Joint;
+class Material;
 class Shape;
 class SkinController;
 class Transformer3D;
@@ -58,6 +61,18 @@ public:
     // places, each joint's inverse bind matrix from its bind transform; vertices no joint of the
     // tree weighs follow the mesh's own node.
     void BuildSkins(FbxNode* start, FbxTime time);
+    // The node's materials of the file as library materials, in material order (a material the file
+    // does not give is left out); their colours, factors, shininess and picture maps.
+    std::vector<Material*> LoadMaterials(const FbxNode* node);
+    Material* CreateMaterial(const FbxSurfacePhong& phong);
+    // The channel's colour (times its factor), its factor set on the material for the diffuse and
+    // ambient maps, and its file textures as maps of the type; black when the file gives no colour
+    // or no factor.
+    std::array<double, 3> ReadMaterialChannel(const FbxSurfacePhong& phong, FbxSurfacePhong::EProperty property,
+                                              Material& material, int textureType);
+    // A map of the picture of that file name beside the FBX file; left out when it cannot be loaded.
+    void CreateTexture(const FbxFileTexture& texture, Material& material, int textureType);
+
     // A material shape ("<node>_Shape") on the node of every mesh of the node's subtree; a skinned
     // mesh's controller goes onto its node with it. A skin whose joints are not all in the tree
     // stays still.
@@ -81,6 +96,8 @@ public:
     std::vector<std::unique_ptr<VDFbxAnimation>> animationRecords;
     std::map<const FbxNode*, Transformer3D*> nodeToTransformer;
     std::map<const FbxNode*, SkinController*> nodeToSkin;
+    // Per mesh node the material of each indexed mesh of its shape, in mesh order (null: none).
+    std::map<const FbxNode*, std::vector<Material*>> partToMaterial;
     // The skeleton nodes in the order the walk met them.
     std::vector<const FbxNode*> joints;
 

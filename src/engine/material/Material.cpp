@@ -211,6 +211,14 @@ void Material::SetTexture(Texture* texture)
         ReapplyTextureEffects();
 }
 
+void Material::AppendTexture(Texture* texture)
+{
+    if (texture == nullptr || std::find(m_Textures.begin(), m_Textures.end(), texture) != m_Textures.end())
+        return;
+    ++texture->referCount;
+    m_Textures.push_back(texture);
+}
+
 void Material::SetTextureFromImage(Texture* texture)
 {
     if (texture == nullptr)

@@ -82,6 +82,9 @@ public:
     void SetTexture(Texture* texture);
     // SetTexture, then the texture's size becomes that of its image.
     void SetTextureFromImage(Texture* texture);
+    // Appends the texture with one reference, also beside maps of its type (a reader's layered
+    // maps).
+    void AppendTexture(Texture* texture);
     // Removes the maps of a type; the base texture takes every map with it.
     void RemoveTexture(int type);
     void RemoveAllTextures();

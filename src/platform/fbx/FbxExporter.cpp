@@ -7,6 +7,7 @@
 #include <QtCore/QFileInfo>
 
 #include <assimp/Exporter.hpp>
+#include <assimp/material.h>
 #include <assimp/scene.h>
 
 #include <cstdio>
@@ -57,6 +58,8 @@ public:
             auto* material = new aiMaterial();
             const aiString text = ToAssimp(name);
             material->AddProperty(&text, AI_MATKEY_NAME);
+            if (const auto phong = phongs.find(name); phong != phongs.end())
+                WritePhong(*phong->second, *material);
             out.mMaterials[index] = material;
         }
         const FbxGlobalSettings& settings = scene.GetGlobalSettings();
@@ -72,6 +75,45 @@ public:
     }
 
 private:
+    // The Phong's colours, factors and shininess, and its file textures by the property they colour
+    // (the writer names each texture by its file and lays it by the mesh's texture coordinates).
+    static void WritePhong(const FbxSurfacePhong& phong, aiMaterial& material)
+    {
+        const auto colour = [&material](const FbxSurfacePhong::Rgb& rgb, const char* key, unsigned int type,
+                                        unsigned int index) {
+            const aiColor3D value(static_cast<float>(rgb[0]), static_cast<float>(rgb[1]), static_cast<float>(rgb[2]));
+            material.AddProperty(&value, 1, key, type, index);
+        };
+        const auto number = [&material](double value, const char* key, unsigned int type, unsigned int index) {
+            const auto single = static_cast<float>(value);
+            material.AddProperty(&single, 1, key, type, index);
+        };
+        const int shading = phong.shadingModel == QLatin1String("Phong") ? aiShadingMode_Phong : aiShadingMode_Gouraud;
+        material.AddProperty(&shading, 1, AI_MATKEY_SHADING_MODEL);
+        colour(phong.emissive, AI_MATKEY_COLOR_EMISSIVE);
+        colour(phong.ambient, AI_MATKEY_COLOR_AMBIENT);
+        colour(phong.diffuse, AI_MATKEY_COLOR_DIFFUSE);
+        colour(phong.specular, AI_MATKEY_COLOR_SPECULAR);
+        colour(phong.reflection, AI_MATKEY_COLOR_REFLECTIVE);
+        number(phong.reflectionFactor, AI_MATKEY_REFLECTIVITY);
+        colour(phong.transparentColor, AI_MATKEY_COLOR_TRANSPARENT);
+        number(phong.transparencyFactor, AI_MATKEY_TRANSPARENCYFACTOR);
+        number(1.0 - phong.transparencyFactor, AI_MATKEY_OPACITY);
+        number(phong.shininess, AI_MATKEY_SHININESS);
+        std::map<aiTextureType, unsigned int> used;
+        for (const auto& [property, texture] : phong.textures) {
+            const aiTextureType type = property == FbxSurfacePhong::eEmissive  ? aiTextureType_EMISSIVE
+                                       : property == FbxSurfacePhong::eAmbient ? aiTextureType_AMBIENT
+                                       : property == FbxSurfacePhong::eDiffuse ? aiTextureType_DIFFUSE
+                                                                               : aiTextureType_SPECULAR;
+            const unsigned int index = used[type]++;
+            const aiString file = ToAssimp(texture->GetFileName());
+            material.AddProperty(&file, AI_MATKEY_TEXTURE(type, index));
+            const int source = 0;
+            material.AddProperty(&source, 1, AI_MATKEY_UVWSRC(type, index));
+        }
+    }
+
     aiNode* WriteNode(const FbxNode& node)
     {
         auto* written = new aiNode(node.GetName().toUtf8().toStdString());
@@ -103,6 +145,9 @@ private:
                                              : QString();
             part->mMaterialIndex =
                 materials.emplace(materialName, static_cast<unsigned int>(materials.size())).first->second;
+            // Materials of one name are one material of the file: the first one's values are written.
+            if (slot >= 0 && static_cast<std::size_t>(slot) < node.materials.size())
+                phongs.emplace(materialName, node.materials[static_cast<std::size_t>(slot)].get());
             unsigned int corners = 0;
             for (const int p : polygons)
                 corners += static_cast<unsigned int>(mesh.GetPolygonSize(p));
@@ -129,14 +174,14 @@ private:
                     const FbxVector4& at = mesh.controlPoints[static_cast<std::size_t>(point)];
                     part->mVertices[v] =
                         aiVector3D(static_cast<float>(at[0]), static_cast<float>(at[1]), static_cast<float>(at[2]));
-                    const auto corner = static_cast<std::size_t>(mesh.GetPolygonVertexIndex(p) + k);
                     FbxVector4 normal(0, 0, 0, 0);
                     if (part->mNormals != nullptr && mesh.GetPolygonVertexNormal(p, k, normal))
                         part->mNormals[v] = aiVector3D(static_cast<float>(normal[0]), static_cast<float>(normal[1]),
                                                        static_cast<float>(normal[2]));
-                    if (part->mTextureCoords[0] != nullptr)
-                        part->mTextureCoords[0][v] = aiVector3D(static_cast<float>(mesh.uvs[corner][0]),
-                                                                static_cast<float>(mesh.uvs[corner][1]), 0.0f);
+                    double u = 0.0;
+                    double w = 0.0;
+                    if (part->mTextureCoords[0] != nullptr && mesh.GetPolygonVertexUV(p, k, u, w))
+                        part->mTextureCoords[0][v] = aiVector3D(static_cast<float>(u), static_cast<float>(w), 0.0f);
                     face.mIndices[k] = v;
                     pointOfVertex.push_back(point);
                 }
@@ -190,6 +235,7 @@ private:
     aiScene& out;
     std::vector<aiMesh*> meshes;
     std::map<QString, unsigned int> materials;
+    std::map<QString, const FbxSurfacePhong*> phongs;
 };
 
 } // namespace FbxExporterDetail

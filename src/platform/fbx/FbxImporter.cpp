@@ -12,12 +12,14 @@
 
 #include <assimp/Importer.hpp>
 #include <assimp/config.h>
+#include <assimp/material.h>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
 #include <cmath>
 #include <map>
 #include <set>
+#include <string>
 #include <tuple>
 
 namespace Velira {
@@ -277,8 +279,10 @@ private:
                 points[v] = at->second;
             }
             const auto slot = materialSlot.emplace(part.mMaterialIndex, static_cast<int>(materialSlot.size()));
-            if (slot.second)
+            if (slot.second) {
                 node.materialNames.push_back(MaterialName(part.mMaterialIndex));
+                node.materials.push_back(ReadMaterial(part.mMaterialIndex));
+            }
             for (unsigned int f = 0; f < part.mNumFaces && part.mFaces != nullptr; ++f) {
                 const aiFace& face = part.mFaces[f];
                 if (face.mNumIndices > 0 && face.mIndices == nullptr)
@@ -313,6 +317,83 @@ private:
         meshNodes.emplace_back(&node, &source);
         node.SetNodeAttribute(std::move(mesh));
         return true;
+    }
+
+    // The colours, factors, shininess and file textures of a material of the file, by the FBX
+    // properties the reader keeps of it; what the file does not give is left out of `given`.
+    std::unique_ptr<FbxSurfacePhong> ReadMaterial(unsigned int index) const
+    {
+        auto phong = std::make_unique<FbxSurfacePhong>();
+        phong->name = MaterialName(index);
+        if (index >= file.mNumMaterials || file.mMaterials == nullptr || file.mMaterials[index] == nullptr)
+            return phong;
+        const aiMaterial& material = *file.mMaterials[index];
+        const auto finite = [](double v) { return std::isfinite(v) ? v : 0.0; };
+        // A colour the file's material names, as the file gives it (else as the reader's own key
+        // has it).
+        const auto colour = [&](const char* raw, const char* key, unsigned int type, unsigned int slot,
+                                const char* name, FbxSurfacePhong::Rgb& out) {
+            aiColor3D value;
+            if (material.Get((std::string("$raw.") + raw).c_str(), 0, 0, value) != aiReturn_SUCCESS &&
+                material.Get(key, type, slot, value) != aiReturn_SUCCESS)
+                return;
+            out = {finite(value.r), finite(value.g), finite(value.b)};
+            phong->given.insert(QString::fromLatin1(name));
+        };
+        // A factor or number; a factor the file leaves out has its FBX default of 1.
+        const auto number = [&](const char* raw, const char* name, double& out, bool factor) {
+            float value = 0.f;
+            if (material.Get((std::string("$raw.") + raw).c_str(), 0, 0, value) == aiReturn_SUCCESS)
+                out = finite(value);
+            else if (factor)
+                out = 1.0;
+            else
+                return;
+            phong->given.insert(QString::fromLatin1(name));
+        };
+        colour("EmissiveColor", AI_MATKEY_COLOR_EMISSIVE, "Emissive", phong->emissive);
+        number("EmissiveFactor", "EmissiveFactor", phong->emissiveFactor, true);
+        colour("AmbientColor", AI_MATKEY_COLOR_AMBIENT, "Ambient", phong->ambient);
+        number("AmbientFactor", "AmbientFactor", phong->ambientFactor, true);
+        colour("DiffuseColor", AI_MATKEY_COLOR_DIFFUSE, "Diffuse", phong->diffuse);
+        number("DiffuseFactor", "DiffuseFactor", phong->diffuseFactor, true);
+        colour("SpecularColor", AI_MATKEY_COLOR_SPECULAR, "Specular", phong->specular);
+        number("SpecularFactor", "SpecularFactor", phong->specularFactor, true);
+        colour("TransparentColor", AI_MATKEY_COLOR_TRANSPARENT, "TransparentColor", phong->transparentColor);
+        number("TransparencyFactor", "TransparencyFactor", phong->transparencyFactor, true);
+        number("Shininess", "Shininess", phong->shininess, false);
+        if (phong->given.count(QStringLiteral("Shininess")) == 0)
+            number("ShininessExponent", "Shininess", phong->shininess, false);
+        const std::pair<aiTextureType, FbxSurfacePhong::EProperty> channels[] = {
+            {aiTextureType_EMISSIVE, FbxSurfacePhong::eEmissive},
+            {aiTextureType_AMBIENT, FbxSurfacePhong::eAmbient},
+            {aiTextureType_DIFFUSE, FbxSurfacePhong::eDiffuse},
+            {aiTextureType_SPECULAR, FbxSurfacePhong::eSpecular},
+            {aiTextureType_OPACITY, FbxSurfacePhong::eTransparent}};
+        for (const auto& [type, property] : channels) {
+            for (unsigned int t = 0; t < material.GetTextureCount(type); ++t) {
+                aiString picture;
+                aiTextureMapMode modes[2] = {aiTextureMapMode_Wrap, aiTextureMapMode_Wrap};
+                if (material.GetTexture(type, t, &picture, nullptr, nullptr, nullptr, nullptr, modes) !=
+                    aiReturn_SUCCESS)
+                    continue;
+                auto texture = std::make_unique<FbxFileTexture>();
+                texture->SetFileName(ToQString(picture));
+                texture->name = texture->GetFileName();
+                texture->wrapU = modes[0] == aiTextureMapMode_Wrap ? FbxFileTexture::eRepeat : FbxFileTexture::eClamp;
+                texture->wrapV = modes[1] == aiTextureMapMode_Wrap ? FbxFileTexture::eRepeat : FbxFileTexture::eClamp;
+                aiUVTransform placement;
+                if (material.Get(AI_MATKEY_UVTRANSFORM(type, t), placement) == aiReturn_SUCCESS) {
+                    texture->scaleU = finite(placement.mScaling.x);
+                    texture->scaleV = finite(placement.mScaling.y);
+                    texture->translationU = finite(placement.mTranslation.x);
+                    texture->translationV = finite(placement.mTranslation.y);
+                    texture->rotationU = finite(placement.mRotation);
+                }
+                phong->ConnectTexture(property, std::move(texture));
+            }
+        }
+        return phong;
     }
 
     QString MaterialName(unsigned int index) const

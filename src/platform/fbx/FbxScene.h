@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace Velira {
@@ -349,6 +350,91 @@ struct FbxTakeInfo
 
 class FbxScene;
 
+// A picture file a material property is coloured by: the file's name (not its folder), the
+// texture-coordinate set it is laid by, and how see-through it is drawn.
+class FbxFileTexture
+{
+public:
+    enum ETextureUse
+    {
+        eStandard = 0,
+    };
+    enum EMappingType
+    {
+        eUV = 6,
+    };
+    enum EWrapMode
+    {
+        eRepeat = 0,
+        eClamp = 1,
+    };
+
+    void SetFileName(const QString& file) { fileName = file; }
+    QString GetFileName() const { return fileName; }
+    void SetTextureUse(ETextureUse use) { textureUse = use; }
+    void SetMappingType(EMappingType type) { mappingType = type; }
+    void SetSwapUV(bool swap) { swapUV = swap; }
+
+    QString name;
+    QString fileName;
+    QString uvSet;
+    double alpha = 1.0;
+    ETextureUse textureUse = eStandard;
+    EMappingType mappingType = eUV;
+    bool swapUV = false;
+    // How the picture is laid, as a read file gives it.
+    EWrapMode wrapU = eRepeat;
+    EWrapMode wrapV = eRepeat;
+    double scaleU = 1.0;
+    double scaleV = 1.0;
+    double translationU = 0.0;
+    double translationV = 0.0;
+    double rotationU = 0.0; // degrees
+};
+
+// A Phong material of a node: its colours (RGB), factors and shininess, and the file textures
+// connected to its colour properties.
+class FbxSurfacePhong
+{
+public:
+    using Rgb = std::array<double, 3>;
+    enum EProperty
+    {
+        eEmissive = 0,
+        eAmbient = 1,
+        eDiffuse = 2,
+        eSpecular = 3,
+        eTransparent = 4,
+    };
+
+    // Connects the texture to the colour property; the material owns it.
+    void ConnectTexture(EProperty property, std::unique_ptr<FbxFileTexture> texture)
+    {
+        textures.emplace_back(property, std::move(texture));
+    }
+
+    QString name;
+    QString shadingModel = QStringLiteral("Phong");
+    Rgb emissive{0, 0, 0};
+    Rgb ambient{0.2, 0.2, 0.2};
+    double ambientFactor = 1.0;
+    Rgb diffuse{0.8, 0.8, 0.8};
+    double diffuseFactor = 1.0;
+    Rgb specular{0.2, 0.2, 0.2};
+    Rgb reflection{0, 0, 0};
+    double reflectionFactor = 1.0;
+    Rgb transparentColor{0, 0, 0};
+    double transparencyFactor = 0.0;
+    double shininess = 20.0;
+    double emissiveFactor = 1.0;
+    double specularFactor = 1.0;
+    std::vector<std::pair<EProperty, std::unique_ptr<FbxFileTexture>>> textures;
+    // The properties a read file gives the material ("Emissive", "EmissiveFactor", "Ambient",
+    // "AmbientFactor", "Diffuse", "DiffuseFactor", "Specular", "SpecularFactor",
+    // "TransparentColor", "TransparencyFactor", "Shininess"); the others keep the values above.
+    std::set<QString> given;
+};
+
 // A node of the scene tree. Its local transform at a time is its file transform, or the keys of
 // the current take when it has some, under the conversion the scene's axis and unit changes put
 // on it.
@@ -401,6 +487,12 @@ public:
     void AddChild(std::unique_ptr<FbxNode> child);
     // Gives the node the attribute it carries.
     void SetNodeAttribute(std::unique_ptr<FbxNodeAttribute> carried);
+    // Appends a material (material index GetMaterialCount() - 1 of the node's polygons).
+    void AddMaterial(std::unique_ptr<FbxSurfacePhong> material)
+    {
+        materialNames.push_back(material->name);
+        materials.push_back(std::move(material));
+    }
 
     QString name;
     FbxNode* parent = nullptr;
@@ -408,6 +500,8 @@ public:
     std::vector<std::unique_ptr<FbxNode>> children;
     std::unique_ptr<FbxNodeAttribute> attribute;
     std::vector<QString> materialNames;
+    // The materials made for writing, one per name of materialNames; read files give names only.
+    std::vector<std::unique_ptr<FbxSurfacePhong>> materials;
     FbxAMatrix local;      // the file's transform of the node
     FbxAMatrix conversion; // applied on the left of every local transform
     FbxAMatrix geometric;

@@ -344,6 +344,10 @@ public:
     // The FBX file's avatar with the options asked first; its folder is remembered either way. False
     // when the options were cancelled or nothing was imported.
     bool ImportFbx(const QString& path, QSettings* store);
+    // The FBX export of the shapes the options list, into the kept scene of an avatar imported
+    // from FBX when there is one.
+    bool ExportFbx(const QString& path, const Velira::MeshExportOption& options, bool avatarAnimation,
+                   bool cacheAnimation) override;
     // The kinds whose open replaces the garment (unless it merges): garments and pattern files.
     static bool ReplacesGarment(int code);
     // A DXF (15), AMX (16) or PacX (31) file through the pattern import, in place of the garment or
@@ -710,6 +714,7 @@ public slots:
     void OnImportCollada();
     void OnImportAddCollada();
     void OnImportFBX();
+    void OnExportFBX();
     void OnImportSTL();
     void OnOBJToGarment();
     void OnImportMayaCache();

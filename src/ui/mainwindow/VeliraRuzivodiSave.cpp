@@ -19,6 +19,7 @@
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/core/util/TemporaryFolders.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/interchange/FBXExport.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Image.h"
@@ -28,6 +29,7 @@
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/DialogAvatarListWidget.h"
+#include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/dialogs/DialogMultiview.h"
 #include "ui/dialogs/SaveOption.h"
 #include "ui/views/View3DWidget.h"
@@ -120,7 +122,8 @@ const SaveKindRow* FindSaveKind(int kind)
 // The captures and the turntable page draw the view themselves and open no progress of their own.
 bool OpensProgress(int kind)
 {
-    return kind != 18 && kind != 42 && kind != 43 && kind != 55;
+    // The FBX export opens its own, once its options are chosen.
+    return kind != 18 && kind != 42 && kind != 43 && kind != 51 && kind != 55;
 }
 
 // The user is told that files of the format (a filter entry, or a suffix) cannot be saved yet.
@@ -152,6 +155,7 @@ bool HasWriter(int kind)
     case 42:
     case 45:
     case 49:
+    case 51:
     case 52:
     case 53:
     case 57:
@@ -447,6 +451,20 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
     case 53:
         remember("CurrentBTHFilePath");
         return SaveSelectedButtonStyle(Library::ShownButtonHoleStyles(), path, folder + fileName);
+    case 51: {
+        remember("CurrentFbxFilePath");
+        View3DBase* view3D = GetView3D();
+        if (view3D == nullptr)
+            return false;
+        std::unique_ptr<DialogImportOBJ> options = AskImportOptions(EXPORT_FBX, view3D->rootNode.get());
+        if (options == nullptr)
+            return true;
+        VLProgressManager::StartProgress(true);
+        const bool written = ExportFbx(path, options->option, options->animationCheckBox->isChecked(),
+                                       options->cacheAnimationCheckBox->isChecked());
+        VLProgressManager::EndProgress();
+        return written;
+    }
     case 49:
     case 57:
         remember(kind == 49 ? "CurrentSEWFilePath" : "CurrentSSTFilePath");
@@ -697,6 +715,19 @@ void VeliraRuzivodi::OnFileSaveCloth()
         return;
     }
     SaveFile(29, false, QString(), 1);
+}
+
+bool VeliraRuzivodi::ExportFbx(const QString& path, const MeshExportOption& options, bool avatarAnimation,
+                               bool cacheAnimation)
+{
+    View3DBase* view3D = GetView3D();
+    return ExportFbxFile(path, options, avatarAnimation, cacheAnimation,
+                         view3D != nullptr ? view3D->fbxLoader.get() : nullptr);
+}
+
+void VeliraRuzivodi::OnExportFBX()
+{
+    SaveFileOfKind(51, false);
 }
 
 void VeliraRuzivodi::OnFileSaveTimeout()

@@ -156,6 +156,13 @@ TEST(ClothExportMap, ThickShapesExportTheirRenderVerticesAndGraphicsComeLast)
         EXPECT_EQ(map.at(Key{2, v}), 30 + v);
         EXPECT_TRUE(first.at(Key{2, v}));
     }
+    // Exporting B alone keeps the graphic's keys past every pattern of the garment, apart from
+    // B's own (pattern index 1).
+    cloth.BuildExportVertexMap({garment.b}, map, first, 0);
+    ASSERT_EQ(map.size(), 19u);
+    for (qint32 v = 0; v < 4; ++v)
+        EXPECT_EQ(map.at(Key{2, v}), 15 + v);
+    EXPECT_EQ(map.at(Key{1, 0}), 0);
     garment.b->PrintTextures.clear();
 }
 

@@ -296,7 +296,11 @@ TEST_F(AvatarImport, ScenesOfAnotherProgramStandWhereTheFileSays)
                                   : scene.ImportAvatar(path, c.scale, c.autoScale, 0, 1, 2, false, false, false, 3.0f,
                                                        0.8f, 0.05f, false, QString(), false, true);
         ASSERT_TRUE(imported);
-        EXPECT_TRUE(boxes.shown.empty());
+        // The body's material has a picture, which needs the 3D window's context to become a
+        // texture: without one the image library says so, and the body comes in all the same.
+        for (const auto& shown : boxes.shown)
+            EXPECT_EQ(shown.request.text, QStringLiteral("Failed to create OpenGL texture."));
+        EXPECT_TRUE(boxes.shown.empty() || QString::fromLatin1(c.file).startsWith(QLatin1String("body-rigged")));
         ASSERT_EQ(Roots().size(), 1u);
         const Boxes found = MeshBoxes(*Roots()[0]);
         ASSERT_EQ(found.size(), c.boxes.size());

@@ -78,7 +78,9 @@ TEST_F(MotionCaptureOnImportedAvatars, TheSkinFollowsTheMotionUndistorted)
 
         ASSERT_TRUE(Avatar::Instance().LoadBVH(QStringLiteral("tests/fixtures/blender/body-motion.bvh"), false, 1000.0f,
                                                0, 1, 2, false, false, false));
-        EXPECT_TRUE(boxes.shown.empty());
+        // Only the body's picture, which without the 3D window's context becomes no texture.
+        for (const auto& shown : boxes.shown)
+            EXPECT_EQ(shown.request.text, QStringLiteral("Failed to create OpenGL texture."));
 
         ShowFrame(*root, 0);
         for (std::uint32_t v = 0; v < 32; ++v)

@@ -2,12 +2,13 @@
 // program wires it: the garment saved under a chosen name with its picture beside it and the
 // current file following, the quick saves over the current file, the question before modified work
 // is replaced answered with the mouse, the write-permission question that moves the dialog to the
-// home folder, the generic save that takes the kind of the chosen filter, and saves that fail or
-// have no writer yet, which leave a file that stood at the path alone.
+// home folder, the generic save that takes the kind of the chosen filter, saves that fail or have
+// no writer yet, which leave a file that stood at the path alone, and the FBX export.
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "MainWindowScreen.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/SkinController.h"
 #include "engine/core/FileDialogService.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/MessageBoxService.h"
@@ -26,13 +27,20 @@
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/camera/CameraFiles.h"
+#include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/Shape.h"
+#include "engine/scene/shape/Source.h"
 #include "engine/scene/shape/StlMesh.h"
 #include "engine/view/View3DBase.h"
+#include "platform/fbx/FbxImporter.h"
+#include "platform/fbx/FbxManager.h"
+#include "platform/fbx/FbxScene.h"
 #include "support/NamingDialog.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/DialogAvatarListWidget.h"
+#include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/dialogs/DialogMultiview.h"
 #include "ui/dialogs/ImportOBJTestSupport.h"
 #include "ui/dialogs/SaveOption.h"
@@ -681,6 +689,80 @@ TEST_F(MainWindowSave, TheMotionSaveAsksForTheRegionAndAnEmptyAnimationIsRefused
     EXPECT_FALSE(window->SaveFile(8, false, QString(), 1));
     EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("No animation data.")});
     EXPECT_FALSE(QFileInfo::exists(Path("drape.anm")));
+}
+
+// File, Export, FBX with the mouse: the name is asked with the FBX filter, the export options
+// list the scene's shapes, and after OK the file holds the listed avatar mesh as a node of its own,
+// read back by the program's FBX reader.
+TEST_F(MainWindowSave, TheFbxExportWritesTheScenesMeshes)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    View3DBase* scene = window->GetView3D();
+    ASSERT_NE(scene, nullptr);
+    // A square mesh its skin drives, standing in the scene.
+    SkinController skin;
+    Shape shape;
+    shape.sources.push_back(new Source(3, 4, new float[12]{0, 0, 0, 100, 0, 0, 100, 100, 0, 0, 100, 0}));
+    shape.SetPositionSource(0);
+    const unsigned int corners[] = {0, 1, 2, 0, 2, 3};
+    shape.meshes.push_back(new IndexedMesh(&shape, PrimitiveKind::Triangles, 6, corners, false));
+    shape.owner = &skin;
+    MatShape square(&shape, {});
+    square.name = QStringLiteral("Square");
+    auto* holder = new Transformer3D();
+    holder->AddSceneObject(&square);
+    scene->rootNode->AddChild(holder);
+    const auto removeHolder = qScopeGuard([holder] {
+        holder->DetachFromParent();
+        delete holder;
+    });
+
+    ScriptedNames names({{Path("scene"), {}}});
+    QImage optionsShot;
+    QStringList listed;
+    QObject watcher;
+    std::function<void()> accept = [&] {
+        auto* options = qobject_cast<DialogImportOBJ*>(QApplication::activeModalWidget());
+        if (options == nullptr || !options->isVisible()) {
+            QTimer::singleShot(20, &watcher, accept);
+            return;
+        }
+        for (int row = 0; row < options->ui_SelectAllAvatarsList->count(); ++row)
+            listed.push_back(options->ui_SelectAllAvatarsList->item(row)->text());
+        optionsShot = Grab(options, QStringLiteral("fbx_export_options"));
+        QTest::mouseClick(options->okButton, Qt::LeftButton);
+    };
+    QTimer::singleShot(20, &watcher, accept);
+    QMenu* fileMenu = window->ui.menu_File;
+    QMenu* exportMenu = window->ui.menu_Export;
+    MainWindowScreen::ClickTitle(window->ui.myMenuBar, fileMenu);
+    QTest::mouseClick(fileMenu, Qt::LeftButton, Qt::NoModifier,
+                      fileMenu->actionGeometry(exportMenu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return exportMenu->isVisible(); }));
+    QTest::mouseClick(exportMenu, Qt::LeftButton, Qt::NoModifier,
+                      exportMenu->actionGeometry(window->ui.action_ExportFBX).center());
+
+    ASSERT_EQ(names.requests.size(), 1u);
+    EXPECT_EQ(names.requests[0].filter, QStringLiteral("FBX File (*.fbx)"));
+    EXPECT_TRUE(listed.contains(QStringLiteral("Square")));
+    ASSERT_FALSE(optionsShot.isNull());
+    EXPECT_GT(optionsShot.width(), 200);
+    EXPECT_GT(DistinctColours(optionsShot, optionsShot.rect()), 2);
+    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
+    const QString written = Path("scene.fbx");
+    ASSERT_TRUE(QFileInfo::exists(written));
+    EXPECT_EQ(PathStore().value(QStringLiteral("CurrentFbxFilePath")).toString(), Folder());
+
+    auto manager = FbxManager::Create();
+    FbxScene back;
+    std::unique_ptr<FbxImporter> importer = FbxImporter::Create(*manager, QString());
+    ASSERT_TRUE(importer->Initialize(written, manager->GetIOPluginRegistry().DetectReaderFileFormat(written)));
+    ASSERT_TRUE(importer->Import(back));
+    int polygons = 0;
+    for (const FbxNode* node : back.Nodes())
+        if (node->GetName() == QStringLiteral("Square") && node->GetMesh() != nullptr)
+            polygons += node->GetMesh()->GetPolygonCount();
+    EXPECT_EQ(polygons, 2);
 }
 
 } // namespace main_window_save_test

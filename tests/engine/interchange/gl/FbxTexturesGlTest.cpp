@@ -1,0 +1,46 @@
+// FBX materials whose maps are pictures, loaded with the 3D window's kind of context current.
+#include "support/GlTestContext.h"
+
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/interchange/FBXLoader.h"
+#include "engine/material/Image.h"
+#include "engine/material/Material.h"
+#include "engine/material/Texture.h"
+#include "engine/project/ColladaBodyModel.h"
+#include "engine/scene/shape/MatMesh.h"
+#include "engine/scene/shape/MatShape.h"
+
+#include "support/RecordingMessageBoxService.h"
+
+#include <QtCore/QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace Velira;
+
+// The body an independent program wrote (tests/fixtures/blender/body-rigged.fbx): its material
+// "BodySkin" colours by the picture beside the file, which becomes its diffuse map, repeated.
+TEST(FbxTextures, TheWrittenMaterialBringsItsPicture)
+{
+    VeliraTest::GlTestContext gl;
+    ASSERT_EQ(gl.MakeCurrent(), "");
+    VeliraTest::RecordingMessageBoxService boxes;
+    FBXLoader loader(QStringLiteral("tests/fixtures/blender/body-rigged.fbx"));
+    QStringList errors;
+    ASSERT_TRUE(loader.Load(errors, true, 1.0f));
+    AvatarRoot* avatar = loader.BuildAvatar(false, false);
+    ASSERT_NE(avatar, nullptr);
+    std::vector<MatShape*> shapes;
+    avatar->CollectOwnMatShapes(shapes);
+    const Texture* picture = nullptr;
+    for (const MatShape* shape : shapes)
+        for (const MatMesh* mesh : shape->matMeshes)
+            if (const Material* material = mesh->GetMaterial(); material != nullptr && material->name == "BodySkin")
+                picture = material->FindTexture(Texture::kDiffuseMap);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(QFileInfo(picture->GetImagePath()).fileName(), QStringLiteral("body-skin.png"));
+    ASSERT_NE(picture->GetImage(), nullptr);
+    EXPECT_NE(picture->GetImage()->m_TextureId, 0u);
+    EXPECT_EQ(picture->m_WrapS, 0x2901);
+    EXPECT_EQ(picture->m_WrapT, 0x2901);
+    ColladaBodyModels().DeleteBodyModel(avatar);
+}
