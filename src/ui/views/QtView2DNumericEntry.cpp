@@ -80,6 +80,8 @@ bool QtView2D::CreateShapeOnRelease()
             if (accepted)
                 RectangleCorners(press, dialog.GetWidth(), dialog.GetHeight(), points);
         } else if (mode == EditMode::CreateDart) {
+            // The dart the dialog proposes shows while it is open.
+            editor->PreviewDart(press, 100.f, 100.f);
             Dialog_Create_Dart dialog(DialogParent());
             accepted = dialog.exec() == QDialog::Accepted;
             if (accepted) {
