@@ -1509,6 +1509,9 @@ public:
     // Tapes (on) or untapes the selected lines of the selected outlines and holes, and their twins'
     // lines at the same places, as one undo step; nothing changed records nothing.
     void SetSeamTapingOfSelectedLines(bool on);
+    // The press of EditSeamTaping: the line under point is selected (Shift adds), or a box
+    // selection starts on empty ground; the release tapes what ended selected.
+    void SeamTapingPress(const vec2& point, int& cursorCode, bool doubleClick);
 
     // In EditCurvePoint: the first selected control point of the shape's first line that has one is
     // deleted, tried first on the previews (their outlines must validate). A quadratic curve becomes

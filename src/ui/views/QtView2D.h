@@ -142,6 +142,10 @@ public slots:
     // The picked point turns from a corner into a curve point or back, one undo step.
     void OnConvertToCurvePoint();
     void OnConvertToSegmentPoint();
+    // The seam-taping mode, in which a click tapes outline lines, and taking the tape off the
+    // selected lines as one undo step.
+    void OnEditSeamTaping();
+    void OnDeleteSeamTaping();
     // The editor's delete command: only in the animation and simulation application modes, then the
     // window redraws; the base-line delete deletes in every mode and leaves the redraw to its caller.
     void OnDeletePattern();

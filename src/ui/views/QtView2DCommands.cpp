@@ -359,6 +359,19 @@ void QtView2D::OnConvertToSegmentPoint()
     OnConvertToCurvePoint();
 }
 
+void QtView2D::OnEditSeamTaping()
+{
+    SwitchTool(nullptr, EditMode::EditSeamTaping, false);
+}
+
+void QtView2D::OnDeleteSeamTaping()
+{
+    if (editor == nullptr)
+        return;
+    editor->SetSeamTapingOfSelectedLines(false);
+    Redraw();
+}
+
 void QtView2D::OnPatternFitScreen()
 {
     if (editor == nullptr)
