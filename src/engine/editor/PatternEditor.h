@@ -90,6 +90,7 @@ public:
         while (!undoStack.empty())
             undoStack.pop_back();
         ClearPasteBuffer();
+        ClearOffsetPreview(true);
         DeleteGarmentLists();
         if (Library::GetPatternEditor() == this)
             MakeCurrent(nullptr);
@@ -1003,9 +1004,29 @@ public:
     bool m_ShowStitchPreview = false;
     SeamLinePair* m_StitchSeamPair = nullptr; // not owned
     // The preview of offsetting lines: entry j holds the offset shapes drawn in the frame of
-    // m_OffsetPreviewPatterns[j] (nothing owned); the two lists always have the same length.
+    // m_OffsetPreviewPatterns[j]; the two lists always have the same length.
     std::vector<std::vector<Shape2D*>> m_OffsetPreviewShapes;
     std::vector<Pattern*> m_OffsetPreviewPatterns;
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Offsetting lines into internal lines (PatternEditorOffset.cpp) -------------------------
+    // The preview owns its shapes until they are committed or cleared.
+    //
+    // Rebuilds the preview: each run of consecutive selected outline lines of the selected patterns
+    // and internal shapes (of a twin pair the first met) gets one band of the distance (mm, on the
+    // other side with reverse), whose offset path becomes an internal line; a wholly selected closed
+    // outline gets one closed line around it. extend lets open runs reach on to the outline's
+    // neighbouring lines. A distance of exactly 0 leaves the preview as it is.
+    void PreviewOffsetInternalLines(float distance, bool reverse, bool extend);
+    // No pattern or internal shape is selected only in part.
+    bool IsSelectionWholeShapes() const;
+    // The band's offset path as preview lines of the source shape's pattern; the band goes.
+    void AddOffsetBand(std::unique_ptr<ThickParametricLine> band, Shape2D& source, float distance, bool extend,
+                       bool closed);
+    // The preview's lines become internal shapes of their patterns in one undo step.
+    void CommitOffsetInternalLines();
+    // Empties the preview, deleting its shapes with deleteShapes.
+    void ClearOffsetPreview(bool deleteShapes);
     // ---------------------------------------------------------------------------------------
 
     // ---- Display options, locks and drawing helpers (PatternEditorDisplay.cpp) -----------------

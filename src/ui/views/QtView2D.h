@@ -146,6 +146,10 @@ public slots:
     // selected lines as one undo step.
     void OnEditSeamTaping();
     void OnDeleteSeamTaping();
+    // The offset dialog over a live preview of the new internal lines: OK with at least 0.5 mm makes
+    // them as one undo step, a smaller distance is refused with a message and the dialog shown
+    // again, Cancel drops the preview.
+    void OnOffsetAsInternalLine();
     // The editor's delete command: only in the animation and simulation application modes, then the
     // window redraws; the base-line delete deletes in every mode and leaves the redraw to its caller.
     void OnDeletePattern();
