@@ -50,6 +50,7 @@ namespace Velira {
 class Basting;
 class ClothItems;
 class ThickParametricLineList;
+class PatternPhysicalProperty;
 class ShapePointLine;
 class SeamLine;
 class UndoPatternAndShape;
@@ -1027,6 +1028,42 @@ public:
     void CommitOffsetInternalLines();
     // Empties the preview, deleting its shapes with deleteShapes.
     void ClearOffsetPreview(bool deleteShapes);
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Seam-tape bands and region properties around meshing (PatternEditorSeamTapeBands.cpp) ----
+    // One record per internal shape of a pattern, in list order: a temporary tape shape with its
+    // tape's properties, a shape with a fabric of its own (its properties when it is closed and no
+    // hole), or any other shape.
+    struct RegionRecord
+    {
+        enum Kind
+        {
+            Tape = 1,
+            OwnFabric = 2,
+            Plain = 3
+        };
+        int kind = Plain;
+        PatternPhysicalProperty* properties = nullptr;
+    };
+    using RegionRecordMap = std::map<Pattern*, std::vector<RegionRecord>>;
+    // Each temporary tape shape with the band's closed outline, which tells the band's inside.
+    using RegionShapeMap = std::map<const Shape2D*, std::unique_ptr<Shape2D>>;
+    // Each temporary tape shape with the taped line it runs along.
+    using RegionLineMap = std::map<const Shape2D*, const Line*>;
+    // Before meshing: a band for every taped outline or hole line of the patterns (the bands of the
+    // last preparation go), the records, and the bands' outer edges as temporary internal shapes.
+    void PrepareSeamTapeBands(const std::vector<Pattern*>& patternList, RegionRecordMap& records,
+                              RegionShapeMap& shapes, RegionLineMap& lines);
+    void AddSeamTapeRegionShapes(const std::vector<Pattern*>& patternList, RegionRecordMap& records,
+                                 RegionShapeMap& shapes, RegionLineMap& lines);
+    // After meshing: the triangles inside the tape bands and the fabric shapes take their properties.
+    void ApplyRegionProperties(const std::vector<Pattern*>& patternList, const RegionRecordMap& records,
+                               const RegionShapeMap& shapes, const RegionLineMap& lines);
+    // The temporary tape shapes leave their patterns and are deleted.
+    void RemoveSeamTapeRegionShapes(const std::vector<Pattern*>& patternList, RegionRecordMap& records,
+                                    RegionShapeMap& shapes);
+    void ClearSeamTapeBands();
+    std::map<const Line*, std::unique_ptr<ThickParametricLine>> m_SeamTapeBands;
     // ---------------------------------------------------------------------------------------
 
     // ---- Display options, locks and drawing helpers (PatternEditorDisplay.cpp) -----------------
