@@ -50,6 +50,7 @@ namespace Velira {
 class Basting;
 class ClothItems;
 class ThickParametricLineList;
+class PatternPhysicalProperty;
 class ShapePointLine;
 class SeamLine;
 class UndoPatternAndShape;
@@ -90,6 +91,7 @@ public:
         while (!undoStack.empty())
             undoStack.pop_back();
         ClearPasteBuffer();
+        ClearOffsetPreview(true);
         DeleteGarmentLists();
         if (Library::GetPatternEditor() == this)
             MakeCurrent(nullptr);
@@ -900,6 +902,9 @@ public:
     // The drawing points become the four corners of a width x height rectangle around the centre,
     // counter-clockwise from the lower left (computed in double precision).
     void PreviewRectangle(const vec2& centre, float width, float height);
+    // The drawing points become the four tips of a dart around the centre: up, left, down, right
+    // by the half height and half width.
+    void PreviewDart(const vec2& centre, float halfWidth, float halfHeight);
     // A graphic of the image, width x height (mm), on the pattern of the shape, centred on centre
     // (useCentre) or on the press point; one undo step. Nothing for a shape of no pattern, a curved
     // pattern or an image that cannot be read.
@@ -1000,9 +1005,131 @@ public:
     bool m_ShowStitchPreview = false;
     SeamLinePair* m_StitchSeamPair = nullptr; // not owned
     // The preview of offsetting lines: entry j holds the offset shapes drawn in the frame of
-    // m_OffsetPreviewPatterns[j] (nothing owned); the two lists always have the same length.
+    // m_OffsetPreviewPatterns[j]; the two lists always have the same length.
     std::vector<std::vector<Shape2D*>> m_OffsetPreviewShapes;
     std::vector<Pattern*> m_OffsetPreviewPatterns;
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Offsetting lines into internal lines (PatternEditorOffset.cpp) -------------------------
+    // The preview owns its shapes until they are committed or cleared.
+    //
+    // Rebuilds the preview: each run of consecutive selected outline lines of the selected patterns
+    // and internal shapes (of a twin pair the first met) gets one band of the distance (mm, on the
+    // other side with reverse), whose offset path becomes an internal line; a wholly selected closed
+    // outline gets one closed line around it. extend lets open runs reach on to the outline's
+    // neighbouring lines. A distance of exactly 0 leaves the preview as it is.
+    void PreviewOffsetInternalLines(float distance, bool reverse, bool extend);
+    // No pattern or internal shape is selected only in part.
+    bool IsSelectionWholeShapes() const;
+    // The band's offset path as preview lines of the source shape's pattern; the band goes.
+    void AddOffsetBand(std::unique_ptr<ThickParametricLine> band, Shape2D& source, float distance, bool extend,
+                       bool closed);
+    // The preview's lines become internal shapes of their patterns in one undo step.
+    void CommitOffsetInternalLines();
+    // Empties the preview, deleting its shapes with deleteShapes.
+    void ClearOffsetPreview(bool deleteShapes);
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Seam-tape bands and region properties around meshing (PatternEditorSeamTapeBands.cpp) ----
+    // One record per internal shape of a pattern, in list order: a temporary tape shape with its
+    // tape's properties, a shape with a fabric of its own (its properties when it is closed and no
+    // hole), or any other shape.
+    struct RegionRecord
+    {
+        enum Kind
+        {
+            Tape = 1,
+            OwnFabric = 2,
+            Plain = 3
+        };
+        int kind = Plain;
+        PatternPhysicalProperty* properties = nullptr;
+    };
+    using RegionRecordMap = std::map<Pattern*, std::vector<RegionRecord>>;
+    // Each temporary tape shape with the band's closed outline, which tells the band's inside.
+    using RegionShapeMap = std::map<const Shape2D*, std::unique_ptr<Shape2D>>;
+    // Each temporary tape shape with the taped line it runs along.
+    using RegionLineMap = std::map<const Shape2D*, const Line*>;
+    // Before meshing: a band for every taped outline or hole line of the patterns (the bands of the
+    // last preparation go), the records, and the bands' outer edges as temporary internal shapes.
+    void PrepareSeamTapeBands(const std::vector<Pattern*>& patternList, RegionRecordMap& records,
+                              RegionShapeMap& shapes, RegionLineMap& lines);
+    void AddSeamTapeRegionShapes(const std::vector<Pattern*>& patternList, RegionRecordMap& records,
+                                 RegionShapeMap& shapes, RegionLineMap& lines);
+    // After meshing: the triangles inside the tape bands and the fabric shapes take their properties.
+    void ApplyRegionProperties(const std::vector<Pattern*>& patternList, const RegionRecordMap& records,
+                               const RegionShapeMap& shapes, const RegionLineMap& lines);
+    // The temporary tape shapes leave their patterns and are deleted.
+    void RemoveSeamTapeRegionShapes(const std::vector<Pattern*>& patternList, RegionRecordMap& records,
+                                    RegionShapeMap& shapes);
+    void ClearSeamTapeBands();
+    std::map<const Line*, std::unique_ptr<ThickParametricLine>> m_SeamTapeBands;
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Display options, locks and drawing helpers (PatternEditorDisplay.cpp) -----------------
+    // The switches of the editor's property page; the mesh and picked-point ones are bits of
+    // m_DisplayFlags that the 2D window's menu switches too.
+    bool GetShowPatternName() const { return m_ShowPatternName; }
+    void SetShowPatternName(bool on) { m_ShowPatternName = on; }
+    bool GetShowBaseLine() const { return m_ShowBaseLine; }
+    // The base lines are drawn through display bits 0x40 and 0x80.
+    void SetShowBaseLine(bool on);
+    bool GetShowLineLength() const { return m_ShowLineLength; }
+    void SetShowLineLength(bool on) { m_ShowLineLength = on; }
+    bool GetShowSeamLineLength() const { return m_ShowSeamLineLength; }
+    void SetShowSeamLineLength(bool on) { m_ShowSeamLineLength = on; }
+    bool GetShowMesh() const { return (m_DisplayFlags & kShowMeshBit) != 0; }
+    void SetShowMesh(bool on) { SetDisplayBit(kShowMeshBit, on); }
+    bool GetShowPickingPoint() const { return (m_DisplayFlags & kShowPickedPointBit) != 0; }
+    void SetShowPickingPoint(bool on) { SetDisplayBit(kShowPickedPointBit, on); }
+    bool GetShowPatternTexture() const { return (m_DisplayFlags & kShowTextureBit) != 0; }
+    void SetPatternTextureShown(bool on) override { SetDisplayBit(kShowTextureBit, on); }
+    void SetDisplayBit(std::uint32_t bit, bool on)
+    {
+        m_DisplayFlags = on ? (m_DisplayFlags | bit) : (m_DisplayFlags & ~bit);
+    }
+    static constexpr std::uint32_t kShowTextureBit = 0x1;
+    static constexpr std::uint32_t kShowMeshBit = 0x2;
+    static constexpr std::uint32_t kShowPickedPointBit = 0x10;
+    static constexpr std::uint32_t kShowBaseLineBits = 0x40 | 0x80;
+    bool m_ShowBaseLine = true;
+    bool m_ShowSeamAllowance = false;
+
+    // The 2D window's background: nothing while a message box holds the views' drawing; otherwise
+    // the scene for a width x height viewport with every GL attribute put back afterwards.
+    void DrawBackground(int width, int height);
+    // Every pattern's 2D mesh with its list position as GL selection name (for GL picking).
+    void DrawPatternsForPicking();
+    // The patterns of the editor's list, in order, that wear the fabric (piping strips left out).
+    void GetPatternsOfFabric(const Fabric* fabric, std::vector<Pattern*>& out) const;
+
+    // Locks or unlocks every pattern but the piping strips (every internal shape of every pattern),
+    // one undo step. Locking patterns drops the textured fill, so that locked pieces show in their
+    // flat colour, and leaves the outline-drawing modes 0, 1 and 17 for pattern editing; locking
+    // internal shapes leaves the modes 2, 3, 4 and 18.
+    void SetPatternsLocked(bool lock);
+    void SetInternalShapesLocked(bool lock);
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Drawing order (PatternEditorDrawingOrder.cpp) -------------------------------------------
+    // Moves the selected patterns among the patterns and the selected internal shapes and graphics
+    // among their pattern's children, with their symmetric twins: 0 one step forward, 1 to the front
+    // (drawn last), 2 one step back, 3 to the back. One undo step, also when nothing moved.
+    void ChangeDrawingOrder(int mode);
+    // The pattern list and each pattern's internal-shape and graphic lists by order index.
+    void SortPatternsByOrder();
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Corner and curve points (PatternEditorCurvePoints.cpp) ---------------------------------
+    // On the deepest selected shape's picked point: a corner joins its two lines into one curve
+    // through it; a point of a curve splits the curve there (at every selected point of that curve),
+    // the points becoming corners. One undo step; nothing without a picked point.
+    void ConvertPickedPoint();
+    // Replaces the two lines at the shape's picked point (and at the twin's point of the same place)
+    // by one line of the kind, tried first on a copy of each pattern, whose check tells the user why
+    // not. One undo record, pushed or appended to group; false when either shape cannot take it,
+    // and then neither changed.
+    bool MergeLinesAtPickedPoint(Shape2D* shape, qint32 kind, UnReMultipleOperations* group);
     // ---------------------------------------------------------------------------------------
 
     // ---- Hover highlighting (PatternEditorHover.cpp) ---------------------------------------------
@@ -1440,6 +1567,9 @@ public:
     // Tapes (on) or untapes the selected lines of the selected outlines and holes, and their twins'
     // lines at the same places, as one undo step; nothing changed records nothing.
     void SetSeamTapingOfSelectedLines(bool on);
+    // The press of EditSeamTaping: the line under point is selected (Shift adds), or a box
+    // selection starts on empty ground; the release tapes what ended selected.
+    void SeamTapingPress(const vec2& point, int& cursorCode, bool doubleClick);
 
     // In EditCurvePoint: the first selected control point of the shape's first line that has one is
     // deleted, tried first on the previews (their outlines must validate). A quadratic curve becomes

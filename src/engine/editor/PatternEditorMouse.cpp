@@ -173,6 +173,9 @@ void PatternEditor::MousePress(const vec2& viewPoint, const vec2& worldPoint, in
     case EditMode::TraceShape:
         TracePress(point, cursorCode, doubleClick);
         break;
+    case EditMode::EditSeamTaping:
+        SeamTapingPress(point, cursorCode, doubleClick);
+        break;
     case EditMode::PatternEdit:
     case EditMode::TransformShape:
         SelectPress(mode, point, nullptr, cursorCode, m_ShiftHeld, doubleClick);
@@ -255,6 +258,12 @@ bool PatternEditor::MouseMove(const vec2& viewPoint, const vec2& worldPoint, con
         if (m_RubberBandActive)
             m_RubberBandEnd = point;
         return true;
+    case EditMode::EditSeamTaping:
+        cursorCode = 43;
+        HighlightAt(point, cursorCode, m_ShiftHeld);
+        if (m_RubberBandActive)
+            m_RubberBandEnd = point;
+        return true;
     case EditMode::PointAdd:
         return PointAddMove(point, cursorCode);
     case EditMode::PastePlacement:
@@ -332,6 +341,13 @@ int PatternEditor::MouseRelease(const vec2& worldPoint, const vec2& screenPoint,
             FinishRubberBandSelection(IsShiftHeld());
         ResetInteraction();
         break;
+    case EditMode::EditSeamTaping:
+        // The lines the click or the band selected take the tape.
+        if (m_RubberBandActive)
+            FinishRubberBandSelection(IsShiftHeld());
+        SetSeamTapingOfSelectedLines(true);
+        ResetInteraction();
+        break;
     case EditMode::SeamModify:
         SeamModifyRelease(drag);
         break;
@@ -347,6 +363,30 @@ int PatternEditor::MouseRelease(const vec2& worldPoint, const vec2& screenPoint,
         break;
     }
     return 0;
+}
+
+void PatternEditor::SeamTapingPress(const vec2& point, int& cursorCode, bool doubleClick)
+{
+    SelectionList before;
+    Library::CollectSelectedElements(before);
+    const float tolerance = PickTolerance();
+    m_PickedShape = dynamic_cast<Shape2D*>(PickEditorTree(point, tolerance, 4));
+    if (m_PickedShape != nullptr) {
+        if (m_TransformBox.m_HoverHandle < 0)
+            m_PickedShape->SelectPicked(m_ShiftHeld, doubleClick);
+        m_RubberBandActive = false;
+        GetCursorCode(m_PickedShape, cursorCode);
+    } else {
+        if (!m_ShiftHeld)
+            Library::DeselectAll();
+        StartRubberBand(point);
+        cursorCode = 43;
+    }
+    SelectionList after;
+    Library::CollectSelectedElements(after);
+    if (after.empty())
+        DeselectAll();
+    RecordSelectionStep(before, true);
 }
 
 void PatternEditor::TracePress(const vec2& point, int& cursorCode, bool doubleClick)

@@ -539,14 +539,26 @@ bool PatternEditor::RebuildSeamLinePairs(bool full, const std::vector<Pattern*>&
     std::vector<Pin*> linePins;
     std::vector<ButtonPlacementPoint*> placements;
     CaptureMeshBindings(patternList, places, linePins, placements);
-    if (FindCrossedOutline(patternList) || !RebuildSeamSegments(full, patternList, pairs))
+    if (FindCrossedOutline(patternList))
         return false;
+    // The tape bands' edges are segmented and meshed like internal lines; the triangles inside
+    // them and inside fabric shapes take their physical properties after meshing.
+    RegionRecordMap regionRecords;
+    RegionShapeMap regionShapes;
+    RegionLineMap regionLines;
+    PrepareSeamTapeBands(patternList, regionRecords, regionShapes, regionLines);
+    if (!RebuildSeamSegments(full, patternList, pairs)) {
+        RemoveSeamTapeRegionShapes(patternList, regionRecords, regionShapes);
+        return false;
+    }
 
     // A piece that was draped keeps its shape in the new mesh.
     for (Pattern* pattern : patternList) {
         if (pattern != nullptr)
             pattern->GenerateMesh(true, false);
     }
+    ApplyRegionProperties(patternList, regionRecords, regionShapes, regionLines);
+    RemoveSeamTapeRegionShapes(patternList, regionRecords, regionShapes);
     for (SeamLinePair* pair : pairs) {
         if (pair == nullptr)
             continue;

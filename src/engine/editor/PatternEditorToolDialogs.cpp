@@ -21,6 +21,15 @@ void PatternEditor::PreviewRectangle(const vec2& centre, float width, float heig
     m_InputPointKinds.assign(4, 0);
 }
 
+void PatternEditor::PreviewDart(const vec2& centre, float halfWidth, float halfHeight)
+{
+    m_InputPoints = {{centre.x, centre.y + halfHeight},
+                     {centre.x - halfWidth, centre.y},
+                     {centre.x, centre.y - halfHeight},
+                     {centre.x + halfWidth, centre.y}};
+    m_InputPointKinds.assign(4, 0);
+}
+
 void PatternEditor::AddGraphic(Shape2D* shape, const QString& imagePath, float width, float height, const vec2& centre,
                                bool useCentre)
 {

@@ -78,6 +78,8 @@ public:
     virtual void DeselectAll();
     // Forgets the picked shape and point, drags, guides and snap markers.
     virtual void ResetInteraction() {}
+    // Switches the textured fill of the patterns in the 2D window (nothing without a window).
+    virtual void SetPatternTextureShown(bool /*shown*/) {}
     // Lets the 3D view revalidate its pick.
     virtual void UpdateView3D() {}
     // The 3D view's current tool, when it picks, recomputes the pivot of its pick (after a record

@@ -9,6 +9,7 @@
 #include "engine/scene/shape/MatShape.h"
 #include "engine/undo/Editor2D.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Velira {
@@ -61,6 +62,15 @@ void UnReChangeOrder::Exchange(Editor2D* editor)
     live.CopyFrom(items.patterns);
     items.patterns.CopyFrom(m_Patterns);
     m_Patterns.CopyFrom(live);
+    // The internal-shape and graphic lists are drawn in their own order: they follow the tree.
+    for (Pattern* pattern : items.patterns) {
+        if (pattern == nullptr)
+            continue;
+        pattern->RenumberChildren();
+        auto byIndex = [](const auto* a, const auto* b) { return Transformer::CompareOrderIndex(a, b); };
+        std::stable_sort(pattern->InternalShapes.begin(), pattern->InternalShapes.end(), byIndex);
+        std::stable_sort(pattern->PrintTextures.begin(), pattern->PrintTextures.end(), byIndex);
+    }
     editor->SwapClothItems(items);
     if (MainFrameBase* frame = MainFrameOf(editor))
         frame->RefreshObjectBrowser();
@@ -76,16 +86,21 @@ int UnReChangeOrder::MarkShapesModified()
 
 // ---- UnReShapeLockState --------------------------------------------------------------------------
 
-UnReShapeLockState::UnReShapeLockState(Editor2D* editor, std::vector<Shape2D*> shapes)
-    : UnReFunctionCloth(editor), m_Shapes(std::move(shapes))
+UnReShapeLockState::UnReShapeLockState(Editor2D* editor, std::vector<Shape2D*> shapes, std::vector<bool> lockedBefore,
+                                       bool locked)
+    : UnReFunctionCloth(editor), m_Shapes(std::move(shapes)), m_LockedBefore(std::move(lockedBefore)), m_Locked(locked)
 {}
 
-void UnReShapeLockState::Undo(Editor2D* editor)
+void UnReShapeLockState::Apply(Editor2D* editor, bool before)
 {
     if (editor == nullptr || !editor->IsPatternEditor())
         return;
-    for (Shape2D* shape : m_Shapes)
-        shape->m_IsLocked = !shape->m_IsLocked;
+    for (std::size_t i = 0; i < m_Shapes.size(); ++i)
+        m_Shapes[i]->m_IsLocked = before && i < m_LockedBefore.size() ? m_LockedBefore[i] : m_Locked;
+    if (m_Shapes.empty())
+        return;
+    // Locked patterns show in their flat locked colour.
+    editor->SetPatternTextureShown(!m_Shapes.front()->m_IsLocked);
     if (MainFrameBase* frame = MainFrameOf(editor)) {
         frame->Redraw2DView();
         frame->RefreshObjectBrowserForSelection();

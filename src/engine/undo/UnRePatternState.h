@@ -35,17 +35,26 @@ private:
     void Exchange(Editor2D* editor);
 };
 
-// Shapes locked or unlocked: undo and redo invert the lock flag of every listed shape.
+// Shapes locked or unlocked by one command: undo gives every listed shape the flag it had before,
+// redo the value the command set. The command lists shapes whose flag already had that value too,
+// so undo must not simply invert. Afterwards the pattern editor shows the textured fill unless the
+// first listed shape is locked.
 class UnReShapeLockState : public UnReFunctionCloth
 {
 public:
-    UnReShapeLockState(Editor2D* editor, std::vector<Shape2D*> shapes);
+    // lockedBefore[i] is the flag of shapes[i] before the command; the command set locked on all.
+    UnReShapeLockState(Editor2D* editor, std::vector<Shape2D*> shapes, std::vector<bool> lockedBefore, bool locked);
 
-    void Undo(Editor2D* editor) override;
-    void Redo(Editor2D* editor) override { Undo(editor); }
+    void Undo(Editor2D* editor) override { Apply(editor, true); }
+    void Redo(Editor2D* editor) override { Apply(editor, false); }
     void Print(QByteArray& out) const override { UnReFunction::Print(out); }
 
     std::vector<Shape2D*> m_Shapes;
+    std::vector<bool> m_LockedBefore;
+    bool m_Locked = false;
+
+private:
+    void Apply(Editor2D* editor, bool before);
 };
 
 // Patterns strengthened or released: each undo and redo gives every pattern the kept value and

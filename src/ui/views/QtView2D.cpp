@@ -398,6 +398,14 @@ void QtView2D::keyPressEvent(QKeyEvent* event)
         UpdateCursor();
         return;
     }
+    // In the seam-taping mode they take the tape off the selected lines.
+    if (mode == EditMode::EditSeamTaping && (key == Qt::Key_Delete || key == Qt::Key_Backspace)) {
+        event->accept();
+        editor->SetSeamTapingOfSelectedLines(false);
+        Redraw();
+        UpdateCursor();
+        return;
+    }
     switch (key) {
     case Qt::Key_Up:
     case Qt::Key_Down:

@@ -111,6 +111,7 @@ public slots:
     void OnViewGrid();
     void OnActivateGrid();
     void OnShowPatternName();
+    void OnShowSeamAllowance();
     void OnShowStitchLines();
     void OnShowUVGuide();
     void OnShowGrainLine();
@@ -130,6 +131,25 @@ public slots:
     void OnReflectLr();
     void OnReflectUd();
     void OnCreateStitchOnSelectedShapes();
+    // Lock (on) or unlock every pattern, or every internal shape, as one undo step.
+    void OnPatternLock(bool lock);
+    void OnInnerShapeLock(bool lock);
+    // The drawing order of the selected patterns and shapes, one undo step each.
+    void OnBringForward();
+    void OnBringToFront();
+    void OnSendBackward();
+    void OnSendToBack();
+    // The picked point turns from a corner into a curve point or back, one undo step.
+    void OnConvertToCurvePoint();
+    void OnConvertToSegmentPoint();
+    // The seam-taping mode, in which a click tapes outline lines, and taking the tape off the
+    // selected lines as one undo step.
+    void OnEditSeamTaping();
+    void OnDeleteSeamTaping();
+    // The offset dialog over a live preview of the new internal lines: OK with at least 0.5 mm makes
+    // them as one undo step, a smaller distance is refused with a message and the dialog shown
+    // again, Cancel drops the preview.
+    void OnOffsetAsInternalLine();
     // The editor's delete command: only in the animation and simulation application modes, then the
     // window redraws; the base-line delete deletes in every mode and leaves the redraw to its caller.
     void OnDeletePattern();

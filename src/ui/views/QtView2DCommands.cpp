@@ -260,6 +260,14 @@ void QtView2D::OnShowPatternName()
     Redraw();
 }
 
+void QtView2D::OnShowSeamAllowance()
+{
+    if (editor == nullptr)
+        return;
+    editor->m_ShowSeamAllowance = IsActionChecked("actionShow_SeamAllowance");
+    Redraw();
+}
+
 void QtView2D::OnShowStitchLines()
 {
     if (editor == nullptr)
@@ -299,6 +307,70 @@ void QtView2D::OnActivateSnapping()
 }
 
 // ---- Commands ------------------------------------------------------------------------------------
+
+void QtView2D::OnPatternLock(bool lock)
+{
+    if (editor == nullptr)
+        return;
+    editor->SetPatternsLocked(lock);
+}
+
+void QtView2D::OnInnerShapeLock(bool lock)
+{
+    if (editor == nullptr)
+        return;
+    editor->SetInternalShapesLocked(lock);
+}
+
+void QtView2D::OnBringForward()
+{
+    if (editor != nullptr)
+        editor->ChangeDrawingOrder(0);
+}
+
+void QtView2D::OnBringToFront()
+{
+    if (editor != nullptr)
+        editor->ChangeDrawingOrder(1);
+}
+
+void QtView2D::OnSendBackward()
+{
+    if (editor != nullptr)
+        editor->ChangeDrawingOrder(2);
+}
+
+void QtView2D::OnSendToBack()
+{
+    if (editor != nullptr)
+        editor->ChangeDrawingOrder(3);
+}
+
+void QtView2D::OnConvertToCurvePoint()
+{
+    if (editor == nullptr)
+        return;
+    editor->ConvertPickedPoint();
+    Redraw();
+}
+
+void QtView2D::OnConvertToSegmentPoint()
+{
+    OnConvertToCurvePoint();
+}
+
+void QtView2D::OnEditSeamTaping()
+{
+    SwitchTool(nullptr, EditMode::EditSeamTaping, false);
+}
+
+void QtView2D::OnDeleteSeamTaping()
+{
+    if (editor == nullptr)
+        return;
+    editor->SetSeamTapingOfSelectedLines(false);
+    Redraw();
+}
 
 void QtView2D::OnPatternFitScreen()
 {

@@ -20,9 +20,7 @@ void QtView2D::drawBackground(QPainter* painter, const QRectF& /*rect*/)
     // The editor's drawing calls the GL functions through GLEW's table, filled once a context is
     // current.
     static const bool glewReady = glewInit() == GLEW_OK;
-    if (glewReady) {
-        editor->InitializeView();
-        editor->DrawScene(viewportWidth, viewportHeight);
-    }
+    if (glewReady)
+        editor->DrawBackground(viewportWidth, viewportHeight);
     painter->endNativePainting();
 }

@@ -7,6 +7,7 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/material/Texture.h"
+#include "ui/dialogs/DialogCopyAsInternalShapeWithOffset.h"
 #include "ui/dialogs/DialogCreateCircle.h"
 #include "ui/dialogs/DialogCreatePolygon.h"
 #include "ui/dialogs/DialogCreateRectangle.h"
@@ -80,6 +81,8 @@ bool QtView2D::CreateShapeOnRelease()
             if (accepted)
                 RectangleCorners(press, dialog.GetWidth(), dialog.GetHeight(), points);
         } else if (mode == EditMode::CreateDart) {
+            // The dart the dialog proposes shows while it is open.
+            editor->PreviewDart(press, 100.f, 100.f);
             Dialog_Create_Dart dialog(DialogParent());
             accepted = dialog.exec() == QDialog::Accepted;
             if (accepted) {
@@ -246,5 +249,25 @@ void QtView2D::OnInsertPrintTexture()
     }
     if (frame != nullptr)
         frame->StartView3DTimer();
+    Redraw();
+}
+
+void QtView2D::OnOffsetAsInternalLine()
+{
+    if (editor == nullptr)
+        return;
+    constexpr float kSmallestOffset = 0.5f;
+    DialogCopyAsInternalShapeWithOffset dialog(DialogParent(), 5.f, editor->IsSelectionWholeShapes(), editor);
+    while (dialog.exec() == QDialog::Accepted) {
+        if (dialog.GetOffset() >= kSmallestOffset) {
+            editor->CommitOffsetInternalLines();
+            Redraw();
+            return;
+        }
+        const double shown = static_cast<double>(kSmallestOffset / NumericEntryDialog::UnitFactor());
+        ShowMessage(tr("Offset value should be greater than") + QLatin1Char(' ') +
+                    QStringLiteral("%1 ").arg(shown, 0, 'g') + Library::GetUnitSuffix() + QLatin1Char('.'));
+    }
+    editor->ClearOffsetPreview(true);
     Redraw();
 }

@@ -26,7 +26,9 @@ class PatternEditorStandIn : public Editor2D
 public:
     bool IsPatternEditor() const override { return true; }
     void SwapClothItems(ClothItems& other) override { Velira::SwapClothItems(items, other); }
+    void SetPatternTextureShown(bool shown) override { textureShown = shown ? 1 : 0; }
     ClothItems items;
+    int textureShown = -1;
 };
 
 std::vector<Pattern*> Order(const PatternList& list)
@@ -59,21 +61,31 @@ TEST(PatternStateRecords, StrengtheningGoesBackAndForthWithTheStack)
     }
 }
 
-TEST(PatternStateRecords, LockingInvertsEveryShapeOnlyInThePatternEditor)
+// A lock command lists shapes that already had the value it set: undo gives each its own earlier
+// flag instead of inverting, and the textured fill follows the first listed shape.
+TEST(PatternStateRecords, LockingRestoresEachShapesOwnFlagOnlyInThePatternEditor)
 {
     Pattern a, b;
     b.m_IsLocked = true;
-    UnReShapeLockState record(nullptr, {&a, &b});
+    a.m_IsLocked = true; // the command locked both; b was locked already
+    UnReShapeLockState record(nullptr, {&a, &b}, {false, true}, true);
     Editor2D plain;
     record.Undo(&plain);
-    EXPECT_FALSE(a.m_IsLocked);
+    EXPECT_TRUE(a.m_IsLocked);
     PatternEditorStandIn editor;
     record.Undo(&editor);
-    EXPECT_TRUE(a.m_IsLocked);
-    EXPECT_FALSE(b.m_IsLocked);
-    record.Redo(&editor);
     EXPECT_FALSE(a.m_IsLocked);
     EXPECT_TRUE(b.m_IsLocked);
+    EXPECT_EQ(editor.textureShown, 1);
+    record.Redo(&editor);
+    EXPECT_TRUE(a.m_IsLocked);
+    EXPECT_TRUE(b.m_IsLocked);
+    EXPECT_EQ(editor.textureShown, 0);
+
+    UnReShapeLockState empty(nullptr, {}, {}, true);
+    editor.textureShown = -1;
+    empty.Undo(&editor);
+    EXPECT_EQ(editor.textureShown, -1);
 }
 
 // Bits apply by position; a pattern past the recorded bits keeps its kind. Only patterns whose kind

@@ -1,0 +1,151 @@
+// Turning outline corners into curve points and back, with the twin and the seams on the lines, and
+// the previews of the rectangle and dart dialogs.
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/Point.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/seam/SeamLinePair.h"
+
+#include "../pattern/PatternTestSupport.h"
+#include "PatternEditorTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Velira;
+using PatternEditorTest::EditorBoard;
+using PatternEditorTest::PointPositions;
+
+namespace {
+
+std::vector<qint32> LineKinds(const Shape2D& shape)
+{
+    std::vector<qint32> kinds;
+    for (const Line* line : shape.m_LineList)
+        kinds.push_back(line->m_Kind);
+    return kinds;
+}
+
+void PickPoint(Shape2D& shape, std::size_t index)
+{
+    shape.Select();
+    shape.m_PickedPoint = shape.m_PointList[index];
+}
+
+const std::vector<vec2> kSquare = {{0, 0}, {100, 0}, {100, 80}, {0, 80}};
+
+} // namespace
+
+// A corner between two straight lines becomes a curve through it; the curve's point converted back
+// splits the curve into two straight pieces again. Each is one undo step.
+TEST(PatternEditorCurvePoints, ACornerBecomesACurvePointAndBack)
+{
+    EditorBoard board;
+    Pattern* a = board.AddPanel(0);
+    PickPoint(*a, 1);
+    board.editor.ConvertPickedPoint();
+    EXPECT_EQ(PointPositions(*a), (std::vector<vec2>{{0, 0}, {100, 80}, {0, 80}}));
+    EXPECT_EQ(LineKinds(*a), (std::vector<qint32>{2, 0, 0}));
+    ASSERT_EQ(a->m_LineList[0]->m_ControlPoints.size(), 1u);
+    EXPECT_EQ(a->m_LineList[0]->m_ControlPoints[0]->position, (vec2{100, 0}));
+    ASSERT_EQ(board.Records(), 1);
+    board.editor.Undo();
+    EXPECT_EQ(PointPositions(*a), kSquare);
+    EXPECT_EQ(LineKinds(*a), (std::vector<qint32>{0, 0, 0, 0}));
+    board.editor.Redo();
+    EXPECT_EQ(LineKinds(*a), (std::vector<qint32>{2, 0, 0}));
+
+    // The curve's point, picked and selected, becomes a corner of two lines.
+    Point* control = a->m_LineList[0]->m_ControlPoints[0];
+    control->Select();
+    a->m_PickedPoint = control;
+    board.editor.ConvertPickedPoint();
+    EXPECT_EQ(PointPositions(*a), kSquare);
+    ASSERT_EQ(a->m_LineList.size(), 4u);
+    // The former curve point is a corner only: no piece keeps a point of its own there.
+    for (const Line* line : a->m_LineList) {
+        for (const Point* point : line->m_ControlPoints)
+            EXPECT_GT(Length(point->position - vec2{100, 0}), 0.5f);
+    }
+    EXPECT_EQ(board.Records(), 2);
+    board.editor.Undo();
+    EXPECT_EQ(PointPositions(*a), (std::vector<vec2>{{0, 0}, {100, 80}, {0, 80}}));
+}
+
+// Nothing selected, or a selected shape without a picked point: nothing changes and nothing is
+// recorded.
+TEST(PatternEditorCurvePoints, WithoutAPickNothingHappens)
+{
+    EditorBoard board;
+    Pattern* a = board.AddPanel(0);
+    a->m_PickedPoint = a->m_PointList[1];
+    board.editor.ConvertPickedPoint();
+    a->Select();
+    a->m_PickedPoint = nullptr;
+    board.editor.ConvertPickedPoint();
+    EXPECT_EQ(PointPositions(*a), kSquare);
+    EXPECT_EQ(board.Records(), 0);
+}
+
+// The twin merges at the point of the same place in the same step, and a seam on one of the lines
+// moves onto the new line; undo puts both shapes and the seam back.
+TEST(PatternEditorCurvePoints, TheTwinAndTheSeamsFollowTheMerge)
+{
+    EditorBoard board;
+    Pattern* a = board.AddPanel(0);
+    Pattern* twin = board.AddPanel(-200);
+    Pattern* b = board.AddPanel(200);
+    a->SetTwin(twin);
+    SeamLinePair* seam = board.Sew(*a, 1, *b, 3);
+    Line* sewnLine = a->m_LineList[1];
+    PickPoint(*a, 1);
+    ASSERT_TRUE(board.editor.MergeLinesAtPickedPoint(a, 2, nullptr));
+    EXPECT_EQ(a->m_PointList.size(), 3u);
+    EXPECT_EQ(twin->m_PointList.size(), 3u);
+    EXPECT_EQ(seam->first.startLine, a->m_LineList[0]);
+    EXPECT_EQ(seam->first.endLine, a->m_LineList[0]);
+    // The seam ran along the second half of the merged length (100 of 180 mm lie before it).
+    EXPECT_NEAR(seam->first.startPosition, 100.f / 180.f, 1e-3f);
+    EXPECT_NEAR(seam->first.endPosition, 1.f, 1e-3f);
+    ASSERT_EQ(board.Records(), 1);
+    board.editor.Undo();
+    EXPECT_EQ(PointPositions(*a), kSquare);
+    EXPECT_EQ(twin->m_PointList.size(), 4u);
+    EXPECT_EQ(seam->first.startLine, sewnLine);
+    EXPECT_EQ(seam->first.startPosition, 0.f);
+}
+
+// When the twin cannot merge (it has no point of the same place), neither shape changes and no
+// step is recorded.
+TEST(PatternEditorCurvePoints, ATwinThatRefusesLeavesBothShapes)
+{
+    EditorBoard board;
+    Pattern* a = board.AddPanel(0);
+    auto* twin = new Pattern;
+    PatternTest::BuildStraightOutline(*twin, {{-100, 0}, {-10, 0}, {-50, 60}}, true);
+    ++twin->referCount;
+    for (Line* line : twin->m_LineList)
+        line->RebuildPoints();
+    board.editor.patterns.push_back(twin);
+    Library::AddFabricShape(twin);
+    Library::GetEditorRoot().AddChild(twin);
+    a->SetTwin(twin);
+    PickPoint(*a, 3);
+    EXPECT_FALSE(board.editor.MergeLinesAtPickedPoint(a, 2, nullptr));
+    EXPECT_EQ(PointPositions(*a), kSquare);
+    EXPECT_EQ(LineKinds(*a), (std::vector<qint32>{0, 0, 0, 0}));
+    EXPECT_EQ(twin->m_PointList.size(), 3u);
+    EXPECT_EQ(board.Records(), 0);
+}
+
+TEST(PatternEditorCurvePoints, DialogPreviewsPlaceTheirCorners)
+{
+    PatternEditor editor;
+    editor.PreviewRectangle({0, 0}, 100, 50);
+    EXPECT_EQ(editor.m_InputPoints, (std::vector<vec2>{{-50, -25}, {50, -25}, {50, 25}, {-50, 25}}));
+    editor.PreviewDart({10, 20}, 100, 100);
+    EXPECT_EQ(editor.m_InputPoints, (std::vector<vec2>{{10, 120}, {-90, 20}, {10, -80}, {110, 20}}));
+    EXPECT_EQ(editor.m_InputPointKinds, (std::vector<int>(4, 0)));
+}

@@ -1,0 +1,179 @@
+// The 2D window's editing commands as a person reaches them: seam taping by clicks and the Delete
+// key, locking the pieces, and their drawing order, each through the window's own scene and events.
+#include "engine/core/CurrentInputState.h"
+#include "engine/editor/EditMode.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/camera/Camera.h"
+#include "support/ImageShots.h"
+#include "support/PatternWindow.h"
+#include "support/RecordingMessageBoxService.h"
+#include "ui/dialogs/DialogCopyAsInternalShapeWithOffset.h"
+#include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/views/QtView2D.h"
+#include "ui/views/View2DWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QPushButton>
+
+#include <functional>
+
+using namespace Velira;
+using Window = VeliraTest::PatternWindow;
+
+// In the seam-taping mode a click on a piece's bottom line tapes it, and the Delete key takes the
+// tape off again; undo puts it back.
+TEST(View2DEditCommands, ClicksTapeLinesAndDeleteUntapesThem)
+{
+    Window w;
+    Pattern* left = w.editor->patterns.front();
+    w.scene->OnEditSeamTaping();
+    ASSERT_EQ(w.editor->GetEditMode(), EditMode::EditSeamTaping);
+    const QImage before = w.Paint();
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, w.PixelOf({50, 0}));
+    ASSERT_TRUE(left->m_LineList[0]->m_SeamTaping);
+    EXPECT_FALSE(left->m_LineList[1]->m_SeamTaping);
+    // Deselected, the taped line keeps a colour of its own in this mode.
+    Library::DeselectAll();
+    const QImage taped = w.Paint();
+    WidgetShots::SaveImage(taped, QStringLiteral("view2d-seam-taped"));
+    EXPECT_EQ(taped.size(), QSize(VeliraTest::kWidth, VeliraTest::kHeight));
+    const QPoint onLine = w.PixelOf({50, 0});
+    EXPECT_NE(taped.pixel(onLine), before.pixel(onLine));
+
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, w.PixelOf({50, 0}));
+    QTest::keyClick(w.widget, Qt::Key_Delete);
+    EXPECT_FALSE(left->m_LineList[0]->m_SeamTaping);
+    w.editor->Undo();
+    EXPECT_TRUE(left->m_LineList[0]->m_SeamTaping);
+}
+
+// Locked pieces are not picked by a click and show their flat locked look; unlocking by undo makes
+// them pickable again. Bringing the first piece to the front puts it last in the drawing order.
+TEST(View2DEditCommands, LockedPiecesIgnoreClicksAndTheOrderCommandsReorder)
+{
+    Window w;
+    w.editor->SetEditMode(EditMode::PatternEdit);
+    Pattern* left = w.editor->patterns.front();
+    Pattern* right = w.editor->patterns.back();
+    const QImage unlocked = w.Paint();
+    w.scene->OnPatternLock(true);
+    EXPECT_TRUE(left->m_IsLocked);
+    EXPECT_TRUE(right->m_IsLocked);
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, w.PixelOf({50, 40}));
+    EXPECT_FALSE(left->IsSelected());
+    const QImage locked = w.Paint();
+    WidgetShots::SaveImage(locked, QStringLiteral("view2d-locked"));
+    const QPoint inside = w.PixelOf({50, 40});
+    EXPECT_NE(locked.pixel(inside), unlocked.pixel(inside));
+
+    w.editor->Undo();
+    EXPECT_FALSE(left->m_IsLocked);
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, w.PixelOf({50, 40}));
+    ASSERT_TRUE(left->IsSelected());
+    w.scene->OnBringToFront();
+    EXPECT_EQ(w.editor->patterns, (std::vector<Pattern*>{right, left}));
+    w.scene->OnSendToBack();
+    EXPECT_EQ(w.editor->patterns, (std::vector<Pattern*>{left, right}));
+}
+
+namespace {
+
+// Once the offset dialog is up, runs act on it.
+void WhenOffsetDialogOpens(const std::function<void(DialogCopyAsInternalShapeWithOffset&)>& act)
+{
+    QTimer::singleShot(0, [act] {
+        DialogCopyAsInternalShapeWithOffset* dialog = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            dialog = qobject_cast<DialogCopyAsInternalShapeWithOffset*>(QApplication::activeModalWidget());
+            return dialog != nullptr && dialog->isVisible();
+        }));
+        act(*dialog);
+    });
+}
+
+void TypeDistance(DialogCopyAsInternalShapeWithOffset& dialog, const QString& text)
+{
+    auto* field = dialog.findChild<QDoubleSpinBox*>(QStringLiteral("lineEdit_Offset"));
+    ASSERT_NE(field, nullptr);
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
+
+void Press(DialogCopyAsInternalShapeWithOffset& dialog, const char* button)
+{
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
+}
+
+} // namespace
+
+// The offset dialog previews the lines while it is open (a distance below 0.6 mm keeps the last
+// preview); OK makes them internal lines of the piece. A distance below 0.5 mm is refused with the
+// message and the dialog comes back; Cancel then drops the preview.
+TEST(View2DEditCommands, TheOffsetDialogPreviewsAndMakesInternalLines)
+{
+    Window w;
+    VeliraTest::RecordingMessageBoxService boxes;
+    w.editor->SetEditMode(EditMode::PatternEdit);
+    Pattern* left = w.editor->patterns.front();
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, w.PixelOf({50, 40}));
+    ASSERT_TRUE(left->IsWhollySelected(false));
+
+    bool extendEnabled = true;
+    std::size_t previewed = 0;
+    QImage preview;
+    WhenOffsetDialogOpens([&](DialogCopyAsInternalShapeWithOffset& dialog) {
+        extendEnabled = dialog.findChild<QCheckBox*>(QStringLiteral("checkBox_Extend"))->isEnabled();
+        TypeDistance(dialog, QStringLiteral("10"));
+        previewed = w.editor->m_OffsetPreviewShapes.size();
+        preview = w.Paint();
+        Press(dialog, "okButton");
+    });
+    w.scene->OnOffsetAsInternalLine();
+    EXPECT_FALSE(extendEnabled);
+    EXPECT_EQ(previewed, 1u);
+    ASSERT_EQ(left->InternalShapes.size(), 1u);
+    EXPECT_TRUE(w.editor->m_OffsetPreviewShapes.empty());
+    WidgetShots::SaveImage(preview, QStringLiteral("view2d-offset-preview"));
+    // The line 10 mm inside the piece's left side shows.
+    const QPoint background = w.PixelOf({125, 45});
+    EXPECT_TRUE(VeliraTest::DrawnNear(preview, w.PixelOf({10, 40}), 1, w.PixelOf({30, 40})));
+    EXPECT_FALSE(VeliraTest::IsBackground(preview, w.PixelOf({50, 40}), background));
+    // Made, the line stays where the preview showed it.
+    Library::DeselectAll();
+    const QImage made = w.Paint();
+    WidgetShots::SaveImage(made, QStringLiteral("view2d-offset-made"));
+    EXPECT_TRUE(VeliraTest::DrawnNear(made, w.PixelOf({10, 40}), 1, w.PixelOf({30, 40})));
+    EXPECT_FALSE(VeliraTest::DrawnNear(made, w.PixelOf({20, 40}), 1, w.PixelOf({30, 40})));
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, w.PixelOf({5, 40}));
+    ASSERT_TRUE(left->IsSelected());
+
+    int openings = 0;
+    const std::function<void(DialogCopyAsInternalShapeWithOffset&)> tooSmall =
+        [&](DialogCopyAsInternalShapeWithOffset& dialog) {
+            ++openings;
+            if (openings == 1) {
+                TypeDistance(dialog, QStringLiteral("0.3"));
+                WhenOffsetDialogOpens(tooSmall);
+                Press(dialog, "okButton");
+            } else {
+                EXPECT_FALSE(w.editor->m_OffsetPreviewShapes.empty());
+                Press(dialog, "cancelButton");
+            }
+        };
+    WhenOffsetDialogOpens(tooSmall);
+    w.scene->OnOffsetAsInternalLine();
+    EXPECT_EQ(openings, 2);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown.front().request.text, QStringLiteral("Offset value should be greater than 0.5 mm."));
+    EXPECT_TRUE(w.editor->m_OffsetPreviewShapes.empty());
+    EXPECT_EQ(left->InternalShapes.size(), 1u);
+}
