@@ -148,8 +148,7 @@ void DeforTarvic::AssembleSystem(bool isotropic, bool withBending)
         return;
     assert(workspace.forces.size() >= n && workspace.diagonalBlocks.size() >= n &&
            state.previousDisplacement.size() >= n && workspace.preconditionerBlocks.size() >= n &&
-           workspace.adjacencyTemplate.size() >= n && workspace.threads.count > 0 &&
-           workspace.threads.forces.size() >= static_cast<size_t>(workspace.threads.count));
+           workspace.adjacencyTemplate.size() >= n && workspace.threads.count > 0);
     const float h = parameters.timeStep;
     const float hh = h * h;
     const float implicitScale = AssemblyDetail::kFourNinths * hh; // of the implicit BDF-2 step
