@@ -208,8 +208,14 @@ struct SolverWorkspace
     SolverThreadScratch threads;
     std::vector<float> speedMaxima; // the largest speed of each run of vertices
     AssemblyLanes lanes;
-    std::vector<uint8_t> selectionMarks;     // per element, scratch of a selection of elements
-    std::vector<uint32_t> selectedSprings;   // the springs of the last selection, in spring order
+    std::vector<uint8_t> selectionMarks; // per element, scratch of a selection of elements
+    // The seam and elastic springs, which the assembly takes on alone, in spring order. Within a
+    // step (`stepping`) nothing changes the springs' kinds, so the step's contact search and its
+    // assembly share one look over every spring (`aloneSpringsOfStep`); outside a step each use
+    // looks again, as the springs' owner may have changed their kinds since.
+    std::vector<uint32_t> aloneSprings;
+    bool aloneSpringsOfStep = false;
+    bool stepping = false;
     std::vector<uint32_t> selectedTriangles; // the triangles of the last selection, in triangle order
     // The vertices, triangles and edges with a collision of this pass (or, while the proximities
     // filter the velocities, with proximity records), in element order.
