@@ -11,8 +11,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cinttypes>
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <string>
 
 namespace VeliraBench {
 
@@ -41,6 +46,42 @@ inline double PositionChecksum(const Velira::vec3* positions, std::size_t count)
         checksum += static_cast<double>(i % 97 + 1) * (p.x + 2.0 * p.y + 3.0 * p.z);
     }
     return checksum;
+}
+
+// FNV-1a over the bits of the positions: equal only for bit-identical results, so that one run
+// shows whether a change of the solver left its results alone at every thread count.
+inline uint64_t PositionBits(const Velira::vec3* positions, std::size_t count)
+{
+    uint64_t hash = 14695981039346656037ull;
+    for (std::size_t i = 0; i < count; ++i) {
+        const float values[3] = {positions[i].x, positions[i].y, positions[i].z};
+        for (float value : values) {
+            uint32_t bits = 0;
+            std::memcpy(&bits, &value, sizeof bits);
+            for (int b = 0; b < 4; ++b) {
+                hash ^= (bits >> (8 * b)) & 0xffu;
+                hash *= 1099511628211ull;
+            }
+        }
+    }
+    return hash;
+}
+
+// One line for the benchmark's label: the frame time, each phase's share of it and the checksum,
+// so that the runs of two builds are compared side by side. `phases` are in the frame's unit.
+inline std::string FrameLine(double frameMs, const char* const* names, const double* phases, int count,
+                             uint64_t checksum)
+{
+    char part[64];
+    std::snprintf(part, sizeof part, "frame=%.3fms", frameMs);
+    std::string line = part;
+    for (int k = 0; k < count; ++k) {
+        std::snprintf(part, sizeof part, " %s=%.1f%%", names[k], frameMs > 0.0 ? 100.0 * phases[k] / frameMs : 0.0);
+        line += part;
+    }
+    std::snprintf(part, sizeof part, " checksum=%016" PRIx64, checksum);
+    line += part;
+    return line;
 }
 
 // The step's phases as the step driver times them, summed over the timed steps and reported as

@@ -5,7 +5,7 @@
 // other), and the editor's seam rebuild segments, meshes and matches them. The pieces start around
 // the body as cones clear of it (waistband at the waist, hem below the hips) and drape for 40 steps
 // before timing starts. Each iteration is one frame of the library's loop: PrepareStep, then Update
-// for one substep.
+// for one substep. SkirtDrape times the whole drape from placement to rest instead.
 // Arguments: mesh spacing in millimetres (20, 10), thread count (0: every core).
 
 #include "../ClothBenchmarkSupport.h"
@@ -23,7 +23,9 @@
 #include <omp.h>
 
 #include <chrono>
+#include <cinttypes>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 using namespace Velira;
@@ -185,22 +187,50 @@ struct Skirt
     bool ready = false;
 };
 
-void SkirtStep(benchmark::State& state)
+// The body at the benchmark's thread count, or nullptr (the run then skips) without the data.
+std::unique_ptr<SkinMesh> MakeBody(benchmark::State& state, int threads)
 {
     const VeliraTest::TriangleSoup* mesh = VeliraBench::SharedAvatarBody();
     if (mesh == nullptr) {
         state.SkipWithError("shared avatar mesh not found");
-        return;
+        return nullptr;
     }
+    auto body = std::make_unique<SkinMesh>();
+    body->Initialize(mesh->vertexCount(), mesh->positions.data(), mesh->triangleCount(), mesh->indices.data(), threads);
+    body->RebuildBroadPhase(true);
+    return body;
+}
+
+// Mean height of the waistband's vertices as its pattern has them.
+float WaistbandHeight(const Skirt& skirt)
+{
+    const Pattern& band = *skirt.pieces[2];
+    double sum = 0.0;
+    const std::size_t count = band.positions.size();
+    for (std::size_t v = 0; v < count; ++v)
+        sum += band.positions3D[3 * v + 1];
+    return count > 0 ? static_cast<float>(sum / static_cast<double>(count)) : 0.0f;
+}
+
+float LowestPoint(const ClothController& cloth)
+{
+    float lowest = 1e30f;
+    for (uint32_t i = 0; i < cloth.vertexCount; ++i)
+        lowest = std::min(lowest, cloth.positions[i].y);
+    return lowest;
+}
+
+void SkirtStep(benchmark::State& state)
+{
     const float spacing = static_cast<float>(state.range(0));
     const int threads = state.range(1) > 0 ? static_cast<int>(state.range(1)) : omp_get_num_procs();
-    SkinMesh body;
-    body.Initialize(mesh->vertexCount(), mesh->positions.data(), mesh->triangleCount(), mesh->indices.data(), threads);
-    body.RebuildBroadPhase(true);
+    const std::unique_ptr<SkinMesh> body = MakeBody(state, threads);
+    if (!body)
+        return;
     SimulationProperties settings;
     settings.SetGroundCollision(false);
     const ScopedService<SimulationProperties> settingsSlot(&settings);
-    Skirt skirt(spacing, {&body});
+    Skirt skirt(spacing, {body.get()});
     if (!skirt.ready || !skirt.cloth->IsSolverReady()) {
         state.SkipWithError("the skirt could not be set up");
         return;
@@ -215,10 +245,11 @@ void SkirtStep(benchmark::State& state)
     };
     for (int k = 0; k < kDrapingSteps; ++k)
         frame();
-    const double checksum = VeliraBench::PositionChecksum(cloth.positions.data(), cloth.vertexCount);
+    const uint64_t checksum = VeliraBench::PositionBits(cloth.positions.data(), cloth.vertexCount);
 
     VeliraBench::StepPhases phases;
     double controllerSeconds = 0.0;
+    double frameSeconds = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         frame();
@@ -226,18 +257,86 @@ void SkirtStep(benchmark::State& state)
         // What the controller adds around the solver's step: the broad phases and the patterns
         // following the solver.
         controllerSeconds += total - phases.Add(cloth.times);
+        frameSeconds += total;
         benchmark::DoNotOptimize(cloth.positions.data());
     }
     phases.Report(state);
-    state.counters["controller_ms"] =
-        benchmark::Counter(1000.0 * controllerSeconds / static_cast<double>(state.iterations()));
-    state.counters["draped_checksum"] = benchmark::Counter(checksum);
+    const double steps = static_cast<double>(state.iterations());
+    state.counters["controller_ms"] = benchmark::Counter(1000.0 * controllerSeconds / steps);
     state.counters["vertices"] = benchmark::Counter(static_cast<double>(cloth.vertexCount));
     state.counters["threads"] = benchmark::Counter(static_cast<double>(threads));
-    float lowest = 1e30f;
-    for (uint32_t i = 0; i < cloth.vertexCount; ++i)
-        lowest = std::min(lowest, cloth.positions[i].y);
-    state.counters["lowest_mm"] = benchmark::Counter(lowest);
+    state.counters["lowest_mm"] = benchmark::Counter(LowestPoint(cloth));
+    // The label: the frame, the shares of the solver's phases and of the controller, and the
+    // checksum of the draped skirt before timing, the same at every thread count.
+    const char* names[VeliraBench::StepPhases::kCount + 1] = {"proximity", "assembly", "solve",
+                                                              "collision", "finish",   "controller"};
+    double perFrame[VeliraBench::StepPhases::kCount + 1] = {};
+    for (int k = 0; k < VeliraBench::StepPhases::kCount; ++k)
+        perFrame[k] = 1000.0 * phases.seconds[k] / steps;
+    perFrame[VeliraBench::StepPhases::kCount] = 1000.0 * controllerSeconds / steps;
+    state.SetLabel(VeliraBench::FrameLine(1000.0 * frameSeconds / steps, names, perFrame,
+                                          VeliraBench::StepPhases::kCount + 1, checksum));
+}
+
+// The whole drape: from the placed pieces, frames until the skirt is at rest (its fastest vertex
+// slower than kRestSpeed for kRestFrames frames in a row) or kMostFrames have passed. One
+// iteration is the whole drape from a fresh set-up. Besides the time it reports the frames it
+// took and how far the waistband and the lowest point ended below where they were placed.
+constexpr float kRestSpeed = 10.0f; // mm/s
+constexpr int kRestFrames = 5;
+constexpr int kMostFrames = 300;
+
+void SkirtDrape(benchmark::State& state)
+{
+    const float spacing = static_cast<float>(state.range(0));
+    const int threads = state.range(1) > 0 ? static_cast<int>(state.range(1)) : omp_get_num_procs();
+    const std::unique_ptr<SkinMesh> body = MakeBody(state, threads);
+    if (!body)
+        return;
+    SimulationProperties settings;
+    settings.SetGroundCollision(false);
+    const ScopedService<SimulationProperties> settingsSlot(&settings);
+    int frames = 0;
+    float waistDrop = 0.0f;
+    float lowestDrop = 0.0f;
+    uint64_t checksum = 0;
+    double stepSeconds = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto skirt = std::make_unique<Skirt>(spacing, std::vector<Mesh*>{body.get()});
+        if (!skirt->ready || !skirt->cloth->IsSolverReady()) {
+            state.SkipWithError("the skirt could not be set up");
+            return;
+        }
+        ClothController& cloth = *skirt->cloth;
+        cloth.threading.Configure(threads, SolverThreads::Policy::Exact);
+        const float placedWaist = WaistbandHeight(*skirt);
+        const float placedLowest = LowestPoint(cloth);
+        state.ResumeTiming();
+        cloth.SetSimulating(true);
+        int still = 0;
+        for (frames = 0; frames < kMostFrames && still < kRestFrames; ++frames) {
+            const auto start = std::chrono::steady_clock::now();
+            cloth.PrepareStep();
+            cloth.Update(kTimeStep / static_cast<float>(settings.numberOfSimulation), &settings.parameters);
+            stepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            still = cloth.state.maxSpeed < kRestSpeed ? still + 1 : 0;
+        }
+        state.PauseTiming();
+        waistDrop = placedWaist - WaistbandHeight(*skirt);
+        lowestDrop = placedLowest - LowestPoint(cloth);
+        checksum = VeliraBench::PositionBits(cloth.positions.data(), cloth.vertexCount);
+        skirt.reset();
+        state.ResumeTiming();
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["frames"] = benchmark::Counter(frames);
+    state.counters["waist_drop_mm"] = benchmark::Counter(waistDrop);
+    state.counters["lowest_drop_mm"] = benchmark::Counter(lowestDrop);
+    char label[96];
+    std::snprintf(label, sizeof label, "drape=%.3fs frames=%d waist_drop=%.1fmm checksum=%016" PRIx64,
+                  stepSeconds / runs, frames, waistDrop, checksum);
+    state.SetLabel(label);
 }
 
 } // namespace SkirtBenchmarkDetail
@@ -245,6 +344,13 @@ void SkirtStep(benchmark::State& state)
 BENCHMARK(SkirtBenchmarkDetail::SkirtStep)
     ->ArgNames({"spacing", "threads"})
     ->ArgsProduct({{20, 10}, {1, 2, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+BENCHMARK(SkirtBenchmarkDetail::SkirtDrape)
+    ->ArgNames({"spacing", "threads"})
+    ->ArgsProduct({{20}, {1, 0}})
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

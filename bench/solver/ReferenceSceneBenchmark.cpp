@@ -1,8 +1,8 @@
 // The solver's reference scene (see ReferenceScene.h): a 2 m cloth of side x side vertices dropped
 // onto a ball, 2.5 s of simulated time at the default step of 1/30 s. One iteration is the whole
 // run from a fresh set-up; the figures are per 1/24-s frame of simulated time: the whole step and
-// each of its phases. The label holds the checksum of the final positions, which must not change
-// between runs of the same thread count.
+// each of its phases. The label gives on one line the step's time per frame, the shares of its
+// phases and the checksum of the final positions, which is the same at every thread count.
 //
 // Arguments: vertices per side (32, 63, 126: 1,024, 3,969 and 15,876 vertices), thread count
 // (0: every core), load (1: half the cores this process may run on are kept busy by spinning
@@ -10,6 +10,7 @@
 // solver picks each step's thread count from the free cores, up to the given count, as the program does; 0: exactly the
 // given count). The "threads" figure is the mean count of the steps.
 
+#include "../ClothBenchmarkSupport.h"
 #include "engine/solver/ReferenceScene.h"
 
 #include <benchmark/benchmark.h>
@@ -20,8 +21,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cinttypes>
-#include <cstdio>
 #include <vector>
 
 using namespace Velira;
@@ -119,9 +118,12 @@ void ReferenceScene(benchmark::State& state)
         state.counters[names[p]] = benchmark::Counter(1000.0 * phase[p] / (runs * frames));
     state.counters["vertices"] = benchmark::Counter(vertices);
     state.counters["threads"] = benchmark::Counter(stepCount > 0 ? teamSum / static_cast<double>(stepCount) : 0.0);
-    char label[64];
-    std::snprintf(label, sizeof label, "checksum=%016" PRIx64, checksum);
-    state.SetLabel(label);
+    // The label: the step's time per frame, the five phases' shares and the checksum.
+    double perFrame[kPhases] = {};
+    for (int p = 0; p < kPhases; ++p)
+        perFrame[p] = 1000.0 * phase[p] / (runs * frames);
+    const char* shares[5] = {"contacts", "assembly", "solve", "bodies", "self"};
+    state.SetLabel(VeliraBench::FrameLine(perFrame[5], shares, perFrame, 5, checksum));
 }
 
 } // namespace ReferenceSceneBenchmarkDetail

@@ -195,11 +195,11 @@ void DeforTarvic::SetThreadCount(int threadCount)
     InteractiveMesh::SetThreadCount(threading.Requested());
     workspace.threads.count = threading.Requested();
     workspace.threads.team = workspace.threads.count;
-    workspace.threads.forces.assign(static_cast<size_t>(workspace.threads.count), std::vector<vec3>(vertexCount));
-    workspace.threads.blocksA.assign(static_cast<size_t>(workspace.threads.count),
-                                     std::vector<Block3>(elements.SpringCount()));
-    workspace.threads.blocksB.assign(static_cast<size_t>(workspace.threads.count),
-                                     std::vector<Block3>(elements.SpringCount()));
+    // The per-thread arrays of the stretch-only assembly are made by its first step: the other
+    // modes never use them, and for every thread they would hold two blocks per spring.
+    workspace.threads.forces = {};
+    workspace.threads.blocksA = {};
+    workspace.threads.blocksB = {};
     for (Mesh* collider : colliders) {
         if (collider != nullptr)
             collider->SetThreadCount(workspace.threads.count);

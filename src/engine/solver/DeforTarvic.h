@@ -274,6 +274,8 @@ private:
     // (made again when the topology changes) with its sums, and the matrix filled from the
     // springs' blocks.
     void AddSeamAndElasticSprings(bool isotropic, float implicitScale);
+    // The seam and elastic springs, in spring order (workspace.aloneSprings).
+    const std::vector<uint32_t>& SpringsAssembledAlone();
     void AddTackPairSprings(float implicitScale);
     void PrepareAssemblyLanes(int64_t activeTriangles);
     void AccumulateInternalForces(bool isotropic, bool withBending, float implicitScale);

@@ -148,8 +148,7 @@ void DeforTarvic::AssembleSystem(bool isotropic, bool withBending)
         return;
     assert(workspace.forces.size() >= n && workspace.diagonalBlocks.size() >= n &&
            state.previousDisplacement.size() >= n && workspace.preconditionerBlocks.size() >= n &&
-           workspace.adjacencyTemplate.size() >= n && workspace.threads.count > 0 &&
-           workspace.threads.forces.size() >= static_cast<size_t>(workspace.threads.count));
+           workspace.adjacencyTemplate.size() >= n && workspace.threads.count > 0);
     const float h = parameters.timeStep;
     const float hh = h * h;
     const float implicitScale = AssemblyDetail::kFourNinths * hh; // of the implicit BDF-2 step
@@ -170,9 +169,7 @@ void DeforTarvic::AddSeamAndElasticSprings(bool isotropic, float implicitScale)
     const vec3* x = previousPositions.data();
     vec3* F = workspace.forces.data();
     // The other springs' blocks start from zero in the accumulation.
-    StepKernels::SelectIndices(*this, elements.SpringCount(), workspace.selectionMarks, workspace.selectedSprings,
-                               [this](uint32_t s) { return D::AssembledAlone(elements.springs[s]); });
-    for (const uint32_t s : workspace.selectedSprings) {
+    for (const uint32_t s : SpringsAssembledAlone()) {
         DeforTarvicSpring& spring = elements.springs[s];
         spring.jacobianA = Block3();
         spring.jacobianB = Block3();
@@ -226,6 +223,16 @@ void DeforTarvic::AddSeamAndElasticSprings(bool isotropic, float implicitScale)
         D::AddScaled(spring.jacobianA, J, implicitScale * k, d, D::kTwoThirds * h * k * c);
         D::AddOuter(spring.jacobianB, d, k * c);
     }
+}
+
+const std::vector<uint32_t>& DeforTarvic::SpringsAssembledAlone()
+{
+    if (!workspace.aloneSpringsOfStep) {
+        StepKernels::SelectIndices(*this, elements.SpringCount(), workspace.selectionMarks, workspace.aloneSprings,
+                                   [this](uint32_t s) { return AssemblyDetail::AssembledAlone(elements.springs[s]); });
+        workspace.aloneSpringsOfStep = workspace.stepping;
+    }
+    return workspace.aloneSprings;
 }
 
 void DeforTarvic::AddTackPairSprings(float implicitScale)

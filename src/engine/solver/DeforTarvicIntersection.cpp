@@ -193,15 +193,13 @@ void DeforTarvic::LimitSeamProximityThickness()
             }
         }
     };
-    const auto springTotal = static_cast<uint32_t>(std::min<size_t>(elements.SpringCount(), elements.springs.size()));
-    StepKernels::SelectIndices(*this, springTotal, workspace.selectionMarks, workspace.selectedSprings,
-                               [this](uint32_t s) {
-                                   const DeforTarvicSpring& spring = elements.springs[s];
-                                   return spring.type == SpringKind::SecondSeam && spring.vertexA < vertexInfo.size() &&
-                                          spring.vertexB < vertexInfo.size();
-                               });
-    for (const uint32_t s : workspace.selectedSprings) {
+    // The second seams are among the springs the assembly takes on alone: one look over the
+    // springs serves both.
+    for (const uint32_t s : SpringsAssembledAlone()) {
         const DeforTarvicSpring& spring = elements.springs[s];
+        if (spring.type != SpringKind::SecondSeam || spring.vertexA >= vertexInfo.size() ||
+            spring.vertexB >= vertexInfo.size())
+            continue;
         // The two sides of such a seam are meant to lie this close: the proximity response must
         // not push them further apart.
         limit(spring.vertexA, spring.vertexB, spring.restLength);

@@ -233,6 +233,19 @@ void DeforTarvic::AssembleDiagonalSystem()
     // per-thread arrays belong to slots: slot k sums every threads-th triangle from k, as thread k
     // of a run did, so the sums do not depend on which thread takes which part.
     const int threads = std::max(threadTotal, 1);
+    // Made on the first step of this kind (and again when the cloth grew): a force per vertex and
+    // two blocks per spring for each slot.
+    SolverThreadScratch& scratch = workspace.threads;
+    if (scratch.forces.size() < static_cast<size_t>(threads)) {
+        scratch.forces.resize(static_cast<size_t>(threads));
+        scratch.blocksA.resize(static_cast<size_t>(threads));
+        scratch.blocksB.resize(static_cast<size_t>(threads));
+    }
+    for (int t = 0; t < threads; ++t) {
+        scratch.forces[static_cast<size_t>(t)].resize(static_cast<size_t>(n));
+        scratch.blocksA[static_cast<size_t>(t)].resize(static_cast<size_t>(springTotal));
+        scratch.blocksB[static_cast<size_t>(t)].resize(static_cast<size_t>(springTotal));
+    }
     float totals[4] = {};
     SolverPhases phases(totals, PhaseClaims(threads, 4), threads, 4);
     team.Run(threads, [&](int thread) {

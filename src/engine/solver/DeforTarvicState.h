@@ -54,10 +54,11 @@ struct SolverVertexState
 };
 
 // Per-thread accumulators of the explicit stretch system: a force per vertex and two blocks per
-// static spring for every thread, summed in thread order.
+// static spring for every thread, summed in thread order. The arrays are made by the first
+// stretch-only step, for the threads it runs on.
 struct SolverThreadScratch
 {
-    int32_t count = -1; // arrays per kind, the most threads of a step; -1 before the first set-up
+    int32_t count = -1; // the most threads of a step; -1 before the first set-up
     int32_t team = 1;   // threads of the current step
     std::vector<std::vector<vec3>> forces;
     std::vector<std::vector<Block3>> blocksA;
@@ -184,7 +185,7 @@ struct SolverWorkspace
     std::vector<vec3> cgDirection;
     std::vector<vec3> cgProduct;
     std::vector<vec3> cgResidual;
-    std::vector<float> cgPartSums; // the solve's dot products over the parts of its phases
+    std::vector<float> cgPartSums;    // the solve's dot products over the parts of its phases
     std::vector<float> cgPhaseTotals; // the solve's dot products, one per phase of the solve
     // The system matrix's entries in row order, each with its own copy of its block: the solve's
     // products read them in one stream instead of through the shared blocks. The block is kept
@@ -207,8 +208,14 @@ struct SolverWorkspace
     SolverThreadScratch threads;
     std::vector<float> speedMaxima; // the largest speed of each run of vertices
     AssemblyLanes lanes;
-    std::vector<uint8_t> selectionMarks;     // per element, scratch of a selection of elements
-    std::vector<uint32_t> selectedSprings;   // the springs of the last selection, in spring order
+    std::vector<uint8_t> selectionMarks; // per element, scratch of a selection of elements
+    // The seam and elastic springs, which the assembly takes on alone, in spring order. Within a
+    // step (`stepping`) nothing changes the springs' kinds, so the step's contact search and its
+    // assembly share one look over every spring (`aloneSpringsOfStep`); outside a step each use
+    // looks again, as the springs' owner may have changed their kinds since.
+    std::vector<uint32_t> aloneSprings;
+    bool aloneSpringsOfStep = false;
+    bool stepping = false;
     std::vector<uint32_t> selectedTriangles; // the triangles of the last selection, in triangle order
     // The vertices, triangles and edges with a collision of this pass (or, while the proximities
     // filter the velocities, with proximity records), in element order.

@@ -59,6 +59,10 @@ void DeforTarvic::Step(StepMode mode)
     else
         SolverSignal::SetWaits(SolverSignal::kQuietSpinTime, std::chrono::microseconds(0));
     times.stepTimer.Lap();
+    // What the step selects once is selected again by the next: the springs' owner may change
+    // them between steps.
+    workspace.stepping = true;
+    workspace.aloneSpringsOfStep = false;
     switch (mode) {
     case StepMode::Folding:
     case StepMode::Isotropic:
@@ -73,6 +77,8 @@ void DeforTarvic::Step(StepMode mode)
         StepReducedSystem(mode);
         break;
     }
+    workspace.stepping = false;
+    workspace.aloneSpringsOfStep = false;
 }
 
 void DeforTarvic::StepImplicit(StepMode mode)

@@ -98,3 +98,43 @@ TEST(ClothStepTest, StepTimesItsPhasesAndTheirParts)
         EXPECT_LE(p.part, p.phase);
     }
 }
+
+// The assembly takes the seam and elastic springs on alone. A spring whose owner makes it one of
+// them between two steps (as an edit of a line's elasticity does) is taken on as such from the
+// next step on: its ends come closer than the plain cloth's.
+TEST(ClothStepTest, SpringMadeSeamOrElasticBetweenStepsPullsFromTheNextStep)
+{
+    struct Change
+    {
+        const char* name;
+        void (*apply)(DeforTarvicSpring&);
+    };
+    const Change changes[] = {
+        {"elastic", [](DeforTarvicSpring& s) { s.elastic = true; }},
+        {"seam",
+         [](DeforTarvicSpring& s) {
+             s.type = SpringKind::Seam;
+             s.restLength *= 0.5f;
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        auto plain = MakeCloth(SolverTestGeometry::GridCloth(6, 6, 10.0f, 50.0f), 2);
+        auto changed = MakeCloth(SolverTestGeometry::GridCloth(6, 6, 10.0f, 50.0f), 2);
+        const auto step = [&] {
+            for (DeforTarvic* cloth : {plain.get(), changed.get()}) {
+                cloth->parameters.timeStep = 0.01f;
+                cloth->Step(StepMode::Draping);
+            }
+        };
+        step();
+        ASSERT_EQ(plain->positions, changed->positions);
+        DeforTarvicSpring& spring = changed->elements.springs[0];
+        change.apply(spring);
+        step();
+        const uint32_t a = spring.vertexA;
+        const uint32_t b = spring.vertexB;
+        const float plainLength = Length(plain->positions[a] - plain->positions[b]);
+        EXPECT_LT(Length(changed->positions[a] - changed->positions[b]), plainLength - 0.01f);
+    }
+}
