@@ -177,7 +177,8 @@ public:
     void RefreshArrangementTree() override { RefreshArrangementTree(nullptr); }
     void RefreshArrangementTree(Velira::Element* element);
     void ShowPropertiesForElements(const std::vector<Velira::Element*>& elements) override;
-    void RefreshAfterDrop();
+    void RefreshAfterDrop() override;
+    void OpenDroppedFile(const QString& path) override { OpenFileByPath(path); }
     void SetStitchPageElements(const std::vector<Velira::Element*>& elements) override;
     // Button and buttonhole style lists.
     void RefreshButtonStyleList() override;

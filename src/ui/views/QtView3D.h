@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class CheckIconPanel;
+class GroupIconPanel;
 class QAction;
 class QOpenGLWidget;
 class QTimer;
@@ -119,6 +121,11 @@ protected:
     void wheelEvent(QGraphicsSceneWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    // Drops (QtView3DDrops.cpp): only while drops are allowed and no long operation runs.
+    void dragEnterEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dragMoveEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dragLeaveEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dropEvent(QGraphicsSceneDragDropEvent* event) override;
 
 private slots:
     void OnTimer();
@@ -130,6 +137,8 @@ private:
     static bool CameraBindingActive();
     void RunCtrlShiftAltShortcut(QKeyEvent& event);
     void SelectSimulationPreset(const char* name);
+    // This window, then the 2D window when there is one.
+    void RedrawBothViews();
     // The 3D editing slots: with the action enabled and on, the 2D edit mode and the 3D tool.
     void Enter3DEditing(QAction* action, bool beginSeamEditing, int editMode, int toolId);
 

@@ -29,6 +29,7 @@
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
+#include "engine/material/Texture.h"
 #include "engine/pattern/PatternTestSupport.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2D.h"
@@ -46,11 +47,15 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QMimeData>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtCore/QUrl>
 #include <QtGui/QContextMenuEvent>
+#include <QtGui/QDragEnterEvent>
 #include <QtGui/QOpenGLContext>
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
@@ -1248,6 +1253,174 @@ TEST_F(View3DWindowTest, TheClothSwitchesBetweenThinAndThickDisplay)
     EXPECT_EQ(cloth->displayMode, 0);
     scene->SetThinClothDisplay();
     EXPECT_EQ(cloth->displayMode, 1);
+}
+
+// Drags as the windowing system delivers them: enter, move and drop on the 3D window's widget,
+// whose graphics view hands them to the scene. The answer is whether the drop was accepted.
+bool DeliverDrop(QWidget* widget, QPoint at, const QMimeData& data)
+{
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &drop);
+    return drop.isAccepted();
+}
+
+QMimeData* FilesPayload(const QStringList& paths)
+{
+    auto* data = new QMimeData();
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls.push_back(QUrl::fromLocalFile(path));
+    data->setUrls(urls);
+    return data;
+}
+
+QString BaseTexturePath(Fabric& fabric)
+{
+    const Material* face = fabric.GetMaterial(0);
+    const Texture* base = face != nullptr ? face->FindTexture(Texture::kBaseTexture) : nullptr;
+    return base != nullptr ? base->GetImagePath() : QString();
+}
+
+// Files dropped on the 3D window: only the first of several counts, fabric files (by their suffix
+// in any case) and images dress the piece under the mouse, which the drop selects, an image beside
+// the pieces changes nothing, files the program opens are opened, and other files are refused. In
+// placement on fabric, fabrics and images are refused with a message while other files still open.
+TEST_F(View3DWindowTest, DroppedFilesDressThePieceUnderTheMouseOrAreOpened)
+{
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    MatMesh::currentToolId = 5;
+    scene->SetTool(0);
+    tool = nullptr;
+    Pattern* piece = cloth->patterns[0];
+    Pattern* other = cloth->patterns[1];
+    // The pieces lie in the pattern window as a loaded garment's do.
+    for (Pattern* each : {piece, other})
+        Library::GetEditorRoot().AddChild(each);
+    const auto unlist = qScopeGuard([&] {
+        for (Pattern* each : {piece, other})
+            Library::GetEditorRoot().RemoveChild(each);
+    });
+    const vec2 screen = scene->GetCurrentCamera()->WorldToScreen(piece->GetMeshCentre3D());
+    const QPoint onPiece(int(screen.x), widget->height() - 1 - int(screen.y));
+    const QPoint beside(4, 4);
+    ASSERT_TRUE(widget->rect().contains(onPiece));
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    Fabric corduroy(QStringLiteral("Corduroy"), false);
+    // Unlike every fabric of the list, so that the file's fabric joins the list.
+    corduroy.SetStretchWeft(777.f);
+    const QString fabricFile = folder.filePath(QStringLiteral("Corduroy.ZFAB"));
+    ASSERT_TRUE(corduroy.SaveToFile(fabricFile));
+    const QString image = folder.filePath(QStringLiteral("weave.png"));
+    QImage weave(8, 8, QImage::Format_RGB32);
+    weave.fill(QColor(200, 40, 40));
+    ASSERT_TRUE(weave.save(image));
+    const QString text = folder.filePath(QStringLiteral("notes.txt"));
+    QFile notes(text);
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly) && notes.write("notes") > 0);
+    notes.close();
+    const QString cutFile = folder.filePath(QStringLiteral("marker.tco"));
+    QFile cut(cutFile);
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly) && cut.write("x") > 0);
+    cut.close();
+    VeliraTest::RecordingMessageBoxService boxes;
+    const auto saidSomething = [&](const char* words) {
+        return std::any_of(boxes.shown.begin(), boxes.shown.end(),
+                           [&](const auto& box) { return box.request.text.contains(QLatin1String(words)); });
+    };
+
+    Library::DeselectAll();
+    std::unique_ptr<QMimeData> files(FilesPayload({fabricFile, text}));
+    EXPECT_TRUE(DeliverDrop(widget, onPiece, *files)) << "the first file, a fabric, counts";
+    EXPECT_TRUE(piece->IsSelected());
+    ASSERT_NE(piece->GetFabric(), nullptr);
+    EXPECT_EQ(piece->GetFabric()->GetStretchWeft(), 777.f) << "the piece wears the file's fabric";
+    EXPECT_NE(other->GetFabric(), piece->GetFabric());
+
+    Fabric* dressed = piece->GetFabric();
+    files.reset(FilesPayload({image}));
+    EXPECT_TRUE(DeliverDrop(widget, onPiece, *files));
+    EXPECT_EQ(BaseTexturePath(*dressed), image);
+    Library::DeselectAll();
+    EXPECT_TRUE(DeliverDrop(widget, beside, *files)) << "beside the pieces an image is taken and changes nothing";
+    EXPECT_FALSE(piece->IsSelected() || other->IsSelected());
+    EXPECT_NE(BaseTexturePath(fabric), image);
+
+    files.reset(FilesPayload({text, fabricFile}));
+    EXPECT_FALSE(DeliverDrop(widget, onPiece, *files)) << "a text file is refused";
+    files.reset(FilesPayload({cutFile}));
+    EXPECT_TRUE(DeliverDrop(widget, beside, *files));
+    EXPECT_TRUE(saidSomething("cannot be opened yet")) << "the open command had the file";
+
+    SetPlayMode(PlayModePlacementOnFabric);
+    boxes.shown.clear();
+    Fabric* before = other->GetFabric();
+    const QPoint onOther = [&] {
+        const vec2 at = scene->GetCurrentCamera()->WorldToScreen(other->GetMeshCentre3D());
+        return QPoint(int(at.x), widget->height() - 1 - int(at.y));
+    }();
+    for (const QString& path : {fabricFile, image}) {
+        files.reset(FilesPayload({path}));
+        EXPECT_FALSE(DeliverDrop(widget, onOther, *files)) << path.toStdString();
+        EXPECT_TRUE(saidSomething("Assigning textures is only avaiilable in Simulation mode."));
+        boxes.shown.clear();
+    }
+    EXPECT_EQ(other->GetFabric(), before);
+    files.reset(FilesPayload({cutFile}));
+    EXPECT_TRUE(DeliverDrop(widget, beside, *files));
+    EXPECT_TRUE(saidSomething("cannot be opened yet"));
+
+    // While the frame buffer is grabbed nothing is taken.
+    SetPlayMode(PlayModeSimulation);
+    DropsAllowed = false;
+    const auto restore = qScopeGuard([] { DropsAllowed = true; });
+    files.reset(FilesPayload({fabricFile}));
+    EXPECT_FALSE(DeliverDrop(widget, onOther, *files));
+    EXPECT_EQ(other->GetFabric(), before);
+}
+
+// Payloads of the program's lists: a button style onto a piece that is no button is refused, and
+// text that does not come from the fabric list is taken without a change.
+TEST_F(View3DWindowTest, StyleAndListPayloadsNeedTheirKindOfTarget)
+{
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    MatMesh::currentToolId = 5;
+    scene->SetTool(0);
+    tool = nullptr;
+    Pattern* piece = cloth->patterns[0];
+    const vec2 screen = scene->GetCurrentCamera()->WorldToScreen(piece->GetMeshCentre3D());
+    const QPoint onPiece(int(screen.x), widget->height() - 1 - int(screen.y));
+    Fabric* before = piece->GetFabric();
+    auto* denim = new Fabric(QStringLiteral("Denim"), false);
+    Library::AddFabric(denim, false);
+    const auto index =
+        std::find(Library::Fabrics().begin(), Library::Fabrics().end(), denim) - Library::Fabrics().begin();
+
+    struct Case
+    {
+        const char* format;
+        QByteArray data;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"50", "0", false},
+        {"51", "0", false},
+        {"text/plain", QByteArray::number(static_cast<qlonglong>(index)), true},
+        {"application/x-other", "1", true},
+    };
+    for (const Case& c : cases) {
+        QMimeData data;
+        data.setData(QLatin1String(c.format), c.data);
+        EXPECT_EQ(DeliverDrop(widget, onPiece, data), c.accepted) << c.format;
+        EXPECT_EQ(piece->GetFabric(), before) << c.format;
+    }
 }
 
 } // namespace view3d_window_test
