@@ -76,6 +76,14 @@ public:
     void StartSimulation();
     void StopSimulation();
 
+    // Overlay icon panels (QtView3DPanels.cpp), folded, at (x, y) of the window: toggles of the
+    // actions (null entries left out) with the first as head, or the exclusive actions of a menu
+    // with the checked one as head over a stretching frame (null without a widget). Kind: 0 the
+    // garment's, 1 the avatar's, 2 always usable.
+    CheckIconPanel* CreateCheckIconPanel(const QList<QAction*>& actions, double x, double y, int kind);
+    GroupIconPanel* CreateGroupIconPanel(QGraphicsScene* scene, QWidget* widget, double x, double y, int unused,
+                                         int kind);
+
 public slots:
     // ---- Play, record and simulation ----------------------------------------------------------
     // The main play button: plays the time line in animation mode, else starts or stops the

@@ -5,8 +5,11 @@
 #include "ui/mainwindow/DummyMainFrame.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/properties/VLDoubleSpinboxT.h"
+#include "ui/views/BaseIcon.h"
+#include "ui/views/CheckIconPanel.h"
 #include "ui/views/ContextQt.h"
 #include "ui/views/GraphicsView.h"
+#include "ui/views/GroupIconPanel.h"
 #include "ui/views/QtView3D.h"
 #include "ui/views/View3DWidget.h"
 #include "ui/widgets/DialogInsertString.h"
@@ -54,6 +57,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
+#include <QtGui/QActionGroup>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QOpenGLContext>
@@ -1421,6 +1425,194 @@ TEST_F(View3DWindowTest, StyleAndListPayloadsNeedTheirKindOfTarget)
         EXPECT_EQ(DeliverDrop(widget, onPiece, data), c.accepted) << c.format;
         EXPECT_EQ(piece->GetFabric(), before) << c.format;
     }
+}
+
+// An action for an overlay icon whose picture tells its mode and state apart by colour: normal
+// off blue, normal on green, active (hovered) yellow, disabled grey.
+QAction* OverlayAction(QObject* owner, bool checked)
+{
+    QIcon icon;
+    const auto add = [&](QColor colour, QIcon::Mode mode, QIcon::State state) {
+        QPixmap picture(28, 28);
+        picture.fill(colour);
+        icon.addPixmap(picture, mode, state);
+    };
+    for (QIcon::State state : {QIcon::Off, QIcon::On}) {
+        add(QColor(200, 200, 40), QIcon::Active, state);
+        add(QColor(200, 40, 200), QIcon::Selected, state);
+        add(QColor(128, 128, 128), QIcon::Disabled, state);
+    }
+    add(QColor(40, 40, 220), QIcon::Normal, QIcon::Off);
+    add(QColor(40, 200, 40), QIcon::Normal, QIcon::On);
+    auto* action = new QAction(icon, QStringLiteral("toggle"), owner);
+    action->setCheckable(true);
+    action->setChecked(checked);
+    return action;
+}
+
+class OverlayPanelTest : public View3DWindowTest
+{
+protected:
+    QImage Shot(const QString& name)
+    {
+        scene->frameDrawn = false;
+        scene->Redraw(false);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return scene->frameDrawn; }));
+        QCoreApplication::processEvents();
+        const QPoint corner = widget->mapTo(main.get(), QPoint(0, 0));
+        QImage shot = main->screen()
+                          ->grabWindow(main->winId(), corner.x(), corner.y(), widget->width(), widget->height())
+                          .toImage()
+                          .convertToFormat(QImage::Format_RGB32);
+        SaveImage(shot, name);
+        return shot;
+    }
+    // The pointer goes there as a person moves it: mouse moves without a button.
+    void Hover(QPoint at)
+    {
+        widget->setMouseTracking(true);
+        QTest::mouseMove(widget, at);
+        SendMove(at, Qt::NoButton);
+        QCoreApplication::processEvents();
+    }
+    // The panels' animations run on the program's clock; they end within 700 ms.
+    void LetAnimationsEnd() { QTest::qWait(750); }
+};
+
+// A toggle panel over the 3D window shows only its head until the pointer enters; then the other
+// icons fly out one icon width plus the theme's spacing apart, a click on one triggers its action,
+// a release beside an icon triggers nothing, and leaving folds the panel at once.
+TEST_F(OverlayPanelTest, ACheckPanelUnfoldsOnHoverAndItsIconsTriggerTheirActions)
+{
+    QObject owner;
+    const QList<QAction*> actions = {OverlayAction(&owner, true), nullptr, OverlayAction(&owner, false),
+                                     OverlayAction(&owner, false)};
+    CheckIconPanel* panel = scene->CreateCheckIconPanel(actions, 40, 50, BasePanel::UnconditionalPanel);
+    ASSERT_NE(panel, nullptr);
+    const QList<BaseIcon*> icons = panel->GetIcons();
+    ASSERT_EQ(icons.size(), 3) << "the null entry is left out";
+    EXPECT_TRUE(icons[0]->head);
+    EXPECT_FALSE(icons[1]->isVisible() || icons[2]->isVisible());
+    EXPECT_EQ(panel->boundingRect(), QRectF(0, 0, 28, 28));
+
+    const QImage folded = Shot(QStringLiteral("overlay_check_folded"));
+    EXPECT_EQ(folded.pixelColor(54, 64), QColor(40, 200, 40)) << "the head shows its checked action";
+    EXPECT_NE(folded.pixelColor(54 + 29, 64), QColor(40, 40, 220)) << "folded icons are hidden";
+
+    Hover(QPoint(54, 64));
+    LetAnimationsEnd();
+    EXPECT_TRUE(panel->IsExpanded());
+    EXPECT_EQ(icons[1]->pos(), QPointF(29, 0));
+    EXPECT_EQ(icons[2]->pos(), QPointF(58, 0));
+    Hover(QPoint(40 + 58 + 14, 64));
+    const QImage open = Shot(QStringLiteral("overlay_check_unfolded"));
+    EXPECT_EQ(open.pixelColor(40 + 29 + 14, 64), QColor(40, 40, 220)) << "an unchecked icon";
+    EXPECT_EQ(open.pixelColor(40 + 58 + 14, 64), QColor(200, 200, 40)) << "the hovered icon";
+
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(40 + 58 + 14, 64));
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(40 + 58 + 14, 64));
+    EXPECT_TRUE(actions[3]->isChecked()) << "the click triggered the third action";
+    EXPECT_FALSE(actions[2]->isChecked());
+    EXPECT_TRUE(tool->presses.empty()) << "the panel took the click, not the 3D tool";
+
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(40 + 29 + 14, 64));
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(40 + 29 + 14, 64 + 60));
+    EXPECT_FALSE(actions[2]->isChecked()) << "a release beside the icon triggers nothing";
+
+    Hover(QPoint(400, 300));
+    EXPECT_FALSE(panel->IsExpanded());
+    EXPECT_FALSE(icons[1]->isVisible() || icons[2]->isVisible()) << "folding hides the icons at once";
+}
+
+// The garment panel reacts only while there is cloth and no cloth-vertex tool is current, the
+// avatar panel only with an avatar; until then hovering unfolds nothing and the head is grey.
+TEST_F(OverlayPanelTest, PanelsOfTheGarmentAndTheAvatarWaitForWhatTheyShow)
+{
+    QObject owner;
+    CheckIconPanel* garment = scene->CreateCheckIconPanel({OverlayAction(&owner, false), OverlayAction(&owner, false)},
+                                                          40, 50, BasePanel::GarmentPanel);
+    CheckIconPanel* avatar = scene->CreateCheckIconPanel({OverlayAction(&owner, false), OverlayAction(&owner, false)},
+                                                         40, 120, BasePanel::AvatarPanel);
+    const QImage grey = Shot(QStringLiteral("overlay_garment_unavailable"));
+    EXPECT_EQ(grey.pixelColor(54, 64), QColor(128, 128, 128));
+    Hover(QPoint(54, 64));
+    EXPECT_FALSE(garment->IsExpanded());
+    EXPECT_FALSE(garment->GetIcons()[0]->interactive);
+    Hover(QPoint(54, 134));
+    EXPECT_EQ(avatar->IsKindAvailable(BasePanel::AvatarPanel), Avatar::Instance().GetCurrentAvatarRoot() != nullptr);
+    EXPECT_EQ(avatar->IsExpanded(), Avatar::Instance().GetCurrentAvatarRoot() != nullptr);
+    Hover(QPoint(400, 300));
+
+    ASSERT_NE(MakeGarment(), nullptr);
+    struct Case
+    {
+        int toolId;
+        bool unfolds;
+    };
+    for (const Case& c : {Case{13, false}, Case{16, false}, Case{5, true}, Case{17, true}}) {
+        MatMesh::currentToolId = c.toolId;
+        Hover(QPoint(54, 64));
+        EXPECT_EQ(garment->IsExpanded(), c.unfolds) << c.toolId;
+        Hover(QPoint(400, 300));
+    }
+    MatMesh::currentToolId = 5;
+    const QImage blue = Shot(QStringLiteral("overlay_garment_available"));
+    EXPECT_EQ(blue.pixelColor(54, 64), QColor(40, 40, 220));
+}
+
+// A group panel shows the checked choice of its menu as head over its frame; clicking another
+// choice checks it, the choice slides into the head's place and the old head takes its slot, and a
+// press while the head still slides is ignored. A choice made from the menu while the panel is
+// folded leaves only the new head shown.
+TEST_F(OverlayPanelTest, AGroupPanelBringsTheChosenIconToTheFront)
+{
+    QMenu menu;
+    auto* group = new QActionGroup(&menu);
+    QList<QAction*> choices;
+    for (int i = 0; i < 3; ++i) {
+        QAction* action = OverlayAction(&menu, i == 1);
+        group->addAction(action);
+        menu.addAction(action);
+        choices.push_back(action);
+    }
+    GroupIconPanel* panel = scene->CreateGroupIconPanel(scene, &menu, 40, 50, 0, BasePanel::UnconditionalPanel);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(scene->CreateGroupIconPanel(scene, nullptr, 0, 0, 0, 2), nullptr);
+    const auto order = [&] {
+        QList<QAction*> actions;
+        for (BaseIcon* icon : panel->GetIcons())
+            actions.push_back(icon->GetAction());
+        return actions;
+    };
+    EXPECT_EQ(order(), (QList<QAction*>{choices[1], choices[0], choices[2]}));
+    ASSERT_EQ(panel->pieces.size(), 9);
+    EXPECT_EQ(panel->GetPieceExtent(0, false), 4) << "the frame pictures are there";
+
+    Hover(QPoint(54, 64));
+    LetAnimationsEnd();
+    EXPECT_TRUE(panel->frameExpanded);
+    EXPECT_EQ(panel->GetIcons()[2]->pos(), QPointF(56, 0));
+    const QImage open = Shot(QStringLiteral("overlay_group_unfolded"));
+    EXPECT_EQ(open.pixelColor(40 + 28 + 14, 64), QColor(40, 40, 220));
+
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(40 + 56 + 14, 64));
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(40 + 56 + 14, 64));
+    EXPECT_TRUE(choices[2]->isChecked());
+    EXPECT_EQ(order(), (QList<QAction*>{choices[2], choices[0], choices[1]}));
+    // The new head is still sliding: a press now is ignored.
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(40 + 28 + 14, 64));
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(40 + 28 + 14, 64));
+    EXPECT_FALSE(choices[0]->isChecked());
+    LetAnimationsEnd();
+    EXPECT_EQ(panel->GetIcons()[0]->pos(), QPointF(0, 0));
+    EXPECT_EQ(panel->GetIcons()[2]->pos(), QPointF(56, 0));
+
+    Hover(QPoint(400, 300));
+    EXPECT_FALSE(panel->IsExpanded());
+    choices[0]->setChecked(true);
+    EXPECT_EQ(panel->GetIcons()[0]->GetAction(), choices[0]);
+    for (BaseIcon* icon : panel->GetIcons())
+        EXPECT_EQ(icon->isVisible(), icon->GetAction() == choices[0]);
 }
 
 } // namespace view3d_window_test
