@@ -441,6 +441,14 @@ void VeliraRuzivodi::ConnectMenuActions()
     QtView3D* scene3D = view3DWidget->GetScene();
     connect(ui.action_SimStop, &QAction::triggered, scene3D, &QtView3D::OnPlaySimulationAndAnimation);
     connect(ui.action_MotionStart, &QAction::triggered, scene3D, &QtView3D::OnToggleMotionPlay);
+    const std::pair<QAction*, void (QtView3D::*)()> sceneCommands[] = {
+        {ui.actionReverse_Horizontally, &QtView3D::OnReverseX}, {ui.actionReverse_Vertically, &QtView3D::OnReverseY},
+        {ui.actionRoll_Up_Horizontally, &QtView3D::OnRollUpX},  {ui.actionRoll_Up_Vertically, &QtView3D::OnRollUpY},
+        {ui.actionFlip_Normal, &QtView3D::OnFlipNormal},
+    };
+    for (const auto& [action, slot] : sceneCommands)
+        if (action != nullptr)
+            connect(action, &QAction::triggered, scene3D, slot);
     // The animation editor's simulation quality is the simulation-settings preset of that name.
     if (animationEditor != nullptr) {
         connect(animationEditor->GetNormalQualityAction(), &QAction::triggered, scene3D, &QtView3D::OnNormalSimulation);

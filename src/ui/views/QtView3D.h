@@ -17,8 +17,9 @@ class ViewHost;
 }
 
 namespace Velira {
+class Pattern;
 class ContextQt;
-}
+} // namespace Velira
 
 // How a cursor code of the 3D window looks: a standard shape, or an image of the program's
 // resources with its hot spot.
@@ -106,6 +107,16 @@ public slots:
     void OnEditSeamLinesIn3D();
     void OnFreeSewingIn3D();
     void OnSegmentSewingIn3D();
+    // ---- Reorientation (QtView3DReorient.cpp): each one undoable step --------------------------
+    // Half a turn about the vertical (X) or horizontal (Y) axis of the picked and selected pieces
+    // with their buttons, or of the selected cloth vertices alone when the picked piece has some.
+    void OnReverseX();
+    void OnReverseY();
+    // The selected cloth vertices mirrored in x (X) or y (Y) about their centre.
+    void OnRollUpX();
+    void OnRollUpY();
+    // The selected pieces show their other face; their seams settle again.
+    void OnFlipNormal();
 
 public:
     // Not owned.
@@ -145,6 +156,10 @@ private:
     static bool CameraBindingActive();
     void RunCtrlShiftAltShortcut(QKeyEvent& event);
     void SelectSimulationPreset(const char* name);
+    // The piece the current tool picked last; null without a picking tool or for anything else.
+    Velira::Pattern* PickedPattern() const;
+    void ReverseAbout(const Velira::vec3& axis);
+    void RollUpAbout(const Velira::vec3& axis);
     // This window, then the 2D window when there is one.
     void RedrawBothViews();
     // The 3D editing slots: with the action enabled and on, the 2D edit mode and the 3D tool.

@@ -41,6 +41,7 @@
 #include "engine/render/RenderOptions.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
+#include "engine/view/AvatarWindowPickingBase.h"
 #include "engine/wiring/EngineWiring.h"
 #include "support/ImageShots.h"
 #include "support/NamingDialog.h"
@@ -1613,6 +1614,103 @@ TEST_F(OverlayPanelTest, AGroupPanelBringsTheChosenIconToTheFront)
     EXPECT_EQ(panel->GetIcons()[0]->GetAction(), choices[0]);
     for (BaseIcon* icon : panel->GetIcons())
         EXPECT_EQ(icon->isVisible(), icon->GetAction() == choices[0]);
+}
+
+vec3 VertexOf(const Pattern& pattern, std::size_t vertex)
+{
+    return {pattern.positions3D[3 * vertex], pattern.positions3D[3 * vertex + 1], pattern.positions3D[3 * vertex + 2]};
+}
+
+// Reverse turns the picked and selected piece half a turn about the vertical (X) or horizontal (Y)
+// axis through its centre, in one step that undo takes back; roll-up mirrors the selected cloth
+// vertices about their centre; without a pick on a piece nothing happens.
+TEST_F(View3DWindowTest, ReverseAndRollUpTurnThePickedPieceOrItsSelectedVertices)
+{
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    MatMesh::currentToolId = 5;
+    scene->SetTool(0);
+    tool = nullptr;
+    auto* picking = dynamic_cast<AvatarWindowPickingBase*>(scene->currentTool.get());
+    ASSERT_NE(picking, nullptr);
+    PatternEditor* editor = GetWiredPatternEditor();
+    Pattern* piece = cloth->patterns[0];
+    Library::DeselectAll();
+    piece->Select();
+    const int records = editor->GetUndoRecordCount();
+    scene->OnReverseX();
+    EXPECT_EQ(editor->GetUndoRecordCount(), records) << "nothing is picked";
+
+    picking->SetPickedId(piece->id);
+    const vec3 centre = piece->GetPosition();
+    const vec3 corner = VertexOf(*piece, 0);
+    struct Case
+    {
+        void (QtView3D::*slot)();
+        vec3 expected;
+    };
+    const Case cases[] = {
+        {&QtView3D::OnReverseX, vec3(2 * centre.x - corner.x, corner.y, 2 * centre.z - corner.z)},
+        {&QtView3D::OnReverseY, vec3(corner.x, 2 * centre.y - corner.y, 2 * centre.z - corner.z)},
+    };
+    for (const Case& c : cases) {
+        (scene->*c.slot)();
+        EXPECT_LT(Length(VertexOf(*piece, 0) - c.expected), 1e-2f);
+        EXPECT_EQ(editor->GetUndoRecordCount(), records + 1);
+        editor->Undo();
+        EXPECT_LT(Length(VertexOf(*piece, 0) - corner), 1e-2f) << "undo turns it back";
+    }
+
+    // Two selected vertices under the box selection tool.
+    MatMesh::currentToolId = 13;
+    cloth->ClearPickedVertices();
+    cloth->AddVerticesToSelection({{0, 0}, {0, 1}});
+    const vec3 a = VertexOf(*piece, 0);
+    const vec3 b = VertexOf(*piece, 1);
+    const vec3 middle = (a + b) * 0.5f;
+    const vec3 untouched = VertexOf(*piece, 2);
+    scene->OnRollUpX();
+    EXPECT_LT(Length(VertexOf(*piece, 0) - vec3(2 * middle.x - a.x, a.y, a.z)), 1e-2f);
+    EXPECT_LT(Length(VertexOf(*piece, 1) - vec3(2 * middle.x - b.x, b.y, b.z)), 1e-2f);
+    EXPECT_LT(Length(VertexOf(*piece, 2) - untouched), 1e-4f);
+    editor->Undo();
+    EXPECT_LT(Length(VertexOf(*piece, 0) - a), 1e-2f);
+    scene->OnRollUpY();
+    EXPECT_LT(Length(VertexOf(*piece, 1) - vec3(b.x, 2 * middle.y - b.y, b.z)), 1e-2f);
+
+    // Without selected vertices roll-up changes and records nothing.
+    cloth->ClearPickedVertices();
+    const int before = editor->GetUndoRecordCount();
+    const vec3 now = VertexOf(*piece, 0);
+    scene->OnRollUpX();
+    EXPECT_EQ(editor->GetUndoRecordCount(), before);
+    EXPECT_LT(Length(VertexOf(*piece, 0) - now), 1e-6f);
+    MatMesh::currentToolId = 5;
+}
+
+// Flip normal gives every selected piece its other face in one step, which undo takes back; with
+// nothing selected it records nothing.
+TEST_F(View3DWindowTest, FlipNormalSwapsTheFacesOfTheSelectedPieces)
+{
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    PatternEditor* editor = GetWiredPatternEditor();
+    Library::DeselectAll();
+    const int records = editor->GetUndoRecordCount();
+    scene->OnFlipNormal();
+    EXPECT_EQ(editor->GetUndoRecordCount(), records);
+
+    Pattern* piece = cloth->patterns[0];
+    Pattern* other = cloth->patterns[1];
+    const std::vector<quint32> triangles = piece->GetTriangleIndices();
+    const std::vector<quint32> others = other->GetTriangleIndices();
+    piece->Select();
+    scene->OnFlipNormal();
+    EXPECT_EQ(editor->GetUndoRecordCount(), records + 1);
+    EXPECT_NE(piece->GetTriangleIndices(), triangles) << "the winding turned";
+    EXPECT_EQ(other->GetTriangleIndices(), others);
+    editor->Undo();
+    EXPECT_EQ(piece->GetTriangleIndices(), triangles);
 }
 
 } // namespace view3d_window_test
