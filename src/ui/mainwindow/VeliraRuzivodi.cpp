@@ -442,9 +442,17 @@ void VeliraRuzivodi::ConnectMenuActions()
     connect(ui.action_SimStop, &QAction::triggered, scene3D, &QtView3D::OnPlaySimulationAndAnimation);
     connect(ui.action_MotionStart, &QAction::triggered, scene3D, &QtView3D::OnToggleMotionPlay);
     const std::pair<QAction*, void (QtView3D::*)()> sceneCommands[] = {
-        {ui.actionReverse_Horizontally, &QtView3D::OnReverseX}, {ui.actionReverse_Vertically, &QtView3D::OnReverseY},
-        {ui.actionRoll_Up_Horizontally, &QtView3D::OnRollUpX},  {ui.actionRoll_Up_Vertically, &QtView3D::OnRollUpY},
+        {ui.actionReverse_Horizontally, &QtView3D::OnReverseX},
+        {ui.actionReverse_Vertically, &QtView3D::OnReverseY},
+        {ui.actionRoll_Up_Horizontally, &QtView3D::OnRollUpX},
+        {ui.actionRoll_Up_Vertically, &QtView3D::OnRollUpY},
         {ui.actionFlip_Normal, &QtView3D::OnFlipNormal},
+        {ui.actionArrange_to_Plane, &QtView3D::OnArrangePlane},
+        {ui.actionFlip_Wrap_Direction, &QtView3D::OnFlipWrapDirection},
+        {ui.actionInitialize_to_Arrange, &QtView3D::OnResetTo2DArrangementForAllPatterns},
+        {ui.action_DrapePattern, &QtView3D::OnRearrangeAllPatterns},
+        {ui.actionReset_To_2D_Arrangement, &QtView3D::OnResetTo2DArrangementForSelectedPatterns},
+        {ui.actionInitialize_Selected_Pattern_Arrangement, &QtView3D::OnRearrangeSelectedPatterns},
     };
     for (const auto& [action, slot] : sceneCommands)
         if (action != nullptr)

@@ -117,6 +117,19 @@ public slots:
     void OnRollUpY();
     // The selected pieces show their other face; their seams settle again.
     void OnFlipNormal();
+    // ---- Arrangement (QtView3DArrangement.cpp) -------------------------------------------------
+    // The selected pieces (and their symmetric twins) switch between flat and curved arrangement,
+    // the last selected piece deciding which; one undoable step.
+    void OnArrangePlane();
+    // Each selected piece wraps the other way round its arrangement point; one undoable step.
+    void OnFlipWrapDirection();
+    // The active pieces that are not frozen (the selected ones only, for the second pair) are
+    // placed again flat by their 2D arrangement, or by their arrangement; the simulation stops and
+    // their seams settle again. Undo gives the garment its shape back.
+    void OnResetTo2DArrangementForAllPatterns();
+    void OnRearrangeAllPatterns();
+    void OnResetTo2DArrangementForSelectedPatterns();
+    void OnRearrangeSelectedPatterns();
 
 public:
     // Not owned.
@@ -160,6 +173,7 @@ private:
     Velira::Pattern* PickedPattern() const;
     void ReverseAbout(const Velira::vec3& axis);
     void RollUpAbout(const Velira::vec3& axis);
+    void PlaceByArrangement(bool selectedOnly, bool resetTo2D);
     // This window, then the 2D window when there is one.
     void RedrawBothViews();
     // The 3D editing slots: with the action enabled and on, the 2D edit mode and the 3D tool.

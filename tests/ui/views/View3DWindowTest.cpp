@@ -39,6 +39,7 @@
 #include "engine/project/IWindow.h"
 #include "engine/render/AVPreset.h"
 #include "engine/render/RenderOptions.h"
+#include "engine/scene/arrange/Arrangement.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/view/AvatarWindowPickingBase.h"
@@ -1711,6 +1712,64 @@ TEST_F(View3DWindowTest, FlipNormalSwapsTheFacesOfTheSelectedPieces)
     EXPECT_EQ(other->GetTriangleIndices(), others);
     editor->Undo();
     EXPECT_EQ(piece->GetTriangleIndices(), triangles);
+}
+
+// The wrap direction of each selected piece flips by its own value in one undoable step; the
+// arrangement kind of the selected pieces follows the last selected one; placing the pieces again
+// stops the simulation, leaves frozen pieces where they are and clears the drape of the others.
+TEST_F(View3DWindowTest, ArrangementCommandsChangeTheSelectedPiecesWithUndo)
+{
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    MatMesh::currentToolId = 5;
+    scene->SetTool(0);
+    tool = nullptr;
+    PatternEditor* editor = GetWiredPatternEditor();
+    Pattern* first = cloth->patterns[0];
+    Pattern* second = cloth->patterns[1];
+    Library::DeselectAll();
+    int records = editor->GetUndoRecordCount();
+    scene->OnFlipWrapDirection();
+    EXPECT_EQ(editor->GetUndoRecordCount(), records) << "nothing selected, nothing recorded";
+
+    first->SetWrapDirection(0);
+    second->SetWrapDirection(2);
+    first->Select();
+    second->Select();
+    scene->OnFlipWrapDirection();
+    EXPECT_EQ(first->GetWrapDirection(), 2);
+    EXPECT_EQ(second->GetWrapDirection(), 1);
+    EXPECT_EQ(editor->GetUndoRecordCount(), records + 1);
+    editor->Undo();
+    EXPECT_EQ(first->GetWrapDirection(), 0);
+    EXPECT_EQ(second->GetWrapDirection(), 2);
+
+    // Arrange plane needs a picked piece; the last selected one decides.
+    first->SetArrangementType(Arrangement::Curved);
+    second->SetArrangementType(Arrangement::Flat);
+    records = editor->GetUndoRecordCount();
+    scene->OnArrangePlane();
+    EXPECT_EQ(editor->GetUndoRecordCount(), records) << "no pick";
+    dynamic_cast<AvatarWindowPickingBase*>(scene->currentTool.get())->SetPickedId(first->id);
+    scene->OnArrangePlane();
+    EXPECT_EQ(first->GetArrangementType(), Arrangement::Curved);
+    EXPECT_EQ(second->GetArrangementType(), Arrangement::Curved);
+    editor->Undo();
+    EXPECT_EQ(first->GetArrangementType(), Arrangement::Curved);
+    EXPECT_EQ(second->GetArrangementType(), Arrangement::Flat);
+
+    // Placing again: the frozen selected piece stays, the other loses its drape; the simulation stops.
+    second->SetFrozen(true);
+    first->Draped = true;
+    second->Draped = true;
+    const vec3 frozenAt = VertexOf(*second, 0);
+    cloth->SetSimulating(true);
+    scene->OnRearrangeSelectedPatterns();
+    EXPECT_FALSE(cloth->IsActive());
+    EXPECT_FALSE(first->Draped);
+    EXPECT_TRUE(second->Draped);
+    EXPECT_LT(Length(VertexOf(*second, 0) - frozenAt), 1e-4f);
+    second->SetFrozen(false);
 }
 
 } // namespace view3d_window_test
