@@ -453,6 +453,13 @@ void VeliraRuzivodi::ConnectMenuActions()
         {ui.action_DrapePattern, &QtView3D::OnRearrangeAllPatterns},
         {ui.actionReset_To_2D_Arrangement, &QtView3D::OnResetTo2DArrangementForSelectedPatterns},
         {ui.actionInitialize_Selected_Pattern_Arrangement, &QtView3D::OnRearrangeSelectedPatterns},
+        {ui.actionActivate_Pattern_with_Seam_Lines, &QtView3D::OnActivatePatternWithSeamLine},
+        {ui.actionDeactivate_Pattern_with_Sewings, &QtView3D::OnDeactivatePatternWithSewings},
+        {ui.actionFreeze_Only_Pattern, &QtView3D::OnSetFreezePattern},
+        {ui.actionUnFreeze_Only_Pattern, &QtView3D::OnSetUnFreezePattern},
+        {ui.actionPattern_Strengthen, &QtView3D::OnPatternStrengthen},
+        {ui.action_Quadrangulate_Selected, &QtView3D::OnQuadrangulateSelected},
+        {ui.action_Triangulate_Selected, &QtView3D::OnTriangulateSelected},
     };
     for (const auto& [action, slot] : sceneCommands)
         if (action != nullptr)
@@ -601,6 +608,10 @@ QAction* VeliraRuzivodi::HostCommand(Velira::ViewHost::Command command)
         return actionFree_Sewing_in_3D;
     case Command::SegmentSewingIn3D:
         return actionSegment_Sewing_in_3D;
+    case Command::FreezePattern:
+        return ui.actionFreeze_Only_Pattern;
+    case Command::UnfreezePattern:
+        return ui.actionUnFreeze_Only_Pattern;
     }
     return nullptr;
 }

@@ -82,6 +82,12 @@ public:
     // with the checked one as head over a stretching frame (null without a widget). Kind: 0 the
     // garment's, 1 the avatar's, 2 always usable.
     CheckIconPanel* CreateCheckIconPanel(const QList<QAction*>& actions, double x, double y, int kind);
+    // What the 3D pattern menu says about the picked piece (or the picked piping's strip).
+    bool IsPickedNotCurved() const;
+    bool IsPickedPatternActive() const;
+    bool IsPickedPatternFrozen() const;
+    bool IsPickedPatternStrengthened() const;
+
     GroupIconPanel* CreateGroupIconPanel(QGraphicsScene* scene, QWidget* widget, double x, double y, int unused,
                                          int kind);
 
@@ -130,6 +136,23 @@ public slots:
     void OnRearrangeAllPatterns();
     void OnResetTo2DArrangementForSelectedPatterns();
     void OnRearrangeSelectedPatterns();
+    // ---- Piece states (QtView3DPatternState.cpp): each one undoable step -----------------------
+    // The selected pieces are hidden in 3D when one of them is shown, else shown; every piece shown.
+    void OnHide3DPattern();
+    void OnShowAll3DPattern();
+    // The selected pieces take the other activity of the picked one; the seam-line variant also
+    // sews their seams again to pieces that take part, the sewing variant also stops sewing them.
+    void OnActivate3DPattern();
+    void OnActivatePatternWithSeamLine();
+    void OnDeactivatePatternWithSewings();
+    // The selected pieces stand still as obstacles, or take part again.
+    void OnSetFreezePattern();
+    void OnSetUnFreezePattern();
+    // The selected pieces take the other strengthening of the picked one.
+    void OnPatternStrengthen();
+    // The selected pieces (and the strips of selected pipings) are meshed with quads or triangles.
+    void OnQuadrangulateSelected();
+    void OnTriangulateSelected();
 
 public:
     // Not owned.
@@ -174,6 +197,11 @@ private:
     void ReverseAbout(const Velira::vec3& axis);
     void RollUpAbout(const Velira::vec3& axis);
     void PlaceByArrangement(bool selectedOnly, bool resetTo2D);
+    Velira::Pattern* PickedPatternOrPiping() const;
+    void ShowPatternsIn3D(bool selectedOnly);
+    void ActivateWithSeams(bool withSewings);
+    void Freeze(bool freeze);
+    void ConvertMeshKind(bool quads);
     // This window, then the 2D window when there is one.
     void RedrawBothViews();
     // The 3D editing slots: with the action enabled and on, the 2D edit mode and the 3D tool.

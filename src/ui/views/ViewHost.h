@@ -28,7 +28,9 @@ public:
         EditPatternIn3D,
         EditSeamLinesIn3D,
         FreeSewingIn3D,
-        SegmentSewingIn3D
+        SegmentSewingIn3D,
+        FreezePattern,
+        UnfreezePattern
     };
 
     virtual ~ViewHost() = default;

@@ -1772,4 +1772,74 @@ TEST_F(View3DWindowTest, ArrangementCommandsChangeTheSelectedPiecesWithUndo)
     second->SetFrozen(false);
 }
 
+// Hide hides the selected pieces when one of them is shown and shows them otherwise, show-all shows
+// every piece, both as a step also when nothing changed; freeze and unfreeze of the selected pieces
+// follow the pick, the menu offers the other one of the pair, and undo puts the states back;
+// strengthen takes the other state of the picked piece; the menu's questions read the pick.
+TEST_F(View3DWindowTest, PieceStateCommandsFollowThePickAndUndo)
+{
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    MatMesh::currentToolId = 5;
+    scene->SetTool(0);
+    tool = nullptr;
+    auto* picking = dynamic_cast<AvatarWindowPickingBase*>(scene->currentTool.get());
+    ASSERT_NE(picking, nullptr);
+    PatternEditor* editor = GetWiredPatternEditor();
+    Pattern* first = cloth->patterns[0];
+    Pattern* second = cloth->patterns[1];
+    Library::DeselectAll();
+    first->Select();
+    second->Select();
+    second->ShownIn3D = false;
+    int records = editor->GetUndoRecordCount();
+    scene->OnHide3DPattern();
+    EXPECT_FALSE(first->ShownIn3D || second->ShownIn3D);
+    scene->OnHide3DPattern();
+    EXPECT_TRUE(first->ShownIn3D && second->ShownIn3D);
+    EXPECT_EQ(editor->GetUndoRecordCount(), records + 2);
+    scene->OnShowAll3DPattern();
+    EXPECT_EQ(editor->GetUndoRecordCount(), records + 3) << "a step although nothing changed";
+
+    // Without a pick the state commands do nothing.
+    records = editor->GetUndoRecordCount();
+    scene->OnSetFreezePattern();
+    scene->OnPatternStrengthen();
+    EXPECT_EQ(editor->GetUndoRecordCount(), records);
+    EXPECT_TRUE(scene->IsPickedNotCurved());
+    EXPECT_FALSE(scene->IsPickedPatternActive());
+
+    picking->SetPickedId(first->id);
+    EXPECT_TRUE(scene->IsPickedPatternActive());
+    scene->OnSetFreezePattern();
+    EXPECT_TRUE(first->IsFrozen() && second->IsFrozen());
+    EXPECT_FALSE(first->IsActive());
+    EXPECT_TRUE(scene->IsPickedPatternFrozen());
+    EXPECT_FALSE(main->ui.actionFreeze_Only_Pattern->isVisible());
+    EXPECT_TRUE(main->ui.actionUnFreeze_Only_Pattern->isVisible());
+    scene->OnSetUnFreezePattern();
+    EXPECT_TRUE(first->IsActive() && !first->IsFrozen());
+    EXPECT_TRUE(main->ui.actionFreeze_Only_Pattern->isVisible());
+    editor->Undo();
+    EXPECT_TRUE(first->IsFrozen()) << "undo of the unfreeze";
+    editor->Undo();
+    EXPECT_TRUE(first->IsActive() && !first->IsFrozen()) << "undo of the freeze";
+
+    second->SetStrengthened(true);
+    scene->OnPatternStrengthen();
+    EXPECT_TRUE(first->Strengthened && second->Strengthened);
+    EXPECT_TRUE(scene->IsPickedPatternStrengthened());
+    scene->OnPatternStrengthen();
+    EXPECT_FALSE(first->Strengthened || second->Strengthened);
+    editor->Undo();
+    EXPECT_TRUE(first->Strengthened && second->Strengthened);
+
+    // Triangulating pieces that have no quads changes nothing and records nothing.
+    records = editor->GetUndoRecordCount();
+    scene->OnTriangulateSelected();
+    EXPECT_EQ(editor->GetUndoRecordCount(), records);
+    first->SetArrangementType(Arrangement::Curved);
+    EXPECT_FALSE(scene->IsPickedNotCurved());
+}
+
 } // namespace view3d_window_test
