@@ -464,6 +464,19 @@ void VeliraRuzivodi::ConnectMenuActions()
     for (const auto& [action, slot] : sceneCommands)
         if (action != nullptr)
             connect(action, &QAction::triggered, scene3D, slot);
+    // The commands whose actions the tool bars and context menus bring.
+    const std::pair<const char*, void (QtView3D::*)()> namedCommands[] = {
+        {"action_World_Coordinate_Gizmo", &QtView3D::OnSetWorldGizmoMode},
+        {"action_Screen_Coordinate_Gizmo", &QtView3D::OnSetScreenGizmoMode},
+        {"action_Local_Coordinate_Gizmo", &QtView3D::OnSetLocalGizmoMode},
+        {"actionScale_Gizmo", &QtView3D::OnSetScaleGizmoMode},
+        {"actionActivate_Wind", &QtView3D::OnActivateWind},
+        {"actionZoom_Extents_All_3D", &QtView3D::OnPatternFit3DScreen},
+        {"actionCreate_Print_Overlay_3D", &QtView3D::OnInsertPrintTexture3D},
+    };
+    for (const auto& [name, slot] : namedCommands)
+        if (QAction* action = FindAction(name))
+            connect(action, &QAction::triggered, scene3D, slot);
     // The animation editor's simulation quality is the simulation-settings preset of that name.
     if (animationEditor != nullptr) {
         connect(animationEditor->GetNormalQualityAction(), &QAction::triggered, scene3D, &QtView3D::OnNormalSimulation);
@@ -612,6 +625,10 @@ QAction* VeliraRuzivodi::HostCommand(Velira::ViewHost::Command command)
         return ui.actionFreeze_Only_Pattern;
     case Command::UnfreezePattern:
         return ui.actionUnFreeze_Only_Pattern;
+    case Command::ActivateWind:
+        return FindAction("actionActivate_Wind");
+    case Command::XRay:
+        return FindAction("actionX_Ray");
     }
     return nullptr;
 }

@@ -17,6 +17,7 @@ class ViewHost;
 }
 
 namespace Velira {
+class Element;
 class Pattern;
 class ContextQt;
 } // namespace Velira
@@ -82,6 +83,12 @@ public:
     // with the checked one as head over a stretching frame (null without a widget). Kind: 0 the
     // garment's, 1 the avatar's, 2 always usable.
     CheckIconPanel* CreateCheckIconPanel(const QList<QAction*>& actions, double x, double y, int kind);
+    // The camera frames the pivot the current tool finds for the elements, coming no closer than
+    // it is; false when the tool finds none.
+    bool ZoomToPickPivot(const std::vector<Velira::Element*>& elements);
+    // Before a measure tool starts: out of X-ray, with no button held and no tool operation.
+    void PrepareMeasureTool();
+
     // What the 3D pattern menu says about the picked piece (or the picked piping's strip).
     bool IsPickedNotCurved() const;
     bool IsPickedPatternActive() const;
@@ -153,6 +160,21 @@ public slots:
     // The selected pieces (and the strips of selected pipings) are meshed with quads or triangles.
     void OnQuadrangulateSelected();
     void OnTriangulateSelected();
+    // ---- View and tool commands (QtView3DViewCommands.cpp) -------------------------------------
+    // The move gizmo's coordinate system, kept for the next start: world, screen, local, scale.
+    void OnSetWorldGizmoMode();
+    void OnSetScreenGizmoMode();
+    void OnSetLocalGizmoMode();
+    void OnSetScaleGizmoMode();
+    // The wind blows by its action's state; its page shows.
+    void OnActivateWind();
+    // The camera flies to frame every piece along its present viewing axis.
+    void OnPatternFit3DScreen();
+    // The camera frames the pick (or the selection), else looks at the origin; or every piece.
+    void OnZoomToSelected();
+    void OnZoomToAllPattern();
+    // Asks for an image and starts placing it on a piece as a graphic.
+    void OnInsertPrintTexture3D();
 
 public:
     // Not owned.
@@ -202,6 +224,7 @@ private:
     void ActivateWithSeams(bool withSewings);
     void Freeze(bool freeze);
     void ConvertMeshKind(bool quads);
+    void SetGizmoType(int code, const char* name);
     // This window, then the 2D window when there is one.
     void RedrawBothViews();
     // The 3D editing slots: with the action enabled and on, the 2D edit mode and the 3D tool.

@@ -30,7 +30,9 @@ public:
         FreeSewingIn3D,
         SegmentSewingIn3D,
         FreezePattern,
-        UnfreezePattern
+        UnfreezePattern,
+        ActivateWind,
+        XRay
     };
 
     virtual ~ViewHost() = default;

@@ -24,6 +24,7 @@
 #include "engine/core/FileDialogService.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
+#include "engine/core/VersionInfo.h"
 #include "engine/core/View2DBase.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/editor/EditMode.h"
@@ -56,6 +57,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
 #include <QtCore/QScopeGuard>
+#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
@@ -1840,6 +1842,46 @@ TEST_F(View3DWindowTest, PieceStateCommandsFollowThePickAndUndo)
     EXPECT_EQ(editor->GetUndoRecordCount(), records);
     first->SetArrangementType(Arrangement::Curved);
     EXPECT_FALSE(scene->IsPickedNotCurved());
+}
+
+// The gizmo's coordinate system goes to the scene and the gizmo tool and is kept under its name;
+// fitting flies the camera to frame every piece along its viewing axis; zooming to nothing picked
+// or selected looks at the origin.
+TEST_F(View3DWindowTest, GizmoFitAndZoomCommandsSetTheViewUp)
+{
+    struct Case
+    {
+        void (QtView3D::*slot)();
+        int code;
+        const char* stored;
+    };
+    const Case cases[] = {{&QtView3D::OnSetWorldGizmoMode, 0, "World"},
+                          {&QtView3D::OnSetLocalGizmoMode, 2, "Local"},
+                          {&QtView3D::OnSetScaleGizmoMode, 3, "Scale"},
+                          {&QtView3D::OnSetScreenGizmoMode, 1, "Screen"}};
+    for (const Case& c : cases) {
+        (scene->*c.slot)();
+        EXPECT_EQ(scene->gizmoSpace, c.code);
+        QSettings store(GetVersionInfo().GetProductFullName(), QStringLiteral("preference"));
+        EXPECT_EQ(store.value(QStringLiteral("Gizmo Option/GizmoType")).toString(), QLatin1String(c.stored));
+    }
+
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    Camera* camera = scene->GetCurrentCamera();
+    const vec3 centre = (cloth->patterns[0]->GetPosition() + cloth->patterns[1]->GetPosition()) * 0.5f;
+    const vec3 eye = camera->GetEye();
+    scene->OnPatternFit3DScreen();
+    EXPECT_LT(Length(camera->viewCentre - centre), 1e-3f);
+    EXPECT_TRUE(camera->flyStartPending);
+    const vec3 from = camera->flyTo.GetTranslation() - centre;
+    const vec3 before = eye - centre;
+    EXPECT_GT(Dot(from, before) / (Length(from) * Length(before)), 0.999f) << "along the present viewing axis";
+
+    Library::DeselectAll();
+    camera->viewCentre = vec3(5.f, 5.f, 5.f);
+    scene->OnZoomToSelected();
+    EXPECT_LT(Length(camera->viewCentre), 1e-6f);
 }
 
 } // namespace view3d_window_test
