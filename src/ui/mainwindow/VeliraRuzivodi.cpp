@@ -473,6 +473,12 @@ void VeliraRuzivodi::ConnectMenuActions()
         {"actionActivate_Wind", &QtView3D::OnActivateWind},
         {"actionZoom_Extents_All_3D", &QtView3D::OnPatternFit3DScreen},
         {"actionCreate_Print_Overlay_3D", &QtView3D::OnInsertPrintTexture3D},
+        {"actionShow_3D_Cloth_Window_Size", &QtView3D::OnShowWindowSize},
+        {"action_AvatarFill", &QtView3D::OnAvatarFill},
+        {"action_AvatarOnlyFill", &QtView3D::OnAvatarOnlyFill},
+        {"action_AvatarWireFrame", &QtView3D::OnAvatarWireframe},
+        {"actionX_Ray", &QtView3D::OnAvatarXRay},
+        {"actionEdit_Texture_3D", &QtView3D::OnEditTexture3D},
     };
     for (const auto& [name, slot] : namedCommands)
         if (QAction* action = FindAction(name))

@@ -107,6 +107,7 @@ public:
     QWidget* HostWindow() override { return this; }
     QWidget* View3DWindow() override;
     QAction* HostCommand(Velira::ViewHost::Command command) override;
+    QAction* HostAction(const char* objectName) override { return FindAction(objectName); }
     Velira::MainFrameBase* Frame() override { return this; }
     QDockWidget* AvatarDock() override { return dockWidget_Avatar; }
     QAction* AvatarStyleAction() override { return ui.action_AvatarStyle; }

@@ -17,6 +17,7 @@ class ViewHost;
 }
 
 namespace Velira {
+class Camera;
 class Element;
 class Pattern;
 class ContextQt;
@@ -175,6 +176,71 @@ public slots:
     void OnZoomToAllPattern();
     // Asks for an image and starts placing it on a piece as a graphic.
     void OnInsertPrintTexture3D();
+    // ---- Short commands (QtView3DShortCommands.cpp) --------------------------------------------
+    // Tools; the cloth-vertex, piping and button tools need the garment's cloth, the texture tool
+    // its action enabled and on.
+    void OnMovePattern();
+    void OnPress();
+    void OnEditBasting();
+    void OnTack();
+    void OnTackOnAvatar();
+    void OnMultipleSelection();
+    void OnBoxSelection();
+    void OnLassoSelection();
+    void OnMultiplePinning();
+    void OnBoxPinning();
+    void OnLassoPinning();
+    void OnEditPiping();
+    void OnCreatePiping();
+    void OnEditButton();
+    void OnEditTexture3D();
+    void OnFold3DPattern();
+    void OnCreateChalkShape();
+    void OnEditChalkShape();
+    // The cloth's display modes, handed to the current tool.
+    void OnClothThick();
+    void OnClothTexture();
+    void OnClothFill();
+    void OnClothTransparent();
+    void OnClothWireframe();
+    void OnClothPressure();
+    void OnStrainMap();
+    void OnFitMap();
+    void OnShowWindowSize();
+    // Camera presets 3 m from what they look at, and light presets; the object browser follows.
+    void OnCamFront();
+    void OnCamBack();
+    void OnCamLeft();
+    void OnCamRight();
+    void OnCamTop();
+    void OnCamBottom();
+    void OnCamFrontRight();
+    void OnLightPreset0();
+    void OnLightPreset1();
+    void OnLightPreset2();
+    void OnLightPreset3();
+    // The avatar: its surface while the style's action is on, X-ray, measures and tapes.
+    void OnAvatarFill();
+    void OnAvatarOnlyFill();
+    void OnAvatarWireframe();
+    void OnAvatarXRay();
+    void OnShowMeasure();
+    void OnHideMeasure();
+    void OnUpdateAvatarTape();
+    void OnDeleteAvatarTape();
+    // The element becomes the only selected one and its page shows.
+    void OnSimulationProperty();
+    void OnAvatarProperty();
+    void OnSetCamProperty();
+    // Pins at the selected cloth vertices; pins attached to or detached from the avatar.
+    void OnCreatePin();
+    void OnAttachAllPinsToAvatar();
+    void OnDetachAllPinsFromAvatar();
+    void OnAttachToAvatar();
+    void OnDetachFromAvatar();
+    // Every pin goes, or those of the selected pieces.
+    void OnRemoveAllPins();
+    void OnRemoveAllPinsOnSelectedPatterns();
 
 public:
     // Not owned.
@@ -225,6 +291,15 @@ private:
     void Freeze(bool freeze);
     void ConvertMeshKind(bool quads);
     void SetGizmoType(int code, const char* name);
+    QAction* HostActionNamed(const char* name) const;
+    bool IsHostActionOn(const char* name) const;
+    void SetToolWithCloth(int id);
+    void HandClothDisplayMode(int mode);
+    void ApplyCameraPreset(void (Velira::Camera::*preset)(float));
+    void ApplyLightPreset(int preset);
+    void ApplyAvatarDisplayMode(const char* action, int mode);
+    void ShowOnlySelected(Velira::Element* element);
+    void RedrawBothAfterPins();
     // This window, then the 2D window when there is one.
     void RedrawBothViews();
     // The 3D editing slots: with the action enabled and on, the 2D edit mode and the 3D tool.

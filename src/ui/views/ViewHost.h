@@ -43,6 +43,8 @@ public:
     virtual QWidget* View3DWindow() = 0;
     // The command's action, or null while the window has none.
     virtual QAction* HostCommand(Command command) = 0;
+    // The window's action of that object name, or null while it has none.
+    virtual QAction* HostAction(const char* objectName) = 0;
     // A file dropped on a window that none of the window's own drops takes, opened as the open
     // command opens it.
     virtual void OpenDroppedFile(const QString& path) = 0;

@@ -121,6 +121,8 @@ public:
         keyReleases.push_back(event.key());
         return false;
     }
+    void SetClothDisplayMode(int mode) override { displayModes.push_back(mode); }
+    std::vector<int> displayModes;
     std::vector<vec2> presses, moves, releases;
     std::vector<int> keys, keyReleases;
     int doubleClicks = 0;
@@ -1882,6 +1884,75 @@ TEST_F(View3DWindowTest, GizmoFitAndZoomCommandsSetTheViewUp)
     camera->viewCentre = vec3(5.f, 5.f, 5.f);
     scene->OnZoomToSelected();
     EXPECT_LT(Length(camera->viewCentre), 1e-6f);
+}
+
+// The tool switches make their tool current, those of the cloth vertices, pipings and buttons
+// only with the garment's cloth; the display modes go to the current tool; the camera presets look
+// from 3 m; pins are made at the selected cloth vertices; a property command leaves its element the
+// only selected one.
+TEST_F(View3DWindowTest, ShortCommandsSwitchToolsDisplaysCamerasAndPins)
+{
+    struct DisplayCase
+    {
+        void (QtView3D::*slot)();
+        int mode;
+    };
+    const DisplayCase displays[] = {{&QtView3D::OnClothThick, 0},     {&QtView3D::OnClothTexture, 1},
+                                    {&QtView3D::OnClothWireframe, 4}, {&QtView3D::OnClothPressure, 6},
+                                    {&QtView3D::OnStrainMap, 7},      {&QtView3D::OnFitMap, 8}};
+    for (const DisplayCase& c : displays) {
+        (scene->*c.slot)();
+        ASSERT_FALSE(tool->displayModes.empty());
+        EXPECT_EQ(tool->displayModes.back(), c.mode);
+    }
+
+    Camera* camera = scene->GetCurrentCamera();
+    camera->viewCentre = vec3(0.f, 0.f, 0.f);
+    scene->OnCamFront();
+    const vec3 front = camera->GetEye();
+    scene->OnCamBack();
+    const vec3 back = camera->GetEye();
+    EXPECT_LT(Dot(front, back), 0.f) << "front and back look from opposite sides";
+
+    const int idBefore = MatMesh::currentToolId;
+    scene->OnLassoSelection();
+    EXPECT_EQ(MatMesh::currentToolId, idBefore) << "no cloth, no cloth-vertex tool";
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    tool = nullptr;
+    struct ToolCase
+    {
+        void (QtView3D::*slot)();
+        int id;
+    };
+    const ToolCase tools[] = {{&QtView3D::OnLassoSelection, 14}, {&QtView3D::OnBoxPinning, 15},
+                              {&QtView3D::OnPress, 17},          {&QtView3D::OnFold3DPattern, 36},
+                              {&QtView3D::OnBoxSelection, 13},   {&QtView3D::OnMovePattern, 0}};
+    for (const ToolCase& c : tools) {
+        (scene->*c.slot)();
+        EXPECT_EQ(MatMesh::currentToolId, c.id);
+    }
+
+    scene->OnBoxSelection();
+    cloth->ClearPickedVertices();
+    cloth->AddVerticesToSelection({{0, 0}, {1, 2}});
+    scene->OnCreatePin();
+    EXPECT_TRUE(cloth->patterns[0]->IsVertexPinned(0));
+    EXPECT_TRUE(cloth->patterns[1]->IsVertexPinned(2));
+    EXPECT_FALSE(cloth->patterns[0]->IsVertexPinned(2));
+    ClothController::VertexSet left;
+    cloth->GetSelectedVertices(left);
+    EXPECT_TRUE(left.empty()) << "the picked vertices are let go";
+    Library::DeselectAll();
+    scene->OnRemoveAllPins();
+    EXPECT_FALSE(cloth->patterns[0]->IsVertexPinned(0) || cloth->patterns[1]->IsVertexPinned(2));
+    scene->OnMovePattern();
+
+    cloth->patterns[0]->Select();
+    scene->OnSimulationProperty();
+    EXPECT_TRUE(Library::GetSimulationSettings().IsSelected());
+    EXPECT_FALSE(cloth->patterns[0]->IsSelected());
+    Library::DeselectAll();
 }
 
 } // namespace view3d_window_test
