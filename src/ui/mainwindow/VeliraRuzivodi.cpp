@@ -479,9 +479,20 @@ void VeliraRuzivodi::ConnectMenuActions()
         {"action_AvatarWireFrame", &QtView3D::OnAvatarWireframe},
         {"actionX_Ray", &QtView3D::OnAvatarXRay},
         {"actionEdit_Texture_3D", &QtView3D::OnEditTexture3D},
+        {"action_ShowClothSeamLine", &QtView3D::OnClothSeamline},
+        {"action_ShowContactPoint", &QtView3D::OnShowContactPoint},
+        {"actionShow_Internal_Lines", &QtView3D::OnShowInternalLine},
+        {"actionShow_Bond_Skive", &QtView3D::OnShowInternalPolygon},
+        {"actionShow_Seam_Spring", &QtView3D::OnShowSeamlineSpring},
+        {"action_ShowClothFixedPoint", &QtView3D::OnClothFixedpoint},
+        {"action_3D_Show_Memo", &QtView3D::OnShowMemo},
+        {"action_3D_Show_Pattern_Name", &QtView3D::OnShowPatternName},
+        {"action_ShowShadow", &QtView3D::OnShowShadow},
+        {"action_ShowAllPiping", &QtView3D::OnHideAllPiping},
     };
+    // Looked up without FindAction, which would remember a name whose action comes later.
     for (const auto& [name, slot] : namedCommands)
-        if (QAction* action = FindAction(name))
+        if (QAction* action = HostAction(name))
             connect(action, &QAction::triggered, scene3D, slot);
     // The animation editor's simulation quality is the simulation-settings preset of that name.
     if (animationEditor != nullptr) {
@@ -632,9 +643,9 @@ QAction* VeliraRuzivodi::HostCommand(Velira::ViewHost::Command command)
     case Command::UnfreezePattern:
         return ui.actionUnFreeze_Only_Pattern;
     case Command::ActivateWind:
-        return FindAction("actionActivate_Wind");
+        return HostAction("actionActivate_Wind");
     case Command::XRay:
-        return FindAction("actionX_Ray");
+        return HostAction("actionX_Ray");
     }
     return nullptr;
 }

@@ -107,7 +107,11 @@ public:
     QWidget* HostWindow() override { return this; }
     QWidget* View3DWindow() override;
     QAction* HostCommand(Velira::ViewHost::Command command) override;
-    QAction* HostAction(const char* objectName) override { return FindAction(objectName); }
+    // Unlike FindAction, remembers no name whose action does not exist yet.
+    QAction* HostAction(const char* objectName) override
+    {
+        return findChild<QAction*>(QLatin1String(objectName), Qt::FindDirectChildrenOnly);
+    }
     Velira::MainFrameBase* Frame() override { return this; }
     QDockWidget* AvatarDock() override { return dockWidget_Avatar; }
     QAction* AvatarStyleAction() override { return ui.action_AvatarStyle; }

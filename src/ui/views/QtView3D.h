@@ -241,6 +241,21 @@ public slots:
     // Every pin goes, or those of the selected pieces.
     void OnRemoveAllPins();
     void OnRemoveAllPinsOnSelectedPatterns();
+    // The garment's overlay switches follow their actions: 3D seam lines, pressure points, internal
+    // lines and bonds, seam springs, pins, memos and piece names; the shadow; line lengths redraw.
+    void OnClothSeamline();
+    void OnShowContactPoint();
+    void OnShowInternalLine();
+    void OnShowInternalPolygon();
+    void OnShowSeamlineSpring();
+    void OnClothFixedpoint();
+    void OnShowMemo();
+    void OnShowPatternName();
+    void OnShowShadow();
+    void OnShowLineLength();
+    // Every piping's strip shown or hidden by its action; the selected ones toggled, one step.
+    void OnHideAllPiping();
+    void OnShowOrHideSelectedPiping();
 
 public:
     // Not owned.
@@ -300,6 +315,7 @@ private:
     void ApplyAvatarDisplayMode(const char* action, int mode);
     void ShowOnlySelected(Velira::Element* element);
     void RedrawBothAfterPins();
+    void CopySwitch(const char* action, std::size_t which);
     // This window, then the 2D window when there is one.
     void RedrawBothViews();
     // The 3D editing slots: with the action enabled and on, the 2D edit mode and the 3D tool.

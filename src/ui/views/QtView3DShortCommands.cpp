@@ -7,6 +7,7 @@
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/View2DBase.h"
 #include "engine/library/Library.h"
+#include "engine/render/RenderOptions.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "ui/views/QtView3D.h"
@@ -417,4 +418,79 @@ void QtView3D::OnRemoveAllPinsOnSelectedPatterns()
             currentTool->ShowGizmo(false);
         Redraw(false);
     }
+}
+
+// ---- Display switches ---------------------------------------------------------------------------
+
+void QtView3D::CopySwitch(const char* action, std::size_t which)
+{
+    ClothController* cloth = Library::GetClothController();
+    if (cloth == nullptr)
+        return;
+    cloth->displayFlags[which] = IsHostActionOn(action) ? 1 : 0;
+    Redraw(false);
+}
+
+void QtView3D::OnClothSeamline()
+{
+    CopySwitch("action_ShowClothSeamLine", ClothControllerDisplayState::SeamLinesShown);
+}
+
+void QtView3D::OnShowContactPoint()
+{
+    CopySwitch("action_ShowContactPoint", ClothControllerDisplayState::ContactPointsShown);
+}
+
+void QtView3D::OnShowInternalLine()
+{
+    CopySwitch("actionShow_Internal_Lines", ClothControllerDisplayState::InternalLinesShown);
+}
+
+void QtView3D::OnShowInternalPolygon()
+{
+    CopySwitch("actionShow_Bond_Skive", ClothControllerDisplayState::InternalPolygonsShown);
+}
+
+void QtView3D::OnShowSeamlineSpring()
+{
+    CopySwitch("actionShow_Seam_Spring", ClothControllerDisplayState::SeamSpringsShown);
+}
+
+void QtView3D::OnClothFixedpoint()
+{
+    CopySwitch("action_ShowClothFixedPoint", ClothControllerDisplayState::PinsShown);
+}
+
+void QtView3D::OnShowMemo()
+{
+    CopySwitch("action_3D_Show_Memo", ClothControllerDisplayState::MemoShown);
+}
+
+void QtView3D::OnShowPatternName()
+{
+    CopySwitch("action_3D_Show_Pattern_Name", ClothControllerDisplayState::PatternNamesShown);
+}
+
+void QtView3D::OnShowShadow()
+{
+    RenderOptions::Get().shadows = IsHostActionOn("action_ShowShadow");
+    Redraw(false);
+}
+
+void QtView3D::OnShowLineLength()
+{
+    if (Library::GetClothController() != nullptr)
+        Redraw(false);
+}
+
+// ---- Pipings ------------------------------------------------------------------------------------
+
+void QtView3D::OnHideAllPiping()
+{
+    SetAllPipingVisible(IsHostActionOn("action_ShowAllPiping"));
+}
+
+void QtView3D::OnShowOrHideSelectedPiping()
+{
+    ToggleSelectedPipingVisibility();
 }

@@ -76,7 +76,9 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace Velira;
@@ -1953,6 +1955,87 @@ TEST_F(View3DWindowTest, ShortCommandsSwitchToolsDisplaysCamerasAndPins)
     EXPECT_TRUE(Library::GetSimulationSettings().IsSelected());
     EXPECT_FALSE(cloth->patterns[0]->IsSelected());
     Library::DeselectAll();
+}
+
+// The main window with actions of its own for the switches whose tool bars are not built yet.
+class SwitchHost : public ViewHost
+{
+public:
+    explicit SwitchHost(VeliraRuzivodi& window) : window(window) {}
+    QWidget* HostWindow() override { return window.HostWindow(); }
+    QWidget* View3DWindow() override { return window.View3DWindow(); }
+    QAction* HostCommand(Command command) override { return window.HostCommand(command); }
+    QAction* HostAction(const char* name) override
+    {
+        auto found = actions.find(name);
+        return found != actions.end() ? found->second.get() : window.HostAction(name);
+    }
+    void OpenDroppedFile(const QString& path) override { window.OpenDroppedFile(path); }
+    void RefreshAfterDrop() override { window.RefreshAfterDrop(); }
+    void ChangePlayMode(int mode, bool undo) override { window.ChangePlayMode(mode, undo); }
+    bool SaveAvatarFile(QWidget* parent, const QString& path, AvatarRoot* avatar, bool exportObj,
+                        bool askProperties) override
+    {
+        return window.SaveAvatarFile(parent, path, avatar, exportObj, askProperties);
+    }
+    QAction* Toggle(const std::string& name, bool on)
+    {
+        auto& action = actions[name];
+        if (!action) {
+            action = std::make_unique<QAction>();
+            action->setCheckable(true);
+        }
+        action->setChecked(on);
+        return action.get();
+    }
+
+private:
+    VeliraRuzivodi& window;
+    std::map<std::string, std::unique_ptr<QAction>> actions;
+};
+
+// Each overlay switch of the garment copies its action's state into the cloth's display flags.
+TEST_F(View3DWindowTest, DisplaySwitchesCopyTheirActionsIntoTheCloth)
+{
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    SwitchHost host(*main);
+    scene->mainWindow = &host;
+    const auto restore = qScopeGuard([&] { scene->mainWindow = main.get(); });
+    struct Case
+    {
+        void (QtView3D::*slot)();
+        const char* action;
+        std::size_t flag;
+    };
+    const Case cases[] = {
+        {&QtView3D::OnClothSeamline, "action_ShowClothSeamLine", ClothControllerDisplayState::SeamLinesShown},
+        {&QtView3D::OnShowContactPoint, "action_ShowContactPoint", ClothControllerDisplayState::ContactPointsShown},
+        {&QtView3D::OnShowInternalPolygon, "actionShow_Bond_Skive", ClothControllerDisplayState::InternalPolygonsShown},
+        {&QtView3D::OnClothFixedpoint, "action_ShowClothFixedPoint", ClothControllerDisplayState::PinsShown},
+        {&QtView3D::OnShowPatternName, "action_3D_Show_Pattern_Name", ClothControllerDisplayState::PatternNamesShown},
+    };
+    for (const Case& c : cases) {
+        for (bool on : {true, false}) {
+            host.Toggle(c.action, on);
+            (scene->*c.slot)();
+            EXPECT_EQ(cloth->displayFlags[c.flag], on ? 1 : 0) << c.action;
+        }
+    }
+    host.Toggle("action_ShowShadow", true);
+    scene->OnShowShadow();
+    EXPECT_TRUE(RenderOptions::Get().shadows);
+    host.Toggle("action_ShowShadow", false);
+    scene->OnShowShadow();
+    EXPECT_FALSE(RenderOptions::Get().shadows);
+    const int mode = Avatar::Instance().displayMode;
+    host.Toggle("action_AvatarWireFrame", false);
+    scene->OnAvatarWireframe();
+    EXPECT_EQ(Avatar::Instance().displayMode, mode) << "the style's action is off";
+    host.Toggle("action_AvatarWireFrame", true);
+    scene->OnAvatarWireframe();
+    EXPECT_EQ(Avatar::Instance().displayMode, 4);
+    Avatar::Instance().SetDisplayMode(mode);
 }
 
 } // namespace view3d_window_test
