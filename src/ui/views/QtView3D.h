@@ -256,6 +256,10 @@ public slots:
     // Every piping's strip shown or hidden by its action; the selected ones toggled, one step.
     void OnHideAllPiping();
     void OnShowOrHideSelectedPiping();
+    // Every piping's strip shown, one step also when all were.
+    void OnShowAll3DPipings();
+    // The selected pins go, one step; the gizmo hides either way.
+    void OnRemovePin();
 
 public:
     // Not owned.

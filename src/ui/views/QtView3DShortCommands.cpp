@@ -4,12 +4,19 @@
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/SimulationProperties.h"
+#include "engine/cloth/trim/Piping.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Messages.h"
 #include "engine/core/View2DBase.h"
+#include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/line/Pin.h"
+#include "engine/pattern/piece/PipingPattern.h"
 #include "engine/render/RenderOptions.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
+#include "engine/scene/shape/MatShape.h"
+#include "engine/undo/UnRePatternState.h"
 #include "ui/views/QtView3D.h"
 #include "ui/views/ViewHost.h"
 
@@ -493,4 +500,50 @@ void QtView3D::OnHideAllPiping()
 void QtView3D::OnShowOrHideSelectedPiping()
 {
     ToggleSelectedPipingVisibility();
+}
+
+void QtView3D::OnShowAll3DPipings()
+{
+    PatternEditor* editor = Library::GetPatternEditor();
+    if (editor == nullptr)
+        return;
+    std::vector<Piping*> pipings;
+    std::vector<bool> shownBefore;
+    for (Piping* piping : editor->pipings) {
+        if (piping == nullptr)
+            continue;
+        pipings.push_back(piping);
+        shownBefore.push_back(!piping->IsHidden());
+        piping->SetHidden(false);
+        if (!vlAssert(piping->pipingPattern != nullptr, __FILE__, __LINE__))
+            continue;
+        piping->pipingPattern->ShownIn3D = true;
+        if (piping->pipingPattern->matShape != nullptr)
+            piping->pipingPattern->matShape->SetVisible(true);
+    }
+    editor->PushBackUndoStack(std::make_unique<UnReShowHide3DPiping>(editor, pipings, shownBefore));
+    Redraw(false);
+}
+
+void QtView3D::OnRemovePin()
+{
+    ClothController* cloth = Library::GetClothController();
+    if (cloth == nullptr)
+        return;
+    cloth->RefreshPatternIndices();
+    std::vector<Element*> selected;
+    cloth->GetSelectedPins(selected);
+    ClothController::VertexSet vertices;
+    for (Element* element : selected) {
+        auto* pin = dynamic_cast<Pin*>(element);
+        Pattern* pattern = pin != nullptr ? pin->FindPattern() : nullptr;
+        if (!vlAssert(pin != nullptr && pattern != nullptr, __FILE__, __LINE__))
+            continue;
+        vertices.insert({pattern->patternIndex, pin->vertexIndex});
+    }
+    if (!vertices.empty())
+        cloth->RemovePinsAtVertices(vertices);
+    if (currentTool != nullptr)
+        currentTool->ShowGizmo(false);
+    RedrawBothAfterPins();
 }

@@ -20,6 +20,7 @@
 #include "engine/avatar/animation/Animation.h"
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/cloth/ClothController.h"
+#include "engine/cloth/PatternPins.h"
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/FileDialogService.h"
 #include "engine/core/MainFrameBase.h"
@@ -35,6 +36,7 @@
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
 #include "engine/pattern/PatternTestSupport.h"
+#include "engine/pattern/line/Pin.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/project/IWindow.h"
@@ -2036,6 +2038,38 @@ TEST_F(View3DWindowTest, DisplaySwitchesCopyTheirActionsIntoTheCloth)
     scene->OnAvatarWireframe();
     EXPECT_EQ(Avatar::Instance().displayMode, 4);
     Avatar::Instance().SetDisplayMode(mode);
+}
+
+// Showing every piping records a step even with no pipings; removing the selected pins takes out
+// the pin at each selected pin's vertex and, with none selected, records nothing.
+TEST_F(View3DWindowTest, PipingAndPinRemovalCommandsRecordTheirSteps)
+{
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    PatternEditor* editor = GetWiredPatternEditor();
+    ASSERT_TRUE(editor->pipings.empty());
+    int records = editor->GetUndoRecordCount();
+    scene->OnShowAll3DPipings();
+    EXPECT_EQ(editor->GetUndoRecordCount(), records + 1);
+
+    MatMesh::currentToolId = 13;
+    cloth->ClearPickedVertices();
+    cloth->AddVerticesToSelection({{0, 1}, {1, 3}});
+    scene->OnCreatePin();
+    ASSERT_TRUE(cloth->patterns[0]->IsVertexPinned(1) && cloth->patterns[1]->IsVertexPinned(3));
+    Library::DeselectAll();
+    records = editor->GetUndoRecordCount();
+    scene->OnRemovePin();
+    EXPECT_EQ(editor->GetUndoRecordCount(), records) << "no pin selected";
+    std::vector<Element*> pins;
+    cloth->GetSelectedPins(pins);
+    ASSERT_TRUE(pins.empty());
+    // Select the pin of the first piece only.
+    ForEachPatternPin(*cloth->patterns[0], [](Pin& pin) { pin.Select(); });
+    scene->OnRemovePin();
+    EXPECT_FALSE(cloth->patterns[0]->IsVertexPinned(1));
+    EXPECT_TRUE(cloth->patterns[1]->IsVertexPinned(3));
+    MatMesh::currentToolId = 5;
 }
 
 } // namespace view3d_window_test
