@@ -72,6 +72,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDockWidget>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
@@ -2070,6 +2071,55 @@ TEST_F(View3DWindowTest, PipingAndPinRemovalCommandsRecordTheirSteps)
     EXPECT_FALSE(cloth->patterns[0]->IsVertexPinned(1));
     EXPECT_TRUE(cloth->patterns[1]->IsVertexPinned(3));
     MatMesh::currentToolId = 5;
+}
+
+// Inserting a graphic asks for an image with the timer stopped: a cancelled dialog only starts
+// the timer again; a chosen image is kept with its folder and starts its placement on a piece.
+TEST_F(View3DWindowTest, InsertingAGraphicAsksForAnImageAndStartsItsPlacement)
+{
+    PatternEditor* editor = GetWiredPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    garmentFrame.view = scene;
+    const ScopedService<MainFrameBase> frameSlot(&garmentFrame);
+    scene->CreateTimer();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString image = folder.filePath(QStringLiteral("motif.png"));
+    QImage motif(4, 4, QImage::Format_RGB32);
+    motif.fill(Qt::red);
+    ASSERT_TRUE(motif.save(image));
+    const int mode = editor->editMode;
+
+    bool timerStoppedWhileAsking = false;
+    const auto answer = [&](const QString& path) {
+        QTimer::singleShot(50, [&, path] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            timerStoppedWhileAsking = !scene->IsTimerActive();
+            if (dialog == nullptr)
+                return;
+            // As a person answers: Escape, or the file's name typed and Return.
+            if (path.isEmpty()) {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            } else if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                name->setText(path);
+                QTest::keyClick(name, Qt::Key_Return);
+            }
+        });
+    };
+    answer(QString());
+    scene->OnInsertPrintTexture3D();
+    EXPECT_TRUE(timerStoppedWhileAsking);
+    EXPECT_TRUE(scene->IsTimerActive());
+    EXPECT_EQ(editor->editMode, mode) << "cancelled: nothing starts";
+
+    answer(image);
+    scene->OnInsertPrintTexture3D();
+    EXPECT_EQ(editor->m_PrintTexturePath, image);
+    EXPECT_EQ(editor->editMode, EditMode::InsertPrintTexture);
+    EXPECT_EQ(MatMesh::currentToolId, 12);
+    EXPECT_EQ(ReadPathSetting(QStringLiteral("LastImageFilePath")), folder.path() + QLatin1Char('/'));
+    EXPECT_TRUE(scene->IsTimerActive());
+    editor->SetEditMode(mode);
 }
 
 } // namespace view3d_window_test
