@@ -59,6 +59,10 @@ class SymmetricPairList;
 class TransformerList;
 class UnReMultipleOperations;
 class ButtonArbiter;
+class ButtonHead;
+class ButtonHeadStyle;
+class ButtonHole;
+class ButtonHoleStyle;
 struct AmxDocument;
 class DXFLoader;
 class GradeRuleTable;
@@ -1393,6 +1397,20 @@ public:
     Shape2D* PickDropTarget(const vec2& point);
     // The selected fabric shapes among the shape's siblings.
     static void CollectDropTargets(const Shape2D& shape, std::vector<FabricShape2D*>& targets);
+    // Styles of the style lists given to placed trims (PatternEditorStyleDrops.cpp): the trims whose
+    // style differs take it, one undo record (also when none changed).
+    void AssignButtonStyle(const std::vector<ButtonHead*>& buttons, ButtonHeadStyle* style);
+    void AssignButtonHoleStyle(const std::vector<ButtonHole*>& buttonHoles, ButtonHoleStyle* style);
+    // A style dropped at point (world) goes to the selected trims of its kind, the trim under the
+    // point becoming the only selected one when it was not; off such a trim the user is told.
+    void DropButtonStyle(ButtonHeadStyle* style, const vec2& point);
+    void DropButtonHoleStyle(ButtonHoleStyle* style, const vec2& point);
+    // An image dropped at point becomes the texture of the fabrics of the selected pieces of the
+    // kind under it, that piece becoming the only selected one when it was not; off every piece the
+    // user is told.
+    void DropTextureImage(const QString& path, const vec2& point);
+    // The shape the trim and image drops land on (picked within 12 pixels), kept as the picked one.
+    Shape2D* PickTrimDropTarget(const vec2& point);
     // ---------------------------------------------------------------------------------------
 
     // ---- Graded sizes (PatternEditorSizes.cpp) -------------------------------------------------------

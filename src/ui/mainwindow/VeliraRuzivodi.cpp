@@ -444,6 +444,59 @@ void VeliraRuzivodi::ConnectMenuActions()
     QtView3D* scene3D = view3DWidget->GetScene();
     connect(ui.action_SimStop, &QAction::triggered, scene3D, &QtView3D::OnPlaySimulationAndAnimation);
     connect(ui.action_MotionStart, &QAction::triggered, scene3D, &QtView3D::OnToggleMotionPlay);
+    const std::pair<QAction*, void (QtView3D::*)()> sceneCommands[] = {
+        {ui.actionReverse_Horizontally, &QtView3D::OnReverseX},
+        {ui.actionReverse_Vertically, &QtView3D::OnReverseY},
+        {ui.actionRoll_Up_Horizontally, &QtView3D::OnRollUpX},
+        {ui.actionRoll_Up_Vertically, &QtView3D::OnRollUpY},
+        {ui.actionFlip_Normal, &QtView3D::OnFlipNormal},
+        {ui.actionArrange_to_Plane, &QtView3D::OnArrangePlane},
+        {ui.actionFlip_Wrap_Direction, &QtView3D::OnFlipWrapDirection},
+        {ui.actionInitialize_to_Arrange, &QtView3D::OnResetTo2DArrangementForAllPatterns},
+        {ui.action_DrapePattern, &QtView3D::OnRearrangeAllPatterns},
+        {ui.actionReset_To_2D_Arrangement, &QtView3D::OnResetTo2DArrangementForSelectedPatterns},
+        {ui.actionInitialize_Selected_Pattern_Arrangement, &QtView3D::OnRearrangeSelectedPatterns},
+        {ui.actionActivate_Pattern_with_Seam_Lines, &QtView3D::OnActivatePatternWithSeamLine},
+        {ui.actionDeactivate_Pattern_with_Sewings, &QtView3D::OnDeactivatePatternWithSewings},
+        {ui.actionFreeze_Only_Pattern, &QtView3D::OnSetFreezePattern},
+        {ui.actionUnFreeze_Only_Pattern, &QtView3D::OnSetUnFreezePattern},
+        {ui.actionPattern_Strengthen, &QtView3D::OnPatternStrengthen},
+        {ui.action_Quadrangulate_Selected, &QtView3D::OnQuadrangulateSelected},
+        {ui.action_Triangulate_Selected, &QtView3D::OnTriangulateSelected},
+    };
+    for (const auto& [action, slot] : sceneCommands)
+        if (action != nullptr)
+            connect(action, &QAction::triggered, scene3D, slot);
+    // The commands whose actions the tool bars and context menus bring.
+    const std::pair<const char*, void (QtView3D::*)()> namedCommands[] = {
+        {"action_World_Coordinate_Gizmo", &QtView3D::OnSetWorldGizmoMode},
+        {"action_Screen_Coordinate_Gizmo", &QtView3D::OnSetScreenGizmoMode},
+        {"action_Local_Coordinate_Gizmo", &QtView3D::OnSetLocalGizmoMode},
+        {"actionScale_Gizmo", &QtView3D::OnSetScaleGizmoMode},
+        {"actionActivate_Wind", &QtView3D::OnActivateWind},
+        {"actionZoom_Extents_All_3D", &QtView3D::OnPatternFit3DScreen},
+        {"actionCreate_Print_Overlay_3D", &QtView3D::OnInsertPrintTexture3D},
+        {"actionShow_3D_Cloth_Window_Size", &QtView3D::OnShowWindowSize},
+        {"action_AvatarFill", &QtView3D::OnAvatarFill},
+        {"action_AvatarOnlyFill", &QtView3D::OnAvatarOnlyFill},
+        {"action_AvatarWireFrame", &QtView3D::OnAvatarWireframe},
+        {"actionX_Ray", &QtView3D::OnAvatarXRay},
+        {"actionEdit_Texture_3D", &QtView3D::OnEditTexture3D},
+        {"action_ShowClothSeamLine", &QtView3D::OnClothSeamline},
+        {"action_ShowContactPoint", &QtView3D::OnShowContactPoint},
+        {"actionShow_Internal_Lines", &QtView3D::OnShowInternalLine},
+        {"actionShow_Bond_Skive", &QtView3D::OnShowInternalPolygon},
+        {"actionShow_Seam_Spring", &QtView3D::OnShowSeamlineSpring},
+        {"action_ShowClothFixedPoint", &QtView3D::OnClothFixedpoint},
+        {"action_3D_Show_Memo", &QtView3D::OnShowMemo},
+        {"action_3D_Show_Pattern_Name", &QtView3D::OnShowPatternName},
+        {"action_ShowShadow", &QtView3D::OnShowShadow},
+        {"action_ShowAllPiping", &QtView3D::OnHideAllPiping},
+    };
+    // Looked up without FindAction, which would remember a name whose action comes later.
+    for (const auto& [name, slot] : namedCommands)
+        if (QAction* action = HostAction(name))
+            connect(action, &QAction::triggered, scene3D, slot);
     // The animation editor's simulation quality is the simulation-settings preset of that name.
     if (animationEditor != nullptr) {
         connect(animationEditor->GetNormalQualityAction(), &QAction::triggered, scene3D, &QtView3D::OnNormalSimulation);
@@ -588,6 +641,14 @@ QAction* VeliraRuzivodi::HostCommand(Velira::ViewHost::Command command)
         return actionFree_Sewing_in_3D;
     case Command::SegmentSewingIn3D:
         return actionSegment_Sewing_in_3D;
+    case Command::FreezePattern:
+        return ui.actionFreeze_Only_Pattern;
+    case Command::UnfreezePattern:
+        return ui.actionUnFreeze_Only_Pattern;
+    case Command::ActivateWind:
+        return HostAction("actionActivate_Wind");
+    case Command::XRay:
+        return HostAction("actionX_Ray");
     }
     return nullptr;
 }

@@ -107,6 +107,11 @@ public:
     QWidget* HostWindow() override { return this; }
     QWidget* View3DWindow() override;
     QAction* HostCommand(Velira::ViewHost::Command command) override;
+    // Unlike FindAction, remembers no name whose action does not exist yet.
+    QAction* HostAction(const char* objectName) override
+    {
+        return findChild<QAction*>(QLatin1String(objectName), Qt::FindDirectChildrenOnly);
+    }
     Velira::MainFrameBase* Frame() override { return this; }
     QDockWidget* AvatarDock() override { return dockWidget_Avatar; }
     QAction* AvatarStyleAction() override { return ui.action_AvatarStyle; }
@@ -177,7 +182,8 @@ public:
     void RefreshArrangementTree() override { RefreshArrangementTree(nullptr); }
     void RefreshArrangementTree(Velira::Element* element);
     void ShowPropertiesForElements(const std::vector<Velira::Element*>& elements) override;
-    void RefreshAfterDrop();
+    void RefreshAfterDrop() override;
+    void OpenDroppedFile(const QString& path) override { OpenFileByPath(path); }
     void SetStitchPageElements(const std::vector<Velira::Element*>& elements) override;
     // Button and buttonhole style lists.
     void RefreshButtonStyleList() override;

@@ -1,13 +1,21 @@
-// What the 2D pattern window takes by drag and drop: fabrics of the fabric list and fabric files on
-// pieces, topstitch style files on stitches.
+// What the 2D pattern window takes by drag and drop: fabrics of the fabric list, fabric files and
+// images on pieces, button and buttonhole styles on their trims, topstitch styles and their files on
+// stitches, and any other file the program opens.
+#include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Messages.h"
 #include "engine/core/VLProgressManager.h"
+#include "engine/core/util/FileKindSuffixes.h"
+#include "engine/core/util/ImageLoading.h"
+#include "engine/core/util/PathHelpers.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "ui/dialogs/FabricItemWidget.h"
 #include "ui/views/QtView2D.h"
+#include "ui/views/ViewHost.h"
 #include "ui/widgets/ViewInputState.h"
 
-#include <QtCore/QFileInfo>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QMimeData>
 #include <QtCore/QUrl>
 #include <QtWidgets/QGraphicsSceneDragDropEvent>
@@ -36,44 +44,102 @@ bool DropsNow()
 
 void QtView2D::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
 {
+    event->setAccepted(DropsAllowed);
     if (DropsAllowed)
         event->acceptProposedAction();
 }
 
 void QtView2D::dragMoveEvent(QGraphicsSceneDragDropEvent* event)
 {
+    event->setAccepted(DropsAllowed);
     if (DropsAllowed)
         event->acceptProposedAction();
 }
 
 void QtView2D::dragLeaveEvent(QGraphicsSceneDragDropEvent* event)
 {
-    if (DropsAllowed)
-        event->accept();
+    event->setAccepted(DropsAllowed);
 }
 
 void QtView2D::dropEvent(QGraphicsSceneDragDropEvent* event)
 {
+    // A scene's drag event starts accepted, and taking the proposed action does not accept it: a
+    // drop counts as taken only where it says so.
+    event->ignore();
     if (!DropsNow() || editor == nullptr)
         return;
     const QMimeData* data = event->mimeData();
     const vec2 point = SceneToWorld(event->scenePos());
+    const bool placement = PlayMode() == PlayModePlacementOnFabric;
     if (data->hasUrls() || data->hasHtml()) {
         const QString path =
             data->hasUrls() && !data->urls().isEmpty() ? data->urls().front().toLocalFile() : data->html();
         if (path.isEmpty())
             return;
-        const QString suffix = QFileInfo(path).suffix().toLower();
-        if (suffix == QLatin1String("fab") || suffix == QLatin1String("zfab"))
-            editor->DropFabricFile(path, point);
-        else if (suffix == QLatin1String("sew"))
-            editor->DropStitchStyleFile(path, point);
-        else
+        const QString suffix = GetFileSuffix(path).toLower();
+        const bool fabricFile = suffix == QLatin1String("fab") || suffix == QLatin1String("zfab");
+        const bool image = !fabricFile && IsKnownImageFile(path);
+        if (placement && (fabricFile || image)) {
+            ShowMessageBox(
+                QCoreApplication::translate("QtView2D", "Assigning textures is only avaiilable in Simulation mode."),
+                0);
             return;
-    } else if (data->hasFormat(QStringLiteral("34"))) {
-        if (Fabric* fabric = FabricOfPayload(data->data(QStringLiteral("34"))))
+        }
+        if (fabricFile) {
+            editor->DropFabricFile(path, point);
+            RedrawBoth();
+        } else if (suffix == QLatin1String("sew")) {
+            editor->DropStitchStyleFile(path, point);
+            RedrawBoth();
+        } else {
+            // Button and buttonhole style files are opened like any other file the program reads.
+            if (suffix == QLatin1String("btn") || suffix == QLatin1String("bth"))
+                RedrawBoth();
+            if (image) {
+                editor->DropTextureImage(path, point);
+                RedrawBoth();
+            } else if (IsSupportedFileSuffix(suffix) && mainWindow != nullptr) {
+                mainWindow->OpenDroppedFile(path);
+            }
+        }
+    } else if (placement || !data->hasText()) {
+        const auto indexOf = [data](const char* format, std::size_t size, int& index) {
+            bool ok = false;
+            const uint value = QString::fromLatin1(data->data(QLatin1String(format))).toUInt(&ok);
+            index = static_cast<int>(value);
+            return ok && value < size;
+        };
+        int index = -1;
+        if (data->hasFormat(QStringLiteral("34"))) {
+            if (Fabric* fabric = FabricOfPayload(data->data(QStringLiteral("34")))) {
+                editor->DropFabric(fabric, point);
+                RedrawBoth();
+            }
+        } else if (data->hasFormat(QStringLiteral("50"))) {
+            if (indexOf("50", Library::MasterButtonStyles().size(), index)) {
+                editor->DropButtonStyle(Library::GetButtonStyle(index), point);
+                RedrawBoth();
+            }
+        } else if (data->hasFormat(QStringLiteral("51"))) {
+            if (indexOf("51", Library::MasterButtonHoleStyles().size(), index)) {
+                editor->DropButtonHoleStyle(Library::GetButtonHoleStyle(index), point);
+                RedrawBoth();
+            }
+        } else if (data->hasFormat(QStringLiteral("42"))) {
+            const TopStitchStylePropertyLibrary* styles = Library::GetTopStitchStyleList();
+            if (styles != nullptr && indexOf("42", styles->size(), index)) {
+                editor->DropStitchStyle((*styles)[static_cast<std::size_t>(index)], point, false);
+                RedrawBoth();
+            }
+        }
+    } else if (qobject_cast<FabricItemWidget*>(event->source()) != nullptr) {
+        if (Fabric* fabric = FabricOfPayload(data->text().toLatin1())) {
             editor->DropFabric(fabric, point);
+            RedrawBoth();
+        }
     }
-    RedrawBoth();
+    if (mainWindow != nullptr)
+        mainWindow->RefreshAfterDrop();
     event->acceptProposedAction();
+    event->accept();
 }

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class CheckIconPanel;
+class GroupIconPanel;
 class QAction;
 class QOpenGLWidget;
 class QTimer;
@@ -15,8 +17,11 @@ class ViewHost;
 }
 
 namespace Velira {
+class Camera;
+class Element;
+class Pattern;
 class ContextQt;
-}
+} // namespace Velira
 
 // How a cursor code of the 3D window looks: a standard shape, or an image of the program's
 // resources with its hot spot.
@@ -74,6 +79,26 @@ public:
     void StartSimulation();
     void StopSimulation();
 
+    // Overlay icon panels (QtView3DPanels.cpp), folded, at (x, y) of the window: toggles of the
+    // actions (null entries left out) with the first as head, or the exclusive actions of a menu
+    // with the checked one as head over a stretching frame (null without a widget). Kind: 0 the
+    // garment's, 1 the avatar's, 2 always usable.
+    CheckIconPanel* CreateCheckIconPanel(const QList<QAction*>& actions, double x, double y, int kind);
+    // The camera frames the pivot the current tool finds for the elements, coming no closer than
+    // it is; false when the tool finds none.
+    bool ZoomToPickPivot(const std::vector<Velira::Element*>& elements);
+    // Before a measure tool starts: out of X-ray, with no button held and no tool operation.
+    void PrepareMeasureTool();
+
+    // What the 3D pattern menu says about the picked piece (or the picked piping's strip).
+    bool IsPickedNotCurved() const;
+    bool IsPickedPatternActive() const;
+    bool IsPickedPatternFrozen() const;
+    bool IsPickedPatternStrengthened() const;
+
+    GroupIconPanel* CreateGroupIconPanel(QGraphicsScene* scene, QWidget* widget, double x, double y, int unused,
+                                         int kind);
+
 public slots:
     // ---- Play, record and simulation ----------------------------------------------------------
     // The main play button: plays the time line in animation mode, else starts or stops the
@@ -96,6 +121,145 @@ public slots:
     void OnEditSeamLinesIn3D();
     void OnFreeSewingIn3D();
     void OnSegmentSewingIn3D();
+    // ---- Reorientation (QtView3DReorient.cpp): each one undoable step --------------------------
+    // Half a turn about the vertical (X) or horizontal (Y) axis of the picked and selected pieces
+    // with their buttons, or of the selected cloth vertices alone when the picked piece has some.
+    void OnReverseX();
+    void OnReverseY();
+    // The selected cloth vertices mirrored in x (X) or y (Y) about their centre.
+    void OnRollUpX();
+    void OnRollUpY();
+    // The selected pieces show their other face; their seams settle again.
+    void OnFlipNormal();
+    // ---- Arrangement (QtView3DArrangement.cpp) -------------------------------------------------
+    // The selected pieces (and their symmetric twins) switch between flat and curved arrangement,
+    // the last selected piece deciding which; one undoable step.
+    void OnArrangePlane();
+    // Each selected piece wraps the other way round its arrangement point; one undoable step.
+    void OnFlipWrapDirection();
+    // The active pieces that are not frozen (the selected ones only, for the second pair) are
+    // placed again flat by their 2D arrangement, or by their arrangement; the simulation stops and
+    // their seams settle again. Undo gives the garment its shape back.
+    void OnResetTo2DArrangementForAllPatterns();
+    void OnRearrangeAllPatterns();
+    void OnResetTo2DArrangementForSelectedPatterns();
+    void OnRearrangeSelectedPatterns();
+    // ---- Piece states (QtView3DPatternState.cpp): each one undoable step -----------------------
+    // The selected pieces are hidden in 3D when one of them is shown, else shown; every piece shown.
+    void OnHide3DPattern();
+    void OnShowAll3DPattern();
+    // The selected pieces take the other activity of the picked one; the seam-line variant also
+    // sews their seams again to pieces that take part, the sewing variant also stops sewing them.
+    void OnActivate3DPattern();
+    void OnActivatePatternWithSeamLine();
+    void OnDeactivatePatternWithSewings();
+    // The selected pieces stand still as obstacles, or take part again.
+    void OnSetFreezePattern();
+    void OnSetUnFreezePattern();
+    // The selected pieces take the other strengthening of the picked one.
+    void OnPatternStrengthen();
+    // The selected pieces (and the strips of selected pipings) are meshed with quads or triangles.
+    void OnQuadrangulateSelected();
+    void OnTriangulateSelected();
+    // ---- View and tool commands (QtView3DViewCommands.cpp) -------------------------------------
+    // The move gizmo's coordinate system, kept for the next start: world, screen, local, scale.
+    void OnSetWorldGizmoMode();
+    void OnSetScreenGizmoMode();
+    void OnSetLocalGizmoMode();
+    void OnSetScaleGizmoMode();
+    // The wind blows by its action's state; its page shows.
+    void OnActivateWind();
+    // The camera flies to frame every piece along its present viewing axis.
+    void OnPatternFit3DScreen();
+    // The camera frames the pick (or the selection), else looks at the origin; or every piece.
+    void OnZoomToSelected();
+    void OnZoomToAllPattern();
+    // Asks for an image and starts placing it on a piece as a graphic.
+    void OnInsertPrintTexture3D();
+    // ---- Short commands (QtView3DShortCommands.cpp) --------------------------------------------
+    // Tools; the cloth-vertex, piping and button tools need the garment's cloth, the texture tool
+    // its action enabled and on.
+    void OnMovePattern();
+    void OnPress();
+    void OnEditBasting();
+    void OnTack();
+    void OnTackOnAvatar();
+    void OnMultipleSelection();
+    void OnBoxSelection();
+    void OnLassoSelection();
+    void OnMultiplePinning();
+    void OnBoxPinning();
+    void OnLassoPinning();
+    void OnEditPiping();
+    void OnCreatePiping();
+    void OnEditButton();
+    void OnEditTexture3D();
+    void OnFold3DPattern();
+    void OnCreateChalkShape();
+    void OnEditChalkShape();
+    // The cloth's display modes, handed to the current tool.
+    void OnClothThick();
+    void OnClothTexture();
+    void OnClothFill();
+    void OnClothTransparent();
+    void OnClothWireframe();
+    void OnClothPressure();
+    void OnStrainMap();
+    void OnFitMap();
+    void OnShowWindowSize();
+    // Camera presets 3 m from what they look at, and light presets; the object browser follows.
+    void OnCamFront();
+    void OnCamBack();
+    void OnCamLeft();
+    void OnCamRight();
+    void OnCamTop();
+    void OnCamBottom();
+    void OnCamFrontRight();
+    void OnLightPreset0();
+    void OnLightPreset1();
+    void OnLightPreset2();
+    void OnLightPreset3();
+    // The avatar: its surface while the style's action is on, X-ray, measures and tapes.
+    void OnAvatarFill();
+    void OnAvatarOnlyFill();
+    void OnAvatarWireframe();
+    void OnAvatarXRay();
+    void OnShowMeasure();
+    void OnHideMeasure();
+    void OnUpdateAvatarTape();
+    void OnDeleteAvatarTape();
+    // The element becomes the only selected one and its page shows.
+    void OnSimulationProperty();
+    void OnAvatarProperty();
+    void OnSetCamProperty();
+    // Pins at the selected cloth vertices; pins attached to or detached from the avatar.
+    void OnCreatePin();
+    void OnAttachAllPinsToAvatar();
+    void OnDetachAllPinsFromAvatar();
+    void OnAttachToAvatar();
+    void OnDetachFromAvatar();
+    // Every pin goes, or those of the selected pieces.
+    void OnRemoveAllPins();
+    void OnRemoveAllPinsOnSelectedPatterns();
+    // The garment's overlay switches follow their actions: 3D seam lines, pressure points, internal
+    // lines and bonds, seam springs, pins, memos and piece names; the shadow; line lengths redraw.
+    void OnClothSeamline();
+    void OnShowContactPoint();
+    void OnShowInternalLine();
+    void OnShowInternalPolygon();
+    void OnShowSeamlineSpring();
+    void OnClothFixedpoint();
+    void OnShowMemo();
+    void OnShowPatternName();
+    void OnShowShadow();
+    void OnShowLineLength();
+    // Every piping's strip shown or hidden by its action; the selected ones toggled, one step.
+    void OnHideAllPiping();
+    void OnShowOrHideSelectedPiping();
+    // Every piping's strip shown, one step also when all were.
+    void OnShowAll3DPipings();
+    // The selected pins go, one step; the gizmo hides either way.
+    void OnRemovePin();
 
 public:
     // Not owned.
@@ -119,6 +283,11 @@ protected:
     void wheelEvent(QGraphicsSceneWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    // Drops (QtView3DDrops.cpp): only while drops are allowed and no long operation runs.
+    void dragEnterEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dragMoveEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dragLeaveEvent(QGraphicsSceneDragDropEvent* event) override;
+    void dropEvent(QGraphicsSceneDragDropEvent* event) override;
 
 private slots:
     void OnTimer();
@@ -130,6 +299,29 @@ private:
     static bool CameraBindingActive();
     void RunCtrlShiftAltShortcut(QKeyEvent& event);
     void SelectSimulationPreset(const char* name);
+    // The piece the current tool picked last; null without a picking tool or for anything else.
+    Velira::Pattern* PickedPattern() const;
+    void ReverseAbout(const Velira::vec3& axis);
+    void RollUpAbout(const Velira::vec3& axis);
+    void PlaceByArrangement(bool selectedOnly, bool resetTo2D);
+    Velira::Pattern* PickedPatternOrPiping() const;
+    void ShowPatternsIn3D(bool selectedOnly);
+    void ActivateWithSeams(bool withSewings);
+    void Freeze(bool freeze);
+    void ConvertMeshKind(bool quads);
+    void SetGizmoType(int code, const char* name);
+    QAction* HostActionNamed(const char* name) const;
+    bool IsHostActionOn(const char* name) const;
+    void SetToolWithCloth(int id);
+    void HandClothDisplayMode(int mode);
+    void ApplyCameraPreset(void (Velira::Camera::*preset)(float));
+    void ApplyLightPreset(int preset);
+    void ApplyAvatarDisplayMode(const char* action, int mode);
+    void ShowOnlySelected(Velira::Element* element);
+    void RedrawBothAfterPins();
+    void CopySwitch(const char* action, std::size_t which);
+    // This window, then the 2D window when there is one.
+    void RedrawBothViews();
     // The 3D editing slots: with the action enabled and on, the 2D edit mode and the 3D tool.
     void Enter3DEditing(QAction* action, bool beginSeamEditing, int editMode, int toolId);
 

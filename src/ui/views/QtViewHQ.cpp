@@ -2,7 +2,7 @@
 
 #include "platform/process/ProcessJob.h"
 
-QtViewHQ::QtViewHQ(ViewHost* mainWindow, bool jobObject) : QGraphicsScene(nullptr), mainWindow(mainWindow)
+QtViewHQ::QtViewHQ(Velira::ViewHost* mainWindow, bool jobObject) : QGraphicsScene(nullptr), mainWindow(mainWindow)
 {
     if (jobObject)
         job = std::make_unique<Velira::ProcessJob>();

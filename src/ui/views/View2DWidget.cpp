@@ -9,7 +9,7 @@
 #include <QtGui/QKeyEvent>
 
 View2DWidget::View2DWidget(const QSurfaceFormat& format, QWidget* parent, QOpenGLWidget* shareWidget,
-                           ViewHost* mainWindow)
+                           Velira::ViewHost* mainWindow)
     : QOpenGLWidget(parent), shareWidget(shareWidget)
 {
     setObjectName(QStringLiteral("View2DWidget"));

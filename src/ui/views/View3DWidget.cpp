@@ -28,7 +28,8 @@ QSurfaceFormat View3DWidget::Format(int samples)
     return format;
 }
 
-View3DWidget::View3DWidget(const QSurfaceFormat& format, QWidget* parent, ViewHost* mainWindow) : QOpenGLWidget(parent)
+View3DWidget::View3DWidget(const QSurfaceFormat& format, QWidget* parent, Velira::ViewHost* mainWindow)
+    : QOpenGLWidget(parent)
 {
     setFormat(format);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);

@@ -5,7 +5,7 @@
 #include "ui/views/ViewHostSupport.h"
 
 ViewHQWidget::ViewHQWidget(const QSurfaceFormat& format, QWidget* parent, QOpenGLWidget* shareWidget,
-                           ViewHost* mainWindow, bool jobObject)
+                           Velira::ViewHost* mainWindow, bool jobObject)
     : QOpenGLWidget(parent), shareWidget(shareWidget)
 {
     setFormat(format);

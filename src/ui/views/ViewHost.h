@@ -28,7 +28,11 @@ public:
         EditPatternIn3D,
         EditSeamLinesIn3D,
         FreeSewingIn3D,
-        SegmentSewingIn3D
+        SegmentSewingIn3D,
+        FreezePattern,
+        UnfreezePattern,
+        ActivateWind,
+        XRay
     };
 
     virtual ~ViewHost() = default;
@@ -39,6 +43,13 @@ public:
     virtual QWidget* View3DWindow() = 0;
     // The command's action, or null while the window has none.
     virtual QAction* HostCommand(Command command) = 0;
+    // The window's action of that object name, or null while it has none.
+    virtual QAction* HostAction(const char* objectName) = 0;
+    // A file dropped on a window that none of the window's own drops takes, opened as the open
+    // command opens it.
+    virtual void OpenDroppedFile(const QString& path) = 0;
+    // The lists and the property page follow what a drop changed.
+    virtual void RefreshAfterDrop() = 0;
     // Switches the application mode (ViewInputState.h's PlayModeKind).
     virtual void ChangePlayMode(int mode, bool undo) = 0;
     // The avatar written as an avatar file; askProperties asks the avatar's properties first.

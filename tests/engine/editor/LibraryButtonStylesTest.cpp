@@ -591,3 +591,66 @@ TEST_F(ButtonStyleFixture, StyleRecordsSurviveAPurgeOfTheStore)
     EXPECT_EQ(button.style, a);
     button.SetStyle(nullptr);
 }
+
+// Giving a style to placed trims changes only those that differ, in one undo step that undo takes
+// back (a step is recorded also when none changed); a style dropped beside every trim tells the
+// user where it goes.
+template <typename Style, typename Item>
+void AssignsToTheTrimsThatDiffer(PatternEditor& editor, RecordingMessageBoxService& messages, const char* refusal)
+{
+    Style* a = MakeStyle<Style>(QStringLiteral("A"), 1, 10.f);
+    Style* b = MakeStyle<Style>(QStringLiteral("B"), 2, 20.f);
+    for (Style* style : {a, b}) {
+        if constexpr (std::is_same_v<Style, ButtonHeadStyle>)
+            Library::AddButtonStyle(style, false);
+        else
+            Library::AddButtonHoleStyle(style, false);
+    }
+    Item first;
+    Item second;
+    first.SetStyle(a);
+    second.SetStyle(b);
+    const auto assign = [&](Style* style) {
+        if constexpr (std::is_same_v<Style, ButtonHeadStyle>)
+            editor.AssignButtonStyle({&first, &second}, style);
+        else
+            editor.AssignButtonHoleStyle({&first, &second}, style);
+    };
+    const std::size_t records = editor.undoStack.size();
+    assign(b);
+    EXPECT_EQ(first.style, b);
+    EXPECT_EQ(second.style, b);
+    ASSERT_EQ(editor.undoStack.size(), records + 1);
+    assign(b);
+    EXPECT_EQ(editor.undoStack.size(), records + 2) << "a step also when nothing changed";
+    editor.Undo();
+    editor.Undo();
+    EXPECT_EQ(first.style, a);
+    EXPECT_EQ(second.style, b) << "the trim that had the style was left out";
+
+    const std::size_t beforeDrop = editor.undoStack.size();
+    Camera camera;
+    camera.halfWidth = 500.f;
+    camera.viewportWidth = 1000;
+    editor.camera = &camera;
+    if constexpr (std::is_same_v<Style, ButtonHeadStyle>)
+        editor.DropButtonStyle(a, {5000.f, 5000.f});
+    else
+        editor.DropButtonHoleStyle(a, {5000.f, 5000.f});
+    editor.camera = nullptr;
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown.back().request.text, QLatin1String(refusal));
+    EXPECT_EQ(editor.undoStack.size(), beforeDrop) << "the refused drop records nothing";
+    first.SetStyle(nullptr);
+    second.SetStyle(nullptr);
+}
+
+TEST_F(ButtonStyleFixture, AssigningAButtonStyleChangesTheButtonsThatDifferInOneStep)
+{
+    AssignsToTheTrimsThatDiffer<ButtonHeadStyle, TestButton>(editor, messages, "Please place on a 3D Button.");
+}
+
+TEST_F(ButtonStyleFixture, AssigningAButtonholeStyleChangesTheButtonholesThatDifferInOneStep)
+{
+    AssignsToTheTrimsThatDiffer<ButtonHoleStyle, TestButtonHole>(editor, messages, "Please place on a 3D Buttonhole.");
+}

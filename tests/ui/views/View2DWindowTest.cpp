@@ -8,6 +8,8 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
+#include "engine/material/Material.h"
+#include "engine/material/Texture.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/SeamLine.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -17,6 +19,7 @@
 #include "engine/seam/SeamLinePair.h"
 #include "support/ImageShots.h"
 #include "support/PatternWindow.h"
+#include "support/RecordingMessageBoxService.h"
 #include "ui/dialogs/DialogCreatePolygon.h"
 #include "ui/dialogs/DialogCreateRectangle.h"
 #include "ui/dialogs/DialogTranslate.h"
@@ -25,14 +28,18 @@
 #include "ui/views/QtView2D.h"
 #include "ui/views/QtView2DSeamLineMenu.h"
 #include "ui/views/View2DWidget.h"
+#include "ui/widgets/ViewInputState.h"
 #include "ui/widgets/VLProgressBar.h"
 #include "ui/wiring/UiWiring.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QMimeData>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtCore/QUrl>
 #include <QtGui/QAction>
+#include <QtGui/QDragEnterEvent>
 #include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -973,4 +980,70 @@ TEST(View2DWindow, AFabricDroppedOnAPieceDressesIt)
     EXPECT_EQ(w.editor->GetUndoRecordCount(), records + 1);
     w.editor->Undo();
     EXPECT_NE(left->GetFabric(), denim);
+}
+
+namespace view2d_window_test {
+
+bool DeliverDrop(QWidget* widget, QPoint at, const QMimeData& data)
+{
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &drop);
+    return drop.isAccepted();
+}
+
+} // namespace view2d_window_test
+
+// An image dropped on an unselected piece leaves that piece alone selected and textures its fabric;
+// beside the pieces the user is told where textures go and the selection stays; in placement on
+// fabric the image is refused with a message. Typed payloads the window cannot resolve change
+// nothing, and a file of no known kind is not opened.
+TEST(View2DWindow, ImagesDroppedOnAPieceTextureItsFabric)
+{
+    Window w;
+    w.editor->SetEditMode(EditMode::PatternEdit);
+    Pattern* left = w.editor->patterns.front();
+    Pattern* right = w.editor->patterns.back();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString image = folder.filePath(QStringLiteral("check.png"));
+    QImage check(8, 8, QImage::Format_RGB32);
+    check.fill(QColor(10, 120, 200));
+    ASSERT_TRUE(check.save(image));
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(image)});
+    VeliraTest::RecordingMessageBoxService boxes;
+
+    right->Select();
+    EXPECT_TRUE(DeliverDrop(w.widget, w.PixelOf({50, 40}), files));
+    EXPECT_TRUE(left->IsSelected());
+    EXPECT_FALSE(right->IsSelected()) << "the piece under the drop is the only one selected";
+    const Material* face = left->GetFabric() != nullptr ? left->GetFabric()->GetMaterial(0) : nullptr;
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->FindTexture(Texture::kBaseTexture), nullptr);
+    EXPECT_EQ(face->FindTexture(Texture::kBaseTexture)->GetImagePath(), image);
+
+    EXPECT_TRUE(DeliverDrop(w.widget, w.PixelOf({120, 300}), files));
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown.back().request.text, QStringLiteral("Texture must be placed on patterns."));
+    EXPECT_TRUE(left->IsSelected());
+
+    const int mode = PlayMode();
+    SetPlayMode(PlayModePlacementOnFabric);
+    boxes.shown.clear();
+    EXPECT_FALSE(DeliverDrop(w.widget, w.PixelOf({200, 40}), files));
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown.back().request.text,
+              QStringLiteral("Assigning textures is only avaiilable in Simulation mode."));
+    SetPlayMode(mode);
+    EXPECT_FALSE(right->IsSelected());
+
+    const int records = w.editor->GetUndoRecordCount();
+    for (const char* format : {"50", "51", "42", "34"}) {
+        QMimeData typed;
+        typed.setData(QLatin1String(format), "99999");
+        EXPECT_TRUE(DeliverDrop(w.widget, w.PixelOf({50, 40}), typed)) << format;
+    }
+    EXPECT_EQ(w.editor->GetUndoRecordCount(), records) << "indices beyond the lists change nothing";
 }

@@ -5,8 +5,11 @@
 #include "ui/mainwindow/DummyMainFrame.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/properties/VLDoubleSpinboxT.h"
+#include "ui/views/BaseIcon.h"
+#include "ui/views/CheckIconPanel.h"
 #include "ui/views/ContextQt.h"
 #include "ui/views/GraphicsView.h"
+#include "ui/views/GroupIconPanel.h"
 #include "ui/views/QtView3D.h"
 #include "ui/views/View3DWidget.h"
 #include "ui/widgets/DialogInsertString.h"
@@ -17,10 +20,12 @@
 #include "engine/avatar/animation/Animation.h"
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/cloth/ClothController.h"
+#include "engine/cloth/PatternPins.h"
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/FileDialogService.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
+#include "engine/core/VersionInfo.h"
 #include "engine/core/View2DBase.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/editor/EditMode.h"
@@ -29,14 +34,18 @@
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
+#include "engine/material/Texture.h"
 #include "engine/pattern/PatternTestSupport.h"
+#include "engine/pattern/line/Pin.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/project/IWindow.h"
 #include "engine/render/AVPreset.h"
 #include "engine/render/RenderOptions.h"
+#include "engine/scene/arrange/Arrangement.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
+#include "engine/view/AvatarWindowPickingBase.h"
 #include "engine/wiring/EngineWiring.h"
 #include "support/ImageShots.h"
 #include "support/NamingDialog.h"
@@ -46,24 +55,33 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QMimeData>
 #include <QtCore/QScopeGuard>
+#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtCore/QUrl>
+#include <QtGui/QActionGroup>
 #include <QtGui/QContextMenuEvent>
+#include <QtGui/QDragEnterEvent>
 #include <QtGui/QOpenGLContext>
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDockWidget>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace Velira;
@@ -108,6 +126,8 @@ public:
         keyReleases.push_back(event.key());
         return false;
     }
+    void SetClothDisplayMode(int mode) override { displayModes.push_back(mode); }
+    std::vector<int> displayModes;
     std::vector<vec2> presses, moves, releases;
     std::vector<int> keys, keyReleases;
     int doubleClicks = 0;
@@ -1248,6 +1268,858 @@ TEST_F(View3DWindowTest, TheClothSwitchesBetweenThinAndThickDisplay)
     EXPECT_EQ(cloth->displayMode, 0);
     scene->SetThinClothDisplay();
     EXPECT_EQ(cloth->displayMode, 1);
+}
+
+// Drags as the windowing system delivers them: enter, move and drop on the 3D window's widget,
+// whose graphics view hands them to the scene. The answer is whether the drop was accepted.
+bool DeliverDrop(QWidget* widget, QPoint at, const QMimeData& data)
+{
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &drop);
+    return drop.isAccepted();
+}
+
+QMimeData* FilesPayload(const QStringList& paths)
+{
+    auto* data = new QMimeData();
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls.push_back(QUrl::fromLocalFile(path));
+    data->setUrls(urls);
+    return data;
+}
+
+QString BaseTexturePath(Fabric& fabric)
+{
+    const Material* face = fabric.GetMaterial(0);
+    const Texture* base = face != nullptr ? face->FindTexture(Texture::kBaseTexture) : nullptr;
+    return base != nullptr ? base->GetImagePath() : QString();
+}
+
+// Files dropped on the 3D window: only the first of several counts, fabric files (by their suffix
+// in any case) and images dress the piece under the mouse, which the drop selects, an image beside
+// the pieces changes nothing, files the program opens are opened, and other files are refused. In
+// placement on fabric, fabrics and images are refused with a message while other files still open.
+TEST_F(View3DWindowTest, DroppedFilesDressThePieceUnderTheMouseOrAreOpened)
+{
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    MatMesh::currentToolId = 5;
+    scene->SetTool(0);
+    tool = nullptr;
+    Pattern* piece = cloth->patterns[0];
+    Pattern* other = cloth->patterns[1];
+    // The pieces lie in the pattern window as a loaded garment's do.
+    for (Pattern* each : {piece, other})
+        Library::GetEditorRoot().AddChild(each);
+    const auto unlist = qScopeGuard([&] {
+        for (Pattern* each : {piece, other})
+            Library::GetEditorRoot().RemoveChild(each);
+    });
+    const vec2 screen = scene->GetCurrentCamera()->WorldToScreen(piece->GetMeshCentre3D());
+    const QPoint onPiece(int(screen.x), widget->height() - 1 - int(screen.y));
+    const QPoint beside(4, 4);
+    ASSERT_TRUE(widget->rect().contains(onPiece));
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    Fabric corduroy(QStringLiteral("Corduroy"), false);
+    // Unlike every fabric of the list, so that the file's fabric joins the list.
+    corduroy.SetStretchWeft(777.f);
+    const QString fabricFile = folder.filePath(QStringLiteral("Corduroy.ZFAB"));
+    ASSERT_TRUE(corduroy.SaveToFile(fabricFile));
+    const QString image = folder.filePath(QStringLiteral("weave.png"));
+    QImage weave(8, 8, QImage::Format_RGB32);
+    weave.fill(QColor(200, 40, 40));
+    ASSERT_TRUE(weave.save(image));
+    const QString text = folder.filePath(QStringLiteral("notes.txt"));
+    QFile notes(text);
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly) && notes.write("notes") > 0);
+    notes.close();
+    const QString cutFile = folder.filePath(QStringLiteral("marker.tco"));
+    QFile cut(cutFile);
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly) && cut.write("x") > 0);
+    cut.close();
+    VeliraTest::RecordingMessageBoxService boxes;
+    const auto saidSomething = [&](const char* words) {
+        return std::any_of(boxes.shown.begin(), boxes.shown.end(),
+                           [&](const auto& box) { return box.request.text.contains(QLatin1String(words)); });
+    };
+
+    Library::DeselectAll();
+    std::unique_ptr<QMimeData> files(FilesPayload({fabricFile, text}));
+    EXPECT_TRUE(DeliverDrop(widget, onPiece, *files)) << "the first file, a fabric, counts";
+    EXPECT_TRUE(piece->IsSelected());
+    ASSERT_NE(piece->GetFabric(), nullptr);
+    EXPECT_EQ(piece->GetFabric()->GetStretchWeft(), 777.f) << "the piece wears the file's fabric";
+    EXPECT_NE(other->GetFabric(), piece->GetFabric());
+
+    Fabric* dressed = piece->GetFabric();
+    files.reset(FilesPayload({image}));
+    EXPECT_TRUE(DeliverDrop(widget, onPiece, *files));
+    EXPECT_EQ(BaseTexturePath(*dressed), image);
+    Library::DeselectAll();
+    EXPECT_TRUE(DeliverDrop(widget, beside, *files)) << "beside the pieces an image is taken and changes nothing";
+    EXPECT_FALSE(piece->IsSelected() || other->IsSelected());
+    EXPECT_NE(BaseTexturePath(fabric), image);
+
+    files.reset(FilesPayload({text, fabricFile}));
+    EXPECT_FALSE(DeliverDrop(widget, onPiece, *files)) << "a text file is refused";
+    files.reset(FilesPayload({cutFile}));
+    EXPECT_TRUE(DeliverDrop(widget, beside, *files));
+    EXPECT_TRUE(saidSomething("cannot be opened yet")) << "the open command had the file";
+
+    SetPlayMode(PlayModePlacementOnFabric);
+    boxes.shown.clear();
+    Fabric* before = other->GetFabric();
+    const QPoint onOther = [&] {
+        const vec2 at = scene->GetCurrentCamera()->WorldToScreen(other->GetMeshCentre3D());
+        return QPoint(int(at.x), widget->height() - 1 - int(at.y));
+    }();
+    for (const QString& path : {fabricFile, image}) {
+        files.reset(FilesPayload({path}));
+        EXPECT_FALSE(DeliverDrop(widget, onOther, *files)) << path.toStdString();
+        EXPECT_TRUE(saidSomething("Assigning textures is only avaiilable in Simulation mode."));
+        boxes.shown.clear();
+    }
+    EXPECT_EQ(other->GetFabric(), before);
+    files.reset(FilesPayload({cutFile}));
+    EXPECT_TRUE(DeliverDrop(widget, beside, *files));
+    EXPECT_TRUE(saidSomething("cannot be opened yet"));
+
+    // While the frame buffer is grabbed nothing is taken.
+    SetPlayMode(PlayModeSimulation);
+    DropsAllowed = false;
+    const auto restore = qScopeGuard([] { DropsAllowed = true; });
+    files.reset(FilesPayload({fabricFile}));
+    EXPECT_FALSE(DeliverDrop(widget, onOther, *files));
+    EXPECT_EQ(other->GetFabric(), before);
+}
+
+// Payloads of the program's lists: a button style onto a piece that is no button is refused, and
+// text that does not come from the fabric list is taken without a change.
+TEST_F(View3DWindowTest, StyleAndListPayloadsNeedTheirKindOfTarget)
+{
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    MatMesh::currentToolId = 5;
+    scene->SetTool(0);
+    tool = nullptr;
+    Pattern* piece = cloth->patterns[0];
+    const vec2 screen = scene->GetCurrentCamera()->WorldToScreen(piece->GetMeshCentre3D());
+    const QPoint onPiece(int(screen.x), widget->height() - 1 - int(screen.y));
+    Fabric* before = piece->GetFabric();
+    auto* denim = new Fabric(QStringLiteral("Denim"), false);
+    Library::AddFabric(denim, false);
+    const auto index =
+        std::find(Library::Fabrics().begin(), Library::Fabrics().end(), denim) - Library::Fabrics().begin();
+
+    struct Case
+    {
+        const char* format;
+        QByteArray data;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"50", "0", false},
+        {"51", "0", false},
+        {"text/plain", QByteArray::number(static_cast<qlonglong>(index)), true},
+        {"application/x-other", "1", true},
+    };
+    for (const Case& c : cases) {
+        QMimeData data;
+        data.setData(QLatin1String(c.format), c.data);
+        EXPECT_EQ(DeliverDrop(widget, onPiece, data), c.accepted) << c.format;
+        EXPECT_EQ(piece->GetFabric(), before) << c.format;
+    }
+}
+
+// An action for an overlay icon whose picture tells its mode and state apart by colour: normal
+// off blue, normal on green, active (hovered) yellow, disabled grey.
+QAction* OverlayAction(QObject* owner, bool checked)
+{
+    QIcon icon;
+    const auto add = [&](QColor colour, QIcon::Mode mode, QIcon::State state) {
+        QPixmap picture(28, 28);
+        picture.fill(colour);
+        icon.addPixmap(picture, mode, state);
+    };
+    for (QIcon::State state : {QIcon::Off, QIcon::On}) {
+        add(QColor(200, 200, 40), QIcon::Active, state);
+        add(QColor(200, 40, 200), QIcon::Selected, state);
+        add(QColor(128, 128, 128), QIcon::Disabled, state);
+    }
+    add(QColor(40, 40, 220), QIcon::Normal, QIcon::Off);
+    add(QColor(40, 200, 40), QIcon::Normal, QIcon::On);
+    auto* action = new QAction(icon, QStringLiteral("toggle"), owner);
+    action->setCheckable(true);
+    action->setChecked(checked);
+    return action;
+}
+
+class OverlayPanelTest : public View3DWindowTest
+{
+protected:
+    QImage Shot(const QString& name)
+    {
+        scene->frameDrawn = false;
+        scene->Redraw(false);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return scene->frameDrawn; }));
+        QCoreApplication::processEvents();
+        const QPoint corner = widget->mapTo(main.get(), QPoint(0, 0));
+        QImage shot = main->screen()
+                          ->grabWindow(main->winId(), corner.x(), corner.y(), widget->width(), widget->height())
+                          .toImage()
+                          .convertToFormat(QImage::Format_RGB32);
+        SaveImage(shot, name);
+        return shot;
+    }
+    // The pointer goes there as a person moves it: mouse moves without a button.
+    void Hover(QPoint at)
+    {
+        widget->setMouseTracking(true);
+        QTest::mouseMove(widget, at);
+        SendMove(at, Qt::NoButton);
+        QCoreApplication::processEvents();
+    }
+    // The panels' animations run on the program's clock; they end within 700 ms.
+    void LetAnimationsEnd() { QTest::qWait(750); }
+};
+
+// A toggle panel over the 3D window shows only its head until the pointer enters; then the other
+// icons fly out one icon width plus the theme's spacing apart, a click on one triggers its action,
+// a release beside an icon triggers nothing, and leaving folds the panel at once.
+TEST_F(OverlayPanelTest, ACheckPanelUnfoldsOnHoverAndItsIconsTriggerTheirActions)
+{
+    QObject owner;
+    const QList<QAction*> actions = {OverlayAction(&owner, true), nullptr, OverlayAction(&owner, false),
+                                     OverlayAction(&owner, false)};
+    CheckIconPanel* panel = scene->CreateCheckIconPanel(actions, 40, 50, BasePanel::UnconditionalPanel);
+    ASSERT_NE(panel, nullptr);
+    const QList<BaseIcon*> icons = panel->GetIcons();
+    ASSERT_EQ(icons.size(), 3) << "the null entry is left out";
+    EXPECT_TRUE(icons[0]->head);
+    EXPECT_FALSE(icons[1]->isVisible() || icons[2]->isVisible());
+    EXPECT_EQ(panel->boundingRect(), QRectF(0, 0, 28, 28));
+
+    const QImage folded = Shot(QStringLiteral("overlay_check_folded"));
+    EXPECT_EQ(folded.pixelColor(54, 64), QColor(40, 200, 40)) << "the head shows its checked action";
+    EXPECT_NE(folded.pixelColor(54 + 29, 64), QColor(40, 40, 220)) << "folded icons are hidden";
+
+    Hover(QPoint(54, 64));
+    LetAnimationsEnd();
+    EXPECT_TRUE(panel->IsExpanded());
+    EXPECT_EQ(icons[1]->pos(), QPointF(29, 0));
+    EXPECT_EQ(icons[2]->pos(), QPointF(58, 0));
+    Hover(QPoint(40 + 58 + 14, 64));
+    const QImage open = Shot(QStringLiteral("overlay_check_unfolded"));
+    EXPECT_EQ(open.pixelColor(40 + 29 + 14, 64), QColor(40, 40, 220)) << "an unchecked icon";
+    EXPECT_EQ(open.pixelColor(40 + 58 + 14, 64), QColor(200, 200, 40)) << "the hovered icon";
+
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(40 + 58 + 14, 64));
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(40 + 58 + 14, 64));
+    EXPECT_TRUE(actions[3]->isChecked()) << "the click triggered the third action";
+    EXPECT_FALSE(actions[2]->isChecked());
+    EXPECT_TRUE(tool->presses.empty()) << "the panel took the click, not the 3D tool";
+
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(40 + 29 + 14, 64));
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(40 + 29 + 14, 64 + 60));
+    EXPECT_FALSE(actions[2]->isChecked()) << "a release beside the icon triggers nothing";
+
+    Hover(QPoint(400, 300));
+    EXPECT_FALSE(panel->IsExpanded());
+    EXPECT_FALSE(icons[1]->isVisible() || icons[2]->isVisible()) << "folding hides the icons at once";
+}
+
+// The garment panel reacts only while there is cloth and no cloth-vertex tool is current, the
+// avatar panel only with an avatar; until then hovering unfolds nothing and the head is grey.
+TEST_F(OverlayPanelTest, PanelsOfTheGarmentAndTheAvatarWaitForWhatTheyShow)
+{
+    QObject owner;
+    CheckIconPanel* garment = scene->CreateCheckIconPanel({OverlayAction(&owner, false), OverlayAction(&owner, false)},
+                                                          40, 50, BasePanel::GarmentPanel);
+    CheckIconPanel* avatar = scene->CreateCheckIconPanel({OverlayAction(&owner, false), OverlayAction(&owner, false)},
+                                                         40, 120, BasePanel::AvatarPanel);
+    const QImage grey = Shot(QStringLiteral("overlay_garment_unavailable"));
+    EXPECT_EQ(grey.pixelColor(54, 64), QColor(128, 128, 128));
+    Hover(QPoint(54, 64));
+    EXPECT_FALSE(garment->IsExpanded());
+    EXPECT_FALSE(garment->GetIcons()[0]->interactive);
+    Hover(QPoint(54, 134));
+    EXPECT_EQ(avatar->IsKindAvailable(BasePanel::AvatarPanel), Avatar::Instance().GetCurrentAvatarRoot() != nullptr);
+    EXPECT_EQ(avatar->IsExpanded(), Avatar::Instance().GetCurrentAvatarRoot() != nullptr);
+    Hover(QPoint(400, 300));
+
+    ASSERT_NE(MakeGarment(), nullptr);
+    struct Case
+    {
+        int toolId;
+        bool unfolds;
+    };
+    for (const Case& c : {Case{13, false}, Case{16, false}, Case{5, true}, Case{17, true}}) {
+        MatMesh::currentToolId = c.toolId;
+        Hover(QPoint(54, 64));
+        EXPECT_EQ(garment->IsExpanded(), c.unfolds) << c.toolId;
+        Hover(QPoint(400, 300));
+    }
+    MatMesh::currentToolId = 5;
+    const QImage blue = Shot(QStringLiteral("overlay_garment_available"));
+    EXPECT_EQ(blue.pixelColor(54, 64), QColor(40, 40, 220));
+}
+
+// A group panel shows the checked choice of its menu as head over its frame; clicking another
+// choice checks it, the choice slides into the head's place and the old head takes its slot, and a
+// press while the head still slides is ignored. A choice made from the menu while the panel is
+// folded leaves only the new head shown.
+TEST_F(OverlayPanelTest, AGroupPanelBringsTheChosenIconToTheFront)
+{
+    QMenu menu;
+    auto* group = new QActionGroup(&menu);
+    QList<QAction*> choices;
+    for (int i = 0; i < 3; ++i) {
+        QAction* action = OverlayAction(&menu, i == 1);
+        group->addAction(action);
+        menu.addAction(action);
+        choices.push_back(action);
+    }
+    GroupIconPanel* panel = scene->CreateGroupIconPanel(scene, &menu, 40, 50, 0, BasePanel::UnconditionalPanel);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(scene->CreateGroupIconPanel(scene, nullptr, 0, 0, 0, 2), nullptr);
+    const auto order = [&] {
+        QList<QAction*> actions;
+        for (BaseIcon* icon : panel->GetIcons())
+            actions.push_back(icon->GetAction());
+        return actions;
+    };
+    EXPECT_EQ(order(), (QList<QAction*>{choices[1], choices[0], choices[2]}));
+    ASSERT_EQ(panel->pieces.size(), 9);
+    EXPECT_EQ(panel->GetPieceExtent(0, false), 4) << "the frame pictures are there";
+
+    Hover(QPoint(54, 64));
+    LetAnimationsEnd();
+    EXPECT_TRUE(panel->frameExpanded);
+    EXPECT_EQ(panel->GetIcons()[2]->pos(), QPointF(56, 0));
+    const QImage open = Shot(QStringLiteral("overlay_group_unfolded"));
+    EXPECT_EQ(open.pixelColor(40 + 28 + 14, 64), QColor(40, 40, 220));
+
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(40 + 56 + 14, 64));
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(40 + 56 + 14, 64));
+    EXPECT_TRUE(choices[2]->isChecked());
+    EXPECT_EQ(order(), (QList<QAction*>{choices[2], choices[0], choices[1]}));
+    // The new head is still sliding: a press now is ignored.
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(40 + 28 + 14, 64));
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(40 + 28 + 14, 64));
+    EXPECT_FALSE(choices[0]->isChecked());
+    LetAnimationsEnd();
+    EXPECT_EQ(panel->GetIcons()[0]->pos(), QPointF(0, 0));
+    EXPECT_EQ(panel->GetIcons()[2]->pos(), QPointF(56, 0));
+
+    Hover(QPoint(400, 300));
+    EXPECT_FALSE(panel->IsExpanded());
+    choices[0]->setChecked(true);
+    EXPECT_EQ(panel->GetIcons()[0]->GetAction(), choices[0]);
+    for (BaseIcon* icon : panel->GetIcons())
+        EXPECT_EQ(icon->isVisible(), icon->GetAction() == choices[0]);
+}
+
+vec3 VertexOf(const Pattern& pattern, std::size_t vertex)
+{
+    return {pattern.positions3D[3 * vertex], pattern.positions3D[3 * vertex + 1], pattern.positions3D[3 * vertex + 2]};
+}
+
+// Reverse turns the picked and selected piece half a turn about the vertical (X) or horizontal (Y)
+// axis through its centre, in one step that undo takes back; roll-up mirrors the selected cloth
+// vertices about their centre; without a pick on a piece nothing happens.
+TEST_F(View3DWindowTest, ReverseAndRollUpTurnThePickedPieceOrItsSelectedVertices)
+{
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    MatMesh::currentToolId = 5;
+    scene->SetTool(0);
+    tool = nullptr;
+    auto* picking = dynamic_cast<AvatarWindowPickingBase*>(scene->currentTool.get());
+    ASSERT_NE(picking, nullptr);
+    PatternEditor* editor = GetWiredPatternEditor();
+    Pattern* piece = cloth->patterns[0];
+    Library::DeselectAll();
+    piece->Select();
+    const int records = editor->GetUndoRecordCount();
+    scene->OnReverseX();
+    EXPECT_EQ(editor->GetUndoRecordCount(), records) << "nothing is picked";
+
+    picking->SetPickedId(piece->id);
+    const vec3 centre = piece->GetPosition();
+    const vec3 corner = VertexOf(*piece, 0);
+    struct Case
+    {
+        void (QtView3D::*slot)();
+        vec3 expected;
+    };
+    const Case cases[] = {
+        {&QtView3D::OnReverseX, vec3(2 * centre.x - corner.x, corner.y, 2 * centre.z - corner.z)},
+        {&QtView3D::OnReverseY, vec3(corner.x, 2 * centre.y - corner.y, 2 * centre.z - corner.z)},
+    };
+    for (const Case& c : cases) {
+        (scene->*c.slot)();
+        EXPECT_LT(Length(VertexOf(*piece, 0) - c.expected), 1e-2f);
+        EXPECT_EQ(editor->GetUndoRecordCount(), records + 1);
+        editor->Undo();
+        EXPECT_LT(Length(VertexOf(*piece, 0) - corner), 1e-2f) << "undo turns it back";
+    }
+
+    // Two selected vertices under the box selection tool.
+    MatMesh::currentToolId = 13;
+    cloth->ClearPickedVertices();
+    cloth->AddVerticesToSelection({{0, 0}, {0, 1}});
+    const vec3 a = VertexOf(*piece, 0);
+    const vec3 b = VertexOf(*piece, 1);
+    const vec3 middle = (a + b) * 0.5f;
+    const vec3 untouched = VertexOf(*piece, 2);
+    scene->OnRollUpX();
+    EXPECT_LT(Length(VertexOf(*piece, 0) - vec3(2 * middle.x - a.x, a.y, a.z)), 1e-2f);
+    EXPECT_LT(Length(VertexOf(*piece, 1) - vec3(2 * middle.x - b.x, b.y, b.z)), 1e-2f);
+    EXPECT_LT(Length(VertexOf(*piece, 2) - untouched), 1e-4f);
+    editor->Undo();
+    EXPECT_LT(Length(VertexOf(*piece, 0) - a), 1e-2f);
+    scene->OnRollUpY();
+    EXPECT_LT(Length(VertexOf(*piece, 1) - vec3(b.x, 2 * middle.y - b.y, b.z)), 1e-2f);
+
+    // Without selected vertices roll-up changes and records nothing.
+    cloth->ClearPickedVertices();
+    const int before = editor->GetUndoRecordCount();
+    const vec3 now = VertexOf(*piece, 0);
+    scene->OnRollUpX();
+    EXPECT_EQ(editor->GetUndoRecordCount(), before);
+    EXPECT_LT(Length(VertexOf(*piece, 0) - now), 1e-6f);
+    MatMesh::currentToolId = 5;
+}
+
+// Flip normal gives every selected piece its other face in one step, which undo takes back; with
+// nothing selected it records nothing.
+TEST_F(View3DWindowTest, FlipNormalSwapsTheFacesOfTheSelectedPieces)
+{
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    PatternEditor* editor = GetWiredPatternEditor();
+    Library::DeselectAll();
+    const int records = editor->GetUndoRecordCount();
+    scene->OnFlipNormal();
+    EXPECT_EQ(editor->GetUndoRecordCount(), records);
+
+    Pattern* piece = cloth->patterns[0];
+    Pattern* other = cloth->patterns[1];
+    const std::vector<quint32> triangles = piece->GetTriangleIndices();
+    const std::vector<quint32> others = other->GetTriangleIndices();
+    piece->Select();
+    scene->OnFlipNormal();
+    EXPECT_EQ(editor->GetUndoRecordCount(), records + 1);
+    EXPECT_NE(piece->GetTriangleIndices(), triangles) << "the winding turned";
+    EXPECT_EQ(other->GetTriangleIndices(), others);
+    editor->Undo();
+    EXPECT_EQ(piece->GetTriangleIndices(), triangles);
+}
+
+// The wrap direction of each selected piece flips by its own value in one undoable step; the
+// arrangement kind of the selected pieces follows the last selected one; placing the pieces again
+// stops the simulation, leaves frozen pieces where they are and clears the drape of the others.
+TEST_F(View3DWindowTest, ArrangementCommandsChangeTheSelectedPiecesWithUndo)
+{
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    MatMesh::currentToolId = 5;
+    scene->SetTool(0);
+    tool = nullptr;
+    PatternEditor* editor = GetWiredPatternEditor();
+    Pattern* first = cloth->patterns[0];
+    Pattern* second = cloth->patterns[1];
+    Library::DeselectAll();
+    int records = editor->GetUndoRecordCount();
+    scene->OnFlipWrapDirection();
+    EXPECT_EQ(editor->GetUndoRecordCount(), records) << "nothing selected, nothing recorded";
+
+    first->SetWrapDirection(0);
+    second->SetWrapDirection(2);
+    first->Select();
+    second->Select();
+    scene->OnFlipWrapDirection();
+    EXPECT_EQ(first->GetWrapDirection(), 2);
+    EXPECT_EQ(second->GetWrapDirection(), 1);
+    EXPECT_EQ(editor->GetUndoRecordCount(), records + 1);
+    editor->Undo();
+    EXPECT_EQ(first->GetWrapDirection(), 0);
+    EXPECT_EQ(second->GetWrapDirection(), 2);
+
+    // Arrange plane needs a picked piece; the last selected one decides.
+    first->SetArrangementType(Arrangement::Curved);
+    second->SetArrangementType(Arrangement::Flat);
+    records = editor->GetUndoRecordCount();
+    scene->OnArrangePlane();
+    EXPECT_EQ(editor->GetUndoRecordCount(), records) << "no pick";
+    dynamic_cast<AvatarWindowPickingBase*>(scene->currentTool.get())->SetPickedId(first->id);
+    scene->OnArrangePlane();
+    EXPECT_EQ(first->GetArrangementType(), Arrangement::Curved);
+    EXPECT_EQ(second->GetArrangementType(), Arrangement::Curved);
+    editor->Undo();
+    EXPECT_EQ(first->GetArrangementType(), Arrangement::Curved);
+    EXPECT_EQ(second->GetArrangementType(), Arrangement::Flat);
+
+    // Placing again: the frozen selected piece stays, the other loses its drape; the simulation stops.
+    second->SetFrozen(true);
+    first->Draped = true;
+    second->Draped = true;
+    const vec3 frozenAt = VertexOf(*second, 0);
+    cloth->SetSimulating(true);
+    scene->OnRearrangeSelectedPatterns();
+    EXPECT_FALSE(cloth->IsActive());
+    EXPECT_FALSE(first->Draped);
+    EXPECT_TRUE(second->Draped);
+    EXPECT_LT(Length(VertexOf(*second, 0) - frozenAt), 1e-4f);
+    second->SetFrozen(false);
+}
+
+// Hide hides the selected pieces when one of them is shown and shows them otherwise, show-all shows
+// every piece, both as a step also when nothing changed; freeze and unfreeze of the selected pieces
+// follow the pick, the menu offers the other one of the pair, and undo puts the states back;
+// strengthen takes the other state of the picked piece; the menu's questions read the pick.
+TEST_F(View3DWindowTest, PieceStateCommandsFollowThePickAndUndo)
+{
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    MatMesh::currentToolId = 5;
+    scene->SetTool(0);
+    tool = nullptr;
+    auto* picking = dynamic_cast<AvatarWindowPickingBase*>(scene->currentTool.get());
+    ASSERT_NE(picking, nullptr);
+    PatternEditor* editor = GetWiredPatternEditor();
+    Pattern* first = cloth->patterns[0];
+    Pattern* second = cloth->patterns[1];
+    Library::DeselectAll();
+    first->Select();
+    second->Select();
+    second->ShownIn3D = false;
+    int records = editor->GetUndoRecordCount();
+    scene->OnHide3DPattern();
+    EXPECT_FALSE(first->ShownIn3D || second->ShownIn3D);
+    scene->OnHide3DPattern();
+    EXPECT_TRUE(first->ShownIn3D && second->ShownIn3D);
+    EXPECT_EQ(editor->GetUndoRecordCount(), records + 2);
+    scene->OnShowAll3DPattern();
+    EXPECT_EQ(editor->GetUndoRecordCount(), records + 3) << "a step although nothing changed";
+
+    // Without a pick the state commands do nothing.
+    records = editor->GetUndoRecordCount();
+    scene->OnSetFreezePattern();
+    scene->OnPatternStrengthen();
+    EXPECT_EQ(editor->GetUndoRecordCount(), records);
+    EXPECT_TRUE(scene->IsPickedNotCurved());
+    EXPECT_FALSE(scene->IsPickedPatternActive());
+
+    picking->SetPickedId(first->id);
+    EXPECT_TRUE(scene->IsPickedPatternActive());
+    scene->OnSetFreezePattern();
+    EXPECT_TRUE(first->IsFrozen() && second->IsFrozen());
+    EXPECT_FALSE(first->IsActive());
+    EXPECT_TRUE(scene->IsPickedPatternFrozen());
+    EXPECT_FALSE(main->ui.actionFreeze_Only_Pattern->isVisible());
+    EXPECT_TRUE(main->ui.actionUnFreeze_Only_Pattern->isVisible());
+    scene->OnSetUnFreezePattern();
+    EXPECT_TRUE(first->IsActive() && !first->IsFrozen());
+    EXPECT_TRUE(main->ui.actionFreeze_Only_Pattern->isVisible());
+    editor->Undo();
+    EXPECT_TRUE(first->IsFrozen()) << "undo of the unfreeze";
+    editor->Undo();
+    EXPECT_TRUE(first->IsActive() && !first->IsFrozen()) << "undo of the freeze";
+
+    second->SetStrengthened(true);
+    scene->OnPatternStrengthen();
+    EXPECT_TRUE(first->Strengthened && second->Strengthened);
+    EXPECT_TRUE(scene->IsPickedPatternStrengthened());
+    scene->OnPatternStrengthen();
+    EXPECT_FALSE(first->Strengthened || second->Strengthened);
+    editor->Undo();
+    EXPECT_TRUE(first->Strengthened && second->Strengthened);
+
+    // Triangulating pieces that have no quads changes nothing and records nothing.
+    records = editor->GetUndoRecordCount();
+    scene->OnTriangulateSelected();
+    EXPECT_EQ(editor->GetUndoRecordCount(), records);
+    first->SetArrangementType(Arrangement::Curved);
+    EXPECT_FALSE(scene->IsPickedNotCurved());
+}
+
+// The gizmo's coordinate system goes to the scene and the gizmo tool and is kept under its name;
+// fitting flies the camera to frame every piece along its viewing axis; zooming to nothing picked
+// or selected looks at the origin.
+TEST_F(View3DWindowTest, GizmoFitAndZoomCommandsSetTheViewUp)
+{
+    struct Case
+    {
+        void (QtView3D::*slot)();
+        int code;
+        const char* stored;
+    };
+    const Case cases[] = {{&QtView3D::OnSetWorldGizmoMode, 0, "World"},
+                          {&QtView3D::OnSetLocalGizmoMode, 2, "Local"},
+                          {&QtView3D::OnSetScaleGizmoMode, 3, "Scale"},
+                          {&QtView3D::OnSetScreenGizmoMode, 1, "Screen"}};
+    for (const Case& c : cases) {
+        (scene->*c.slot)();
+        EXPECT_EQ(scene->gizmoSpace, c.code);
+        QSettings store(GetVersionInfo().GetProductFullName(), QStringLiteral("preference"));
+        EXPECT_EQ(store.value(QStringLiteral("Gizmo Option/GizmoType")).toString(), QLatin1String(c.stored));
+    }
+
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    Camera* camera = scene->GetCurrentCamera();
+    const vec3 centre = (cloth->patterns[0]->GetPosition() + cloth->patterns[1]->GetPosition()) * 0.5f;
+    const vec3 eye = camera->GetEye();
+    scene->OnPatternFit3DScreen();
+    EXPECT_LT(Length(camera->viewCentre - centre), 1e-3f);
+    EXPECT_TRUE(camera->flyStartPending);
+    const vec3 from = camera->flyTo.GetTranslation() - centre;
+    const vec3 before = eye - centre;
+    EXPECT_GT(Dot(from, before) / (Length(from) * Length(before)), 0.999f) << "along the present viewing axis";
+
+    Library::DeselectAll();
+    camera->viewCentre = vec3(5.f, 5.f, 5.f);
+    scene->OnZoomToSelected();
+    EXPECT_LT(Length(camera->viewCentre), 1e-6f);
+}
+
+// The tool switches make their tool current, those of the cloth vertices, pipings and buttons
+// only with the garment's cloth; the display modes go to the current tool; the camera presets look
+// from 3 m; pins are made at the selected cloth vertices; a property command leaves its element the
+// only selected one.
+TEST_F(View3DWindowTest, ShortCommandsSwitchToolsDisplaysCamerasAndPins)
+{
+    struct DisplayCase
+    {
+        void (QtView3D::*slot)();
+        int mode;
+    };
+    const DisplayCase displays[] = {{&QtView3D::OnClothThick, 0},     {&QtView3D::OnClothTexture, 1},
+                                    {&QtView3D::OnClothWireframe, 4}, {&QtView3D::OnClothPressure, 6},
+                                    {&QtView3D::OnStrainMap, 7},      {&QtView3D::OnFitMap, 8}};
+    for (const DisplayCase& c : displays) {
+        (scene->*c.slot)();
+        ASSERT_FALSE(tool->displayModes.empty());
+        EXPECT_EQ(tool->displayModes.back(), c.mode);
+    }
+
+    Camera* camera = scene->GetCurrentCamera();
+    camera->viewCentre = vec3(0.f, 0.f, 0.f);
+    scene->OnCamFront();
+    const vec3 front = camera->GetEye();
+    scene->OnCamBack();
+    const vec3 back = camera->GetEye();
+    EXPECT_LT(Dot(front, back), 0.f) << "front and back look from opposite sides";
+
+    const int idBefore = MatMesh::currentToolId;
+    scene->OnLassoSelection();
+    EXPECT_EQ(MatMesh::currentToolId, idBefore) << "no cloth, no cloth-vertex tool";
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    tool = nullptr;
+    struct ToolCase
+    {
+        void (QtView3D::*slot)();
+        int id;
+    };
+    const ToolCase tools[] = {{&QtView3D::OnLassoSelection, 14}, {&QtView3D::OnBoxPinning, 15},
+                              {&QtView3D::OnPress, 17},          {&QtView3D::OnFold3DPattern, 36},
+                              {&QtView3D::OnBoxSelection, 13},   {&QtView3D::OnMovePattern, 0}};
+    for (const ToolCase& c : tools) {
+        (scene->*c.slot)();
+        EXPECT_EQ(MatMesh::currentToolId, c.id);
+    }
+
+    scene->OnBoxSelection();
+    cloth->ClearPickedVertices();
+    cloth->AddVerticesToSelection({{0, 0}, {1, 2}});
+    scene->OnCreatePin();
+    EXPECT_TRUE(cloth->patterns[0]->IsVertexPinned(0));
+    EXPECT_TRUE(cloth->patterns[1]->IsVertexPinned(2));
+    EXPECT_FALSE(cloth->patterns[0]->IsVertexPinned(2));
+    ClothController::VertexSet left;
+    cloth->GetSelectedVertices(left);
+    EXPECT_TRUE(left.empty()) << "the picked vertices are let go";
+    Library::DeselectAll();
+    scene->OnRemoveAllPins();
+    EXPECT_FALSE(cloth->patterns[0]->IsVertexPinned(0) || cloth->patterns[1]->IsVertexPinned(2));
+    scene->OnMovePattern();
+
+    cloth->patterns[0]->Select();
+    scene->OnSimulationProperty();
+    EXPECT_TRUE(Library::GetSimulationSettings().IsSelected());
+    EXPECT_FALSE(cloth->patterns[0]->IsSelected());
+    Library::DeselectAll();
+}
+
+// The main window with actions of its own for the switches whose tool bars are not built yet.
+class SwitchHost : public ViewHost
+{
+public:
+    explicit SwitchHost(VeliraRuzivodi& window) : window(window) {}
+    QWidget* HostWindow() override { return window.HostWindow(); }
+    QWidget* View3DWindow() override { return window.View3DWindow(); }
+    QAction* HostCommand(Command command) override { return window.HostCommand(command); }
+    QAction* HostAction(const char* name) override
+    {
+        auto found = actions.find(name);
+        return found != actions.end() ? found->second.get() : window.HostAction(name);
+    }
+    void OpenDroppedFile(const QString& path) override { window.OpenDroppedFile(path); }
+    void RefreshAfterDrop() override { window.RefreshAfterDrop(); }
+    void ChangePlayMode(int mode, bool undo) override { window.ChangePlayMode(mode, undo); }
+    bool SaveAvatarFile(QWidget* parent, const QString& path, AvatarRoot* avatar, bool exportObj,
+                        bool askProperties) override
+    {
+        return window.SaveAvatarFile(parent, path, avatar, exportObj, askProperties);
+    }
+    QAction* Toggle(const std::string& name, bool on)
+    {
+        auto& action = actions[name];
+        if (!action) {
+            action = std::make_unique<QAction>();
+            action->setCheckable(true);
+        }
+        action->setChecked(on);
+        return action.get();
+    }
+
+private:
+    VeliraRuzivodi& window;
+    std::map<std::string, std::unique_ptr<QAction>> actions;
+};
+
+// Each overlay switch of the garment copies its action's state into the cloth's display flags.
+TEST_F(View3DWindowTest, DisplaySwitchesCopyTheirActionsIntoTheCloth)
+{
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    SwitchHost host(*main);
+    scene->mainWindow = &host;
+    const auto restore = qScopeGuard([&] { scene->mainWindow = main.get(); });
+    struct Case
+    {
+        void (QtView3D::*slot)();
+        const char* action;
+        std::size_t flag;
+    };
+    const Case cases[] = {
+        {&QtView3D::OnClothSeamline, "action_ShowClothSeamLine", ClothControllerDisplayState::SeamLinesShown},
+        {&QtView3D::OnShowContactPoint, "action_ShowContactPoint", ClothControllerDisplayState::ContactPointsShown},
+        {&QtView3D::OnShowInternalPolygon, "actionShow_Bond_Skive", ClothControllerDisplayState::InternalPolygonsShown},
+        {&QtView3D::OnClothFixedpoint, "action_ShowClothFixedPoint", ClothControllerDisplayState::PinsShown},
+        {&QtView3D::OnShowPatternName, "action_3D_Show_Pattern_Name", ClothControllerDisplayState::PatternNamesShown},
+    };
+    for (const Case& c : cases) {
+        for (bool on : {true, false}) {
+            host.Toggle(c.action, on);
+            (scene->*c.slot)();
+            EXPECT_EQ(cloth->displayFlags[c.flag], on ? 1 : 0) << c.action;
+        }
+    }
+    host.Toggle("action_ShowShadow", true);
+    scene->OnShowShadow();
+    EXPECT_TRUE(RenderOptions::Get().shadows);
+    host.Toggle("action_ShowShadow", false);
+    scene->OnShowShadow();
+    EXPECT_FALSE(RenderOptions::Get().shadows);
+    const int mode = Avatar::Instance().displayMode;
+    host.Toggle("action_AvatarWireFrame", false);
+    scene->OnAvatarWireframe();
+    EXPECT_EQ(Avatar::Instance().displayMode, mode) << "the style's action is off";
+    host.Toggle("action_AvatarWireFrame", true);
+    scene->OnAvatarWireframe();
+    EXPECT_EQ(Avatar::Instance().displayMode, 4);
+    Avatar::Instance().SetDisplayMode(mode);
+}
+
+// Showing every piping records a step even with no pipings; removing the selected pins takes out
+// the pin at each selected pin's vertex and, with none selected, records nothing.
+TEST_F(View3DWindowTest, PipingAndPinRemovalCommandsRecordTheirSteps)
+{
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    PatternEditor* editor = GetWiredPatternEditor();
+    ASSERT_TRUE(editor->pipings.empty());
+    int records = editor->GetUndoRecordCount();
+    scene->OnShowAll3DPipings();
+    EXPECT_EQ(editor->GetUndoRecordCount(), records + 1);
+
+    MatMesh::currentToolId = 13;
+    cloth->ClearPickedVertices();
+    cloth->AddVerticesToSelection({{0, 1}, {1, 3}});
+    scene->OnCreatePin();
+    ASSERT_TRUE(cloth->patterns[0]->IsVertexPinned(1) && cloth->patterns[1]->IsVertexPinned(3));
+    Library::DeselectAll();
+    records = editor->GetUndoRecordCount();
+    scene->OnRemovePin();
+    EXPECT_EQ(editor->GetUndoRecordCount(), records) << "no pin selected";
+    std::vector<Element*> pins;
+    cloth->GetSelectedPins(pins);
+    ASSERT_TRUE(pins.empty());
+    // Select the pin of the first piece only.
+    ForEachPatternPin(*cloth->patterns[0], [](Pin& pin) { pin.Select(); });
+    scene->OnRemovePin();
+    EXPECT_FALSE(cloth->patterns[0]->IsVertexPinned(1));
+    EXPECT_TRUE(cloth->patterns[1]->IsVertexPinned(3));
+    MatMesh::currentToolId = 5;
+}
+
+// Inserting a graphic asks for an image with the timer stopped: a cancelled dialog only starts
+// the timer again; a chosen image is kept with its folder and starts its placement on a piece.
+TEST_F(View3DWindowTest, InsertingAGraphicAsksForAnImageAndStartsItsPlacement)
+{
+    PatternEditor* editor = GetWiredPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    garmentFrame.view = scene;
+    const ScopedService<MainFrameBase> frameSlot(&garmentFrame);
+    scene->CreateTimer();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString image = folder.filePath(QStringLiteral("motif.png"));
+    QImage motif(4, 4, QImage::Format_RGB32);
+    motif.fill(Qt::red);
+    ASSERT_TRUE(motif.save(image));
+    const int mode = editor->editMode;
+
+    bool timerStoppedWhileAsking = false;
+    const auto answer = [&](const QString& path) {
+        QTimer::singleShot(50, [&, path] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            timerStoppedWhileAsking = !scene->IsTimerActive();
+            if (dialog == nullptr)
+                return;
+            // As a person answers: Escape, or the file's name typed and Return.
+            if (path.isEmpty()) {
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            } else if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                name->setText(path);
+                QTest::keyClick(name, Qt::Key_Return);
+            }
+        });
+    };
+    answer(QString());
+    scene->OnInsertPrintTexture3D();
+    EXPECT_TRUE(timerStoppedWhileAsking);
+    EXPECT_TRUE(scene->IsTimerActive());
+    EXPECT_EQ(editor->editMode, mode) << "cancelled: nothing starts";
+
+    answer(image);
+    scene->OnInsertPrintTexture3D();
+    EXPECT_EQ(editor->m_PrintTexturePath, image);
+    EXPECT_EQ(editor->editMode, EditMode::InsertPrintTexture);
+    EXPECT_EQ(MatMesh::currentToolId, 12);
+    EXPECT_EQ(ReadPathSetting(QStringLiteral("LastImageFilePath")), folder.path() + QLatin1Char('/'));
+    EXPECT_TRUE(scene->IsTimerActive());
+    editor->SetEditMode(mode);
 }
 
 } // namespace view3d_window_test

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QRectF>
+#include <QtWidgets/QGraphicsObject>
+
+class BaseIcon;
+class QAction;
+class QGraphicsScene;
+
+// An overlay panel of the 3D (or render) window: a row of icons of which only the head shows until
+// the pointer enters; its kind says when it may unfold (0 the garment's, 1 the avatar's, 2 always).
+// The base paints nothing and does not animate; the check and group panels do.
+class BasePanel : public QGraphicsObject
+{
+    Q_OBJECT
+public:
+    enum Kind
+    {
+        GarmentPanel = 0,
+        AvatarPanel = 1,
+        UnconditionalPanel = 2
+    };
+
+    BasePanel(QGraphicsScene* scene, int kind);
+    ~BasePanel() override;
+
+    // Icons without a picture are left out.
+    virtual void AddIcon(BaseIcon* icon);
+    virtual void SetAllIconsVisible(bool visible);
+    virtual void SetHeadIconVisible(bool visible);
+    // Shows or hides the non-head icons at once, fits the hover area and the frame.
+    virtual void ApplyExpanded(bool value);
+    virtual void AnimateExpand(bool /*expand*/) {}
+    virtual void SetVertical(bool value) { vertical = value; }
+    virtual void SetPanelRect(const QRectF& rect);
+    virtual void SetKind(int value) { kind = value; }
+    virtual void SetIconsInteractive(const bool& value, const bool& headValue);
+    // The pointer entered (true) or left (false) the panel.
+    virtual void SetExpanded(const bool& value);
+    virtual void SetEnabledState(bool value) { enabledState = value; }
+    virtual int GetX() const { return static_cast<int>(pos().x()); }
+    virtual int GetY() const { return static_cast<int>(pos().y()); }
+    virtual int GetHeight() const { return static_cast<int>(boundingRect().height()); }
+    virtual int GetWidth() const { return static_cast<int>(boundingRect().width()); }
+    virtual BaseIcon* FindIcon(const QAction* action) const;
+    virtual QRectF ComputeLayoutRect(bool expanded) const;
+    virtual BaseIcon* GetHeadIcon() const;
+    virtual int GetKind() const { return kind; }
+    virtual QList<BaseIcon*> GetIcons() const { return icons; }
+    virtual bool IsVertical() const { return vertical; }
+    virtual bool IsExpanded() const { return expanded; }
+    virtual bool GetEnabledState() const { return enabledState; }
+    // The garment panel while there is cloth and no cloth-vertex tool (13 to 16) is current, the
+    // avatar panel while an avatar is loaded, the unconditional panel always.
+    virtual bool IsKindAvailable(const int& kind) const;
+    virtual bool IsKindEnabled(const int& kind) const { return IsKindAvailable(kind); }
+    virtual void MoveBy(const QPointF& /*offset*/) {}
+    virtual void AnimateBackground(bool /*expand*/) {}
+    virtual void RefreshScene();
+
+    QRectF boundingRect() const override { return QRectF(); }
+    void paint(QPainter* /*painter*/, const QStyleOptionGraphicsItem* /*option*/, QWidget* /*widget*/) override {}
+
+protected:
+    QList<BaseIcon*> icons;
+    bool vertical = false;
+    QRectF panelRect;
+    int kind = GarmentPanel;
+    bool expanded = false;
+    bool enabledState = true;
+    QGraphicsScene* scene = nullptr;
+};
