@@ -1,6 +1,8 @@
 #include "engine/tools/View3DToolFactory.h"
 
+#include "engine/tools/AvatarWindowEditClothAction.h"
 #include "engine/tools/AvatarWindowGizmoAction.h"
+#include "engine/tools/AvatarWindowTackAction.h"
 
 namespace Velira {
 
@@ -11,6 +13,17 @@ View3DToolFactory::CreateTool(int id, Camera* camera, std::vector<Transformer3D*
     switch (id) {
     case 0:
         return std::make_unique<AvatarWindowMoveObjectAction>(camera, sceneObjects, kind);
+    case 13:
+    case 14:
+    case 15:
+    case 16: {
+        auto tool = std::make_unique<AvatarWindowEditClothWindowAction>(camera, sceneObjects, id >= 15 ? 1 : 0, kind);
+        if (id == 14 || id == 16)
+            tool->outline.mode = SelectingTool3D::Lasso;
+        return tool;
+    }
+    case 20:
+        return std::make_unique<AvatarWindowTackAction>(camera, sceneObjects);
     default:
         return nullptr;
     }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/selection/SelectedElement.h"
+
+namespace Velira {
+
+class Camera;
+class Editor2D;
+
+namespace ToolSupport {
+
+// A panning, rotation or zoom binding of the view-control preset matches the current input.
+bool NavigationInput();
+// The 2D editor whose undo stack the 3D tools record on; null without one.
+Editor2D* UndoEditor();
+// The current selection.
+SelectionList CollectSelection();
+// Pushes one selection change when the current selection differs from before; true when it did.
+bool RecordSelectionChange(SelectionList before);
+// The camera's viewport height, for turning scene positions (y down) into window positions (y up).
+float ViewportHeight(const Camera* camera);
+// Redraws the 3D view and the 2D view.
+void RedrawViews();
+
+} // namespace ToolSupport
+
+} // namespace Velira
