@@ -2,6 +2,7 @@
 
 #include "engine/tools/AvatarWindowEditClothAction.h"
 #include "engine/tools/AvatarWindowGizmoAction.h"
+#include "engine/tools/AvatarWindowPressAction.h"
 #include "engine/tools/AvatarWindowTackAction.h"
 
 namespace Velira {
@@ -22,6 +23,8 @@ View3DToolFactory::CreateTool(int id, Camera* camera, std::vector<Transformer3D*
             tool->outline.mode = SelectingTool3D::Lasso;
         return tool;
     }
+    case 17:
+        return std::make_unique<AvatarWindowPressAction>(camera, sceneObjects);
     case 20:
         return std::make_unique<AvatarWindowTackAction>(camera, sceneObjects);
     default:
