@@ -18,21 +18,6 @@
 
 namespace Velira {
 
-namespace {
-
-void GlVertex(const vec3& p)
-{
-    glVertex3f(p.x, p.y, p.z);
-}
-
-void GlColour(const QString& name)
-{
-    const vec4 c = IPatternHost::Get().GetAppearanceColor(name);
-    glColor4f(c.x, c.y, c.z, c.w);
-}
-
-} // namespace
-
 vec3 GarmentPoint::Position() const
 {
     return pattern != nullptr ? pattern->GetMeshPoint3D(triangle, weights) : vec3();
@@ -206,27 +191,27 @@ void AvatarWindowTackAction::DrawOverlay()
     glDisable(GL_LIGHTING);
     glPointSize(host.GetAppearanceValue(QStringLiteral("TackPointSize")));
     glLineWidth(host.GetAppearanceValue(QStringLiteral("TackLineWidth")));
-    GlColour(QStringLiteral("TackPointColor"));
+    ToolSupport::GlAppearanceColour(QStringLiteral("TackPointColor"));
     glBegin(GL_POINTS);
     for (const GarmentPoint* point : {&hover, &first, &second})
         if (point->IsSet())
-            GlVertex(point->Position());
+            ToolSupport::GlVertex(point->Position());
     glEnd();
     const GarmentPoint* target = hover.IsSet() ? &hover : (second.IsSet() ? &second : nullptr);
     if (first.IsSet() && target != nullptr) {
         // Two passes whose dashes alternate in the two colours.
         glEnable(GL_LINE_STIPPLE);
         glLineStipple(2, 0xEEEE);
-        GlColour(QStringLiteral("TackLineColor"));
+        ToolSupport::GlAppearanceColour(QStringLiteral("TackLineColor"));
         glBegin(GL_LINES);
-        GlVertex(target->Position());
-        GlVertex(first.Position());
+        ToolSupport::GlVertex(target->Position());
+        ToolSupport::GlVertex(first.Position());
         glEnd();
         glLineStipple(2, 0x1111);
-        GlColour(QStringLiteral("TackLineStippleColor"));
+        ToolSupport::GlAppearanceColour(QStringLiteral("TackLineStippleColor"));
         glBegin(GL_LINES);
-        GlVertex(target->Position());
-        GlVertex(first.Position());
+        ToolSupport::GlVertex(target->Position());
+        ToolSupport::GlVertex(first.Position());
         glEnd();
     }
     glPopAttrib();

@@ -1,3 +1,5 @@
+#include <GL/glew.h>
+
 #include "engine/tools/ToolSupport.h"
 
 #include "engine/core/MainFrameBase.h"
@@ -6,6 +8,7 @@
 #include "engine/core/util/ViewControlInput.h"
 #include "engine/library/IPatternEditorLink.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/shape/IPatternHost.h"
 #include "engine/render/AVPreset.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/undo/Editor2D.h"
@@ -61,6 +64,17 @@ void RedrawViews()
         view->Redraw(false);
     if (View2DBase* view2D = frame->GetView2D())
         view2D->Redraw();
+}
+
+void GlVertex(const vec3& p)
+{
+    glVertex3f(p.x, p.y, p.z);
+}
+
+void GlAppearanceColour(const QString& name)
+{
+    const vec4 c = IPatternHost::Get().GetAppearanceColor(name);
+    glColor4f(c.x, c.y, c.z, c.w);
 }
 
 } // namespace Velira::ToolSupport

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/math/Vector.h"
 #include "engine/core/selection/SelectedElement.h"
+
+class QString;
 
 namespace Velira {
 
@@ -21,6 +24,10 @@ bool RecordSelectionChange(SelectionList before);
 float ViewportHeight(const Camera* camera);
 // Redraws the 3D view and the 2D view.
 void RedrawViews();
+// One GL vertex at the point.
+void GlVertex(const vec3& p);
+// The appearance preference's colour as the current GL colour.
+void GlAppearanceColour(const QString& name);
 
 } // namespace ToolSupport
 

@@ -1,9 +1,11 @@
 #include "engine/tools/View3DToolFactory.h"
 
+#include "engine/tools/AvatarWindowEditBastingAction.h"
 #include "engine/tools/AvatarWindowEditClothAction.h"
 #include "engine/tools/AvatarWindowGizmoAction.h"
 #include "engine/tools/AvatarWindowPressAction.h"
 #include "engine/tools/AvatarWindowTackAction.h"
+#include "engine/tools/AvatarWindowTackOnAvatarAction.h"
 
 namespace Velira {
 
@@ -27,6 +29,10 @@ View3DToolFactory::CreateTool(int id, Camera* camera, std::vector<Transformer3D*
         return std::make_unique<AvatarWindowPressAction>(camera, sceneObjects);
     case 20:
         return std::make_unique<AvatarWindowTackAction>(camera, sceneObjects);
+    case 21:
+        return std::make_unique<AvatarWindowTackOnAvatarAction>(camera, sceneObjects);
+    case 22:
+        return std::make_unique<AvatarWindowEditBastingAction>(camera, sceneObjects);
     default:
         return nullptr;
     }

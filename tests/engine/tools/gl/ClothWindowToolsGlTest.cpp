@@ -7,9 +7,13 @@
 #include "engine/cloth/PatternPins.h"
 #include "engine/pattern/line/Pin.h"
 #include "engine/pattern/line/Tack.h"
+#include "engine/pattern/line/TackOnAvatar.h"
 #include "engine/scene/arrange/Pan.h"
+#include "engine/scene/mesh/Mesh.h"
+#include "engine/tools/AvatarWindowEditBastingAction.h"
 #include "engine/tools/AvatarWindowEditClothAction.h"
 #include "engine/tools/AvatarWindowTackAction.h"
+#include "engine/tools/AvatarWindowTackOnAvatarAction.h"
 #include "engine/tools/PatternWindowEditClothWindowAction.h"
 
 #include <QtGui/QKeyEvent>
@@ -287,6 +291,103 @@ TEST_F(ClothWindowToolsTest, TheSceneShowsTheArrangementVolumes)
         for (int x = 0; x < 800 && !differs; ++x)
             differs = with.pixel(x, y + dy) != without.pixel(x, y + dy);
     EXPECT_TRUE(differs) << "the volume's band is drawn across row " << y;
+}
+
+} // namespace cloth_window_tools_test
+
+namespace cloth_window_tools_test {
+
+TEST_F(ClothWindowToolsTest, AGarmentPointAndABodyPointMakeOneTackOnTheAvatar)
+{
+    const std::vector<Pattern*> draped = MakeGarment({0.f});
+    ASSERT_EQ(draped.size(), 1u);
+    Pattern* piece = draped.front();
+    const vec3 centre = piece->GetMeshCentre3D();
+    const vec3 right = Normalized3(camera->GetPlacement().GetColumn(0));
+    AddBody(centre + right * 400.f, 150.f);
+    view->SetTool(21);
+    auto* tool = dynamic_cast<AvatarWindowTackOnAvatarAction*>(view->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    const vec2 onPiece = Scene(centre);
+    const vec2 onBody = Scene(centre + right * 400.f);
+    const std::size_t before = editor->bastings.size();
+    const int steps = editor->curStackPos;
+
+    // The garment point first; a press on the body before any hover of it forgets the choice.
+    Drag(onPiece, onPiece);
+    ASSERT_TRUE(tool->garment.IsSet());
+    Drag(onBody, onBody);
+    EXPECT_FALSE(tool->IsBusy()) << "no avatar point was hovered";
+
+    Drag(onPiece, onPiece);
+    Hover(onBody);
+    ASSERT_TRUE(tool->hoverAvatar.OnBody());
+    // The garment shows see-through while its point is chosen, and gets its opacity back.
+    const float opacity = fabric.GetOpacity();
+    DrawFrame();
+    EXPECT_EQ(fabric.GetOpacity(), opacity);
+    Drag(onBody, onBody);
+    ASSERT_EQ(editor->bastings.size(), before + 1);
+    const auto* tack = dynamic_cast<const TackOnAvatar*>(editor->bastings.back());
+    ASSERT_NE(tack, nullptr);
+    ASSERT_EQ(tack->avatarEnds.size(), 1u);
+    const SolidParametricPoint& end = tack->avatarEnds.front();
+    EXPECT_FALSE(end.onAvatar) << "on the body, not on a tape";
+    const std::vector<Mesh*>& bodies = Library::GetClothController()->GetCollisionBodies();
+    ASSERT_GE(end.meshIndex, 0);
+    ASSERT_LT(static_cast<std::size_t>(end.meshIndex), bodies.size());
+    const Mesh* body = bodies[static_cast<std::size_t>(end.meshIndex)];
+    EXPECT_EQ(body->triangleCount, 2u) << "the avatar's body, not the ground";
+    EXPECT_EQ(end.meshTriangleCount, static_cast<qint32>(body->triangleCount));
+    EXPECT_EQ(end.meshVertexCount, static_cast<qint32>(body->vertexCount));
+    EXPECT_EQ(tack->patternEnds.front().pattern, piece);
+    EXPECT_EQ(editor->curStackPos, steps + 1);
+    EXPECT_FALSE(tool->IsBusy());
+}
+
+TEST_F(ClothWindowToolsTest, DraggingATacksEndMovesItAsOneUndoStep)
+{
+    const std::vector<Pattern*> draped = MakeGarment({0.f, 300.f});
+    ASSERT_EQ(draped.size(), 2u);
+    // A tack from the first piece's centre to the second's.
+    view->SetTool(20);
+    const vec2 a = Scene(draped[0]->GetMeshCentre3D());
+    const vec2 b = Scene(draped[1]->GetMeshCentre3D());
+    Drag(a, a);
+    Hover(b);
+    Drag(b, b);
+    ASSERT_FALSE(editor->bastings.empty());
+    auto* tack = dynamic_cast<Tack*>(editor->bastings.back());
+    ASSERT_NE(tack, nullptr);
+    const vec3 firstBefore = tack->firstEnds.front().GetPosition3D();
+
+    view->SetTool(22);
+    auto* tool = dynamic_cast<AvatarWindowEditBastingAction*>(view->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->tabTarget, 22);
+    // Press on the first end and drag it 40 pixels up, still on the first piece.
+    const vec2 to = a + vec2(0.f, -40.f);
+    const int steps = editor->curStackPos;
+    CurrentInputState::Get().buttons = CurrentInputState::LeftButton;
+    view->OnMousePress(a, a);
+    ASSERT_EQ(tool->pickedBasting, tack);
+    EXPECT_EQ(tack->selectedPart, 0) << "the first end was pressed";
+    EXPECT_TRUE(tack->IsSelected());
+    for (int step = 1; step <= 4; ++step)
+        view->OnMouseMove(a + (to - a) * (static_cast<float>(step) / 4.f));
+    EXPECT_TRUE(tool->IsBusy());
+    view->OnMouseRelease(to, to, CurrentInputState::LeftButton);
+    CurrentInputState::Get().buttons = 0;
+    EXPECT_FALSE(tool->IsBusy());
+    const ParametricPoint& moved = tack->firstEnds.front();
+    const vec2 movedOnScreen = Scene(moved.GetPosition3D());
+    EXPECT_NEAR(movedOnScreen.x, to.x, 3.f);
+    EXPECT_NEAR(movedOnScreen.y, to.y, 3.f);
+    // The new tack was selected already: the press changes no selection, the move is one step.
+    EXPECT_EQ(editor->curStackPos, steps + 1);
+    editor->Undo();
+    const vec3 restored = tack->firstEnds.front().GetPosition3D();
+    EXPECT_NEAR(Length(restored - firstBefore), 0.f, 0.5f);
 }
 
 } // namespace cloth_window_tools_test

@@ -77,6 +77,8 @@ protected:
             Library::GetAvatar().ResetAvatar();
         }
         Library::RemoveClothController(Library::GetClothController());
+        // The tacks made by a test end with its pieces.
+        editor->DeleteGarmentLists();
         editor->patterns.clear();
         for (auto& piece : pieces)
             --piece->referCount;
