@@ -3,6 +3,7 @@
 #include "engine/tools/AvatarWindowEditBastingAction.h"
 #include "engine/tools/AvatarWindowEditClothAction.h"
 #include "engine/tools/AvatarWindowGizmoAction.h"
+#include "engine/tools/AvatarWindowMeasureAction.h"
 #include "engine/tools/AvatarWindowPressAction.h"
 #include "engine/tools/AvatarWindowTackAction.h"
 #include "engine/tools/AvatarWindowTackOnAvatarAction.h"
@@ -16,6 +17,12 @@ View3DToolFactory::CreateTool(int id, Camera* camera, std::vector<Transformer3D*
     switch (id) {
     case 0:
         return std::make_unique<AvatarWindowMoveObjectAction>(camera, sceneObjects, kind);
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        return std::make_unique<AvatarWindowMeasureAction>(camera, sceneObjects,
+                                                           AvatarWindowMeasureAction::KindOfTool(id));
     case 13:
     case 14:
     case 15:
