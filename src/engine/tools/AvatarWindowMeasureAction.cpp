@@ -301,6 +301,19 @@ vec2 AvatarWindowMeasureAction::WindowOf(const vec3& p) const
     return camera->WorldToScreen(p);
 }
 
+float AvatarWindowMeasureAction::PixelsTo(const vec3& p, const vec2& position) const
+{
+    const vec2 w = WindowOf(p);
+    return Distance2D(vec2(w.x, static_cast<float>(camera->viewportHeight) - w.y), position);
+}
+
+AvatarRoot* AvatarWindowMeasureAction::RootOf(Mesh* mesh)
+{
+    AvatarRoot* root = Library::GetAvatar().FindAvatarRoot(dynamic_cast<SkinController*>(mesh));
+    vlAssert(root != nullptr, __FILE__, __LINE__);
+    return root;
+}
+
 void AvatarWindowMeasureAction::SetHoverPointFromRay(const Mesh& mesh, int windowX, int windowY, const vec3& eye,
                                                      const vec3& direction)
 {
@@ -347,7 +360,7 @@ void AvatarWindowMeasureAction::PickMeasurePoint(const vec2& position, bool hove
             measureMesh = body;
     }
     if (hoverMode) {
-        if (kind == Height)
+        if (HoverChoosesMeasureMesh())
             measureMesh = hoverMesh;
         Mesh* mesh = nullptr;
         if (measureMesh == nullptr && hoverMesh != nullptr)
@@ -359,6 +372,11 @@ void AvatarWindowMeasureAction::PickMeasurePoint(const vec2& position, bool hove
         return;
     }
     guides.SnapToGuides(hoverPoint, hoverLocation);
+    CommitHoverPoint();
+}
+
+void AvatarWindowMeasureAction::CommitHoverPoint()
+{
     switch (MatMesh::currentToolId) {
     case 4: {
         const bool first = circumference.pickCount == 0;
@@ -570,11 +588,6 @@ bool AvatarWindowMeasureAction::MousePress(const vec2& position, const vec2& scr
         *cursorCode = 36;
     if (!Gate() || camera == nullptr)
         return answer;
-    const auto rootOf = [](Mesh* mesh) {
-        AvatarRoot* root = Library::GetAvatar().FindAvatarRoot(dynamic_cast<SkinController*>(mesh));
-        vlAssert(root != nullptr, __FILE__, __LINE__);
-        return root;
-    };
     if (kind == Edit) {
         SelectMeasureUnderMouse(position);
         return true;
@@ -588,7 +601,7 @@ bool AvatarWindowMeasureAction::MousePress(const vec2& position, const vec2& scr
         if (circumference.pickCount >= 3) {
             if (vlAssert(measureMesh != nullptr, __FILE__, __LINE__)) {
                 circumference.CommitCurrentPaths();
-                if (AvatarRoot* root = rootOf(measureMesh))
+                if (AvatarRoot* root = RootOf(measureMesh))
                     root->AddCircumMeasure(circumference);
             }
             Reset();
@@ -607,7 +620,7 @@ bool AvatarWindowMeasureAction::MousePress(const vec2& position, const vec2& scr
             break;
         }
         if (!tape.controlPoints.empty()) {
-            if (AvatarRoot* root = rootOf(measureMesh))
+            if (AvatarRoot* root = RootOf(measureMesh))
                 root->AddTapeMeasure(tape);
             tape.Reset();
             hoverValid = false;
@@ -618,7 +631,7 @@ bool AvatarWindowMeasureAction::MousePress(const vec2& position, const vec2& scr
     }
     case Height:
         PickMeasurePoint(position, false, true);
-        if (AvatarRoot* root = rootOf(measureMesh))
+        if (AvatarRoot* root = RootOf(measureMesh))
             root->AddHeightMeasure(height);
         height.Reset();
         hoverValid = false;

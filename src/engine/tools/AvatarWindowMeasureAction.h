@@ -12,6 +12,7 @@
 namespace Velira {
 
 class Camera;
+class AvatarRoot;
 class Measure;
 class Mesh;
 
@@ -77,6 +78,10 @@ public:
     // Takes back the last point of the measure being built; false when there was none.
     bool RemoveLastPoint();
     void PickMeasurePoint(const vec2& position, bool hoverMode, bool pickAvatar);
+    // The committed hover point joins the measure being built, as the current tool id says.
+    virtual void CommitHoverPoint();
+    // In the height kind every hover also chooses the avatar the measure lies on.
+    virtual bool HoverChoosesMeasureMesh() const { return kind == Height; }
     void SetHoverPointFromRay(const Mesh& mesh, int windowX, int windowY, const vec3& eye, const vec3& direction);
     Measure* FindMeasureUnderMouse(const vec2& position);
     Measure* SelectMeasureUnderMouse(const vec2& position);
@@ -99,9 +104,14 @@ public:
     Mesh* measureMesh = nullptr;
     MeasureGuideLines guides;
 
-private:
+protected:
+    // A plain left press or release that no navigation binding takes.
     bool Gate() const;
     int CursorOfKind() const;
+    // The distance in pixels from a scene position to the window position of a world point.
+    float PixelsTo(const vec3& p, const vec2& position) const;
+    // The avatar root of a body mesh (it must exist).
+    static AvatarRoot* RootOf(Mesh* mesh);
 };
 
 // The first selected measure of the avatar's roots, or null.

@@ -1,5 +1,6 @@
 #include "engine/tools/View3DToolFactory.h"
 
+#include "engine/tools/AvatarWindowAvatarTapeAction.h"
 #include "engine/tools/AvatarWindowEditBastingAction.h"
 #include "engine/tools/AvatarWindowEditClothAction.h"
 #include "engine/tools/AvatarWindowGizmoAction.h"
@@ -40,6 +41,11 @@ View3DToolFactory::CreateTool(int id, Camera* camera, std::vector<Transformer3D*
         return std::make_unique<AvatarWindowTackOnAvatarAction>(camera, sceneObjects);
     case 22:
         return std::make_unique<AvatarWindowEditBastingAction>(camera, sceneObjects);
+    case 29:
+    case 30:
+    case 31:
+        return std::make_unique<AvatarWindowAvatarTapeAction>(camera, sceneObjects,
+                                                              AvatarWindowAvatarTapeAction::KindOfTapeTool(id));
     default:
         return nullptr;
     }

@@ -12,6 +12,7 @@
 #include "engine/material/Material.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/MatShape.h"
+#include "engine/tools/AvatarWindowAvatarTapeAction.h"
 #include "engine/tools/AvatarWindowMeasureAction.h"
 
 #include <QtGui/QKeyEvent>
@@ -182,6 +183,64 @@ TEST_F(MeasureToolTest, ShiftCutsGuidesThroughTheLastPointAndTheHoverSnapsToThem
     tool->KeyRelease(release, &cursor);
     EXPECT_FALSE(tool->guides.active);
     EXPECT_TRUE(tool->guides.y.empty());
+}
+
+TEST_F(MeasureToolTest, ALinearAvatarTapeIsDrawnOnTheBodyAndSelectedInTheEditKind)
+{
+    MatMesh::currentToolId = 31;
+    AvatarWindowAvatarTapeAction tool(&camera, nullptr, AvatarWindowAvatarTapeAction::LinearTape);
+    EXPECT_EQ(tool.tabTarget, 29) << "Tab goes to the edit kind";
+    const vec3 a(-200.f, 450.f, 0.f), b(150.f, 450.f, 0.f);
+    for (const vec3& p : {a, b}) {
+        Hover(tool, Scene(p));
+        ASSERT_TRUE(tool.hoverValid);
+        EXPECT_EQ(cursor, 74);
+        Click(tool, Scene(p));
+    }
+    EXPECT_TRUE(tool.IsBusy());
+    const int steps = editor->curStackPos;
+    Hover(tool, Scene(b) + vec2(1.f, 1.f));
+    Click(tool, Scene(b) + vec2(1.f, 1.f));
+    ASSERT_EQ(root->avatarTapes.size(), 1u);
+    auto* tape = dynamic_cast<LinearAvatarTape*>(root->avatarTapes.front());
+    ASSERT_NE(tape, nullptr);
+    EXPECT_EQ(tape->controlPoints.size(), 2u);
+    EXPECT_EQ(editor->curStackPos, steps + 1);
+    EXPECT_FALSE(tool.IsBusy());
+
+    // The edit kind selects the tape under the mouse; select-all takes every tape and no measure.
+    MatMesh::currentToolId = 29;
+    EXPECT_TRUE(tool.TakeToolKind(29));
+    EXPECT_FALSE(tool.TakeToolKind(4)) << "a measure tool's id is not of this family";
+    Library::DeselectAll();
+    Click(tool, Scene(vec3(-20.f, 450.f, 0.f)));
+    EXPECT_TRUE(tape->IsSelected());
+    Library::DeselectAll();
+    tool.SelectAll();
+    EXPECT_TRUE(tape->IsSelected());
+}
+
+TEST_F(MeasureToolTest, ADoubleClickAddsOnePointToACircumferenceTape)
+{
+    MatMesh::currentToolId = 30;
+    AvatarWindowAvatarTapeAction tool(&camera, nullptr, AvatarWindowAvatarTapeAction::CircumferenceTape);
+    Hover(tool, Scene(vec3(-200.f, 450.f, 0.f)));
+    Click(tool, Scene(vec3(-200.f, 450.f, 0.f)));
+    EXPECT_EQ(tool.circum.pickCount, 1);
+    EXPECT_EQ(cursor, 73);
+    // The second press of a double-click takes its point back; a press on the previous point too.
+    Hover(tool, Scene(vec3(150.f, 450.f, 0.f)));
+    Click(tool, Scene(vec3(150.f, 450.f, 0.f)), true);
+    EXPECT_EQ(tool.circum.pickCount, 1);
+    Hover(tool, Scene(vec3(-200.f, 450.f, 0.f)) + vec2(2.f, 0.f));
+    Click(tool, Scene(vec3(-200.f, 450.f, 0.f)) + vec2(2.f, 0.f));
+    EXPECT_EQ(tool.circum.pickCount, 1);
+    Hover(tool, Scene(vec3(150.f, 450.f, 0.f)));
+    Click(tool, Scene(vec3(150.f, 450.f, 0.f)));
+    EXPECT_EQ(tool.circum.pickCount, 2);
+    EXPECT_TRUE(tool.IsBusy());
+    tool.CancelOperation();
+    EXPECT_FALSE(tool.IsBusy());
 }
 
 } // namespace measure_tool_test
