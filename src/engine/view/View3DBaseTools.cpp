@@ -8,6 +8,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/View2DBase.h"
 #include "engine/core/util/ViewControlInput.h"
+#include "engine/library/IPatternEditorLink.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/render/AVPreset.h"
@@ -154,6 +155,18 @@ void View3DBase::SetTool(int id)
         currentTool->CancelOperation();
     Redraw(false);
     Redraw2D(frame);
+}
+
+int View3DBase::GetEditorMode() const
+{
+    const IPatternEditorLink* editor = Services::Get<IPatternEditorLink>();
+    return editor != nullptr ? editor->GetEditMode() : -1;
+}
+
+void View3DBase::SetEditorMode(int mode)
+{
+    if (IPatternEditorLink* editor = Services::Get<IPatternEditorLink>())
+        editor->SetEditMode(mode);
 }
 
 MainFrameBase* View3DBase::Frame() const

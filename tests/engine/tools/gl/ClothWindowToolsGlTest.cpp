@@ -191,9 +191,9 @@ TEST_F(ClothWindowToolsTest, TheFlatPatternsTakeTheSameBoxInTheTwoDWindow)
     const std::vector<Pattern*> draped = MakeGarment({0.f});
     ASSERT_EQ(draped.size(), 1u);
     Pattern* piece = draped.front();
-    // The 3D window's box tool puts the 2D window into mode 35 (the window widgets couple the two).
+    // The 3D window's box tool puts the 2D window into mode 35.
     view->SetTool(13);
-    editor->SetEditMode(35);
+    ASSERT_EQ(editor->GetEditMode(), 35);
     auto* tool = dynamic_cast<PatternWindowEditClothWindowAction*>(editor->m_ToolAction.get());
     ASSERT_NE(tool, nullptr) << "mode 35 has its 2D tool";
     // The flat piece spans 0..200 mm: a box over its lower left quarter, in world millimetres.
@@ -222,7 +222,7 @@ TEST_F(ClothWindowToolsTest, TheFlatPatternsTakeTheSameBoxInTheTwoDWindow)
     EXPECT_TRUE(piece->selectedVertices.empty());
     // The pinning lasso of mode 38 pins what it encloses.
     view->SetTool(16);
-    editor->SetEditMode(38);
+    ASSERT_EQ(editor->GetEditMode(), 38);
     auto* pinTool = dynamic_cast<PatternWindowEditClothWindowAction*>(editor->m_ToolAction.get());
     ASSERT_NE(pinTool, nullptr);
     EXPECT_EQ(pinTool->kind, 1);
@@ -232,6 +232,10 @@ TEST_F(ClothWindowToolsTest, TheFlatPatternsTakeTheSameBoxInTheTwoDWindow)
         pinTool->MouseMove(p, true, 0, &cursor, &firstMove);
     pinTool->MouseRelease(vec2(-10.f, 101.f), vec2());
     EXPECT_EQ(PinnedVertices(*piece), quarter);
+    // Leaving the vertex tools for another sends the 2D window back to its pattern mode.
+    view->SetTool(17);
+    EXPECT_EQ(editor->GetEditMode(), 9);
+    EXPECT_EQ(editor->m_ToolAction, nullptr);
 }
 
 TEST_F(ClothWindowToolsTest, TwoPressesOnTheGarmentMakeOneTackAndUndoTakesItAway)
