@@ -232,7 +232,7 @@ public:
     // ---- Edit mode and the style base of garment reading -----------------------------------
     // In mode 43 lines are coloured by their seam taping first.
     // The mode with its side effects (PatternEditorModes.cpp).
-    void SetEditMode(int mode);
+    void SetEditMode(int mode) override;
     int GetStyleBase() const override { return styleBase; }
     // Set by the garment and editor resets before garments are read: the number of topstitch
     // styles already in the style list, added to the style indexes stored in the file.

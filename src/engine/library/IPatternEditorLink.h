@@ -32,6 +32,10 @@ public:
     virtual void PushBackUndoStack(std::unique_ptr<UnReFunction> record) = 0;
     // The avatar changed: the avatar's undo records leave the stack.
     virtual void RemoveAvatarUndoRecords() = 0;
+    // The 2D editor's edit mode, which the 3D window's vertex and button tools switch along with
+    // their own (-1 for an editor that has none).
+    virtual int GetEditMode() const { return -1; }
+    virtual void SetEditMode(int /*mode*/) {}
     // Brings the 3D cloth in line with every edit so far (full) or with the latest (incremental).
     // False when the seams could not be rebuilt.
     virtual bool SynchronizeWith3D(bool full) = 0;

@@ -244,7 +244,17 @@ int Fabric::GetOpacityPercent()
 
 void Fabric::SetOpacityPercent(int percent)
 {
-    const float opacity = static_cast<float>(percent) * 0.01f;
+    SetOpacity(static_cast<float>(percent) * 0.01f);
+}
+
+float Fabric::GetOpacity() const
+{
+    const FaceMaterial* front = CurrentFace(0);
+    return front != nullptr ? front->m_DiffuseFront[3] : 0.f;
+}
+
+void Fabric::SetOpacity(float opacity)
+{
     const bool inUse[3] = {true, useBackFace, useSideFace};
     for (int side = 0; side < 3; ++side) {
         FaceMaterial* face = CurrentFace(side);

@@ -117,6 +117,11 @@ public:
     // The front opacity in percent (rounded); setting it changes the faces in use.
     int GetOpacityPercent();
     void SetOpacityPercent(int percent);
+    // The opacity of the current colorway's front face (0 without one), and the opacity set on the
+    // front face and on the back and side faces in use; the tools dim the garment with them for
+    // one drawing and give each fabric its own value back.
+    float GetOpacity() const;
+    void SetOpacity(float opacity);
     // Gives the back (1) or side (2) face its own material, a copy of the front, or takes it away;
     // returns the new material or none.
     Material* SetFaceInUse(bool use, int side);

@@ -1,15 +1,25 @@
 #include "engine/tools/PatternWindowToolFactory.h"
 
 #include "engine/editor/PatternWindowAction.h"
+#include "engine/tools/PatternWindowEditClothWindowAction.h"
 
 namespace Velira {
 
-std::unique_ptr<PatternWindowAction> PatternWindowToolFactory::CreateTool(int /*mode*/, PatternEditor& /*editor*/)
+std::unique_ptr<PatternWindowAction> PatternWindowToolFactory::CreateTool(int mode, PatternEditor& editor)
 {
-    // The sub-layer tool (mode 34), the cloth-window tools (35 to 38), the button tool (44 to 46),
-    // the round-corner tool (47) and the UV-guide tool (48) enter this table as they are written;
-    // until then the editor handles every mode itself.
-    return nullptr;
+    // The sub-layer tool (mode 34), the button tool (44 to 46), the round-corner tool (47) and the
+    // UV-guide tool (48) enter this table as they are written; until then the editor handles those
+    // modes itself.
+    switch (mode) {
+    case 35:
+    case 36:
+    case 37:
+    case 38:
+        // Box or lasso, selecting or pinning, as the 3D window's tools 13 to 16.
+        return std::make_unique<PatternWindowEditClothWindowAction>((mode - 35) % 2, (mode - 35) / 2, editor);
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace Velira

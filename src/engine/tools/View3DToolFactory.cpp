@@ -1,6 +1,13 @@
 #include "engine/tools/View3DToolFactory.h"
 
+#include "engine/tools/AvatarWindowAvatarTapeAction.h"
+#include "engine/tools/AvatarWindowEditBastingAction.h"
+#include "engine/tools/AvatarWindowEditClothAction.h"
 #include "engine/tools/AvatarWindowGizmoAction.h"
+#include "engine/tools/AvatarWindowMeasureAction.h"
+#include "engine/tools/AvatarWindowPressAction.h"
+#include "engine/tools/AvatarWindowTackAction.h"
+#include "engine/tools/AvatarWindowTackOnAvatarAction.h"
 
 namespace Velira {
 
@@ -11,6 +18,34 @@ View3DToolFactory::CreateTool(int id, Camera* camera, std::vector<Transformer3D*
     switch (id) {
     case 0:
         return std::make_unique<AvatarWindowMoveObjectAction>(camera, sceneObjects, kind);
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        return std::make_unique<AvatarWindowMeasureAction>(camera, sceneObjects,
+                                                           AvatarWindowMeasureAction::KindOfTool(id));
+    case 13:
+    case 14:
+    case 15:
+    case 16: {
+        auto tool = std::make_unique<AvatarWindowEditClothWindowAction>(camera, sceneObjects, id >= 15 ? 1 : 0, kind);
+        if (id == 14 || id == 16)
+            tool->outline.mode = SelectingTool3D::Lasso;
+        return tool;
+    }
+    case 17:
+        return std::make_unique<AvatarWindowPressAction>(camera, sceneObjects);
+    case 20:
+        return std::make_unique<AvatarWindowTackAction>(camera, sceneObjects);
+    case 21:
+        return std::make_unique<AvatarWindowTackOnAvatarAction>(camera, sceneObjects);
+    case 22:
+        return std::make_unique<AvatarWindowEditBastingAction>(camera, sceneObjects);
+    case 29:
+    case 30:
+    case 31:
+        return std::make_unique<AvatarWindowAvatarTapeAction>(camera, sceneObjects,
+                                                              AvatarWindowAvatarTapeAction::KindOfTapeTool(id));
     default:
         return nullptr;
     }

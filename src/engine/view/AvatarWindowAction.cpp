@@ -1,5 +1,7 @@
 #include "engine/view/AvatarWindowAction.h"
 
+#include "engine/avatar/Avatar.h"
+
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/StressMapSettings.h"
 #include "engine/core/MainFrameBase.h"
@@ -82,6 +84,12 @@ void AvatarWindowAction::SelectAll()
 int AvatarWindowAction::DrawScene(View3DBase& view, int width, int height)
 {
     view.DrawSceneWithoutTool(width, height);
+    Library::DrawArrangements();
+    Library::DrawPans();
+    // Each avatar root draws its measures and tapes only while their display flag is on.
+    Avatar& avatar = Library::GetAvatar();
+    avatar.DrawMeasures();
+    avatar.DrawAvatarTapes();
     return 0;
 }
 

@@ -94,6 +94,9 @@ public:
     // A gizmo tool whose gizmo shows no handles or only its rotation handles: a plain hover shows
     // the gizmo instead of reaching the tool.
     virtual bool ShowsGizmoOnHover() const { return false; }
+    // A tool that serves several ids of one family (the measure tools, the avatar-tape tools) takes
+    // the id's kind and starts over when the kind changed; true when the id is of its family.
+    virtual bool TakeToolKind(int /*id*/) { return false; }
     // The picking tools refresh their pivot after every simulation step.
     virtual bool IsPickingAction() const { return false; }
 

@@ -69,9 +69,10 @@ public:
     virtual std::unique_ptr<AvatarWindowAction> CreateTool(int id);
     // The measure tools (ids 2 to 5) and the avatar-tape tools (ids 29 to 31) change kind in place:
     // when the tool is of the id's family it takes the id's kind and refreshes; true then.
-    virtual bool ChangeToolKind(AvatarWindowAction& /*tool*/, int /*id*/) { return false; }
-    virtual int GetEditorMode() const { return -1; }
-    virtual void SetEditorMode(int /*mode*/) {}
+    virtual bool ChangeToolKind(AvatarWindowAction& tool, int id) { return tool.TakeToolKind(id); }
+    // The 2D editor's edit mode, through its link; -1 without an editor.
+    virtual int GetEditorMode() const;
+    virtual void SetEditorMode(int mode);
     // In sketch mode the 2D editor draws its sketch strokes over the frame (viewport size); the
     // window's scene forwards it when an editor exists.
     virtual void DrawSketchOverlay(int /*width*/, int /*height*/) {}

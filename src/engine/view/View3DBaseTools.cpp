@@ -1,5 +1,6 @@
 #include "engine/view/View3DBase.h"
 
+#include "engine/avatar/Avatar.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/core/CurrentInputState.h"
 #include "engine/core/ElementIdMap.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/View2DBase.h"
 #include "engine/core/util/ViewControlInput.h"
+#include "engine/library/IPatternEditorLink.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/render/AVPreset.h"
@@ -67,6 +69,20 @@ void Redraw2D(MainFrameBase* frame)
         frame->GetView2D()->Redraw();
 }
 
+// The measure and avatar-tape display flags are the avatar's, which its drawing reads and the
+// menu's show commands toggle.
+void ShowMeasures(bool shown)
+{
+    View3DBase::showMeasures = shown;
+    Library::GetAvatar().measuresShown = shown;
+}
+
+void ShowAvatarTapes()
+{
+    View3DBase::showAvatarTapes = true;
+    Library::GetAvatar().avatarTapesShown = true;
+}
+
 } // namespace View3DBaseToolsDetail
 
 std::unique_ptr<AvatarWindowAction> View3DBase::CreateTool(int id)
@@ -84,9 +100,9 @@ void View3DBase::SetTool(int id)
     const std::uint32_t pickedId = oldPicking != nullptr ? oldPicking->GetPickedId() : 0;
 
     if (IsMeasureTool(id))
-        showMeasures = true;
+        ShowMeasures(true);
     if (IsAvatarTapeTool(id))
-        showAvatarTapes = true;
+        ShowAvatarTapes();
     ClothController* cloth = Library::GetClothController();
     if (id == 27 && cloth != nullptr)
         cloth->displayFlags[ClothControllerDisplayState::ChalkShown] = 1;
@@ -97,7 +113,10 @@ void View3DBase::SetTool(int id)
         currentTool.reset();
         currentTool = CreateTool(id);
         if (currentTool && (IsMeasureTool(id) || IsAvatarTapeTool(id))) {
-            (IsMeasureTool(id) ? showMeasures : showAvatarTapes) = true;
+            if (IsMeasureTool(id))
+                ShowMeasures(true);
+            else
+                ShowAvatarTapes();
             Redraw(false);
         }
     }
@@ -105,7 +124,7 @@ void View3DBase::SetTool(int id)
     if (toolMode >= 0 && GetEditorMode() >= 0)
         SetEditorMode(toolMode);
     if (!IsMeasureTool(id)) {
-        showMeasures = false;
+        ShowMeasures(false);
         Redraw(false);
     }
 
@@ -114,6 +133,8 @@ void View3DBase::SetTool(int id)
     if (currentTool)
         currentTool->SetGizmoMode(gizmoSpace);
     MatMesh::currentToolId = id;
+    // The patterns and the cloth read the tool through the library's state.
+    Library::GetState().current3DTool = static_cast<std::uint32_t>(id);
 
     if (toolMode < 0 && IsToolEditorMode(GetEditorMode()))
         SetEditorMode(9);
@@ -134,6 +155,18 @@ void View3DBase::SetTool(int id)
         currentTool->CancelOperation();
     Redraw(false);
     Redraw2D(frame);
+}
+
+int View3DBase::GetEditorMode() const
+{
+    const IPatternEditorLink* editor = Services::Get<IPatternEditorLink>();
+    return editor != nullptr ? editor->GetEditMode() : -1;
+}
+
+void View3DBase::SetEditorMode(int mode)
+{
+    if (IPatternEditorLink* editor = Services::Get<IPatternEditorLink>())
+        editor->SetEditMode(mode);
 }
 
 MainFrameBase* View3DBase::Frame() const

@@ -90,7 +90,8 @@ TEST(PatternEditorModes, EachModeSetsItsSwitchesPageAndDrawingOptions)
         EXPECT_EQ(editor.m_DisplayFlags & 0x10C, c.pointBits);
         EXPECT_EQ(editor.m_DisplayFlags & ~0x10Cu, 0xD1u);
         EXPECT_EQ(deleted, 1);
-        EXPECT_EQ(editor.m_ToolAction, nullptr);
+        // The box-pinning mode has the 2D tool of its own; the others here have none.
+        EXPECT_EQ(editor.m_ToolAction != nullptr, c.mode == EditMode::BoxPinning);
         EXPECT_TRUE(editor.m_InputPoints.empty());
         EXPECT_TRUE(editor.m_InputPointKinds.empty());
         EXPECT_EQ(editor.m_InputInsidePattern, c.mode == EditMode::PastePlacement);

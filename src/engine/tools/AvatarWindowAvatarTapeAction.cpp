@@ -1,0 +1,388 @@
+#include <GL/glew.h>
+
+#include "engine/tools/AvatarWindowAvatarTapeAction.h"
+
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/cloth/ClothController.h"
+#include "engine/core/ElementIdMap.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
+#include "engine/core/util/ViewControlInput.h"
+#include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/render/AVPreset.h"
+#include "engine/scene/camera/Camera.h"
+#include "engine/scene/shape/MatMesh.h"
+#include "engine/tools/ToolSupport.h"
+#include "engine/view/View3DBase.h"
+
+#include <QtGui/QKeyEvent>
+
+#include <limits>
+
+namespace Velira {
+
+namespace {
+
+std::vector<Measure*> AllAvatarTapes()
+{
+    std::vector<Measure*> tapes;
+    Library::GetAvatar().GetAvatarTapes(tapes);
+    return tapes;
+}
+
+bool TapesShown()
+{
+    return Library::GetAvatar().avatarTapesShown;
+}
+
+} // namespace
+
+int AvatarWindowAvatarTapeAction::KindOfTapeTool(int id)
+{
+    switch (id) {
+    case 29:
+        return EditTapes;
+    case 30:
+        return CircumferenceTape;
+    case 31:
+        return LinearTape;
+    default:
+        return -1;
+    }
+}
+
+AvatarWindowAvatarTapeAction::AvatarWindowAvatarTapeAction(Camera* camera, std::vector<Transformer3D*>* sceneObjects,
+                                                           int tapeKind)
+    : AvatarWindowMeasureAction(camera, sceneObjects, -1), tapeKind(tapeKind)
+{
+    ResetTape();
+    InitTabTarget();
+}
+
+bool AvatarWindowAvatarTapeAction::TakeToolKind(int id)
+{
+    const int newKind = KindOfTapeTool(id);
+    if (newKind < 0)
+        return false;
+    if (newKind != tapeKind) {
+        tapeKind = newKind;
+        ResetTape();
+        ApplyToolDisplayMode();
+        InitTabTarget();
+    }
+    return true;
+}
+
+void AvatarWindowAvatarTapeAction::ResetTape()
+{
+    Reset();
+    linear.Reset();
+    linear.kind = Measure::KindLinearAvatarTape;
+    circum.Reset();
+    hoveredTapeId = 0;
+}
+
+bool AvatarWindowAvatarTapeAction::IsBusy() const
+{
+    if (tapeKind == LinearTape)
+        return !linear.controlPoints.empty();
+    if (tapeKind == CircumferenceTape)
+        return circum.pickCount > 0;
+    return false;
+}
+
+void AvatarWindowAvatarTapeAction::CommitHoverPoint()
+{
+    switch (MatMesh::currentToolId) {
+    case 31:
+        linear.AppendControlPoint(hoverPoint, hoverLocation);
+        break;
+    case 30: {
+        const bool first = circum.pickCount == 0;
+        circum.SetPickPoint(hoverPoint, hoverLocation);
+        if (first)
+            circum.rubberPoint = hoverPoint;
+        ++circum.pickCount;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool AvatarWindowAvatarTapeAction::RemoveLastTapePoint()
+{
+    if (!TapesShown())
+        return false;
+    if (tapeKind == LinearTape) {
+        if (linear.controlPoints.empty() || !linear.RemoveLastPoint())
+            return false;
+        linear.AddPoint(measureMesh, hoverPoint, hoverLocation);
+        return true;
+    }
+    if (tapeKind == CircumferenceTape) {
+        if (!circum.RemoveLastPoint())
+            return false;
+        circum.rubberPoint = hoverPoint;
+        return true;
+    }
+    return false;
+}
+
+bool AvatarWindowAvatarTapeAction::DeleteSelection()
+{
+    if (tapeKind == EditTapes) {
+        if (TapesShown())
+            Library::GetAvatar().DeleteSelectedAvatarTapes();
+    } else {
+        RemoveLastTapePoint();
+    }
+    return true;
+}
+
+Measure* AvatarWindowAvatarTapeAction::FindTapeUnderMouse(const vec2& position)
+{
+    if (camera == nullptr)
+        return nullptr;
+    const int hits = PickDraw(static_cast<int>(position.x), camera->viewportHeight - static_cast<int>(position.y),
+                              PickAvatars | PickAvatarTapes, false, false, false, 12.f, 12.f, *camera);
+    std::int64_t name = -1;
+    std::uint32_t best = std::numeric_limits<std::uint32_t>::max();
+    std::size_t at = 0;
+    for (int h = 0; h < hits && at + 3 < selectionBuffer.size(); ++h) {
+        const std::uint32_t names = selectionBuffer[at];
+        if (names > 0 && (name < 0 || selectionBuffer[at + 1] < best)) {
+            best = selectionBuffer[at + 1];
+            name = selectionBuffer[at + 3];
+        }
+        at += 3 + names;
+    }
+    if (name < 0)
+        return nullptr;
+    for (Measure* tape : AllAvatarTapes())
+        if (tape != nullptr && static_cast<std::int64_t>(tape->id) == name)
+            return tape;
+    return nullptr;
+}
+
+void AvatarWindowAvatarTapeAction::SelectTapeUnderMouse(const vec2& position)
+{
+    Measure* tape = FindTapeUnderMouse(position);
+    if (tape == nullptr)
+        return;
+    SelectionList before = ToolSupport::CollectSelection();
+    Library::DeselectAll();
+    tape->Select();
+    ToolSupport::RecordSelectionChange(std::move(before));
+}
+
+void AvatarWindowAvatarTapeAction::SelectAll()
+{
+    SelectionList before = ToolSupport::CollectSelection();
+    Library::DeselectAll();
+    for (Measure* tape : AllAvatarTapes())
+        if (tape != nullptr)
+            tape->Select();
+    ToolSupport::RecordSelectionChange(std::move(before));
+    ToolSupport::RedrawViews();
+}
+
+bool AvatarWindowAvatarTapeAction::MouseMove(const vec2& position, bool shift, bool control, int* cursorCode)
+{
+    const bool answer = AvatarWindowPickingAction::MouseMove(position, shift, control, cursorCode);
+    if (handled)
+        return answer;
+    if (cursorCode != nullptr)
+        *cursorCode = 72;
+    if (!TapesShown() || camera == nullptr)
+        return answer;
+    if (tapeKind == EditTapes) {
+        if (Measure* tape = FindTapeUnderMouse(position)) {
+            hoveredTapeId = tape->id;
+            handled = true;
+            return true;
+        }
+        hoveredTapeId = 0;
+        return answer;
+    }
+    if (tapeKind == LinearTape) {
+        hoverValid = false;
+        const bool hasPoint = !linear.controlPoints.empty();
+        const float d = hasPoint ? PixelsTo(linear.controlPoints.back().position, position) : 0.f;
+        PickMeasurePoint(position, true, true);
+        linear.AddPoint(measureMesh, hoverPoint, hoverLocation);
+        if (hasPoint && linear.currentPaths[Measure::kSurface].points.empty() && d >= 4.f) {
+            // The tape cannot be joined to this point: the next press picks the avatar again.
+            hoverValid = false;
+            measureMesh = hoverMesh = nullptr;
+        }
+        if (cursorCode != nullptr)
+            *cursorCode = 74;
+    } else {
+        hoverValid = false;
+        PickMeasurePoint(position, true, measureMesh == nullptr);
+        if (circum.pickCount == 1)
+            circum.rubberPoint = hoverPoint;
+        else if (circum.pickCount == 2)
+            circum.AddPoint(measureMesh, hoverPoint, hoverLocation);
+        if (cursorCode != nullptr)
+            *cursorCode = 73;
+    }
+    handled = true;
+    return true;
+}
+
+bool AvatarWindowAvatarTapeAction::MousePress(const vec2& position, const vec2& screenPosition, bool doubleClick,
+                                              bool shift, bool control, int* cursorCode)
+{
+    const bool answer =
+        AvatarWindowPickingAction::MousePress(position, screenPosition, doubleClick, shift, control, cursorCode);
+    if (handled)
+        return answer;
+    if (cursorCode != nullptr)
+        *cursorCode = 72;
+    if (!Gate() || camera == nullptr)
+        return answer;
+    if (tapeKind == EditTapes) {
+        SelectTapeUnderMouse(position);
+        return true;
+    }
+    if (!hoverValid)
+        return answer;
+    Library::DeselectAll();
+    if (tapeKind == LinearTape) {
+        const bool nearLast =
+            !linear.controlPoints.empty() && PixelsTo(linear.controlPoints.back().position, position) < 5.f;
+        if (!doubleClick && !nearLast) {
+            PickMeasurePoint(position, false, true);
+        } else {
+            if (!linear.controlPoints.empty())
+                if (AvatarRoot* root = RootOf(measureMesh))
+                    root->AddLinearAvatarTape(linear);
+            ResetTape();
+        }
+        if (cursorCode != nullptr)
+            *cursorCode = 74;
+    } else {
+        const bool hadPoint = circum.pickCount > 0;
+        const vec3 previous =
+            hadPoint ? circum.picks[static_cast<std::size_t>(std::min(circum.pickCount, 3) - 1)].position : vec3();
+        PickMeasurePoint(position, false, true);
+        if (doubleClick || (hadPoint && PixelsTo(previous, position) < 5.f)) {
+            // A double-click or a press on the previous point does not count.
+            --circum.pickCount;
+        } else if (circum.pickCount >= 3) {
+            circum.CommitCurrentPaths();
+            if (AvatarRoot* root = RootOf(measureMesh))
+                root->AddCircumAvatarTape(circum);
+            ResetTape();
+        }
+        if (cursorCode != nullptr)
+            *cursorCode = 73;
+    }
+    handled = true;
+    return true;
+}
+
+bool AvatarWindowAvatarTapeAction::MouseRelease(const vec2& position, const vec2& screenPosition, int* cursorCode)
+{
+    const bool answer = AvatarWindowCameraAction::MouseRelease(position, screenPosition, cursorCode);
+    if (handled)
+        return answer;
+    const AVPreset& preset = AVPreset::Program();
+    if (!IsInputBindingActive(preset.GetPopupMenuKeys(), preset.popupMenuMouse))
+        return answer;
+    Measure* tape = FindTapeUnderMouse(position);
+    if (tape == nullptr)
+        return answer;
+    handled = true;
+    SelectionList before = ToolSupport::CollectSelection();
+    if (!tape->IsSelected())
+        Library::DeselectAll();
+    tape->Select();
+    ToolSupport::RecordSelectionChange(std::move(before));
+    if (MainFrameBase* frame = Services::Get<MainFrameBase>())
+        frame->ShowAvatarTapeMenu(static_cast<int>(screenPosition.x), static_cast<int>(screenPosition.y));
+    return true;
+}
+
+bool AvatarWindowAvatarTapeAction::KeyPress(QKeyEvent& event, int* cursorCode)
+{
+    const bool answer = AvatarWindowCameraAction::KeyPress(event, cursorCode);
+    if (handled || event.key() != Qt::Key_Shift)
+        return answer;
+    guides.Clear();
+    guides.mesh = measureMesh != nullptr ? measureMesh : hoverMesh;
+    if (TapesShown() && guides.mesh != nullptr && tapeKind != EditTapes) {
+        const bool hasPoints = (tapeKind == LinearTape && !linear.controlPoints.empty()) ||
+                               (tapeKind == CircumferenceTape && circum.pickCount > 0);
+        vec3 last;
+        if (tapeKind == LinearTape && !linear.controlPoints.empty())
+            last = linear.controlPoints.back().position;
+        else if (tapeKind == CircumferenceTape && circum.pickCount > 0)
+            last = circum.picks[static_cast<std::size_t>(std::min(circum.pickCount, 3) - 1)].position;
+        guides.AddXGuide(last);
+        if (hasPoints)
+            guides.AddYGuide(last);
+        guides.AddZGuide();
+    }
+    guides.active = guides.mesh != nullptr;
+    handled = true;
+    return true;
+}
+
+bool AvatarWindowAvatarTapeAction::KeyRelease(QKeyEvent& event, int* cursorCode)
+{
+    return AvatarWindowMeasureAction::KeyRelease(event, cursorCode);
+}
+
+int AvatarWindowAvatarTapeAction::DrawScene(View3DBase& view, int width, int height)
+{
+    ClothController* cloth = Library::GetClothController();
+    // Every fabric's opacity is taken before any is dimmed, so that shared fabrics get theirs back.
+    std::vector<std::pair<Fabric*, float>> opacities;
+    if (cloth != nullptr) {
+        for (Pattern* pattern : cloth->patterns)
+            if (pattern != nullptr && pattern->HasFabric())
+                opacities.emplace_back(pattern->GetFabric(), pattern->GetFabric()->GetOpacity());
+        for (const auto& entry : opacities)
+            entry.first->SetOpacity(0.3f);
+    }
+    view.DrawSceneWithoutTool(width, height);
+    Avatar& avatar = Library::GetAvatar();
+    avatar.DrawMeasures();
+    avatar.DrawAvatarTapes();
+    for (const auto& [fabric, opacity] : opacities)
+        fabric->SetOpacity(opacity);
+    return 0;
+}
+
+void AvatarWindowAvatarTapeAction::DrawOverlay()
+{
+    glPushAttrib(GL_ENABLE_BIT | GL_LINE_BIT | GL_POINT_BIT | GL_CURRENT_BIT);
+    glLineWidth(2.f);
+    glDisable(GL_LIGHTING);
+    glPointSize(5.f);
+    if (hoverValid) {
+        glColor3f(0.176f, 0.45f, 1.f);
+        glBegin(GL_POINTS);
+        ToolSupport::GlVertex(hoverPoint.position + hoverPoint.normal * 0.5f);
+        glEnd();
+    }
+    const auto modeOf = [](const Measure& tape) {
+        return tape.IsSelected() ? 2 : (tape.measurementType == Measure::kSurface ? 4 : 1);
+    };
+    if (tapeKind == LinearTape)
+        linear.DrawAsAvatarTape(modeOf(linear), true);
+    else if (tapeKind == CircumferenceTape)
+        circum.DrawAsAvatarTape(modeOf(circum), true);
+    else if (auto* hovered = dynamic_cast<Measure*>(ElementIdMap::Find(hoveredTapeId)); hovered != nullptr)
+        hovered->Draw(3);
+    guides.Draw();
+    glPopAttrib();
+}
+
+} // namespace Velira

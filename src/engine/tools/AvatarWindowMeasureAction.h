@@ -1,0 +1,120 @@
+#pragma once
+
+#include "engine/avatar/CircumMeasure.h"
+#include "engine/avatar/HeightMeasure.h"
+#include "engine/avatar/MeasurePoint.h"
+#include "engine/avatar/TapeMeasure.h"
+#include "engine/avatar/TrianglePointRecord.h"
+#include "engine/tools/AvatarWindowPickingAction.h"
+
+#include <vector>
+
+namespace Velira {
+
+class Camera;
+class AvatarRoot;
+class Measure;
+class Mesh;
+
+// The Shift guide lines of the measuring tools: the cuts of the avatar's body by the planes through
+// the last point (x and y) and by z = 0, each a list of segments (point pairs on one triangle),
+// onto which the hover point snaps while Shift is held.
+struct MeasureGuideLines
+{
+    void Clear();
+    void AddXGuide(const vec3& p) { CutGuide(p, vec3(1.f, 0.f, 0.f), x); }
+    void AddYGuide(const vec3& p) { CutGuide(p, vec3(0.f, 1.f, 0.f), y); }
+    void AddZGuide() { CutGuide(vec3(), vec3(0.f, 0.f, 1.f), z); }
+    void CutGuide(const vec3& origin, vec3 normal, std::vector<MeasurePoint>& list) const;
+    // Moves the point to the nearest point of a guide segment, its weights interpolated along it.
+    void SnapToGuides(MeasurePoint& point, TrianglePointRecord& location) const;
+    void Draw() const;
+
+    std::vector<MeasurePoint> x, y, z;
+    bool active = false;
+    // Not owned.
+    const Mesh* mesh = nullptr;
+};
+
+// The exact point of the mesh under a window point: the triangles drawn in a 1 x 2 pixel pick,
+// the nearest ray hit among them. False without a hit.
+bool IntersectAvatarMesh(const Mesh& mesh, Camera& camera, std::array<std::uint32_t, 512>& buffer, int windowX,
+                         int windowY, const vec3& eye, const vec3& direction, vec3& point, int& triangle,
+                         std::uint32_t (&vertices)[3], float (&weights)[3]);
+
+// Measures the avatar (tool ids 2 to 5): circumferences from three points, tapes along a chain of
+// points, heights from one point down to a level, and an edit kind that selects measures and drags
+// a height's level. Each finished measure goes to its avatar root as one undo step.
+class AvatarWindowMeasureAction : public AvatarWindowPickingAction
+{
+public:
+    enum Kind : int
+    {
+        Circumference = 0,
+        Tape = 1,
+        Height = 2,
+        Edit = 3
+    };
+    // The kind of a tool id (2 edit, 3 tape, 4 circumference, 5 height); -1 for other ids.
+    static int KindOfTool(int id);
+
+    AvatarWindowMeasureAction(Camera* camera, std::vector<Transformer3D*>* sceneObjects, int kind);
+
+    bool DeleteSelection() override;
+    void CancelOperation() override { Reset(); }
+    bool IsBusy() const override { return measureMesh != nullptr; }
+    void DrawOverlay() override;
+    bool MousePress(const vec2& position, const vec2& screenPosition, bool doubleClick, bool shift, bool control,
+                    int* cursorCode) override;
+    bool MouseMove(const vec2& position, bool shift, bool control, int* cursorCode) override;
+    bool MouseRelease(const vec2& position, const vec2& screenPosition, int* cursorCode) override;
+    bool KeyPress(QKeyEvent& event, int* cursorCode) override;
+    bool KeyRelease(QKeyEvent& event, int* cursorCode) override;
+    void InitTabTarget() override { tabTarget = 2; }
+    bool TakeToolKind(int id) override;
+
+    void Reset();
+    void Restart();
+    // Takes back the last point of the measure being built; false when there was none.
+    bool RemoveLastPoint();
+    void PickMeasurePoint(const vec2& position, bool hoverMode, bool pickAvatar);
+    // The committed hover point joins the measure being built, as the current tool id says.
+    virtual void CommitHoverPoint();
+    // In the height kind every hover also chooses the avatar the measure lies on.
+    virtual bool HoverChoosesMeasureMesh() const { return kind == Height; }
+    void SetHoverPointFromRay(const Mesh& mesh, int windowX, int windowY, const vec3& eye, const vec3& direction);
+    Measure* FindMeasureUnderMouse(const vec2& position);
+    Measure* SelectMeasureUnderMouse(const vec2& position);
+    vec3 GetLastPointPosition() const;
+    // The ray of the camera through a scene position.
+    void MouseRayAt(const vec2& position, vec3& eye, vec3& direction) const;
+    // The window position (y up) of a world point.
+    vec2 WindowOf(const vec3& p) const;
+
+    int kind = Edit;
+    bool hoverValid = false;
+    MeasurePoint hoverPoint;
+    TrianglePointRecord hoverLocation;
+    CircumMeasure circumference;
+    TapeMeasure tape;
+    HeightMeasure height;
+    std::uint32_t hoveredMeasureId = 0;
+    // Not owned.
+    Mesh* hoverMesh = nullptr;
+    Mesh* measureMesh = nullptr;
+    MeasureGuideLines guides;
+
+protected:
+    // A plain left press or release that no navigation binding takes.
+    bool Gate() const;
+    int CursorOfKind() const;
+    // The distance in pixels from a scene position to the window position of a world point.
+    float PixelsTo(const vec3& p, const vec2& position) const;
+    // The avatar root of a body mesh (it must exist).
+    static AvatarRoot* RootOf(Mesh* mesh);
+};
+
+// The first selected measure of the avatar's roots, or null.
+Measure* FindSelectedMeasure();
+
+} // namespace Velira

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/math/Vector.h"
+#include "engine/core/selection/SelectedElement.h"
+
+class QString;
+
+namespace Velira {
+
+class Camera;
+class Editor2D;
+
+namespace ToolSupport {
+
+// A panning, rotation or zoom binding of the view-control preset matches the current input.
+bool NavigationInput();
+// The 2D editor whose undo stack the 3D tools record on; null without one.
+Editor2D* UndoEditor();
+// The current selection.
+SelectionList CollectSelection();
+// Pushes one selection change when the current selection differs from before; true when it did.
+bool RecordSelectionChange(SelectionList before);
+// The camera's viewport height, for turning scene positions (y down) into window positions (y up).
+float ViewportHeight(const Camera* camera);
+// Redraws the 3D view and the 2D view.
+void RedrawViews();
+// One GL vertex at the point.
+void GlVertex(const vec3& p);
+// The appearance preference's colour as the current GL colour.
+void GlAppearanceColour(const QString& name);
+
+} // namespace ToolSupport
+
+} // namespace Velira
