@@ -1,79 +1,365 @@
 #include "ui/mainwindow/TitleFrame.h"
 
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
 #include "engine/core/VersionInfo.h"
+#include "engine/view/View3DBase.h"
+#include "ui/mainwindow/VLTitleBar.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
-#include "ui/widgets/ColorAndStyleSheet.h"
-#include "ui/widgets/TitleBar.h"
+#include "ui/widgets/VLProgressBar.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QSettings>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QScreen>
+#include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
-namespace detail_title_frame {
+namespace {
 
 QSettings StatusStore()
 {
     return QSettings(Velira::GetVersionInfo().GetProductFullName(), QStringLiteral("Status"));
 }
 
-} // namespace detail_title_frame
-
-TitleFrame::TitleFrame(const Velira::SystemInformation& systemInformation, QWidget* parent)
-    : QFrame(parent), information(systemInformation)
+int ScreenNumberOf(const QWidget* widget)
 {
-    setObjectName(QStringLiteral("TitleFrame"));
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const int number = int(screens.indexOf(widget->screen()));
+    return number >= 0 ? number : 0;
+}
+
+Velira::View3DBase* MainView3D()
+{
+    Velira::MainFrameBase* frame = Velira::Services::Get<Velira::MainFrameBase>();
+    return frame != nullptr ? frame->GetView3D() : nullptr;
+}
+
+struct ModeOfAction
+{
+    const char* action;
+    const char* mode;
+};
+
+constexpr ModeOfAction kModeActions[] = {
+    {"Simulation_Action", "simulation"}, {"Animation_Action", "animation"},
+    {"Sketch_Action", "sketch"},         {"Placement_On_Fabric_Action", "placement_on_fabric"},
+    {"Colorway_Action", "colorway"},
+};
+
+} // namespace
+
+TitleFrame::TitleFrame(const CurrentUserInfo* currentUser) : QFrame(nullptr), user(currentUser)
+{
+    screenNumber = ScreenNumberOf(this);
+    setWindowTitle(Velira::GetVersionInfo().GetProductFullName());
     setFrameShape(QFrame::Panel);
-    setStyleSheet(QStringLiteral("QFrame#TitleFrame {border: 5px solid black; background-color: %1;}")
-                      .arg(Velira::g_colorAndStyleSheet.VL_BG_BASE_1DEPTH_COLOR));
+    setObjectName(QStringLiteral("TitleFrame"));
+    setStyleSheet(QStringLiteral("QFrame#TitleFrame {border: 5px solid black;}"));
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+    titleBar = new VLTitleBar(user, this);
+    content = new QFrame(this);
+    content->setObjectName(QStringLiteral("TitleFrameContent"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    const Velira::VersionInfo& version = Velira::GetVersionInfo();
-    titleBar = new Velira::TitleBar(
-        this, version.GetProductFullName() + QStringLiteral(" - Version ") + version.GetVersionStringWithRevision(),
-        true, true);
     layout->addWidget(titleBar);
-    content = new QWidget(this);
-    content->setObjectName(QStringLiteral("TitleFrameContent"));
-    layout->addWidget(content, 1);
+    layout->addWidget(content);
+    normalGeometry = geometry();
 }
 
-TitleFrame::~TitleFrame() = default;
-
-void TitleFrame::RestoreWindowState()
+TitleFrame::~TitleFrame()
 {
-    QSettings store = detail_title_frame::StatusStore();
-    // The window inside takes back its layouts, inner windows and tool bars first.
-    for (VeliraRuzivodi* window : content->findChildren<VeliraRuzivodi*>()) {
-        window->RestoreWindowState(store);
-        screenNumber = window->GetRestoredScreenNumber();
-    }
-    const QByteArray geometry = store.value(QStringLiteral("geometry")).toByteArray();
-    if (geometry.isEmpty() || !restoreGeometry(geometry)) {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        const QRect available = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
-        const QSize size = available.size() * 0.85;
-        setGeometry(QRect(available.center() - QPoint(size.width() / 2, size.height() / 2), size));
-    }
-    if (store.value(QStringLiteral("Maximized"), false).toBool())
-        showMaximized();
+    titleBar->deleteLater();
+    content->deleteLater();
+}
+
+// ---- Maximise and restore ---------------------------------------------------------------------------
+
+int TitleFrame::ChooseScreen()
+{
+    if (firstScreen)
+        firstScreen = false;
     else
-        show();
+        screenNumber = ScreenNumberOf(this);
+    return screenNumber;
+}
+
+QRect TitleFrame::MaximizedRect()
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const int number = ChooseScreen();
+    if (screens.isEmpty())
+        return geometry();
+    const QScreen* screen = screens.value(number, screens.front());
+    QRect area = screen->availableGeometry();
+    area.setHeight(area.height() - 1);
+    return area;
+}
+
+void TitleFrame::SetMaxButtonLook(bool restoreLook)
+{
+    const QString picture = restoreLook ? QStringLiteral("resize") : QStringLiteral("fit");
+    titleBar->GetMaxButton()->setStyleSheet(
+        QStringLiteral(
+            "QToolButton{background-image: url(:VeliraRuzivodi/Resources/TitleBar/titlebar_btn_win_%1_none.png); "
+            "background-repeat: none;background-position: bottom;}QToolButton:hover{background-image: "
+            "url(:VeliraRuzivodi/Resources/TitleBar/titlebar_btn_win_%1_over.png); background-repeat: "
+            "none;background-position: bottom;}")
+            .arg(picture));
+}
+
+void TitleFrame::StoreProgressPosition()
+{
+    if (auto* display = dynamic_cast<Velira::VLProgressDisplay*>(Velira::Services::Get<Velira::IProgressDisplay>()))
+        display->origin = geometry().topLeft();
+}
+
+void TitleFrame::MaximizeFrame()
+{
+    if (!maximized)
+        normalGeometry = geometry();
+    maximized = true;
+    SetMaxButtonLook(true);
+    setGeometry(MaximizedRect());
+    StoreProgressPosition();
+    // Qt's own maximised state is never used: the frame covers the area itself.
+    showNormal();
+}
+
+void TitleFrame::RestoreFrame()
+{
+    maximized = false;
+    SetMaxButtonLook(false);
+    setGeometry(normalGeometry);
+    StoreProgressPosition();
+    showNormal();
+}
+
+void TitleFrame::ShowMaxRestore()
+{
+    if (maximized)
+        RestoreFrame();
+    else
+        MaximizeFrame();
+}
+
+void TitleFrame::resizeEvent(QResizeEvent* /*event*/)
+{
+    // A frame dragged or restored to exactly the maximised area counts as maximised.
+    maximized = geometry() == MaximizedRect();
+    SetMaxButtonLook(maximized);
+}
+
+// ---- Resizing by the border -------------------------------------------------------------------------
+
+TitleFrame::ResizeRegion TitleFrame::RegionAt(const QPoint& position, const QSize& size)
+{
+    const int x = position.x();
+    const int y = position.y();
+    const int w = size.width();
+    const int h = size.height();
+    const bool left = x <= 10;
+    const bool right = x >= w - 10;
+    const bool top = y <= 10;
+    const bool bottom = y >= h - 10;
+    if (left && top)
+        return TopLeft;
+    if (left && bottom)
+        return BottomLeft;
+    if (right && top)
+        return TopRight;
+    if (right && bottom)
+        return BottomRight;
+    if (left)
+        return Left;
+    if (right)
+        return Right;
+    if (top)
+        return Top;
+    if (bottom)
+        return Bottom;
+    return Inside;
+}
+
+void TitleFrame::ShowRegionCursor(int region)
+{
+    switch (region) {
+    case TopLeft:
+    case BottomRight:
+        setCursor(Qt::SizeFDiagCursor);
+        break;
+    case BottomLeft:
+    case TopRight:
+        setCursor(Qt::SizeBDiagCursor);
+        break;
+    case Left:
+    case Right:
+        setCursor(Qt::SizeHorCursor);
+        break;
+    case Top:
+    case Bottom:
+        setCursor(Qt::SizeVerCursor);
+        break;
+    default:
+        unsetCursor();
+        break;
+    }
+}
+
+void TitleFrame::UpdateResizeRegion(const QPoint& position)
+{
+    resizeRegion = RegionAt(position, size());
+    ShowRegionCursor(resizeRegion);
+}
+
+void TitleFrame::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        UpdateResizeRegion(event->pos());
+}
+
+void TitleFrame::mouseMoveEvent(QMouseEvent* event)
+{
+    if (resizeRegion == Idle)
+        return;
+    if (resizeRegion == Inside) {
+        setCursor(Qt::ArrowCursor);
+        resizeRegion = Idle;
+        return;
+    }
+    const QRect current = geometry();
+    int left = current.x();
+    int top = current.y();
+    int width = current.width();
+    int height = current.height();
+    const int ex = event->pos().x();
+    const int ey = event->pos().y();
+    ShowRegionCursor(resizeRegion);
+    const int region = resizeRegion;
+    if (region == TopLeft || region == BottomLeft || region == Left) {
+        left = current.x() + ex;
+        width = current.width() - ex;
+        // Past the minimum the right edge stays where it is.
+        if (width < minimumWidth()) {
+            left = current.x() + current.width() - minimumWidth();
+            width = minimumWidth();
+        }
+    }
+    if (region == TopRight || region == BottomRight || region == Right)
+        width = ex;
+    if (region == TopLeft || region == TopRight || region == Top) {
+        top = current.y() + ey;
+        height = current.height() - ey;
+        if (height < minimumHeight()) {
+            top = current.y() + current.height() - minimumHeight();
+            height = minimumHeight();
+        }
+    }
+    if (region == BottomLeft || region == BottomRight || region == Bottom)
+        height = ey;
+    setGeometry(left, top, width, height);
+    // The layout may hold the frame above its own minimum size: a left or top edge then stops where
+    // the frame's size stops, and the opposite edge stays where it was.
+    const QRect placed = geometry();
+    const bool leftEdge = region == TopLeft || region == BottomLeft || region == Left;
+    const bool topEdge = region == TopLeft || region == TopRight || region == Top;
+    const int fixedLeft = leftEdge && placed.width() != width ? current.right() + 1 - placed.width() : placed.x();
+    const int fixedTop = topEdge && placed.height() != height ? current.bottom() + 1 - placed.height() : placed.y();
+    if (fixedLeft != placed.x() || fixedTop != placed.y())
+        move(fixedLeft, fixedTop);
+}
+
+void TitleFrame::mouseReleaseEvent(QMouseEvent* /*event*/)
+{
+    setCursor(Qt::ArrowCursor);
+    resizeRegion = Idle;
+}
+
+void TitleFrame::enterEvent(QEnterEvent* event)
+{
+    QFrame::enterEvent(event);
+    UpdateResizeRegion(QCursor::pos() - pos());
+    resizeRegion = Idle;
+}
+
+void TitleFrame::leaveEvent(QEvent* event)
+{
+    QFrame::leaveEvent(event);
+    setCursor(Qt::ArrowCursor);
+    resizeRegion = Idle;
+}
+
+void TitleFrame::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+}
+
+void TitleFrame::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+}
+
+void TitleFrame::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+}
+
+// ---- Start and close ---------------------------------------------------------------------------------
+
+void TitleFrame::RestoreWindowStatus()
+{
+    QSettings store = StatusStore();
+    const bool firstStart = store.childKeys().isEmpty();
+    if (mainWindow != nullptr)
+        mainWindow->RestoreWindowState(store);
+    if (firstStart) {
+        MaximizeFrame();
+        return;
+    }
+    if (store.value(QStringLiteral("Maximized"), false).toBool()) {
+        MaximizeFrame();
+    } else {
+        restoreGeometry(store.value(QStringLiteral("geometry")).toByteArray());
+        SetMaxButtonLook(false);
+        showNormal();
+    }
+    if (Velira::View3DBase* view = MainView3D()) {
+        const bool texture = store.value(QStringLiteral("bShowBackgroundTexture"), false).toBool();
+        view->showBackgroundImage = texture;
+        view->savedShowBackgroundImage = texture;
+        const QRectF colour = store.value(QStringLiteral("backgroundColor")).toRectF();
+        view->clearColor = {float(colour.x()), float(colour.y()), float(colour.width()), float(colour.height())};
+    }
 }
 
 void TitleFrame::closeEvent(QCloseEvent* event)
 {
-    for (VeliraRuzivodi* window : content->findChildren<VeliraRuzivodi*>()) {
-        if (!window->close()) {
-            event->ignore();
-            return;
+    {
+        QSettings store = StatusStore();
+        store.setValue(QStringLiteral("geometry"), saveGeometry());
+        store.setValue(QStringLiteral("Maximized"), maximized);
+        if (const Velira::View3DBase* view = MainView3D()) {
+            store.setValue(QStringLiteral("bShowBackgroundTexture"), view->showBackgroundImage);
+            const auto& c = view->clearColor;
+            store.setValue(QStringLiteral("backgroundColor"), QRectF(c[0], c[1], c[2], c[3]));
         }
     }
-    QSettings store = detail_title_frame::StatusStore();
-    store.setValue(QStringLiteral("Maximized"), isMaximized());
-    store.setValue(QStringLiteral("geometry"), saveGeometry());
     event->accept();
+    // The main window asks about unsaved changes and may refuse the close.
+    if (mainWindow != nullptr)
+        QCoreApplication::sendEvent(mainWindow, event);
+}
+
+void TitleFrame::ToolButtonClicked()
+{
+    const QString name = sender() != nullptr ? sender()->objectName() : QString();
+    QString mode;
+    for (const ModeOfAction& entry : kModeActions)
+        if (name.compare(QLatin1String(entry.action), Qt::CaseInsensitive) == 0)
+            mode = QLatin1String(entry.mode);
+    if (mainWindow != nullptr)
+        mainWindow->SetPlayModeByName(mode, true);
 }

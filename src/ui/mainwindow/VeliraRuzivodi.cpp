@@ -432,6 +432,7 @@ void VeliraRuzivodi::ConnectMenuStateUpdates()
         {"actionImport_MDD_Cache_Standard_LightWave", &VeliraRuzivodi::OnImportLightWaveMDDCache},
         {"action_FilePrint", &VeliraRuzivodi::OnPrint},
         {"action_FilePrintPreview", &VeliraRuzivodi::OnPrintPreview},
+        {"action_Window_Default_Layout", &VeliraRuzivodi::OnClickedDefaultWindowLayout},
     };
     for (const auto& [name, slot] : commands)
         if (QAction* action = FindAction(name))

@@ -53,6 +53,7 @@ class QTimer;
 class QToolButton;
 class SelectTreeCtrl;
 class SimulationPropertyWidget;
+class TitleFrame;
 class View2DWidget;
 class View3DWidget;
 class ViewHQWidget;
@@ -314,6 +315,12 @@ public:
     // The start-up command line, its arguments joined by "^": a first argument that is no launch
     // token names a file to open, and then no project is asked for.
     void SetStartUpCommandLine(const QString& joined) { startUpCommandLine = joined; }
+    // The top-level frame the window sits in: the window stores itself there, and its menu bar goes
+    // into the frame's title bar, which then shows the window's mode.
+    void SetTitleFrame(TitleFrame* frame);
+    TitleFrame* GetTitleFrame() const { return titleFrame; }
+    // The title bar's mode button shows the mode given by name.
+    void ShowModeOnTitleBar(const QString& mode);
 
     // ---- Open commands (VeliraRuzivodiOpen.cpp) -----------------------------------------------------
     // The "Path" settings store: the folders of the last files per type and the project path.
@@ -515,9 +522,20 @@ public:
     void ReadModeLayouts(QSettings& store);
     static bool HasStoredModeLayouts(QSettings& store);
     // Each dock remembers, for the mode, whether it is folded into a side docking bar, and comes out
-    // of it; RestoreSideBarDocks folds back what is recorded for the mode.
-    void StoreSideBarDocks(int mode);
-    void RestoreSideBarDocks(int mode);
+    // of it; FoldDocksForMode folds back what is recorded for the mode.
+    void UnfoldDocksForMode(int mode);
+    void FoldDocksForMode(int mode);
+    // Every dock's whole fold map from the group "Docking" of the store, as the docks wrote them.
+    void LoadDockFoldMaps(QSettings& store);
+    // The mode's fold entries of a default layout (the group "Docking" inside the store's current
+    // group); the other modes' entries stay.
+    void LoadDefaultDockFoldStates(int mode, QSettings& store);
+    // Places the tool bars in their inner windows' top areas, in their fixed order and rows; placing
+    // them again re-establishes that order.
+    void AddToolBarToMainWindow();
+    // Takes the tool bars out of their places (hiding them) until AddToolBarToMainWindow puts them
+    // back.
+    void RemoveToolBarFromMainWindow();
     // Shows each tool bar of the mode as its user left it, hides the others.
     void ApplyToolBarsForMode(int mode);
     // Enables and shows, or disables and hides, the pattern commands of the 3D menus.
@@ -527,6 +545,10 @@ public:
     void CheckToolBarVisibleStatusAtInitialize(bool reset);
     // The mode's default layout, captured once per mode.
     void SaveInitialLayoutToRegistry();
+    // Back to the current mode's default layout: its frame, states, tool bars and folds; the side
+    // docking bars are emptied in any case.
+    void LoadInitialLayoutFromRegistry();
+    void OnClickedDefaultWindowLayout() { LoadInitialLayoutFromRegistry(); }
     // The status bar's view buttons: the current mode's default window states with its tool bars
     // and folds (the geometry stays), and one of the two windows alone.
     void RestoreDefaultViewState() override;
@@ -869,7 +891,6 @@ private:
     WindowDock CreateWindowDock(const WindowDockNames& names, const QString& title);
     // The 24 tool bars of the 3D and 2D windows in their inner windows, in their rows.
     void CreateToolBars();
-    void AddToolBarToMainWindow();
     // The object browser, property editor, comments, colorway, placement-on-fabric, animation editor
     // and status bar docks with their panels.
     void CreatePanelDocks();
@@ -926,4 +947,5 @@ private:
     bool propertyPageFocus2D = false;
     QString titleText;
     int restoredScreenNumber = 0;
+    TitleFrame* titleFrame = nullptr;
 };

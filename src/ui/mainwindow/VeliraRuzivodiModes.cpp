@@ -17,6 +17,8 @@
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/PlacementOnFabricTabBar.h"
 #include "ui/mainwindow/DummyMainFrame.h"
+#include "ui/mainwindow/TitleFrame.h"
+#include "ui/mainwindow/VLTitleBar.h"
 #include "ui/views/AnimationEditor.h"
 #include "ui/widgets/VLDockWidget.h"
 #include "ui/widgets/VLDockingBar.h"
@@ -116,19 +118,40 @@ void VeliraRuzivodi::ChangePlayMode(int mode, bool undo)
 
 void VeliraRuzivodi::SetPlayModeByName(const QString& mode, bool undo)
 {
-    if (mode == QLatin1String("animation"))
+    const auto is = [&mode](const char* name) { return mode.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    if (is("animation"))
         OnChangeToAnimationMode(undo);
-    else if (mode == QLatin1String("simulation"))
+    else if (is("simulation"))
         OnChangeToSimulationMode(undo);
-    else if (mode == QLatin1String("sketch"))
+    else if (is("sketch"))
         OnChangeToSketchMode(undo);
-    else if (mode == QLatin1String("placement_on_fabric"))
+    else if (is("placement_on_fabric"))
         OnChangeToPlacementOnFabricMode(undo);
-    else if (mode == QLatin1String("colorway"))
+    else if (is("colorway"))
         OnChangeToColorwayMode(undo);
-    else
-        return;
     OnUpdateMenu();
+    // The mode the window is in now: a switch the user refused, or an unknown name, leaves the
+    // title bar on the current mode rather than on the one asked for.
+    static const char* const names[] = {"animation", "simulation", "sketch", "placement_on_fabric", "colorway"};
+    const int current = GetPlayMode();
+    ShowModeOnTitleBar(current >= 0 && current < 5 ? QLatin1String(names[current]) : mode);
+}
+
+void VeliraRuzivodi::ShowModeOnTitleBar(const QString& mode)
+{
+    if (titleFrame != nullptr)
+        titleFrame->GetTitleBar()->UpdateModeButton(mode);
+}
+
+void VeliraRuzivodi::SetTitleFrame(TitleFrame* frame)
+{
+    titleFrame = frame;
+    if (frame == nullptr)
+        return;
+    frame->SetMainWindow(this);
+    VLTitleBar* bar = frame->GetTitleBar();
+    bar->setFixedHeight(40);
+    bar->SetMenuWidget(ui.myMenuBar);
 }
 
 // ---- The sketch canvas ----------------------------------------------------------------------------
@@ -204,7 +227,7 @@ bool VeliraRuzivodi::DoBeforeModeChangeExceptAnimationMode(int mode)
     if (mode == current || !ConfirmLeaveMode())
         return false;
     SaveModeLayout(current);
-    StoreSideBarDocks(current);
+    UnfoldDocksForMode(current);
     Library::GetAvatar().ResetSkinHistory();
     AnimationController& timeLine = Library::GetMainTimeLine();
     savedRepeat = timeLine.loop;
@@ -267,7 +290,7 @@ void VeliraRuzivodi::DoAfterModeChangeExceptAnimationMode(int mode, bool hide2DW
         HideRendererWindow();
     }
     Library::GetAvatar().ResetSkinHistory();
-    RestoreSideBarDocks(current);
+    FoldDocksForMode(current);
     ApplyToolBarsForMode(mode);
     Library::GetMainTimeLine().loop = false;
     SetActionChecked(actionRepeat, false);
@@ -353,7 +376,7 @@ int VeliraRuzivodi::OnChangeToAnimationMode(bool undo)
         statusBar->SetViewButtonsVisible(false);
     presetBeforeAnimation = CurrentSimulationPresetIndex();
     SaveModeLayout(left);
-    StoreSideBarDocks(left);
+    UnfoldDocksForMode(left);
     // A recording runs only in animation mode: the guard's answer changes nothing here.
     ConfirmLeaveMode();
     ChangePlayMode(PlayModeAnimation, undo);
@@ -370,7 +393,7 @@ int VeliraRuzivodi::OnChangeToAnimationMode(bool undo)
     }
     if (colorwayDock != nullptr)
         colorwayDock->hide();
-    RestoreSideBarDocks(PlayModeAnimation);
+    FoldDocksForMode(PlayModeAnimation);
     ApplyToolBarsForMode(PlayModeAnimation);
     SetPatternActionsAvailable(false);
     ApplyModeSimulationSettings(PlayModeAnimation);
@@ -400,16 +423,20 @@ void VeliraRuzivodi::OnAutoChangeMode(QAction* /*action*/)
             return;
         }
         if (ShowMessageBox(tr("This feature is only available in Animation mode. Go to Animation mode?"),
-                           MessageBoxType::YesNo) == MessageBoxResult::Yes)
+                           MessageBoxType::YesNo) == MessageBoxResult::Yes) {
             OnChangeToAnimationMode(true);
+            ShowModeOnTitleBar(QStringLiteral("animation"));
+        }
     } else if (name == QLatin1String("menuSketch")) {
         if (GetPlayMode() == PlayModeSketch) {
             OnUpdateMenu();
             return;
         }
         if (ShowMessageBox(tr("This feature is only available in Comment mode.  Go to Comment mode?"),
-                           MessageBoxType::YesNo) == MessageBoxResult::Yes)
+                           MessageBoxType::YesNo) == MessageBoxResult::Yes) {
             OnChangeToSketchMode(true);
+            ShowModeOnTitleBar(QStringLiteral("sketch"));
+        }
     }
 }
 

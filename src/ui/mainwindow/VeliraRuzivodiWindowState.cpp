@@ -120,7 +120,7 @@ bool VeliraRuzivodi::HasStoredModeLayouts(QSettings& store)
 
 // ---- Side docking bars and tool bars ----------------------------------------------------------------
 
-void VeliraRuzivodi::StoreSideBarDocks(int mode)
+void VeliraRuzivodi::UnfoldDocksForMode(int mode)
 {
     for (VLDockWidget* dock : FindDockWidgets()) {
         dock->TouchModeEntry(mode);
@@ -131,7 +131,7 @@ void VeliraRuzivodi::StoreSideBarDocks(int mode)
     }
 }
 
-void VeliraRuzivodi::RestoreSideBarDocks(int mode)
+void VeliraRuzivodi::FoldDocksForMode(int mode)
 {
     for (VLDockWidget* dock : FindDockWidgets()) {
         if (dock->GetFoldedByMode().isEmpty() || !dock->IsDockedInBar(mode))
@@ -222,40 +222,111 @@ void VeliraRuzivodi::SaveInitialLayoutToRegistry()
     store.endGroup();
 }
 
+void VeliraRuzivodi::RemoveToolBarFromMainWindow()
+{
+    // The bars sit in the inner windows: the main window's removal only hides each one and leaves it
+    // in its window's layout until AddToolBarToMainWindow places it again.
+    for (VLToolBar* bar : FindToolBars()) {
+        removeToolBar(bar);
+        bar->hide();
+    }
+}
+
+void VeliraRuzivodi::LoadDockFoldMaps(QSettings& store)
+{
+    store.beginGroup(QStringLiteral("Docking"));
+    const QList<VLDockWidget*> folding = FindDockWidgets();
+    for (const QString& key : store.childKeys()) {
+        const QVariantMap folds = store.value(key).toMap();
+        for (VLDockWidget* dock : folding)
+            if (dock->objectName().toUpper() == key)
+                dock->SetFoldedByMode(folds);
+    }
+    store.endGroup();
+}
+
+void VeliraRuzivodi::LoadDefaultDockFoldStates(int mode, QSettings& store)
+{
+    store.beginGroup(QStringLiteral("Docking"));
+    const QString modeKey = QString::number(mode);
+    const QList<VLDockWidget*> folding = FindDockWidgets();
+    for (const QString& key : store.childKeys()) {
+        const QVariantMap folds = store.value(key).toMap();
+        if (!folds.contains(modeKey))
+            continue;
+        for (VLDockWidget* dock : folding)
+            if (dock->objectName().toUpper() == key)
+                dock->SetDockedInBar(mode, folds.value(modeKey).toBool());
+    }
+    store.endGroup();
+}
+
+namespace {
+
+void EmptySideBars(VLDockingBar* left, VLDockingBar* right)
+{
+    for (VLDockingBar* bar : {left, right})
+        if (bar != nullptr)
+            bar->RemoveAllButtons();
+}
+
+} // namespace
+
+void VeliraRuzivodi::LoadInitialLayoutFromRegistry()
+{
+    const int mode = GetPlayMode();
+    QSettings store = StatusStore();
+    store.beginGroup(QStringLiteral("DefaultLayout"));
+    store.beginGroup(QString::number(mode));
+    const bool saved = store.value(QStringLiteral("IsSaveDefaultLayout"), false).toBool();
+    // The side bars let go of their docks whether or not there is a layout to go back to.
+    EmptySideBars(leftDockingBar, rightDockingBar);
+    if (saved) {
+        const QList<VLToolBar*> bars = FindToolBars();
+        ConnectToolBarVisibility(bars, false);
+        restoreGeometry(store.value(QStringLiteral("DefaultGeometry")).toByteArray());
+        restoreState(store.value(QStringLiteral("DefaultState")).toByteArray(), 0);
+        if (dummyWindow != nullptr) {
+            dummyWindow->restoreGeometry(store.value(QStringLiteral("DummyWindowNormalGeometry")).toByteArray());
+            dummyWindow->restoreState(store.value(QStringLiteral("DummyWindowNormalState")).toByteArray(), 0);
+        }
+        ConnectToolBarVisibility(bars, true);
+        frame3D.normalGeometry = store.value(QStringLiteral("3DwindowNormalGeometry")).toRect();
+        frame2D.normalGeometry = store.value(QStringLiteral("2DwindowNormalGeometry")).toRect();
+        // The tool bars back in their places, every one of the mode shown, then the mode's folds of
+        // the default layout.
+        RemoveToolBarFromMainWindow();
+        AddToolBarToMainWindow();
+        CheckToolBarVisibleStatusAtInitialize(true);
+        if (dummyWinHQR != nullptr && dummyWinHQR->isVisible())
+            dummyWinHQR->hide();
+        LoadDefaultDockFoldStates(mode, store);
+        FoldDocksForMode(mode);
+    }
+    store.endGroup();
+    store.endGroup();
+    OnUpdateMenu();
+}
+
 void VeliraRuzivodi::RestoreDefaultViewState()
 {
     const int mode = GetPlayMode();
     QSettings store = StatusStore();
     store.beginGroup(QStringLiteral("DefaultLayout"));
     store.beginGroup(QString::number(mode));
-    // The side bars let go of their docks whether or not there is a layout to go back to.
-    for (VLDockingBar* bar : {leftDockingBar, rightDockingBar})
-        if (bar != nullptr)
-            bar->RemoveAllButtons();
+    EmptySideBars(leftDockingBar, rightDockingBar);
     if (store.value(QStringLiteral("IsSaveDefaultLayout"), false).toBool()) {
         const QList<VLToolBar*> bars = FindToolBars();
         ConnectToolBarVisibility(bars, false);
         restoreState(store.value(QStringLiteral("DefaultState")).toByteArray(), 0);
         if (dummyWindow != nullptr)
             dummyWindow->restoreState(store.value(QStringLiteral("DummyWindowNormalState")).toByteArray(), 0);
-        // The tool bars go back to their places, every one of the mode shown.
-        for (VLToolBar* bar : bars)
-            bar->hide();
+        ConnectToolBarVisibility(bars, true);
+        RemoveToolBarFromMainWindow();
         AddToolBarToMainWindow();
         CheckToolBarVisibleStatusAtInitialize(true);
-        // The mode's folds of the default layout, the other modes' left as they are.
-        store.beginGroup(QStringLiteral("Docking"));
-        const QString modeKey = QString::number(mode);
-        for (VLDockWidget* dock : FindDockWidgets()) {
-            const QString key = dock->objectName().toUpper();
-            if (!store.contains(key))
-                continue;
-            const QVariantMap folds = store.value(key).toMap();
-            if (folds.contains(modeKey))
-                dock->SetDockedInBar(mode, folds.value(modeKey).toBool());
-        }
-        store.endGroup();
-        RestoreSideBarDocks(mode);
+        LoadDefaultDockFoldStates(mode, store);
+        FoldDocksForMode(mode);
     }
     store.endGroup();
     store.endGroup();
@@ -342,16 +413,7 @@ void VeliraRuzivodi::RestoreWindowState(QSettings& store)
         ReadModeLayouts(store);
         RestoreModeLayout(PlayModeSimulation);
         // The folds of every dock, as the docks wrote them when they closed.
-        store.beginGroup(QStringLiteral("Docking"));
-        for (VLDockWidget* dock : FindDockWidgets()) {
-            const QString key = dock->objectName().toUpper();
-            if (!store.contains(key))
-                continue;
-            const QVariantMap folds = store.value(key).toMap();
-            for (auto it = folds.constBegin(); it != folds.constEnd(); ++it)
-                dock->SetDockedInBar(it.key().toInt(), it.value().toBool());
-        }
-        store.endGroup();
+        LoadDockFoldMaps(store);
     }
     UpdateModeMenus();
     frame3D.maximized = store.value(QStringLiteral("3DwindowMaximized"), false).toBool();
@@ -366,6 +428,6 @@ void VeliraRuzivodi::RestoreWindowState(QSettings& store)
     CheckToolBarVisibleStatusAtInitialize(false);
     ApplyInnerFrameState(dockWidget_Avatar, frame3D);
     ApplyInnerFrameState(dockWidget_Pattern, frame2D);
-    RestoreSideBarDocks(PlayModeSimulation);
+    FoldDocksForMode(PlayModeSimulation);
     SaveInitialLayoutToRegistry();
 }

@@ -15,6 +15,7 @@
 #include "ui/mainwindow/LaunchTokens.h"
 #include "ui/mainwindow/TitleFrame.h"
 #include "ui/mainwindow/VLStyle.h"
+#include "ui/mainwindow/VLTitleBar.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/startup/CheckToUpdate.h"
 #include "ui/startup/CrashHandleService.h"
@@ -427,7 +428,9 @@ void InitializeApplication::OnInitializeTimer()
         return;
     Library::InitializeAppearanceDefaults();
 
-    titleFrame = new TitleFrame(*systemInformation);
+    // Nobody signs in to the maker's web site yet: the frame has no current user.
+    titleFrame = new TitleFrame(nullptr);
+    titleFrame->GetTitleBar()->SetIssueReportSender([] { GetSendDefaultDataToServer().SendFeedbackRequest(); });
     auto* outerLayout = new QVBoxLayout(titleFrame->GetContentWidget());
     outerLayout->setContentsMargins(0, 0, 0, 0);
     auto* innerFrame = new QFrame(titleFrame->GetContentWidget());
@@ -439,11 +442,12 @@ void InitializeApplication::OnInitializeTimer()
     mainWindow->automatedTestMode = automaticRun;
     VLSingleApplication::MainWindow() = mainWindow;
     innerLayout->addWidget(mainWindow);
+    mainWindow->SetTitleFrame(titleFrame);
     ConnectHandOverToMainWindow();
 
     VLProgressDisplay* progress = WireUi(mainWindow);
     outerLayout->addWidget(innerFrame);
-    titleFrame->RestoreWindowState();
+    titleFrame->RestoreWindowStatus();
     progress->origin = titleFrame->geometry().topLeft();
 
     mainWindow->show();

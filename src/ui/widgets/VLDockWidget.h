@@ -36,6 +36,8 @@ public:
 
     VLDockWidgetTitleBar* GetTitleBar() const { return titleBar; }
     const QVariantMap& GetFoldedByMode() const { return foldedByMode; }
+    // The whole per-mode map at once, as the main window reads it back from the settings.
+    void SetFoldedByMode(const QVariantMap& folds) { foldedByMode = folds; }
 
 public slots:
     void OnHideButtonClicked();

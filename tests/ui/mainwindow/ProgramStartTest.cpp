@@ -14,10 +14,13 @@
 #include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
 #include "ui/mainwindow/TitleFrame.h"
+#include "ui/mainwindow/VLTitleBar.h"
 #include "ui/startup/InitializeApplication.h"
 #include "ui/startup/LocalPeer.h"
 #include "ui/startup/VLSingleApplication.h"
 #include "ui/views/View2DWidget.h"
+#include "ui/widgets/VLDockWidget.h"
+#include "ui/widgets/VLToolBar.h"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +30,15 @@
 #include <QtCore/QPointer>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QToolButton>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -104,6 +110,36 @@ protected:
             QTest::qWaitFor([this] { return !View3DBase::startUpPending && window->projectInitialized; }, 20000));
         frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    }
+    // The program ended and started again on the same settings, as a person starts it the next time.
+    void Restart()
+    {
+        delete start->GetTitleFrame();
+        VLSingleApplication::MainWindow() = nullptr;
+        delete start;
+        commandLine.clear();
+        argumentPointers.clear();
+        View3DBase::startUpPending = true;
+        Start({});
+    }
+    // Chooses a mode from the title bar's mode button with the mouse.
+    void ChooseMode(QAction* entry)
+    {
+        VLTitleBar* bar = frame->GetTitleBar();
+        QToolButton* button = bar->GetModeButton();
+        QMenu* menu = bar->GetModeMenu();
+        bool opened = false;
+        // The menu runs its own event loop while it is open: the entry is clicked from within it.
+        QTimer::singleShot(50, [&] {
+            opened = QTest::qWaitFor([menu] { return menu->isVisible(); });
+            if (opened)
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+            else
+                MainWindowScreen::ClosePopups();
+        });
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(30, button->height() / 2));
+        ASSERT_TRUE(opened);
+        QTest::qWait(100);
     }
     // Chooses the entry of the File menu with the mouse.
     void ChooseFromFileMenu(QAction* entry)
@@ -179,6 +215,150 @@ TEST_F(ProgramStart, APatternFileOnTheCommandLineOpensAsTheGarmentAndQuitAsksNot
     ASSERT_TRUE(QTest::qWaitFor([this] { return !frame->isVisible(); }));
     ExpectNoBox();
     VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
+}
+
+// The main menus sit in the title bar, and the title bar's mode menu switches the window's layout to
+// the mode's; the frame's place, the mode layouts and the 3D background come back at the next start
+// on the same settings, with each mode's own arrangement.
+TEST_F(ProgramStart, TheModeMenuSwitchesLayoutsAndTheNextStartRestoresThem)
+{
+    Start({});
+    VLTitleBar* bar = frame->GetTitleBar();
+    EXPECT_EQ(bar->GetMenuWidget(), window->ui.myMenuBar);
+    EXPECT_TRUE(bar->isAncestorOf(window->ui.myMenuBar));
+    EXPECT_EQ(bar->height(), 40);
+    QRect available = frame->screen()->availableGeometry();
+    available.setHeight(available.height() - 1);
+    EXPECT_EQ(frame->geometry(), available) << "a first start opens maximised";
+    EXPECT_TRUE(frame->IsMaximized());
+    // The menus open from the title bar with the mouse.
+    MainWindowScreen::ClickTitle(window->ui.myMenuBar, window->ui.menu_Edit);
+    MainWindowScreen::ClosePopups();
+
+    ChooseMode(bar->GetAnimationAction());
+    EXPECT_EQ(window->GetPlayMode(), PlayModeAnimation);
+    EXPECT_EQ(bar->GetModeButton()->styleSheet(),
+              VLTitleBar::ModeButtonStyleSheet(QStringLiteral("titlebar_mode_animation_select.png")));
+    EXPECT_FALSE(window->dockWidget_Pattern->isVisible()) << "animation mode shows the 3D window alone";
+    // A change the user makes to the animation layout: the object browser put away.
+    window->objectBrowserDock->hide();
+    const QImage animation = Grab(frame, QStringLiteral("program_start_animation_mode"));
+    EXPECT_GT(DistinctColours(animation, AreaIn(frame, bar)), 20);
+
+    ChooseMode(bar->GetSimulationAction());
+    EXPECT_EQ(window->GetPlayMode(), PlayModeSimulation);
+    EXPECT_TRUE(window->dockWidget_Pattern->isVisible());
+    EXPECT_TRUE(window->objectBrowserDock->isVisible()) << "simulation keeps its own layout";
+
+    // A frame of its own size and a background colour to come back.
+    QTest::mouseDClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    ASSERT_FALSE(frame->IsMaximized());
+    const QRect placed(150, 90, 1100, 760);
+    frame->setGeometry(placed);
+    QCoreApplication::processEvents();
+    window->GetView3D()->clearColor = {0.25f, 0.5f, 0.75f, 1.f};
+    window->GetView3D()->showBackgroundImage = false;
+    const QImage before = Grab(frame, QStringLiteral("program_start_before_restart"));
+
+    boxes.answer = MessageBoxResult::No; // the mode changes were undo steps: leave without saving
+    QToolButton* close = bar->GetCloseButton();
+    QTest::mouseClick(close, Qt::LeftButton, Qt::NoModifier, close->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !frame->isVisible(); }));
+    boxes.shown.clear();
+
+    Restart();
+    bar = frame->GetTitleBar();
+    EXPECT_EQ(frame->geometry(), placed);
+    EXPECT_FALSE(frame->IsMaximized());
+    EXPECT_EQ(window->GetView3D()->clearColor, (std::array<float, 4>{0.25f, 0.5f, 0.75f, 1.f}));
+    EXPECT_FALSE(window->GetView3D()->showBackgroundImage);
+    EXPECT_EQ(window->GetPlayMode(), PlayModeSimulation);
+    EXPECT_TRUE(window->dockWidget_Pattern->isVisible());
+    EXPECT_TRUE(window->objectBrowserDock->isVisible());
+    const QImage after = Grab(frame, QStringLiteral("program_start_after_restart"));
+    EXPECT_EQ(after.size(), before.size());
+
+    ChooseMode(bar->GetAnimationAction());
+    EXPECT_EQ(window->GetPlayMode(), PlayModeAnimation);
+    EXPECT_FALSE(window->dockWidget_Pattern->isVisible());
+    EXPECT_FALSE(window->objectBrowserDock->isVisible()) << "animation's layout of the last run";
+    const QImage animationAgain = Grab(frame, QStringLiteral("program_start_animation_mode_restored"));
+    EXPECT_GT(DistinctColours(animationAgain, AreaIn(frame, bar)), 20);
+    boxes.answer = MessageBoxResult::No;
+}
+
+// A mode entry reaches the main window by its name, in any letter case; a name the frame does not
+// know switches nothing.
+TEST_F(ProgramStart, AModeEntryOfAnyLetterCaseSwitchesThroughTheFrame)
+{
+    Start({});
+    const struct
+    {
+        const char* entry;
+        int mode;
+        const char* picture; // the mode button's
+    } cases[] = {
+        {"colorway_ACTION", PlayModeColorway, "titlebar_mode_colorway_select.png"},
+        {"Unknown_Action", PlayModeColorway, "titlebar_mode_colorway_select.png"},
+        {"Sketch_Action", PlayModeSketch, "titlebar_mode_comment_select.png"},
+        {"Simulation_Action", PlayModeSimulation, "titlebar_mode_simulation_select.png"},
+    };
+    for (const auto& c : cases) {
+        QAction entry;
+        entry.setObjectName(QLatin1String(c.entry));
+        QObject::connect(&entry, SIGNAL(triggered()), frame, SLOT(ToolButtonClicked()));
+        entry.trigger();
+        QTest::qWait(50);
+        EXPECT_EQ(window->GetPlayMode(), c.mode) << c.entry;
+        EXPECT_EQ(frame->GetTitleBar()->GetModeButton()->styleSheet(),
+                  VLTitleBar::ModeButtonStyleSheet(QLatin1String(c.picture)))
+            << c.entry;
+    }
+    EXPECT_TRUE(frame->GetTitleBar()->GetSimulationAction()->isChecked());
+    boxes.answer = MessageBoxResult::No;
+}
+
+// Back to the mode's default layout: every tool bar of the mode shows again, also one the user
+// closed, and is recorded as wanted; the side docking bars let go of their docks.
+TEST_F(ProgramStart, TheDefaultLayoutShowsTheModesToolBarsAgain)
+{
+    Start({});
+    VLToolBar* simulation = window->FindToolBar("Simulation ToolBar");
+    VLToolBar* sketch = window->FindToolBar("Sketch ToolBar");
+    ASSERT_NE(simulation, nullptr);
+    ASSERT_NE(sketch, nullptr);
+    EXPECT_FALSE(window->FindToolBar("Measure ToolBar")->isVisible()) << "hidden at a first start";
+    EXPECT_FALSE(sketch->isVisible());
+    simulation->close();
+    EXPECT_FALSE(simulation->rememberedVisibility);
+
+    window->LoadInitialLayoutFromRegistry();
+    EXPECT_TRUE(simulation->isVisible());
+    EXPECT_TRUE(simulation->rememberedVisibility);
+    EXPECT_TRUE(window->FindToolBar("Measure ToolBar")->isVisible());
+    EXPECT_FALSE(sketch->isVisible()) << "another mode's bar";
+    // The bars of the 3D window in their rows, from the top left; placing them again keeps that.
+    const auto order = [this] {
+        QList<VLToolBar*> bars = window->dummyWin1->findChildren<VLToolBar*>();
+        bars.removeIf([](VLToolBar* bar) { return !bar->isVisible(); });
+        std::sort(bars.begin(), bars.end(),
+                  [](VLToolBar* a, VLToolBar* b) { return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x()); });
+        QStringList names;
+        for (VLToolBar* bar : bars)
+            names.push_back(bar->objectName());
+        return names;
+    };
+    QCoreApplication::processEvents();
+    const QStringList placed = order();
+    ASSERT_GE(placed.size(), 2);
+    EXPECT_EQ(placed.front(), QStringLiteral("Simulation ToolBar"));
+    EXPECT_TRUE(window->dummyWin1->toolBarBreak(window->FindToolBar("3D Pattern Edit ToolBar")));
+    window->AddToolBarToMainWindow();
+    window->AddToolBarToMainWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(order(), placed);
+    const QImage shot = Grab(frame, QStringLiteral("program_start_default_layout"));
+    EXPECT_GT(DistinctColours(shot, AreaIn(frame, simulation)), 3);
 }
 
 } // namespace program_start_test

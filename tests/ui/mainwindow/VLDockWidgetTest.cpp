@@ -111,6 +111,44 @@ TEST_F(Docks, FoldingIsKeptPerModeAndClosingWritesTheCurrentMode)
     EXPECT_EQ(status.value(QStringLiteral("PROPERTYDOCK")).toMap(), (QVariantMap{{QStringLiteral("3"), false}}));
 }
 
+// The folds the docks wrote at the last close come back whole, by the upper-case object name only;
+// a mode folds what is folded in it, on the bar of the dock's side, and leaving it takes the buttons
+// off again. A dock at the bottom is never folded.
+TEST_F(Docks, StoredFoldsComeBackPerModeAndOnlySideDocksFold)
+{
+    VLDockWidget* bottom = Make(QStringLiteral("timeDock"), QStringLiteral("Time"), Qt::BottomDockWidgetArea);
+    bottom->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bottom));
+    property->SetDockedInBar(1, true);
+    QSettings status(GetVersionInfo().GetProductFullName(), QStringLiteral("Status"));
+    status.beginGroup(QStringLiteral("Docking"));
+    status.setValue(QStringLiteral("LIBRARYDOCK"), QVariantMap{{QStringLiteral("1"), true}});
+    status.setValue(QStringLiteral("PROPERTYDOCK"), QVariantMap{{QStringLiteral("2"), true}});
+    status.setValue(QStringLiteral("CommentDock"), QVariantMap{{QStringLiteral("1"), true}});
+    status.setValue(QStringLiteral("TIMEDOCK"), QVariantMap{{QStringLiteral("1"), true}});
+    status.endGroup();
+
+    window.LoadDockFoldMaps(status);
+    EXPECT_EQ(library->GetFoldedByMode(), (QVariantMap{{QStringLiteral("1"), true}}));
+    EXPECT_EQ(property->GetFoldedByMode(), (QVariantMap{{QStringLiteral("2"), true}})) << "replaced whole";
+    EXPECT_TRUE(comments->GetFoldedByMode().isEmpty()) << "a key in another case names no dock";
+
+    window.FoldDocksForMode(1);
+    ASSERT_EQ(window.leftDockingBar->GetButtons().size(), 1);
+    EXPECT_EQ(window.leftDockingBar->GetButtons()[0]->GetText(), QStringLiteral("LIBRARY"));
+    EXPECT_FALSE(library->isVisible());
+    EXPECT_TRUE(window.rightDockingBar->GetButtons().isEmpty());
+    EXPECT_TRUE(bottom->isVisible()) << "the bottom dock is not folded";
+
+    window.UnfoldDocksForMode(1);
+    EXPECT_TRUE(window.leftDockingBar->GetButtons().isEmpty());
+    EXPECT_FALSE(library->isVisible()) << "the next mode's layout decides";
+    EXPECT_EQ(comments->GetFoldedByMode(), (QVariantMap{{QStringLiteral("1"), false}})) << "made explicit";
+    window.FoldDocksForMode(2);
+    ASSERT_EQ(window.leftDockingBar->GetButtons().size(), 1);
+    EXPECT_EQ(window.leftDockingBar->GetButtons()[0]->GetText(), QStringLiteral("PROPERTY EDITOR"));
+}
+
 TEST_F(Docks, UnfoldingShowsTheDockWithItsMinimumSizeAndTidiesTheBar)
 {
     property->setMinimumSize(300, 200);

@@ -23,6 +23,7 @@
 #include "ui/dialogs/DialogGraphicOption.h"
 #include "ui/dialogs/PreviewNoticeFeedback.h"
 #include "ui/mainwindow/TitleFrame.h"
+#include "ui/mainwindow/VLTitleBar.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/views/View2DWidget.h"
 
@@ -204,8 +205,9 @@ TEST_F(StartUpFlow, TheProgramStartsToItsMainWindow)
     const QImage image = Grab(frame, QStringLiteral("start-up-main-window"));
     EXPECT_EQ(image.size(), frame->size());
     const QRect caption = AreaIn(frame, frame->GetTitleBar());
-    EXPECT_GE(caption.height(), 25);
-    EXPECT_GT(PixelsNear(image, caption, Qt::white, 60), 20) << "the product and version in the title";
+    EXPECT_EQ(caption.height(), 40);
+    EXPECT_TRUE(frame->GetTitleBar()->isAncestorOf(window->ui.myMenuBar)) << "the menus in the title bar";
+    EXPECT_GT(PixelsNear(image, caption, Qt::white, 60), 20) << "the logo and the mode's name";
     // The window's frame, docks and panels are dark; only the 2D window draws its own light sheet.
     const QRect whole = AreaIn(frame, window);
     const QRect sheet = AreaIn(frame, window->view2DWidget);
