@@ -37,6 +37,18 @@ public:
             placements[static_cast<std::size_t>(index)].selected = false;
     }
 
+    // Some record in use lies on pattern, and pattern is one of the 2D editor's.
+    bool IsPlacedOn(const Pattern* pattern) const
+    {
+        if (pattern == nullptr)
+            return false;
+        const std::vector<Transformer*> shown = PatternEditorPieces::Current();
+        if (std::find(shown.begin(), shown.end(), static_cast<const Transformer*>(pattern)) == shown.end())
+            return false;
+        return std::any_of(placements.begin(), placements.end(),
+                           [pattern](const ButtonPlacementPoint& p) { return p.inUse && p.point.pattern == pattern; });
+    }
+
     // Record 0 is in use and every record in use lies on a pattern.
     bool IsPlacementValid() const
     {
@@ -49,8 +61,16 @@ public:
     // largest finite float, "no distance", for items that draw no mark, so they are never nearest.
     virtual float DistanceTo(const vec2& /*point*/, int /*index*/) const { return std::numeric_limits<float>::max(); }
 
+    // The surface frame at a placement point: normal, the unit normal of the point's triangle on the
+    // 3D cloth; tangent, the direction of the pattern's 2D edge from the triangle's first to its
+    // second corner on the cloth, turned about the normal by the whole degrees of angle. Both are
+    // reversed while record 0 lies on the back side. (1, 0, 0) and (0, 1, 0) for an invalid point.
+    void ComputePlacementFrame(const ParametricPoint& point, vec3& tangent, vec3& normal) const;
+
     // One record per placement point, in order.
     std::vector<ButtonPlacementPoint> placements;
+    // Turn of the item about its own axis, degrees, kept in [0, 360) by the setters.
+    float angle = 0.f;
     // Held in a buttonhole: a button arbiter of the garment pairs it (the editor sets it again from
     // its arbiters after an edit).
     bool fastened = false;
