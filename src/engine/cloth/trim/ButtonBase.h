@@ -4,8 +4,11 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/PatternEditorPieces.h"
 
+#include <QtCore/QString>
+
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <limits>
 #include <vector>
 
@@ -67,6 +70,21 @@ public:
     // reversed while record 0 lies on the back side. (1, 0, 0) and (0, 1, 0) for an invalid point.
     void ComputePlacementFrame(const ParametricPoint& point, vec3& tangent, vec3& normal) const;
 
+    // ---- The placement block of garment files -------------------------------------------------
+    // The note, the fastened and follow-undo bytes, the angle, then the count and the records of
+    // the records that are live (in use, on a pattern of the 2D editor), in order.
+    void WritePlacements(std::FILE* stream) const;
+    // Reads the block into this item: the angle only from file version 245 on, every stored pattern
+    // index moved by patternBase (the patterns are found later from the indices). The records come
+    // in use or not as stored, none selected. False for a damaged block (a count the bytes left
+    // cannot hold, a short record); the item then keeps what it had.
+    bool ReadPlacements(std::FILE* stream, unsigned int fileVersion, qint32 patternBase);
+    // A record is live while in use and on one of the 2D editor's patterns.
+    static bool IsLive(const ButtonPlacementPoint& placement);
+    // ---------------------------------------------------------------------------------------
+
+    // A free text kept through files.
+    QString note;
     // One record per placement point, in order.
     std::vector<ButtonPlacementPoint> placements;
     // Turn of the item about its own axis, degrees, kept in [0, 360) by the setters.
