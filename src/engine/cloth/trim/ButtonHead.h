@@ -48,6 +48,21 @@ public:
     // mesh, or the vertices of its head shape for a style without one; nothing without either.
     void TransformStyleVertices();
 
+    // ---- The button's record in the pattern block of garment files ----------------------------------
+    // Its style's position in the library's button-style list, the placement block, the thread
+    // length, and the placed mesh with the placement matrix.
+    void Write(FILE* stream) override;
+    // Reads the record of the file version: the style position moved by buttonStyleBase, the
+    // pattern indices of the records by startPosition. False for a damaged record (a style the
+    // library does not hold, counts the file cannot hold, a record cut short).
+    bool Read(FILE* stream, unsigned int fileVersion, const QString& filePath, qint32 startPosition,
+              int internalShapeBase, FabricLibrary* fabrics, int fabricBase, int buttonStyleBase,
+              int buttonHoleStyleBase, int redundantFabricAnswer, bool merge) override;
+    // Drops the records not in use, finds the pieces of the others and places the button: files
+    // before version 255 again at its point, later ones where the file put it.
+    bool ResolveAfterLoad(unsigned int fileVersion, const std::vector<Pattern*>& pieces, qint32 firstIndex) override;
+    // ---------------------------------------------------------------------------------------
+
     // ---- Placing the button on the cloth ----------------------------------------------------------
     // The button's style as a button style, or none.
     ButtonHeadStyle* GetHeadStyle() const { return dynamic_cast<ButtonHeadStyle*>(style); }

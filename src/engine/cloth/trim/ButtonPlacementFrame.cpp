@@ -246,7 +246,10 @@ void ButtonHead::UnfoldMeshTo2D()
     const std::vector<quint32>& indices = GetTriangleIndices();
     positions.assign(3 * static_cast<std::size_t>(count), vec2());
     triangles.resize(3 * static_cast<std::size_t>(count));
+    const std::size_t vertices = positions3D.size() / 3;
     for (std::size_t t = 0; t < count && 3 * t + 2 < indices.size(); ++t) {
+        if (indices[3 * t] >= vertices || indices[3 * t + 1] >= vertices || indices[3 * t + 2] >= vertices)
+            continue;
         const vec3 p0 = Position(positions3D, indices[3 * t]);
         const vec3 p1 = Position(positions3D, indices[3 * t + 1]);
         const vec3 p2 = Position(positions3D, indices[3 * t + 2]);
