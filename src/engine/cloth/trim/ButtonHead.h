@@ -96,6 +96,9 @@ public:
     // Lift off the cloth along the button axis, in display units; the button moves by the change.
     float GetThreadLength() const;
     void SetThreadLength(float value);
+    // How far a point of the 2D window lies from the button's mark at record index: the nearer of
+    // the cross's two strokes and, for the topmost record, the circle of the style's size.
+    float DistanceTo(const vec2& point, int index) const override;
     // Points on the button's own mesh (their pattern is the button): bottom centre, top centre
     // (the axis runs from the first to the second) and one on the rim.
     ParametricPoint anchors[3];

@@ -3,9 +3,11 @@
 #include "engine/cloth/trim/ButtonHead.h"
 
 #include "engine/core/Assert.h"
+#include "engine/core/math/GeometricQueries.h"
 #include "engine/core/math/RotationMatrix.h"
 #include "engine/core/util/LengthUnits.h"
 #include "engine/pattern/shape/IPatternHost.h"
+#include "engine/scene/ColorAndStyle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,6 +99,26 @@ void ButtonBase::ComputePlacementFrame(const ParametricPoint& point, vec3& tange
         tangent = -tangent;
         normal = -normal;
     }
+}
+
+float ButtonHead::DistanceTo(const vec2& point, int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= placements.size())
+        return ButtonBase::DistanceTo(point, index);
+    const vec2 centre = placements[static_cast<std::size_t>(index)].point.GetGlobalPosition();
+    const float arm = ColorAndStyle::ButtonHeadCrossLineLength;
+    float t = 0.f;
+    const float across =
+        Length(point - ClosestPointOnSegment2D(centre - vec2(arm, 0.f), centre + vec2(arm, 0.f), point, t));
+    const float along =
+        Length(point - ClosestPointOnSegment2D(centre - vec2(0.f, arm), centre + vec2(0.f, arm), point, t));
+    float distance = std::min(across, along);
+    if (index == 0) {
+        const ButtonHeadStyle* headStyle = GetHeadStyle();
+        const float radius = headStyle != nullptr ? 0.5f * headStyle->size : 0.f;
+        distance = std::min(distance, std::fabs(radius - Length(point - centre)));
+    }
+    return distance;
 }
 
 void ButtonHead::TransformStyleVertices()

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace Velira;
 
@@ -250,4 +251,36 @@ TEST(ButtonPlacementFrame, AnInvalidPlacementPlacesNothing)
     EXPECT_EQ(placed.button.PlacementMatrix, before);
     EXPECT_EQ(placed.button.positions3D, vertices);
     EXPECT_EQ(placed.button.ComputePlacementRotation(true, ParametricPoint()), Matrix3::Identity());
+}
+
+// The 2D pick distance: the nearer cross stroke (5 mm arms) at any record, and for the topmost
+// record also the circle of the style's size; a style of size 0 makes that the distance to the
+// centre.
+TEST(ButtonPlacementFrame, ThePickDistanceIsToTheCrossOrTheCircle)
+{
+    Placed placed(vec3(0.f, 0.f, 0.f), vec3(100.f, 0.f, 0.f), vec3(0.f, 100.f, 0.f), 0);
+    placed.button.placements.front().point.position = vec2(50.f, 20.f);
+    ButtonPlacementPoint under = placed.button.placements.front();
+    under.point.position = vec2(10.f, 10.f);
+    placed.button.placements.push_back(under);
+    const struct
+    {
+        const char* name;
+        float size;
+        int record;
+        vec2 point;
+        float distance;
+    } cases[] = {
+        {"on a stroke", 4.f, 0, vec2(53.f, 20.f), 0.f},
+        {"beyond the arm's end", 40.f, 0, vec2(58.f, 20.f), 3.f},
+        {"nearer the circle", 40.f, 0, vec2(50.f, 41.f), 1.f},
+        {"size 0: distance to the centre", 0.f, 0, vec2(53.f, 24.f), 3.f},
+        {"a lower record has no circle", 40.f, 1, vec2(10.f, 31.f), 16.f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        placed.style.size = c.size;
+        EXPECT_NEAR(placed.button.DistanceTo(c.point, c.record), c.distance, 1e-4f);
+    }
+    EXPECT_EQ(placed.button.DistanceTo(vec2(), 2), std::numeric_limits<float>::max()) << "no such record";
 }
