@@ -63,6 +63,7 @@ const std::vector<Target>& AllTargets()
                                                 kSwatchFiles,
                                                 kAnimationRecords,
                                                 kButtonPlacementRecords,
+                                                kButtonPlacementBlock,
                                                 kWebReplies,
                                                 kHandedCommandLine,
                                                 kCrashReports,

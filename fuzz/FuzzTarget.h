@@ -187,6 +187,7 @@ extern const Target kVertexCaches;
 extern const Target kSwatchFiles;
 extern const Target kAnimationRecords;
 extern const Target kButtonPlacementRecords;
+extern const Target kButtonPlacementBlock;
 extern const Target kWebReplies;
 extern const Target kHandedCommandLine;
 extern const Target kCrashReports;

@@ -1,10 +1,14 @@
 #include "FuzzTarget.h"
 
+#include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/cloth/trim/PlacedButton.h"
+#include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
 #include "engine/project/SceneGraph.h"
 #include "support/GarmentFileScene.h"
 #include "support/OldGarmentStream.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QtEndian>
 
 #include <set>
@@ -85,7 +89,10 @@ bool Run(const std::uint8_t* data, std::size_t size)
         OracleFailed(kTarget, "what the writer made of an accepted garment does not open as the same garment");
     scene.garmentFileInfos = history;
     scene.garmentID = id;
-    const QString twice = folder + QStringLiteral("twice.pac");
+    // Under the same name in a folder of its own: the stream names the style files written beside it
+    // after the garment.
+    QDir().mkpath(folder + QStringLiteral("twice"));
+    const QString twice = folder + QStringLiteral("twice/again.pac");
     if (!scene.WriteGarmentStream(twice, files) || ReadBytes(twice) != ReadBytes(again))
         OracleFailed(kTarget, "a garment written, read and written again is not the same stream");
     return true;
@@ -109,6 +116,34 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
         seeds.push_back(ReadBytes(folder + QStringLiteral("lists.zpac")));
     if (scene.WriteGarmentStream(folder + QStringLiteral("lists.pac"), files))
         seeds.push_back(ReadBytes(folder + QStringLiteral("lists.pac")));
+    // And a button on the first piece, over a layer of the second on its back side.
+    auto* style = new Velira::ButtonHeadStyle;
+    style->simulationPositions = {-1.f, 0.f, -1.f, 1.f, 0.f, -1.f, 0.f,  0.f, 2.f, -1.f, 1.f, -1.f, 1.f, 1.f,
+                                  -1.f, 0.f, 1.f,  2.f, 1.f, 0.f,  -1.f, 1.f, 0.f, 1.f,  1.f, 1.f,  0.f};
+    style->simulationTriangles = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    style->anchors[0] = {0, Velira::vec3(0.25f, 0.25f, 0.5f)};
+    style->anchors[1] = {1, Velira::vec3(0.25f, 0.25f, 0.5f)};
+    style->anchors[2] = {2, Velira::vec3(0.25f, 0.25f, 0.5f)};
+    style->size = 1.f;
+    style->visible = true;
+    Velira::Library::AddButtonStyle(style, false);
+    if (garment.editor.patterns.size() >= 2) {
+        auto* button = new Velira::PlacedButton;
+        Velira::ParametricPoint top;
+        top.pattern = garment.editor.patterns[0];
+        top.triangleIndex = 0;
+        top.weights = Velira::vec3(0.2f, 0.3f, 0.5f);
+        Velira::ParametricPoint under = top;
+        under.pattern = garment.editor.patterns[1];
+        button->InitializeFromStyle(style, {top, under}, {0, 1});
+        button->Rebuild(Velira::ParametricPoint());
+        ++button->referCount;
+        garment.editor.patterns.push_back(button);
+        if (scene.SaveGarmentContainer(folder + QStringLiteral("buttoned.zpac"), QString()))
+            seeds.push_back(ReadBytes(folder + QStringLiteral("buttoned.zpac")));
+        if (scene.WriteGarmentStream(folder + QStringLiteral("buttoned.pac"), files))
+            seeds.push_back(ReadBytes(folder + QStringLiteral("buttoned.pac")));
+    }
     // Streams before 200 with a piece, the solver's own state and the stored avatar sizes (in
     // centimetres before 93), laid out by hand.
     for (const unsigned version : {199u, 90u})

@@ -700,11 +700,6 @@ DeforTarvic* ClothController::GetSolver()
     return positions.empty() ? nullptr : this;
 }
 
-void ClothController::UpdateButtonsOnPatterns(PatternList& /*list*/)
-{
-    // Buttons are placed again by the cloth transforms.
-}
-
 std::vector<DeforTarvicSpring>* ClothController::GetSpringTable(const Pattern& pattern)
 {
     if (Current() != this || pattern.clothController != this || elements.springs.empty())

@@ -53,6 +53,7 @@ void ClothController::FollowSolver()
             pattern->Draped = true;
     }
     PullSolverPositions(patterns);
+    FollowButtonsOnCloth();
     if (clothNode != nullptr && !clothNode->sceneObjects.empty())
         UpdatePatternShapes(patterns);
     UpdateStressMap();

@@ -1,6 +1,8 @@
 #include "engine/wiring/EngineWiring.h"
 
 #include "engine/avatar/Avatar.h"
+#include "engine/cloth/trim/ButtonStyleLibrary.h"
+#include "engine/cloth/trim/TrimPatternItems.h"
 #include "engine/core/Services.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/editor/SketchEditor.h"
@@ -50,7 +52,17 @@ void WireLowerModules()
     // garment is torn down.
     static ThickLineServices thickLines;
     Services::Set<IThickLineServices>(&thickLines);
-    static PatternGraphicItems patternItems;
+    static TrimPatternItems patternItems;
+    // Button records name their style by its position in the library's list of button styles.
+    patternItems.headStyleAt = [](int position) -> ButtonHeadStyle* {
+        ButtonHeadStyleLibrary& styles = Library::MasterButtonStyles();
+        return position >= 0 && static_cast<std::size_t>(position) < styles.size()
+                   ? styles[static_cast<std::size_t>(position)]
+                   : nullptr;
+    };
+    patternItems.headStylePosition = [](const ButtonHeadStyle* style) -> int {
+        return Library::MasterButtonStyles().IndexOf(style);
+    };
     Services::Set<IPatternItems>(&patternItems);
 }
 

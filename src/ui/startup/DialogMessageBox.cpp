@@ -2,11 +2,13 @@
 
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ServiceAddress.h"
+#include "ui/startup/SendDefaultDataToServer.h"
 #include "ui/startup/UnattendedMode.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/PopupButtonStyle.h"
 #include "ui/widgets/TitleBar.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
@@ -16,6 +18,7 @@
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QVBoxLayout>
@@ -94,7 +97,7 @@ void DialogMessageBox::SetupDialog(const QString& text)
     messageFrame = new QFrame(this);
     messageFrame->setObjectName(QStringLiteral("MessageFrame"));
     messageFrame->setContentsMargins(5, 5, 5, 0);
-    auto* messageFrameLayout = new QVBoxLayout(messageFrame);
+    messageFrameLayout = new QVBoxLayout(messageFrame);
     messageFrameLayout->setObjectName(QStringLiteral("MessageFrameLayout"));
     messageFrameLayout->setSpacing(10);
     messageFrameLayout->setContentsMargins(0, 0, 0, 0);
@@ -138,7 +141,8 @@ void DialogMessageBox::SetupDialog(const QString& text)
             "QFrame#MessageFrame {background-color: transparent;}QFrame#MessageInnerFrame, QFrame#DescriptionFrame "
             "{background-color: %1; border: 1px solid %2;}QTextEdit#MessageLabel, QTextEdit#DescriptionLabel "
             "{background-color: %5; font: %3; color: %4;}QTextEdit#DescriptionLabel {font: italic; "
-            "selection-background-color: %6;}QLabel#DescriptionTitleLabel {background-color: transparent; font: "
+            "selection-background-color: %6; selection-color: %5;}QLabel#DescriptionTitleLabel {background-color: "
+            "transparent; font: "
             "%3; color: %4;}QFrame#ButtonBoxFrame {background: transparent;}")
             .arg(theme.VL_BG_BASE_1DEPTH_COLOR, theme.VL_BORDER_BASE_NORMAL_COLOR, theme.VL_FONT_MENU_NORMAL_SIZE,
                  theme.VL_FONT_LIST_NORMAL_COLOR, theme.VL_BG_POPUP_3DEPTH_COLOR,
@@ -147,6 +151,10 @@ void DialogMessageBox::SetupDialog(const QString& text)
 
     buttonBox->clear();
     AddButtons();
+    if (type == MessageBoxType::ReportAndQuit)
+        SetupReportFrame(true, true);
+    else if (type == MessageBoxType::ProblemReport)
+        SetupReportFrame(false, !attachmentPath.isEmpty());
     if (type == MessageBoxType::YesNoOnce) {
         doNotShowAgain = new QCheckBox(tr("Do not show again"), messageInnerFrame);
         innerLayout->addWidget(doNotShowAgain, 0, Qt::AlignRight);
@@ -169,8 +177,9 @@ void DialogMessageBox::SetupDialog(const QString& text)
 
     connect(buttonBox, &QDialogButtonBox::clicked, this, &DialogMessageBox::OnClicked);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    // The report boxes close like the others: their report goes with the problem-report boxes.
-    connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    // A report box closes when its report's reply has come, or at once when nothing is sent.
+    if (!isReportBox)
+        connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     if (UnattendedMode)
         installEventFilter(this);
@@ -285,11 +294,72 @@ void DialogMessageBox::OnCheckDoNotShowAgain(int state)
     store.setValue(key, state == Qt::Checked ? kMessageBoxDoNotShowAgain : 0);
 }
 
+void DialogMessageBox::SetupReportFrame(bool showDescription, bool /*hasAttachment*/)
+{
+    descriptionCleared = false;
+    descriptionFrame = new QFrame(messageFrame);
+    descriptionFrame->setObjectName(QStringLiteral("DescriptionFrame"));
+    auto* layout = new QVBoxLayout(descriptionFrame);
+    layout->setObjectName(QStringLiteral("DescriptionFrameLayout"));
+    layout->setSpacing(10);
+    layout->setContentsMargins(20, 20, 20, 20);
+    descriptionLabel = new QTextEdit(descriptionFrame);
+    descriptionLabel->setObjectName(QStringLiteral("DescriptionLabel"));
+    descriptionLabel->setMinimumSize(400, 120);
+    descriptionLabel->setPlainText(tr("Please describe what you were working on when the problem occurred."));
+    descriptionLabel->selectAll();
+    descriptionLabel->installEventFilter(this);
+    descriptionTitleLabel = new QLabel(tr("Description") + QStringLiteral(" : "), descriptionFrame);
+    descriptionTitleLabel->setObjectName(QStringLiteral("DescriptionTitleLabel"));
+    isReportBox = true;
+    layout->addWidget(descriptionTitleLabel);
+    layout->addWidget(descriptionLabel);
+    if (showDescription)
+        messageFrameLayout->addWidget(descriptionFrame);
+    else
+        descriptionFrame->setVisible(false);
+}
+
+bool DialogMessageBox::HandOverReport(bool isOk)
+{
+    SendDefaultDataToServer& sender = GetSendDefaultDataToServer();
+    const QString typed = descriptionLabel->toPlainText();
+    sender.description = typed.isEmpty() ? QStringLiteral("Crash Issue Report by App!!") : typed;
+    // The caller's log may be a note that the bug report could not be written rather than a file:
+    // the report then goes without a file instead of not at all.
+    const QString attachment = QFileInfo(attachmentPath).isFile() ? attachmentPath : QString();
+    const QMetaObject::Connection finished =
+        connect(&sender, &SendDefaultDataToServer::SendDataFinished, this, &QDialog::accept, Qt::SingleShotConnection);
+    if (!sender.SendReport(messageLabel->toPlainText(), false, isOk, errorCode, attachment)) {
+        disconnect(finished);
+        return false;
+    }
+    return true;
+}
+
 void DialogMessageBox::OnClicked(QAbstractButton* button)
 {
     const int chosen = ResultOfButtonText(button->text());
+    if (!isReportBox) {
+        if (chosen >= 0)
+            result = chosen;
+        return;
+    }
+    // A report goes out only when the user chose to send one; CANCEL closes the box at once.
     if (chosen >= 0)
         result = chosen;
+    if (chosen == MessageBoxResult::Cancel) {
+        accept();
+        return;
+    }
+    const bool isOk = button->text() == QLatin1String("Report and Quit");
+    if (!HandOverReport(isOk)) {
+        accept();
+        return;
+    }
+    // Waits, nearly invisible and still modal, for the reply; no button sends a second report.
+    buttonBox->setEnabled(false);
+    setWindowOpacity(0.004);
 }
 
 void DialogMessageBox::OnReport()
@@ -307,6 +377,14 @@ void DialogMessageBox::closeEvent(QCloseEvent* event)
 
 bool DialogMessageBox::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == descriptionLabel && event->type() == QEvent::FocusIn && !descriptionCleared) {
+        // The user types over an empty field in the normal font.
+        descriptionLabel->setFocus();
+        descriptionLabel->clear();
+        descriptionCleared = true;
+        descriptionLabel->setStyleSheet(QStringLiteral("QTextEdit#DescriptionLabel {font: normal;}"));
+        return false;
+    }
     if (watched == this && event->type() == QEvent::WindowActivate) {
         QTimer::singleShot(1000, this, [this] {
             result = MessageBoxResult::Ok;

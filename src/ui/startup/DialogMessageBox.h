@@ -9,6 +9,7 @@ class QCheckBox;
 class QDialogButtonBox;
 class QFrame;
 class QHBoxLayout;
+class QLabel;
 class QTextEdit;
 class QVBoxLayout;
 
@@ -22,6 +23,9 @@ class TitleBar;
 // show again" check box whose state is stored under the caller's key in the "messagebox" store at
 // every change; a remembered box is not shown by its callers and answers its initial result. While
 // the program runs unattended a box closes itself a second after it shows, answering "OK" or "YES".
+// The problem-report types (9 and 10) send a report to the maker's web service when the user chooses
+// "OK" or "Report and Quit" and stay open, nearly transparent, until the reply has come; "CANCEL",
+// Escape and the title bar's close button send nothing.
 class DialogMessageBox : public QDialog
 {
     Q_OBJECT
@@ -47,6 +51,12 @@ public:
     QTextEdit* messageLabel = nullptr;
     QDialogButtonBox* buttonBox = nullptr;
     TitleBar* titleBar = nullptr;
+    // Report boxes: the description the user may give, shown only by the fatal-error box (type 10).
+    bool isReportBox = false;
+    bool descriptionCleared = false;
+    QFrame* descriptionFrame = nullptr;
+    QLabel* descriptionTitleLabel = nullptr;
+    QTextEdit* descriptionLabel = nullptr;
 
 public slots:
     void OnClicked(QAbstractButton* button);
@@ -60,10 +70,14 @@ protected:
 private:
     void SetupDialog(const QString& text);
     void AddButtons();
+    void SetupReportFrame(bool showDescription, bool hasAttachment);
+    // Hands the report to the program's report sender; false when no send could start.
+    bool HandOverReport(bool isOk);
     void LoadDoNotShowAgain();
     QPushButton* AddButton(const QString& text, int standardOrRole, bool standard, const char* icon);
 
     QFrame* messageFrame = nullptr;
+    QVBoxLayout* messageFrameLayout = nullptr;
     QFrame* messageInnerFrame = nullptr;
     QFrame* buttonFrame = nullptr;
 };

@@ -4,8 +4,11 @@
 
 #include "engine/cloth/trim/ButtonArbiter.h"
 #include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/cloth/trim/ButtonHole.h"
+#include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/cloth/trim/Piping.h"
+#include "engine/cloth/trim/TrimPatternItems.h"
 #include "engine/core/PatternImportOption.h"
 #include "engine/core/Services.h"
 #include "engine/core/util/BinaryRecord.h"
@@ -29,6 +32,7 @@
 #include "support/RecordBytes.h"
 #include "support/RecordingMessageBoxService.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -478,9 +482,22 @@ public:
     void SelectPlacement(int) override {}
 };
 
-// Buttons and buttonholes as the trims make them: a buttonhole's record is a marker here.
-struct TrimItems : IPatternItems
+// Buttons and buttonholes as the trims make them: a buttonhole's record is a marker here; buttons
+// name their style by its position in the library's list, as in the program.
+struct TrimItems : TrimPatternItems
 {
+    TrimItems()
+    {
+        headStyleAt = [](int position) -> ButtonHeadStyle* {
+            ButtonHeadStyleLibrary& styles = Library::MasterButtonStyles();
+            return position >= 0 && static_cast<std::size_t>(position) < styles.size()
+                       ? styles[static_cast<std::size_t>(position)]
+                       : nullptr;
+        };
+        headStylePosition = [](const ButtonHeadStyle* style) -> int {
+            return Library::MasterButtonStyles().IndexOf(style);
+        };
+    }
     FabricShape2D* CopyGraphic(const FabricShape2D&, Pattern&) override { return nullptr; }
     Shape2D* CopyTextureShape(const Shape2D&, Pattern&) override { return nullptr; }
     void DrawButtonHole2D(FabricShape2D&, int) override {}
@@ -516,15 +533,19 @@ TEST_F(GarmentItemBlock, FastenedButtonsComeBackWithTheirButtonholes)
         piece->OwnedPrintTextures.owning = true;
         holes.push_back(hole);
     }
+    // Two buttons of one style on the front, the top one on its first triangle, the lower one on
+    // its second.
+    auto* style = new ButtonHeadStyle;
+    style->visible = true;
+    Library::AddButtonStyle(style, false);
     std::vector<FileButton*> buttons;
-    for (const char* name : {"Top button", "Lower button"}) {
+    for (qint32 triangle : {0, 1}) {
         auto* button = new FileButton;
-        PatternTest::BuildStraightOutline(*button, {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, true);
-        PatternTest::MeshSquare(*button);
-        int textureFront = 0;
-        button->UpdateTextureCoordinates(textureFront);
-        button->SetFabric(front->GetFabric());
-        button->name = QString::fromLatin1(name);
+        ParametricPoint point;
+        point.pattern = front;
+        point.triangleIndex = triangle;
+        point.weights = vec3(0.25f, 0.25f, 0.5f);
+        button->InitializeFromStyle(style, {point}, {0});
         ++button->referCount;
         editor.patterns.push_back(button);
         buttons.push_back(button);
@@ -535,7 +556,15 @@ TEST_F(GarmentItemBlock, FastenedButtonsComeBackWithTheirButtonholes)
     const QString first = Path("buttons.pac");
     SaveAndReopen(scene, first);
     EXPECT_TRUE(ShownTexts(boxes).isEmpty()) << ShownTexts(boxes).join('\n').toStdString();
-    ASSERT_EQ(PieceNames(editor.patterns), (std::vector<QString>{"Front", "Back", "Top button", "Lower button"}));
+    ASSERT_EQ(editor.patterns.size(), 4u);
+    ASSERT_EQ(PieceNames({editor.patterns[0], editor.patterns[1]}), (std::vector<QString>{"Front", "Back"}));
+    for (std::size_t i : {2u, 3u}) {
+        const auto* button = dynamic_cast<const ButtonHead*>(editor.patterns[i]);
+        ASSERT_NE(button, nullptr);
+        ASSERT_EQ(button->placements.size(), 1u);
+        EXPECT_EQ(button->placements[0].point.pattern, editor.patterns[0]);
+        EXPECT_EQ(button->placements[0].point.triangleIndex, static_cast<qint32>(i - 2)) << "in their order";
+    }
     ASSERT_EQ(editor.patterns[0]->PrintTextures.size(), 1u);
     ASSERT_EQ(editor.patterns[1]->PrintTextures.size(), 1u);
     ASSERT_EQ(editor.buttonArbiters.size(), 2u);
@@ -544,7 +573,9 @@ TEST_F(GarmentItemBlock, FastenedButtonsComeBackWithTheirButtonholes)
     EXPECT_EQ(editor.buttonArbiters[1]->head, editor.patterns[2]);
     EXPECT_EQ(editor.buttonArbiters[1]->hole, editor.patterns[1]->PrintTextures[0]);
 
-    const QString second = Path("buttons-again.pac");
+    // Under the same name in another folder: the stream names the style files beside the garment.
+    ASSERT_TRUE(QDir().mkpath(Path("again")));
+    const QString second = Path("again/buttons.pac");
     std::set<QString> files;
     ASSERT_TRUE(scene.WriteGarmentStream(second, files));
     EXPECT_EQ(FirstDifference(ReadAll(second), ReadAll(first)), -1);

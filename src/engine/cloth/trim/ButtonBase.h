@@ -4,8 +4,11 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/PatternEditorPieces.h"
 
+#include <QtCore/QString>
+
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <limits>
 #include <vector>
 
@@ -37,6 +40,18 @@ public:
             placements[static_cast<std::size_t>(index)].selected = false;
     }
 
+    // Some record in use lies on pattern, and pattern is one of the 2D editor's.
+    bool IsPlacedOn(const Pattern* pattern) const
+    {
+        if (pattern == nullptr)
+            return false;
+        const std::vector<Transformer*> shown = PatternEditorPieces::Current();
+        if (std::find(shown.begin(), shown.end(), static_cast<const Transformer*>(pattern)) == shown.end())
+            return false;
+        return std::any_of(placements.begin(), placements.end(),
+                           [pattern](const ButtonPlacementPoint& p) { return p.inUse && p.point.pattern == pattern; });
+    }
+
     // Record 0 is in use and every record in use lies on a pattern.
     bool IsPlacementValid() const
     {
@@ -49,8 +64,31 @@ public:
     // largest finite float, "no distance", for items that draw no mark, so they are never nearest.
     virtual float DistanceTo(const vec2& /*point*/, int /*index*/) const { return std::numeric_limits<float>::max(); }
 
+    // The surface frame at a placement point: normal, the unit normal of the point's triangle on the
+    // 3D cloth; tangent, the direction of the pattern's 2D edge from the triangle's first to its
+    // second corner on the cloth, turned about the normal by the whole degrees of angle. Both are
+    // reversed while record 0 lies on the back side. (1, 0, 0) and (0, 1, 0) for an invalid point.
+    void ComputePlacementFrame(const ParametricPoint& point, vec3& tangent, vec3& normal) const;
+
+    // ---- The placement block of garment files -------------------------------------------------
+    // The note, the fastened and follow-undo bytes, the angle, then the count and the records of
+    // the records that are live (in use, on a pattern of the 2D editor), in order.
+    void WritePlacements(std::FILE* stream) const;
+    // Reads the block into this item: the angle only from file version 245 on, every stored pattern
+    // index moved by patternBase (the patterns are found later from the indices). The records come
+    // in use or not as stored, none selected. False for a damaged block (a count the bytes left
+    // cannot hold, a short record); the item then keeps what it had.
+    bool ReadPlacements(std::FILE* stream, unsigned int fileVersion, qint32 patternBase);
+    // A record is live while in use and on one of the 2D editor's patterns.
+    static bool IsLive(const ButtonPlacementPoint& placement);
+    // ---------------------------------------------------------------------------------------
+
+    // A free text kept through files.
+    QString note;
     // One record per placement point, in order.
     std::vector<ButtonPlacementPoint> placements;
+    // Turn of the item about its own axis, degrees, kept in [0, 360) by the setters.
+    float angle = 0.f;
     // Held in a buttonhole: a button arbiter of the garment pairs it (the editor sets it again from
     // its arbiters after an edit).
     bool fastened = false;

@@ -44,24 +44,65 @@ public:
         return headStyle != nullptr && headStyle->headMesh != nullptr ? headStyle->headMesh->GetShape() : nullptr;
     }
 
-    // The button's vertices become those of its style's head shape under the placement matrix;
-    // nothing without a style head.
-    void TransformStyleVertices()
-    {
-        const Shape* head = StyleHead();
-        const float* headPositions = head != nullptr ? head->GetPositionData() : nullptr;
-        if (headPositions == nullptr)
-            return;
-        const std::size_t count = head->GetVertexCount();
-        positions3D.resize(3 * count);
-        for (std::size_t v = 0; v < count; ++v) {
-            const vec3 p = PlacementMatrix.TransformPoint(
-                vec3(headPositions[3 * v], headPositions[3 * v + 1], headPositions[3 * v + 2]));
-            positions3D[3 * v] = p.x;
-            positions3D[3 * v + 1] = p.y;
-            positions3D[3 * v + 2] = p.z;
-        }
-    }
+    // The button's vertices become its style's under the placement matrix: the style's simulation
+    // mesh, or the vertices of its head shape for a style without one; nothing without either.
+    void TransformStyleVertices();
+
+    // ---- The button's record in the pattern block of garment files ----------------------------------
+    // Its style's position in the library's button-style list, the placement block, the thread
+    // length, and the placed mesh with the placement matrix.
+    void Write(FILE* stream) override;
+    // Reads the record of the file version: the style position moved by buttonStyleBase, the
+    // pattern indices of the records by startPosition. False for a damaged record (a style the
+    // library does not hold, counts the file cannot hold, a record cut short).
+    bool Read(FILE* stream, unsigned int fileVersion, const QString& filePath, qint32 startPosition,
+              int internalShapeBase, FabricLibrary* fabrics, int fabricBase, int buttonStyleBase,
+              int buttonHoleStyleBase, int redundantFabricAnswer, bool merge) override;
+    // Drops the records not in use, finds the pieces of the others and places the button: files
+    // before version 255 again at its point, later ones where the file put it.
+    bool ResolveAfterLoad(unsigned int fileVersion, const std::vector<Pattern*>& pieces, qint32 firstIndex) override;
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Placing the button on the cloth ----------------------------------------------------------
+    // The button's style as a button style, or none.
+    ButtonHeadStyle* GetHeadStyle() const { return dynamic_cast<ButtonHeadStyle*>(style); }
+    // Takes the style's simulation mesh and anchors and places the button on the given points
+    // (record 0 topmost, one side per point), all in use.
+    void InitializeFromStyle(ButtonHeadStyle* headStyle, const std::vector<ParametricPoint>& points,
+                             const std::vector<qint32>& sides);
+    // The point the button sits on now: record 0's (the origin's empty point without records).
+    ParametricPoint GetCurrentPlacementPoint() const;
+    // Places the button at point (an empty point: where it sits now): the style's mesh, turned onto
+    // the cloth, scaled and lifted by half the cloth's thickness and the thread length; the solver's
+    // rest shape is renewed. Nothing while the placement is not valid.
+    void Rebuild(const ParametricPoint& point);
+    // The rotation that takes the style's +y onto the surface normal and its +x onto the placement
+    // tangent. With usePoint from the frame at point (an empty point: the current one; identity for
+    // an invalid point); without it from the anchors on the button's own (simulated) mesh.
+    Matrix3 ComputePlacementRotation(bool usePoint, const ParametricPoint& point) const;
+    // Stores and hands out the placement matrix: translation x rotation x scale (x and z by the
+    // style's scale). With usePoint the button is put at point and its vertices follow; without it
+    // the matrix is derived from the anchors on the button's mesh, which it leaves as they are.
+    void ComputePlacementMatrix(Matrix4& out, bool usePoint, const ParametricPoint& point);
+    // Scales the placement by f across the button axis (x and z) and moves the vertices.
+    void ScaleBy(float f);
+    // The rotation part of the placement matrix (the style's scale taken out of x and z).
+    Matrix3 GetPlacementRotation() const;
+    // One flat triangle per 3D triangle, each of its true shape, as the solver's rest shape.
+    void UnfoldMeshTo2D();
+    // Turn about the button axis, whole degrees; the button turns by the change.
+    int GetAngle() const { return static_cast<int>(angle); }
+    void SetAngle(int degrees);
+    // Lift off the cloth along the button axis, in display units; the button moves by the change.
+    float GetThreadLength() const;
+    void SetThreadLength(float value);
+    // How far a point of the 2D window lies from the button's mark at record index: the nearer of
+    // the cross's two strokes and, for the topmost record, the circle of the style's size.
+    float DistanceTo(const vec2& point, int index) const override;
+    // Points on the button's own mesh (their pattern is the button): bottom centre, top centre
+    // (the axis runs from the first to the second) and one on the rim.
+    ParametricPoint anchors[3];
+    // ---------------------------------------------------------------------------------------
 
     // Draws the mesh's position list under the button's placement matrix when the button is shown.
     virtual void DrawWithMesh(IndexedMesh* mesh) = 0;

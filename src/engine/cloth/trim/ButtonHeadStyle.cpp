@@ -32,6 +32,25 @@ ButtonHeadStyle::ButtonHeadStyle(const QString& path, bool defaultStyle, unsigne
     LoadAtConstruction(path, defaultStyle, garmentVersion, loaded, partOfGarment);
 }
 
+vec3 ButtonHeadStyle::GetBottomAnchorPoint() const
+{
+    const StyleAnchor& anchor = anchors[0];
+    const auto t = static_cast<std::size_t>(anchor.triangle);
+    if (anchor.triangle < 0 || 3 * t + 2 >= simulationTriangles.size())
+        return {};
+    vec3 point;
+    const float weights[3] = {anchor.weights.x, anchor.weights.y, anchor.weights.z};
+    for (int k = 0; k < 3; ++k) {
+        const std::size_t v = simulationTriangles[3 * t + static_cast<std::size_t>(k)];
+        if (3 * v + 2 >= simulationPositions.size())
+            return {};
+        point =
+            point + vec3(simulationPositions[3 * v], simulationPositions[3 * v + 1], simulationPositions[3 * v + 2]) *
+                        weights[k];
+    }
+    return point;
+}
+
 bool ButtonHeadStyle::IsSameStyle(const ButtonHeadStyle& other) const
 {
     if (!IsSameBase(other) || holeCount != other.holeCount || holeSpacing != other.holeSpacing ||

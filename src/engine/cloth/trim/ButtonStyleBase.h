@@ -54,6 +54,9 @@ public:
     // keeps its former values.
     bool ReadRecord(FILE* stream, unsigned int version);
 
+    // The style's scale on its items: size over natural width (1 while the natural width is unset).
+    float GetStyleScale() const { return naturalWidth > 0.f ? size / naturalWidth : 1.f; }
+
     const bool isButtonStyle;
     // Set only on the style the library made its default one.
     bool isDefaultStyle = false;
@@ -62,6 +65,11 @@ public:
     float height = 0.f;
     QString sourceFile;
     Element* fabric = nullptr; // not owned
+    // Width of the model at scale 1, and the diameter (buttons) or hole width (buttonholes), mm.
+    float naturalWidth = 1.f;
+    float size = 0.f;
+    // Height (y) of the model's bottom surface on the button axis.
+    float bottomOffset = 0.f;
 
 protected:
     // What the file constructors of both kinds do: read the style file at path, success reported

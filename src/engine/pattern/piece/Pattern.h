@@ -642,6 +642,14 @@ public:
     void GetSelectedSubElements(std::vector<Element*>& elements) override;
     // The piece a button head sits on; none for other pieces.
     virtual Pattern* GetButtonHostPattern() const { return nullptr; }
+    // After every piece of a garment block was read into pieces (whose first holds the pattern index
+    // firstIndex): a button head finds the pieces its placement records name and takes its place on
+    // them. False when a record names no piece of the block.
+    virtual bool ResolveAfterLoad(unsigned int /*fileVersion*/, const std::vector<Pattern*>& /*pieces*/,
+                                  qint32 /*firstIndex*/)
+    {
+        return true;
+    }
     // The vertex's pinned flag is set; false for a vertex without one.
     bool IsVertexPinned(qint32 vertex) const;
     // ---------------------------------------------------------------------------------------------

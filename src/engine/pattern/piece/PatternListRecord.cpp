@@ -233,7 +233,29 @@ bool PatternList::Read(FILE* stream, unsigned int fileVersion, Transformer* edit
         }
         return true;
     };
-    if (readBlock()) {
+    // Button heads take their places once every piece is listed; one whose records name no piece
+    // of the garment makes the block damaged, and one left without records leaves the garment.
+    const auto placeButtons = [&]() {
+        for (std::size_t i = before; i < size(); ++i) {
+            Pattern* piece = (*this)[i];
+            if (piece != nullptr && piece->IsButtonHead() && !piece->ResolveAfterLoad(v, *this, startPosition))
+                return false;
+        }
+        IPatternLibrary* library = Services::Get<IPatternLibrary>();
+        for (std::size_t i = size(); i > before; --i) {
+            Pattern* piece = (*this)[i - 1];
+            if (piece == nullptr || !piece->IsButtonHead() || piece->GetButtonHostPattern() != nullptr)
+                continue;
+            erase(begin() + static_cast<std::ptrdiff_t>(i - 1));
+            piece->DetachFromParent();
+            if (library != nullptr)
+                library->RemoveFabricShape(piece);
+            piece->MinusRefer();
+            delete piece;
+        }
+        return true;
+    };
+    if (readBlock() && placeButtons()) {
         // Files up to version 57 kept the texture origin relative to the bounds and the grain angle
         // in the 2D window's frame, for pieces and graphics with a base texture.
         if (v <= 57) {

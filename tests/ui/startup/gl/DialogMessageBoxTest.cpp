@@ -1,6 +1,6 @@
 // The program's message box as a person uses it: its titles, buttons and answers by type, the keys
 // and clicks that close it, the remembered "Do not show again", the unattended close, the support
-// page and a screenshot.
+// page, the problem reports the report boxes send, and screenshots.
 #include "ui/startup/DialogMessageBox.h"
 #include "ui/startup/InitializeApplication.h"
 #include "ui/startup/UnattendedMode.h"
@@ -9,6 +9,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Messages.h"
 #include "engine/core/VersionInfo.h"
+#include "support/LocalHttpsServer.h"
 #include "support/WidgetShots.h"
 #include "ui/widgets/TitleBar.h"
 
@@ -25,6 +26,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
+
+#include <memory>
 
 using namespace Velira;
 using namespace WidgetShots;
@@ -346,4 +349,172 @@ TEST(DialogMessageBox, AFailedCheckShowsOneFatalBoxAndCancelGoesOn)
     EXPECT_EQ(boxes, 2);
     watcher.stop();
     InstallMessageBoxService(previous);
+}
+
+namespace report_box_test {
+
+// The value of one field of a multipart form as the report sender posts it.
+QByteArray FormField(const QByteArray& request, const char* name)
+{
+    const QByteArray head = QByteArray("name=\"") + name + "\"\r\n\r\n";
+    const qsizetype at = request.indexOf(head);
+    if (at < 0)
+        return QByteArray("<missing>");
+    const qsizetype from = at + head.size();
+    return request.mid(from, request.indexOf("\r\n--", from) - from);
+}
+
+} // namespace report_box_test
+
+// A report box sends a report only for the button that sends one, with the message, the code, the
+// user's description (the placeholder sentence when the field was not touched, a fixed sentence when
+// it was emptied), whether the
+// user chose "Report and Quit", and the attached file; CANCEL and Escape send nothing.
+TEST(DialogMessageBox, AReportGoesOnlyWhenTheUserSendsIt)
+{
+    using report_box_test::FormField;
+    const VeliraTest::TrustLocalServer trust;
+    VeliraTest::LocalHttpsServer server;
+    server.respond = [](const QByteArray&) {
+        return VeliraTest::LocalHttpsServer::Answer(200, "OK", "", "text/plain");
+    };
+    const StartUpTest::ScopedServiceHost host(server.Host());
+    QTemporaryDir folder;
+    const QString log = folder.filePath(QStringLiteral("load-log.txt"));
+    ASSERT_TRUE(StartUpTest::WriteTestFile(log, "reading pattern 3\n"));
+    const QByteArray placeholder = "Please describe what you were working on when the problem occurred.";
+    enum Action
+    {
+        Untouched,
+        ClickedOnly,
+        Typed,
+        Escape
+    };
+    const struct
+    {
+        int type;
+        const char* code;
+        Action action;
+        const char* button;
+        bool sent;
+        QByteArray contents;
+        const char* isOk;
+        const char* section;
+        int result;
+    } cases[] = {
+        {10, "E11000", Untouched, "Report and Quit", true, placeholder, "1", "VD-CRASH", 0},
+        {10, "E11000", Typed, "Report and Quit", true, "I was saving the garment.", "1", "VD-CRASH", 0},
+        {10, "E11000", ClickedOnly, "CANCEL", false, "", "", "", 2},
+        {10, "E11000", Escape, "", false, "", "", "", 0},
+        {10, "E11000", ClickedOnly, "Report and Quit", true, "Crash Issue Report by App!!", "1", "VD-CRASH", 0},
+        {9, "W14009", Untouched, "OK", true, placeholder, "0", "VD-WARNING", 0},
+        {9, "W14009", Untouched, "CANCEL", false, "", "", "", 2},
+        {9, "E12013", Escape, "", false, "", "", "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.button + " " + std::to_string(c.action));
+        server.requests.clear();
+        DialogMessageBox box(QStringLiteral("Failed to load. (%1)").arg(QLatin1String(c.code)), c.type, QString(),
+                             QLatin1String(c.code), log);
+        ASSERT_TRUE(box.isReportBox);
+        ASSERT_NE(box.descriptionLabel, nullptr);
+        ShowBox(box);
+        EXPECT_EQ(box.descriptionFrame->isVisible(), c.type == 10) << "only the fatal box asks for a description";
+        if (c.type == 10) {
+            EXPECT_EQ(box.descriptionLabel->toPlainText().toUtf8(), placeholder) << "shown before any focus";
+        }
+        if (c.action == ClickedOnly || c.action == Typed) {
+            box.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+            QTest::mouseClick(box.descriptionLabel->viewport(), Qt::LeftButton);
+            EXPECT_TRUE(box.descriptionLabel->toPlainText().isEmpty()) << "the placeholder goes on first focus";
+        }
+        if (c.action == Typed)
+            QTest::keyClicks(box.descriptionLabel, QStringLiteral("I was saving the garment."));
+        if (c.action == Escape) {
+            QTest::keyClick(&box, Qt::Key_Escape);
+        } else {
+            QAbstractButton* button = ButtonOf(box, QLatin1String(c.button));
+            ASSERT_NE(button, nullptr);
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !box.isVisible(); }, 15000)) << "closed after the reply";
+        EXPECT_EQ(box.result, c.result);
+        QTest::qWait(100);
+        if (!c.sent) {
+            EXPECT_TRUE(server.requests.isEmpty()) << "nothing sent";
+            continue;
+        }
+        ASSERT_EQ(server.requests.size(), 1);
+        const QByteArray& request = server.requests.front();
+        EXPECT_EQ(FormField(request, "ErrorMessage"), "Failed to load. (" + QByteArray(c.code) + ")");
+        EXPECT_EQ(FormField(request, "ErrorCode"), c.code);
+        EXPECT_EQ(FormField(request, "Contents"), c.contents);
+        EXPECT_EQ(FormField(request, "IsOk"), c.isOk);
+        EXPECT_EQ(FormField(request, "Section"), c.section);
+        EXPECT_TRUE(request.contains("filename=\"loadlog.txt\"\r\n")) << "the file goes with it";
+        EXPECT_TRUE(request.contains("reading pattern 3\n"));
+    }
+}
+
+// While the reply is awaited the box stays open, nearly transparent, and sends nothing more; a
+// connection that breaks ends the wait as a reply does. Without a web service nothing can be sent
+// and the box closes at once, as it does when the log named is no file (the report then goes
+// without one).
+TEST(DialogMessageBox, AReportBoxWaitsForTheReplyOrClosesWhenNothingCanBeSent)
+{
+    const VeliraTest::TrustLocalServer trust;
+    auto server = std::make_unique<VeliraTest::LocalHttpsServer>();
+    server->respond = [](const QByteArray&) { return QByteArray(); }; // no answer: the reply waits
+    {
+        const StartUpTest::ScopedServiceHost host(server->Host());
+        DialogMessageBox box(QStringLiteral("Failed."), 10, QString(), QStringLiteral("E11000"),
+                             QStringLiteral("The bug report could not be written: /nowhere/x.txt"));
+        ShowBox(box);
+        QTest::mouseClick(ButtonOf(box, QStringLiteral("Report and Quit")), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return server->requests.size() == 1; }, 15000));
+        EXPECT_FALSE(server->requests.front().contains("filename=")) << "no file to attach";
+        QTest::qWait(200);
+        EXPECT_TRUE(box.isVisible()) << "waits for the reply";
+        EXPECT_LT(box.windowOpacity(), 0.01);
+        QTest::mouseClick(ButtonOf(box, QStringLiteral("Report and Quit")), Qt::LeftButton);
+        QTest::qWait(200);
+        EXPECT_EQ(server->requests.size(), 1) << "one report per box";
+        server.reset(); // the connection breaks
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !box.isVisible(); }, 15000));
+        EXPECT_EQ(box.result, 0);
+    }
+    const StartUpTest::ScopedServiceHost none{QString()};
+    DialogMessageBox box(QStringLiteral("Failed."), 9, QString(), QStringLiteral("W14009"), QString());
+    ShowBox(box);
+    QTest::mouseClick(ButtonOf(box, QStringLiteral("OK")), Qt::LeftButton);
+    EXPECT_FALSE(box.isVisible()) << "closed at once: no service to wait for";
+    EXPECT_EQ(box.result, 0);
+}
+
+// The fatal box as the person sees it: the message, then the description field under its title.
+TEST(DialogMessageBox, FatalBoxScreenshotShowsTheDescription)
+{
+    DialogMessageBox box(QStringLiteral("The program has experienced an unexpected error."), 10, QString(),
+                         QStringLiteral("E11000"), QString());
+    box.move(200, 200);
+    ShowBox(box);
+    const QImage image = Grab(&box, QStringLiteral("fatal-report-box"));
+    const QRect message = AreaIn(&box, box.messageLabel);
+    const QRect description = AreaIn(&box, box.descriptionLabel);
+    EXPECT_GT(description.top(), message.bottom()) << "the description under the message";
+    EXPECT_GE(description.width(), 400);
+    EXPECT_GE(description.height(), 120);
+    // The placeholder shows selected: dark letters on the light selection.
+    QRect selection;
+    for (int y = description.top(); y <= description.bottom(); ++y) {
+        for (int x = description.left(); x <= description.right(); ++x) {
+            if (QColor(image.pixel(x, y)).lightness() > 230)
+                selection |= QRect(x, y, 1, 1);
+        }
+    }
+    EXPECT_GT(selection.width(), 200) << "the selected placeholder";
+    EXPECT_GT(PixelsNear(image, selection, QColor(0x19, 0x19, 0x1a), 60), 50) << "its letters";
+    EXPECT_GT(PixelsNear(image, AreaIn(&box, box.descriptionTitleLabel), QColor(0x94, 0x94, 0x99), 40), 5)
+        << "the title";
 }

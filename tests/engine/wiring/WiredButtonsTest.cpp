@@ -1,0 +1,102 @@
+// Placed buttons in garment files, on the engine as the program wires it: a garment with a button
+// is saved and opened again with the button where it was.
+#include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/cloth/trim/PlacedButton.h"
+#include "engine/library/Library.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/project/SceneGraph.h"
+
+#include "engine/project/WindowlessScene.h"
+#include "support/GarmentFileScene.h"
+#include "support/RecordingMessageBoxService.h"
+
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Velira;
+
+namespace WiredButtonsTestDetail {
+
+// A button model of one bottom, one top and one rim triangle around the +y axis, 4 mm across.
+ButtonHeadStyle* MakeStyle()
+{
+    auto* style = new ButtonHeadStyle;
+    style->name = QStringLiteral("Round");
+    style->simulationPositions = {-1.f, 0.2f, -1.f, 1.f, 0.2f, -1.f, 0.f,  0.2f, 2.f, -1.f, 1.f, -1.f, 1.f, 1.f,
+                                  -1.f, 0.f,  1.f,  2.f, 1.f,  0.f,  -1.f, 1.f,  0.f, 1.f,  1.f, 1.2f, 0.f};
+    style->simulationTriangles = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    const float third = 1.f / 3.f;
+    style->anchors[0] = {0, vec3(third, third, third)};
+    style->anchors[1] = {1, vec3(third, third, third)};
+    style->anchors[2] = {2, vec3(0.25f, 0.25f, 0.5f)};
+    style->naturalWidth = 2.f;
+    style->size = 4.f;
+    style->visible = true;
+    return style;
+}
+
+} // namespace WiredButtonsTestDetail
+
+// The button comes back on the piece it was placed on, with its layers (the one on the back side
+// too), angle, thread length, placed mesh and placement matrix.
+TEST(WiredButtons, AGarmentWithAButtonSavesAndOpensAgain)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    VeliraTest::GarmentFileScene garment;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("buttoned.zpac"));
+    std::vector<float> placedMesh;
+    Matrix4 placedMatrix;
+    {
+        SceneGraphTest::WindowlessScene scene;
+        garment.MakeGarment(scene);
+        ASSERT_EQ(garment.editor.patterns.size(), 2u);
+        Pattern& front = *garment.editor.patterns[0];
+        Pattern& back = *garment.editor.patterns[1];
+        ASSERT_GT(front.GetTriangleCount(), 1u);
+        ButtonHeadStyle* style = WiredButtonsTestDetail::MakeStyle();
+        Library::AddButtonStyle(style, false);
+        auto* button = new PlacedButton;
+        ParametricPoint top;
+        top.pattern = &front;
+        top.triangleIndex = 1;
+        top.weights = vec3(0.2f, 0.3f, 0.5f);
+        ParametricPoint under = top;
+        under.pattern = &back;
+        button->InitializeFromStyle(style, {top, under}, {0, 1});
+        button->angle = 40.f;
+        button->threadLength = 1.5f;
+        button->Rebuild(ParametricPoint());
+        placedMesh = button->positions3D;
+        placedMatrix = button->PlacementMatrix;
+        ++button->referCount;
+        garment.editor.patterns.push_back(button);
+        ASSERT_TRUE(scene.SaveGarmentContainer(path, QString()));
+    }
+    garment.ClearGarment();
+
+    SceneGraphTest::WindowlessScene scene;
+    std::vector<ClothFileInfo> history;
+    QString garmentId;
+    ASSERT_TRUE(scene.LoadGarment(path, &garment.editor, false, &history, garmentId, false, false, false, true));
+    for (const auto& shown : boxes.shown)
+        ADD_FAILURE() << shown.request.text.toStdString();
+    ASSERT_EQ(garment.editor.patterns.size(), 3u);
+    auto* button = dynamic_cast<ButtonHead*>(garment.editor.patterns[2]);
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->GetHeadStyle(), nullptr);
+    ASSERT_EQ(button->placements.size(), 2u);
+    EXPECT_EQ(button->placements[0].point.pattern, garment.editor.patterns[0]);
+    EXPECT_EQ(button->placements[1].point.pattern, garment.editor.patterns[1]);
+    EXPECT_EQ(button->placements[0].side, 0);
+    EXPECT_EQ(button->placements[1].side, 1);
+    EXPECT_EQ(button->placements[0].point.triangleIndex, 1);
+    EXPECT_FLOAT_EQ(button->placements[0].point.weights.z, 0.5f);
+    EXPECT_EQ(button->GetAngle(), 40);
+    EXPECT_FLOAT_EQ(button->threadLength, 1.5f);
+    ASSERT_EQ(button->positions3D.size(), placedMesh.size());
+    for (std::size_t i = 0; i < placedMesh.size(); ++i)
+        EXPECT_NEAR(button->positions3D[i], placedMesh[i], 1e-4f) << i;
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR(button->PlacementMatrix[i], placedMatrix[i], 1e-4f) << i;
+}
