@@ -464,6 +464,18 @@ void VeliraRuzivodi::ConnectMenuActions()
         {ui.actionPattern_Strengthen, &QtView3D::OnPatternStrengthen},
         {ui.action_Quadrangulate_Selected, &QtView3D::OnQuadrangulateSelected},
         {ui.action_Triangulate_Selected, &QtView3D::OnTriangulateSelected},
+        {ui.actionMove_Pattern, &QtView3D::OnMovePattern},
+        {ui.actionPress, &QtView3D::OnPress},
+        {ui.actionBox_Selecting_Tool, &QtView3D::OnBoxSelection},
+        {ui.actionLasso_Selecting_Tool, &QtView3D::OnLassoSelection},
+        {ui.actionBox_Pinning_Tool, &QtView3D::OnBoxPinning},
+        {ui.actionLasso_Pinning_Tool, &QtView3D::OnLassoPinning},
+        {ui.actionRemove_Pin, &QtView3D::OnRemovePin},
+        {ui.actionRemove_All_Pins, &QtView3D::OnRemoveAllPins},
+        {ui.actionAttach_to_Avatar, &QtView3D::OnAttachToAvatar},
+        {ui.actionAttach_All_Pins_to_Avatar, &QtView3D::OnAttachAllPinsToAvatar},
+        {ui.actionDetach_from_Avatar, &QtView3D::OnDetachFromAvatar},
+        {ui.actionDetach_All_Pins_from_Avatar, &QtView3D::OnDetachAllPinsFromAvatar},
     };
     for (const auto& [action, slot] : sceneCommands)
         if (action != nullptr)

@@ -35,6 +35,7 @@
 #include "engine/scene/arrange/Pan.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/light/Light.h"
+#include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/wind/WindController.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/TopStitchStyleProperty.h"
@@ -405,6 +406,15 @@ TEST_F(MainWindowCommands, ToolActionsFollowTheToolAndWaitForTheProjectStartUp)
     window->UpdateMenusAndToolBars();
     EXPECT_TRUE(ui().actionBox_Selecting_Tool->isChecked());
     EXPECT_FALSE(ui().actionMove_Pattern->isChecked());
+    // The 3D Garment menu's tool entries switch the 3D window's tool.
+    for (const auto& [entry, tool] : {std::pair{ui().actionPress, 17}, std::pair{ui().actionMove_Pattern, 0}}) {
+        ClickTitle(ui().menu_3DCloth);
+        QTest::mouseClick(ui().menu_3DCloth, Qt::LeftButton, Qt::NoModifier,
+                          ui().menu_3DCloth->actionGeometry(entry).center());
+        EXPECT_EQ(MatMesh::currentToolId, tool) << entry->objectName().toStdString();
+    }
+    view->SetTool(13);
+    window->UpdateMenusAndToolBars();
     view->SetTool(0);
     window->projectInitialized = false;
     window->UpdateMenusAndToolBars();
