@@ -214,6 +214,15 @@ Measure* FindSelectedMeasure()
 
 // ---- The tool -------------------------------------------------------------------------------------
 
+void AvatarWindowMeasureAction::SetOnSurface(bool surface)
+{
+    const int type = surface ? Measure::kSurface : Measure::kBasic;
+    if (kind == Tape)
+        tape.SetMeasurementType(type);
+    else if (kind == Circumference)
+        circumference.SetMeasurementType(type);
+}
+
 int AvatarWindowMeasureAction::KindOfTool(int id)
 {
     switch (id) {

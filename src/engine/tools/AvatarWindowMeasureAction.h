@@ -73,6 +73,10 @@ public:
     void InitTabTarget() override { tabTarget = 2; }
     bool TakeToolKind(int id) override;
 
+    // Which of its two paths the tape or circumference being built measures (Measure::kSurface or
+    // kBasic): on the surface or pulled taut. The other kinds have one path only.
+    void SetOnSurface(bool surface);
+
     void Reset();
     void Restart();
     // Takes back the last point of the measure being built; false when there was none.

@@ -476,6 +476,16 @@ void VeliraRuzivodi::ConnectMenuActions()
         {ui.actionAttach_All_Pins_to_Avatar, &QtView3D::OnAttachAllPinsToAvatar},
         {ui.actionDetach_from_Avatar, &QtView3D::OnDetachFromAvatar},
         {ui.actionDetach_All_Pins_from_Avatar, &QtView3D::OnDetachAllPinsFromAvatar},
+        {ui.actionEdit_Measure_Line, &QtView3D::OnMeasureEdit},
+        {ui.actionBasic_Tape_Measure, &QtView3D::OnCreateBasicTapeMeasure},
+        {ui.actionSurface_Tape_Measure, &QtView3D::OnCreateSurfaceTapeMeasure},
+        {ui.actionBasic_Circumference_Measure, &QtView3D::OnCreateBasicCircumMeasure},
+        {ui.actionSurface_Circumference_Measure, &QtView3D::OnCreateSurfaceCircumMeasure},
+        {ui.actionBasic_Height_Measure, &QtView3D::OnCreateHeightMeasure},
+        {ui.action_Edit_Avatar_Tape, &QtView3D::OnEditAvatarTape},
+        {ui.action_Circum_Avatar_Tape, &QtView3D::OnCircumAvatarTape},
+        {ui.action_Linear_Avatar_Tape, &QtView3D::OnLinearAvatarTape},
+        {ui.action_Update_Avatar_Tape, &QtView3D::OnUpdateAvatarTape},
     };
     for (const auto& [action, slot] : sceneCommands)
         if (action != nullptr)

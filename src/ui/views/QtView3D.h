@@ -89,6 +89,8 @@ public:
     bool ZoomToPickPivot(const std::vector<Velira::Element*>& elements);
     // Before a measure tool starts: out of X-ray, with no button held and no tool operation.
     void PrepareMeasureTool();
+    // The measuring tool of the id, its tape or circumference measuring on the surface or not.
+    void StartMeasureTool(int id, bool onSurface);
 
     // What the 3D pattern menu says about the picked piece (or the picked piping's strip).
     bool IsPickedNotCurved() const;
@@ -226,6 +228,19 @@ public slots:
     void OnAvatarXRay();
     void OnShowMeasure();
     void OnHideMeasure();
+    // The measuring tool in its kinds: edit, tape and circumference pulled taut or on the surface,
+    // height; the avatar-tape tool in its kinds: edit, circumference and linear tapes.
+    void OnMeasureEdit();
+    void OnCreateBasicTapeMeasure();
+    void OnCreateTapeMeasure();
+    void OnCreateSurfaceTapeMeasure();
+    void OnCreateBasicCircumMeasure();
+    void OnCreateCircumMeasure();
+    void OnCreateSurfaceCircumMeasure();
+    void OnCreateHeightMeasure();
+    void OnEditAvatarTape();
+    void OnCircumAvatarTape();
+    void OnLinearAvatarTape();
     void OnUpdateAvatarTape();
     void OnDeleteAvatarTape();
     // The element becomes the only selected one and its page shows.

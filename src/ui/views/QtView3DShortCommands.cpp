@@ -16,6 +16,7 @@
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/shape/MatShape.h"
+#include "engine/tools/AvatarWindowMeasureAction.h"
 #include "engine/undo/UnRePatternState.h"
 #include "ui/views/QtView3D.h"
 #include "ui/views/ViewHost.h"
@@ -300,6 +301,73 @@ void QtView3D::OnAvatarXRay()
 {
     Avatar::Instance().SetSkeletonVisible(IsHostActionOn("actionX_Ray"));
     Redraw(false);
+}
+
+// ---- Measures and avatar tapes --------------------------------------------------------------------
+
+void QtView3D::StartMeasureTool(int id, bool onSurface)
+{
+    PrepareMeasureTool();
+    SetTool(id);
+    if (auto* measuring = dynamic_cast<AvatarWindowMeasureAction*>(currentTool.get()))
+        measuring->SetOnSurface(onSurface);
+}
+
+void QtView3D::OnMeasureEdit()
+{
+    PrepareMeasureTool();
+    SetTool(2);
+    Redraw(false);
+}
+
+void QtView3D::OnCreateBasicTapeMeasure()
+{
+    StartMeasureTool(3, false);
+}
+
+void QtView3D::OnCreateTapeMeasure()
+{
+    StartMeasureTool(3, false);
+}
+
+void QtView3D::OnCreateSurfaceTapeMeasure()
+{
+    StartMeasureTool(3, true);
+}
+
+void QtView3D::OnCreateBasicCircumMeasure()
+{
+    StartMeasureTool(4, false);
+}
+
+void QtView3D::OnCreateCircumMeasure()
+{
+    StartMeasureTool(4, false);
+}
+
+void QtView3D::OnCreateSurfaceCircumMeasure()
+{
+    StartMeasureTool(4, true);
+}
+
+void QtView3D::OnCreateHeightMeasure()
+{
+    StartMeasureTool(5, false);
+}
+
+void QtView3D::OnEditAvatarTape()
+{
+    SetTool(29);
+}
+
+void QtView3D::OnCircumAvatarTape()
+{
+    SetTool(30);
+}
+
+void QtView3D::OnLinearAvatarTape()
+{
+    SetTool(31);
 }
 
 void QtView3D::OnShowMeasure()

@@ -413,6 +413,29 @@ TEST_F(MainWindowCommands, ToolActionsFollowTheToolAndWaitForTheProjectStartUp)
                           ui().menu_3DCloth->actionGeometry(entry).center());
         EXPECT_EQ(MatMesh::currentToolId, tool) << entry->objectName().toStdString();
     }
+    // The Avatar menu's measurement and avatar-tape entries, in their submenus, switch to the
+    // measuring and avatar-tape tools of their kinds.
+    const struct
+    {
+        QMenu* submenu;
+        QAction* entry;
+        int tool;
+    } avatarEntries[] = {
+        {ui().menuMeasure, ui().actionBasic_Tape_Measure, 3},
+        {ui().menuMeasure, ui().actionSurface_Circumference_Measure, 4},
+        {ui().menuMeasure, ui().actionBasic_Height_Measure, 5},
+        {ui().menuMeasure, ui().actionEdit_Measure_Line, 2},
+        {ui().menuAvatar_Tape, ui().action_Linear_Avatar_Tape, 31},
+        {ui().menuAvatar_Tape, ui().action_Edit_Avatar_Tape, 29},
+    };
+    for (const auto& e : avatarEntries) {
+        ClickTitle(ui().menu_3DAvatar);
+        QTest::mouseClick(ui().menu_3DAvatar, Qt::LeftButton, Qt::NoModifier,
+                          ui().menu_3DAvatar->actionGeometry(e.submenu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return e.submenu->isVisible(); })) << e.entry->objectName().toStdString();
+        QTest::mouseClick(e.submenu, Qt::LeftButton, Qt::NoModifier, e.submenu->actionGeometry(e.entry).center());
+        EXPECT_EQ(MatMesh::currentToolId, e.tool) << e.entry->objectName().toStdString();
+    }
     view->SetTool(13);
     window->UpdateMenusAndToolBars();
     view->SetTool(0);
