@@ -15,6 +15,7 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/pattern/PatternTestSupport.h"
 #include "engine/seam/SeamLinePair.h"
+#include "engine/solver/ReferenceScene.h"
 #include "engine/solver/SkinMesh.h"
 #include "support/CurrentCloth.h"
 #include "support/RecordingMessageBoxService.h"
@@ -259,7 +260,7 @@ void SkirtStep(benchmark::State& state)
     };
     for (int k = 0; k < kDrapingSteps; ++k)
         frame();
-    const uint64_t checksum = VeliraBench::PositionBits(cloth.positions.data(), cloth.vertexCount);
+    const uint64_t checksum = ReferenceScene::PositionsChecksum(cloth.positions.data(), cloth.vertexCount);
 
     VeliraBench::StepPhases phases;
     double controllerSeconds = 0.0;
@@ -334,7 +335,7 @@ void SkirtDrape(benchmark::State& state)
         state.PauseTiming();
         waistDrop = placedWaist - WaistbandHeight(*skirt);
         lowestDrop = placedLowest - LowestPoint(cloth);
-        checksum = VeliraBench::PositionBits(cloth.positions.data(), cloth.vertexCount);
+        checksum = ReferenceScene::PositionsChecksum(cloth.positions.data(), cloth.vertexCount);
         skirt.reset();
         state.ResumeTiming();
     }
