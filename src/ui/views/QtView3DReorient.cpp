@@ -44,6 +44,15 @@ bool SelectedVertexCentre(const std::vector<Element*>& elements, vec3& centre)
     return true;
 }
 
+// The selected parts of the picked pattern that the turns act on: none without cloth or pick.
+std::vector<Element*> SelectedPartsOfPick(const ClothController* cloth, Pattern* picked)
+{
+    std::vector<Element*> elements;
+    if (cloth != nullptr && picked != nullptr)
+        picked->GetSelectedSubElements(elements);
+    return elements;
+}
+
 } // namespace
 
 Pattern* QtView3D::PickedPattern() const
@@ -56,10 +65,7 @@ void QtView3D::ReverseAbout(const vec3& axis)
 {
     ClothController* cloth = Library::GetClothController();
     Pattern* picked = PickedPattern();
-    if (cloth == nullptr || picked == nullptr)
-        return;
-    std::vector<Element*> elements;
-    picked->GetSelectedSubElements(elements);
+    const std::vector<Element*> elements = SelectedPartsOfPick(cloth, picked);
     // A pick the cloth does not hold has nothing to turn about.
     if (elements.empty())
         return;
@@ -82,11 +88,8 @@ void QtView3D::RollUpAbout(const vec3& axis)
 {
     ClothController* cloth = Library::GetClothController();
     Pattern* picked = PickedPattern();
-    if (cloth == nullptr || picked == nullptr)
-        return;
-    std::vector<Element*> elements;
-    picked->GetSelectedSubElements(elements);
-    if (picked->selectedVertices.empty() || elements.empty())
+    const std::vector<Element*> elements = SelectedPartsOfPick(cloth, picked);
+    if (elements.empty() || picked->selectedVertices.empty())
         return;
     vlAssert(MatMesh::currentToolId >= 13 && MatMesh::currentToolId <= 16, __FILE__, __LINE__);
     ClothController::VertexSet vertices;
