@@ -14,11 +14,22 @@
 #include "engine/view/AvatarWindowPickingBase.h"
 #include "ui/views/QtView3D.h"
 
+#include <optional>
+
 using namespace Velira;
 
 namespace {
 
 constexpr float kHalfTurn = 3.1415927f;
+
+// The 3D position of the pattern's mesh vertex, or nothing when the pattern has no such vertex.
+std::optional<vec3> VertexPosition3D(const Pattern& pattern, qint32 vertex)
+{
+    const std::size_t at = 3 * static_cast<std::size_t>(vertex);
+    if (vertex < 0 || at + 2 >= pattern.positions3D.size())
+        return std::nullopt;
+    return vec3(pattern.positions3D[at], pattern.positions3D[at + 1], pattern.positions3D[at + 2]);
+}
 
 // The mean 3D position of the selected mesh vertices of the patterns of the list, each counted
 // once; false when there are none.
@@ -31,11 +42,10 @@ bool SelectedVertexCentre(const std::vector<Element*>& elements, vec3& centre)
         if (!vlAssert(pattern != nullptr, __FILE__, __LINE__))
             continue;
         for (qint32 vertex : pattern->selectedVertices) {
-            const std::size_t at = 3 * static_cast<std::size_t>(vertex);
-            if (vertex < 0 || at + 2 >= pattern->positions3D.size())
-                continue;
-            sum = sum + vec3(pattern->positions3D[at], pattern->positions3D[at + 1], pattern->positions3D[at + 2]);
-            ++count;
+            if (const std::optional<vec3> position = VertexPosition3D(*pattern, vertex)) {
+                sum = sum + *position;
+                ++count;
+            }
         }
     }
     if (count == 0)
@@ -100,11 +110,8 @@ void QtView3D::RollUpAbout(const vec3& axis)
         const Pattern* pattern = patternIndex >= 0 && std::size_t(patternIndex) < cloth->patterns.size()
                                      ? cloth->patterns[std::size_t(patternIndex)]
                                      : nullptr;
-        const std::size_t at = 3 * static_cast<std::size_t>(vertex);
-        before.push_back(
-            pattern != nullptr && vertex >= 0 && at + 2 < pattern->positions3D.size()
-                ? vec3(pattern->positions3D[at], pattern->positions3D[at + 1], pattern->positions3D[at + 2])
-                : vec3(0.f, 0.f, 0.f));
+        const std::optional<vec3> position = pattern != nullptr ? VertexPosition3D(*pattern, vertex) : std::nullopt;
+        before.push_back(position.value_or(vec3(0.f, 0.f, 0.f)));
     }
     vec3 centre(0.f, 0.f, 0.f);
     SelectedVertexCentre(elements, centre);
