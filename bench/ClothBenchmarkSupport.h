@@ -15,7 +15,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -46,25 +45,6 @@ inline double PositionChecksum(const Velira::vec3* positions, std::size_t count)
         checksum += static_cast<double>(i % 97 + 1) * (p.x + 2.0 * p.y + 3.0 * p.z);
     }
     return checksum;
-}
-
-// FNV-1a over the bits of the positions: equal only for bit-identical results, so that one run
-// shows whether a change of the solver left its results alone at every thread count.
-inline uint64_t PositionBits(const Velira::vec3* positions, std::size_t count)
-{
-    uint64_t hash = 14695981039346656037ull;
-    for (std::size_t i = 0; i < count; ++i) {
-        const float values[3] = {positions[i].x, positions[i].y, positions[i].z};
-        for (float value : values) {
-            uint32_t bits = 0;
-            std::memcpy(&bits, &value, sizeof bits);
-            for (int b = 0; b < 4; ++b) {
-                hash ^= (bits >> (8 * b)) & 0xffu;
-                hash *= 1099511628211ull;
-            }
-        }
-    }
-    return hash;
 }
 
 // One line for the benchmark's label: the frame time, each phase's share of it and the checksum,

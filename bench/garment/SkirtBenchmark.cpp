@@ -15,6 +15,7 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/pattern/PatternTestSupport.h"
 #include "engine/seam/SeamLinePair.h"
+#include "engine/solver/ReferenceScene.h"
 #include "engine/solver/SkinMesh.h"
 #include "support/CurrentCloth.h"
 #include "support/RecordingMessageBoxService.h"
@@ -201,6 +202,25 @@ std::unique_ptr<SkinMesh> MakeBody(benchmark::State& state, int threads)
     return body;
 }
 
+// What both benchmarks run on: the state's spacing (mm) and thread count (0: every processor), the
+// body at that count, made before the settings, and the settings without the ground, the service
+// while the run lasts.
+struct SkirtRun
+{
+    explicit SkirtRun(benchmark::State& state)
+        : spacing(static_cast<float>(state.range(0))),
+          threads(state.range(1) > 0 ? static_cast<int>(state.range(1)) : omp_get_num_procs()),
+          body(MakeBody(state, threads))
+    {
+        settings.SetGroundCollision(false);
+    }
+    const float spacing;
+    const int threads;
+    const std::unique_ptr<SkinMesh> body;
+    SimulationProperties settings;
+    const ScopedService<SimulationProperties> settingsSlot{&settings};
+};
+
 // Mean height of the waistband's vertices as its pattern has them.
 float WaistbandHeight(const Skirt& skirt)
 {
@@ -222,30 +242,25 @@ float LowestPoint(const ClothController& cloth)
 
 void SkirtStep(benchmark::State& state)
 {
-    const float spacing = static_cast<float>(state.range(0));
-    const int threads = state.range(1) > 0 ? static_cast<int>(state.range(1)) : omp_get_num_procs();
-    const std::unique_ptr<SkinMesh> body = MakeBody(state, threads);
-    if (!body)
+    SkirtRun run(state);
+    if (!run.body)
         return;
-    SimulationProperties settings;
-    settings.SetGroundCollision(false);
-    const ScopedService<SimulationProperties> settingsSlot(&settings);
-    Skirt skirt(spacing, {body.get()});
+    Skirt skirt(run.spacing, {run.body.get()});
     if (!skirt.ready || !skirt.cloth->IsSolverReady()) {
         state.SkipWithError("the skirt could not be set up");
         return;
     }
     ClothController& cloth = *skirt.cloth;
     // Timings at the stated thread count, not at whatever a busy machine leaves free.
-    cloth.threading.Configure(threads, SolverThreads::Policy::Exact);
+    cloth.threading.Configure(run.threads, SolverThreads::Policy::Exact);
     cloth.SetSimulating(true);
     const auto frame = [&] {
         cloth.PrepareStep();
-        cloth.Update(kTimeStep / static_cast<float>(settings.numberOfSimulation), &settings.parameters);
+        cloth.Update(kTimeStep / static_cast<float>(run.settings.numberOfSimulation), &run.settings.parameters);
     };
     for (int k = 0; k < kDrapingSteps; ++k)
         frame();
-    const uint64_t checksum = VeliraBench::PositionBits(cloth.positions.data(), cloth.vertexCount);
+    const uint64_t checksum = ReferenceScene::PositionsChecksum(cloth.positions.data(), cloth.vertexCount);
 
     VeliraBench::StepPhases phases;
     double controllerSeconds = 0.0;
@@ -264,7 +279,7 @@ void SkirtStep(benchmark::State& state)
     const double steps = static_cast<double>(state.iterations());
     state.counters["controller_ms"] = benchmark::Counter(1000.0 * controllerSeconds / steps);
     state.counters["vertices"] = benchmark::Counter(static_cast<double>(cloth.vertexCount));
-    state.counters["threads"] = benchmark::Counter(static_cast<double>(threads));
+    state.counters["threads"] = benchmark::Counter(static_cast<double>(run.threads));
     state.counters["lowest_mm"] = benchmark::Counter(LowestPoint(cloth));
     // The label: the frame, the shares of the solver's phases and of the controller, and the
     // checksum of the draped skirt before timing, the same at every thread count.
@@ -288,14 +303,9 @@ constexpr int kMostFrames = 300;
 
 void SkirtDrape(benchmark::State& state)
 {
-    const float spacing = static_cast<float>(state.range(0));
-    const int threads = state.range(1) > 0 ? static_cast<int>(state.range(1)) : omp_get_num_procs();
-    const std::unique_ptr<SkinMesh> body = MakeBody(state, threads);
-    if (!body)
+    SkirtRun run(state);
+    if (!run.body)
         return;
-    SimulationProperties settings;
-    settings.SetGroundCollision(false);
-    const ScopedService<SimulationProperties> settingsSlot(&settings);
     int frames = 0;
     float waistDrop = 0.0f;
     float lowestDrop = 0.0f;
@@ -303,13 +313,13 @@ void SkirtDrape(benchmark::State& state)
     double stepSeconds = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto skirt = std::make_unique<Skirt>(spacing, std::vector<Mesh*>{body.get()});
+        auto skirt = std::make_unique<Skirt>(run.spacing, std::vector<Mesh*>{run.body.get()});
         if (!skirt->ready || !skirt->cloth->IsSolverReady()) {
             state.SkipWithError("the skirt could not be set up");
             return;
         }
         ClothController& cloth = *skirt->cloth;
-        cloth.threading.Configure(threads, SolverThreads::Policy::Exact);
+        cloth.threading.Configure(run.threads, SolverThreads::Policy::Exact);
         const float placedWaist = WaistbandHeight(*skirt);
         const float placedLowest = LowestPoint(cloth);
         state.ResumeTiming();
@@ -318,14 +328,14 @@ void SkirtDrape(benchmark::State& state)
         for (frames = 0; frames < kMostFrames && still < kRestFrames; ++frames) {
             const auto start = std::chrono::steady_clock::now();
             cloth.PrepareStep();
-            cloth.Update(kTimeStep / static_cast<float>(settings.numberOfSimulation), &settings.parameters);
+            cloth.Update(kTimeStep / static_cast<float>(run.settings.numberOfSimulation), &run.settings.parameters);
             stepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             still = cloth.state.maxSpeed < kRestSpeed ? still + 1 : 0;
         }
         state.PauseTiming();
         waistDrop = placedWaist - WaistbandHeight(*skirt);
         lowestDrop = placedLowest - LowestPoint(cloth);
-        checksum = VeliraBench::PositionBits(cloth.positions.data(), cloth.vertexCount);
+        checksum = ReferenceScene::PositionsChecksum(cloth.positions.data(), cloth.vertexCount);
         skirt.reset();
         state.ResumeTiming();
     }

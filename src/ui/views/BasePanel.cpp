@@ -10,9 +10,25 @@
 
 using namespace Velira;
 
-BasePanel::BasePanel(QGraphicsScene* ownerScene, int panelKind) : kind(panelKind), scene(ownerScene) {}
+BasePanel::BasePanel(QGraphicsScene* ownerScene, int panelKind) : kind(panelKind), scene(ownerScene)
+{
+    setAcceptHoverEvents(true);
+    setFlag(ItemIsPanel);
+}
 
 BasePanel::~BasePanel() = default;
+
+void BasePanel::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
+{
+    QGraphicsObject::hoverEnterEvent(event);
+    SetExpanded(true);
+}
+
+void BasePanel::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
+{
+    QGraphicsObject::hoverLeaveEvent(event);
+    SetExpanded(false);
+}
 
 void BasePanel::AddIcon(BaseIcon* icon)
 {

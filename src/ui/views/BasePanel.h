@@ -10,7 +10,8 @@ class QGraphicsScene;
 
 // An overlay panel of the 3D (or render) window: a row of icons of which only the head shows until
 // the pointer enters; its kind says when it may unfold (0 the garment's, 1 the avatar's, 2 always).
-// The base paints nothing and does not animate; the check and group panels do.
+// The pointer's entering unfolds it and its leaving folds it back. The base paints nothing and does
+// not animate; the check and group panels do.
 class BasePanel : public QGraphicsObject
 {
     Q_OBJECT
@@ -63,6 +64,9 @@ public:
     void paint(QPainter* /*painter*/, const QStyleOptionGraphicsItem* /*option*/, QWidget* /*widget*/) override {}
 
 protected:
+    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+
     QList<BaseIcon*> icons;
     bool vertical = false;
     QRectF panelRect;

@@ -3,11 +3,7 @@
 #include "ui/views/BaseIcon.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 
-CheckIconPanel::CheckIconPanel(QGraphicsScene* ownerScene, int panelKind) : BasePanel(ownerScene, panelKind)
-{
-    setAcceptHoverEvents(true);
-    setFlag(ItemIsPanel);
-}
+CheckIconPanel::CheckIconPanel(QGraphicsScene* ownerScene, int panelKind) : BasePanel(ownerScene, panelKind) {}
 
 void CheckIconPanel::AnimateExpand(bool expand)
 {
@@ -33,16 +29,4 @@ void CheckIconPanel::AnimateExpand(bool expand)
     }
     ApplyExpanded(expand);
     update();
-}
-
-void CheckIconPanel::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
-{
-    BasePanel::hoverEnterEvent(event);
-    SetExpanded(true);
-}
-
-void CheckIconPanel::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
-{
-    BasePanel::hoverLeaveEvent(event);
-    SetExpanded(false);
 }

@@ -14,8 +14,4 @@ public:
     void MoveBy(const QPointF& offset) override { moveBy(offset.x(), offset.y()); }
 
     QRectF boundingRect() const override { return panelRect; }
-
-protected:
-    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
-    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
 };

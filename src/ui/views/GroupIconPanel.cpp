@@ -10,11 +10,7 @@
 
 using namespace Velira;
 
-GroupIconPanel::GroupIconPanel(QGraphicsScene* ownerScene, int panelKind) : BasePanel(ownerScene, panelKind)
-{
-    setAcceptHoverEvents(true);
-    setFlag(ItemIsPanel);
-}
+GroupIconPanel::GroupIconPanel(QGraphicsScene* ownerScene, int panelKind) : BasePanel(ownerScene, panelKind) {}
 
 void GroupIconPanel::AnimateExpand(bool expand)
 {
@@ -177,16 +173,4 @@ void GroupIconPanel::SetBackgroundVisible(bool value)
         piece->shown = value;
         piece->update();
     }
-}
-
-void GroupIconPanel::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
-{
-    BasePanel::hoverEnterEvent(event);
-    SetExpanded(true);
-}
-
-void GroupIconPanel::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
-{
-    BasePanel::hoverLeaveEvent(event);
-    SetExpanded(false);
 }

@@ -36,8 +36,4 @@ public:
     int currentIndex = 0;
     int previousIndex = 0;
     bool frameExpanded = false;
-
-protected:
-    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
-    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
 };

@@ -12,12 +12,12 @@
 #include "engine/library/Library.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/views/QtView2D.h"
+#include "ui/views/ViewDrops.h"
 #include "ui/views/ViewHost.h"
 #include "ui/widgets/ViewInputState.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMimeData>
-#include <QtCore/QUrl>
 #include <QtWidgets/QGraphicsSceneDragDropEvent>
 
 using namespace Velira;
@@ -28,11 +28,8 @@ namespace {
 // plain unsigned number or the list holds nothing there.
 Fabric* FabricOfPayload(const QByteArray& text)
 {
-    bool ok = false;
-    const uint index = QString::fromLatin1(text).toUInt(&ok);
-    if (!ok || index >= Library::Fabrics().size())
-        return nullptr;
-    return Library::GetFabric(static_cast<int>(index));
+    int index = -1;
+    return ListIndexOf(text, Library::Fabrics().size(), index) ? Library::GetFabric(index) : nullptr;
 }
 
 bool DropsNow()
@@ -44,16 +41,12 @@ bool DropsNow()
 
 void QtView2D::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
 {
-    event->setAccepted(DropsAllowed);
-    if (DropsAllowed)
-        event->acceptProposedAction();
+    AnswerDragOver(event);
 }
 
 void QtView2D::dragMoveEvent(QGraphicsSceneDragDropEvent* event)
 {
-    event->setAccepted(DropsAllowed);
-    if (DropsAllowed)
-        event->acceptProposedAction();
+    AnswerDragOver(event);
 }
 
 void QtView2D::dragLeaveEvent(QGraphicsSceneDragDropEvent* event)
@@ -72,12 +65,11 @@ void QtView2D::dropEvent(QGraphicsSceneDragDropEvent* event)
     const vec2 point = SceneToWorld(event->scenePos());
     const bool placement = PlayMode() == PlayModePlacementOnFabric;
     if (data->hasUrls() || data->hasHtml()) {
-        const QString path =
-            data->hasUrls() && !data->urls().isEmpty() ? data->urls().front().toLocalFile() : data->html();
+        const QString path = DroppedPath(data);
         if (path.isEmpty())
             return;
         const QString suffix = GetFileSuffix(path).toLower();
-        const bool fabricFile = suffix == QLatin1String("fab") || suffix == QLatin1String("zfab");
+        const bool fabricFile = IsFabricFileSuffix(suffix);
         const bool image = !fabricFile && IsKnownImageFile(path);
         if (placement && (fabricFile || image)) {
             ShowMessageBox(
@@ -104,10 +96,7 @@ void QtView2D::dropEvent(QGraphicsSceneDragDropEvent* event)
         }
     } else if (placement || !data->hasText()) {
         const auto indexOf = [data](const char* format, std::size_t size, int& index) {
-            bool ok = false;
-            const uint value = QString::fromLatin1(data->data(QLatin1String(format))).toUInt(&ok);
-            index = static_cast<int>(value);
-            return ok && value < size;
+            return ListIndexOf(data->data(QLatin1String(format)), size, index);
         };
         int index = -1;
         if (data->hasFormat(QStringLiteral("34"))) {

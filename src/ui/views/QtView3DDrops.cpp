@@ -18,50 +18,26 @@
 #include "engine/view/AvatarWindowPickingBase.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/views/QtView3D.h"
+#include "ui/views/ViewDrops.h"
 #include "ui/views/ViewHost.h"
 #include "ui/widgets/ViewInputState.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMimeData>
-#include <QtCore/QUrl>
 #include <QtGui/QOpenGLContext>
 #include <QtGui/QOpenGLFunctions>
 #include <QtWidgets/QGraphicsSceneDragDropEvent>
 
 using namespace Velira;
 
-namespace {
-
-// The list index a typed payload names: its whole text as an unsigned decimal number below size.
-bool ListIndexOf(const QByteArray& text, std::size_t size, int& index)
-{
-    bool ok = false;
-    const uint value = QString::fromLatin1(text).toUInt(&ok);
-    if (!ok || value >= size)
-        return false;
-    index = static_cast<int>(value);
-    return true;
-}
-
-bool IsFabricFileSuffix(const QString& suffix)
-{
-    return suffix == QLatin1String("fab") || suffix == QLatin1String("zfab");
-}
-
-} // namespace
-
 void QtView3D::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
 {
-    event->setAccepted(DropsAllowed);
-    if (DropsAllowed)
-        event->acceptProposedAction();
+    AnswerDragOver(event);
 }
 
 void QtView3D::dragMoveEvent(QGraphicsSceneDragDropEvent* event)
 {
-    event->setAccepted(DropsAllowed);
-    if (DropsAllowed)
-        event->acceptProposedAction();
+    AnswerDragOver(event);
 }
 
 void QtView3D::dragLeaveEvent(QGraphicsSceneDragDropEvent* event)
@@ -103,8 +79,7 @@ void QtView3D::dropEvent(QGraphicsSceneDragDropEvent* event)
     };
 
     if (data->hasUrls() || data->hasHtml()) {
-        const QString path =
-            data->hasUrls() && !data->urls().isEmpty() ? data->urls().front().toLocalFile() : data->html();
+        const QString path = DroppedPath(data);
         if (path.isEmpty())
             return;
         const QString suffix = GetFileSuffix(path).toLower();

@@ -14,11 +14,22 @@
 #include "engine/view/AvatarWindowPickingBase.h"
 #include "ui/views/QtView3D.h"
 
+#include <optional>
+
 using namespace Velira;
 
 namespace {
 
 constexpr float kHalfTurn = 3.1415927f;
+
+// The 3D position of the pattern's mesh vertex, or nothing when the pattern has no such vertex.
+std::optional<vec3> VertexPosition3D(const Pattern& pattern, qint32 vertex)
+{
+    const std::size_t at = 3 * static_cast<std::size_t>(vertex);
+    if (vertex < 0 || at + 2 >= pattern.positions3D.size())
+        return std::nullopt;
+    return vec3(pattern.positions3D[at], pattern.positions3D[at + 1], pattern.positions3D[at + 2]);
+}
 
 // The mean 3D position of the selected mesh vertices of the patterns of the list, each counted
 // once; false when there are none.
@@ -31,17 +42,25 @@ bool SelectedVertexCentre(const std::vector<Element*>& elements, vec3& centre)
         if (!vlAssert(pattern != nullptr, __FILE__, __LINE__))
             continue;
         for (qint32 vertex : pattern->selectedVertices) {
-            const std::size_t at = 3 * static_cast<std::size_t>(vertex);
-            if (vertex < 0 || at + 2 >= pattern->positions3D.size())
-                continue;
-            sum = sum + vec3(pattern->positions3D[at], pattern->positions3D[at + 1], pattern->positions3D[at + 2]);
-            ++count;
+            if (const std::optional<vec3> position = VertexPosition3D(*pattern, vertex)) {
+                sum = sum + *position;
+                ++count;
+            }
         }
     }
     if (count == 0)
         return false;
     centre = sum * (1.f / static_cast<float>(count));
     return true;
+}
+
+// The selected parts of the picked pattern that the turns act on: none without cloth or pick.
+std::vector<Element*> SelectedPartsOfPick(const ClothController* cloth, Pattern* picked)
+{
+    std::vector<Element*> elements;
+    if (cloth != nullptr && picked != nullptr)
+        picked->GetSelectedSubElements(elements);
+    return elements;
 }
 
 } // namespace
@@ -56,10 +75,7 @@ void QtView3D::ReverseAbout(const vec3& axis)
 {
     ClothController* cloth = Library::GetClothController();
     Pattern* picked = PickedPattern();
-    if (cloth == nullptr || picked == nullptr)
-        return;
-    std::vector<Element*> elements;
-    picked->GetSelectedSubElements(elements);
+    const std::vector<Element*> elements = SelectedPartsOfPick(cloth, picked);
     // A pick the cloth does not hold has nothing to turn about.
     if (elements.empty())
         return;
@@ -82,11 +98,8 @@ void QtView3D::RollUpAbout(const vec3& axis)
 {
     ClothController* cloth = Library::GetClothController();
     Pattern* picked = PickedPattern();
-    if (cloth == nullptr || picked == nullptr)
-        return;
-    std::vector<Element*> elements;
-    picked->GetSelectedSubElements(elements);
-    if (picked->selectedVertices.empty() || elements.empty())
+    const std::vector<Element*> elements = SelectedPartsOfPick(cloth, picked);
+    if (elements.empty() || picked->selectedVertices.empty())
         return;
     vlAssert(MatMesh::currentToolId >= 13 && MatMesh::currentToolId <= 16, __FILE__, __LINE__);
     ClothController::VertexSet vertices;
@@ -97,11 +110,8 @@ void QtView3D::RollUpAbout(const vec3& axis)
         const Pattern* pattern = patternIndex >= 0 && std::size_t(patternIndex) < cloth->patterns.size()
                                      ? cloth->patterns[std::size_t(patternIndex)]
                                      : nullptr;
-        const std::size_t at = 3 * static_cast<std::size_t>(vertex);
-        before.push_back(
-            pattern != nullptr && vertex >= 0 && at + 2 < pattern->positions3D.size()
-                ? vec3(pattern->positions3D[at], pattern->positions3D[at + 1], pattern->positions3D[at + 2])
-                : vec3(0.f, 0.f, 0.f));
+        const std::optional<vec3> position = pattern != nullptr ? VertexPosition3D(*pattern, vertex) : std::nullopt;
+        before.push_back(position.value_or(vec3(0.f, 0.f, 0.f)));
     }
     vec3 centre(0.f, 0.f, 0.f);
     SelectedVertexCentre(elements, centre);

@@ -1,5 +1,6 @@
 // Writing FBX files: the set-up of a new scene, node transforms from engine matrices, and the
 // reused scene of an imported avatar with its skeleton posed as the avatar stands.
+#include "FbxReadBack.h"
 #include "InterchangeTestFiles.h"
 
 #include "engine/avatar/AvatarRoot.h"
@@ -28,28 +29,6 @@ using namespace Velira;
 using VectorExpectations::ExpectNear;
 
 namespace FBXWriterTestDetail {
-
-std::unique_ptr<FbxScene> ReadBack(const QString& path)
-{
-    auto manager = FbxManager::Create();
-    auto scene = std::make_unique<FbxScene>();
-    std::unique_ptr<FbxImporter> importer = FbxImporter::Create(*manager, QString());
-    if (!importer->Initialize(path, manager->GetIOPluginRegistry().DetectReaderFileFormat(path)) ||
-        !importer->Import(*scene))
-        return nullptr;
-    return scene;
-}
-
-FbxNode* Find(FbxNode* node, const QString& name)
-{
-    if (node == nullptr || node->GetName() == name)
-        return node;
-    for (int i = 0; i < node->GetChildCount(); ++i) {
-        if (FbxNode* found = Find(node->GetChild(i), name))
-            return found;
-    }
-    return nullptr;
-}
 
 // Keeps the display unit of the library as it was.
 class DisplayUnit
@@ -90,12 +69,12 @@ TEST(FBXWriter, ANewSceneCarriesTheDisplayUnitAndTheProgramsAxes)
         writer.scene->GetRootNode()->AddChild(std::move(child));
         ASSERT_TRUE(writer.Write());
         EXPECT_EQ(writer.exporter, nullptr);
-        const std::unique_ptr<FbxScene> back = ReadBack(path);
+        const std::unique_ptr<FbxScene> back = InterchangeTest::ReadFbxScene(path);
         ASSERT_NE(back, nullptr);
         EXPECT_NEAR(back->GetGlobalSettings().GetSystemUnit().GetScaleFactor(), centimetres, 1e-5);
         EXPECT_TRUE(back->GetGlobalSettings().GetAxisSystem() ==
                     FbxAxisSystem(FbxAxisSystem::eYAxis, FbxAxisSystem::eParityOdd, FbxAxisSystem::eRightHanded));
-        EXPECT_NE(Find(back->GetRootNode(), QStringLiteral("Marker")), nullptr);
+        EXPECT_NE(InterchangeTest::FindFbxNode(back->GetRootNode(), QStringLiteral("Marker")), nullptr);
     }
 }
 
@@ -180,15 +159,15 @@ TEST(FBXWriter, AReusedSceneKeepsItsSettingsAndTakesTheEnginesPose)
     writer.UpdateSkeletonPose();
     ASSERT_TRUE(writer.Write());
 
-    const std::unique_ptr<FbxScene> back = ReadBack(target);
+    const std::unique_ptr<FbxScene> back = InterchangeTest::ReadFbxScene(target);
     ASSERT_NE(back, nullptr);
     EXPECT_NEAR(back->GetGlobalSettings().GetSystemUnit().GetScaleFactor(), unit, 1e-9);
-    FbxNode* writtenKnee = Find(back->GetRootNode(), QStringLiteral("Knee"));
+    FbxNode* writtenKnee = InterchangeTest::FindFbxNode(back->GetRootNode(), QStringLiteral("Knee"));
     ASSERT_NE(writtenKnee, nullptr);
     const FbxAMatrix local = writtenKnee->EvaluateLocalTransform();
     EXPECT_NEAR(local.Get(1, 3), 100.0, 1e-3) << "1000 mm at a tenth";
     EXPECT_NEAR(local.Get(0, 0), 0.0, 1e-5);
     EXPECT_NEAR(local.Get(1, 0), 1.0, 1e-5);
-    EXPECT_NE(Find(back->GetRootNode(), QStringLiteral("Body")), nullptr);
+    EXPECT_NE(InterchangeTest::FindFbxNode(back->GetRootNode(), QStringLiteral("Body")), nullptr);
     ColladaBodyModels().DeleteBodyModel(avatar);
 }

@@ -1,5 +1,6 @@
 // The garment, its overlays and the avatar's meshes written as FBX meshes with their materials, the
 // file read back by the program's own FBX readers, and the materials of FBX files read in.
+#include "FbxReadBack.h"
 #include "InterchangeTestFiles.h"
 
 #include "../cloth/ClothGarmentTestSupport.h"
@@ -40,27 +41,6 @@ using namespace Velira;
 using namespace ClothGarmentTest;
 
 namespace FbxMeshExportTestDetail {
-
-std::unique_ptr<FbxScene> ReadWritten(const QString& path)
-{
-    auto manager = FbxManager::Create();
-    auto scene = std::make_unique<FbxScene>();
-    std::unique_ptr<FbxImporter> importer = FbxImporter::Create(*manager, QString());
-    if (!importer->Initialize(path, manager->GetIOPluginRegistry().DetectReaderFileFormat(path)) ||
-        !importer->Import(*scene))
-        return nullptr;
-    return scene;
-}
-
-FbxNode* FindNode(FbxNode* node, const QString& name)
-{
-    if (node == nullptr || node->GetName() == name)
-        return node;
-    for (int i = 0; i < node->GetChildCount(); ++i)
-        if (FbxNode* found = FindNode(node->GetChild(i), name))
-            return found;
-    return nullptr;
-}
 
 // The polygons and material names of the meshes of the nodes of that name read from a file.
 struct WrittenMeshes
@@ -199,7 +179,7 @@ TEST(FbxMeshExport, TheGarmentMergesIntoOneMeshWeldedAcrossItsSeams)
         writer.InitScene();
         ASSERT_TRUE(writer.ok);
         writer.ExportMeshes(options);
-        FbxNode* node = FindNode(writer.scene->GetRootNode(), QStringLiteral("dress"));
+        FbxNode* node = InterchangeTest::FindFbxNode(writer.scene->GetRootNode(), QStringLiteral("dress"));
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(writer.clothNodes[garment.cloth], node);
         const FbxMesh* mesh = node->GetMesh();
@@ -222,7 +202,7 @@ TEST(FbxMeshExport, TheGarmentMergesIntoOneMeshWeldedAcrossItsSeams)
         EXPECT_EQ(mesh->GetMaterialIndex(31), 1);
         ASSERT_TRUE(writer.Write());
 
-        const std::unique_ptr<FbxScene> back = ReadWritten(path);
+        const std::unique_ptr<FbxScene> back = InterchangeTest::ReadFbxScene(path);
         ASSERT_NE(back, nullptr);
         // The file keeps a mesh per material of a node (here one per piece) below the node.
         EXPECT_EQ(MeshesOf(*back, QStringLiteral("dress")).polygons, 32);
@@ -258,7 +238,7 @@ TEST(FbxMeshExport, EveryShapeBecomesANodeOfItsOwn)
     EXPECT_EQ(root->GetChild(0)->GetName(), QStringLiteral("Front"));
     EXPECT_EQ(root->GetChild(1)->GetName(), QStringLiteral("Back"));
     EXPECT_EQ(root->GetChild(2)->GetName(), QStringLiteral("Body"));
-    EXPECT_EQ(FindNode(root, QStringLiteral("Prop")), nullptr);
+    EXPECT_EQ(InterchangeTest::FindFbxNode(root, QStringLiteral("Prop")), nullptr);
     EXPECT_NEAR(root->GetChild(0)->GetLclTranslation()[0], 100.0, 1e-6);
     const FbxMesh* front = root->GetChild(0)->GetMesh();
     ASSERT_NE(front, nullptr);
@@ -278,7 +258,7 @@ TEST(FbxMeshExport, EveryShapeBecomesANodeOfItsOwn)
     EXPECT_EQ(mesh->uvSetName, QStringLiteral("Body_Material"));
     ASSERT_TRUE(writer.Write());
 
-    const std::unique_ptr<FbxScene> back = ReadWritten(path);
+    const std::unique_ptr<FbxScene> back = InterchangeTest::ReadFbxScene(path);
     ASSERT_NE(back, nullptr);
     const WrittenMeshes written = MeshesOf(*back, QStringLiteral("Body"));
     EXPECT_EQ(written.polygons, 3);
@@ -320,7 +300,7 @@ TEST(FbxMeshExport, MaterialsBecomePhongsWithTheirPictures)
         FBXWriter writer(path, options, false);
         writer.InitScene();
         writer.ExportMeshes(options);
-        FbxNode* node = FindNode(writer.scene->GetRootNode(), QStringLiteral("Body"));
+        FbxNode* node = InterchangeTest::FindFbxNode(writer.scene->GetRootNode(), QStringLiteral("Body"));
         ASSERT_NE(node, nullptr);
         ASSERT_EQ(node->materials.size(), 2u);
         const FbxSurfacePhong& phong = *node->materials[0];
@@ -396,10 +376,11 @@ TEST(FbxMeshExport, AnExportIntoTheKeptSceneLeavesItAsItWasRead)
         const QString path = folder.Path(QStringLiteral("again.fbx"));
         ASSERT_TRUE(ExportFbxFile(path, options, false, false, &loader));
         EXPECT_EQ(loader.GetScene()->GetRootNode()->GetChildCount(), children);
-        const std::unique_ptr<FbxScene> back = ReadWritten(path);
+        const std::unique_ptr<FbxScene> back = InterchangeTest::ReadFbxScene(path);
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(MeshesOf(*back, QStringLiteral("Square")).polygons, 3);
-        EXPECT_NE(FindNode(back->GetRootNode(), QStringLiteral("Knee")), nullptr) << "the avatar's skeleton";
+        EXPECT_NE(InterchangeTest::FindFbxNode(back->GetRootNode(), QStringLiteral("Knee")), nullptr)
+            << "the avatar's skeleton";
     }
 }
 

@@ -270,6 +270,19 @@ protected:
         scene->GetCurrentCamera()->SetPlacement(MakeFrameMatrix(centre + normal * 2000.f, centre, up));
         return cloth;
     }
+    // The program's own tool in place of the recording one: picking and dragging with the gizmo.
+    void UseProgramTool()
+    {
+        MatMesh::currentToolId = 5;
+        scene->SetTool(0);
+        tool = nullptr;
+    }
+    // The widget pixel (y down) where the window shows a point of the world.
+    QPoint OnScreen(const vec3& world) const
+    {
+        const vec2 screen = scene->GetCurrentCamera()->WorldToScreen(world);
+        return QPoint(int(screen.x), widget->height() - 1 - int(screen.y));
+    }
     void RemoveGarment()
     {
         PatternEditor* editor = GetWiredPatternEditor();
@@ -1189,16 +1202,12 @@ TEST_F(View3DWindowTest, EscapeEndsTheDragOfAPiece)
     ClothController* cloth = MakeGarment();
     ASSERT_NE(cloth, nullptr);
     ASSERT_EQ(scene->mainFrame, static_cast<MainFrameBase*>(main.get()));
-    // The program's own tool: picking and dragging with the gizmo.
-    MatMesh::currentToolId = 5;
-    scene->SetTool(0);
-    tool = nullptr;
+    UseProgramTool();
     PatternEditor* editor = GetWiredPatternEditor();
     ASSERT_NE(editor, nullptr);
     Pattern* piece = cloth->patterns[0];
     const vec3 start = piece->GetMeshCentre3D();
-    const vec2 screen = scene->GetCurrentCamera()->WorldToScreen(start);
-    const QPoint at(int(screen.x), widget->height() - 1 - int(screen.y));
+    const QPoint at = OnScreen(start);
     ASSERT_TRUE(widget->rect().contains(at));
 
     widget->setFocus();
@@ -1308,9 +1317,7 @@ TEST_F(View3DWindowTest, DroppedFilesDressThePieceUnderTheMouseOrAreOpened)
 {
     ClothController* cloth = MakeGarment();
     ASSERT_NE(cloth, nullptr);
-    MatMesh::currentToolId = 5;
-    scene->SetTool(0);
-    tool = nullptr;
+    UseProgramTool();
     Pattern* piece = cloth->patterns[0];
     Pattern* other = cloth->patterns[1];
     // The pieces lie in the pattern window as a loaded garment's do.
@@ -1320,8 +1327,7 @@ TEST_F(View3DWindowTest, DroppedFilesDressThePieceUnderTheMouseOrAreOpened)
         for (Pattern* each : {piece, other})
             Library::GetEditorRoot().RemoveChild(each);
     });
-    const vec2 screen = scene->GetCurrentCamera()->WorldToScreen(piece->GetMeshCentre3D());
-    const QPoint onPiece(int(screen.x), widget->height() - 1 - int(screen.y));
+    const QPoint onPiece = OnScreen(piece->GetMeshCentre3D());
     const QPoint beside(4, 4);
     ASSERT_TRUE(widget->rect().contains(onPiece));
 
@@ -1376,10 +1382,7 @@ TEST_F(View3DWindowTest, DroppedFilesDressThePieceUnderTheMouseOrAreOpened)
     SetPlayMode(PlayModePlacementOnFabric);
     boxes.shown.clear();
     Fabric* before = other->GetFabric();
-    const QPoint onOther = [&] {
-        const vec2 at = scene->GetCurrentCamera()->WorldToScreen(other->GetMeshCentre3D());
-        return QPoint(int(at.x), widget->height() - 1 - int(at.y));
-    }();
+    const QPoint onOther = OnScreen(other->GetMeshCentre3D());
     for (const QString& path : {fabricFile, image}) {
         files.reset(FilesPayload({path}));
         EXPECT_FALSE(DeliverDrop(widget, onOther, *files)) << path.toStdString();
@@ -1406,12 +1409,9 @@ TEST_F(View3DWindowTest, StyleAndListPayloadsNeedTheirKindOfTarget)
 {
     ClothController* cloth = MakeGarment();
     ASSERT_NE(cloth, nullptr);
-    MatMesh::currentToolId = 5;
-    scene->SetTool(0);
-    tool = nullptr;
+    UseProgramTool();
     Pattern* piece = cloth->patterns[0];
-    const vec2 screen = scene->GetCurrentCamera()->WorldToScreen(piece->GetMeshCentre3D());
-    const QPoint onPiece(int(screen.x), widget->height() - 1 - int(screen.y));
+    const QPoint onPiece = OnScreen(piece->GetMeshCentre3D());
     Fabric* before = piece->GetFabric();
     auto* denim = new Fabric(QStringLiteral("Denim"), false);
     Library::AddFabric(denim, false);
@@ -1638,9 +1638,7 @@ TEST_F(View3DWindowTest, ReverseAndRollUpTurnThePickedPieceOrItsSelectedVertices
 {
     ClothController* cloth = MakeGarment();
     ASSERT_NE(cloth, nullptr);
-    MatMesh::currentToolId = 5;
-    scene->SetTool(0);
-    tool = nullptr;
+    UseProgramTool();
     auto* picking = dynamic_cast<AvatarWindowPickingBase*>(scene->currentTool.get());
     ASSERT_NE(picking, nullptr);
     PatternEditor* editor = GetWiredPatternEditor();
@@ -1730,9 +1728,7 @@ TEST_F(View3DWindowTest, ArrangementCommandsChangeTheSelectedPiecesWithUndo)
 {
     ClothController* cloth = MakeGarment();
     ASSERT_NE(cloth, nullptr);
-    MatMesh::currentToolId = 5;
-    scene->SetTool(0);
-    tool = nullptr;
+    UseProgramTool();
     PatternEditor* editor = GetWiredPatternEditor();
     Pattern* first = cloth->patterns[0];
     Pattern* second = cloth->patterns[1];
@@ -1789,9 +1785,7 @@ TEST_F(View3DWindowTest, PieceStateCommandsFollowThePickAndUndo)
 {
     ClothController* cloth = MakeGarment();
     ASSERT_NE(cloth, nullptr);
-    MatMesh::currentToolId = 5;
-    scene->SetTool(0);
-    tool = nullptr;
+    UseProgramTool();
     auto* picking = dynamic_cast<AvatarWindowPickingBase*>(scene->currentTool.get());
     ASSERT_NE(picking, nullptr);
     PatternEditor* editor = GetWiredPatternEditor();

@@ -1,0 +1,36 @@
+#include "ui/views/ViewDrops.h"
+
+#include "ui/widgets/ViewInputState.h"
+
+#include <QtCore/QMimeData>
+#include <QtCore/QUrl>
+#include <QtWidgets/QGraphicsSceneDragDropEvent>
+
+using namespace Velira;
+
+void AnswerDragOver(QGraphicsSceneDragDropEvent* event)
+{
+    event->setAccepted(DropsAllowed);
+    if (DropsAllowed)
+        event->acceptProposedAction();
+}
+
+QString DroppedPath(const QMimeData* data)
+{
+    return data->hasUrls() && !data->urls().isEmpty() ? data->urls().front().toLocalFile() : data->html();
+}
+
+bool IsFabricFileSuffix(const QString& suffix)
+{
+    return suffix == QLatin1String("fab") || suffix == QLatin1String("zfab");
+}
+
+bool ListIndexOf(const QByteArray& text, std::size_t size, int& index)
+{
+    bool ok = false;
+    const uint value = QString::fromLatin1(text).toUInt(&ok);
+    if (!ok || value >= size)
+        return false;
+    index = static_cast<int>(value);
+    return true;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/fbx/FbxImporter.h"
+#include "platform/fbx/FbxManager.h"
+#include "platform/fbx/FbxScene.h"
+
+#include <QtCore/QString>
+
+#include <memory>
+
+// Reading back the FBX files the writers' tests make.
+namespace InterchangeTest {
+
+// The scene of an FBX file as the program's own importer reads it, or none when it cannot.
+inline std::unique_ptr<Velira::FbxScene> ReadFbxScene(const QString& path)
+{
+    auto manager = Velira::FbxManager::Create();
+    auto scene = std::make_unique<Velira::FbxScene>();
+    std::unique_ptr<Velira::FbxImporter> importer = Velira::FbxImporter::Create(*manager, QString());
+    if (!importer->Initialize(path, manager->GetIOPluginRegistry().DetectReaderFileFormat(path)) ||
+        !importer->Import(*scene))
+        return nullptr;
+    return scene;
+}
+
+// The first node of that name in the tree under node, node itself first.
+inline Velira::FbxNode* FindFbxNode(Velira::FbxNode* node, const QString& name)
+{
+    if (node == nullptr || node->GetName() == name)
+        return node;
+    for (int i = 0; i < node->GetChildCount(); ++i)
+        if (Velira::FbxNode* found = FindFbxNode(node->GetChild(i), name))
+            return found;
+    return nullptr;
+}
+
+} // namespace InterchangeTest
