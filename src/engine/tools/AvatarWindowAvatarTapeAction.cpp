@@ -20,8 +20,6 @@
 
 #include <QtGui/QKeyEvent>
 
-#include <limits>
-
 namespace Velira {
 
 namespace {
@@ -100,14 +98,9 @@ void AvatarWindowAvatarTapeAction::CommitHoverPoint()
     case 31:
         linear.AppendControlPoint(hoverPoint, hoverLocation);
         break;
-    case 30: {
-        const bool first = circum.pickCount == 0;
-        circum.SetPickPoint(hoverPoint, hoverLocation);
-        if (first)
-            circum.rubberPoint = hoverPoint;
-        ++circum.pickCount;
+    case 30:
+        AddCircumferencePick(circum);
         break;
-    }
     default:
         break;
     }
@@ -117,19 +110,8 @@ bool AvatarWindowAvatarTapeAction::RemoveLastTapePoint()
 {
     if (!TapesShown())
         return false;
-    if (tapeKind == LinearTape) {
-        if (linear.controlPoints.empty() || !linear.RemoveLastPoint())
-            return false;
-        linear.AddPoint(measureMesh, hoverPoint, hoverLocation);
-        return true;
-    }
-    if (tapeKind == CircumferenceTape) {
-        if (!circum.RemoveLastPoint())
-            return false;
-        circum.rubberPoint = hoverPoint;
-        return true;
-    }
-    return false;
+    return RemoveLastPointOf(tapeKind == LinearTape ? &linear : nullptr,
+                             tapeKind == CircumferenceTape ? &circum : nullptr);
 }
 
 bool AvatarWindowAvatarTapeAction::DeleteSelection()
@@ -149,17 +131,7 @@ Measure* AvatarWindowAvatarTapeAction::FindTapeUnderMouse(const vec2& position)
         return nullptr;
     const int hits = PickDraw(static_cast<int>(position.x), camera->viewportHeight - static_cast<int>(position.y),
                               PickAvatars | PickAvatarTapes, false, false, false, 12.f, 12.f, *camera);
-    std::int64_t name = -1;
-    std::uint32_t best = std::numeric_limits<std::uint32_t>::max();
-    std::size_t at = 0;
-    for (int h = 0; h < hits && at + 3 < selectionBuffer.size(); ++h) {
-        const std::uint32_t names = selectionBuffer[at];
-        if (names > 0 && (name < 0 || selectionBuffer[at + 1] < best)) {
-            best = selectionBuffer[at + 1];
-            name = selectionBuffer[at + 3];
-        }
-        at += 3 + names;
-    }
+    const std::int64_t name = NearestHit(hits, selectionBuffer);
     if (name < 0)
         return nullptr;
     for (Measure* tape : AllAvatarTapes())
@@ -222,12 +194,7 @@ bool AvatarWindowAvatarTapeAction::MouseMove(const vec2& position, bool shift, b
         if (cursorCode != nullptr)
             *cursorCode = 74;
     } else {
-        hoverValid = false;
-        PickMeasurePoint(position, true, measureMesh == nullptr);
-        if (circum.pickCount == 1)
-            circum.rubberPoint = hoverPoint;
-        else if (circum.pickCount == 2)
-            circum.AddPoint(measureMesh, hoverPoint, hoverLocation);
+        HoverCircumference(circum, position, measureMesh == nullptr);
         if (cursorCode != nullptr)
             *cursorCode = 73;
     }
@@ -268,8 +235,7 @@ bool AvatarWindowAvatarTapeAction::MousePress(const vec2& position, const vec2& 
             *cursorCode = 74;
     } else {
         const bool hadPoint = circum.pickCount > 0;
-        const vec3 previous =
-            hadPoint ? circum.picks[static_cast<std::size_t>(std::min(circum.pickCount, 3) - 1)].position : vec3();
+        const vec3 previous = hadPoint ? LastPickOf(circum) : vec3();
         PickMeasurePoint(position, false, true);
         if (doubleClick || (hadPoint && PixelsTo(previous, position) < 5.f)) {
             // A double-click or a press on the previous point does not count.
@@ -314,22 +280,14 @@ bool AvatarWindowAvatarTapeAction::KeyPress(QKeyEvent& event, int* cursorCode)
     const bool answer = AvatarWindowCameraAction::KeyPress(event, cursorCode);
     if (handled || event.key() != Qt::Key_Shift)
         return answer;
-    guides.Clear();
-    guides.mesh = measureMesh != nullptr ? measureMesh : hoverMesh;
-    if (TapesShown() && guides.mesh != nullptr && tapeKind != EditTapes) {
-        const bool hasPoints = (tapeKind == LinearTape && !linear.controlPoints.empty()) ||
-                               (tapeKind == CircumferenceTape && circum.pickCount > 0);
-        vec3 last;
-        if (tapeKind == LinearTape && !linear.controlPoints.empty())
-            last = linear.controlPoints.back().position;
-        else if (tapeKind == CircumferenceTape && circum.pickCount > 0)
-            last = circum.picks[static_cast<std::size_t>(std::min(circum.pickCount, 3) - 1)].position;
-        guides.AddXGuide(last);
-        if (hasPoints)
-            guides.AddYGuide(last);
-        guides.AddZGuide();
-    }
-    guides.active = guides.mesh != nullptr;
+    const bool hasPoints = (tapeKind == LinearTape && !linear.controlPoints.empty()) ||
+                           (tapeKind == CircumferenceTape && circum.pickCount > 0);
+    vec3 last;
+    if (tapeKind == LinearTape && !linear.controlPoints.empty())
+        last = linear.controlPoints.back().position;
+    else if (tapeKind == CircumferenceTape && circum.pickCount > 0)
+        last = LastPickOf(circum);
+    guides.active = LayGuides(TapesShown() && tapeKind != EditTapes, hasPoints, last);
     handled = true;
     return true;
 }
@@ -368,17 +326,12 @@ void AvatarWindowAvatarTapeAction::DrawOverlay()
     glPointSize(5.f);
     if (hoverValid) {
         glColor3f(0.176f, 0.45f, 1.f);
-        glBegin(GL_POINTS);
-        ToolSupport::GlVertex(hoverPoint.position + hoverPoint.normal * 0.5f);
-        glEnd();
+        DrawHoverPoint();
     }
-    const auto modeOf = [](const Measure& tape) {
-        return tape.IsSelected() ? 2 : (tape.measurementType == Measure::kSurface ? 4 : 1);
-    };
     if (tapeKind == LinearTape)
-        linear.DrawAsAvatarTape(modeOf(linear), true);
+        linear.DrawAsAvatarTape(DrawModeOf(linear), true);
     else if (tapeKind == CircumferenceTape)
-        circum.DrawAsAvatarTape(modeOf(circum), true);
+        circum.DrawAsAvatarTape(DrawModeOf(circum), true);
     else if (auto* hovered = dynamic_cast<Measure*>(ElementIdMap::Find(hoveredTapeId)); hovered != nullptr)
         hovered->Draw(3);
     guides.Draw();
