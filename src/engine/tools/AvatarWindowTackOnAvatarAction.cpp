@@ -13,7 +13,6 @@
 #include "engine/pattern/line/ParametricPoint.h"
 #include "engine/pattern/line/TackOnAvatar.h"
 #include "engine/pattern/piece/Pattern.h"
-#include "engine/pattern/shape/IPatternHost.h"
 #include "engine/render/AVPreset.h"
 #include "engine/scene/mesh/Mesh.h"
 #include "engine/tools/ToolSupport.h"
@@ -259,13 +258,7 @@ void AvatarWindowTackOnAvatarAction::DrawOverlay()
 {
     if (Library::GetClothController() == nullptr)
         return;
-    const IPatternHost& host = IPatternHost::Get();
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_LIGHTING);
-    glPointSize(host.GetAppearanceValue(QStringLiteral("TackPointSize")));
-    glLineWidth(host.GetAppearanceValue(QStringLiteral("TackLineWidth")));
+    BeginTackOverlay();
     ToolSupport::GlAppearanceColour(QStringLiteral("TackOnAvatarClothPointColor"));
     glBegin(GL_POINTS);
     for (const GarmentPoint* point : {&hoverGarment, &garment})
@@ -288,21 +281,8 @@ void AvatarWindowTackOnAvatarAction::DrawOverlay()
         to = hoverGarment.Position();
         line = true;
     }
-    if (line) {
-        glEnable(GL_LINE_STIPPLE);
-        glLineStipple(2, 0xEEEE);
-        ToolSupport::GlAppearanceColour(QStringLiteral("TackOnAvatarLineColor"));
-        glBegin(GL_LINES);
-        ToolSupport::GlVertex(from);
-        ToolSupport::GlVertex(to);
-        glEnd();
-        glLineStipple(2, 0x1111);
-        ToolSupport::GlAppearanceColour(QStringLiteral("TackLineStippleColor"));
-        glBegin(GL_LINES);
-        ToolSupport::GlVertex(from);
-        ToolSupport::GlVertex(to);
-        glEnd();
-    }
+    if (line)
+        DrawTackLine(from, to, QStringLiteral("TackOnAvatarLineColor"));
     glPopAttrib();
 }
 
