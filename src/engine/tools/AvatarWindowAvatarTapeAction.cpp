@@ -265,11 +265,7 @@ bool AvatarWindowAvatarTapeAction::MouseRelease(const vec2& position, const vec2
     if (tape == nullptr)
         return answer;
     handled = true;
-    SelectionList before = ToolSupport::CollectSelection();
-    if (!tape->IsSelected())
-        Library::DeselectAll();
-    tape->Select();
-    ToolSupport::RecordSelectionChange(std::move(before));
+    ToolSupport::SelectForMenu(*tape);
     if (MainFrameBase* frame = Services::Get<MainFrameBase>())
         frame->ShowAvatarTapeMenu(static_cast<int>(screenPosition.x), static_cast<int>(screenPosition.y));
     return true;

@@ -221,11 +221,7 @@ bool AvatarWindowEditBastingAction::MouseRelease(const vec2& position, const vec
         if (basting == nullptr)
             return false;
         handled = true;
-        SelectionList before = ToolSupport::CollectSelection();
-        if (!basting->IsSelected())
-            Library::DeselectAll();
-        basting->Select();
-        ToolSupport::RecordSelectionChange(std::move(before));
+        ToolSupport::SelectForMenu(*basting);
         if (MainFrameBase* frame = Services::Get<MainFrameBase>())
             frame->ShowTackMenu(static_cast<int>(screenPosition.x), static_cast<int>(screenPosition.y));
         return true;

@@ -2,6 +2,7 @@
 
 #include "engine/tools/ToolSupport.h"
 
+#include "engine/core/Element.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
 #include "engine/core/View2DBase.h"
@@ -48,6 +49,15 @@ bool RecordSelectionChange(SelectionList before)
         link->PushBackUndoStack(std::make_unique<UnReSelection>(editor, std::move(before), std::move(after)));
     }
     return true;
+}
+
+void SelectForMenu(Element& element)
+{
+    SelectionList before = CollectSelection();
+    if (!element.IsSelected())
+        Library::DeselectAll();
+    element.Select();
+    RecordSelectionChange(std::move(before));
 }
 
 float ViewportHeight(const Camera* camera)

@@ -9,6 +9,7 @@ namespace Velira {
 
 class Camera;
 class Editor2D;
+class Element;
 
 namespace ToolSupport {
 
@@ -20,6 +21,9 @@ Editor2D* UndoEditor();
 SelectionList CollectSelection();
 // Pushes one selection change when the current selection differs from before; true when it did.
 bool RecordSelectionChange(SelectionList before);
+// Selects the element a context menu opens on, as one undo step: an element already selected keeps
+// the rest of the selection with it, any other one is selected alone.
+void SelectForMenu(Element& element);
 // The camera's viewport height, for turning scene positions (y down) into window positions (y up).
 float ViewportHeight(const Camera* camera);
 // Redraws the 3D view and the 2D view.
