@@ -4,14 +4,11 @@
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
-#include "engine/cloth/ClothController.h"
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
 #include "engine/core/util/ViewControlInput.h"
 #include "engine/library/Library.h"
-#include "engine/material/Fabric.h"
-#include "engine/pattern/piece/Pattern.h"
 #include "engine/render/AVPreset.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
@@ -295,22 +292,12 @@ bool AvatarWindowAvatarTapeAction::KeyRelease(QKeyEvent& event, int* cursorCode)
 
 int AvatarWindowAvatarTapeAction::DrawScene(View3DBase& view, int width, int height)
 {
-    ClothController* cloth = Library::GetClothController();
-    // Every fabric's opacity is taken before any is dimmed, so that shared fabrics get theirs back.
-    std::vector<std::pair<Fabric*, float>> opacities;
-    if (cloth != nullptr) {
-        for (Pattern* pattern : cloth->patterns)
-            if (pattern != nullptr && pattern->HasFabric())
-                opacities.emplace_back(pattern->GetFabric(), pattern->GetFabric()->GetOpacity());
-        for (const auto& entry : opacities)
-            entry.first->SetOpacity(0.3f);
-    }
+    const ToolSupport::FabricOpacities opacities = ToolSupport::DimGarment(0.3f);
     view.DrawSceneWithoutTool(width, height);
     Avatar& avatar = Library::GetAvatar();
     avatar.DrawMeasures();
     avatar.DrawAvatarTapes();
-    for (const auto& [fabric, opacity] : opacities)
-        fabric->SetOpacity(opacity);
+    ToolSupport::RestoreOpacities(opacities);
     return 0;
 }
 

@@ -9,7 +9,6 @@
 #include "engine/core/util/ViewControlInput.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
-#include "engine/material/Fabric.h"
 #include "engine/pattern/line/ParametricPoint.h"
 #include "engine/pattern/line/TackOnAvatar.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -237,20 +236,11 @@ bool AvatarWindowTackOnAvatarAction::ComputeSelectionPivot(const std::vector<Ele
 
 int AvatarWindowTackOnAvatarAction::DrawScene(View3DBase& view, int width, int height)
 {
-    ClothController* cloth = Library::GetClothController();
-    // Every fabric's opacity is taken before any is dimmed, so that fabrics shared by several
-    // patterns get their own value back.
-    std::vector<std::pair<Fabric*, float>> opacities;
-    if (cloth != nullptr && garment.IsSet()) {
-        for (Pattern* pattern : cloth->patterns)
-            if (pattern != nullptr && pattern->HasFabric())
-                opacities.emplace_back(pattern->GetFabric(), pattern->GetFabric()->GetOpacity());
-        for (const auto& entry : opacities)
-            entry.first->SetOpacity(0.1f);
-    }
+    ToolSupport::FabricOpacities opacities;
+    if (garment.IsSet())
+        opacities = ToolSupport::DimGarment(0.1f);
     DrawSceneWithBastings(view, width, height);
-    for (const auto& [materials, opacity] : opacities)
-        materials->SetOpacity(opacity);
+    ToolSupport::RestoreOpacities(opacities);
     return 0;
 }
 

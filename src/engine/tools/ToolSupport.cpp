@@ -2,6 +2,7 @@
 
 #include "engine/tools/ToolSupport.h"
 
+#include "engine/cloth/ClothController.h"
 #include "engine/core/Element.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
@@ -9,6 +10,8 @@
 #include "engine/core/util/ViewControlInput.h"
 #include "engine/library/IPatternEditorLink.h"
 #include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
+#include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/IPatternHost.h"
 #include "engine/render/AVPreset.h"
 #include "engine/scene/camera/Camera.h"
@@ -58,6 +61,26 @@ void SelectForMenu(Element& element)
         Library::DeselectAll();
     element.Select();
     RecordSelectionChange(std::move(before));
+}
+
+FabricOpacities DimGarment(float opacity)
+{
+    FabricOpacities saved;
+    ClothController* cloth = Library::GetClothController();
+    if (cloth == nullptr)
+        return saved;
+    for (Pattern* pattern : cloth->patterns)
+        if (pattern != nullptr && pattern->HasFabric())
+            saved.emplace_back(pattern->GetFabric(), pattern->GetFabric()->GetOpacity());
+    for (const auto& entry : saved)
+        entry.first->SetOpacity(opacity);
+    return saved;
+}
+
+void RestoreOpacities(const FabricOpacities& saved)
+{
+    for (const auto& [fabric, opacity] : saved)
+        fabric->SetOpacity(opacity);
 }
 
 float ViewportHeight(const Camera* camera)
