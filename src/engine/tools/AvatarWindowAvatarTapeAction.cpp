@@ -4,14 +4,11 @@
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
-#include "engine/cloth/ClothController.h"
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
 #include "engine/core/util/ViewControlInput.h"
 #include "engine/library/Library.h"
-#include "engine/material/Fabric.h"
-#include "engine/pattern/piece/Pattern.h"
 #include "engine/render/AVPreset.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
@@ -19,8 +16,6 @@
 #include "engine/view/View3DBase.h"
 
 #include <QtGui/QKeyEvent>
-
-#include <limits>
 
 namespace Velira {
 
@@ -100,14 +95,9 @@ void AvatarWindowAvatarTapeAction::CommitHoverPoint()
     case 31:
         linear.AppendControlPoint(hoverPoint, hoverLocation);
         break;
-    case 30: {
-        const bool first = circum.pickCount == 0;
-        circum.SetPickPoint(hoverPoint, hoverLocation);
-        if (first)
-            circum.rubberPoint = hoverPoint;
-        ++circum.pickCount;
+    case 30:
+        AddCircumferencePick(circum);
         break;
-    }
     default:
         break;
     }
@@ -117,19 +107,8 @@ bool AvatarWindowAvatarTapeAction::RemoveLastTapePoint()
 {
     if (!TapesShown())
         return false;
-    if (tapeKind == LinearTape) {
-        if (linear.controlPoints.empty() || !linear.RemoveLastPoint())
-            return false;
-        linear.AddPoint(measureMesh, hoverPoint, hoverLocation);
-        return true;
-    }
-    if (tapeKind == CircumferenceTape) {
-        if (!circum.RemoveLastPoint())
-            return false;
-        circum.rubberPoint = hoverPoint;
-        return true;
-    }
-    return false;
+    return RemoveLastPointOf(tapeKind == LinearTape ? &linear : nullptr,
+                             tapeKind == CircumferenceTape ? &circum : nullptr);
 }
 
 bool AvatarWindowAvatarTapeAction::DeleteSelection()
@@ -149,17 +128,7 @@ Measure* AvatarWindowAvatarTapeAction::FindTapeUnderMouse(const vec2& position)
         return nullptr;
     const int hits = PickDraw(static_cast<int>(position.x), camera->viewportHeight - static_cast<int>(position.y),
                               PickAvatars | PickAvatarTapes, false, false, false, 12.f, 12.f, *camera);
-    std::int64_t name = -1;
-    std::uint32_t best = std::numeric_limits<std::uint32_t>::max();
-    std::size_t at = 0;
-    for (int h = 0; h < hits && at + 3 < selectionBuffer.size(); ++h) {
-        const std::uint32_t names = selectionBuffer[at];
-        if (names > 0 && (name < 0 || selectionBuffer[at + 1] < best)) {
-            best = selectionBuffer[at + 1];
-            name = selectionBuffer[at + 3];
-        }
-        at += 3 + names;
-    }
+    const std::int64_t name = NearestHit(hits, selectionBuffer);
     if (name < 0)
         return nullptr;
     for (Measure* tape : AllAvatarTapes())
@@ -222,12 +191,7 @@ bool AvatarWindowAvatarTapeAction::MouseMove(const vec2& position, bool shift, b
         if (cursorCode != nullptr)
             *cursorCode = 74;
     } else {
-        hoverValid = false;
-        PickMeasurePoint(position, true, measureMesh == nullptr);
-        if (circum.pickCount == 1)
-            circum.rubberPoint = hoverPoint;
-        else if (circum.pickCount == 2)
-            circum.AddPoint(measureMesh, hoverPoint, hoverLocation);
+        HoverCircumference(circum, position, measureMesh == nullptr);
         if (cursorCode != nullptr)
             *cursorCode = 73;
     }
@@ -268,8 +232,7 @@ bool AvatarWindowAvatarTapeAction::MousePress(const vec2& position, const vec2& 
             *cursorCode = 74;
     } else {
         const bool hadPoint = circum.pickCount > 0;
-        const vec3 previous =
-            hadPoint ? circum.picks[static_cast<std::size_t>(std::min(circum.pickCount, 3) - 1)].position : vec3();
+        const vec3 previous = hadPoint ? LastPickOf(circum) : vec3();
         PickMeasurePoint(position, false, true);
         if (doubleClick || (hadPoint && PixelsTo(previous, position) < 5.f)) {
             // A double-click or a press on the previous point does not count.
@@ -299,11 +262,7 @@ bool AvatarWindowAvatarTapeAction::MouseRelease(const vec2& position, const vec2
     if (tape == nullptr)
         return answer;
     handled = true;
-    SelectionList before = ToolSupport::CollectSelection();
-    if (!tape->IsSelected())
-        Library::DeselectAll();
-    tape->Select();
-    ToolSupport::RecordSelectionChange(std::move(before));
+    ToolSupport::SelectForMenu(*tape);
     if (MainFrameBase* frame = Services::Get<MainFrameBase>())
         frame->ShowAvatarTapeMenu(static_cast<int>(screenPosition.x), static_cast<int>(screenPosition.y));
     return true;
@@ -314,22 +273,14 @@ bool AvatarWindowAvatarTapeAction::KeyPress(QKeyEvent& event, int* cursorCode)
     const bool answer = AvatarWindowCameraAction::KeyPress(event, cursorCode);
     if (handled || event.key() != Qt::Key_Shift)
         return answer;
-    guides.Clear();
-    guides.mesh = measureMesh != nullptr ? measureMesh : hoverMesh;
-    if (TapesShown() && guides.mesh != nullptr && tapeKind != EditTapes) {
-        const bool hasPoints = (tapeKind == LinearTape && !linear.controlPoints.empty()) ||
-                               (tapeKind == CircumferenceTape && circum.pickCount > 0);
-        vec3 last;
-        if (tapeKind == LinearTape && !linear.controlPoints.empty())
-            last = linear.controlPoints.back().position;
-        else if (tapeKind == CircumferenceTape && circum.pickCount > 0)
-            last = circum.picks[static_cast<std::size_t>(std::min(circum.pickCount, 3) - 1)].position;
-        guides.AddXGuide(last);
-        if (hasPoints)
-            guides.AddYGuide(last);
-        guides.AddZGuide();
-    }
-    guides.active = guides.mesh != nullptr;
+    const bool hasPoints = (tapeKind == LinearTape && !linear.controlPoints.empty()) ||
+                           (tapeKind == CircumferenceTape && circum.pickCount > 0);
+    vec3 last;
+    if (tapeKind == LinearTape && !linear.controlPoints.empty())
+        last = linear.controlPoints.back().position;
+    else if (tapeKind == CircumferenceTape && circum.pickCount > 0)
+        last = LastPickOf(circum);
+    guides.active = LayGuides(TapesShown() && tapeKind != EditTapes, hasPoints, last);
     handled = true;
     return true;
 }
@@ -341,22 +292,12 @@ bool AvatarWindowAvatarTapeAction::KeyRelease(QKeyEvent& event, int* cursorCode)
 
 int AvatarWindowAvatarTapeAction::DrawScene(View3DBase& view, int width, int height)
 {
-    ClothController* cloth = Library::GetClothController();
-    // Every fabric's opacity is taken before any is dimmed, so that shared fabrics get theirs back.
-    std::vector<std::pair<Fabric*, float>> opacities;
-    if (cloth != nullptr) {
-        for (Pattern* pattern : cloth->patterns)
-            if (pattern != nullptr && pattern->HasFabric())
-                opacities.emplace_back(pattern->GetFabric(), pattern->GetFabric()->GetOpacity());
-        for (const auto& entry : opacities)
-            entry.first->SetOpacity(0.3f);
-    }
+    const ToolSupport::FabricOpacities opacities = ToolSupport::DimGarment(0.3f);
     view.DrawSceneWithoutTool(width, height);
     Avatar& avatar = Library::GetAvatar();
     avatar.DrawMeasures();
     avatar.DrawAvatarTapes();
-    for (const auto& [fabric, opacity] : opacities)
-        fabric->SetOpacity(opacity);
+    ToolSupport::RestoreOpacities(opacities);
     return 0;
 }
 
@@ -368,17 +309,12 @@ void AvatarWindowAvatarTapeAction::DrawOverlay()
     glPointSize(5.f);
     if (hoverValid) {
         glColor3f(0.176f, 0.45f, 1.f);
-        glBegin(GL_POINTS);
-        ToolSupport::GlVertex(hoverPoint.position + hoverPoint.normal * 0.5f);
-        glEnd();
+        DrawHoverPoint();
     }
-    const auto modeOf = [](const Measure& tape) {
-        return tape.IsSelected() ? 2 : (tape.measurementType == Measure::kSurface ? 4 : 1);
-    };
     if (tapeKind == LinearTape)
-        linear.DrawAsAvatarTape(modeOf(linear), true);
+        linear.DrawAsAvatarTape(DrawModeOf(linear), true);
     else if (tapeKind == CircumferenceTape)
-        circum.DrawAsAvatarTape(modeOf(circum), true);
+        circum.DrawAsAvatarTape(DrawModeOf(circum), true);
     else if (auto* hovered = dynamic_cast<Measure*>(ElementIdMap::Find(hoveredTapeId)); hovered != nullptr)
         hovered->Draw(3);
     guides.Draw();

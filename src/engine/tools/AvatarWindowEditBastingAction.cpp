@@ -8,7 +8,6 @@
 #include "engine/core/util/ViewControlInput.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
-#include "engine/material/Fabric.h"
 #include "engine/pattern/line/Basting.h"
 #include "engine/pattern/line/ParametricPoint.h"
 #include "engine/pattern/line/Tack.h"
@@ -221,11 +220,7 @@ bool AvatarWindowEditBastingAction::MouseRelease(const vec2& position, const vec
         if (basting == nullptr)
             return false;
         handled = true;
-        SelectionList before = ToolSupport::CollectSelection();
-        if (!basting->IsSelected())
-            Library::DeselectAll();
-        basting->Select();
-        ToolSupport::RecordSelectionChange(std::move(before));
+        ToolSupport::SelectForMenu(*basting);
         if (MainFrameBase* frame = Services::Get<MainFrameBase>())
             frame->ShowTackMenu(static_cast<int>(screenPosition.x), static_cast<int>(screenPosition.y));
         return true;
@@ -251,18 +246,9 @@ bool AvatarWindowEditBastingAction::MouseRelease(const vec2& position, const vec
 
 int AvatarWindowEditBastingAction::DrawScene(View3DBase& view, int width, int height)
 {
-    ClothController* cloth = Library::GetClothController();
-    std::vector<std::pair<Fabric*, float>> opacities;
-    if (cloth != nullptr) {
-        for (Pattern* pattern : cloth->patterns)
-            if (pattern != nullptr && pattern->HasFabric())
-                opacities.emplace_back(pattern->GetFabric(), pattern->GetFabric()->GetOpacity());
-        for (const auto& entry : opacities)
-            entry.first->SetOpacity(0.3f);
-    }
+    const ToolSupport::FabricOpacities opacities = ToolSupport::DimGarment(0.3f);
     DrawSceneWithBastings(view, width, height);
-    for (const auto& [fabric, opacity] : opacities)
-        fabric->SetOpacity(opacity);
+    ToolSupport::RestoreOpacities(opacities);
     return 0;
 }
 

@@ -244,22 +244,12 @@ void AvatarWindowEditClothWindowAction::DrawOverlay()
     glPushAttrib(GL_ENABLE_BIT);
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(camera->viewportX, camera->viewportX + camera->viewportWidth, camera->viewportY,
-            camera->viewportY + camera->viewportHeight, -1000.0, 1000.0);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
+    camera->PushWindowProjection();
     if (pinMode == 0)
         outline.DrawDashed(vec3(0.8f, 0.8f, 0.8f), vec3(0.2f, 0.2f, 0.2f));
     else
         outline.DrawDashed(vec3(0.8f, 0.f, 0.f), vec3(0.2f, 0.f, 0.f));
-    glPopMatrix();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
+    Camera::PopWindowProjection();
     glPopAttrib();
 }
 

@@ -55,23 +55,6 @@ Mesh* BodyMeshOf(const MatMesh* picked)
     return nullptr;
 }
 
-// The name of the hit record with the smallest minimum depth (the first of equal ones).
-std::int64_t NearestHit(int hits, const std::array<std::uint32_t, 512>& buffer)
-{
-    std::int64_t name = -1;
-    std::uint32_t best = std::numeric_limits<std::uint32_t>::max();
-    std::size_t at = 0;
-    for (int h = 0; h < hits && at + 3 < buffer.size(); ++h) {
-        const std::uint32_t names = buffer[at];
-        if (names > 0 && (name < 0 || buffer[at + 1] < best)) {
-            best = buffer[at + 1];
-            name = buffer[at + 3];
-        }
-        at += 3 + names;
-    }
-    return name;
-}
-
 float Distance2D(const vec2& a, const vec2& b)
 {
     return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
@@ -323,6 +306,90 @@ AvatarRoot* AvatarWindowMeasureAction::RootOf(Mesh* mesh)
     return root;
 }
 
+std::int64_t AvatarWindowMeasureAction::NearestHit(int hits, const std::array<std::uint32_t, 512>& buffer)
+{
+    std::int64_t name = -1;
+    std::uint32_t best = std::numeric_limits<std::uint32_t>::max();
+    std::size_t at = 0;
+    for (int h = 0; h < hits && at + 3 < buffer.size(); ++h) {
+        const std::uint32_t names = buffer[at];
+        if (names > 0 && (name < 0 || buffer[at + 1] < best)) {
+            best = buffer[at + 1];
+            name = buffer[at + 3];
+        }
+        at += 3 + names;
+    }
+    return name;
+}
+
+vec3 AvatarWindowMeasureAction::LastPickOf(const CircumMeasure& measure)
+{
+    return measure.picks[static_cast<std::size_t>(std::min(measure.pickCount, 3) - 1)].position;
+}
+
+void AvatarWindowMeasureAction::AddCircumferencePick(CircumMeasure& measure) const
+{
+    const bool first = measure.pickCount == 0;
+    measure.SetPickPoint(hoverPoint, hoverLocation);
+    if (first)
+        measure.rubberPoint = hoverPoint;
+    ++measure.pickCount;
+}
+
+void AvatarWindowMeasureAction::HoverCircumference(CircumMeasure& measure, const vec2& position, bool pickAvatar)
+{
+    hoverValid = false;
+    PickMeasurePoint(position, true, pickAvatar);
+    if (measure.pickCount == 1)
+        measure.rubberPoint = hoverPoint;
+    else if (measure.pickCount == 2)
+        measure.AddPoint(measureMesh, hoverPoint, hoverLocation);
+}
+
+bool AvatarWindowMeasureAction::RemoveLastPointOf(TapeMeasure* tapeMeasure, CircumMeasure* circumMeasure)
+{
+    if (tapeMeasure != nullptr) {
+        if (tapeMeasure->controlPoints.empty() || !tapeMeasure->RemoveLastPoint())
+            return false;
+        tapeMeasure->AddPoint(measureMesh, hoverPoint, hoverLocation);
+        return true;
+    }
+    if (circumMeasure != nullptr) {
+        if (!circumMeasure->RemoveLastPoint())
+            return false;
+        circumMeasure->rubberPoint = hoverPoint;
+        return true;
+    }
+    return false;
+}
+
+bool AvatarWindowMeasureAction::LayGuides(bool drawing, bool hasPoints, const vec3& last)
+{
+    guides.Clear();
+    guides.mesh = measureMesh != nullptr ? measureMesh : hoverMesh;
+    if (guides.mesh == nullptr)
+        return false;
+    if (drawing) {
+        guides.AddXGuide(last);
+        if (hasPoints)
+            guides.AddYGuide(last);
+        guides.AddZGuide();
+    }
+    return true;
+}
+
+int AvatarWindowMeasureAction::DrawModeOf(const Measure& measure)
+{
+    return measure.IsSelected() ? 2 : (measure.measurementType == Measure::kSurface ? 4 : 1);
+}
+
+void AvatarWindowMeasureAction::DrawHoverPoint() const
+{
+    glBegin(GL_POINTS);
+    ToolSupport::GlVertex(hoverPoint.position + hoverPoint.normal * 0.5f);
+    glEnd();
+}
+
 void AvatarWindowMeasureAction::SetHoverPointFromRay(const Mesh& mesh, int windowX, int windowY, const vec3& eye,
                                                      const vec3& direction)
 {
@@ -387,14 +454,9 @@ void AvatarWindowMeasureAction::PickMeasurePoint(const vec2& position, bool hove
 void AvatarWindowMeasureAction::CommitHoverPoint()
 {
     switch (MatMesh::currentToolId) {
-    case 4: {
-        const bool first = circumference.pickCount == 0;
-        circumference.SetPickPoint(hoverPoint, hoverLocation);
-        if (first)
-            circumference.rubberPoint = hoverPoint;
-        ++circumference.pickCount;
+    case 4:
+        AddCircumferencePick(circumference);
         break;
-    }
     case 3:
         tape.AppendControlPoint(hoverPoint, hoverLocation);
         break;
@@ -472,7 +534,7 @@ vec3 AvatarWindowMeasureAction::GetLastPointPosition() const
     if (kind == Tape && !tape.controlPoints.empty())
         return tape.controlPoints.back().position;
     if (kind == Circumference && circumference.pickCount > 0)
-        return circumference.picks[static_cast<std::size_t>(std::min(circumference.pickCount, 3) - 1)].position;
+        return LastPickOf(circumference);
     return vec3();
 }
 
@@ -480,19 +542,7 @@ bool AvatarWindowMeasureAction::RemoveLastPoint()
 {
     if (!Library::GetAvatar().measuresShown)
         return false;
-    if (kind == Tape) {
-        if (tape.controlPoints.empty() || !tape.RemoveLastPoint())
-            return false;
-        tape.AddPoint(measureMesh, hoverPoint, hoverLocation);
-        return true;
-    }
-    if (kind == Circumference) {
-        if (!circumference.RemoveLastPoint())
-            return false;
-        circumference.rubberPoint = hoverPoint;
-        return true;
-    }
-    return false;
+    return RemoveLastPointOf(kind == Tape ? &tape : nullptr, kind == Circumference ? &circumference : nullptr);
 }
 
 bool AvatarWindowMeasureAction::DeleteSelection()
@@ -518,12 +568,7 @@ bool AvatarWindowMeasureAction::MouseMove(const vec2& position, bool shift, bool
     bool result = true;
     switch (kind) {
     case Circumference:
-        hoverValid = false;
-        PickMeasurePoint(position, true, true);
-        if (circumference.pickCount == 1)
-            circumference.rubberPoint = hoverPoint;
-        else if (circumference.pickCount == 2)
-            circumference.AddPoint(measureMesh, hoverPoint, hoverLocation);
+        HoverCircumference(circumference, position, true);
         break;
     case Tape: {
         hoverValid = false;
@@ -675,22 +720,10 @@ bool AvatarWindowMeasureAction::KeyPress(QKeyEvent& event, int* cursorCode)
     const bool answer = AvatarWindowPickingAction::KeyPress(event, cursorCode);
     if (handled || event.key() != Qt::Key_Shift)
         return answer;
-    guides.Clear();
-    guides.mesh = measureMesh != nullptr ? measureMesh : hoverMesh;
-    if (guides.mesh == nullptr) {
-        handled = true;
-        return true;
-    }
-    const vec3 p = GetLastPointPosition();
     const bool hasPoints =
         (kind == Tape && !tape.controlPoints.empty()) || (kind == Circumference && circumference.pickCount > 0);
-    if (kind != Edit) {
-        guides.AddXGuide(p);
-        if (hasPoints)
-            guides.AddYGuide(p);
-        guides.AddZGuide();
-    }
-    guides.active = true;
+    if (LayGuides(kind != Edit, hasPoints, GetLastPointPosition()))
+        guides.active = true;
     handled = true;
     return true;
 }
@@ -723,17 +756,12 @@ void AvatarWindowMeasureAction::DrawOverlay()
             glColor3f(0.549f, 0.862f, 0.392f);
         else
             glColor3f(0.f, 0.f, 0.f);
-        glBegin(GL_POINTS);
-        ToolSupport::GlVertex(hoverPoint.position + hoverPoint.normal * 0.5f);
-        glEnd();
+        DrawHoverPoint();
     }
-    const auto modeOf = [](const Measure& measure) {
-        return measure.IsSelected() ? 2 : (measure.measurementType == Measure::kSurface ? 4 : 1);
-    };
     if (kind == Circumference)
-        circumference.Draw(modeOf(circumference));
+        circumference.Draw(DrawModeOf(circumference));
     else if (kind == Tape)
-        tape.Draw(modeOf(tape));
+        tape.Draw(DrawModeOf(tape));
     else if (kind == Height)
         height.Draw(height.GetDrawType());
     else if (auto* hovered = dynamic_cast<Measure*>(ElementIdMap::Find(hoveredMeasureId)); hovered != nullptr)

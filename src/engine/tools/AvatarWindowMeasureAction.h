@@ -116,6 +116,25 @@ protected:
     float PixelsTo(const vec3& p, const vec2& position) const;
     // The avatar root of a body mesh (it must exist).
     static AvatarRoot* RootOf(Mesh* mesh);
+    // The name of the hit record with the smallest minimum depth (the first of equal ones); -1 for none.
+    static std::int64_t NearestHit(int hits, const std::array<std::uint32_t, 512>& buffer);
+    // The position of the last placed pick of a circumference (it must have one).
+    static vec3 LastPickOf(const CircumMeasure& measure);
+    // The hover point becomes the circumference's next pick; the first one starts the rubber line.
+    void AddCircumferencePick(CircumMeasure& measure) const;
+    // The hover point follows the mouse: after one pick it pulls the rubber line, after two the path.
+    void HoverCircumference(CircumMeasure& measure, const vec2& position, bool pickAvatar);
+    // Takes back the last point of the tape or circumference being built (the other one null); false
+    // when there was none.
+    bool RemoveLastPointOf(TapeMeasure* tapeMeasure, CircumMeasure* circumMeasure);
+    // Clears the Shift guides and lays them anew on the mesh being measured or hovered: with
+    // drawing, the x guide through the last point, the y guide when points exist, and z = 0.
+    // False when there is no mesh.
+    bool LayGuides(bool drawing, bool hasPoints, const vec3& last);
+    // How a measure being built draws: selected, on the surface or taut.
+    static int DrawModeOf(const Measure& measure);
+    // The hover point, lifted off the surface along its normal, in the current colour.
+    void DrawHoverPoint() const;
 };
 
 // The first selected measure of the avatar's roots, or null.

@@ -180,10 +180,8 @@ int AvatarWindowTackAction::DrawScene(View3DBase& view, int width, int height)
     return 0;
 }
 
-void AvatarWindowTackAction::DrawOverlay()
+void AvatarWindowTackAction::BeginTackOverlay()
 {
-    if (Library::GetClothController() == nullptr)
-        return;
     const IPatternHost& host = IPatternHost::Get();
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glEnable(GL_DEPTH_TEST);
@@ -191,6 +189,31 @@ void AvatarWindowTackAction::DrawOverlay()
     glDisable(GL_LIGHTING);
     glPointSize(host.GetAppearanceValue(QStringLiteral("TackPointSize")));
     glLineWidth(host.GetAppearanceValue(QStringLiteral("TackLineWidth")));
+}
+
+void AvatarWindowTackAction::DrawTackLine(const vec3& from, const vec3& to, const QString& colourKey)
+{
+    // Two passes whose dashes alternate in the two colours.
+    glEnable(GL_LINE_STIPPLE);
+    glLineStipple(2, 0xEEEE);
+    ToolSupport::GlAppearanceColour(colourKey);
+    glBegin(GL_LINES);
+    ToolSupport::GlVertex(from);
+    ToolSupport::GlVertex(to);
+    glEnd();
+    glLineStipple(2, 0x1111);
+    ToolSupport::GlAppearanceColour(QStringLiteral("TackLineStippleColor"));
+    glBegin(GL_LINES);
+    ToolSupport::GlVertex(from);
+    ToolSupport::GlVertex(to);
+    glEnd();
+}
+
+void AvatarWindowTackAction::DrawOverlay()
+{
+    if (Library::GetClothController() == nullptr)
+        return;
+    BeginTackOverlay();
     ToolSupport::GlAppearanceColour(QStringLiteral("TackPointColor"));
     glBegin(GL_POINTS);
     for (const GarmentPoint* point : {&hover, &first, &second})
@@ -199,20 +222,7 @@ void AvatarWindowTackAction::DrawOverlay()
     glEnd();
     const GarmentPoint* target = hover.IsSet() ? &hover : (second.IsSet() ? &second : nullptr);
     if (first.IsSet() && target != nullptr) {
-        // Two passes whose dashes alternate in the two colours.
-        glEnable(GL_LINE_STIPPLE);
-        glLineStipple(2, 0xEEEE);
-        ToolSupport::GlAppearanceColour(QStringLiteral("TackLineColor"));
-        glBegin(GL_LINES);
-        ToolSupport::GlVertex(target->Position());
-        ToolSupport::GlVertex(first.Position());
-        glEnd();
-        glLineStipple(2, 0x1111);
-        ToolSupport::GlAppearanceColour(QStringLiteral("TackLineStippleColor"));
-        glBegin(GL_LINES);
-        ToolSupport::GlVertex(target->Position());
-        ToolSupport::GlVertex(first.Position());
-        glEnd();
+        DrawTackLine(target->Position(), first.Position(), QStringLiteral("TackLineColor"));
     }
     glPopAttrib();
 }

@@ -3,6 +3,8 @@
 #include "engine/tools/AvatarWindowCameraAction.h"
 #include "engine/view/AvatarWindowPickingBase.h"
 
+#include <QtCore/QString>
+
 #include <vector>
 
 namespace Velira {
@@ -56,6 +58,12 @@ public:
     static void SelectAllBastings();
     // Draws the scene with the sewing springs, the tacks' end points and opaque tacks.
     static void DrawSceneWithBastings(View3DBase& view, int width, int height);
+    // Saves the GL state and sets up the tack overlay: depth-tested, unlit, the tack point size
+    // and line width. The caller pops the state.
+    static void BeginTackOverlay();
+    // A line from one tack point to the other, in two passes whose dashes alternate between the
+    // given colour and the stipple colour.
+    static void DrawTackLine(const vec3& from, const vec3& to, const QString& colourKey);
 };
 
 } // namespace Velira

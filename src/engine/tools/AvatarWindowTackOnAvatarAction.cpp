@@ -9,11 +9,9 @@
 #include "engine/core/util/ViewControlInput.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
-#include "engine/material/Fabric.h"
 #include "engine/pattern/line/ParametricPoint.h"
 #include "engine/pattern/line/TackOnAvatar.h"
 #include "engine/pattern/piece/Pattern.h"
-#include "engine/pattern/shape/IPatternHost.h"
 #include "engine/render/AVPreset.h"
 #include "engine/scene/mesh/Mesh.h"
 #include "engine/tools/ToolSupport.h"
@@ -238,20 +236,11 @@ bool AvatarWindowTackOnAvatarAction::ComputeSelectionPivot(const std::vector<Ele
 
 int AvatarWindowTackOnAvatarAction::DrawScene(View3DBase& view, int width, int height)
 {
-    ClothController* cloth = Library::GetClothController();
-    // Every fabric's opacity is taken before any is dimmed, so that fabrics shared by several
-    // patterns get their own value back.
-    std::vector<std::pair<Fabric*, float>> opacities;
-    if (cloth != nullptr && garment.IsSet()) {
-        for (Pattern* pattern : cloth->patterns)
-            if (pattern != nullptr && pattern->HasFabric())
-                opacities.emplace_back(pattern->GetFabric(), pattern->GetFabric()->GetOpacity());
-        for (const auto& entry : opacities)
-            entry.first->SetOpacity(0.1f);
-    }
+    ToolSupport::FabricOpacities opacities;
+    if (garment.IsSet())
+        opacities = ToolSupport::DimGarment(0.1f);
     DrawSceneWithBastings(view, width, height);
-    for (const auto& [materials, opacity] : opacities)
-        materials->SetOpacity(opacity);
+    ToolSupport::RestoreOpacities(opacities);
     return 0;
 }
 
@@ -259,13 +248,7 @@ void AvatarWindowTackOnAvatarAction::DrawOverlay()
 {
     if (Library::GetClothController() == nullptr)
         return;
-    const IPatternHost& host = IPatternHost::Get();
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_LIGHTING);
-    glPointSize(host.GetAppearanceValue(QStringLiteral("TackPointSize")));
-    glLineWidth(host.GetAppearanceValue(QStringLiteral("TackLineWidth")));
+    BeginTackOverlay();
     ToolSupport::GlAppearanceColour(QStringLiteral("TackOnAvatarClothPointColor"));
     glBegin(GL_POINTS);
     for (const GarmentPoint* point : {&hoverGarment, &garment})
@@ -288,21 +271,8 @@ void AvatarWindowTackOnAvatarAction::DrawOverlay()
         to = hoverGarment.Position();
         line = true;
     }
-    if (line) {
-        glEnable(GL_LINE_STIPPLE);
-        glLineStipple(2, 0xEEEE);
-        ToolSupport::GlAppearanceColour(QStringLiteral("TackOnAvatarLineColor"));
-        glBegin(GL_LINES);
-        ToolSupport::GlVertex(from);
-        ToolSupport::GlVertex(to);
-        glEnd();
-        glLineStipple(2, 0x1111);
-        ToolSupport::GlAppearanceColour(QStringLiteral("TackLineStippleColor"));
-        glBegin(GL_LINES);
-        ToolSupport::GlVertex(from);
-        ToolSupport::GlVertex(to);
-        glEnd();
-    }
+    if (line)
+        DrawTackLine(from, to, QStringLiteral("TackOnAvatarLineColor"));
     glPopAttrib();
 }
 

@@ -2,12 +2,16 @@
 
 #include "engine/tools/ToolSupport.h"
 
+#include "engine/cloth/ClothController.h"
+#include "engine/core/Element.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
 #include "engine/core/View2DBase.h"
 #include "engine/core/util/ViewControlInput.h"
 #include "engine/library/IPatternEditorLink.h"
 #include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
+#include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/IPatternHost.h"
 #include "engine/render/AVPreset.h"
 #include "engine/scene/camera/Camera.h"
@@ -48,6 +52,35 @@ bool RecordSelectionChange(SelectionList before)
         link->PushBackUndoStack(std::make_unique<UnReSelection>(editor, std::move(before), std::move(after)));
     }
     return true;
+}
+
+void SelectForMenu(Element& element)
+{
+    SelectionList before = CollectSelection();
+    if (!element.IsSelected())
+        Library::DeselectAll();
+    element.Select();
+    RecordSelectionChange(std::move(before));
+}
+
+FabricOpacities DimGarment(float opacity)
+{
+    FabricOpacities saved;
+    ClothController* cloth = Library::GetClothController();
+    if (cloth == nullptr)
+        return saved;
+    for (Pattern* pattern : cloth->patterns)
+        if (pattern != nullptr && pattern->HasFabric())
+            saved.emplace_back(pattern->GetFabric(), pattern->GetFabric()->GetOpacity());
+    for (const auto& entry : saved)
+        entry.first->SetOpacity(opacity);
+    return saved;
+}
+
+void RestoreOpacities(const FabricOpacities& saved)
+{
+    for (const auto& [fabric, opacity] : saved)
+        fabric->SetOpacity(opacity);
 }
 
 float ViewportHeight(const Camera* camera)

@@ -3,12 +3,17 @@
 #include "engine/core/math/Vector.h"
 #include "engine/core/selection/SelectedElement.h"
 
+#include <utility>
+#include <vector>
+
 class QString;
 
 namespace Velira {
 
 class Camera;
 class Editor2D;
+class Element;
+class Fabric;
 
 namespace ToolSupport {
 
@@ -20,6 +25,16 @@ Editor2D* UndoEditor();
 SelectionList CollectSelection();
 // Pushes one selection change when the current selection differs from before; true when it did.
 bool RecordSelectionChange(SelectionList before);
+// Selects the element a context menu opens on, as one undo step: an element already selected keeps
+// the rest of the selection with it, any other one is selected alone.
+void SelectForMenu(Element& element);
+// Fabrics with the opacity each had.
+using FabricOpacities = std::vector<std::pair<Fabric*, float>>;
+// Dims the fabric of every pattern of the garment to the opacity; what it returns gives them back.
+// Every opacity is taken before any is dimmed, so that a fabric shared by several patterns gets its
+// own value back.
+FabricOpacities DimGarment(float opacity);
+void RestoreOpacities(const FabricOpacities& saved);
 // The camera's viewport height, for turning scene positions (y down) into window positions (y up).
 float ViewportHeight(const Camera* camera);
 // Redraws the 3D view and the 2D view.

@@ -151,14 +151,7 @@ void View3DBase::DrawOverlay()
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_TEXTURE_2D);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(camera->viewportX, camera->viewportX + camera->viewportWidth, camera->viewportY,
-            camera->viewportY + camera->viewportHeight, -1000.0, 1000.0);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
+    camera->PushWindowProjection();
     glColor3f(0.f, 0.f, 0.f);
 
     const bool animation = Library::GetState().applicationMode == 0;
@@ -183,10 +176,7 @@ void View3DBase::DrawOverlay()
         glPopMatrix();
     }
 
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
+    Camera::PopWindowProjection();
     glPopAttrib();
 }
 

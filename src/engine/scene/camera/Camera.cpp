@@ -480,4 +480,23 @@ void Camera::DrawAlternate(int /*mode*/, bool /*pickNames*/)
     glPopMatrix();
 }
 
+void Camera::PushWindowProjection() const
+{
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(viewportX, viewportX + viewportWidth, viewportY, viewportY + viewportHeight, -1000.0, 1000.0);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+}
+
+void Camera::PopWindowProjection()
+{
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+}
+
 } // namespace Velira

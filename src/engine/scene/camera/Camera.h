@@ -106,6 +106,10 @@ public:
     // Ends what BeginPickSelection began: both matrices restored, back to drawing. The number of
     // hit records in the buffer.
     int EndPickSelection();
+    // Saves both matrices and sets them up for drawing in window pixels over this camera's viewport
+    // (y up), the modelview matrix current. PopWindowProjection restores them.
+    void PushWindowProjection() const;
+    static void PopWindowProjection();
 
     // Camera projection (".cmp") and transformation (".cmt") files. A file that cannot be written,
     // opened or understood is passed over without a message and leaves the camera as it was; the

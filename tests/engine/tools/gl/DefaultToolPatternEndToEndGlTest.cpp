@@ -3,51 +3,20 @@
 // go through the 3D view to the tool the view opened with. A drag of a piece and a drag of the
 // gizmo's arrow each move it as one undo step; the relocate handle puts a piece on another piece's
 // surface or on the avatar's body as one undo step; undo puts every cloth vertex back.
-#include "../../pattern/PatternTestSupport.h"
-#include "support/GlTestContext.h"
+#include "GarmentToolFixture.h"
 
-#include "engine/avatar/Avatar.h"
-#include "engine/avatar/AvatarRoot.h"
-#include "engine/avatar/SkinController.h"
-#include "engine/cloth/ClothController.h"
-#include "engine/core/CurrentInputState.h"
-#include "engine/core/MainFrameBase.h"
-#include "engine/core/Services.h"
-#include "engine/core/ViewControlBindings.h"
-#include "engine/editor/PatternEditor.h"
-#include "engine/library/Library.h"
-#include "engine/material/Fabric.h"
 #include "engine/pattern/line/Pin.h"
-#include "engine/render/AVPreset.h"
-#include "engine/scene/Transformer3D.h"
-#include "engine/scene/camera/Camera.h"
-#include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/tools/AvatarWindowGizmoAction.h"
 #include "engine/undo/editing/UnReSelection.h"
-#include "engine/view/View3DBase.h"
 
-#include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
-#include <QtOpenGL/QOpenGLFramebufferObject>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <memory>
-#include <vector>
 
 using namespace Velira;
-using VeliraTest::GlTestContext;
 
 namespace default_tool_pattern_e2e_test {
-
-struct Frame : MainFrameBase
-{
-    View3DBase* GetView3D() override { return view; }
-    View3DBase* view = nullptr;
-};
 
 float MaxDifference(const std::vector<float>& a, const std::vector<float>& b)
 {
@@ -59,159 +28,22 @@ float MaxDifference(const std::vector<float>& a, const std::vector<float>& b)
     return largest;
 }
 
-// Square pieces of 200 mm side laid out side by side in the editor, made into cloth by a full
-// synchronisation as after loading a garment; the camera looks at the first along its normal from
-// 2000 mm, through an 800 x 600 viewport.
-class DefaultToolPatternTest : public ::testing::Test
+// The garment fixture with the tool the view opened with.
+class DefaultToolPatternTest : public garment_tool_fixture::GarmentToolTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(gl.MakeCurrent(), "");
-        editor = Library::GetPatternEditor();
-        ASSERT_NE(editor, nullptr);
-        // The program's default bindings: the middle button pans, the right button orbits and
-        // opens menus, Alt with the middle button zooms.
-        AVPreset& preset = AVPreset::Program();
-        preset = AVPreset();
-        preset.rotationMouse = preset.popupMenuMouse = CurrentInputState::RightButton;
-        preset.zoomMouse = CurrentInputState::MiddleButton;
-        preset.zoomKey1 = CurrentInputState::Alt;
-        bindings.AVPanning_mouse = bindings.AVPanning_sub_mouse = CurrentInputState::MiddleButton;
-        bindings.AVZoom_key1 = CurrentInputState::Alt;
-        InstallViewControlBindings(&bindings);
-        CurrentInputState::Get() = CurrentInputState();
-        MatMesh::currentToolId = 0;
-        view = std::make_unique<View3DBase>();
-        frame.view = view.get();
-        frameSlot = std::make_unique<ScopedService<MainFrameBase>>(&frame);
+        GarmentToolTest::SetUp();
+        if (HasFatalFailure())
+            return;
         tool = dynamic_cast<AvatarWindowMoveObjectAction*>(view->currentTool.get());
         ASSERT_NE(tool, nullptr) << "the view opened with the default tool";
     }
-    void TearDown() override
-    {
-        CurrentInputState::Get() = CurrentInputState();
-        InstallViewControlBindings(nullptr);
-        AVPreset::Program() = AVPreset();
-        editor->RemoveGarmentUndoRecords();
-        if (skin != nullptr) {
-            editor->RemoveAvatarUndoRecords();
-            Library::GetAvatar().ResetAvatar();
-        }
-        Library::RemoveClothController(Library::GetClothController());
-        editor->patterns.clear();
-        for (auto& piece : pieces)
-            --piece->referCount;
-        frameSlot.reset();
-        view.reset();
-    }
-    // The draped pieces in the order given, or an empty list when the cloth was not made.
-    std::vector<Pattern*> MakeGarment(const std::vector<float>& lefts)
-    {
-        for (const float left : lefts) {
-            auto piece = PatternTest::NewClothPiece(
-                {{left, 0}, {left + 200.f, 0}, {left + 200.f, 200.f}, {left, 200.f}}, &fabric);
-            editor->patterns.push_back(piece.get());
-            pieces.push_back(std::move(piece));
-        }
-        editor->m_DeferredSyncLevel = 5;
-        ClothController* cloth = editor->SynchronizeWith3D(true) ? Library::GetClothController() : nullptr;
-        if (cloth == nullptr || cloth->patterns.size() != lefts.size())
-            return {};
-        std::vector<Pattern*> draped(cloth->patterns.begin(), cloth->patterns.end());
-        const vec3 centre = draped.front()->GetMeshCentre3D();
-        const vec3 normal = draped.front()->GetTriangleNormal(0);
-        camera = view->GetCurrentCamera();
-        const vec3 up = std::abs(normal.y) > 0.9f ? vec3(0.f, 0.f, 1.f) : vec3(0.f, 1.f, 0.f);
-        camera->SetViewport(0, 0, 800, 600);
-        camera->SetPlacement(MakeFrameMatrix(centre + normal * 2000.f, centre, up));
-        camera->SetViewport(0, 0, 800, 600);
-        glViewport(0, 0, 800, 600);
-        return draped;
-    }
-    // The scene position (y down) of a world point.
-    vec2 Scene(const vec3& p) const
-    {
-        const vec2 w = camera->WorldToScreen(p);
-        return vec2(w.x, 600.f - w.y);
-    }
-    void Drag(const vec2& from, const vec2& to)
-    {
-        CurrentInputState& input = CurrentInputState::Get();
-        input.buttons = CurrentInputState::LeftButton;
-        view->OnMousePress(from, from);
-        for (int step = 1; step <= 4; ++step)
-            view->OnMouseMove(from + (to - from) * (static_cast<float>(step) / 4.f));
-        view->OnMouseRelease(to, to, CurrentInputState::LeftButton);
-        input.buttons = 0;
-    }
-    // One frame of the view into a frame buffer of its own, read back (rows from the top).
-    QImage DrawFrame()
-    {
-        if (!fbo) {
-            fbo = std::make_unique<QOpenGLFramebufferObject>(800, 600, QOpenGLFramebufferObject::Depth);
-            view->InitializeGL();
-            view->windowFramebuffer = fbo->handle();
-            view->CreateLights(0);
-        }
-        fbo->bind();
-        glDisable(GL_SCISSOR_TEST);
-        glDrawBuffer(GL_COLOR_ATTACHMENT0);
-        glClearColor(0.f, 0.5f, 0.5f, 1.f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        view->viewportWidth = 800;
-        view->viewportHeight = 600;
-        view->frameDrawn = false;
-        view->DrawBackground(800, 600);
-        glFinish();
-        fbo->bind();
-        QImage image(800, 600, QImage::Format_RGBA8888);
-        glReadPixels(0, 0, 800, 600, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
-        fbo->release();
-        return image.mirrored();
-    }
-    // The program's avatar with one root whose body is a 300 x 300 square facing the camera,
-    // centred at the point, made the cloth's collision body as when an avatar is loaded.
-    void AddBody(const vec3& centre)
-    {
-        const Matrix4 placement = camera->GetPlacement();
-        const vec3 right = Normalized3(placement.GetColumn(0)) * 150.f;
-        const vec3 up = Normalized3(placement.GetColumn(1)) * 150.f;
-        const std::vector<vec3> corners = {centre - right - up, centre + right - up, centre + right + up,
-                                           centre - right + up};
-        const std::vector<std::uint32_t> triangles = {0, 1, 2, 0, 2, 3};
-        Avatar& avatar = Library::GetAvatar();
-        avatar.ResetAvatar();
-        skin = std::make_unique<SkinController>();
-        skin->Initialize(4, corners.data(), 2, triangles.data(), 1);
-        skin->UpdateBounds();
-        auto* node = new Transformer3D;
-        avatar.SetAvatarNode(node);
-        auto* root = new AvatarRoot(QStringLiteral("Body"));
-        root->mainSkinController = skin.get();
-        root->AddController(skin.get());
-        node->AddChild(root);
-        root->AttachToClothController();
-    }
-    void Hover(const vec2& at)
-    {
-        CurrentInputState::Get().buttons = 0;
-        view->OnMouseMove(at);
-    }
+    // A 300 x 300 body square.
+    void AddBody(const vec3& centre) { GarmentToolTest::AddBody(centre, 150.f); }
 
-    GlTestContext gl;
-    PatternEditor* editor = nullptr;
-    ViewControlBindings bindings;
-    std::unique_ptr<View3DBase> view;
-    Frame frame;
-    std::unique_ptr<ScopedService<MainFrameBase>> frameSlot;
     AvatarWindowMoveObjectAction* tool = nullptr;
-    Camera* camera = nullptr;
-    Fabric fabric;
-    std::vector<std::unique_ptr<Pattern>> pieces;
-    std::unique_ptr<QOpenGLFramebufferObject> fbo;
-    // Outlives the avatar root that uses it.
-    std::unique_ptr<SkinController> skin;
 };
 
 TEST_F(DefaultToolPatternTest, DragsOfThePieceAndOfTheGizmoMoveItAndUndoPutsItBack)
