@@ -338,11 +338,11 @@ public:
     // setting round the cross-section's corners with radius r = curvature% x (w/4 double sided, else
     // w/2); r is 0 (a flat band) while the curved side is off.
     // Where step i of n lies across the width, 0 to w.
-    float GetRimPosition(float width, int step, int steps) const;
+    float GetProfilePosition(float width, int step, int steps) const;
     // Distance of the profile at position s from the axis point (h, 0) in the middle of the width.
-    float GetRimRadius(float position, float halfWidth) const;
+    float GetProfileRadius(float position, float halfWidth) const;
     // The angle (radians) about the axis of the profile point at s, from the front face.
-    float GetRimAngle(float position, float halfWidth, float radius) const;
+    float GetProfileAngle(float position, float halfWidth, float radius) const;
     // The box of the line's start, end and curve samples under the matrix; an empty line gives
     // the inverted box (FLT_MAX, -FLT_MAX).
     void GetGlobalBounds(vec2& least, vec2& most, const Matrix3& matrix) const;

@@ -21,7 +21,7 @@ float ProfileRadius(const Line& line, float width)
 
 } // namespace detail_lineprofile
 
-float Line::GetRimPosition(float width, int step, int steps) const
+float Line::GetProfilePosition(float width, int step, int steps) const
 {
     using namespace detail_lineprofile;
     if (!vlAssert(steps > 0 && steps % 4 == 0, __FILE__, __LINE__) || !vlAssert(step <= steps, __FILE__, __LINE__))
@@ -56,7 +56,7 @@ float Line::GetRimPosition(float width, int step, int steps) const
     return r * std::sin((i - 3.f * fq - 1.f) * angleStep) + width - r;
 }
 
-float Line::GetRimRadius(float position, float halfWidth) const
+float Line::GetProfileRadius(float position, float halfWidth) const
 {
     using namespace detail_lineprofile;
     const float s = position;
@@ -96,7 +96,7 @@ float Line::GetRimRadius(float position, float halfWidth) const
     return std::sqrt(q);
 }
 
-float Line::GetRimAngle(float position, float halfWidth, float radius) const
+float Line::GetProfileAngle(float position, float halfWidth, float radius) const
 {
     using namespace detail_lineprofile;
     const float s = position;

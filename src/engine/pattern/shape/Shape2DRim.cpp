@@ -69,7 +69,7 @@ void Shape2D::ComputeRimRadii(float thickness, int layers, int stride, std::vect
             const std::size_t at = static_cast<std::size_t>(column) + static_cast<std::size_t>(k) * s;
             if (!Fits(at, radii.size()))
                 break;
-            radii[at] = profile.GetRimRadius(profile.GetRimPosition(thickness, k, layers), thickness / 2.f);
+            radii[at] = profile.GetProfileRadius(profile.GetProfilePosition(thickness, k, layers), thickness / 2.f);
         }
         ++column;
     });
@@ -98,8 +98,8 @@ void Shape2D::ComputeRimDirections(float thickness, int layers, int stride, std:
         directions[q] = front;
         for (int k = 1; k < layers; ++k) {
             const std::size_t at = q + static_cast<std::size_t>(k) * s;
-            const float place = profile.GetRimPosition(thickness, k, layers);
-            const float angle = profile.GetRimAngle(place, thickness / 2.f, radii[at]);
+            const float place = profile.GetProfilePosition(thickness, k, layers);
+            const float angle = profile.GetProfileAngle(place, thickness / 2.f, radii[at]);
             Matrix3 rotation;
             RotationMatrix3FromAxisAngle(rotation, angle, axis);
             directions[at] = rotation.Transform(front);
