@@ -1025,9 +1025,9 @@ public:
     void PreviewOffsetInternalLines(float distance, bool reverse, bool extend);
     // No pattern or internal shape is selected only in part.
     bool IsSelectionWholeShapes() const;
-    // The band's offset path as preview lines of the source shape's pattern; the band goes.
-    void AddOffsetBand(std::unique_ptr<ThickParametricLine> band, Shape2D& source, float distance, bool extend,
-                       bool closed);
+    // The shapes along the band's boundaries as preview lines of the source shape's pattern; the
+    // band goes.
+    void AddOffsetBand(std::unique_ptr<ThickParametricLine> band, Shape2D& source, float distance, bool extend);
     // The preview's lines become internal shapes of their patterns in one undo step.
     void CommitOffsetInternalLines();
     // Empties the preview, deleting its shapes with deleteShapes.

@@ -9,42 +9,11 @@
 #include "engine/pattern/piece/PatternList.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/pattern/shape/Shape2DList.h"
-#include "engine/seam/ThickRegion.h"
 
 #include <memory>
 #include <set>
 
 namespace Velira {
-
-namespace detail_editor_offset {
-
-// The offset path of a band as a straight-line internal shape of the pattern of the band's shape;
-// closed when the path runs once around a closed outline.
-std::unique_ptr<Shape2D> ShapeFromOffsetPath(const ThickRegion& region, Shape2D& source, bool closed)
-{
-    Pattern* pattern = source.GetPattern();
-    if (region.edges.empty() || pattern == nullptr)
-        return nullptr;
-    // The path is built in pattern-window coordinates.
-    const auto at = [&](quint32 index) {
-        const RegionPoint& p = *region.points[index];
-        return vec2{p.x, p.y};
-    };
-    std::vector<vec2> path{at(region.edges.front()->start)};
-    for (const RegionEdge* edge : region.edges)
-        path.push_back(at(edge->end));
-    if (closed && path.size() > 1 && Length(path.front() - path.back()) < 1e-3f)
-        path.pop_back();
-    if (path.size() < 2)
-        return nullptr;
-    Shape2D drawn;
-    drawn.BuildOutline(path, std::vector<qint32>(path.size(), 0), pattern, closed && path.size() > 2, false, true);
-    return drawn.BuildCurvedCopy();
-}
-
-} // namespace detail_editor_offset
-
-using namespace detail_editor_offset;
 
 bool PatternEditor::IsSelectionWholeShapes() const
 {
@@ -76,7 +45,7 @@ void PatternEditor::ClearOffsetPreview(bool deleteShapes)
 }
 
 void PatternEditor::AddOffsetBand(std::unique_ptr<ThickParametricLine> band, Shape2D& source, float distance,
-                                  bool extend, bool closed)
+                                  bool extend)
 {
     band->m_ExtendStart = extend;
     band->m_ExtendEnd = extend;
@@ -85,16 +54,8 @@ void PatternEditor::AddOffsetBand(std::unique_ptr<ThickParametricLine> band, Sha
     if (band->AddOffsetRegion(width.get(), distance, false) != nullptr)
         width.release();
     band->UpdateRegions(0);
-    std::vector<IBandRegion*> regions;
-    band->CollectAllRegions(regions);
     std::vector<Shape2D*> shapes;
-    for (IBandRegion* region : regions) {
-        auto* thick = dynamic_cast<ThickRegion*>(region);
-        if (thick == nullptr)
-            continue;
-        if (std::unique_ptr<Shape2D> shape = ShapeFromOffsetPath(*thick, source, closed))
-            shapes.push_back(shape.release());
-    }
+    band->BuildShapesFromBands(shapes);
     m_OffsetPreviewPatterns.push_back(source.GetPattern());
     m_OffsetPreviewShapes.push_back(std::move(shapes));
 }
@@ -146,7 +107,7 @@ void PatternEditor::PreviewOffsetInternalLines(float distance, bool reverse, boo
             auto band = std::make_unique<ThickParametricLine>(ThickParametricLine::NoStyle{});
             band->Set(source, lines.front(), lines.front(), 0.f, 0.f, true);
             band->NormalizeEndPoints();
-            AddOffsetBand(std::move(band), *source, d, extend, true);
+            AddOffsetBand(std::move(band), *source, d, extend);
             continue;
         }
         const bool closed = lines.IsClosed();
@@ -171,7 +132,7 @@ void PatternEditor::PreviewOffsetInternalLines(float distance, bool reverse, boo
             if (runFirst >= 0 && !selected(index)) {
                 auto band = makeBand(runFirst, previous);
                 band->NormalizeEndPoints();
-                AddOffsetBand(std::move(band), *source, d, extend, false);
+                AddOffsetBand(std::move(band), *source, d, extend);
                 runFirst = -1;
             } else if (runFirst < 0 && selected(index)) {
                 runFirst = index;
@@ -181,7 +142,7 @@ void PatternEditor::PreviewOffsetInternalLines(float distance, bool reverse, boo
         if (runFirst >= 0) {
             auto band = makeBand(runFirst, previous);
             band->NormalizeEndPoints();
-            AddOffsetBand(std::move(band), *source, d, extend, false);
+            AddOffsetBand(std::move(band), *source, d, extend);
         }
     }
 }

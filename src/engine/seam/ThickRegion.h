@@ -251,6 +251,7 @@ public:
         return HitTest(point, tolerance, parameter, hitLine);
     }
     vec2 GetStartPoint() const override;
+    void GetBoundaryEdges(std::vector<std::pair<vec2, vec2>>& boundary) const override;
     void ClearSeamAllowanceMeshFlag() override { texCoordsFlag = false; }
     void AssignDefaultTexture() override { LoadSeamAllowanceTexture(); }
     void SetFirstOfPair(bool first) override { firstSideFlag = first; }

@@ -106,6 +106,17 @@ vec2 ThickRegion::GetEndPoint() const
     return {point.x, point.y};
 }
 
+void ThickRegion::GetBoundaryEdges(std::vector<std::pair<vec2, vec2>>& boundary) const
+{
+    for (const RegionEdge* edge : edges) {
+        if (!vlAssert(edge != nullptr && edge->start < points.size() && edge->end < points.size(), __FILE__, __LINE__))
+            continue;
+        const RegionPoint& a = *points[edge->start];
+        const RegionPoint& b = *points[edge->end];
+        boundary.emplace_back(vec2{a.x, a.y}, vec2{b.x, b.y});
+    }
+}
+
 // ---- Following the cloth ------------------------------------------------------------------------
 
 void ThickRegion::SetLayerOffsets(const std::vector<float>& values)

@@ -93,6 +93,10 @@ public:
     }
     Velira::vec2 GetStartPoint() const override { return start; }
     Velira::vec2 GetEndPoint() const override { return end; }
+    void GetBoundaryEdges(std::vector<std::pair<Velira::vec2, Velira::vec2>>& edges) const override
+    {
+        edges.insert(edges.end(), boundary.begin(), boundary.end());
+    }
     void ClearSeamAllowanceMeshFlag() override {}
     void AssignDefaultTexture() override { textured = true; }
     void SetFirstOfPair(bool first) override { firstOfPair = first; }
@@ -111,6 +115,7 @@ public:
     Velira::Line* pickLine = nullptr;
     Velira::vec2 start;
     Velira::vec2 end;
+    std::vector<std::pair<Velira::vec2, Velira::vec2>> boundary;
 };
 
 // Stands in for the seam module and the style library: builds test bands, counts the references

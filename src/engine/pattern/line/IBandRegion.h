@@ -2,6 +2,7 @@
 
 #include "engine/core/math/Vector.h"
 
+#include <utility>
 #include <vector>
 
 namespace Velira {
@@ -46,6 +47,8 @@ public:
     // The first vertex of the band's boundary and the end of the boundary; the origin when empty.
     virtual vec2 GetStartPoint() const = 0;
     virtual vec2 GetEndPoint() const = 0;
+    // The band's boundary edges as pairs of their end points, in the order the boundary is walked.
+    virtual void GetBoundaryEdges(std::vector<std::pair<vec2, vec2>>& edges) const = 0;
     virtual void ClearSeamAllowanceMeshFlag() = 0;
     virtual void AssignDefaultTexture() = 0;
     // Which line of a sewn pair the band belongs to.

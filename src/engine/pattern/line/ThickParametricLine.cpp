@@ -4,8 +4,10 @@
 #include "engine/core/Assert.h"
 #include "engine/core/StringRecord.h"
 #include "engine/core/util/BinaryRecord.h"
+#include "engine/pattern/line/EpsilonPoint2.h"
 #include "engine/pattern/line/IThickLineServices.h"
 #include "engine/pattern/line/LineList.h"
+#include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/IPatternEditorContext.h"
 #include "engine/pattern/shape/IPatternHost.h"
 #include "engine/pattern/shape/Shape2D.h"
@@ -13,6 +15,10 @@
 #include "engine/scene/gl/GraphicOptions.h"
 
 #include <GL/glew.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <memory>
 
 namespace Velira {
 
@@ -23,6 +29,11 @@ namespace detail_thickline {
 constexpr unsigned int kBandRecordVersion = 228;
 // A row count that means "no rows".
 constexpr qint32 kNoRows = 10000;
+
+// Consecutive boundary points this close are one point of the chain.
+constexpr float kBoundaryPointSpacing = 0.1f;
+// Where the boundary walk meets a point it passed.
+constexpr float kLoopTolerance = 0.00001f;
 
 // The number of band rows of a stitch.
 int RowsOf(const StitchBandLayout& stitch)
@@ -411,6 +422,67 @@ void ThickParametricLine::CollectAllRegions(std::vector<IBandRegion*>& regions) 
             continue;
         regions.push_back(region);
         region->ClearSeamAllowanceMeshFlag();
+    }
+}
+
+void ThickParametricLine::BuildShapesFromBands(std::vector<Shape2D*>& shapes) const
+{
+    using namespace detail_thickline;
+    Pattern* pattern = shape != nullptr ? shape->GetPattern() : nullptr;
+    if (!vlAssert(pattern != nullptr, __FILE__, __LINE__))
+        return;
+
+    // The boundaries of the bands as one chain of points, near repeats dropped.
+    std::vector<vec2> chain;
+    vec2 last(FLT_MAX, FLT_MAX);
+    const auto append = [&](const vec2& point) {
+        if (Length(point - last) > kBoundaryPointSpacing) {
+            chain.push_back(point);
+            last = point;
+        }
+    };
+    std::vector<std::pair<vec2, vec2>> boundary;
+    for (IBandRegion* region : m_Regions) {
+        if (region == nullptr)
+            continue;
+        boundary.clear();
+        region->GetBoundaryEdges(boundary);
+        for (const auto& [a, b] : boundary) {
+            append(a);
+            append(b);
+        }
+    }
+
+    // Each return of the walk to a point it passed closes the loop from that point on.
+    std::vector<EpsilonPoint2> walk;
+    std::vector<std::vector<vec2>> polygons;
+    for (const vec2& point : chain) {
+        const EpsilonPoint2 q(point, kLoopTolerance);
+        const auto met = std::find(walk.begin(), walk.end(), q);
+        if (met == walk.end()) {
+            walk.push_back(q);
+            continue;
+        }
+        std::vector<vec2> polygon(met, walk.end());
+        walk.erase(met, walk.end());
+        polygon.push_back(polygon.front());
+        if (polygon.size() > 2)
+            polygons.push_back(std::move(polygon));
+    }
+    if (walk.size() > 1)
+        polygons.emplace_back(walk.begin(), walk.end());
+
+    const bool closed = IsFullLoop(false);
+    for (std::vector<vec2>& polygon : polygons) {
+        // A closed shape joins its last point to its first itself: the loop's repeat of its first
+        // point would be a line of no length, which fails the outline check.
+        if (closed && polygon.size() > 2 && Length(polygon.back() - polygon.front()) <= kLoopTolerance)
+            polygon.pop_back();
+        Shape2D drawn;
+        drawn.BuildOutline(polygon, std::vector<qint32>(polygon.size(), 0), pattern, closed, false, true);
+        std::unique_ptr<Shape2D> rebuilt = drawn.BuildCurvedCopy();
+        if (rebuilt != nullptr && !rebuilt->HasInvalidOutline())
+            shapes.push_back(rebuilt.release());
     }
 }
 

@@ -73,6 +73,12 @@ public:
     IBandRegion* AddPropertyRegion(SeamAllowanceProperty* property, int regionKind);
     // Rebuilds the geometry of every live band.
     void UpdateRegions(int value);
+    // Appends to shapes the straight-line shapes that follow the boundaries of the live bands, on
+    // the pattern of the line's shape: one per loop where the boundary walk comes back to a point
+    // it passed, and one more for what is left of the walk; closed when the line runs around its
+    // whole outline. Shapes whose outline would not pass the pattern check are left out. The
+    // caller owns the shapes.
+    void BuildShapesFromBands(std::vector<Shape2D*>& shapes) const;
     // The direction the bands run in.
     bool GetEffectiveForward() const;
 

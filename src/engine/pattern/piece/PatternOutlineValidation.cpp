@@ -15,24 +15,9 @@ namespace Velira {
 
 namespace detail_patternoutlinevalidation {
 
-// Points and lines closer than this (millimetres) cannot be meshed.
-constexpr float kCrossedDistance = 0.1f;
-
 void ShowValidationMessage(const char* text)
 {
     ShowMessage(QCoreApplication::translate("Pattern", text));
-}
-
-// The first line whose two ends lie closer than 0.1; an outline of one closed curve never has one.
-const Line* FindCrossedLine(const LineList& lines)
-{
-    if (lines.size() == 1 && lines.front()->IsCurved() && lines.front()->m_StartPoint == lines.front()->m_EndPoint)
-        return nullptr;
-    for (const Line* line : lines) {
-        if (Length(line->m_EndPoint->position - line->m_StartPoint->position) < kCrossedDistance)
-            return line;
-    }
-    return nullptr;
 }
 
 // Appends the shape's sampled outline in global coordinates: a curve by its samples, a straight
@@ -150,10 +135,10 @@ bool Pattern::ValidateOutline(bool show)
 
 bool Pattern::HasCrossedPoints(bool detail) const
 {
-    const Line* crossed = FindCrossedLine(m_LineList);
+    const Line* crossed = FindCrossedLine();
     for (std::size_t i = 0; crossed == nullptr && i < InternalShapes.size(); ++i) {
         if (InternalShapes[i] != nullptr)
-            crossed = FindCrossedLine(InternalShapes[i]->m_LineList);
+            crossed = InternalShapes[i]->FindCrossedLine();
     }
     if (crossed == nullptr)
         return false;

@@ -477,6 +477,12 @@ public:
     bool IsHoleTooClose(const Shape2D& hole) const;
     // Where two consecutive lines meet, the polygon through their points doubles back on itself.
     bool HasFoldedControlPolygon() const;
+    // The first line whose two ends lie closer than 0.1 (they cannot be meshed), or none; an
+    // outline of one closed curve has none.
+    const Line* FindCrossedLine() const;
+    // The outline fails the checks the pattern check makes of every internal shape: a crossed
+    // line or a folded control polygon.
+    bool HasInvalidOutline() const { return FindCrossedLine() != nullptr || HasFoldedControlPolygon(); }
 
     // ---- Outline winding and segment containment ------------------------------------------------
     // True for a closed outline running counter-clockwise in the global frame; false for a

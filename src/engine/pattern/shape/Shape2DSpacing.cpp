@@ -91,6 +91,18 @@ bool Shape2D::IsHoleTooClose(const Shape2D& hole) const
     return false;
 }
 
+const Line* Shape2D::FindCrossedLine() const
+{
+    const LineList& lines = m_LineList;
+    if (lines.size() == 1 && lines.front()->IsCurved() && lines.front()->m_StartPoint == lines.front()->m_EndPoint)
+        return nullptr;
+    for (const Line* line : lines) {
+        if (Length(line->m_EndPoint->position - line->m_StartPoint->position) < kTooClose)
+            return line;
+    }
+    return nullptr;
+}
+
 bool Shape2D::HasFoldedControlPolygon() const
 {
     for (std::size_t j = 0; j + 1 < m_LineList.size(); ++j) {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <vector>
@@ -356,4 +357,120 @@ TEST(ThickLineRecord, OldTopstitchesKeepPlacementAndFlags)
     const ScopedService<IThickLineServices> noServices(nullptr);
     auto again = StreamOf(record);
     EXPECT_FALSE(orphan.ReadLegacy(again.get(), 100, &pattern, QString()));
+}
+
+namespace ThickLineBandsTestDetail {
+
+// A thick line along part of (or around) a 100 mm square piece, whose live bands have the given
+// boundaries; the shapes it makes from them, as lists of their points in window coordinates.
+struct BandShapes
+{
+    explicit BandShapes(bool wholeLoop)
+    {
+        PatternTest::BuildStraightOutline(pattern, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true);
+        if (wholeLoop)
+            line.Set(&pattern, pattern.m_LineList[0], pattern.m_LineList[0], 0.5f, 0.5f, true);
+        else
+            line.Set(&pattern, pattern.m_LineList[0], pattern.m_LineList[1], 0.25f, 0.5f, true);
+    }
+    ~BandShapes()
+    {
+        for (Shape2D* shape : shapes)
+            delete shape;
+    }
+    void AddBand(const std::vector<vec2>& points)
+    {
+        auto* band = new FakeBand(4);
+        for (std::size_t k = 0; k + 1 < points.size(); ++k)
+            band->boundary.emplace_back(points[k], points[k + 1]);
+        line.m_Regions.push_back(band);
+    }
+    std::vector<std::vector<vec2>> Build()
+    {
+        line.BuildShapesFromBands(shapes);
+        std::vector<std::vector<vec2>> outlines;
+        for (const Shape2D* shape : shapes) {
+            EXPECT_EQ(shape->GetPattern(), &pattern);
+            std::vector<vec2> points;
+            const Matrix3 global = shape->GetGlobalMatrix();
+            for (const Point* point : shape->m_PointList) {
+                const vec2 p = global.TransformPoint(point->position);
+                points.emplace_back(std::round(p.x * 100.f) / 100.f, std::round(p.y * 100.f) / 100.f);
+            }
+            outlines.push_back(points);
+        }
+        return outlines;
+    }
+
+    Pattern pattern;
+    ThickParametricLine line{ThickParametricLine::NoStyle{}};
+    std::vector<Shape2D*> shapes;
+};
+
+} // namespace ThickLineBandsTestDetail
+
+TEST(ThickLineBandShapes, LoopsWhereTheBoundaryComesBack)
+{
+    using Outlines = std::vector<std::vector<vec2>>;
+    const std::vector<vec2> loop = {{10, 10}, {40, 10}, {40, 40}, {10, 40}, {10, 10}};
+    {
+        SCOPED_TRACE("a boundary back at its start, on part of the outline: an open shape ending where it began");
+        BandShapes bands(false);
+        bands.AddBand(loop);
+        const Outlines outlines = bands.Build();
+        EXPECT_EQ(outlines, (Outlines{loop}));
+        EXPECT_FALSE(bands.shapes.front()->m_LineList.IsClosed());
+    }
+    {
+        SCOPED_TRACE("the same around the whole outline: a closed shape, its start not repeated");
+        BandShapes bands(true);
+        bands.AddBand(loop);
+        const Outlines outlines = bands.Build();
+        EXPECT_EQ(outlines, (Outlines{{{10, 10}, {40, 10}, {40, 40}, {10, 40}}}));
+        EXPECT_TRUE(bands.shapes.front()->m_LineList.IsClosed());
+    }
+    {
+        SCOPED_TRACE("a chain that never comes back: one open shape of all its points, across bands");
+        BandShapes bands(false);
+        bands.AddBand({{10, 10}, {40, 10}});
+        bands.AddBand({{40, 10}, {40, 40}, {70, 40}});
+        EXPECT_EQ(bands.Build(), (Outlines{{{10, 10}, {40, 10}, {40, 40}, {70, 40}}}));
+    }
+    {
+        SCOPED_TRACE("a loop closed inside the walk, then the rest of the walk");
+        BandShapes bands(false);
+        bands.AddBand({{0, 50}, {10, 10}, {40, 10}, {40, 40}, {10, 10}, {10, 80}});
+        EXPECT_EQ(bands.Build(), (Outlines{{{10, 10}, {40, 10}, {40, 40}, {10, 10}}, {{0, 50}, {10, 80}}}));
+    }
+}
+
+TEST(ThickLineBandShapes, NearRepeatsAndWhatIsLeftOut)
+{
+    using Outlines = std::vector<std::vector<vec2>>;
+    {
+        SCOPED_TRACE("points 0.05 apart are one, 0.2 apart two");
+        BandShapes bands(false);
+        bands.AddBand({{10, 10}, {10.05f, 10}, {40, 10}, {40, 10.2f}, {70, 40}});
+        EXPECT_EQ(bands.Build(), (Outlines{{{10, 10}, {40, 10}, {40, 10.2f}, {70, 40}}}));
+    }
+    {
+        SCOPED_TRACE("no live band: nothing added");
+        BandShapes bands(false);
+        bands.shapes.push_back(nullptr);
+        bands.line.BuildShapesFromBands(bands.shapes);
+        EXPECT_EQ(bands.shapes.size(), 1u);
+        bands.shapes.clear();
+    }
+    {
+        SCOPED_TRACE("after the inner loop, the walk's return to its first point is a loop of one point: dropped");
+        BandShapes bands(false);
+        bands.AddBand({{0, 50}, {10, 10}, {40, 10}, {40, 40}, {10, 10}, {0, 50}});
+        EXPECT_EQ(bands.Build(), (Outlines{{{10, 10}, {40, 10}, {40, 40}, {10, 10}}}));
+    }
+    {
+        SCOPED_TRACE("a shape that doubles back on itself fails the outline check and is left out");
+        BandShapes bands(false);
+        bands.AddBand({{10, 10}, {60, 10}, {10, 10.05f}});
+        EXPECT_TRUE(bands.Build().empty());
+    }
 }
