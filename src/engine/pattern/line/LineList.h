@@ -13,6 +13,10 @@ class QXmlStreamWriter;
 
 namespace Velira {
 
+class LineElement;
+class Shape2D;
+class UndoShapePointLine;
+
 // The ordered lines of one outline, with the outline's length. Only what the outline segments and
 // the shape record use of it is here; the outline queries build on it.
 class LineList : public SuperVector<Line*>
@@ -45,6 +49,23 @@ public:
     // the list empty, when the block is damaged.
     bool Read(FILE* stream, unsigned int fileVersion, const PointList& shapePoints, qint32 pinOwner);
     void WriteControlPointsXml(QXmlStreamWriter& writer) const;
+
+    // ---- Outlines from the interchange file's line records ---------------------------------------
+    // Appends one line per record over points, which holds the records' points in record order
+    // (each record's start and control points, and the end point of an open outline's last
+    // record): consecutive lines share their corners, and a closed outline's last line ends at
+    // point 0. The shape keeps the new lines.
+    void BuildFromLineElements(Shape2D& shape, const std::vector<LineElement*>& records, const PointList& points,
+                               bool closed, const ElementGID& shapeGid);
+    // Rebuilds the outline of shape at graded size index size from the records, in record order:
+    // the shape's point list (emptied by the caller, its old points kept in undo) gets the new
+    // corner points; a line whose identity matches a record's (pattern and shape numbers, first
+    // flag) keeps its object and takes the new points, with its former points kept in a snapshot
+    // appended to undo; a record without a match gets a new line and sets changed. Lines that no
+    // record matches leave the list without being deleted. The shape keeps the new points and lines.
+    void UpdateFromLineElements(const std::vector<LineElement*>& records, Shape2D& shape, bool closed, bool& changed,
+                                UndoShapePointLine& undo, int size);
+    // ---------------------------------------------------------------------------------------
 
     // Sum of the line lengths under the transform.
     float GetTotalLength(const Matrix3& transform) const;
