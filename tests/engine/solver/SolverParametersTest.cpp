@@ -1,5 +1,7 @@
 #include "engine/solver/DeforTarvic.h"
 
+#include "engine/core/util/TextRecordScanner.h"
+#include "engine/solver/DeforTarvicParameterLine.h"
 #include "engine/solver/GroundTriangle.h"
 
 #include "SolverTestGeometry.h"
@@ -131,4 +133,36 @@ TEST(SolverParametersTest, OffsettersClampToTheBounds)
     EXPECT_FLOAT_EQ(cloth.solver.state.vertexMasses[4], before);
     cloth.solver.SetTriangleDensity(0, nullptr, 0.0f);
     EXPECT_NEAR(cloth.solver.state.vertexMasses[4], 2.0f * before, 1e-9f);
+}
+
+TEST(SolverParameterLine, DefaultsWrittenAndReadBackAllOrNothing)
+{
+    QByteArray line;
+    WriteParameterLine(DeforTarvicProperty(), line);
+    EXPECT_EQ(line, QByteArray("0.033333 500000.000000 1.000000 0.000000 500.000000 0.000000 300.000000 0.000000 "
+                               "-9800.000000 0.000000 50 1 0 0.000100 1 1 1 0 1 1 1 0 1 1 0.000000 0.001000\n"));
+
+    DeforTarvicProperty changed;
+    changed.gravity.y = -4000.f;
+    changed.avatarCollisionVertexTriangle = true;
+    changed.groundHeight = 12.5f;
+    changed.wind.active = true;
+    QByteArray written;
+    WriteParameterLine(changed, written);
+    DeforTarvicProperty read;
+    TextRecordScanner in(written);
+    ASSERT_TRUE(ReadParameterLine(read, in, 5));
+    EXPECT_TRUE(in.AtEnd());
+    EXPECT_FLOAT_EQ(read.gravity.y, -4000.f);
+    EXPECT_TRUE(read.avatarCollisionVertexTriangle);
+    EXPECT_FLOAT_EQ(read.groundHeight, 12.5f);
+    EXPECT_FALSE(read.wind.active); // the wind is not part of the line
+
+    // A line cut short leaves every value as it was.
+    DeforTarvicProperty kept;
+    kept.airDamping = 3.f;
+    TextRecordScanner cut(written.left(written.size() / 2));
+    EXPECT_FALSE(ReadParameterLine(kept, cut, 5));
+    EXPECT_FLOAT_EQ(kept.airDamping, 3.f);
+    EXPECT_FLOAT_EQ(kept.gravity.y, -9800.f);
 }

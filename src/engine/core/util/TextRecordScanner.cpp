@@ -104,6 +104,12 @@ int TextRecordScanner::ReadFloatRecord(std::span<float* const> values)
     return read;
 }
 
+bool TextRecordScanner::AtEnd()
+{
+    SkipSpace();
+    return position == text.size();
+}
+
 QByteArray FormatFloatField(float value)
 {
     // Large enough for the longest finite double in fixed notation with six decimals.

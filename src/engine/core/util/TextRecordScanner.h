@@ -29,6 +29,8 @@ public:
     // not match, leaving the rest as they were. Returns how many were read; the terminator is
     // matched only after all of them.
     int ReadFloatRecord(std::span<float* const> values);
+    // Only white space is left.
+    bool AtEnd();
 
 private:
     void SkipSpace();
