@@ -20,6 +20,7 @@
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/DummyShape2DList.h"
+#include "engine/pattern/line/InterchangeGid.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/piece/PrintTextureList.h"
 #include "engine/pattern/shape/Shape2DList.h"
@@ -50,14 +51,6 @@ struct ImportedOutline
     bool closed = true;
     bool hole = false;
 };
-
-ElementGID ToGid(const InterchangeId& id)
-{
-    ElementGID gid(id.text, qint32(id.patternGid), qint32(id.shapeGid));
-    gid.flag1 = id.flag1;
-    gid.flag2 = id.flag2;
-    return gid;
-}
 
 float ImportDistance(const vec2& a, const vec2& b)
 {
@@ -150,7 +143,7 @@ std::vector<FileLine> PacxLines(const std::vector<LineElement>& lines, const Mat
     for (const LineElement& line : lines) {
         FileLine file;
         file.kind = line.type;
-        file.id = ToGid(line.gid);
+        file.id = ToElementGID(line.gid);
         for (const SharedPoint& point : line.points) {
             file.points.push_back(matrix.TransformPoint(vec2(point->x, point->y)));
             std::vector<vec2> sizes;
@@ -169,7 +162,7 @@ std::vector<FileLine> AmxLines(const std::vector<AmxLine>& lines, bool mirrorIds
     std::vector<FileLine> out;
     for (const AmxLine& line : lines) {
         FileLine file;
-        file.id = ToGid(mirrorIds ? line.mirGid : line.gid);
+        file.id = ToElementGID(mirrorIds ? line.mirGid : line.gid);
         for (std::size_t k = 0; k < line.points.size(); ++k) {
             const AmxPoint& point = line.points[k];
             file.points.emplace_back(point.x, point.y);
@@ -201,15 +194,15 @@ struct ResolvedSide
 ResolvedSide ResolveSide(Pattern& pattern, const SewingRecordSide& side)
 {
     ResolvedSide resolved;
-    const ElementGID start = ToGid(side.startLine);
-    const ElementGID end = ToGid(side.endLine);
+    const ElementGID start = ToElementGID(side.startLine);
+    const ElementGID end = ToElementGID(side.endLine);
     if (!side.onInternalShape) {
         resolved.shape = &pattern;
         resolved.start = pattern.FindLineByGID(start);
         resolved.end = pattern.FindLineByGID(end);
         return resolved;
     }
-    Shape2D* shape = pattern.InternalShapes.FindByGID(ToGid(side.internalShape));
+    Shape2D* shape = pattern.InternalShapes.FindByGID(ToElementGID(side.internalShape));
     if (shape == nullptr)
         return resolved;
     resolved.shape = shape;
@@ -240,8 +233,8 @@ float PatternEditor::FoldValueOfAngle(float degrees)
 SeamLinePair* PatternEditor::BuildSeamLinePairFromRecord(const SewingRecord& record, bool& ok)
 {
     ok = true;
-    Pattern* sides[2] = {Lent(patterns).FindByGID(ToGid(record.sides[0].pattern)),
-                         Lent(patterns).FindByGID(ToGid(record.sides[1].pattern))};
+    Pattern* sides[2] = {Lent(patterns).FindByGID(ToElementGID(record.sides[0].pattern)),
+                         Lent(patterns).FindByGID(ToElementGID(record.sides[1].pattern))};
     if (sides[0] != nullptr && sides[1] != nullptr) {
         const ResolvedSide a = ResolveSide(*sides[0], record.sides[0]);
         const ResolvedSide b = ResolveSide(*sides[1], record.sides[1]);
@@ -267,7 +260,7 @@ std::vector<SeamLinePair*> PatternEditor::MakeImportedSeamLinePairs(const std::v
         SeamLinePair* pair = BuildSeamLinePairFromRecord(record, ok);
         if (!ok)
             continue;
-        pair->gid = ToGid(record.id);
+        pair->gid = ToElementGID(record.id);
         pair->SetFoldValue(FoldValueOfAngle(record.foldAngle));
         ++pair->referCount;
         pairs.push_back(pair);
@@ -304,12 +297,12 @@ void PatternEditor::AddPacxPatterns(const PacxDocument& document)
                 JoinLines(PacxLines(element.boundaryShape.lines, instance.matrix), true, false);
             if (outline.points.size() < 3)
                 continue;
-            Pattern* pattern = MakePattern(outline, instance.patternName, ToGid(instance.gid));
+            Pattern* pattern = MakePattern(outline, instance.patternName, ToElementGID(instance.gid));
             for (const InternalShapeElement& shape : element.internalShapes) {
                 const Matrix3 toGlobal = instance.matrix * shape.matrix;
                 AddImportedInternalShape(*pattern,
                                          JoinLines(PacxLines(shape.lines, toGlobal), shape.closed, shape.hole),
-                                         ToGid(shape.gid), qint32(shape.gid.patternGid));
+                                         ToElementGID(shape.gid), qint32(shape.gid.patternGid));
             }
             AddImportedPattern(pattern);
         }
@@ -368,10 +361,10 @@ void PatternEditor::AddAmxPatterns(const AmxDocument& document)
             const ImportedOutline outline = JoinLines(AmxLines(part.sewLines, false), true, false);
             if (outline.points.size() < 3)
                 continue;
-            std::unique_ptr<Pattern> normal(MakePattern(outline, part.name, ToGid(position.gid)));
+            std::unique_ptr<Pattern> normal(MakePattern(outline, part.name, ToElementGID(position.gid)));
             for (const AmxInternalShape& shape : part.internalShapes) {
                 AddImportedInternalShape(*normal, JoinLines(AmxLines(shape.lines, false), shape.isClosed, shape.isHole),
-                                         ToGid(shape.gid), qint32(shape.gid.patternGid));
+                                         ToElementGID(shape.gid), qint32(shape.gid.patternGid));
             }
             Pattern* mirrored = nullptr;
             if (position.mirrorPlaced) {
@@ -381,13 +374,13 @@ void PatternEditor::AddAmxPatterns(const AmxDocument& document)
                 const BoundingRectangle& box = normal->m_BoundingRectangle;
                 const vec2 pivot(box.m_Max.x, box.GetCentre().y);
                 mirrored = new Pattern(*normal, true, vec2(0.f, 0.f), pivot, false, false, false, false, true);
-                mirrored->gid = ToGid(position.mirrorGid);
+                mirrored->gid = ToElementGID(position.mirrorGid);
                 mirrored->name = part.name;
                 AssignLineIds(*mirrored, JoinLines(AmxLines(part.sewLines, true), true, false).lineIds);
                 for (std::size_t s = 0; s < part.internalShapes.size() && s < mirrored->InternalShapes.size(); ++s) {
                     Shape2D* shape = mirrored->InternalShapes[s];
                     const AmxInternalShape& from = part.internalShapes[s];
-                    shape->gid = ToGid(from.mirrorGid);
+                    shape->gid = ToElementGID(from.mirrorGid);
                     shape->m_SourceShapeGID = qint32(from.mirrorGid.patternGid);
                     AssignLineIds(*shape, JoinLines(AmxLines(from.lines, true), from.isClosed, from.isHole).lineIds);
                 }

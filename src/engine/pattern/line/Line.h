@@ -24,7 +24,7 @@ void SortIndicesByKeyDescending(std::vector<float>& keys, std::vector<quint32>& 
 
 class DisplayStatePointLine;
 class Fabric;
-class LineElement;
+struct LineElement;
 class SeamLinePair;
 class Segment;
 struct DeforTarvicSpring;

@@ -13,7 +13,7 @@ class QXmlStreamWriter;
 
 namespace Velira {
 
-class LineElement;
+struct LineElement;
 class Shape2D;
 class UndoShapePointLine;
 
@@ -55,7 +55,7 @@ public:
     // (each record's start and control points, and the end point of an open outline's last
     // record): consecutive lines share their corners, and a closed outline's last line ends at
     // point 0. The shape keeps the new lines.
-    void BuildFromLineElements(Shape2D& shape, const std::vector<LineElement*>& records, const PointList& points,
+    void BuildFromLineElements(Shape2D& shape, const std::vector<LineElement>& records, const PointList& points,
                                bool closed, const ElementGID& shapeGid);
     // Rebuilds the outline of shape at graded size index size from the records, in record order:
     // the shape's point list (emptied by the caller, its old points kept in undo) gets the new
@@ -63,7 +63,7 @@ public:
     // flag) keeps its object and takes the new points, with its former points kept in a snapshot
     // appended to undo; a record without a match gets a new line and sets changed. Lines that no
     // record matches leave the list without being deleted. The shape keeps the new points and lines.
-    void UpdateFromLineElements(const std::vector<LineElement*>& records, Shape2D& shape, bool closed, bool& changed,
+    void UpdateFromLineElements(const std::vector<LineElement>& records, Shape2D& shape, bool closed, bool& changed,
                                 UndoShapePointLine& undo, int size);
     // ---------------------------------------------------------------------------------------
 

@@ -2,9 +2,9 @@
 // records, and the lines of an existing shape updated in place to one size of them. The update
 // keeps every line it matches by identity, so that what refers to those lines stays attached.
 #include "engine/core/Assert.h"
-#include "engine/pattern/line/LineElement.h"
+#include "engine/core/interchange/PacxRecords.h"
+#include "engine/pattern/line/InterchangeGid.h"
 #include "engine/pattern/line/LineList.h"
-#include "engine/pattern/line/PointElement.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/pattern/shape/UndoShapePointLine.h"
 
@@ -13,12 +13,6 @@
 namespace Velira {
 
 namespace detail_linelistinterchange {
-
-// The same line of the same shape: the text and the second flag of an identity may differ.
-bool SameLine(const ElementGID& a, const ElementGID& b)
-{
-    return a.patternGID == b.patternGID && a.shapeGID == b.shapeGID && a.flag1 == b.flag1;
-}
 
 // A new point at the record's position of the size, carrying all of the record's sizes.
 Point* MakePoint(const PointElement& record, int size, qint32 kind)
@@ -40,15 +34,15 @@ void AddOutlinePoint(Shape2D& shape, Point* point)
 
 using namespace detail_linelistinterchange;
 
-void LineList::BuildFromLineElements(Shape2D& shape, const std::vector<LineElement*>& records, const PointList& points,
+void LineList::BuildFromLineElements(Shape2D& shape, const std::vector<LineElement>& records, const PointList& points,
                                      bool closed, const ElementGID& shapeGid)
 {
     const int count = static_cast<int>(records.size());
     int first = 0;
     for (int i = 0; i < count; ++i) {
-        const LineElement& record = *records[static_cast<std::size_t>(i)];
+        const LineElement& record = records[static_cast<std::size_t>(i)];
         const int n = static_cast<int>(record.points.size());
-        const bool lastRecord = &record == records.back();
+        const bool lastRecord = &record == &records.back();
         const int last = closed || (!lastRecord && count > 1) ? first + n : first + n - 1;
         auto* line = new Line();
         line->InitFromLineElement(record, first, last, points, closed, lastRecord, shapeGid);
@@ -59,7 +53,7 @@ void LineList::BuildFromLineElements(Shape2D& shape, const std::vector<LineEleme
     }
 }
 
-void LineList::UpdateFromLineElements(const std::vector<LineElement*>& records, Shape2D& shape, bool closed,
+void LineList::UpdateFromLineElements(const std::vector<LineElement>& records, Shape2D& shape, bool closed,
                                       bool& changed, UndoShapePointLine& undo, int size)
 {
     std::vector<Line*> ordered;
@@ -67,7 +61,7 @@ void LineList::UpdateFromLineElements(const std::vector<LineElement*>& records, 
     PointList& outline = shape.m_PointList;
     const auto pointAt = [&outline](int index) { return outline[static_cast<std::size_t>(index)]; };
     for (int i = 0; i < count; ++i) {
-        const LineElement& record = *records[static_cast<std::size_t>(i)];
+        const LineElement& record = records[static_cast<std::size_t>(i)];
         const int n = static_cast<int>(record.points.size());
         if (!vlAssert(n > 0, __FILE__, __LINE__))
             continue;
@@ -77,7 +71,7 @@ void LineList::UpdateFromLineElements(const std::vector<LineElement*>& records, 
 
         Line* match = nullptr;
         for (Line* line : *this) {
-            if (line != nullptr && SameLine(line->m_LineGID, record.gid)) {
+            if (line != nullptr && IsSameElement(line->m_LineGID, record.gid)) {
                 match = line;
                 break;
             }
@@ -116,7 +110,8 @@ void LineList::UpdateFromLineElements(const std::vector<LineElement*>& records, 
                     controls.push_back(at < control.sizes.size() ? control.sizes[at] : vec2(control.x, control.y));
                 }
             }
-            auto* line = new Line(pointAt(i), pointAt(end), controls, record.type, record.gid, shape.GetGID());
+            auto* line =
+                new Line(pointAt(i), pointAt(end), controls, record.type, ToElementGID(record.gid), shape.GetGID());
             if (!owning)
                 shape.m_OwnedLineList.push_back(line);
             ordered.push_back(line);

@@ -1,8 +1,9 @@
 #include "engine/core/Assert.h"
+#include "engine/core/interchange/PacxRecords.h"
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/material/Fabric.h"
+#include "engine/pattern/line/InterchangeGid.h"
 #include "engine/pattern/line/Line.h"
-#include "engine/pattern/line/LineElement.h"
 #include "engine/pattern/line/TextRecord.h"
 
 #include <QtCore/QXmlStreamWriter>
@@ -390,7 +391,7 @@ void Line::InitFromLineElement(const LineElement& record, int first, int last, c
 {
     Reset();
     m_Kind = record.type;
-    m_LineGID = record.gid;
+    m_LineGID = ToElementGID(record.gid);
     m_LineGID.patternGID = shapeGid.patternGID;
     const int size = static_cast<int>(outlinePoints.size());
     if (last >= size)

@@ -1,9 +1,9 @@
 #include "engine/pattern/line/PointList.h"
 
+#include "engine/core/interchange/PacxRecords.h"
 #include "engine/pattern/line/BinaryRecord.h"
 #include "engine/pattern/line/LineList.h"
 #include "engine/pattern/line/ParametricChalkPoint.h"
-#include "engine/pattern/line/PointElement.h"
 #include "engine/pattern/shape/Shape2D.h"
 
 #include <algorithm>

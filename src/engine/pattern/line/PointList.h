@@ -7,7 +7,7 @@ class QXmlStreamWriter;
 
 namespace Velira {
 
-class PointElement;
+struct PointElement;
 class LineList;
 class Pattern;
 class Shape2D;

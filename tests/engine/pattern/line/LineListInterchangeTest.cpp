@@ -1,13 +1,12 @@
 // Outlines built from the interchange file's line records, and updated in place to one size.
-#include "engine/pattern/line/LineElement.h"
+#include "engine/core/interchange/PacxRecords.h"
 #include "engine/pattern/line/LineList.h"
-#include "engine/pattern/line/PointElement.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/pattern/shape/UndoShapePointLine.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <memory>
 #include <set>
 
 using namespace Velira;
@@ -17,34 +16,28 @@ namespace LineListInterchangeTestDetail {
 // Records of one outline: each point at its base position, size 1 shifted by (100, 0).
 struct Records
 {
-    const PointElement* Point(vec2 at)
+    void Add(quint32 shapeNumber, qint32 kind, const std::vector<vec2>& at)
     {
-        PointElement& p = points.emplace_back();
-        p.x = at.x;
-        p.y = at.y;
-        p.sizes = {at, at + vec2(100, 0)};
-        return &p;
-    }
-    void Add(qint32 shapeNumber, qint32 kind, const std::vector<vec2>& at)
-    {
-        LineElement& line = lines.emplace_back();
-        line.gid = ElementGID(QStringLiteral("line"), 7, shapeNumber);
+        LineElement& line = list.emplace_back();
+        line.gid = InterchangeId(QStringLiteral("line"), 7, shapeNumber);
         line.type = kind;
-        for (const vec2& p : at)
-            line.points.push_back(const_cast<PointElement*>(Point(p)));
-        list.push_back(&line);
+        for (const vec2& p : at) {
+            auto point = std::make_shared<PointElement>();
+            point->x = p.x;
+            point->y = p.y;
+            point->sizes = {p, p + vec2(100, 0)};
+            line.points.push_back(std::move(point));
+        }
     }
-    std::deque<PointElement> points;
-    std::deque<LineElement> lines;
-    std::vector<LineElement*> list;
+    std::vector<LineElement> list;
 };
 
 // The shape's point list filled with the records' points at their base positions, as a shape
 // does before building its lines from them.
 void BuildShape(Shape2D& shape, const Records& records, bool closed)
 {
-    for (const LineElement* line : records.list) {
-        for (const PointElement* p : line->points) {
+    for (const LineElement& line : records.list) {
+        for (const SharedPoint& p : line.points) {
             auto* point = new Velira::Point(vec2(p->x, p->y), false, 0, p->sizes);
             shape.m_PointList.push_back(point);
             shape.m_OwnedPointList.push_back(point);

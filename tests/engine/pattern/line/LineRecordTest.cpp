@@ -1,6 +1,6 @@
+#include "engine/core/interchange/PacxRecords.h"
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/Line.h"
-#include "engine/pattern/line/LineElement.h"
 #include "engine/pattern/line/LineList.h"
 #include "support/RecordBytes.h"
 
@@ -495,15 +495,15 @@ TEST(LineFromInterchange, ControlPointsFromTheRecordsAndPointKindsOnTheOutline)
 {
     // An outline point list where each line's start is followed by its control points.
     ShapePoints outline(6);
-    PointElement records[4];
-    for (int i = 0; i < 4; ++i) {
-        records[i].x = static_cast<float>(i);
-        records[i].y = 1.f;
-        records[i].sizes = {{static_cast<float>(i), 1.f}, {static_cast<float>(i), 2.f}};
-    }
     LineElement element;
-    element.gid = ElementGID("src", 9, 88);
-    element.points = {&records[0], &records[1], &records[2], &records[3]};
+    element.gid = InterchangeId("src", 9, 88);
+    for (int i = 0; i < 4; ++i) {
+        auto record = std::make_shared<PointElement>();
+        record->x = static_cast<float>(i);
+        record->y = 1.f;
+        record->sizes = {{static_cast<float>(i), 1.f}, {static_cast<float>(i), 2.f}};
+        element.points.push_back(std::move(record));
+    }
     const ElementGID shapeGid("shape", 123, 0);
 
     struct Case
@@ -541,7 +541,7 @@ TEST(LineFromInterchange, ControlPointsFromTheRecordsAndPointKindsOnTheOutline)
         EXPECT_EQ(line.m_OwnedControlPoints.size(), c.controls);
         for (std::size_t i = 0; i < c.controls; ++i) {
             EXPECT_EQ(line.m_ControlPoints[i]->position, vec2(static_cast<float>(i + 1), 1.f));
-            EXPECT_EQ(line.m_ControlPoints[i]->sizePositions, records[i + 1].sizes);
+            EXPECT_EQ(line.m_ControlPoints[i]->sizePositions, element.points[i + 1]->sizes);
             EXPECT_EQ(line.m_ControlPoints[i]->kind, c.type);
             // The outline's points after the start take the line's kind.
             const std::size_t at = static_cast<std::size_t>(c.first) + i + 1;
@@ -555,7 +555,7 @@ TEST(LineFromInterchange, ControlPointsFromTheRecordsAndPointKindsOnTheOutline)
     // A quadratic record without its control point keeps only kind and identity.
     LineElement bare;
     bare.type = 1;
-    bare.points = {&records[0]};
+    bare.points = {element.points[0]};
     Line line;
     line.InitFromLineElement(bare, 0, 1, outline.list, true, false, shapeGid);
     EXPECT_EQ(line.m_Kind, 1);

@@ -1,7 +1,7 @@
 #include "engine/pattern/line/PointList.h"
+#include "engine/core/interchange/PacxRecords.h"
 #include "engine/pattern/line/LineList.h"
 #include "engine/pattern/line/ParametricChalkPoint.h"
-#include "engine/pattern/line/PointElement.h"
 #include "engine/pattern/piece/Pattern.h"
 
 #include "../PatternTestSupport.h"
