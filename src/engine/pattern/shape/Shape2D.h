@@ -620,6 +620,20 @@ public:
     virtual void DrawLineLengthsGL(Camera* camera, bool showAll);
     // Every outline line's length at its middle with the painter.
     virtual void DrawLineLengthsPainter(QPainter& painter);
+    // ---- The shape in other programs' XML -------------------------------------------------------
+    // The pattern interchange file's shape: "PointList" with the outline points and then every
+    // line's control points (a control point's running number is its place there), then one
+    // "Line" per line indexing them. As an internal shape, wrapped in "InternalShape" with the
+    // shape's pattern number, hole flag and matrix. Renumbers the points and lines.
+    void WriteXml(QXmlStreamWriter& writer, bool asInternalShape);
+    // The OBJ export's metadata of an internal shape: its fold settings, and for every line along
+    // at least two mesh vertices the exported (1-based) vertex numbers joined by "/": the vertex
+    // offset of the shape's pattern (by list index) plus the mesh index in offset mode, otherwise
+    // the merged vertex number of the pair (pattern list index, mesh index).
+    void WriteInternalShapesXml(QXmlStreamWriter& writer, const std::map<int, int>& vertexOffsets,
+                                const std::map<std::pair<int, quint32>, int>& mergedVertices, bool offsetMode) const;
+    // ---------------------------------------------------------------------------------------------
+
     // Where the picked line would be split (the split positions, or the picked position alone):
     // each an 8-pixel point in the colour ringed by a 5-pixel point in the window colour, and the
     // length of every piece at its middle. Nothing without a picked line.
