@@ -1110,6 +1110,11 @@ public:
     void DrawBackground(int width, int height);
     // Every pattern's 2D mesh with its list position as GL selection name (for GL picking).
     void DrawPatternsForPicking();
+    // A red point of 10 pixels on the marked mesh vertex of every piece that has one (piping strips
+    // left out).
+    void DrawMarkedVertices();
+    // Every piece of the editor forgets its marked vertex.
+    void ClearMarkedVertices();
     // The patterns of the editor's list, in order, that wear the fabric (piping strips left out).
     void GetPatternsOfFabric(const Fabric* fabric, std::vector<Pattern*>& out) const;
 

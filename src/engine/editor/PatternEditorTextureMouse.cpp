@@ -78,8 +78,9 @@ void PatternEditor::TexturePress(const vec2& point, int& cursorCode)
     const int mode = editMode;
     cursorCode = mode == EditMode::EditGrainLine ? 35 : 23;
 
+    // Only a frame on the screen has handles to press.
     int handle = 9;
-    if (m_PickedShape != nullptr)
+    if (m_PickedShape != nullptr && m_TextureEdit.m_IsShown2D)
         handle = m_TextureEdit.PickHandle(point);
     if (m_PickedShape == nullptr || handle == 9) {
         m_PickedShape = PickTopmost(point, PickTolerance(), true, 20);

@@ -1,6 +1,7 @@
 // The 2D window's editing commands as a person reaches them: seam taping by clicks and the Delete
 // key, locking the pieces, and their drawing order, each through the window's own scene and events.
 #include "engine/core/CurrentInputState.h"
+#include "engine/core/MainFrameBase.h"
 #include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
@@ -248,4 +249,19 @@ TEST(View2DEditCommands, TheTextureFrameScalesThePiecesTexture)
     EXPECT_NEAR(base->m_Height, 20.f, 1e-3f);
     w.editor->Undo();
     EXPECT_NEAR(base->m_Width, 40.f, 1e-3f);
+}
+
+// The main window's reset of the pattern marks takes the marked vertex off every piece of the
+// program's editor.
+TEST(View2DEditCommands, ResettingThePatternMarksForgetsTheMarkedVertices)
+{
+    Window w;
+    for (Pattern* pattern : w.editor->patterns) {
+        pattern->m_HasMarkedVertex = true;
+        pattern->m_MarkedVertex = 1;
+    }
+    MainFrameBase& frame = w.mainWindow;
+    frame.ResetPatternMarks();
+    for (const Pattern* pattern : w.editor->patterns)
+        EXPECT_FALSE(pattern->m_HasMarkedVertex);
 }
