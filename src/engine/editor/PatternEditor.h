@@ -10,6 +10,7 @@
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/library/IPatternEditorLink.h"
 #include "engine/library/Library.h"
+#include "engine/material/graphic/TextureEdit.h"
 #include "engine/pattern/line/LineEdge.h"
 #include "engine/pattern/line/SegmentSetList.h"
 #include "engine/pattern/line/ThickParametricLine.h"
@@ -88,7 +89,12 @@ public:
     // The program has one editor at a time: a new editor becomes the library's pattern editor and
     // fills the service slots through which the modules below reach it (its pieces, its undo stack
     // and style assignment, the end of every bug report), until it goes.
-    PatternEditor() { MakeCurrent(this); }
+    PatternEditor()
+    {
+        MakeCurrent(this);
+        m_TextureEdit.Initialize(this);
+        m_TextureDrag.Initialize(this);
+    }
     ~PatternEditor() override
     {
         // The records may hold items of the garment lists.
@@ -1104,6 +1110,11 @@ public:
     void DrawBackground(int width, int height);
     // Every pattern's 2D mesh with its list position as GL selection name (for GL picking).
     void DrawPatternsForPicking();
+    // A red point of 10 pixels on the marked mesh vertex of every piece that has one (piping strips
+    // left out).
+    void DrawMarkedVertices();
+    // Every piece of the editor forgets its marked vertex.
+    void ClearMarkedVertices();
     // The patterns of the editor's list, in order, that wear the fabric (piping strips left out).
     void GetPatternsOfFabric(const Fabric* fabric, std::vector<Pattern*>& out) const;
 
@@ -1808,6 +1819,71 @@ public:
     // the pivot (and the custom scale anchor) moves with it. No value when the key is left to the
     // rest of KeyRelease, else whether it was used.
     std::optional<bool> FinishOnKeyRelease(int key);
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Moving, turning and scaling fabric textures and grain lines (PatternEditorTexture*.cpp) --
+    // What the texture and grain-line modes keep from the press of a frame handle to its release.
+    // Entry k of the five start lists is the value before the gesture of shapes[k] on face faces[k]
+    // (a shape comes once per textured face, faces in the order 0, 1, 2).
+    struct TextureDragState
+    {
+        int activeHandle = 9; // 0 to 7 scale, 8 turn, 9 move
+        vec2 lastPosition{0.f, 0.f};
+        float handleAngleAtPress = 0.f; // degrees
+        float rotationAtPress = 0.f;    // degrees
+        std::vector<FabricShape2D*> shapes;
+        std::vector<int> faces;
+        std::vector<vec2> startOrigins;
+        std::vector<vec2> startBaseSizes;
+        std::vector<vec2> startNormalSizes;
+        std::vector<vec2> startSpecularSizes;
+        std::vector<float> startAngles;
+        vec2 scaleFactors{1.f, 1.f};
+        // The bounds of the picked shape at the press; its centre is the picked shape's pivot.
+        BoundingRectangle box;
+        // The first entry of the shape in the start lists, or -1.
+        int EntryOf(const FabricShape2D* shape) const;
+    };
+
+    // The press, move and release of edit modes 13 (texture) and 39 (grain line): a press on a
+    // handle of the frame shown keeps the picked pattern, elsewhere picks (and selects) again and puts
+    // the frame there; a drag moves, turns or scales the texture of the shapes sharing the
+    // selection's fabrics, and the release records what changed as one undo step.
+    void TexturePress(const vec2& point, int& cursorCode);
+    bool TextureMove(const vec2& point, bool buttonHeld, int& cursorCode);
+    void TextureRelease(const vec2& drag);
+    // Whether the shape takes texture edits in the edit mode: in mode 13 a fabric shape whose
+    // current-colorway front material has a base texture, in mode 39 any pattern.
+    bool IsTextureEditable(const Shape2D* shape) const;
+    // The shapes a gesture on the handle applies to: for a scale handle every shape sharing a fabric
+    // with the selection, else the selected fabric shapes of the 2D scene.
+    void CollectTextureEditShapes(Shape2D* pattern, int handle, std::vector<FabricShape2D*>& out) const;
+    // The cursor for a frame handle: turning, moving (by mode), or a resize cursor by the angle of the
+    // point about the frame's centre.
+    static int TextureHandleCursor(int handle, float angle, int mode);
+    // Snaps a turn since the press to the nearest multiple of 45 degrees when it lies within 5 of it.
+    static float SnapTextureTurn(float turn);
+
+    // One step of a handle drag: the body moves the texture origin of the selected fabric shapes by
+    // offset, handle 8 turns their grain about their centres by the turn of the handle since the
+    // press (snapped with Shift), the others scale their textures by the frame's stretch.
+    void DragTextureHandle(Shape2D* picked, const vec2& point, const vec2& offset, int face, int handle);
+    // The sizes of the shape's textures (base, normal and specular maps) become their sizes at the
+    // press times the factors; factors (1, 1) give the start sizes back.
+    void ApplyTextureScale(FabricShape2D* shape, const vec2& factors);
+    // Records the texture transform of the shapes that share the shape's fabric as one undo step.
+    void CommitTextureScale(FabricShape2D* shape);
+    // Percent of the shape's base texture size against its size at the press, and its current size
+    // ((1, 1) without a texture); zeros for no shape or a shape that was not recorded at the press.
+    void GetTextureScaleFeedback(FabricShape2D* shape, vec2& percent, vec2& size);
+    // The transform box's scale of the current drag in percent and the picked shape's bounds scaled by
+    // it; zeros while no shape is being scaled.
+    void GetTransformBoxScale(vec2& percent, vec2& size);
+
+    // The frame shown and hit-tested, and the frame being dragged.
+    TextureEdit m_TextureEdit;
+    TextureEdit m_TextureDrag;
+    TextureDragState m_TextureDragState;
     // ---------------------------------------------------------------------------------------
 
 private:

@@ -38,6 +38,35 @@ void PatternEditor::DrawPatternsForPicking()
     }
 }
 
+void PatternEditor::DrawMarkedVertices()
+{
+    for (const Pattern* pattern : patterns) {
+        if (pattern == nullptr || pattern->IsSpecialPattern() || !pattern->m_HasMarkedVertex)
+            continue;
+        // A mark left over from a mesh that has since been rebuilt smaller has nothing to show.
+        const qint32 vertex = pattern->m_MarkedVertex;
+        if (vertex < 0 || static_cast<std::size_t>(vertex) >= pattern->positions.size())
+            continue;
+        const vec2 at = pattern->positions[static_cast<std::size_t>(vertex)];
+        glPushAttrib(GL_ENABLE_BIT | GL_POINT_BIT | GL_CURRENT_BIT);
+        glDisable(GL_LIGHTING);
+        glColor3f(1.f, 0.f, 0.f);
+        glPointSize(10.f);
+        glBegin(GL_POINTS);
+        glVertex2f(at.x, at.y);
+        glEnd();
+        glPopAttrib();
+    }
+}
+
+void PatternEditor::ClearMarkedVertices()
+{
+    for (Pattern* pattern : patterns) {
+        if (pattern != nullptr)
+            pattern->m_HasMarkedVertex = false;
+    }
+}
+
 void PatternEditor::GetPatternsOfFabric(const Fabric* fabric, std::vector<Pattern*>& out) const
 {
     out.clear();

@@ -315,6 +315,14 @@ void PatternEditor::DrawModeOverlay()
     case EditMode::SeamLineStitching:
         DrawStitchOverlay();
         break;
+    case EditMode::EditTexture:
+    case EditMode::EditGrainLine:
+        // The frame shown in its own colours, the one being dragged in the plain ones.
+        if (IsTextureEditable(GetPickedPattern())) {
+            m_TextureEdit.Draw(false);
+            m_TextureDrag.Draw(true);
+        }
+        break;
     default:
         break;
     }

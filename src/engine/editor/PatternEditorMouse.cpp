@@ -176,6 +176,10 @@ void PatternEditor::MousePress(const vec2& viewPoint, const vec2& worldPoint, in
     case EditMode::EditSeamTaping:
         SeamTapingPress(point, cursorCode, doubleClick);
         break;
+    case EditMode::EditTexture:
+    case EditMode::EditGrainLine:
+        TexturePress(point, cursorCode);
+        break;
     case EditMode::PatternEdit:
     case EditMode::TransformShape:
         SelectPress(mode, point, nullptr, cursorCode, m_ShiftHeld, doubleClick);
@@ -264,6 +268,9 @@ bool PatternEditor::MouseMove(const vec2& viewPoint, const vec2& worldPoint, con
         if (m_RubberBandActive)
             m_RubberBandEnd = point;
         return true;
+    case EditMode::EditTexture:
+    case EditMode::EditGrainLine:
+        return TextureMove(point, buttonHeld, cursorCode);
     case EditMode::PointAdd:
         return PointAddMove(point, cursorCode);
     case EditMode::PastePlacement:
@@ -347,6 +354,10 @@ int PatternEditor::MouseRelease(const vec2& worldPoint, const vec2& screenPoint,
             FinishRubberBandSelection(IsShiftHeld());
         SetSeamTapingOfSelectedLines(true);
         ResetInteraction();
+        break;
+    case EditMode::EditTexture:
+    case EditMode::EditGrainLine:
+        TextureRelease(drag);
         break;
     case EditMode::SeamModify:
         SeamModifyRelease(drag);

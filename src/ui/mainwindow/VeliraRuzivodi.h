@@ -179,6 +179,8 @@ public:
     void RefreshSelectedMeasures() override { RefreshMeasureTreeForSelection(); }
     void RefreshMeasureTreeForSelection();
     void RefreshPanTree() override;
+    // The pieces of the 2D editor forget the vertices the cloth-window tool marked on them.
+    void ResetPatternMarks() override;
     void RefreshBoundingVolumeTree(const std::vector<Velira::Element*>& volumes, Velira::Element* element);
     void RefreshArrangementTree() override { RefreshArrangementTree(nullptr); }
     void RefreshArrangementTree(Velira::Element* element);

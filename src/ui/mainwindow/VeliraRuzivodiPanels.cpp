@@ -285,6 +285,12 @@ void VeliraRuzivodi::RefreshPanTree()
     RefreshBoundingVolumeTree(AsElements(Library::CurrentPans()), nullptr);
 }
 
+void VeliraRuzivodi::ResetPatternMarks()
+{
+    if (PatternEditor* editor = Library::GetPatternEditor())
+        editor->ClearMarkedVertices();
+}
+
 void VeliraRuzivodi::RefreshBoundingVolumeTree(const std::vector<Element*>& volumes, Element* element)
 {
     if (boundingVolumeTree != nullptr)

@@ -1,9 +1,15 @@
 // The 2D window's editing commands as a person reaches them: seam taping by clicks and the Delete
 // key, locking the pieces, and their drawing order, each through the window's own scene and events.
 #include "engine/core/CurrentInputState.h"
+#include "engine/core/MainFrameBase.h"
 #include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/IMaterialLibrary.h"
+#include "engine/material/Image.h"
+#include "engine/material/Material.h"
+#include "engine/material/Texture.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/camera/Camera.h"
@@ -25,6 +31,7 @@
 #include <QtWidgets/QPushButton>
 
 #include <functional>
+#include <memory>
 
 using namespace Velira;
 using Window = VeliraTest::PatternWindow;
@@ -176,4 +183,85 @@ TEST(View2DEditCommands, TheOffsetDialogPreviewsAndMakesInternalLines)
     EXPECT_EQ(boxes.shown.front().request.text, QStringLiteral("Offset value should be greater than 0.5 mm."));
     EXPECT_TRUE(w.editor->m_OffsetPreviewShapes.empty());
     EXPECT_EQ(left->InternalShapes.size(), 1u);
+}
+
+// Whether some pixel within radius of p is a strong red (the frame's handles).
+static bool RedNear(const QImage& image, const QPoint& p, int radius)
+{
+    for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const QRgb c = image.pixel(p + QPoint(dx, dy));
+            if (qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80)
+                return true;
+        }
+    }
+    return false;
+}
+
+// In the texture mode a click on a textured piece shows the texture frame about the click, with its
+// handles 90 pixels out; dragging the right handle halfway in halves the texture's width in one undo
+// step.
+TEST(View2DEditCommands, TheTextureFrameScalesThePiecesTexture)
+{
+    // The picture outlives the window's garment, whose texture shows it.
+    Image image;
+    image.m_FilePath = QStringLiteral("weave.png");
+    image.m_Width = 40;
+    image.m_Height = 20;
+    Window w;
+    Pattern* left = w.editor->patterns.front();
+    // The library keeps the fabric and lets it go with the garment.
+    auto* fabric = new Fabric(QStringLiteral("Denim"), false);
+    Library::AddFabric(fabric, false);
+    auto* base = new Texture(QString(), QString());
+    IMaterialLibrary::Get().AddTexture(base);
+    base->SetImageElement(&image);
+    base->m_Type = Texture::kBaseTexture;
+    fabric->GetMaterial(0)->SetTexture(base);
+    base->m_Width = 40.f;
+    base->m_Height = 20.f;
+    left->SetFabric(fabric);
+
+    w.AddAction("action_EditTexture", true);
+    w.scene->OnEditTexture();
+    ASSERT_EQ(w.editor->GetEditMode(), EditMode::EditTexture);
+    const QImage before = w.Paint();
+    const QPoint centre = w.PixelOf({50, 40});
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, centre);
+    ASSERT_TRUE(left->IsSelected());
+    const QImage framed = w.Paint();
+    WidgetShots::SaveImage(framed, QStringLiteral("view2d-texture-frame"));
+    EXPECT_EQ(framed.size(), QSize(VeliraTest::kWidth, VeliraTest::kHeight));
+    const QPoint right = centre + QPoint(90, 0);
+    const QPoint top = centre + QPoint(0, -90);
+    EXPECT_TRUE(RedNear(framed, right, 3));
+    EXPECT_TRUE(RedNear(framed, top, 3));
+    EXPECT_FALSE(RedNear(before, right, 3));
+    EXPECT_FALSE(RedNear(framed, centre + QPoint(45, 45), 3)) << "no handle inside the ring";
+
+    QTest::mousePress(w.widget, Qt::LeftButton, {}, right);
+    for (int x = 80; x >= 45; x -= 5)
+        QTest::mouseMove(w.widget, centre + QPoint(x, 0));
+    const QImage dragged = w.Paint();
+    WidgetShots::SaveImage(dragged, QStringLiteral("view2d-texture-frame-scaled"));
+    QTest::mouseRelease(w.widget, Qt::LeftButton, {}, centre + QPoint(45, 0));
+    EXPECT_NEAR(base->m_Width, 20.f, 0.5f);
+    EXPECT_NEAR(base->m_Height, 20.f, 1e-3f);
+    w.editor->Undo();
+    EXPECT_NEAR(base->m_Width, 40.f, 1e-3f);
+}
+
+// The main window's reset of the pattern marks takes the marked vertex off every piece of the
+// program's editor.
+TEST(View2DEditCommands, ResettingThePatternMarksForgetsTheMarkedVertices)
+{
+    Window w;
+    for (Pattern* pattern : w.editor->patterns) {
+        pattern->m_HasMarkedVertex = true;
+        pattern->m_MarkedVertex = 1;
+    }
+    MainFrameBase& frame = w.mainWindow;
+    frame.ResetPatternMarks();
+    for (const Pattern* pattern : w.editor->patterns)
+        EXPECT_FALSE(pattern->m_HasMarkedVertex);
 }

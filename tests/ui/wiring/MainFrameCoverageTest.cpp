@@ -65,7 +65,6 @@ const std::map<std::string, std::string> kWaitingOperations = {
     {"UpdateObjectBrowserItems()", "issue 112 (property editor dock, object trees and browser, side docking bars)"},
     {"UpdateSketchThumbnail()", "issue 149 (sketch editor)"},
     {"UnselectAllSketches()", "issue 149 (sketch editor)"},
-    {"ResetPatternMarks()", "issue 118 (display options)"},
     {"RefreshRenderPreview()", "issue 128 (external renderer link and preview thread)"},
     {"ReservedHook63()", "subsystem 12 (reserved: no Part gives the main window a body)"},
     {"DeselectButtonStyleItems()", "issue 135 (button and button style pages and lists)"},

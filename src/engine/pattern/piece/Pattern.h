@@ -877,6 +877,9 @@ public:
     PrintTextureList OwnedPrintTextures{true};
     std::vector<vec2> NotchPoints; // pairs: start, end (local frame)
     PickedMeshPoint PickedPoint;
+    // The mesh vertex the cloth-window tool marks on the piece, when it marks one.
+    bool m_HasMarkedVertex = false;
+    qint32 m_MarkedVertex = -1;
     bool ShownIn3D = true;
     // Per mesh vertex, the (pattern index, vertex) pairs welded with it across seams.
     std::vector<std::set<std::pair<qint32, qint32>>> SeamWeldGroups;

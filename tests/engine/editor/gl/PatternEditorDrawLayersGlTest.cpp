@@ -10,6 +10,7 @@
 #include "engine/library/Library.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/SeamLine.h"
+#include "engine/pattern/piece/PipingPattern.h"
 #include "engine/pattern/shape/IPatternHost.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/camera/Camera.h"
@@ -761,6 +762,47 @@ TEST(PatternEditorDrawLayersGl, TheTransformBoxCentresItsPivotOnceAfterAPress)
     image = s.Render("layers-box-none");
     EXPECT_EQ(s.editor.m_TransformBox.m_Pivot, vec2(20, 30));
     EXPECT_FALSE(pivotArmShown(image, vec2(20, 30)));
+}
+
+// The cloth-window tool's marked vertex is a red point of 10 pixels on the piece's mesh vertex; a
+// piece without a mark, a mark beyond the mesh and a piping strip show none.
+TEST(PatternEditorDrawLayersGl, TheMarkedVertexIsARedPoint)
+{
+    const struct
+    {
+        bool marked;
+        qint32 vertex;
+        bool strip;
+        bool shown;
+    } cases[] = {{true, 4, false, true}, {false, 4, false, false}, {true, 9, false, false}, {true, 4, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.marked << " " << c.vertex << " " << c.strip);
+        Scene s;
+        ASSERT_EQ(s.made, "");
+        s.editor.SetEditMode(EditMode::PatternEdit);
+        // An inner vertex at (50, 50), away from the outline, on the left piece or on a piping strip
+        // in its place.
+        PipingPattern strip;
+        BuildPanel(strip, 0, 100);
+        Pattern& target = c.strip ? strip : s.left;
+        if (c.strip)
+            s.editor.patterns = {&strip, &s.right};
+        target.vertexCount = 5;
+        target.positions.push_back(vec2(50, 50));
+        target.m_HasMarkedVertex = c.marked;
+        target.m_MarkedVertex = c.vertex;
+        s.Render("layers-marked-vertex-under");
+        s.editor.DrawMarkedVertices();
+        glFinish();
+        const QImage image = s.fbo->toImage().convertToFormat(QImage::Format_RGB32);
+        if (c.shown)
+            WidgetShots::SaveImage(image, QStringLiteral("layers-marked-vertex"));
+        const auto red = [](const QColor& p) { return p.red() > 240 && p.green() < 20 && p.blue() < 20; };
+        EXPECT_EQ(ShowsWhere(image, 50, 50, 3, red), c.shown);
+        // A point of 10 pixels reaches 4 pixels out and not 7.
+        EXPECT_EQ(ShowsWhere(image, 54, 50, 0, red), c.shown);
+        EXPECT_FALSE(ShowsWhere(image, 57, 50, 0, red));
+    }
 }
 
 } // namespace pattern_editor_draw_layers_gl_test
