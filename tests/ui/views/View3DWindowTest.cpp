@@ -2472,4 +2472,67 @@ TEST_F(View3DWindowTest, SelectAllInSketchModeSelectsTheSketchAsOneStep)
     EXPECT_FALSE(first->IsSelected()) << "no sketch: the selection is emptied";
 }
 
+// The main window builds the 3D window's panels from the display actions it has, one icon row
+// apart at the left, the one-to-one panels hidden at the top right; hiding the overlay for a picture
+// and showing it again leaves the style panels unfolded and the heads shown.
+TEST_F(OverlayPanelTest, TheMainWindowPutsItsDisplayPanelsOverThe3DWindow)
+{
+    std::vector<std::unique_ptr<QObject>> owned;
+    const auto named = [&](const char* name, bool checked) {
+        QAction* action = OverlayAction(main.get(), checked);
+        action->setObjectName(QLatin1String(name));
+        owned.emplace_back(action);
+        return action;
+    };
+    for (const char* name : {"actionCloth_Icon", "action_ShowCloth", "action_ShowPan"})
+        named(name, true);
+    named("actionAvatar_Icon", false);
+    named("Exit_OneOnOneMode", false);
+    auto* menu = new QMenu(main.get());
+    menu->setObjectName(QStringLiteral("menu_Display_3DGarment_Rendering_Style"));
+    owned.emplace_back(menu);
+    auto* group = new QActionGroup(menu);
+    for (int i = 0; i < 2; ++i) {
+        QAction* action = OverlayAction(menu, i == 0);
+        group->addAction(action);
+        menu->addAction(action);
+    }
+    // With a garment the garment panel's head shows its action; without an avatar the avatar
+    // panel's head is grey.
+    ASSERT_NE(MakeGarment(), nullptr);
+    main->CreateView3DIconPanels();
+    ASSERT_NE(scene->garmentTogglePanel, nullptr);
+    ASSERT_NE(scene->avatarTogglePanel, nullptr);
+    ASSERT_NE(scene->garmentStylePanel, nullptr);
+    EXPECT_EQ(scene->avatarStylePanel, nullptr) << "no avatar style menu";
+    EXPECT_EQ(scene->oneOnOneSettingsPanel, nullptr) << "no action, no panel";
+    ASSERT_NE(scene->exitOneOnOnePanel, nullptr);
+    EXPECT_EQ(scene->garmentTogglePanel->GetIcons().size(), 2) << "the actions the window has";
+    EXPECT_EQ(scene->avatarTogglePanel->GetIcons().size(), 2);
+    EXPECT_EQ(scene->garmentTogglePanel->pos(), QPointF(10, 10));
+    EXPECT_EQ(scene->avatarTogglePanel->pos(), QPointF(10, 39));
+    EXPECT_EQ(scene->garmentStylePanel->pos(), QPointF(10, 68));
+    const int width = widget->GetGraphicsView()->viewport()->width();
+    EXPECT_EQ(scene->exitOneOnOnePanel->pos(), QPointF(width - 28 - 5, 10)) << "the icon's picture is 28 wide";
+    EXPECT_FALSE(scene->exitOneOnOnePanel->GetIcons().front()->isVisible());
+
+    const QImage shown = Shot(QStringLiteral("overlay_main_window_panels"));
+    EXPECT_EQ(shown.pixelColor(24, 24), QColor(40, 200, 40)) << "the garment panel's head";
+    const QColor avatarHead =
+        Avatar::Instance().GetCurrentAvatarRoot() != nullptr ? QColor(40, 40, 220) : QColor(128, 128, 128);
+    EXPECT_EQ(shown.pixelColor(24, 53), avatarHead) << "the avatar panel's head";
+    main->SetOverlaysVisible(false);
+    const QImage hidden = Shot(QStringLiteral("overlay_main_window_hidden"));
+    EXPECT_NE(hidden.pixelColor(24, 24), QColor(40, 200, 40));
+    EXPECT_NE(hidden.pixelColor(24, 53), avatarHead);
+    main->SetOverlaysVisible(true);
+    EXPECT_TRUE(scene->garmentStylePanel->IsExpanded());
+    const QImage again = Shot(QStringLiteral("overlay_main_window_shown_again"));
+    EXPECT_EQ(again.pixelColor(24, 24), QColor(40, 200, 40));
+
+    int x = -1, y = -1;
+    main->GetView3DScreenOrigin(x, y);
+    EXPECT_EQ(QPoint(x, y), widget->mapToGlobal(QPoint(0, 0)));
+}
+
 } // namespace view3d_window_test
