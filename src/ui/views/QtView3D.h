@@ -115,16 +115,15 @@ public slots:
     void OnRecordAnimation();
     // Animation mode with playback, or back to simulation mode.
     void OnPlayAnimation();
-    // Tools; the cloth-vertex, piping and button tools need the garment's cloth, the texture tool
-    // its action enabled and on. The glue, line-pin, cut-line, button-creation and lock commands
-    // have no work in this window.
+    // Tools and the editing of patterns and seams in 3D; the cloth-vertex, piping and button tools
+    // need the garment's cloth, the texture tool its action enabled and on. The glue, line-pin,
+    // cut-line, button-creation and lock commands have no work in this window.
     void OnMovePattern();
     void OnPress();
     void OnGlue();
     void OnEditBasting();
     void OnTack();
     void OnTackOnAvatar();
-    // Patterns and seams edited in the 3D window.
     void OnEditPatternIn3D();
     void OnMultipleSelection();
     void OnMultiplePinning();
@@ -166,7 +165,7 @@ public slots:
     // The camera frames the pick (or the selection), else looks at the origin; or every piece.
     void OnZoomToSelected();
     void OnZoomToAllPattern();
-    // Buttons shown by their action, in both windows.
+    // Buttons shown by their action: their render shapes in 3D.
     void OnShowButton();
     void OnShowShadow();
     // The cloth's display modes, handed to the current tool.
@@ -187,7 +186,8 @@ public slots:
     void OnAvatarTapeHide();
     void OnBasePolylineHide();
     // Every piping's strip shown or hidden by its action; the selected ones toggled, one step; every
-    // strip shown, one step also when all were.
+    // strip shown, one step also when all were. Refreshing the selected ones waits for the pipings'
+    // placement on the cloth and changes nothing yet.
     void OnHideAllPiping();
     void OnShowOrHideSelectedPiping();
     void OnShowAll3DPipings();
@@ -242,7 +242,8 @@ public slots:
     void OnActivate3DPattern();
     void OnActivatePatternWithSeamLine();
     void OnPatternStrengthen();
-    // Selected pieces laid over, under or beside the pieces they are sewn to.
+    // Laying the selected pieces over, under or beside the pieces they are sewn to; the cloth
+    // cannot superimpose yet, so they change nothing.
     void OnSuperimposeOver();
     void OnSuperimposeUnder();
     void OnSuperimposeSide();
