@@ -234,6 +234,9 @@ public:
     Camera* camera = nullptr; // not owned
     BoundingRectangle uvGuideBox;
     bool showUVGuide = false;
+    // Whether the buttons show: the 3D window's button switch sets it, and their 3D render shapes
+    // follow it.
+    bool buttonsShown = true;
 
     // ---- Edit mode and the style base of garment reading -----------------------------------
     // In mode 43 lines are coloured by their seam taping first.
@@ -897,6 +900,9 @@ public:
     void AddPatternWithUndo(const std::vector<Pattern*>& list, bool select);
     void AddBastingWithUndo(Basting* basting);
     void AddButtonArbiterWithUndo(ButtonArbiter* arbiter);
+    // Takes out the fastening pair of every selected button head as one undo step (the pairs are
+    // kept by the record); false, recording nothing, when no selected button is fastened.
+    bool UnfastenSelectedButtons();
     // False, changing nothing, when the new pairs overlap the sewing; else the last pair becomes the
     // current one and the colour counter advances by their number.
     bool AddSeamLinePairsWithUndo(const std::vector<SeamLinePair*>& pairs);

@@ -1,5 +1,8 @@
 // Deleting curve points, single patterns and internal shapes, and the selected patterns with what
-// hangs on them: each change is one undo record that keeps the removed items for undo.
+// hangs on them, and button fastenings: each change is one undo record that keeps the removed items
+// for undo.
+#include "engine/cloth/trim/ButtonArbiter.h"
+#include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/Piping.h"
 #include "engine/core/Assert.h"
 #include "engine/core/FabricLibrary.h"
@@ -291,6 +294,25 @@ void PatternEditor::DeleteSelectedPatterns(const ClothItems& itemsBefore, Select
     Library::DeselectAll();
     PushPatternSetChange(std::move(before), std::move(patternSnapshots), std::move(shapeSnapshots), ClothItems(),
                          removed, unlinked, group);
+}
+
+bool PatternEditor::UnfastenSelectedButtons()
+{
+    ClothItems removed;
+    for (ButtonArbiter* arbiter : buttonArbiters)
+        if (arbiter != nullptr && arbiter->head != nullptr && arbiter->head->IsSelected())
+            removed.buttonArbiters.push_back(arbiter);
+    if (removed.buttonArbiters.empty())
+        return false;
+    PatternSetBefore before = TakePatternSetBefore();
+    // The record keeps the pairs while the unfastening is in effect and hands them back on undo.
+    std::erase_if(buttonArbiters, [&](const ButtonArbiter* arbiter) {
+        return std::find(removed.buttonArbiters.begin(), removed.buttonArbiters.end(), arbiter) !=
+               removed.buttonArbiters.end();
+    });
+    UpdateButtonFastening();
+    PushPatternSetChange(std::move(before), {}, {}, ClothItems(), removed, SymmetricPairList(), nullptr);
+    return true;
 }
 
 } // namespace Velira

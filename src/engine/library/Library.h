@@ -282,6 +282,8 @@ public:
         std::int32_t patternMeshType = 0;
         // 0 "Unified", 1 "Divided".
         std::uint32_t gizmoType = 0;
+        // The colour the sewing threads are drawn in: 0 red, 1 their seam line's colour.
+        std::uint32_t sewingThreadColorMode = 0;
         bool keepStitchProperty = false;
         bool renderQuality = false;
         // Type (0 or 1) of new arrangement points, their drawing radius, and the mesh spacing of new

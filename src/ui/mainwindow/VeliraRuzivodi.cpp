@@ -515,6 +515,23 @@ void VeliraRuzivodi::ConnectMenuActions()
         {"action_3D_Show_Pattern_Name", &QtView3D::OnShowPatternName},
         {"action_ShowShadow", &QtView3D::OnShowShadow},
         {"action_ShowAllPiping", &QtView3D::OnHideAllPiping},
+        {"action_ShowCloth", &QtView3D::OnClothHide},
+        {"action_ShowButton", &QtView3D::OnShowButton},
+        {"action_AvatarHide", &QtView3D::OnAvatarHide},
+        {"action_ShowPan", &QtView3D::OnShowPan},
+        {"action_ShowArrangement", &QtView3D::OnShowArrangement},
+        {"actionRender_in_3D_Stereo", &QtView3D::OnRenderStereo},
+        {"actionDouble_Sided_Rendering", &QtView3D::OnDoubleSidedRendering},
+        {"actionCartoon_Rendering", &QtView3D::OnCartoonRendering},
+        {"actionShow_Background_Texture", &QtView3D::OnShowBackgroundTexture},
+        {"actionShow_Light", &QtView3D::OnShowLight},
+        {"actionShow_Wind", &QtView3D::OnShowWind},
+        {"actionShow_Camera", &QtView3D::OnShowCamera},
+        {"actionHide_Pattern", &QtView3D::OnHide3DPattern},
+        {"actionShow_All_Patterns", &QtView3D::OnShowAll3DPattern},
+        {"actionActivate_Pattern", &QtView3D::OnActivate3DPattern},
+        {"actionSolidify_Selected_Patterns", &QtView3D::OnSolidifySelectedPatterns},
+        {"actionButton_Unlock", &QtView3D::OnUnlockDanchu},
     };
     // Looked up without FindAction, which would remember a name whose action comes later.
     for (const auto& [name, slot] : namedCommands)

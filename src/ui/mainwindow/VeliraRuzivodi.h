@@ -133,6 +133,12 @@ public:
     // The 2D window's centre and rectangle on the screen (the base's answers without a 2D window).
     QPoint GetView2DScreenCentre() override;
     QRect GetView2DScreenRect() override;
+    // The 3D window's overlay panels (VeliraRuzivodiOverlays.cpp): built once from the display
+    // actions that exist, at the left and, for the one-to-one view, the top right; shown or hidden as
+    // a whole around pictures of the 3D window. And the 3D window's top-left corner on the screen.
+    void CreateView3DIconPanels();
+    void SetOverlaysVisible(const bool& visible) override;
+    void GetView3DScreenOrigin(int& x, int& y) override;
     // The application mode: 0 animation, 1 simulation, 2 sketch, 3 placement on fabric, 4 colorway.
     int GetPlayMode() const override;
     // The work changed since it was last saved: the 2D editor's undo position (when it has steps) is

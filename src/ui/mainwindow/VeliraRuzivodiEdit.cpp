@@ -217,8 +217,8 @@ void VeliraRuzivodi::OnSelectAll()
 {
     if (view2DWidget != nullptr && view2DWidget->GetScene() != nullptr && view2DWidget->hasFocus())
         view2DWidget->GetScene()->SelectAll();
-    else if (View3DBase* view3D = GetView3D(); view3D != nullptr && view3D->currentTool != nullptr)
-        view3D->currentTool->SelectAll();
+    else if (QtView3D* scene3D = view3DWidget != nullptr ? view3DWidget->GetScene() : nullptr)
+        scene3D->SelectAll();
 }
 
 // ---- The three pastes --------------------------------------------------------------------------------

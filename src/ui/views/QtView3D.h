@@ -87,6 +87,9 @@ public:
     // The camera frames the pivot the current tool finds for the elements, coming no closer than
     // it is; false when the tool finds none.
     bool ZoomToPickPivot(const std::vector<Velira::Element*>& elements);
+    // Every element the current tool can select; in sketch mode every item of the current sketch,
+    // one undo step on it when the selection changed.
+    void SelectAll();
     // Before a measure tool starts: out of X-ray, with no button held and no tool operation.
     void PrepareMeasureTool();
     // The measuring tool of the id, its tape or circumference measuring on the surface or not.
@@ -102,103 +105,69 @@ public:
                                          int kind);
 
 public slots:
-    // ---- Play, record and simulation ----------------------------------------------------------
-    // The main play button: plays the time line in animation mode, else starts or stops the
-    // simulation by the simulate toggle.
+    // Declared in a fixed order, which gives every slot a fixed meta-object index: keep it, and add
+    // a new slot at the end, before OnTimer.
+    // Play, record and simulation. The main play button: plays the time line in animation mode,
+    // else starts or stops the simulation by the simulate toggle.
     void OnPlaySimulationAndAnimation();
     void OnClickedPlayButton();
     // Starts or stops recording the cloth as an animation by the record action.
     void OnRecordAnimation();
     // Animation mode with playback, or back to simulation mode.
     void OnPlayAnimation();
-    void OnToggleMotionPlay();
-    void OnMotionRepeat();
+    // Tools and the editing of patterns and seams in 3D; the cloth-vertex, piping and button tools
+    // need the garment's cloth, the texture tool its action enabled and on. The glue, line-pin,
+    // cut-line, button-creation and lock commands have no work in this window.
+    void OnMovePattern();
+    void OnPress();
+    void OnGlue();
+    void OnEditBasting();
+    void OnTack();
+    void OnTackOnAvatar();
+    void OnEditPatternIn3D();
+    void OnMultipleSelection();
+    void OnMultiplePinning();
+    void OnBoxSelection();
+    void OnLassoSelection();
+    void OnBoxPinning();
+    void OnLassoPinning();
+    void OnAddLinePin();
+    void OnDrawCutLine();
+    void OnEditCutLine();
+    void OnEditSeamLinesIn3D();
+    void OnFreeSewingIn3D();
+    void OnSegmentSewingIn3D();
+    void OnEditPiping();
+    void OnCreatePiping();
+    void OnEditButton();
+    void OnCreateButton();
+    void OnCreateButtonHole();
+    void OnButtonLock();
+    void OnEditTexture3D();
+    // The element becomes the only selected one and its page shows.
+    void OnSimulationProperty();
+    void OnAvatarProperty();
     // The simulation quality presets "Fast", "Normal", "Complete" and "Best".
     void OnFastSimulation();
     void OnNormalSimulation();
     void OnCompleteSimulation();
     void OnBestSimulation();
-    // Patterns and seams edited in the 3D window.
-    void OnEditPatternIn3D();
-    void OnEditSeamLinesIn3D();
-    void OnFreeSewingIn3D();
-    void OnSegmentSewingIn3D();
-    // ---- Reorientation (QtView3DReorient.cpp): each one undoable step --------------------------
-    // Half a turn about the vertical (X) or horizontal (Y) axis of the picked and selected pieces
-    // with their buttons, or of the selected cloth vertices alone when the picked piece has some.
-    void OnReverseX();
-    void OnReverseY();
-    // The selected cloth vertices mirrored in x (X) or y (Y) about their centre.
-    void OnRollUpX();
-    void OnRollUpY();
-    // The selected pieces show their other face; their seams settle again.
-    void OnFlipNormal();
-    // ---- Arrangement (QtView3DArrangement.cpp) -------------------------------------------------
-    // The selected pieces (and their symmetric twins) switch between flat and curved arrangement,
-    // the last selected piece deciding which; one undoable step.
-    void OnArrangePlane();
-    // Each selected piece wraps the other way round its arrangement point; one undoable step.
-    void OnFlipWrapDirection();
-    // The active pieces that are not frozen (the selected ones only, for the second pair) are
-    // placed again flat by their 2D arrangement, or by their arrangement; the simulation stops and
-    // their seams settle again. Undo gives the garment its shape back.
-    void OnResetTo2DArrangementForAllPatterns();
-    void OnRearrangeAllPatterns();
-    void OnResetTo2DArrangementForSelectedPatterns();
-    void OnRearrangeSelectedPatterns();
-    // ---- Piece states (QtView3DPatternState.cpp): each one undoable step -----------------------
-    // The selected pieces are hidden in 3D when one of them is shown, else shown; every piece shown.
-    void OnHide3DPattern();
-    void OnShowAll3DPattern();
-    // The selected pieces take the other activity of the picked one; the seam-line variant also
-    // sews their seams again to pieces that take part, the sewing variant also stops sewing them.
-    void OnActivate3DPattern();
-    void OnActivatePatternWithSeamLine();
-    void OnDeactivatePatternWithSewings();
-    // The selected pieces stand still as obstacles, or take part again.
-    void OnSetFreezePattern();
-    void OnSetUnFreezePattern();
-    // The selected pieces take the other strengthening of the picked one.
-    void OnPatternStrengthen();
-    // The selected pieces (and the strips of selected pipings) are meshed with quads or triangles.
-    void OnQuadrangulateSelected();
-    void OnTriangulateSelected();
-    // ---- View and tool commands (QtView3DViewCommands.cpp) -------------------------------------
-    // The move gizmo's coordinate system, kept for the next start: world, screen, local, scale.
-    void OnSetWorldGizmoMode();
-    void OnSetScreenGizmoMode();
-    void OnSetLocalGizmoMode();
-    void OnSetScaleGizmoMode();
-    // The wind blows by its action's state; its page shows.
-    void OnActivateWind();
-    // The camera flies to frame every piece along its present viewing axis.
-    void OnPatternFit3DScreen();
+    void OnToggleMotionPlay();
+    void OnMotionRepeat();
+    // Camera presets 3 m from what they look at.
+    void OnCamFront();
+    void OnCamBack();
+    void OnCamLeft();
+    void OnCamRight();
+    void OnCamTop();
+    void OnCamBottom();
+    void OnCamFrontRight();
     // The camera frames the pick (or the selection), else looks at the origin; or every piece.
     void OnZoomToSelected();
     void OnZoomToAllPattern();
-    // Asks for an image and starts placing it on a piece as a graphic.
-    void OnInsertPrintTexture3D();
-    // ---- Short commands (QtView3DShortCommands.cpp) --------------------------------------------
-    // Tools; the cloth-vertex, piping and button tools need the garment's cloth, the texture tool
-    // its action enabled and on.
-    void OnMovePattern();
-    void OnPress();
-    void OnEditBasting();
-    void OnTack();
-    void OnTackOnAvatar();
-    void OnMultipleSelection();
-    void OnBoxSelection();
-    void OnLassoSelection();
-    void OnMultiplePinning();
-    void OnBoxPinning();
-    void OnLassoPinning();
-    void OnEditPiping();
-    void OnCreatePiping();
-    void OnEditButton();
-    void OnEditTexture3D();
-    void OnFold3DPattern();
-    void OnCreateChalkShape();
-    void OnEditChalkShape();
+    // Buttons shown by their action: their render shapes in 3D.
+    void OnShowButton();
+    void OnShowShadow();
     // The cloth's display modes, handed to the current tool.
     void OnClothThick();
     void OnClothTexture();
@@ -208,73 +177,153 @@ public slots:
     void OnClothPressure();
     void OnStrainMap();
     void OnFitMap();
-    void OnShowWindowSize();
-    // Camera presets 3 m from what they look at, and light presets; the object browser follows.
-    void OnCamFront();
-    void OnCamBack();
-    void OnCamLeft();
-    void OnCamRight();
-    void OnCamTop();
-    void OnCamBottom();
-    void OnCamFrontRight();
-    void OnLightPreset0();
-    void OnLightPreset1();
-    void OnLightPreset2();
-    void OnLightPreset3();
-    // The avatar: its surface while the style's action is on, X-ray, measures and tapes.
+    // The garment's overlay switches follow their actions.
+    void OnClothSeamline();
+    // The garment shown by its action, except while a vertex selection or pinning tool is current.
+    void OnClothHide();
+    // The measures shown or hidden, turn about.
+    void OnMeasureHide();
+    void OnAvatarTapeHide();
+    void OnBasePolylineHide();
+    // Every piping's strip shown or hidden by its action; the selected ones toggled, one step; every
+    // strip shown, one step also when all were. Refreshing the selected ones waits for the pipings'
+    // placement on the cloth and changes nothing yet.
+    void OnHideAllPiping();
+    void OnShowOrHideSelectedPiping();
+    void OnShowAll3DPipings();
+    void OnRefreshSelectedPiping();
+    // The measuring tool in its kinds: edit, tape and circumference pulled taut or on the surface,
+    // height.
+    void OnMeasureEdit();
+    void OnCreateBasicTapeMeasure();
+    void OnCreateSurfaceTapeMeasure();
+    void OnCreateBasicCircumMeasure();
+    void OnCreateSurfaceCircumMeasure();
+    void OnCreateHeightMeasure();
+    void OnCreateTapeMeasure();
+    void OnCreateCircumMeasure();
+    void OnCutAvatar();
+    // The avatar: shown by its action, its surface while the style's action is on, X-ray.
+    void OnAvatarHide();
     void OnAvatarFill();
     void OnAvatarOnlyFill();
     void OnAvatarWireframe();
     void OnAvatarXRay();
-    void OnShowMeasure();
-    void OnHideMeasure();
-    // The measuring tool in its kinds: edit, tape and circumference pulled taut or on the surface,
-    // height; the avatar-tape tool in its kinds: edit, circumference and linear tapes.
-    void OnMeasureEdit();
-    void OnCreateBasicTapeMeasure();
-    void OnCreateTapeMeasure();
-    void OnCreateSurfaceTapeMeasure();
-    void OnCreateBasicCircumMeasure();
-    void OnCreateCircumMeasure();
-    void OnCreateSurfaceCircumMeasure();
-    void OnCreateHeightMeasure();
-    void OnEditAvatarTape();
-    void OnCircumAvatarTape();
-    void OnLinearAvatarTape();
-    void OnUpdateAvatarTape();
-    void OnDeleteAvatarTape();
-    // The element becomes the only selected one and its page shows.
-    void OnSimulationProperty();
-    void OnAvatarProperty();
-    void OnSetCamProperty();
-    // Pins at the selected cloth vertices; pins attached to or detached from the avatar.
+    // More overlay switches of the garment.
+    void OnShowContactPoint();
+    void OnShowInternalLine();
+    void OnShowInternalPolygon();
+    // Pins: the selected ones go (one step, the gizmo hides either way), new ones at the selected
+    // cloth vertices, attached to or detached from the avatar, all of them or those of the selected
+    // pieces removed.
+    void OnRemovePin();
     void OnCreatePin();
     void OnAttachAllPinsToAvatar();
     void OnDetachAllPinsFromAvatar();
     void OnAttachToAvatar();
     void OnDetachFromAvatar();
-    // Every pin goes, or those of the selected pieces.
     void OnRemoveAllPins();
     void OnRemoveAllPinsOnSelectedPatterns();
-    // The garment's overlay switches follow their actions: 3D seam lines, pressure points, internal
-    // lines and bonds, seam springs, pins, memos and piece names; the shadow; line lengths redraw.
-    void OnClothSeamline();
-    void OnShowContactPoint();
-    void OnShowInternalLine();
-    void OnShowInternalPolygon();
+    // Bounding volumes and arrangement points by their actions; the measures shown or hidden.
+    void OnShowPan();
+    void OnShowArrangement();
+    void OnShowMeasure();
+    void OnHideMeasure();
+    // Half a turn about the vertical (X) or horizontal (Y) axis of the picked and selected pieces,
+    // or of their selected cloth vertices; the other face; the vertices rolled up. Each one step.
+    void OnReverseX();
+    void OnReverseY();
+    void OnFlipNormal();
+    void OnRollUpX();
+    void OnRollUpY();
+    // Piece states, each one undoable step: hidden or shown in 3D, active, strengthened.
+    void OnHide3DPattern();
+    void OnShowAll3DPattern();
+    void OnActivate3DPattern();
+    void OnActivatePatternWithSeamLine();
+    void OnPatternStrengthen();
+    // Laying the selected pieces over, under or beside the pieces they are sewn to; the cloth
+    // cannot superimpose yet, so they change nothing.
+    void OnSuperimposeOver();
+    void OnSuperimposeUnder();
+    void OnSuperimposeSide();
+    // The selected pieces stand still as obstacles, or take part again; flat or curved arrangement.
+    void OnSetFreezePattern();
+    void OnSetUnFreezePattern();
+    void OnArrangePlane();
+    // Stereo and two-sided lighting by their actions; light presets (the object browser follows).
+    void OnRenderStereo();
+    void OnDoubleSidedRendering();
+    void OnLightPreset0();
+    void OnLightPreset1();
+    void OnLightPreset2();
+    void OnLightPreset3();
+    // Seam springs and pins shown by their actions; the background picture; the window size.
     void OnShowSeamlineSpring();
     void OnClothFixedpoint();
-    void OnShowMemo();
-    void OnShowPatternName();
-    void OnShowShadow();
+    void OnShowBackgroundTexture();
+    void OnShowWindowSize();
+    // The active pieces that are not frozen (the selected ones only, for the second pair) are
+    // placed again flat by their 2D arrangement, or by their arrangement; undo gives the shape back.
+    // Each selected piece wraps the other way round its arrangement point.
+    void OnResetTo2DArrangementForAllPatterns();
+    void OnRearrangeAllPatterns();
+    void OnResetTo2DArrangementForSelectedPatterns();
+    void OnRearrangeSelectedPatterns();
+    void OnFlipWrapDirection();
+    // Line lengths, memos and the light controller.
     void OnShowLineLength();
-    // Every piping's strip shown or hidden by its action; the selected ones toggled, one step.
-    void OnHideAllPiping();
-    void OnShowOrHideSelectedPiping();
-    // Every piping's strip shown, one step also when all were.
-    void OnShowAll3DPipings();
-    // The selected pins go, one step; the gizmo hides either way.
-    void OnRemovePin();
+    void OnShowMemo();
+    void OnShowLight();
+    // The selected pieces keep their present bend as the one they rest in.
+    void OnSolidifySelectedPatterns();
+    // The move gizmo's coordinate system, kept for the next start.
+    void OnSetWorldGizmoMode();
+    void OnSetLocalGizmoMode();
+    void OnSetScreenGizmoMode();
+    void OnSetScaleGizmoMode();
+    // The wind blows or shows by its action; its page. Cameras shown by their action; their page.
+    void OnActivateWind();
+    void OnShowWind();
+    void OnSetWindProperty();
+    void OnActivateCamera();
+    void OnShowCamera();
+    void OnSetCamProperty();
+    // Piece names; the colour the sewing threads are drawn in.
+    void OnShowPatternName();
+    void OnSewingThreadRedColor();
+    void OnSewingThreadSeamLineColor();
+    // The sketch commands have no work here. The selected measures go; the measure being built
+    // loses its last point, or goes; tapes updated or deleted.
+    void OnFreePen();
+    void OnPolyPen();
+    void OnComment();
+    void OnSketchEdit();
+    void OnDeleteSketchShape();
+    void OnDeleteMeasure();
+    void OnCancelGhostMeasure();
+    void OnCancelWholeGhostMeasure();
+    void OnUpdateAvatarTape();
+    void OnDeleteAvatarTape();
+    void OnDeletePiping();
+    // Asks for an image and starts placing it on a piece as a graphic. The cartoon look, turn about.
+    void OnInsertPrintTexture3D();
+    void OnCartoonRendering();
+    // The camera flies to frame every piece along its present viewing axis.
+    void OnPatternFit3DScreen();
+    // The selected pieces (and the strips of selected pipings) meshed with quads or triangles;
+    // the selected buttons unfastened.
+    void OnQuadrangulateSelected();
+    void OnTriangulateSelected();
+    void OnUnlockDanchu();
+    // The fold and chalk tools, the avatar-tape tool in its kinds, the sewing variant of deactivation.
+    void OnFold3DPattern();
+    void OnCreateChalkShape();
+    void OnEditChalkShape();
+    void OnCircumAvatarTape();
+    void OnEditAvatarTape();
+    void OnLinearAvatarTape();
+    void OnDeactivatePatternWithSewings();
 
 public:
     // Not owned.
@@ -283,6 +332,15 @@ public:
     bool showWindowSize = false;
     // A mouse press has not yet turned into a drag.
     bool pressPending = true;
+    // The overlay panels, items of this scene, null until the main window builds them: the
+    // garment's and the avatar's display toggles and rendering styles, and the two top-right panels
+    // of the one-to-one view.
+    CheckIconPanel* garmentTogglePanel = nullptr;
+    CheckIconPanel* avatarTogglePanel = nullptr;
+    GroupIconPanel* garmentStylePanel = nullptr;
+    GroupIconPanel* avatarStylePanel = nullptr;
+    CheckIconPanel* exitOneOnOnePanel = nullptr;
+    CheckIconPanel* oneOnOneSettingsPanel = nullptr;
 
 protected:
     // Tab and Backtab go to the key handler (the tools' Tab switch), not to focus moves.

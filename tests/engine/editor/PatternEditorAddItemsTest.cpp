@@ -1,5 +1,8 @@
 // Inserting garment items is one undo step each: the lists, the 2D tree, the selection and the
 // transform box follow the insert, its undo and its redo.
+#include "engine/cloth/trim/ButtonArbiter.h"
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonHole.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/garment/ClothItems.h"
 #include "engine/library/Library.h"
@@ -177,4 +180,72 @@ TEST(PatternEditorAddItems, SeamPairsAreCheckedForOverlapBeforeTheyEnter)
     EXPECT_TRUE(f.editor.seamLinePairs.empty());
     f.editor.Redo();
     EXPECT_EQ(f.editor.seamLinePairs.size(), 1u);
+}
+
+namespace pattern_editor_add_items_test {
+
+class UnfastenedButton : public ButtonHead
+{
+public:
+    void DrawWithMesh(IndexedMesh*) override {}
+    void SelectPlacement(int) override {}
+};
+
+class UnfastenedButtonHole : public ButtonHole
+{
+public:
+    void SelectPlacement(int) override {}
+};
+
+} // namespace pattern_editor_add_items_test
+
+// Unfastening takes out the pairs of the selected buttons only, as one step: the flags of both
+// sides follow, undo fastens them again and redo unfastens; with no selected button fastened
+// nothing is recorded.
+TEST(PatternEditorAddItems, UnfasteningTakesOutTheSelectedButtonsPairsAsOneStep)
+{
+    Fixture f;
+    Pattern* piece = NewPanel(0);
+    f.editor.patterns.push_back(piece);
+    std::vector<UnfastenedButton*> buttons;
+    std::vector<UnfastenedButtonHole*> holes;
+    for (int i = 0; i < 2; ++i) {
+        auto* hole = new UnfastenedButtonHole;
+        piece->PrintTextures.push_back(hole);
+        piece->OwnedPrintTextures.push_back(hole);
+        piece->OwnedPrintTextures.owning = true;
+        holes.push_back(hole);
+        auto* button = new UnfastenedButton;
+        // A button is selected through its outline, as every piece.
+        PatternTest::BuildStraightOutline(*button, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true);
+        ++button->referCount;
+        f.editor.patterns.push_back(button);
+        buttons.push_back(button);
+        f.editor.buttonArbiters.push_back(new ButtonArbiter(button, hole));
+    }
+    f.editor.UpdateButtonFastening();
+    Library::DeselectAll();
+    const int records = f.editor.GetUndoRecordCount();
+    EXPECT_FALSE(f.editor.UnfastenSelectedButtons()) << "no button selected";
+    EXPECT_EQ(f.editor.GetUndoRecordCount(), records);
+
+    buttons[1]->Select();
+    ASSERT_TRUE(f.editor.UnfastenSelectedButtons());
+    EXPECT_EQ(f.editor.GetUndoRecordCount(), records + 1);
+    const auto fastened = [&] {
+        return std::vector<bool>{buttons[0]->fastened, holes[0]->fastened, buttons[1]->fastened, holes[1]->fastened};
+    };
+    ASSERT_EQ(f.editor.buttonArbiters.size(), 1u);
+    EXPECT_EQ(f.editor.buttonArbiters[0]->head, buttons[0]);
+    EXPECT_EQ(fastened(), (std::vector<bool>{true, true, false, false}));
+    f.editor.Undo();
+    EXPECT_EQ(f.editor.buttonArbiters.size(), 2u);
+    EXPECT_EQ(fastened(), (std::vector<bool>{true, true, true, true}));
+    f.editor.Redo();
+    EXPECT_EQ(f.editor.buttonArbiters.size(), 1u);
+    EXPECT_EQ(fastened(), (std::vector<bool>{true, true, false, false}));
+    // The unfastened button is still selected but holds no pair any more.
+    EXPECT_FALSE(f.editor.UnfastenSelectedButtons());
+    EXPECT_EQ(f.editor.GetUndoRecordCount(), records + 1);
+    f.editor.DeleteGarmentLists();
 }

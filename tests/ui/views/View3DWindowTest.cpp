@@ -43,8 +43,10 @@
 #include "engine/render/AVPreset.h"
 #include "engine/render/RenderOptions.h"
 #include "engine/scene/arrange/Arrangement.h"
+#include "engine/scene/arrange/Pan.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
+#include "engine/tools/AvatarWindowMeasureAction.h"
 #include "engine/view/AvatarWindowPickingBase.h"
 #include "engine/wiring/EngineWiring.h"
 #include "support/ImageShots.h"
@@ -57,6 +59,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QMetaMethod>
 #include <QtCore/QMimeData>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QSettings>
@@ -79,6 +82,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -2114,6 +2118,421 @@ TEST_F(View3DWindowTest, InsertingAGraphicAsksForAnImageAndStartsItsPlacement)
     EXPECT_EQ(ReadPathSetting(QStringLiteral("LastImageFilePath")), folder.path() + QLatin1Char('/'));
     EXPECT_TRUE(scene->IsTimerActive());
     editor->SetEditMode(mode);
+}
+
+// The slots keep their fixed order: each one's meta-object index is its position in this list,
+// the tick last.
+TEST(View3DSlots, EverySlotHasItsFixedMetaObjectIndex)
+{
+    const char* const names[] = {
+        "OnPlaySimulationAndAnimation",
+        "OnClickedPlayButton",
+        "OnRecordAnimation",
+        "OnPlayAnimation",
+        "OnMovePattern",
+        "OnPress",
+        "OnGlue",
+        "OnEditBasting",
+        "OnTack",
+        "OnTackOnAvatar",
+        "OnEditPatternIn3D",
+        "OnMultipleSelection",
+        "OnMultiplePinning",
+        "OnBoxSelection",
+        "OnLassoSelection",
+        "OnBoxPinning",
+        "OnLassoPinning",
+        "OnAddLinePin",
+        "OnDrawCutLine",
+        "OnEditCutLine",
+        "OnEditSeamLinesIn3D",
+        "OnFreeSewingIn3D",
+        "OnSegmentSewingIn3D",
+        "OnEditPiping",
+        "OnCreatePiping",
+        "OnEditButton",
+        "OnCreateButton",
+        "OnCreateButtonHole",
+        "OnButtonLock",
+        "OnEditTexture3D",
+        "OnSimulationProperty",
+        "OnAvatarProperty",
+        "OnFastSimulation",
+        "OnNormalSimulation",
+        "OnCompleteSimulation",
+        "OnBestSimulation",
+        "OnToggleMotionPlay",
+        "OnMotionRepeat",
+        "OnCamFront",
+        "OnCamBack",
+        "OnCamLeft",
+        "OnCamRight",
+        "OnCamTop",
+        "OnCamBottom",
+        "OnCamFrontRight",
+        "OnZoomToSelected",
+        "OnZoomToAllPattern",
+        "OnShowButton",
+        "OnShowShadow",
+        "OnClothThick",
+        "OnClothTexture",
+        "OnClothFill",
+        "OnClothTransparent",
+        "OnClothWireframe",
+        "OnClothPressure",
+        "OnStrainMap",
+        "OnFitMap",
+        "OnClothSeamline",
+        "OnClothHide",
+        "OnMeasureHide",
+        "OnAvatarTapeHide",
+        "OnBasePolylineHide",
+        "OnHideAllPiping",
+        "OnShowOrHideSelectedPiping",
+        "OnShowAll3DPipings",
+        "OnRefreshSelectedPiping",
+        "OnMeasureEdit",
+        "OnCreateBasicTapeMeasure",
+        "OnCreateSurfaceTapeMeasure",
+        "OnCreateBasicCircumMeasure",
+        "OnCreateSurfaceCircumMeasure",
+        "OnCreateHeightMeasure",
+        "OnCreateTapeMeasure",
+        "OnCreateCircumMeasure",
+        "OnCutAvatar",
+        "OnAvatarHide",
+        "OnAvatarFill",
+        "OnAvatarOnlyFill",
+        "OnAvatarWireframe",
+        "OnAvatarXRay",
+        "OnShowContactPoint",
+        "OnShowInternalLine",
+        "OnShowInternalPolygon",
+        "OnRemovePin",
+        "OnCreatePin",
+        "OnAttachAllPinsToAvatar",
+        "OnDetachAllPinsFromAvatar",
+        "OnAttachToAvatar",
+        "OnDetachFromAvatar",
+        "OnRemoveAllPins",
+        "OnRemoveAllPinsOnSelectedPatterns",
+        "OnShowPan",
+        "OnShowArrangement",
+        "OnShowMeasure",
+        "OnHideMeasure",
+        "OnReverseX",
+        "OnReverseY",
+        "OnFlipNormal",
+        "OnRollUpX",
+        "OnRollUpY",
+        "OnHide3DPattern",
+        "OnShowAll3DPattern",
+        "OnActivate3DPattern",
+        "OnActivatePatternWithSeamLine",
+        "OnPatternStrengthen",
+        "OnSuperimposeOver",
+        "OnSuperimposeUnder",
+        "OnSuperimposeSide",
+        "OnSetFreezePattern",
+        "OnSetUnFreezePattern",
+        "OnArrangePlane",
+        "OnRenderStereo",
+        "OnDoubleSidedRendering",
+        "OnLightPreset0",
+        "OnLightPreset1",
+        "OnLightPreset2",
+        "OnLightPreset3",
+        "OnShowSeamlineSpring",
+        "OnClothFixedpoint",
+        "OnShowBackgroundTexture",
+        "OnShowWindowSize",
+        "OnResetTo2DArrangementForAllPatterns",
+        "OnRearrangeAllPatterns",
+        "OnResetTo2DArrangementForSelectedPatterns",
+        "OnRearrangeSelectedPatterns",
+        "OnFlipWrapDirection",
+        "OnShowLineLength",
+        "OnShowMemo",
+        "OnShowLight",
+        "OnSolidifySelectedPatterns",
+        "OnSetWorldGizmoMode",
+        "OnSetLocalGizmoMode",
+        "OnSetScreenGizmoMode",
+        "OnSetScaleGizmoMode",
+        "OnActivateWind",
+        "OnShowWind",
+        "OnSetWindProperty",
+        "OnActivateCamera",
+        "OnShowCamera",
+        "OnSetCamProperty",
+        "OnShowPatternName",
+        "OnSewingThreadRedColor",
+        "OnSewingThreadSeamLineColor",
+        "OnFreePen",
+        "OnPolyPen",
+        "OnComment",
+        "OnSketchEdit",
+        "OnDeleteSketchShape",
+        "OnDeleteMeasure",
+        "OnCancelGhostMeasure",
+        "OnCancelWholeGhostMeasure",
+        "OnUpdateAvatarTape",
+        "OnDeleteAvatarTape",
+        "OnDeletePiping",
+        "OnInsertPrintTexture3D",
+        "OnCartoonRendering",
+        "OnPatternFit3DScreen",
+        "OnQuadrangulateSelected",
+        "OnTriangulateSelected",
+        "OnUnlockDanchu",
+        "OnFold3DPattern",
+        "OnCreateChalkShape",
+        "OnEditChalkShape",
+        "OnCircumAvatarTape",
+        "OnEditAvatarTape",
+        "OnLinearAvatarTape",
+        "OnDeactivatePatternWithSewings",
+        "OnTimer",
+    };
+    const QMetaObject& meta = QtView3D::staticMetaObject;
+    ASSERT_EQ(meta.methodCount() - meta.methodOffset(), static_cast<int>(std::size(names)));
+    for (int i = 0; i < static_cast<int>(std::size(names)); ++i) {
+        const QMetaMethod method = meta.method(meta.methodOffset() + i);
+        EXPECT_EQ(method.name().toStdString(), names[i]) << "index " << i;
+        EXPECT_EQ(method.methodType(), QMetaMethod::Slot) << names[i];
+        EXPECT_EQ(method.parameterCount(), 0) << names[i];
+        EXPECT_EQ(method.access(),
+                  i + 1 == static_cast<int>(std::size(names)) ? QMetaMethod::Private : QMetaMethod::Public)
+            << names[i];
+    }
+}
+
+// The scene's, the garment's and the avatar's switches take their actions' states; the garment
+// stays while a vertex tool is current, the arrangement points while the garment simulates.
+TEST_F(View3DWindowTest, SceneSwitchesFollowTheirActionsAndTheirExceptions)
+{
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    ASSERT_NE(cloth->clothNode, nullptr);
+    SwitchHost host(*main);
+    scene->mainWindow = &host;
+    // One bounding volume and one arrangement point for their switches; the library keeps them.
+    Library::SetCurrentPans({new Pan});
+    Library::SetCurrentArrangements({new Arrangement});
+    const auto restore = qScopeGuard([&] {
+        scene->mainWindow = main.get();
+        MatMesh::currentToolId = 0;
+        Library::SetCurrentPans({});
+        Library::SetCurrentArrangements({});
+    });
+    struct Case
+    {
+        void (QtView3D::*slot)();
+        const char* action;
+        std::function<bool()> state;
+    };
+    const Case cases[] = {
+        {&QtView3D::OnClothHide, "action_ShowCloth", [&] { return cloth->clothNode->displayed; }},
+        {&QtView3D::OnRenderStereo, "actionRender_in_3D_Stereo", [&] { return scene->drawOption; }},
+        {&QtView3D::OnDoubleSidedRendering, "actionDouble_Sided_Rendering", [&] { return scene->doubleSidedLighting; }},
+        {&QtView3D::OnShowBackgroundTexture, "actionShow_Background_Texture",
+         [&] { return scene->showBackgroundImage; }},
+        {&QtView3D::OnShowLight, "actionShow_Light", [&] { return scene->showLights; }},
+        {&QtView3D::OnShowPan, "action_ShowPan", [] { return Library::ArePansShown(); }},
+        {&QtView3D::OnShowArrangement, "action_ShowArrangement", [] { return Library::AreArrangementsShown(); }},
+        {&QtView3D::OnShowCamera, "actionShow_Camera", [&] { return scene->GetSceneCameras().front()->IsVisible(); }},
+    };
+    ASSERT_FALSE(scene->GetSceneCameras().empty());
+    host.Toggle("action_SimStop", false);
+    for (const Case& c : cases) {
+        for (bool on : {false, true}) {
+            host.Toggle(c.action, on);
+            (scene->*c.slot)();
+            EXPECT_EQ(c.state(), on) << c.action;
+        }
+    }
+    MatMesh::currentToolId = 14;
+    host.Toggle("action_ShowCloth", false);
+    scene->OnClothHide();
+    EXPECT_TRUE(cloth->clothNode->displayed) << "the lasso selection keeps the garment in sight";
+    MatMesh::currentToolId = 0;
+    host.Toggle("action_SimStop", true);
+    host.Toggle("action_ShowArrangement", false);
+    scene->OnShowArrangement();
+    EXPECT_TRUE(Library::AreArrangementsShown()) << "not while the garment simulates";
+    host.Toggle("action_SimStop", false);
+    scene->OnShowArrangement();
+    EXPECT_FALSE(Library::AreArrangementsShown());
+
+    const bool cartoon = scene->cartoonMode;
+    scene->OnCartoonRendering();
+    EXPECT_NE(scene->cartoonMode, cartoon);
+    scene->OnCartoonRendering();
+    EXPECT_EQ(scene->cartoonMode, cartoon);
+    scene->OnSewingThreadSeamLineColor();
+    EXPECT_EQ(Library::GetState().sewingThreadColorMode, 1u);
+    scene->OnSewingThreadRedColor();
+    EXPECT_EQ(Library::GetState().sewingThreadColorMode, 0u);
+}
+
+// The measures' switch takes turns; the measure being built is only cancelled by the measuring
+// tool and while the measures show.
+TEST_F(View3DWindowTest, MeasureCommandsNeedTheMeasuringToolAndShownMeasures)
+{
+    Avatar& avatar = Avatar::Instance();
+    const bool shown = avatar.measuresShown;
+    const auto restore = qScopeGuard([&] { avatar.measuresShown = shown; });
+    scene->OnMeasureHide();
+    EXPECT_NE(avatar.measuresShown, shown);
+    scene->OnMeasureHide();
+    EXPECT_EQ(avatar.measuresShown, shown);
+
+    scene->OnCancelWholeGhostMeasure();
+    scene->OnDeleteMeasure();
+    EXPECT_NE(tool, nullptr) << "another tool: nothing happens to it";
+    tool = nullptr;
+    scene->SetTool(3);
+    auto* measuring = dynamic_cast<AvatarWindowMeasureAction*>(scene->currentTool.get());
+    ASSERT_NE(measuring, nullptr);
+    // A measure under way: the hovered measure is forgotten when the whole measure is cancelled.
+    measuring->hoveredMeasureId = 7;
+    avatar.measuresShown = false;
+    scene->OnCancelWholeGhostMeasure();
+    EXPECT_EQ(measuring->hoveredMeasureId, 7u) << "the measures are hidden";
+    avatar.measuresShown = true;
+    scene->OnCancelWholeGhostMeasure();
+    EXPECT_EQ(measuring->hoveredMeasureId, 0u);
+    scene->OnMovePattern();
+}
+
+// Solidifying makes the bending elements inside the selected pieces rest at their present bend
+// once the garment's solver is set up; those of the other pieces keep theirs.
+TEST_F(View3DWindowTest, SolidifyKeepsThePresentBendOfTheSelectedPiecesOnly)
+{
+    ClothController* cloth = MakeGarment();
+    ASSERT_NE(cloth, nullptr);
+    Library::DeselectAll();
+    cloth->patterns[0]->Select();
+    scene->OnSolidifySelectedPatterns();
+    EXPECT_TRUE(cloth->elements.bendingWings.empty()) << "nothing before the solver is set up";
+    cloth->SetUpSimulation();
+    ASSERT_TRUE(cloth->IsSolverReady());
+    ASSERT_FALSE(cloth->elements.bendingWings.empty());
+    constexpr float kMarked = 1.5f;
+    for (BendingWing& wing : cloth->elements.bendingWings)
+        wing.restFold = kMarked;
+    scene->OnSolidifySelectedPatterns();
+    std::size_t taken = 0, kept = 0;
+    for (const BendingWing& wing : cloth->elements.bendingWings) {
+        if (wing.restFold == kMarked) {
+            ++kept;
+        } else {
+            ++taken;
+            EXPECT_EQ(wing.restFold, cloth->CurrentFold(wing));
+        }
+    }
+    EXPECT_GT(taken, 0u);
+    EXPECT_GT(kept, 0u) << "the other piece's elements";
+    Library::DeselectAll();
+}
+
+// Select all in sketch mode selects the current sketch's items as one step on that sketch, and
+// records nothing when everything was selected already; without a sketch nothing stays selected.
+TEST_F(View3DWindowTest, SelectAllInSketchModeSelectsTheSketchAsOneStep)
+{
+    main->OnChangeToSketchMode(false);
+    ASSERT_EQ(PlayMode(), PlayModeSketch);
+    const auto restore = qScopeGuard([&] {
+        Library::ClearSketches();
+        main->OnChangeToSimulationMode(false);
+    });
+    auto* sketch = static_cast<SketchEditor*>(
+        Library::AddSketchEditor(std::make_unique<SketchEditor>(scene->GetCurrentCamera(), EditMode::SketchSelect)));
+    Library::SetCurrentSketchEditor(sketch);
+    auto* first = new Shape2D;
+    auto* second = new Shape2D;
+    // Sketch items are selected through their outlines.
+    PatternTest::BuildStraightOutline(*first, {{0, 0}, {10, 0}, {10, 10}}, true);
+    PatternTest::BuildStraightOutline(*second, {{20, 0}, {30, 0}}, false);
+    sketch->AddShapes({first, second});
+    Library::DeselectAll();
+    const int records = static_cast<int>(sketch->undoStack.size());
+    main->OnSelectAll();
+    EXPECT_TRUE(first->IsSelected() && second->IsSelected());
+    EXPECT_EQ(static_cast<int>(sketch->undoStack.size()), records + 1);
+    main->OnSelectAll();
+    EXPECT_EQ(static_cast<int>(sketch->undoStack.size()), records + 1) << "nothing to add";
+    sketch->Undo();
+    EXPECT_FALSE(first->IsSelected() || second->IsSelected());
+
+    Library::DeselectSketchEditors();
+    ASSERT_EQ(Library::GetCurrent2DEditor(), nullptr);
+    first->Select();
+    scene->SelectAll();
+    EXPECT_FALSE(first->IsSelected()) << "no sketch: the selection is emptied";
+}
+
+// The main window builds the 3D window's panels from the display actions it has, one icon row
+// apart at the left, the one-to-one panels hidden at the top right; hiding the overlay for a picture
+// and showing it again leaves the style panels unfolded and the heads shown.
+TEST_F(OverlayPanelTest, TheMainWindowPutsItsDisplayPanelsOverThe3DWindow)
+{
+    std::vector<std::unique_ptr<QObject>> owned;
+    const auto named = [&](const char* name, bool checked) {
+        QAction* action = OverlayAction(main.get(), checked);
+        action->setObjectName(QLatin1String(name));
+        owned.emplace_back(action);
+        return action;
+    };
+    for (const char* name : {"actionCloth_Icon", "action_ShowCloth", "action_ShowPan"})
+        named(name, true);
+    named("actionAvatar_Icon", false);
+    named("Exit_OneOnOneMode", false);
+    auto* menu = new QMenu(main.get());
+    menu->setObjectName(QStringLiteral("menu_Display_3DGarment_Rendering_Style"));
+    owned.emplace_back(menu);
+    auto* group = new QActionGroup(menu);
+    for (int i = 0; i < 2; ++i) {
+        QAction* action = OverlayAction(menu, i == 0);
+        group->addAction(action);
+        menu->addAction(action);
+    }
+    // With a garment the garment panel's head shows its action; without an avatar the avatar
+    // panel's head is grey.
+    ASSERT_NE(MakeGarment(), nullptr);
+    main->CreateView3DIconPanels();
+    ASSERT_NE(scene->garmentTogglePanel, nullptr);
+    ASSERT_NE(scene->avatarTogglePanel, nullptr);
+    ASSERT_NE(scene->garmentStylePanel, nullptr);
+    EXPECT_EQ(scene->avatarStylePanel, nullptr) << "no avatar style menu";
+    EXPECT_EQ(scene->oneOnOneSettingsPanel, nullptr) << "no action, no panel";
+    ASSERT_NE(scene->exitOneOnOnePanel, nullptr);
+    EXPECT_EQ(scene->garmentTogglePanel->GetIcons().size(), 2) << "the actions the window has";
+    EXPECT_EQ(scene->avatarTogglePanel->GetIcons().size(), 2);
+    EXPECT_EQ(scene->garmentTogglePanel->pos(), QPointF(10, 10));
+    EXPECT_EQ(scene->avatarTogglePanel->pos(), QPointF(10, 39));
+    EXPECT_EQ(scene->garmentStylePanel->pos(), QPointF(10, 68));
+    const int width = widget->GetGraphicsView()->viewport()->width();
+    EXPECT_EQ(scene->exitOneOnOnePanel->pos(), QPointF(width - 28 - 5, 10)) << "the icon's picture is 28 wide";
+    EXPECT_FALSE(scene->exitOneOnOnePanel->GetIcons().front()->isVisible());
+
+    const QImage shown = Shot(QStringLiteral("overlay_main_window_panels"));
+    EXPECT_EQ(shown.pixelColor(24, 24), QColor(40, 200, 40)) << "the garment panel's head";
+    const QColor avatarHead =
+        Avatar::Instance().GetCurrentAvatarRoot() != nullptr ? QColor(40, 40, 220) : QColor(128, 128, 128);
+    EXPECT_EQ(shown.pixelColor(24, 53), avatarHead) << "the avatar panel's head";
+    main->SetOverlaysVisible(false);
+    const QImage hidden = Shot(QStringLiteral("overlay_main_window_hidden"));
+    EXPECT_NE(hidden.pixelColor(24, 24), QColor(40, 200, 40));
+    EXPECT_NE(hidden.pixelColor(24, 53), avatarHead);
+    main->SetOverlaysVisible(true);
+    EXPECT_TRUE(scene->garmentStylePanel->IsExpanded());
+    const QImage again = Shot(QStringLiteral("overlay_main_window_shown_again"));
+    EXPECT_EQ(again.pixelColor(24, 24), QColor(40, 200, 40));
+
+    int x = -1, y = -1;
+    main->GetView3DScreenOrigin(x, y);
+    EXPECT_EQ(QPoint(x, y), widget->mapToGlobal(QPoint(0, 0)));
 }
 
 } // namespace view3d_window_test

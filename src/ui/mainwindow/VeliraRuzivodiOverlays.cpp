@@ -1,0 +1,101 @@
+// The overlay icon panels the main window puts over the 3D window: which actions go into which
+// panel, where the panels sit, and showing or hiding them while a picture of the window is taken.
+#include "ui/mainwindow/VeliraRuzivodi.h"
+
+#include "ui/views/BaseIcon.h"
+#include "ui/views/CheckIconPanel.h"
+#include "ui/views/GraphicsView.h"
+#include "ui/views/GroupIconPanel.h"
+#include "ui/views/QtView3D.h"
+#include "ui/views/View3DWidget.h"
+#include "ui/widgets/ColorAndStyleSheet.h"
+
+#include <QtGui/QAction>
+#include <QtGui/QIcon>
+#include <QtWidgets/QMenu>
+
+namespace {
+
+// The actions of the names that exist, in order; a name the form has dropped is left out.
+QList<QAction*> ActionsNamed(VeliraRuzivodi& window, std::initializer_list<const char*> names)
+{
+    QList<QAction*> actions;
+    for (const char* name : names)
+        if (QAction* action = window.HostAction(name))
+            actions.push_back(action);
+    return actions;
+}
+
+} // namespace
+
+void VeliraRuzivodi::CreateView3DIconPanels()
+{
+    QtView3D* scene = view3DWidget != nullptr ? view3DWidget->GetScene() : nullptr;
+    if (scene == nullptr)
+        return;
+    // The left-hand panels stand one icon row apart.
+    const int step = static_cast<int>(Velira::g_colorAndStyleSheet.BaseIconSize.height()) +
+                     static_cast<int>(Velira::g_colorAndStyleSheet.BaseIconSpacingValue);
+    const auto checkPanel = [scene](const QList<QAction*>& actions, double x, double y, int kind) {
+        return actions.isEmpty() ? nullptr : scene->CreateCheckIconPanel(actions, x, y, kind);
+    };
+    scene->garmentTogglePanel = checkPanel(
+        ActionsNamed(*this, {"actionCloth_Icon", "action_ShowCloth", "action_ShowContactPoint",
+                             "action_ShowClothSeamLine", "actionShow_Internal_Lines", "action_Show_BasePolyLine",
+                             "actionShow_Seam_Spring", "action_ShowClothFixedPoint", "action_ShowButton",
+                             "action_ShowAllPiping", "actionShow_Bond_Skive"}),
+        10, 10, 0);
+    scene->avatarTogglePanel = checkPanel(
+        ActionsNamed(*this, {"actionAvatar_Icon", "action_AvatarHide", "action_ShowArrangement", "action_ShowPan",
+                             "actionX_Ray", "actionShow_Measure", "action_Show_Avatar_Tape"}),
+        10, step + 10, 1);
+    scene->garmentStylePanel = scene->CreateGroupIconPanel(
+        scene, findChild<QMenu*>(QStringLiteral("menu_Display_3DGarment_Rendering_Style")), 10, 2 * step + 10, 0, 0);
+    scene->avatarStylePanel = scene->CreateGroupIconPanel(
+        scene, findChild<QMenu*>(QStringLiteral("menu_Display_Avatar_Rendering_Style")), 10, 3 * step + 10, 0, 1);
+
+    // The one-to-one view's panels sit at the top right, hidden until that view shows them.
+    const int width = view3DWidget->GetGraphicsView() != nullptr ? view3DWidget->GetGraphicsView()->viewport()->width()
+                                                                 : view3DWidget->width();
+    int iconWidth = 30;
+    if (QAction* exit = HostAction("Exit_OneOnOneMode")) {
+        const QList<QSize> sizes = exit->icon().availableSizes(QIcon::Normal, QIcon::Off);
+        if (!sizes.isEmpty())
+            iconWidth = sizes.front().width();
+    }
+    const auto cornerPanel = [&](const char* name, double x) -> CheckIconPanel* {
+        CheckIconPanel* panel = checkPanel(ActionsNamed(*this, {name}), x, 10, 2);
+        if (panel != nullptr)
+            panel->SetHeadIconVisible(false);
+        return panel;
+    };
+    scene->exitOneOnOnePanel = cornerPanel("Exit_OneOnOneMode", width - iconWidth - 5);
+    scene->oneOnOneSettingsPanel = cornerPanel("Open_OneOnOne", width - 2 * iconWidth - 5);
+}
+
+void VeliraRuzivodi::SetOverlaysVisible(const bool& visible)
+{
+    QtView3D* scene = view3DWidget != nullptr ? view3DWidget->GetScene() : nullptr;
+    if (scene == nullptr)
+        return;
+    for (CheckIconPanel* panel : {scene->garmentTogglePanel, scene->avatarTogglePanel})
+        if (panel != nullptr)
+            panel->SetHeadIconVisible(visible);
+    for (GroupIconPanel* panel : {scene->garmentStylePanel, scene->avatarStylePanel}) {
+        if (panel == nullptr)
+            continue;
+        panel->SetBackgroundVisible(visible);
+        panel->SetAllIconsVisible(visible);
+        panel->SetExpanded(visible);
+    }
+    scene->Redraw(true);
+}
+
+void VeliraRuzivodi::GetView3DScreenOrigin(int& x, int& y)
+{
+    if (view3DWidget == nullptr)
+        return;
+    const QPoint origin = view3DWidget->mapToGlobal(QPoint(0, 0));
+    x = origin.x();
+    y = origin.y();
+}

@@ -1,0 +1,274 @@
+// The 3D window's display switches of the scene, the avatar and the buttons, the measure
+// deletions, the wind and camera objects, solidifying and unfastening, and the commands that have
+// no work in this window.
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/cloth/ClothController.h"
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/View2DBase.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/editor/SketchEditor.h"
+#include "engine/library/Library.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/Transformer3D.h"
+#include "engine/scene/camera/Camera.h"
+#include "engine/scene/shape/MatMesh.h"
+#include "engine/scene/shape/MatShape.h"
+#include "engine/scene/wind/WindController.h"
+#include "engine/tools/AvatarWindowMeasureAction.h"
+#include "engine/undo/editing/UnReSelection.h"
+#include "ui/views/QtView3D.h"
+#include "ui/views/ViewHost.h"
+#include "ui/widgets/ViewInputState.h"
+
+#include <QtGui/QAction>
+
+#include <GL/gl.h>
+
+using namespace Velira;
+
+// ---- Commands without work in this window -------------------------------------------------------
+
+void QtView3D::OnGlue() {}
+void QtView3D::OnAddLinePin() {}
+void QtView3D::OnDrawCutLine() {}
+void QtView3D::OnEditCutLine() {}
+void QtView3D::OnCreateButton() {}
+void QtView3D::OnCreateButtonHole() {}
+void QtView3D::OnButtonLock() {}
+void QtView3D::OnAvatarTapeHide() {}
+void QtView3D::OnBasePolylineHide() {}
+void QtView3D::OnCutAvatar() {}
+void QtView3D::OnFreePen() {}
+void QtView3D::OnPolyPen() {}
+void QtView3D::OnComment() {}
+void QtView3D::OnSketchEdit() {}
+void QtView3D::OnDeleteSketchShape() {}
+void QtView3D::OnDeletePiping() {}
+// A camera is made active through the object browser; the command has nothing to switch.
+void QtView3D::OnActivateCamera() {}
+
+// Laying pieces over, under or beside their partners needs the cloth's superimposing, and
+// refreshing a piping its re-laying of the strip; neither exists yet, so these change nothing.
+void QtView3D::OnSuperimposeOver() {}
+void QtView3D::OnSuperimposeUnder() {}
+void QtView3D::OnSuperimposeSide() {}
+void QtView3D::OnRefreshSelectedPiping() {}
+
+// ---- The garment and its buttons ------------------------------------------------------------------
+
+void QtView3D::OnClothHide()
+{
+    // The vertex selection and pinning tools need the garment in sight.
+    const int tool = MatMesh::currentToolId;
+    if (tool >= 13 && tool <= 16)
+        return;
+    ClothController* cloth = Library::GetClothController();
+    if (cloth == nullptr || cloth->clothNode == nullptr)
+        return;
+    cloth->clothNode->displayed = IsHostActionOn("action_ShowCloth");
+    Redraw(false);
+}
+
+void QtView3D::OnShowButton()
+{
+    PatternEditor* editor = Library::GetPatternEditor();
+    if (editor == nullptr)
+        return;
+    editor->buttonsShown = IsHostActionOn("action_ShowButton");
+    // A button head is a piece of its own in 3D: its render shape follows the switch, as long as
+    // the piece itself is shown.
+    for (Pattern* pattern : editor->patterns) {
+        auto* button = dynamic_cast<ButtonHead*>(pattern);
+        if (button != nullptr && button->matShape != nullptr)
+            button->matShape->SetVisible(editor->buttonsShown && button->ShownIn3D);
+    }
+    RedrawBothViews();
+}
+
+void QtView3D::OnSolidifySelectedPatterns()
+{
+    ClothController* cloth = Library::GetClothController();
+    if (cloth == nullptr || !cloth->IsSolverReady() || cloth->patterns.empty())
+        return;
+    for (Pattern* pattern : cloth->patterns)
+        if (pattern != nullptr && pattern->IsSelected())
+            pattern->Solidify();
+}
+
+void QtView3D::OnUnlockDanchu()
+{
+    ClothController* cloth = Library::GetClothController();
+    PatternEditor* editor = Library::GetPatternEditor();
+    if (cloth == nullptr || editor == nullptr)
+        return;
+    for (Pattern* pattern : cloth->patterns) {
+        const auto* button = dynamic_cast<const ButtonHead*>(pattern);
+        if (button != nullptr && button->IsSelected() && button->fastened) {
+            editor->UnfastenSelectedButtons();
+            return;
+        }
+    }
+}
+
+// ---- The scene's display --------------------------------------------------------------------------
+
+void QtView3D::OnRenderStereo()
+{
+    drawOption = IsHostActionOn("actionRender_in_3D_Stereo");
+    Redraw(false);
+}
+
+void QtView3D::OnDoubleSidedRendering()
+{
+    doubleSidedLighting = IsHostActionOn("actionDouble_Sided_Rendering");
+    if (MakeCurrent())
+        glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, doubleSidedLighting ? 1 : 0);
+    Redraw(false);
+}
+
+void QtView3D::OnCartoonRendering()
+{
+    cartoonMode = !cartoonMode;
+    Redraw(false);
+}
+
+void QtView3D::OnShowBackgroundTexture()
+{
+    showBackgroundImage = IsHostActionOn("actionShow_Background_Texture");
+    Redraw(false);
+}
+
+void QtView3D::OnShowLight()
+{
+    SetShowLights(IsHostActionOn("actionShow_Light"));
+    Redraw(false);
+}
+
+void QtView3D::OnShowPan()
+{
+    Library::SetPansShown(IsHostActionOn("action_ShowPan"));
+    Redraw(false);
+}
+
+void QtView3D::OnShowArrangement()
+{
+    // While the garment simulates the points stay as they are.
+    if (!IsHostActionOn("action_SimStop"))
+        Library::SetArrangementsShown(IsHostActionOn("action_ShowArrangement"));
+    Redraw(false);
+}
+
+void QtView3D::OnSewingThreadRedColor()
+{
+    Library::GetState().sewingThreadColorMode = 0;
+}
+
+void QtView3D::OnSewingThreadSeamLineColor()
+{
+    Library::GetState().sewingThreadColorMode = 1;
+}
+
+// ---- The avatar and its measures ------------------------------------------------------------------
+
+void QtView3D::OnAvatarHide()
+{
+    AvatarRoot* root = Avatar::Instance().GetCurrentAvatarRoot();
+    if (root == nullptr)
+        return;
+    const bool shown = IsHostActionOn("action_AvatarHide");
+    root->SetShown(shown);
+    root->SetVisible(shown);
+    Redraw(false);
+}
+
+void QtView3D::OnMeasureHide()
+{
+    Avatar& avatar = Avatar::Instance();
+    avatar.measuresShown = !avatar.measuresShown;
+    Redraw(false);
+}
+
+void QtView3D::OnDeleteMeasure()
+{
+    if (dynamic_cast<AvatarWindowMeasureAction*>(currentTool.get()) == nullptr)
+        return;
+    Avatar::Instance().DeleteSelectedMeasures();
+    Redraw(false);
+}
+
+void QtView3D::OnCancelGhostMeasure()
+{
+    auto* measuring = dynamic_cast<AvatarWindowMeasureAction*>(currentTool.get());
+    if (measuring == nullptr)
+        return;
+    measuring->RemoveLastPoint();
+    Redraw(false);
+}
+
+void QtView3D::OnCancelWholeGhostMeasure()
+{
+    auto* measuring = dynamic_cast<AvatarWindowMeasureAction*>(currentTool.get());
+    if (measuring == nullptr || !Avatar::Instance().measuresShown)
+        return;
+    measuring->Reset();
+    Redraw(false);
+}
+
+// ---- Wind and cameras -------------------------------------------------------------------------------
+
+void QtView3D::OnShowWind()
+{
+    WindController* wind = Library::GetWindController();
+    if (wind == nullptr)
+        return;
+    wind->SetVisible(IsHostActionOn("actionShow_Wind"));
+    Redraw(false);
+}
+
+void QtView3D::OnSetWindProperty()
+{
+    if (WindController* wind = Library::GetWindController())
+        ShowOnlySelected(wind);
+}
+
+void QtView3D::OnShowCamera()
+{
+    MainFrameBase* frame = Library::GetMainFrame();
+    View3DBase* view = frame != nullptr ? frame->GetView3D() : nullptr;
+    if (view == nullptr)
+        return;
+    const bool shown = IsHostActionOn("actionShow_Camera");
+    // A copy: showing a camera must not depend on the list staying as it is.
+    const std::vector<Camera*> cameras = view->GetSceneCameras();
+    for (Camera* camera : cameras)
+        if (camera != nullptr)
+            camera->SetVisible(shown);
+    Redraw(false);
+}
+
+// ---- Select all -------------------------------------------------------------------------------------
+
+void QtView3D::SelectAll()
+{
+    if (PlayMode() != PlayModeSketch) {
+        if (currentTool != nullptr)
+            currentTool->SelectAll();
+        return;
+    }
+    SelectionList before;
+    Library::CollectSelectedElements(before);
+    Library::DeselectAll();
+    auto* sketch = dynamic_cast<SketchEditor*>(Library::GetCurrent2DEditor());
+    if (sketch == nullptr)
+        return;
+    for (Shape2D* shape : sketch->m_ShapeList)
+        if (shape != nullptr)
+            shape->Select();
+    SelectionList after;
+    Library::CollectSelectedElements(after);
+    if (!IsSameSelection(before, after))
+        sketch->PushBackUndoStack(std::make_unique<UnReSelection>(sketch, before, after));
+    Redraw(false);
+}
