@@ -406,8 +406,15 @@ void FBXWriter::WritePolygons(FbxMesh& mesh, const MatShape& shape, bool overlay
             const unsigned int t = indexed->GetPrimitiveCount();
             const unsigned int* uvIndices = indexed->texCoordIndices.empty() ? nullptr : indexed->texCoordIndices[0];
             unsigned int c = 0;
+            // The bar shows whole percents: telling it of every triangle of a body of a hundred
+            // thousand made the export take seconds of drawing for nothing.
+            int shownPercent = -1;
             for (unsigned int j = 0; j < t; ++j) {
-                WriterProgress("Export Index", static_cast<double>(j) / t);
+                const int percent = std::min(static_cast<int>(static_cast<double>(j) / t * 100.0), 100);
+                if (percent != shownPercent) {
+                    shownPercent = percent;
+                    WriterProgress("Export Index", static_cast<double>(j) / t);
+                }
                 const unsigned int n = indexed->kind == PrimitiveKind::Lines       ? 2
                                        : indexed->kind == PrimitiveKind::Triangles ? 3
                                        : j < indexed->primitiveSizes.size()        ? indexed->primitiveSizes[j]
