@@ -64,6 +64,16 @@ public:
     // node per avatar mesh; otherwise a node per shape placed by the shape's node. Then a Phong per
     // material mesh of each shape on the node holding its mesh, with file textures for its maps.
     void ExportMeshes(const MeshExportOption& options);
+    // The merged cloth mesh's points (scaled) as the garment stands now, in the order single-object
+    // mode writes its control points; the shapes and their numbering are taken from the options on
+    // the first call.
+    std::vector<FbxVector4> MergedClothPoints(const MeshExportOption& options);
+
+    // ---- Animation (FBXWriterAnimation.cpp) --------------------------------------------------------
+    // Makes the merged cloth mesh play the Maya cache at the path (a ".mc" file whose description
+    // is named after the mesh's node beside it) through a positions and a normals deformer. False,
+    // with a message, when the file does not exist; false without one in multiple-objects mode.
+    bool AttachVertexCache(const QString& cachePath);
     void ExportMaterials(const MatShape& shape);
     // A file texture of the texture's image file, laid by the UV set and drawn alpha see-through.
     std::unique_ptr<FbxFileTexture> CreateFileTexture(const Texture& texture, const QString& uvSet, double alpha);
@@ -97,6 +107,8 @@ private:
     void AddToRoot(std::unique_ptr<FbxNode> node);
     void BuildVertexContext(const MeshExportOption& options);
     void ExportSingleObject(const MeshExportOption& options);
+    void CollectSingleObjectShapes(const MeshExportOption& options);
+    bool clothContextBuilt = false;
     void ExportMultipleObjects(const MeshExportOption& options);
     // The shape's exported points (scaled): a piece's written vertices, another driven shape's every
     // vertex, nothing for a shape nothing drives.

@@ -143,7 +143,7 @@ void FBXWriter::BuildVertexContext(const MeshExportOption& options)
     cloth->ComputeExportNormals(exportPatterns, exportNormals);
 }
 
-void FBXWriter::ExportSingleObject(const MeshExportOption& options)
+void FBXWriter::CollectSingleObjectShapes(const MeshExportOption& options)
 {
     clothShapes.clear();
     skinShapes.clear();
@@ -159,6 +159,28 @@ void FBXWriter::ExportSingleObject(const MeshExportOption& options)
         if (shape != nullptr && IsPrintOverlay(*shape))
             clothShapes.push_back(shape);
     BuildVertexContext(options);
+    clothContextBuilt = true;
+}
+
+std::vector<FbxVector4> FBXWriter::MergedClothPoints(const MeshExportOption& options)
+{
+    if (!clothContextBuilt)
+        CollectSingleObjectShapes(options);
+    std::size_t count = 0;
+    for (const auto& [key, kept] : keptVertexMap)
+        if (options.weldType == 0 || kept)
+            ++count;
+    FbxMesh mesh;
+    mesh.controlPoints.assign(count, FbxVector4(0, 0, 0, 1));
+    int offset = 0;
+    for (MatShape* shape : clothShapes)
+        WriteMergedControlPoints(mesh, *shape, offset, options);
+    return std::move(mesh.controlPoints);
+}
+
+void FBXWriter::ExportSingleObject(const MeshExportOption& options)
+{
+    CollectSingleObjectShapes(options);
     ClothController* cloth = ClothController::Current();
 
     if (cloth != nullptr && !clothShapes.empty()) {

@@ -5,6 +5,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QStringList>
 
 #include <assimp/Exporter.hpp>
 #include <assimp/material.h>
@@ -267,6 +268,18 @@ bool FbxExporter::Export(const FbxScene& scene)
         status.error = FbxExporterDetail::Tr("The exporter was not initialised with a file.");
         return false;
     }
+    status.warning.clear();
+    QStringList leftOut;
+    for (const FbxNode* node : scene.Nodes())
+        if (const FbxMesh* mesh = node->GetMesh())
+            for (const auto& deformer : mesh->vertexCaches) {
+                QString relative;
+                QString absolute;
+                if (deformer->GetCache() != nullptr)
+                    deformer->GetCache()->GetCacheFileName(relative, absolute);
+                if (!absolute.isEmpty() && !leftOut.contains(absolute))
+                    leftOut.append(absolute);
+            }
     aiScene written;
     FbxExporterDetail::SceneWriter(written).Write(scene);
     // Written beside the file and put in its place when whole, so that a failed export never
@@ -283,6 +296,10 @@ bool FbxExporter::Export(const FbxScene& scene)
         QFile::remove(partial);
         return false;
     }
+    if (!leftOut.isEmpty())
+        status.warning = FbxExporterDetail::Tr("The FBX file does not play its vertex cache: FBX files written here "
+                                               "cannot link a cache to a mesh. The cache is beside it:\n%1")
+                             .arg(leftOut.join(QLatin1Char('\n')));
     return true;
 }
 
