@@ -85,7 +85,7 @@ bool ExportClothMayaCache(const QString& cachePath, DeformableBodyAnimation& ani
     return WriteWhole(cachePath, WriteMayaCacheData(cache));
 }
 
-bool ExportFbxFile(const QString& path, const MeshExportOption& options, bool /*avatarAnimation*/, bool cacheAnimation,
+bool ExportFbxFile(const QString& path, const MeshExportOption& options, bool avatarAnimation, bool cacheAnimation,
                    IFbxAvatarImport* kept)
 {
     auto* loader = dynamic_cast<FBXLoader*>(kept);
@@ -111,6 +111,8 @@ bool ExportFbxFile(const QString& path, const MeshExportOption& options, bool /*
             }
         }
     }
+    if (reuse && avatarAnimation)
+        writer.ExportBlendShapeAnimation();
     return writer.Write();
 }
 

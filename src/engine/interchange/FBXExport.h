@@ -13,7 +13,8 @@ struct MeshExportOption;
 // import, or null) with its skeleton posed as the avatar stands now. With cacheAnimation and a
 // recorded cloth animation on the time line, the first one is written beside the file as a Maya
 // cache (the path with ".mc" for ".fbx") that the merged cloth mesh plays; the cache files are
-// removed again when no merged mesh takes them. False when the file could not be set up or
+// removed again when no merged mesh takes them. With avatarAnimation and the kept scene, the
+// avatar's blend-shape animation is rebuilt in it. False when the file could not be set up or
 // written. GUI thread.
 bool ExportFbxFile(const QString& path, const MeshExportOption& options, bool avatarAnimation, bool cacheAnimation,
                    IFbxAvatarImport* kept);

@@ -28,6 +28,7 @@ class MatShape;
 class Material;
 class Pattern;
 class Texture;
+class VDFbxAnimation;
 struct FbxVector4;
 
 // Writes the 3D scene to one FBX file. It works on a new scene of its own (Y up, right-handed, the
@@ -74,6 +75,16 @@ public:
     // is named after the mesh's node beside it) through a positions and a normals deformer. False,
     // with a message, when the file does not exist; false without one in multiple-objects mode.
     bool AttachVertexCache(const QString& cachePath);
+    // The imported avatar's blend-shape animation written again (reused scene): each animated
+    // mesh's blend shapes replaced by ones ("avatarAnimation") whose targets are copies of the
+    // in-between shapes its keys reach, and the channels' keys as read into a new layer of the take.
+    void ExportBlendShapeAnimation();
+    // Removes every blend shape of the nodes' meshes, with their channels' curves in every layer;
+    // skins and caches stay.
+    void RemoveBlendShapes(const std::vector<FbxNode*>& nodes);
+    // Replaces the first layer of the record's take by a new one named after its node, keyed from
+    // the record's channel tracks.
+    void RebuildChannelKeys(VDFbxAnimation& record);
     void ExportMaterials(const MatShape& shape);
     // A file texture of the texture's image file, laid by the UV set and drawn alpha see-through.
     std::unique_ptr<FbxFileTexture> CreateFileTexture(const Texture& texture, const QString& uvSet, double alpha);

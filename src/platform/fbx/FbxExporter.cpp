@@ -11,6 +11,7 @@
 #include <assimp/material.h>
 #include <assimp/scene.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -270,8 +271,12 @@ bool FbxExporter::Export(const FbxScene& scene)
     }
     status.warning.clear();
     QStringList leftOut;
+    QStringList withoutShapes;
     for (const FbxNode* node : scene.Nodes())
-        if (const FbxMesh* mesh = node->GetMesh())
+        if (const FbxMesh* mesh = node->GetMesh()) {
+            if (std::any_of(mesh->blendShapes.begin(), mesh->blendShapes.end(),
+                            [](const auto& blendShape) { return blendShape->GetBlendShapeChannelCount() > 0; }))
+                withoutShapes.append(node->GetName());
             for (const auto& deformer : mesh->vertexCaches) {
                 QString relative;
                 QString absolute;
@@ -280,6 +285,7 @@ bool FbxExporter::Export(const FbxScene& scene)
                 if (!absolute.isEmpty() && !leftOut.contains(absolute))
                     leftOut.append(absolute);
             }
+        }
     aiScene written;
     FbxExporterDetail::SceneWriter(written).Write(scene);
     // Written beside the file and put in its place when whole, so that a failed export never
@@ -296,10 +302,16 @@ bool FbxExporter::Export(const FbxScene& scene)
         QFile::remove(partial);
         return false;
     }
+    QStringList notes;
     if (!leftOut.isEmpty())
-        status.warning = FbxExporterDetail::Tr("The FBX file does not play its vertex cache: FBX files written here "
-                                               "cannot link a cache to a mesh. The cache is beside it:\n%1")
-                             .arg(leftOut.join(QLatin1Char('\n')));
+        notes.append(FbxExporterDetail::Tr("The FBX file does not play its vertex cache: FBX files written here "
+                                           "cannot link a cache to a mesh. The cache is beside it:\n%1")
+                         .arg(leftOut.join(QLatin1Char('\n'))));
+    if (!withoutShapes.isEmpty())
+        notes.append(FbxExporterDetail::Tr("The FBX file holds no blend shapes or blend-shape animation of %1: FBX "
+                                           "files written here cannot hold them.")
+                         .arg(withoutShapes.join(QStringLiteral(", "))));
+    status.warning = notes.join(QStringLiteral("\n\n"));
     return true;
 }
 

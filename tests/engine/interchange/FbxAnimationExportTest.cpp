@@ -2,16 +2,23 @@
 // the merged cloth mesh frame by frame, and the merged mesh's deformers that play it.
 #include "InterchangeTestFiles.h"
 
+#include "engine/avatar/AvatarRoot.h"
+
 #include "../cloth/ClothGarmentTestSupport.h"
 
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/interchange/FBXExport.h"
+#include "engine/interchange/FBXLoader.h"
 #include "engine/interchange/FBXWriter.h"
+#include "engine/interchange/VDFbxAnimation.h"
+#include "engine/interchange/VDFbxSkeletonMesh.h"
+#include "engine/project/ColladaBodyModel.h"
 #include "engine/scene/shape/MatShape.h"
 #include "platform/fbx/FbxScene.h"
 #include "platform/fbx/MayaCache.h"
+#include "support/RecordingMessageBoxService.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -169,4 +176,106 @@ TEST(FbxVertexCacheExport, DeformersFindTheCacheByTheNodesName)
     EXPECT_FALSE(QFileInfo::exists(folder.Path(QStringLiteral("apart.mc"))));
     EXPECT_FALSE(QFileInfo::exists(folder.Path(QStringLiteral("apart.xml"))));
     EXPECT_TRUE(boxes.shown.empty()) << "nothing was left out of the file";
+}
+
+// The blend-shape animation of an avatar read from another program's file, written again into its
+// kept scene: the shape key's channel becomes "avatarAnimation0" with a copy of the target for
+// every key whose weight reaches it (the key of weight 0 reaches none), and the take gets a new
+// layer named after the mesh's node keyed as the file was. With targets at 50 and 100 a key of 75
+// copies both and a key of exactly 100 neither. A second export starts from the rebuilt shapes,
+// all full at 100, so it copies the first of them for every key of the file.
+TEST(FbxBlendShapeExport, ChannelsAreRebuiltFromTheTargetsTheirKeysReach)
+{
+    const struct
+    {
+        const char* what;
+        bool twoTargets;
+    } cases[] = {{"one target", false}, {"targets at 50 and 100", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        VeliraTest::RecordingMessageBoxService boxes;
+        InterchangeTest::CleanTimeLine timeLine;
+        InterchangeTest::Folder folder;
+        FBXLoader loader(QStringLiteral("tests/fixtures/blender/face-blend-shape.fbx"));
+        QStringList errors;
+        ASSERT_TRUE(loader.Load(errors, true, 1.0f));
+        AvatarRoot* root = loader.BuildAvatar(true, false);
+        ASSERT_NE(root, nullptr);
+        const auto remove = qScopeGuard([root] {
+            InterchangeTest::CleanTimeLine::Reset();
+            ColladaBodyModels().DeleteBodyModel(root);
+        });
+        VDFbxSkeletonMesh* skeleton = loader.GetSkeletonMesh();
+        ASSERT_EQ(skeleton->animationRecords.size(), 1u);
+        VDFbxAnimation& record = *skeleton->animationRecords[0];
+        FbxMesh* mesh = record.node->GetMesh();
+        ASSERT_EQ(mesh->GetDeformerCount(FbxMesh::eBlendShape), 1);
+        FbxBlendShapeChannel* original = mesh->GetBlendShape(0)->GetBlendShapeChannel(0);
+        ASSERT_NE(original, nullptr);
+        ASSERT_EQ(original->GetTargetShapeCount(), 1);
+        const std::vector<FbxVector4> target = original->GetTargetShape(0)->controlPoints;
+        const BlendShapeChannelTrack track = record.channelTracks.at(0);
+        std::size_t reaching = 0;
+        for (const double weight : track.weights)
+            reaching += weight > 0.0 && weight <= 100.0 ? 1 : 0;
+        if (c.twoTargets) {
+            // The file's target becomes the full one at 100, a copy half-way at 50; the take's
+            // curve holds a key of 75 and one of 100.
+            auto half = std::make_unique<FbxShape>(*original->GetTargetShape(0));
+            for (FbxVector4& point : half->controlPoints)
+                point[0] += 1.0;
+            original->shapes.insert(original->shapes.begin(), std::move(half));
+            original->fullWeights = {50.0, 100.0};
+            FbxAnimCurve& curve = record.layer->shapeCurves.at(original);
+            curve.keys.resize(2);
+            curve.keys[0].value = 75.f;
+            curve.keys[1].value = 100.f;
+        }
+
+        MeshExportOption options;
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            boxes.shown.clear();
+            ASSERT_TRUE(ExportFbxFile(folder.Path(QStringLiteral("face.fbx")), options, true, false, &loader));
+            ASSERT_EQ(mesh->GetDeformerCount(FbxMesh::eBlendShape), 1);
+            const FbxBlendShape* rebuilt = mesh->GetBlendShape(0);
+            EXPECT_EQ(rebuilt->name, QStringLiteral("avatarAnimation"));
+            ASSERT_EQ(rebuilt->GetBlendShapeChannelCount(), 1);
+            const FbxBlendShapeChannel* channel = rebuilt->GetBlendShapeChannel(0);
+            EXPECT_EQ(channel->name, QStringLiteral("avatarAnimation0"));
+            const std::size_t copies = c.twoTargets && round == 0 ? 2 : reaching;
+            ASSERT_EQ(channel->GetTargetShapeCount(), static_cast<int>(copies));
+            for (int t = 0; t < channel->GetTargetShapeCount(); ++t) {
+                EXPECT_EQ(channel->GetTargetShape(t)->name, QStringLiteral("avatarAnimationShape0"));
+                EXPECT_DOUBLE_EQ(channel->GetTargetShapeFullWeights()[t], 100.0);
+            }
+            const std::size_t full = static_cast<std::size_t>(channel->GetTargetShapeCount()) - 1;
+            // Every rebuilt target is full at 100, so a second export copies the first of them.
+            const bool halfFirst = c.twoTargets && round == 1;
+            const std::vector<FbxVector4>& copied = channel->GetTargetShape(static_cast<int>(full))->controlPoints;
+            ASSERT_EQ(copied.size(), target.size());
+            for (std::size_t p = 0; p < target.size(); ++p)
+                for (int k = 0; k < 3; ++k)
+                    EXPECT_DOUBLE_EQ(copied[p][k], target[p][k] + (halfFirst && k == 0 ? 1.0 : 0.0)) << p << " " << k;
+            if (c.twoTargets && round == 0)
+                EXPECT_DOUBLE_EQ(channel->GetTargetShape(0)->controlPoints[0][0], target[0][0] + 1.0);
+
+            // The take's keys are the file's again, on a layer of their own.
+            FbxAnimStack* stack = loader.GetScene()->FindAnimStack(record.name);
+            ASSERT_NE(stack, nullptr);
+            ASSERT_EQ(stack->GetMemberCount(), 1);
+            EXPECT_EQ(stack->GetMember(0), record.layer);
+            EXPECT_EQ(record.layer->name, record.node->GetName());
+            const FbxAnimCurve* curve = mesh->GetShapeChannel(0, 0, record.layer);
+            ASSERT_NE(curve, nullptr);
+            ASSERT_EQ(curve->KeyGetCount(), track.keyCount);
+            for (int k = 0; k < curve->KeyGetCount(); ++k) {
+                EXPECT_FLOAT_EQ(curve->KeyGetValue(k), static_cast<float>(track.weights[static_cast<std::size_t>(k)]));
+                EXPECT_NEAR(curve->KeyGetTime(k).GetSecondDouble(), track.times[static_cast<std::size_t>(k)], 1e-6);
+            }
+            // The file cannot hold them, and the user is told so.
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_TRUE(boxes.shown[0].request.text.contains(QStringLiteral("blend shapes")));
+        }
+    }
 }
