@@ -247,6 +247,11 @@ bool ColladaLoader::ReadSkin(daeElement* skinElement, SkinController& made, Skin
             ++weight.count;
         }
     }
+    // Pairs no vertex counts tell of influence counts that do not fit the list.
+    if (at != pairs.getCount()) {
+        Logger::Print("Wrong JointWeight in Skin Controller\n");
+        return false;
+    }
     return true;
 }
 
