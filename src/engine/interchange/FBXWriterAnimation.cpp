@@ -33,38 +33,6 @@ std::unique_ptr<FbxVertexCacheDeformer> CacheDeformer(const QString& name, const
     return deformer;
 }
 
-} // namespace FBXWriterAnimationDetail
-
-bool FBXWriter::AttachVertexCache(const QString& cachePath)
-{
-    using namespace FBXWriterAnimationDetail;
-    if (!QFileInfo::exists(cachePath)) {
-        ShowMessage(QCoreApplication::translate("FBXWriter", "Vertex Cache Animation file does not exist."));
-        return false;
-    }
-    const auto merged = clothNodes.find(ClothController::Current());
-    FbxNode* node = merged != clothNodes.end() ? merged->second : nullptr;
-    FbxMesh* mesh = node != nullptr ? node->GetMesh() : nullptr;
-    if (mesh == nullptr)
-        return false;
-    // The description is found beside the cache by the node's name, which is the target file's
-    // name up to its first dot.
-    const QString resolved = QFileInfo(cachePath).absoluteFilePath();
-    const QString folder = QDir::cleanPath(QFileInfo(resolved).absolutePath());
-    const QString description = folder + QLatin1Char('/') + node->GetName() + QStringLiteral(".xml");
-    const QString relative = QDir(folder).relativeFilePath(description);
-    mesh->vertexCaches.push_back(CacheDeformer(node->GetName(), node->GetName(), relative, description));
-    mesh->vertexCaches.push_back(
-        CacheDeformer(node->GetName() + QStringLiteral("_normals"), node->GetName(), relative, description));
-    return true;
-}
-
-} // namespace Velira
-
-namespace Velira {
-
-namespace FBXWriterAnimationDetail {
-
 // The targets a key of weight v reaches: (-1, 0) up to the first target's full weight, (l, l + 1)
 // strictly between two full weights, (-1, -1) otherwise.
 std::pair<int, int> Bracket(double v, const std::vector<double>& fullWeights)
@@ -92,6 +60,30 @@ void AddCopy(const FbxShape* source, int channel, FbxBlendShapeChannel& into)
 }
 
 } // namespace FBXWriterAnimationDetail
+
+bool FBXWriter::AttachVertexCache(const QString& cachePath)
+{
+    using namespace FBXWriterAnimationDetail;
+    if (!QFileInfo::exists(cachePath)) {
+        ShowMessage(QCoreApplication::translate("FBXWriter", "Vertex Cache Animation file does not exist."));
+        return false;
+    }
+    const auto merged = clothNodes.find(ClothController::Current());
+    FbxNode* node = merged != clothNodes.end() ? merged->second : nullptr;
+    FbxMesh* mesh = node != nullptr ? node->GetMesh() : nullptr;
+    if (mesh == nullptr)
+        return false;
+    // The description is found beside the cache by the node's name, which is the target file's
+    // name up to its first dot.
+    const QString resolved = QFileInfo(cachePath).absoluteFilePath();
+    const QString folder = QDir::cleanPath(QFileInfo(resolved).absolutePath());
+    const QString description = folder + QLatin1Char('/') + node->GetName() + QStringLiteral(".xml");
+    const QString relative = QDir(folder).relativeFilePath(description);
+    mesh->vertexCaches.push_back(CacheDeformer(node->GetName(), node->GetName(), relative, description));
+    mesh->vertexCaches.push_back(
+        CacheDeformer(node->GetName() + QStringLiteral("_normals"), node->GetName(), relative, description));
+    return true;
+}
 
 void FBXWriter::ExportBlendShapeAnimation()
 {
