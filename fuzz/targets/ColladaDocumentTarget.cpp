@@ -175,6 +175,14 @@ void WriteColladaSeeds(std::vector<QByteArray>& seeds)
                    "<translate sid=\"translate\">0 0 0</translate><rotate sid=\"rotateZ\">0 0 1 0</rotate><scale "
                    "sid=\"scale\">1 1 1</scale><matrix sid=\"transform\">1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1</matrix>");
     seeds.push_back(moving);
+    // The strip's skin naming its joints by id, with weights of joint indices past the joints and
+    // of -1, bound through two skeletons.
+    QByteArray ids = strip;
+    ids.replace("<Name_array id=\"strip-joints-array\" count=\"2\">Root Tip</Name_array>",
+                "<IDREF_array id=\"strip-joints-array\" count=\"2\">Root Tip</IDREF_array>");
+    ids.replace("<v>0 0 0 0 0 1 1 1 0 1 1 1 1 0 1 0</v>", "<v>0 0 7 0 0 1 -1 1 0 1 1 1 1 0 1 0</v>");
+    ids.replace("<skeleton>#Root</skeleton>", "<skeleton>#Root</skeleton><skeleton>#Tip</skeleton>");
+    seeds.push_back(ids);
     for (const char* fixture : {"tests/fixtures/blender/tube-three-bones.dae", "tests/fixtures/interchange/sphere.dae",
                                 "tests/fixtures/blender/body-rigged.dae", "tests/fixtures/blender/scene.dae",
                                 "tests/fixtures/blender/box-moving.dae"}) {

@@ -99,8 +99,6 @@ void ColladaLoader::ClearTables()
     currentInstanceEffect = nullptr;
     currentEffect = nullptr;
     madeNodes.clear();
-    for (std::map<QByteArray, Transformer3D*>& byText : nodesByText)
-        byText.clear();
     skinSources.clear();
 }
 

@@ -90,9 +90,6 @@ public:
 
     // Every node pass 1 made, in the order it made them, with the element it was made from.
     std::vector<std::pair<daeElement*, Transformer3D*>> madeNodes;
-    // The first node made for each sid, name and id, in that order; filled when the first skin's
-    // joints are bound.
-    std::array<std::map<QByteArray, Transformer3D*>, 3> nodesByText;
 
     // The skins (ColladaSkins.cpp): a skin controller per <controller>, its joints bound to the
     // nodes of the tree by the instance, its mesh placed once the tree stands, and one-joint skins
@@ -103,6 +100,10 @@ public:
         Matrix4 bindShape;
         std::vector<Matrix4> inverseBinds; // as the document gives them, lengths in millimetres
         Transformer3D* node = nullptr;     // the node that instances the skin, once one does
+        bool namesAreSids = false;         // joint names are sids (a name array), not ids
+        std::size_t weightCount = 0;       // the vertex count the weights give
+        // Off when the skin cannot be read or its joints were not all found: it then never skins.
+        bool valid = true;
     };
     std::map<SkinController*, SkinSource> skinSources;
 
@@ -137,6 +138,9 @@ public:
     void AddHoldAnimations(ArticulatedBodyAnimation& body);
 
     void CreateController(daeElement* controller);
+    // The skin's bind shape, joints, inverse bind matrices and weights; false when they cannot be
+    // used.
+    bool ReadSkin(daeElement* skin, SkinController& made, SkinSource& source);
     void BindSkinJoints(SkinController* skin, daeElement* instanceController);
     void PlaceSkins();
     void AddRigidSkins();

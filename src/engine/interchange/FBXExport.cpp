@@ -1,12 +1,92 @@
 #include "engine/interchange/FBXExport.h"
 
+#include "engine/avatar/animation/AnimationController.h"
+#include "engine/avatar/animation/DeformableBodyAnimation.h"
+#include "engine/cloth/ClothController.h"
+#include "engine/core/VLProgressManager.h"
 #include "engine/interchange/FBXLoader.h"
 #include "engine/interchange/FBXWriter.h"
+#include "engine/scene/shape/MatShape.h"
+#include "platform/fbx/FbxTypes.h"
+#include "platform/fbx/MayaCache.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSaveFile>
+
+#include <algorithm>
+#include <cmath>
 
 namespace Velira {
 
-bool ExportFbxFile(const QString& path, const MeshExportOption& options, bool /*avatarAnimation*/,
-                   bool /*cacheAnimation*/, IFbxAvatarImport* kept)
+namespace FBXExportDetail {
+
+bool WriteWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+// The path with its suffix (from the last dot of the file name) replaced.
+QString WithSuffix(const QString& path, const QString& suffix)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return (dot > slash ? path.left(dot) : path) + suffix;
+}
+
+} // namespace FBXExportDetail
+
+QString MayaCacheDescriptionPath(const QString& cachePath)
+{
+    return FBXExportDetail::WithSuffix(cachePath, QStringLiteral(".xml"));
+}
+
+bool ExportClothMayaCache(const QString& cachePath, DeformableBodyAnimation& animation, const MeshExportOption& options)
+{
+    using namespace FBXExportDetail;
+    const std::vector<float> times = animation.frameTimes;
+    if (times.empty() || !animation.HasFrameFile() || ClothController::Current() == nullptr)
+        return false;
+    const double rate = std::max<std::uint32_t>(animation.GetFrameRate(), 1);
+    const auto ticksPerFrame = static_cast<std::int32_t>(std::floor(kMayaTicksPerSecond / rate + 0.5));
+    const auto tickOf = [&](float time) {
+        return static_cast<std::int32_t>(std::floor(static_cast<float>(rate) * time + 0.5f)) * ticksPerFrame;
+    };
+    MayaCache cache;
+    cache.timePerFrame = ticksPerFrame;
+    MayaCacheChannel channel;
+    const QString first =
+        !options.objects.empty() && options.objects[0] != nullptr ? options.objects[0]->GetName() : QString();
+    channel.name = first + QStringLiteral("Shape");
+    channel.name.remove(QRegularExpression(QStringLiteral("[^0-9a-zA-Z]")));
+    channel.samplingRate = ticksPerFrame;
+
+    VLProgressManager::SetProgress(QCoreApplication::translate("FBXWriter", "Exporting Vertex Cache"), 0);
+    // The points are those of the merged cloth mesh, numbered as it numbers its control points.
+    FBXWriter points(cachePath, options, false);
+    const std::size_t last = times.size() - 1;
+    for (std::size_t k = 0; k <= last; ++k) {
+        animation.ResetTarget();
+        AnimationPass pass;
+        animation.ApplyAtTime(times[k], static_cast<float>(1.0 / rate), pass);
+        std::vector<double>& sample = channel.samples[tickOf(times[k])];
+        sample.clear();
+        for (const FbxVector4& point : points.MergedClothPoints(options))
+            sample.insert(sample.end(), {point[0], point[1], point[2]});
+        const int percent = last == 0 ? 20 : 20 + static_cast<int>(k * 80 / last);
+        VLProgressManager::SetProgress(QCoreApplication::translate("FBXWriter", "Exporting Vertex Cache"),
+                                       std::min(percent, 100));
+    }
+    cache.channels.push_back(std::move(channel));
+    if (!WriteWhole(MayaCacheDescriptionPath(cachePath), WriteMayaCacheDescription(cache)))
+        return false;
+    return WriteWhole(cachePath, WriteMayaCacheData(cache));
+}
+
+bool ExportFbxFile(const QString& path, const MeshExportOption& options, bool avatarAnimation, bool cacheAnimation,
+                   IFbxAvatarImport* kept)
 {
     auto* loader = dynamic_cast<FBXLoader*>(kept);
     const bool reuse = loader != nullptr && loader->GetScene() != nullptr;
@@ -17,6 +97,22 @@ bool ExportFbxFile(const QString& path, const MeshExportOption& options, bool /*
     writer.ExportMeshes(options);
     if (reuse)
         writer.UpdateSkeletonPose();
+    if (cacheAnimation && ClothController::Current() != nullptr) {
+        std::vector<DeformableBodyAnimation*> recorded;
+        AnimationController::GetMainTimeLine().GetClothAnimations(recorded);
+        if (!recorded.empty()) {
+            const QString cachePath = path.endsWith(QLatin1String(".fbx"), Qt::CaseInsensitive)
+                                          ? path.left(path.size() - 4) + QStringLiteral(".mc")
+                                          : path + QStringLiteral(".mc");
+            const bool written = ExportClothMayaCache(cachePath, *recorded.front(), options);
+            if (!written || !writer.AttachVertexCache(cachePath)) {
+                QFile::remove(cachePath);
+                QFile::remove(MayaCacheDescriptionPath(cachePath));
+            }
+        }
+    }
+    if (reuse && avatarAnimation)
+        writer.ExportBlendShapeAnimation();
     return writer.Write();
 }
 

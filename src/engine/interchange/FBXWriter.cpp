@@ -1,5 +1,6 @@
 #include "engine/interchange/FBXWriter.h"
 
+#include "engine/core/Messages.h"
 #include "engine/interchange/FBXLoader.h"
 #include "engine/interchange/FbxMatrices.h"
 #include "engine/interchange/VDFbxSkeletonMesh.h"
@@ -149,6 +150,8 @@ bool FBXWriter::Write()
 {
     if (exporter == nullptr || scene == nullptr || !exporter->Export(*scene))
         ok = false;
+    else if (!exporter->GetStatus().warning.isEmpty())
+        ShowMessage(exporter->GetStatus().warning);
     exporter.reset();
     return ok;
 }

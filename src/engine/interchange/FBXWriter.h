@@ -28,6 +28,7 @@ class MatShape;
 class Material;
 class Pattern;
 class Texture;
+class VDFbxAnimation;
 struct FbxVector4;
 
 // Writes the 3D scene to one FBX file. It works on a new scene of its own (Y up, right-handed, the
@@ -64,6 +65,26 @@ public:
     // node per avatar mesh; otherwise a node per shape placed by the shape's node. Then a Phong per
     // material mesh of each shape on the node holding its mesh, with file textures for its maps.
     void ExportMeshes(const MeshExportOption& options);
+    // The merged cloth mesh's points (scaled) as the garment stands now, in the order single-object
+    // mode writes its control points; the shapes and their numbering are taken from the options on
+    // the first call.
+    std::vector<FbxVector4> MergedClothPoints(const MeshExportOption& options);
+
+    // ---- Animation (FBXWriterAnimation.cpp) --------------------------------------------------------
+    // Makes the merged cloth mesh play the Maya cache at the path (a ".mc" file whose description
+    // is named after the mesh's node beside it) through a positions and a normals deformer. False,
+    // with a message, when the file does not exist; false without one in multiple-objects mode.
+    bool AttachVertexCache(const QString& cachePath);
+    // The imported avatar's blend-shape animation written again (reused scene): each animated
+    // mesh's blend shapes replaced by ones ("avatarAnimation") whose targets are copies of the
+    // in-between shapes its keys reach, and the channels' keys as read into a new layer of the take.
+    void ExportBlendShapeAnimation();
+    // Removes every blend shape of the nodes' meshes, with their channels' curves in every layer;
+    // skins and caches stay.
+    void RemoveBlendShapes(const std::vector<FbxNode*>& nodes);
+    // Replaces the first layer of the record's take by a new one named after its node, keyed from
+    // the record's channel tracks.
+    void RebuildChannelKeys(VDFbxAnimation& record);
     void ExportMaterials(const MatShape& shape);
     // A file texture of the texture's image file, laid by the UV set and drawn alpha see-through.
     std::unique_ptr<FbxFileTexture> CreateFileTexture(const Texture& texture, const QString& uvSet, double alpha);
@@ -97,6 +118,8 @@ private:
     void AddToRoot(std::unique_ptr<FbxNode> node);
     void BuildVertexContext(const MeshExportOption& options);
     void ExportSingleObject(const MeshExportOption& options);
+    void CollectSingleObjectShapes(const MeshExportOption& options);
+    bool clothContextBuilt = false;
     void ExportMultipleObjects(const MeshExportOption& options);
     // The shape's exported points (scaled): a piece's written vertices, another driven shape's every
     // vertex, nothing for a shape nothing drives.

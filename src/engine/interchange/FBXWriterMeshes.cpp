@@ -143,7 +143,7 @@ void FBXWriter::BuildVertexContext(const MeshExportOption& options)
     cloth->ComputeExportNormals(exportPatterns, exportNormals);
 }
 
-void FBXWriter::ExportSingleObject(const MeshExportOption& options)
+void FBXWriter::CollectSingleObjectShapes(const MeshExportOption& options)
 {
     clothShapes.clear();
     skinShapes.clear();
@@ -159,6 +159,28 @@ void FBXWriter::ExportSingleObject(const MeshExportOption& options)
         if (shape != nullptr && IsPrintOverlay(*shape))
             clothShapes.push_back(shape);
     BuildVertexContext(options);
+    clothContextBuilt = true;
+}
+
+std::vector<FbxVector4> FBXWriter::MergedClothPoints(const MeshExportOption& options)
+{
+    if (!clothContextBuilt)
+        CollectSingleObjectShapes(options);
+    std::size_t count = 0;
+    for (const auto& [key, kept] : keptVertexMap)
+        if (options.weldType == 0 || kept)
+            ++count;
+    FbxMesh mesh;
+    mesh.controlPoints.assign(count, FbxVector4(0, 0, 0, 1));
+    int offset = 0;
+    for (MatShape* shape : clothShapes)
+        WriteMergedControlPoints(mesh, *shape, offset, options);
+    return std::move(mesh.controlPoints);
+}
+
+void FBXWriter::ExportSingleObject(const MeshExportOption& options)
+{
+    CollectSingleObjectShapes(options);
     ClothController* cloth = ClothController::Current();
 
     if (cloth != nullptr && !clothShapes.empty()) {
@@ -406,8 +428,15 @@ void FBXWriter::WritePolygons(FbxMesh& mesh, const MatShape& shape, bool overlay
             const unsigned int t = indexed->GetPrimitiveCount();
             const unsigned int* uvIndices = indexed->texCoordIndices.empty() ? nullptr : indexed->texCoordIndices[0];
             unsigned int c = 0;
+            // The bar shows whole percents: telling it of every triangle of a body of a hundred
+            // thousand made the export take seconds of drawing for nothing.
+            int shownPercent = -1;
             for (unsigned int j = 0; j < t; ++j) {
-                WriterProgress("Export Index", static_cast<double>(j) / t);
+                const int percent = std::min(static_cast<int>(static_cast<double>(j) / t * 100.0), 100);
+                if (percent != shownPercent) {
+                    shownPercent = percent;
+                    WriterProgress("Export Index", static_cast<double>(j) / t);
+                }
                 const unsigned int n = indexed->kind == PrimitiveKind::Lines       ? 2
                                        : indexed->kind == PrimitiveKind::Triangles ? 3
                                        : j < indexed->primitiveSizes.size()        ? indexed->primitiveSizes[j]

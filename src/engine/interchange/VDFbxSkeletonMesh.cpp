@@ -3,6 +3,7 @@
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/Joint.h"
 #include "engine/avatar/SkinController.h"
+#include "engine/core/Messages.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/math/CoordinateBound.h"
 #include "engine/interchange/FbxCameraReader.h"
@@ -371,6 +372,11 @@ void VDFbxSkeletonMesh::BuildSkins(FbxNode* /*start*/, FbxTime /*time*/)
         Transformer3D* meshNode = nodeToTransformer.at(node);
         if (fileSkin == nullptr || fileSkin->GetClusterCount() == 0)
             continue;
+        if (fileSkin->GetSkinningType() != FbxSkin::eRigid && fileSkin->GetSkinningType() != FbxSkin::eLinear) {
+            ShowMessage(QCoreApplication::translate("VDFbxSkeletonMesh",
+                                                    "FbxSkin::eDualQuaternion or FbxSkin::eBlend is not supported."));
+            continue;
+        }
         auto skin = std::make_unique<SkinController>();
         // The rest positions are the shape's points where the mesh stands in the world, as the
         // bind matrices see them: the shape holds them in the frame of the mesh node's parent.
@@ -385,29 +391,43 @@ void VDFbxSkeletonMesh::BuildSkins(FbxNode* /*start*/, FbxTime /*time*/)
         for (const FbxNode* joint : joints)
             skin->jointNames.push_back(nodeToTransformer.at(joint)->name);
         skin->inverseBindMatrices.assign(jointCount, Matrix4());
-        for (int c = 0; c < fileSkin->GetClusterCount(); ++c) {
-            const FbxCluster* cluster = fileSkin->GetCluster(c);
-            const auto joint = jointIndex.find(cluster->GetLink());
-            if (joint == jointIndex.end())
-                continue; // a joint outside the start node's tree cannot move the skin
-            const std::uint32_t index = joint->second;
-            const Matrix4 inverseBind = Matrix4Inverse(ToEngineMatrix(cluster->transformLink, importScale));
-            // A bind transform that cannot be inverted leaves the joint unbound: it would turn the
-            // skin into infinities.
-            if (!std::all_of(std::begin(inverseBind.m), std::end(inverseBind.m),
-                             [](float v) { return std::isfinite(v); }))
-                continue;
-            skin->inverseBindMatrices[index] = inverseBind;
-            for (int i = 0; i < cluster->GetControlPointIndicesCount(); ++i) {
-                const auto point = static_cast<std::size_t>(cluster->GetControlPointIndices()[i]);
-                if (point >= weights.size())
+        // The first cluster's link mode governs the skin: normalised weights are divided by their
+        // sum per vertex, the others used as they stand.
+        const bool normalize = fileSkin->GetCluster(0)->GetLinkMode() == FbxCluster::eNormalize;
+        std::vector<double> weightSums(weights.size(), 0.0);
+        for (int d = 0; d < mesh->GetDeformerCount(FbxMesh::eSkin); ++d) {
+            const FbxSkin* deformer = mesh->GetSkin(d);
+            for (int c = 0; c < deformer->GetClusterCount(); ++c) {
+                const FbxCluster* cluster = deformer->GetCluster(c);
+                const auto joint = jointIndex.find(cluster->GetLink());
+                if (joint == jointIndex.end())
+                    continue; // a joint outside the start node's tree cannot move the skin
+                const std::uint32_t index = joint->second;
+                const Matrix4 inverseBind = Matrix4Inverse(ToEngineMatrix(cluster->transformLink, importScale));
+                // A bind transform that cannot be inverted leaves the joint unbound: it would turn the
+                // skin into infinities.
+                if (!std::all_of(std::begin(inverseBind.m), std::end(inverseBind.m),
+                                 [](float v) { return std::isfinite(v); }))
                     continue;
-                SkinController::JointWeight& influence = weights[point];
-                influence.joints.push_back(index);
-                influence.weights.push_back(static_cast<float>(cluster->GetControlPointWeights()[i]));
-                ++influence.count;
+                skin->inverseBindMatrices[index] = inverseBind;
+                for (int i = 0; i < cluster->GetControlPointIndicesCount(); ++i) {
+                    const auto point = static_cast<std::size_t>(cluster->GetControlPointIndices()[i]);
+                    const auto weight = static_cast<float>(cluster->GetControlPointWeights()[i]);
+                    if (point >= weights.size() || (weight >= -0.00001f && weight <= 0.00001f))
+                        continue;
+                    SkinController::JointWeight& influence = weights[point];
+                    influence.joints.push_back(index);
+                    influence.weights.push_back(weight);
+                    weightSums[point] += weight;
+                    ++influence.count;
+                }
             }
         }
+        if (normalize)
+            for (std::size_t v = 0; v < weights.size(); ++v)
+                for (float& weight : weights[v].weights)
+                    if (weightSums[v] != 0.0)
+                        weight = static_cast<float>(weight / weightSums[v]);
         // Vertices no joint weighs follow the mesh's own node, one slot past the joints.
         bool ownSlot = false;
         for (SkinController::JointWeight& influence : weights) {

@@ -147,7 +147,11 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
     }
 
     bool added = false;
-    if (candidate != nullptr && !candidate->FindMainSkinController()) {
+    // A COLLADA skin that cannot be read stays with its mesh but never moves it: as the body it
+    // would give an avatar no motion can pose, so the file is refused as one without a body skin.
+    const bool hasBody = candidate != nullptr && candidate->FindMainSkinController() &&
+                         (suffix != QLatin1String(".dae") || candidate->mainSkinController->skinReady);
+    if (candidate != nullptr && !hasBody) {
         ShowError("Failed to Load Avatar - No Body Skin Controller.");
         DeleteAvatar(candidate);
     } else if (candidate != nullptr) {

@@ -79,6 +79,8 @@ public:
     // 1/48 s of every frame time.
     bool ConvertFromMCToPC2(double frameRate, unsigned int channel, FbxStatus* status = nullptr);
 
+    // The name the cache object has in the file.
+    QString name;
     // The folder relative names are found in: the FBX file's.
     QString baseFolder;
     // The folder conversions write into, never the user's own: conversions fail without one.
@@ -111,6 +113,7 @@ public:
     FbxCache* GetCache() const { return cache.get(); }
     QString GetCacheChannel() const { return channel; }
 
+    QString name;
     bool active = true;
     QString channel;
     std::unique_ptr<FbxCache> cache;

@@ -885,6 +885,8 @@ public:
         for (const auto& [id, object] : byId) {
             if (object->name == "Deformer" && SubClass(*object) == "BlendShape")
                 BindBlendShape(id, *object);
+            else if (object->name == "Deformer" && SubClass(*object) == "Skin")
+                BindSkinningType(id, *object);
         }
     }
 
@@ -987,6 +989,23 @@ private:
             cache->pointMap.push_back(int(index));
         deformer->cache = std::move(cache);
         mesh->vertexCaches.push_back(std::move(deformer));
+    }
+
+    // The library below the layer makes every skin linear; the file's record says how it blends.
+    void BindSkinningType(std::int64_t id, const FbxRecord& deformer)
+    {
+        const FbxRecord* geometry = nullptr;
+        FbxMesh* mesh = MeshOf(id, geometry);
+        const FbxRecord* type = deformer.Child("SkinningType");
+        if (mesh == nullptr || type == nullptr || type->Value(0) == nullptr)
+            return;
+        const QByteArray text = type->Value(0)->text;
+        const FbxSkin::EType kind = text == "Rigid"            ? FbxSkin::eRigid
+                                    : text == "DualQuaternion" ? FbxSkin::eDualQuaternion
+                                    : text == "Blend"          ? FbxSkin::eBlend
+                                                               : FbxSkin::eLinear;
+        for (const auto& skin : mesh->skins)
+            skin->skinningType = kind;
     }
 
     void BindBlendShape(std::int64_t id, const FbxRecord& deformer)

@@ -5,11 +5,13 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QStringList>
 
 #include <assimp/Exporter.hpp>
 #include <assimp/material.h>
 #include <assimp/scene.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -267,6 +269,23 @@ bool FbxExporter::Export(const FbxScene& scene)
         status.error = FbxExporterDetail::Tr("The exporter was not initialised with a file.");
         return false;
     }
+    status.warning.clear();
+    QStringList leftOut;
+    QStringList withoutShapes;
+    for (const FbxNode* node : scene.Nodes())
+        if (const FbxMesh* mesh = node->GetMesh()) {
+            if (std::any_of(mesh->blendShapes.begin(), mesh->blendShapes.end(),
+                            [](const auto& blendShape) { return blendShape->GetBlendShapeChannelCount() > 0; }))
+                withoutShapes.append(node->GetName());
+            for (const auto& deformer : mesh->vertexCaches) {
+                QString relative;
+                QString absolute;
+                if (deformer->GetCache() != nullptr)
+                    deformer->GetCache()->GetCacheFileName(relative, absolute);
+                if (!absolute.isEmpty() && !leftOut.contains(absolute))
+                    leftOut.append(absolute);
+            }
+        }
     aiScene written;
     FbxExporterDetail::SceneWriter(written).Write(scene);
     // Written beside the file and put in its place when whole, so that a failed export never
@@ -283,6 +302,16 @@ bool FbxExporter::Export(const FbxScene& scene)
         QFile::remove(partial);
         return false;
     }
+    QStringList notes;
+    if (!leftOut.isEmpty())
+        notes.append(FbxExporterDetail::Tr("The FBX file does not play its vertex cache: FBX files written here "
+                                           "cannot link a cache to a mesh. The cache is beside it:\n%1")
+                         .arg(leftOut.join(QLatin1Char('\n'))));
+    if (!withoutShapes.isEmpty())
+        notes.append(FbxExporterDetail::Tr("The FBX file holds no blend shapes or blend-shape animation of %1: FBX "
+                                           "files written here cannot hold them.")
+                         .arg(withoutShapes.join(QStringLiteral(", "))));
+    status.warning = notes.join(QStringLiteral("\n\n"));
     return true;
 }
 

@@ -13,7 +13,10 @@ class FbxScene;
 
 // Writes a scene as an ASCII FBX file: its node tree with the transforms its nodes have now, its
 // meshes with their normals, texture coordinates, materials and skins, and its axis system and
-// unit. Vertex caches and blend shapes are not written; the binary form is not offered.
+// unit. Vertex caches and blend shapes are not written (the library below the layer has no records
+// for them): a write that leaves vertex-cache deformers or blend shapes out says so in its status's
+// warning, naming the caches (which stay beside the file) and the meshes. The binary form is not
+// offered.
 class FbxExporter
 {
 public:

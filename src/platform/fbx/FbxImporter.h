@@ -15,6 +15,8 @@ public:
     QString GetErrorString() const { return error; }
 
     QString error;
+    // What a successful write left out of the file, for the user; empty when nothing was.
+    QString warning;
 };
 
 // Reads one FBX file into a scene. Only what the files hold is read; nothing is converted on the

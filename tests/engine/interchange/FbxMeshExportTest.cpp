@@ -8,6 +8,7 @@
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/SkinController.h"
 #include "engine/cloth/ClothController.h"
+#include "engine/core/VLProgressManager.h"
 #include "engine/interchange/FBXExport.h"
 #include "engine/interchange/FBXLoader.h"
 #include "engine/interchange/FBXWriter.h"
@@ -35,6 +36,7 @@
 
 #include <array>
 #include <map>
+#include <numeric>
 #include <set>
 
 using namespace Velira;
@@ -353,6 +355,45 @@ TEST(FbxMeshExport, MaterialsBecomePhongsWithTheirPictures)
                     coloured.insert(connection->values[3].text);
         EXPECT_EQ(coloured, (std::set<QByteArray>{"DiffuseColor", "AmbientColor"}));
     }
+}
+
+// A mesh of many triangles tells the progress bar each whole percent of its polygons once, in
+// order, rather than once a triangle.
+TEST(FbxMeshExport, PolygonProgressComesInWholePercents)
+{
+    InterchangeTest::Folder folder;
+    constexpr unsigned int kTriangles = 1000;
+    Shape shape;
+    shape.sources.push_back(new Source(3, 3, CopyOf({0, 0, 0, 10, 0, 0, 0, 10, 0})));
+    shape.SetPositionSource(0);
+    std::vector<unsigned int> indices;
+    for (unsigned int t = 0; t < kTriangles; ++t)
+        indices.insert(indices.end(), {0u, 1u, 2u});
+    shape.meshes.push_back(new IndexedMesh(&shape, PrimitiveKind::Triangles, static_cast<unsigned int>(indices.size()),
+                                           indices.data(), true));
+    SkinController driver;
+    shape.owner = &driver;
+    Material skin;
+    MatShape matShape(&shape, {&skin});
+    matShape.name = QStringLiteral("Many");
+
+    std::vector<int> shown;
+    const auto previous = VLProgressManager::InstallHandler([&shown](const QString& text, int percentage) {
+        if (text == QLatin1String("Export Index"))
+            shown.push_back(percentage);
+    });
+    const auto restore = qScopeGuard([&previous] { VLProgressManager::InstallHandler(previous); });
+    MeshExportOption options;
+    options.objects = {&matShape};
+    FBXWriter writer(folder.Path(QStringLiteral("many.fbx")), options, false);
+    writer.InitScene();
+    writer.ExportMeshes(options);
+    std::vector<int> expected(100);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(shown, expected);
+    const FbxNode* node = InterchangeTest::FindFbxNode(writer.scene->GetRootNode(), QStringLiteral("Many"));
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->GetMesh()->GetPolygonCount(), static_cast<int>(kTriangles));
 }
 
 // The export into the kept scene of an avatar imported from FBX writes the avatar's file with the

@@ -13,6 +13,7 @@
 #include "engine/scene/shape/Shape.h"
 #include "engine/scene/shape/Source.h"
 #include "platform/fbx/FbxScene.h"
+#include "support/RecordingMessageBoxService.h"
 
 #include "../scene/VectorExpectations.h"
 
@@ -352,5 +353,89 @@ TEST_F(FbxSkeletonMeshes, ASkinTakesEveryJointOfTheFileInOrder)
         EXPECT_EQ(controller->GetJoint(1), skeleton.nodeToTransformer.at(knee));
         EXPECT_EQ(controller->GetJoint(0) != nullptr, complete);
         EXPECT_EQ(controller->skinReady, complete);
+    }
+}
+
+// The weights of a skin: normalised per vertex in the normalise link mode, as they stand in the
+// total-one mode, nearly zero ones and points past the mesh dropped, two skin deformers merged in
+// their order; a dual-quaternion skin makes no skin controller and says so once.
+TEST_F(FbxSkeletonMeshes, SkinWeightsFollowTheFirstClustersLinkMode)
+{
+    struct Influence
+    {
+        int joint; // 0 hip, 1 knee
+        int point;
+        double weight;
+        int deformer = 0;
+    };
+    const struct
+    {
+        const char* what;
+        FbxCluster::ELinkMode mode;
+        FbxSkin::EType type;
+        std::vector<Influence> influences;
+        std::vector<std::uint32_t> joints; // of point 0
+        std::vector<float> weights;        // of point 0
+    } cases[] = {
+        {"normalised", FbxCluster::eNormalize, FbxSkin::eLinear, {{0, 0, 0.3}, {1, 0, 0.5}}, {0, 1}, {0.375f, 0.625f}},
+        {"total one", FbxCluster::eTotalOne, FbxSkin::eRigid, {{0, 0, 0.3}, {1, 0, 0.5}}, {0, 1}, {0.3f, 0.5f}},
+        {"nearly nothing",
+         FbxCluster::eTotalOne,
+         FbxSkin::eLinear,
+         {{0, 0, 0.000005}, {1, 0, 0.00002}},
+         {1},
+         {0.00002f}},
+        {"past the mesh", FbxCluster::eTotalOne, FbxSkin::eLinear, {{0, 6, 1.0}, {1, 0, 1.0}}, {1}, {1.0f}},
+        {"two deformers",
+         FbxCluster::eTotalOne,
+         FbxSkin::eLinear,
+         {{1, 0, 0.25, 0}, {0, 0, 0.75, 1}},
+         {1, 0},
+         {0.25f, 0.75f}},
+        {"dual quaternion", FbxCluster::eNormalize, FbxSkin::eDualQuaternion, {{0, 0, 1.0}}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        VeliraTest::RecordingMessageBoxService boxes;
+        if (root != nullptr)
+            ColladaBodyModels().DeleteBodyModel(root);
+        root = nullptr;
+        skeleton.nodeToSkin.clear();
+        file.root = std::make_unique<FbxNode>();
+        FbxNode* hip = Add(file.GetRootNode(), QStringLiteral("Hip"),
+                           std::make_unique<FbxNodeAttribute>(FbxNodeAttribute::eSkeleton));
+        FbxNode* knee = Add(hip, QStringLiteral("Knee"),
+                            std::make_unique<FbxNodeAttribute>(FbxNodeAttribute::eSkeleton), FbxVector4(0, 1, 0));
+        auto mesh = Strip();
+        for (const Influence& influence : c.influences) {
+            while (static_cast<int>(mesh->skins.size()) <= influence.deformer) {
+                mesh->skins.push_back(std::make_unique<FbxSkin>());
+                mesh->skins.back()->skinningType = c.type;
+            }
+            auto cluster = std::make_unique<FbxCluster>();
+            cluster->link = influence.joint == 0 ? hip : knee;
+            cluster->linkMode = c.mode;
+            cluster->indices = {influence.point};
+            cluster->weights = {influence.weight};
+            mesh->skins[static_cast<std::size_t>(influence.deformer)]->clusters.push_back(std::move(cluster));
+        }
+        const FbxNode* node = AddMesh(std::move(mesh));
+        Build();
+        const auto skin = skeleton.nodeToSkin.find(node);
+        if (c.type == FbxSkin::eDualQuaternion) {
+            EXPECT_EQ(skin, skeleton.nodeToSkin.end());
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].request.text,
+                      QStringLiteral("FbxSkin::eDualQuaternion or FbxSkin::eBlend is not supported."));
+            continue;
+        }
+        ASSERT_NE(skin, skeleton.nodeToSkin.end());
+        const SkinController::JointWeight& first = skin->second->vertexWeights.at(0);
+        EXPECT_EQ(first.count, static_cast<std::int32_t>(c.joints.size()));
+        EXPECT_EQ(first.joints, c.joints);
+        ASSERT_EQ(first.weights.size(), c.weights.size());
+        for (std::size_t k = 0; k < c.weights.size(); ++k)
+            EXPECT_NEAR(first.weights[k], c.weights[k], 1e-6f) << k;
+        EXPECT_TRUE(boxes.shown.empty());
     }
 }

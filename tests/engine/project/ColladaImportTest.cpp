@@ -265,7 +265,7 @@ TEST_F(ColladaImport, TubeOfAnotherProgramStandsOnItsJoints)
 
 // Damaged documents and a missing file fail and leave no avatar. A document the DOM cannot read
 // tells the user only through the import; one whose broken parts are passed over leaves a tree
-// without a skin, which the import refuses. Values the DOM reads leniently, and counts the primitives
+// whose skin cannot move it, which the import refuses. Values the DOM reads leniently, and counts the primitives
 // do not need, are no damage.
 TEST_F(ColladaImport, DamagedFilesFailWithoutLeavingAnAvatar)
 {
@@ -287,12 +287,18 @@ TEST_F(ColladaImport, DamagedFilesFailWithoutLeavingAnAvatar)
         {"a coordinate beyond single precision", "0 2 0 1 2 0</float_array>", "0 2 0 1e39 2 0</float_array>",
          corrupted},
         {"accessor longer than its array", "count=\"6\" stride=\"3\"", "count=\"7\" stride=\"3\"", noSkin},
-        {"joint index past the joints", "1 0 1 0</v>", "1 0 2 0</v>", noSkin},
+        // An index past the joints is taken as the last joint.
+        {"joint index past the joints", "1 0 1 0</v>", "1 0 2 0</v>", {}},
         {"weight index past the weights", "1 0 1 0</v>", "1 0 1 2</v>", noSkin},
         {"influence counts beyond the pairs", "<vcount>1 1 2 2 1 1</vcount>", "<vcount>1 1 2 2 1 9</vcount>", noSkin},
         {"pairs left over", "<vcount>1 1 2 2 1 1</vcount>", "<vcount>1 1 2 2 1 0</vcount>", noSkin},
         {"weights for another vertex count", "<vertex_weights count=\"6\">", "<vertex_weights count=\"5\">", noSkin},
-        {"fewer bind matrices than joints", "count=\"2\" stride=\"16\"", "count=\"1\" stride=\"16\"", noSkin},
+        // The bind matrices are counted by their array, which still holds two.
+        {"an accessor of fewer bind matrices than joints",
+         "count=\"2\" stride=\"16\"",
+         "count=\"1\" stride=\"16\"",
+         {}},
+        {"fewer bind matrices than joints", "count=\"32\">", "count=\"16\">", noSkin},
         {"reference to another file", "url=\"#strip-skin\"", "url=\"other.dae#strip-skin\"", noSkin},
         {"skin of an unknown geometry", "<skin source=\"#strip\">", "<skin source=\"#nowhere\">", noSkin},
         {"more triangles counted than given", "<triangles count=\"4\">", "<triangles count=\"5\">", {}},

@@ -1,0 +1,201 @@
+#include "engine/cloth/ClothController.h"
+#include "engine/core/Messages.h"
+#include "engine/interchange/FBXLoader.h"
+#include "engine/interchange/FBXWriter.h"
+#include "engine/interchange/VDFbxAnimation.h"
+#include "engine/interchange/VDFbxSkeletonMesh.h"
+#include "platform/fbx/FbxScene.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
+#include <algorithm>
+#include <utility>
+
+namespace Velira {
+
+namespace FBXWriterAnimationDetail {
+
+// A deformer that plays the channel of the Maya cache described by the description file.
+std::unique_ptr<FbxVertexCacheDeformer> CacheDeformer(const QString& name, const QString& cacheName,
+                                                      const QString& relative, const QString& description)
+{
+    auto cache = std::make_unique<FbxCache>();
+    cache->name = cacheName;
+    cache->SetCacheFileName(relative, description);
+    cache->SetCacheFileFormat(FbxCache::eMayaCache);
+    auto deformer = std::make_unique<FbxVertexCacheDeformer>();
+    deformer->name = name;
+    deformer->channel = name;
+    deformer->active = true;
+    deformer->cache = std::move(cache);
+    return deformer;
+}
+
+// The targets a key of weight v reaches: (-1, 0) up to the first target's full weight, (l, l + 1)
+// strictly between two full weights, (-1, -1) otherwise.
+std::pair<int, int> Bracket(double v, const std::vector<double>& fullWeights)
+{
+    const int n = static_cast<int>(fullWeights.size());
+    for (int l = 0; l < n; ++l) {
+        if (0.0 < v && v <= fullWeights[0])
+            return {-1, 0};
+        if (l + 1 < n && fullWeights[static_cast<std::size_t>(l)] < v &&
+            v < fullWeights[static_cast<std::size_t>(l) + 1])
+            return {l, l + 1};
+    }
+    return {-1, -1};
+}
+
+void AddCopy(const FbxShape* source, int channel, FbxBlendShapeChannel& into)
+{
+    if (source == nullptr || source->GetControlPointsCount() == 0)
+        return;
+    auto copy = std::make_unique<FbxShape>();
+    copy->name = QStringLiteral("avatarAnimationShape%1").arg(channel);
+    copy->controlPoints = source->controlPoints;
+    into.shapes.push_back(std::move(copy));
+    into.fullWeights.push_back(100.0);
+}
+
+} // namespace FBXWriterAnimationDetail
+
+bool FBXWriter::AttachVertexCache(const QString& cachePath)
+{
+    using namespace FBXWriterAnimationDetail;
+    if (!QFileInfo::exists(cachePath)) {
+        ShowMessage(QCoreApplication::translate("FBXWriter", "Vertex Cache Animation file does not exist."));
+        return false;
+    }
+    const auto merged = clothNodes.find(ClothController::Current());
+    FbxNode* node = merged != clothNodes.end() ? merged->second : nullptr;
+    FbxMesh* mesh = node != nullptr ? node->GetMesh() : nullptr;
+    if (mesh == nullptr)
+        return false;
+    // The description is found beside the cache by the node's name, which is the target file's
+    // name up to its first dot.
+    const QString resolved = QFileInfo(cachePath).absoluteFilePath();
+    const QString folder = QDir::cleanPath(QFileInfo(resolved).absolutePath());
+    const QString description = folder + QLatin1Char('/') + node->GetName() + QStringLiteral(".xml");
+    const QString relative = QDir(folder).relativeFilePath(description);
+    mesh->vertexCaches.push_back(CacheDeformer(node->GetName(), node->GetName(), relative, description));
+    mesh->vertexCaches.push_back(
+        CacheDeformer(node->GetName() + QStringLiteral("_normals"), node->GetName(), relative, description));
+    return true;
+}
+
+void FBXWriter::ExportBlendShapeAnimation()
+{
+    using namespace FBXWriterAnimationDetail;
+    VDFbxSkeletonMesh* skeleton = loader != nullptr ? loader->GetSkeletonMesh() : nullptr;
+    if (skeleton == nullptr || scene == nullptr)
+        return;
+    for (const std::unique_ptr<VDFbxAnimation>& record : skeleton->animationRecords) {
+        FbxMesh* mesh = record->blendShapesRead && record->node != nullptr ? record->node->GetMesh() : nullptr;
+        if (mesh == nullptr)
+            continue;
+        std::vector<std::unique_ptr<FbxBlendShape>> rebuilt;
+        for (int c = 0; c < mesh->GetDeformerCount(FbxMesh::eBlendShape); ++c) {
+            const FbxBlendShape* old = mesh->GetBlendShape(c);
+            auto made = std::make_unique<FbxBlendShape>();
+            made->name = QStringLiteral("avatarAnimation");
+            for (int j = 0; j < old->GetBlendShapeChannelCount(); ++j) {
+                const FbxBlendShapeChannel* oldChannel = old->GetBlendShapeChannel(j);
+                const FbxAnimCurve* curve = mesh->GetShapeChannel(c, j, record->layer);
+                if (oldChannel == nullptr || curve == nullptr)
+                    continue;
+                auto channel = std::make_unique<FbxBlendShapeChannel>();
+                channel->name = QStringLiteral("avatarAnimation%1").arg(j);
+                for (int k = 0; k < curve->KeyGetCount(); ++k) {
+                    const auto [a, b] = Bracket(curve->KeyGetValue(k), oldChannel->fullWeights);
+                    if (b < 0)
+                        continue;
+                    if (a >= 0)
+                        AddCopy(oldChannel->GetTargetShape(a), j, *channel);
+                    AddCopy(oldChannel->GetTargetShape(b), j, *channel);
+                }
+                made->channels.push_back(std::move(channel));
+            }
+            rebuilt.push_back(std::move(made));
+        }
+        RemoveBlendShapes({record->node});
+        for (std::unique_ptr<FbxBlendShape>& blendShape : rebuilt)
+            mesh->blendShapes.push_back(std::move(blendShape));
+        RebuildChannelKeys(*record);
+    }
+}
+
+void FBXWriter::RemoveBlendShapes(const std::vector<FbxNode*>& nodes)
+{
+    for (FbxNode* node : nodes) {
+        FbxMesh* mesh = node != nullptr ? node->GetMesh() : nullptr;
+        if (mesh == nullptr)
+            continue;
+        // The channels' curves go with them: a later channel made at the same address would
+        // otherwise take a curve that was never its own.
+        for (const std::unique_ptr<FbxBlendShape>& blendShape : mesh->blendShapes)
+            for (const std::unique_ptr<FbxBlendShapeChannel>& channel : blendShape->channels)
+                for (int s = 0; scene != nullptr && s < scene->GetAnimStackCount(); ++s)
+                    for (int l = 0; l < scene->GetAnimStack(s)->GetMemberCount(); ++l)
+                        scene->GetAnimStack(s)->GetMember(l)->shapeCurves.erase(channel.get());
+        mesh->blendShapes.clear();
+    }
+}
+
+void FBXWriter::RebuildChannelKeys(VDFbxAnimation& record)
+{
+    FbxNode* node = record.node;
+    FbxMesh* mesh = node != nullptr ? node->GetMesh() : nullptr;
+    if (mesh == nullptr || scene == nullptr || loader == nullptr)
+        return;
+    FbxAnimStack* stack = nullptr;
+    for (const FbxString& take : loader->GetTakeNames())
+        if (take == record.name && scene->FindAnimStack(take) != nullptr)
+            stack = scene->FindAnimStack(take);
+    // A record of no take of the scene has no stack to take its keys: they stay where they were.
+    if (stack == nullptr)
+        return;
+    // The take's first layer gives way to the rebuilt one, unless another record still reads it
+    // (the skeleton's motion of the take, another mesh's shapes): it then stays beside the new one.
+    if (FbxAnimLayer* first = stack->GetMember(0)) {
+        const VDFbxSkeletonMesh* skeleton = loader->GetSkeletonMesh();
+        const bool shared = std::any_of(skeleton->animationRecords.begin(), skeleton->animationRecords.end(),
+                                        [&](const std::unique_ptr<VDFbxAnimation>& other) {
+                                            return other.get() != &record && other->layer == first;
+                                        });
+        if (!shared)
+            stack->layers.erase(stack->layers.begin());
+    }
+    auto layer = std::make_unique<FbxAnimLayer>();
+    layer->name = node->GetName();
+    record.layer = layer.get();
+    stack->layers.push_back(std::move(layer));
+    for (int i = 0; i < mesh->GetDeformerCount(FbxMesh::eBlendShape); ++i) {
+        const FbxBlendShape* blendShape = mesh->GetBlendShape(i);
+        for (int j = 0; j < blendShape->GetBlendShapeChannelCount(); ++j) {
+            const auto track = std::find_if(
+                record.channelTracks.begin(), record.channelTracks.end(),
+                [i, j](const BlendShapeChannelTrack& t) { return t.blendShapeIndex == i && t.channelIndex == j; });
+            if (track == record.channelTracks.end())
+                continue;
+            FbxAnimCurve& curve = record.layer->shapeCurves[blendShape->GetBlendShapeChannel(j)];
+            const auto keys = static_cast<std::size_t>(std::max(track->keyCount, 0));
+            for (std::size_t m = 0; m < keys && m < track->weights.size() && m < track->times.size(); ++m) {
+                FbxAnimCurve::Key key;
+                key.time.SetSecondDouble(track->times[m]);
+                key.value = static_cast<float>(track->weights[m]);
+                // Keys stay in time order; a key at a time already keyed replaces it.
+                const auto at = std::lower_bound(
+                    curve.keys.begin(), curve.keys.end(), key,
+                    [](const FbxAnimCurve::Key& x, const FbxAnimCurve::Key& y) { return x.time < y.time; });
+                if (at != curve.keys.end() && at->time == key.time)
+                    *at = key;
+                else
+                    curve.keys.insert(at, key);
+            }
+        }
+    }
+}
+
+} // namespace Velira

@@ -1,0 +1,281 @@
+// The recorded cloth animation of an FBX export: a Maya cache beside the file, its points those of
+// the merged cloth mesh frame by frame, and the merged mesh's deformers that play it.
+#include "InterchangeTestFiles.h"
+
+#include "engine/avatar/AvatarRoot.h"
+
+#include "../cloth/ClothGarmentTestSupport.h"
+
+#include "engine/avatar/animation/AnimationController.h"
+#include "engine/avatar/animation/DeformableBodyAnimation.h"
+#include "engine/cloth/ClothController.h"
+#include "engine/interchange/FBXExport.h"
+#include "engine/interchange/FBXLoader.h"
+#include "engine/interchange/FBXWriter.h"
+#include "engine/interchange/VDFbxAnimation.h"
+#include "engine/interchange/VDFbxSkeletonMesh.h"
+#include "engine/project/ColladaBodyModel.h"
+#include "engine/scene/shape/MatShape.h"
+#include "platform/fbx/FbxScene.h"
+#include "platform/fbx/MayaCache.h"
+#include "support/RecordingMessageBoxService.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
+#include <gtest/gtest.h>
+
+using namespace Velira;
+using namespace ClothGarmentTest;
+
+namespace FbxAnimationExportTestDetail {
+
+// Two pieces of 5 x 3 vertices side by side, not sewn.
+struct TwoPieces
+{
+    TwoPieces()
+    {
+        a = &garment.Add(GridPiece(5, 3, 40.f, 20.f));
+        b = &garment.Add(GridPiece(5, 3, 40.f, 20.f, {50.f, 0.f}));
+        cloth = &garment.Build({}, false);
+        cloth->displayMode = 1;
+        for (Pattern* piece : {a, b})
+            cloth->CreatePatternMatShape(*piece);
+        a->matShape->name = QStringLiteral("Front piece");
+        b->matShape->name = QStringLiteral("Back");
+    }
+    Garment garment;
+    Pattern* a = nullptr;
+    Pattern* b = nullptr;
+    ClothController* cloth = nullptr;
+};
+
+// A recorded animation of the garment: as it stands at 0, lifted by 10 at 1/30 s. The time line
+// owns it.
+DeformableBodyAnimation* RecordLift(ClothController& cloth)
+{
+    auto* recording = new DeformableBodyAnimation(QStringLiteral("Cloth"), &cloth);
+    recording->RecordFrame(0.f);
+    for (Pattern* piece : cloth.patterns)
+        for (std::size_t k = 1; k < piece->positions3D.size(); k += 3)
+            piece->positions3D[k] += 10.f;
+    recording->RecordFrame(1.f / 30.f);
+    AnimationController::GetMainTimeLine().AddAnimation(recording, 0.f, false);
+    return recording;
+}
+
+MayaCache ReadCache(const QString& mcPath)
+{
+    MayaCache cache;
+    QString error;
+    QFile description(MayaCacheDescriptionPath(mcPath));
+    QFile data(mcPath);
+    EXPECT_TRUE(description.open(QIODevice::ReadOnly) && data.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ReadMayaCacheDescription(description.readAll(), cache, error)) << qPrintable(error);
+    EXPECT_TRUE(ReadMayaCacheData(data.readAll(), cache, error)) << qPrintable(error);
+    return cache;
+}
+
+} // namespace FbxAnimationExportTestDetail
+
+using namespace FbxAnimationExportTestDetail;
+
+// One object with the cache asked for: dress.mc and dress.xml beside dress.fbx, one channel named
+// after the first shape, a sample per frame at its tick, each of the merged mesh's points; the
+// merged mesh gets a positions and a normals deformer that find the description by the node's name.
+// The file written cannot link the cache, and the user is told so.
+TEST(FbxVertexCacheExport, TheMergedClothPlaysTheRecordedFrames)
+{
+    InterchangeTest::Folder folder;
+    TwoPieces pieces;
+    auto& boxes = pieces.garment.boxes;
+    const auto clear = qScopeGuard([] { AnimationController::GetMainTimeLine().ClearAnimations(); });
+    RecordLift(*pieces.cloth);
+    MeshExportOption options;
+    options.singleObject = true;
+    options.scale = 0.5f;
+    options.objects = {pieces.a->matShape, pieces.b->matShape};
+    const QString path = folder.Path(QStringLiteral("dress.fbx"));
+    ASSERT_TRUE(ExportFbxFile(path, options, false, true, nullptr));
+
+    const QString mc = folder.Path(QStringLiteral("dress.mc"));
+    ASSERT_TRUE(QFileInfo::exists(mc));
+    const MayaCache cache = ReadCache(mc);
+    EXPECT_EQ(cache.timePerFrame, 200);
+    ASSERT_EQ(cache.channels.size(), 1u);
+    EXPECT_EQ(cache.channels[0].name, QStringLiteral("FrontpieceShape"));
+    const auto& samples = cache.channels[0].samples;
+    ASSERT_EQ(samples.size(), 2u);
+    ASSERT_EQ(samples.count(0), 1u);
+    ASSERT_EQ(samples.count(200), 1u);
+    const std::vector<double>& rest = samples.at(0);
+    const std::vector<double>& lifted = samples.at(200);
+    ASSERT_EQ(rest.size(), 30u * 3u) << "every point of both pieces";
+    ASSERT_EQ(lifted.size(), rest.size());
+    for (std::size_t i = 0; i < rest.size(); ++i)
+        EXPECT_NEAR(lifted[i] - rest[i], i % 3 == 1 ? 5.0 : 0.0, 1e-4) << i;
+    // Point 4 is the first piece's far corner, at 40 mm: 20 at half size.
+    EXPECT_NEAR(lifted[12], 20.0, 1e-4);
+
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].request.text.contains(folder.Path(QStringLiteral("dress.xml"))));
+    boxes.shown.clear();
+}
+
+// The deformers the merged node gets, and the cases that attach nothing: a cache file that does not
+// exist (the user is told) and multiple-objects mode (no merged mesh: the export removes the cache
+// files it wrote).
+TEST(FbxVertexCacheExport, DeformersFindTheCacheByTheNodesName)
+{
+    InterchangeTest::Folder folder;
+    TwoPieces pieces;
+    auto& boxes = pieces.garment.boxes;
+    MeshExportOption options;
+    options.singleObject = true;
+    options.objects = {pieces.a->matShape, pieces.b->matShape};
+    const QString mc = folder.Path(QStringLiteral("dress.mc"));
+    {
+        FBXWriter writer(folder.Path(QStringLiteral("dress.fbx")), options, false);
+        writer.InitScene();
+        writer.ExportMeshes(options);
+        EXPECT_FALSE(writer.AttachVertexCache(mc));
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Vertex Cache Animation file does not exist."));
+        boxes.shown.clear();
+
+        ASSERT_TRUE(folder.Write(QStringLiteral("dress.mc"), "cache").size() > 0);
+        ASSERT_TRUE(writer.AttachVertexCache(mc));
+        const FbxMesh* mesh = writer.clothNodes[pieces.cloth]->GetMesh();
+        ASSERT_EQ(mesh->vertexCaches.size(), 2u);
+        const char* names[] = {"dress", "dress_normals"};
+        for (std::size_t d = 0; d < 2; ++d) {
+            SCOPED_TRACE(names[d]);
+            const FbxVertexCacheDeformer& deformer = *mesh->vertexCaches[d];
+            EXPECT_EQ(deformer.name, QString::fromLatin1(names[d]));
+            EXPECT_EQ(deformer.GetCacheChannel(), QString::fromLatin1(names[d]));
+            EXPECT_TRUE(deformer.IsActive());
+            QString relative;
+            QString absolute;
+            deformer.GetCache()->GetCacheFileName(relative, absolute);
+            EXPECT_EQ(relative, QStringLiteral("dress.xml"));
+            EXPECT_EQ(absolute, folder.Path(QStringLiteral("dress.xml")));
+            EXPECT_EQ(deformer.GetCache()->name, QStringLiteral("dress"));
+        }
+    }
+
+    const auto clear = qScopeGuard([] { AnimationController::GetMainTimeLine().ClearAnimations(); });
+    RecordLift(*pieces.cloth);
+    options.singleObject = false;
+    FBXWriter apart(folder.Path(QStringLiteral("apart.fbx")), options, false);
+    apart.InitScene();
+    apart.ExportMeshes(options);
+    EXPECT_FALSE(apart.AttachVertexCache(mc)) << "no merged cloth mesh";
+    const QString path = folder.Path(QStringLiteral("apart.fbx"));
+    ASSERT_TRUE(ExportFbxFile(path, options, false, true, nullptr));
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_FALSE(QFileInfo::exists(folder.Path(QStringLiteral("apart.mc"))));
+    EXPECT_FALSE(QFileInfo::exists(folder.Path(QStringLiteral("apart.xml"))));
+    EXPECT_TRUE(boxes.shown.empty()) << "nothing was left out of the file";
+}
+
+// The blend-shape animation of an avatar read from another program's file, written again into its
+// kept scene: the shape key's channel becomes "avatarAnimation0" with a copy of the target for
+// every key whose weight reaches it (the key of weight 0 reaches none), and the take gets a new
+// layer named after the mesh's node keyed as the file was. With targets at 50 and 100 a key of 75
+// copies both and a key of exactly 100 neither. A second export starts from the rebuilt shapes,
+// all full at 100, so it copies the first of them for every key of the file.
+TEST(FbxBlendShapeExport, ChannelsAreRebuiltFromTheTargetsTheirKeysReach)
+{
+    const struct
+    {
+        const char* what;
+        bool twoTargets;
+    } cases[] = {{"one target", false}, {"targets at 50 and 100", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        VeliraTest::RecordingMessageBoxService boxes;
+        InterchangeTest::CleanTimeLine timeLine;
+        InterchangeTest::Folder folder;
+        FBXLoader loader(QStringLiteral("tests/fixtures/blender/face-blend-shape.fbx"));
+        QStringList errors;
+        ASSERT_TRUE(loader.Load(errors, true, 1.0f));
+        AvatarRoot* root = loader.BuildAvatar(true, false);
+        ASSERT_NE(root, nullptr);
+        const auto remove = qScopeGuard([root] {
+            InterchangeTest::CleanTimeLine::Reset();
+            ColladaBodyModels().DeleteBodyModel(root);
+        });
+        VDFbxSkeletonMesh* skeleton = loader.GetSkeletonMesh();
+        ASSERT_EQ(skeleton->animationRecords.size(), 1u);
+        VDFbxAnimation& record = *skeleton->animationRecords[0];
+        FbxMesh* mesh = record.node->GetMesh();
+        ASSERT_EQ(mesh->GetDeformerCount(FbxMesh::eBlendShape), 1);
+        FbxBlendShapeChannel* original = mesh->GetBlendShape(0)->GetBlendShapeChannel(0);
+        ASSERT_NE(original, nullptr);
+        ASSERT_EQ(original->GetTargetShapeCount(), 1);
+        const std::vector<FbxVector4> target = original->GetTargetShape(0)->controlPoints;
+        const BlendShapeChannelTrack track = record.channelTracks.at(0);
+        std::size_t reaching = 0;
+        for (const double weight : track.weights)
+            reaching += weight > 0.0 && weight <= 100.0 ? 1 : 0;
+        if (c.twoTargets) {
+            // The file's target becomes the full one at 100, a copy half-way at 50; the take's
+            // curve holds a key of 75 and one of 100.
+            auto half = std::make_unique<FbxShape>(*original->GetTargetShape(0));
+            for (FbxVector4& point : half->controlPoints)
+                point[0] += 1.0;
+            original->shapes.insert(original->shapes.begin(), std::move(half));
+            original->fullWeights = {50.0, 100.0};
+            FbxAnimCurve& curve = record.layer->shapeCurves.at(original);
+            curve.keys.resize(2);
+            curve.keys[0].value = 75.f;
+            curve.keys[1].value = 100.f;
+        }
+
+        MeshExportOption options;
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            boxes.shown.clear();
+            ASSERT_TRUE(ExportFbxFile(folder.Path(QStringLiteral("face.fbx")), options, true, false, &loader));
+            ASSERT_EQ(mesh->GetDeformerCount(FbxMesh::eBlendShape), 1);
+            const FbxBlendShape* rebuilt = mesh->GetBlendShape(0);
+            EXPECT_EQ(rebuilt->name, QStringLiteral("avatarAnimation"));
+            ASSERT_EQ(rebuilt->GetBlendShapeChannelCount(), 1);
+            const FbxBlendShapeChannel* channel = rebuilt->GetBlendShapeChannel(0);
+            EXPECT_EQ(channel->name, QStringLiteral("avatarAnimation0"));
+            const std::size_t copies = c.twoTargets && round == 0 ? 2 : reaching;
+            ASSERT_EQ(channel->GetTargetShapeCount(), static_cast<int>(copies));
+            for (int t = 0; t < channel->GetTargetShapeCount(); ++t) {
+                EXPECT_EQ(channel->GetTargetShape(t)->name, QStringLiteral("avatarAnimationShape0"));
+                EXPECT_DOUBLE_EQ(channel->GetTargetShapeFullWeights()[t], 100.0);
+            }
+            const std::size_t full = static_cast<std::size_t>(channel->GetTargetShapeCount()) - 1;
+            // Every rebuilt target is full at 100, so a second export copies the first of them.
+            const bool halfFirst = c.twoTargets && round == 1;
+            const std::vector<FbxVector4>& copied = channel->GetTargetShape(static_cast<int>(full))->controlPoints;
+            ASSERT_EQ(copied.size(), target.size());
+            for (std::size_t p = 0; p < target.size(); ++p)
+                for (int k = 0; k < 3; ++k)
+                    EXPECT_DOUBLE_EQ(copied[p][k], target[p][k] + (halfFirst && k == 0 ? 1.0 : 0.0)) << p << " " << k;
+            if (c.twoTargets && round == 0)
+                EXPECT_DOUBLE_EQ(channel->GetTargetShape(0)->controlPoints[0][0], target[0][0] + 1.0);
+
+            // The take's keys are the file's again, on a layer of their own.
+            FbxAnimStack* stack = loader.GetScene()->FindAnimStack(record.name);
+            ASSERT_NE(stack, nullptr);
+            ASSERT_EQ(stack->GetMemberCount(), 1);
+            EXPECT_EQ(stack->GetMember(0), record.layer);
+            EXPECT_EQ(record.layer->name, record.node->GetName());
+            const FbxAnimCurve* curve = mesh->GetShapeChannel(0, 0, record.layer);
+            ASSERT_NE(curve, nullptr);
+            ASSERT_EQ(curve->KeyGetCount(), track.keyCount);
+            for (int k = 0; k < curve->KeyGetCount(); ++k) {
+                EXPECT_FLOAT_EQ(curve->KeyGetValue(k), static_cast<float>(track.weights[static_cast<std::size_t>(k)]));
+                EXPECT_NEAR(curve->KeyGetTime(k).GetSecondDouble(), track.times[static_cast<std::size_t>(k)], 1e-6);
+            }
+            // The file cannot hold them, and the user is told so.
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_TRUE(boxes.shown[0].request.text.contains(QStringLiteral("blend shapes")));
+        }
+    }
+}
