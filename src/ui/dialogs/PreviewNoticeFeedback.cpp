@@ -69,6 +69,8 @@ PreviewNoticeFeedback::PreviewNoticeFeedback(QWidget* /*parent*/, const QRect& a
                      "parts are still being finished, and garments saved with it may not open in earlier "
                      "versions.</p><p>Click anywhere on this notice to start.</p>"));
     text->setGeometry(30, 30, kNoticeWidth - 60, 200);
+    // The notice asks for a click anywhere on it: the text must not keep the click for itself.
+    text->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void PreviewNoticeFeedback::mousePressEvent(QMouseEvent* event)

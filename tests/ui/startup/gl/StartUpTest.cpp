@@ -249,7 +249,10 @@ TEST_F(StartUpFlow, ThePreviewNoticeShowsUntilAClick)
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(5, box->height() / 2));
     EXPECT_TRUE(box->isChecked());
     EXPECT_TRUE(notice->isVisible());
-    QTest::mouseClick(notice, Qt::LeftButton, Qt::NoModifier, QPoint(200, 50));
+    // A click on the notice's text, as it asks, closes it.
+    auto* text = notice->findChild<QLabel*>(QStringLiteral("noticeText"));
+    ASSERT_NE(text, nullptr);
+    QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, QPoint(100, 40));
     EXPECT_FALSE(notice->isVisible());
     EXPECT_FALSE(Store("Beta Preview Notice").value(QStringLiteral("show"), true).toBool());
 }
