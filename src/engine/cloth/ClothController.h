@@ -29,6 +29,7 @@ namespace Velira {
 
 class ButtonHead;
 struct TracePoint;
+class ParametricPoint;
 class Camera;
 class ClothShape;
 class Mesh2D;
@@ -257,6 +258,13 @@ public:
     // traced neighbours.
     void PropagateTrace(Pattern& moving, std::vector<TracePoint>& points, std::vector<quint8>& visited,
                         std::deque<qint32>& queue, bool keepHandedness, float offset) const;
+    // Lays the moving point's pattern flat on the target's present surface, the moving point (a
+    // corner of its triangle) on the target point, keeping its turn about the surface normal and its
+    // facing, lifted off by half the two simulation thicknesses; one cloth-shape undo step. The
+    // solver does not take the new positions.
+    void GluePattern(const ParametricPoint& target, const ParametricPoint& moving);
+    // Stops the simulation, then GluePattern.
+    void Glue(const ParametricPoint& target, const ParametricPoint& moving);
 
     // ---- Queries of the 3D window's tools (ClothControllerQueries.cpp) ------------------------------
     // One list per pattern; the shown, active patterns that are neither special nor buttons get
