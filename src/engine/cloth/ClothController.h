@@ -11,6 +11,7 @@
 #include "engine/pattern/piece/IPatternClothLink.h"
 #include "engine/scene/Controller.h"
 #include "engine/scene/arrange/Arrangement.h"
+#include "engine/scene/graph/MergedGraphGarment.h"
 #include "engine/seam/ISeamSolver.h"
 #include "engine/solver/DeforTarvic.h"
 
@@ -70,7 +71,8 @@ class ClothController : public Controller,
                         public IPatternClothLink,
                         public ISeamSolver,
                         public IClothSimulation,
-                        public IPrintTextureHost
+                        public IPrintTextureHost,
+                        public MergedGraphGarment
 {
 public:
     // (pattern index in the list, vertex or triangle of its mesh).
@@ -265,6 +267,20 @@ public:
     void GluePattern(const ParametricPoint& target, const ParametricPoint& moving);
     // Stops the simulation, then GluePattern.
     void Glue(const ParametricPoint& target, const ParametricPoint& moving);
+
+    // ---- The garment as its merged line graph reads it (ClothControllerLineGraph.cpp) --------------
+    // Patterns by their position in the list; special patterns (piping strips, buttons) have no
+    // lines there. Seams are the seam-line pairs whose two sides lie on listed patterns.
+    void UpdatePatternIndices() override;
+    int PatternCount() const override;
+    std::vector<GarmentLine> PatternLines(int pattern) const override;
+    std::vector<GarmentSeam> Seams() const override;
+    bool Position3D(int pattern, std::uint32_t vertex, vec3& out) const override;
+    bool Position2D(int pattern, std::uint32_t vertex, vec2& out) const override;
+    Shape2D* FindShapeOfLine(int pattern, const Line* line) const override;
+    bool FindNearestMeshPosition(int pattern, const Line* line, const vec2& point, vec2& nearest,
+                                 float& position) const override;
+    float ToOutlineParameter(const Line* line, float position) const override;
 
     // ---- Queries of the 3D window's tools (ClothControllerQueries.cpp) ------------------------------
     // One list per pattern; the shown, active patterns that are neither special nor buttons get
