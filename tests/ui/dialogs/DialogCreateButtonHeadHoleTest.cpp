@@ -74,7 +74,7 @@ TEST(DialogCreateButtonHeadHole, WithoutTheFaceRowTheDialogShrinksToTheLayerRow)
 {
     DialogCreateButtonHeadHole full(false, false);
     full.show();
-    QTest::qWaitForWindowExposed(&full);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&full));
     const int fullHeight = full.height();
     full.hide();
 
