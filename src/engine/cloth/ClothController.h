@@ -11,6 +11,7 @@
 #include "engine/pattern/piece/IPatternClothLink.h"
 #include "engine/scene/Controller.h"
 #include "engine/scene/arrange/Arrangement.h"
+#include "engine/scene/graph/MergedGraphGarment.h"
 #include "engine/seam/ISeamSolver.h"
 #include "engine/solver/DeforTarvic.h"
 
@@ -29,6 +30,7 @@ namespace Velira {
 
 class ButtonHead;
 struct TracePoint;
+class ParametricPoint;
 class Camera;
 class ClothShape;
 class Mesh2D;
@@ -69,7 +71,8 @@ class ClothController : public Controller,
                         public IPatternClothLink,
                         public ISeamSolver,
                         public IClothSimulation,
-                        public IPrintTextureHost
+                        public IPrintTextureHost,
+                        public MergedGraphGarment
 {
 public:
     // (pattern index in the list, vertex or triangle of its mesh).
@@ -257,6 +260,27 @@ public:
     // traced neighbours.
     void PropagateTrace(Pattern& moving, std::vector<TracePoint>& points, std::vector<quint8>& visited,
                         std::deque<qint32>& queue, bool keepHandedness, float offset) const;
+    // Lays the moving point's pattern flat on the target's present surface, the moving point (a
+    // corner of its triangle) on the target point, keeping its turn about the surface normal and its
+    // facing, lifted off by half the two simulation thicknesses; one cloth-shape undo step. The
+    // solver does not take the new positions.
+    void GluePattern(const ParametricPoint& target, const ParametricPoint& moving);
+    // Stops the simulation, then GluePattern.
+    void Glue(const ParametricPoint& target, const ParametricPoint& moving);
+
+    // ---- The garment as its merged line graph reads it (ClothControllerLineGraph.cpp) --------------
+    // Patterns by their position in the list; special patterns (piping strips, buttons) have no
+    // lines there. Seams are the seam-line pairs whose two sides lie on listed patterns.
+    void UpdatePatternIndices() override;
+    int PatternCount() const override;
+    std::vector<GarmentLine> PatternLines(int pattern) const override;
+    std::vector<GarmentSeam> Seams() const override;
+    bool Position3D(int pattern, std::uint32_t vertex, vec3& out) const override;
+    bool Position2D(int pattern, std::uint32_t vertex, vec2& out) const override;
+    Shape2D* FindShapeOfLine(int pattern, const Line* line) const override;
+    bool FindNearestMeshPosition(int pattern, const Line* line, const vec2& point, vec2& nearest,
+                                 float& position) const override;
+    float ToOutlineParameter(const Line* line, float position) const override;
 
     // ---- Queries of the 3D window's tools (ClothControllerQueries.cpp) ------------------------------
     // One list per pattern; the shown, active patterns that are neither special nor buttons get

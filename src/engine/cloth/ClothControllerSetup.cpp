@@ -184,7 +184,7 @@ void ClothController::SetUpSimulation(const std::vector<Mesh*>& bodies)
         if (FindWeldedSubstitute(key, substitute))
             source = substitute;
         solverPositions[static_cast<std::size_t>(solverVertex)] =
-            Position3D(*patterns[static_cast<std::size_t>(source.first)], source.second);
+            detail_clothcontrollersetup::Position3D(*patterns[static_cast<std::size_t>(source.first)], source.second);
     }
     std::vector<uint32_t> corners(3 * static_cast<std::size_t>(triangleNumber));
     for (const auto& [key, solverTriangle] : triangleMap) {

@@ -7,7 +7,9 @@
 #include "engine/cloth/TracePoint.h"
 #include "engine/core/Assert.h"
 #include "engine/core/math/GeometricQueries.h"
+#include "engine/pattern/line/ParametricPoint.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/piece/PatternList.h"
 
 #include <cmath>
 
@@ -497,6 +499,95 @@ void ClothController::PropagateTrace(Pattern& moving, std::vector<TracePoint>& p
             extrapolation.push_back(neighbour);
         }
     }
+}
+
+// ---- Gluing one pattern onto another ------------------------------------------------------------
+
+void ClothController::Glue(const ParametricPoint& target, const ParametricPoint& moving)
+{
+    SetSimulating(false);
+    GluePattern(target, moving);
+}
+
+void ClothController::GluePattern(const ParametricPoint& target, const ParametricPoint& moving)
+{
+    Pattern* onto = target.pattern;
+    Pattern* piece = moving.pattern;
+    if (onto == nullptr || piece == nullptr || onto == piece || target.triangleIndex < 0 || moving.triangleIndex < 0 ||
+        static_cast<std::size_t>(target.triangleIndex) >= onto->GetTriangleCount() ||
+        static_cast<std::size_t>(moving.triangleIndex) >= piece->GetTriangleCount())
+        return;
+    RecordClothShapeUndo(0);
+    PrepareTraceAdjacency();
+    const qint32 tt = target.triangleIndex;
+    const qint32 mt = moving.triangleIndex;
+    const qint32 tv[3] = {Corner(*onto, tt, 0), Corner(*onto, tt, 1), Corner(*onto, tt, 2)};
+    const qint32 mv[3] = {Corner(*piece, mt, 0), Corner(*piece, mt, 1), Corner(*piece, mt, 2)};
+
+    // The unfolding frame: the target triangle's corner 0 in its 2D mesh, x towards corner 1.
+    const vec2 origin = Rest(*onto, tv[0]);
+    const vec2 frameX = UnitOr(Rest(*onto, tv[1]) - origin);
+    const vec2 frameY(-frameX.y, frameX.x);
+    const auto toFrame = [&](const vec2& q) {
+        const vec2 d = q - origin;
+        return vec2(d.x * frameX.x + d.y * frameX.y, d.x * frameY.x + d.y * frameY.y);
+    };
+
+    const vec3 n = UnitOr(onto->GetTriangleNormal(tt));
+    const vec3 x3 = UnitOr(Present(*onto, tv[1]) - Present(*onto, tv[0]));
+    const vec3 y3 = UnitOr(Cross(n, x3));
+    const bool keepHandedness = Dot(onto->GetTriangleNormal(tt), piece->GetTriangleNormal(mt)) >= 0.f;
+
+    const vec3& mw = moving.weights;
+    const int c = mw.x == 1.f ? 0 : (mw.y == 1.f ? 1 : 2);
+    const int c1 = (c + 1) % 3;
+    const int c2 = (c + 2) % 3;
+
+    const vec3& tw = target.weights;
+    const vec2 p = toFrame(Rest(*onto, tv[0]) * tw.x + Rest(*onto, tv[1]) * tw.y + Rest(*onto, tv[2]) * tw.z);
+
+    std::vector<TracePoint> points(piece->GetVertexCount());
+    TracePoint& seed = points[static_cast<std::size_t>(mv[c])];
+    seed.pattern = onto;
+    seed.triangle = tt;
+    for (int k = 0; k < 3; ++k) {
+        seed.vertexIds[k] = tv[k];
+        seed.corners[k] = toFrame(Rest(*onto, tv[k]));
+    }
+    seed.position = p;
+    seed.weights[0] = tw.y;
+    seed.weights[1] = tw.z;
+    seed.corner = tw.x == 1.f ? 0 : (tw.y == 1.f ? 1 : (tw.z == 1.f ? 2 : -1));
+    seed.edge = tw.x == 0.f ? 1 : (tw.y == 0.f ? 2 : (tw.z == 0.f ? 0 : -1));
+    seed.state = 1;
+    seed.group = 0;
+
+    // The second corner: along the moving edge as it lies over the target plane, at its rest length.
+    vec3 e = Present(*piece, mv[c1]) - Present(*piece, mv[c]);
+    e = e - n * Dot(e, n);
+    const vec2 along(Dot(e, x3), Dot(e, y3));
+    const float length = std::sqrt(along.x * along.x + along.y * along.y);
+    const vec2 direction = length <= 1e-5f ? vec2(1.f, 0.f) : vec2(along.x / length, along.y / length);
+    const float rest = Distance2D(Rest(*piece, mv[c1]), Rest(*piece, mv[c]));
+    points[static_cast<std::size_t>(mv[c1])].position = p + direction * rest;
+    TraceToPoint(piece, TracePoint(seed), points[static_cast<std::size_t>(mv[c1])]);
+
+    const qint32 apex = PredictApex(*piece, mt, mv[c], mv[c1], keepHandedness, points);
+    vlAssert(apex == mv[c2], __FILE__, __LINE__);
+    if (apex >= 0)
+        TraceToPoint(piece, TracePoint(points[static_cast<std::size_t>(mv[c])]),
+                     points[static_cast<std::size_t>(apex)]);
+
+    std::vector<quint8> visited(piece->GetTriangleCount(), 0);
+    visited[static_cast<std::size_t>(mt)] = 1;
+    std::deque<qint32> queue{mt};
+    const float offset = (onto->SimulationThickness + piece->SimulationThickness) / 2.f;
+    PropagateTrace(*piece, points, visited, queue, keepHandedness, offset);
+
+    PatternList shaped;
+    shaped.push_back(piece);
+    UpdatePatternShapes(shaped);
+    ReleaseTraceAdjacency();
 }
 
 } // namespace Velira

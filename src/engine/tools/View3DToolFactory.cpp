@@ -4,6 +4,8 @@
 #include "engine/tools/AvatarWindowEditBastingAction.h"
 #include "engine/tools/AvatarWindowEditClothAction.h"
 #include "engine/tools/AvatarWindowGizmoAction.h"
+#include "engine/tools/AvatarWindowGlueAction.h"
+#include "engine/tools/AvatarWindowLinePinAction.h"
 #include "engine/tools/AvatarWindowMeasureAction.h"
 #include "engine/tools/AvatarWindowPressAction.h"
 #include "engine/tools/AvatarWindowTackAction.h"
@@ -46,6 +48,10 @@ View3DToolFactory::CreateTool(int id, Camera* camera, std::vector<Transformer3D*
     case 31:
         return std::make_unique<AvatarWindowAvatarTapeAction>(camera, sceneObjects,
                                                               AvatarWindowAvatarTapeAction::KindOfTapeTool(id));
+    case 32:
+        return std::make_unique<AvatarWindowLinePinAction>(camera, sceneObjects);
+    case 35:
+        return std::make_unique<AvatarWindowGlueAction>(camera, sceneObjects);
     default:
         return nullptr;
     }

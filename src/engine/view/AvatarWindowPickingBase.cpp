@@ -678,6 +678,7 @@ Pattern* AvatarWindowPickingBase::PickLineSegment(int x, int y, float pickSize, 
     vec3 direction;
     MouseRay(*camera, static_cast<float>(x), static_cast<float>(y), origin, direction);
     float bestRay = std::numeric_limits<float>::max();
+    float bestPixels = std::numeric_limits<float>::max();
     bool found = false;
     const auto& points = line->m_MeshPointIndexes;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
@@ -688,8 +689,16 @@ Pattern* AvatarWindowPickingBase::PickLineSegment(int x, int y, float pickSize, 
         const float distance = GetLineSegmentDistance(origin, direction, a, b, s, t);
         const vec3 p = a * (1.f - t) + b * t;
         const float tolerance = camera->GetPixelSizeAtDepth(p, (pickSize + pickSize) / 2.f + 2.f);
-        if (s > 0.f && s < bestRay && distance < tolerance) {
+        if (s <= 0.f || distance >= tolerance)
+            continue;
+        // Several short segments lie within the tolerance of the mouse: the one under it wins, and
+        // of segments equally near on screen (a line seen running behind itself) the front one.
+        const float pixels = distance / camera->GetPixelSizeAtDepth(p, 1.f);
+        const bool nearer = pixels < bestPixels - 0.5f;
+        const bool asNearAndInFront = pixels <= bestPixels + 0.5f && s < bestRay;
+        if (!found || nearer || asNearAndInFront) {
             bestRay = s;
+            bestPixels = std::min(pixels, bestPixels);
             found = true;
             vertexA = static_cast<int>(points[i]);
             vertexB = static_cast<int>(points[i + 1]);

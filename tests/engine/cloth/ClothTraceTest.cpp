@@ -3,6 +3,7 @@
 #include "ClothGarmentTestSupport.h"
 
 #include "engine/cloth/TracePoint.h"
+#include "engine/pattern/line/ParametricPoint.h"
 
 #include <gtest/gtest.h>
 
@@ -149,5 +150,48 @@ TEST(ClothTrace, PropagationLaysThePieceOnTheSurface)
                 }
             }
         }
+    }
+}
+
+// Gluing lays the moving piece flat on the target at the picked point, lifted by half the two
+// simulation thicknesses, at its rest lengths; a piece that faced the other way is laid mirrored,
+// so that it goes on facing the way it did. The moving point is the corner whose weight is 1, and
+// corner 2 when none is.
+TEST(ClothTrace, GluingLaysThePieceFlatOnTheTargetAtThePickedPoint)
+{
+    struct Case
+    {
+        bool facingAway;
+        vec3 movingWeights;
+        int corner;
+    };
+    for (const Case c : {Case{false, vec3(1.f, 0.f, 0.f), 0}, Case{true, vec3(0.f, 1.f, 0.f), 1},
+                         Case{false, vec3(0.2f, 0.3f, 0.5f), 2}}) {
+        SCOPED_TRACE(c.corner);
+        Garment garment;
+        Pattern& target = garment.Add(GridPiece(5, 5, 40.f, 40.f));
+        // A 10 x 10 piece 50 above, its x running backwards when it faces away.
+        const float flip = c.facingAway ? -1.f : 1.f;
+        Pattern& moving = garment.Add(GridPiece(3, 3, 10.f, 10.f, {300.f, 300.f}, [flip](int col, int row) {
+            return vec3(100.f + flip * 5.f * col, 5.f * row, 50.f);
+        }));
+        ClothController& cloth = garment.Build({}, false);
+        const vec3 targetNormal = target.GetTriangleNormal(10);
+        const float facingBefore = Dot(moving.GetTriangleNormal(0), targetNormal);
+        ParametricPoint onTarget;
+        onTarget.SetOnTriangle(&target, 10, vec3(0.2f, 0.3f, 0.5f));
+        ParametricPoint onMoving;
+        onMoving.SetOnTriangle(&moving, 0, c.movingWeights);
+        const vec3 targetPoint = target.GetMeshPoint3D(10, onTarget.weights);
+
+        cloth.GluePattern(onTarget, onMoving);
+
+        const qint32 corner = static_cast<qint32>(moving.GetTriangleIndices()[static_cast<std::size_t>(c.corner)]);
+        ExpectAtPoint(PositionOf(moving, corner), targetPoint + targetNormal * 3.f, "the picked corner");
+        for (qint32 v = 0; v < 9; ++v)
+            EXPECT_NEAR(Dot(PositionOf(moving, v) - targetPoint, targetNormal), 3.f, 1e-3f) << v;
+        for (const auto& [a, b] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{0, 3}, std::pair{4, 5}, std::pair{4, 7}})
+            EXPECT_NEAR(Length(PositionOf(moving, a) - PositionOf(moving, b)), 5.f, 1e-3f) << a << " " << b;
+        EXPECT_GT(Dot(moving.GetTriangleNormal(0), targetNormal) * facingBefore, 0.f) << "it faces as before";
     }
 }

@@ -10,8 +10,7 @@
 #include "engine/material/Fabric.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/graph/MergedGraph.h"
-
-#include "../scene/graph/FakeGarment.h"
+#include "engine/scene/graph/MergedGraphGarment.h"
 
 #include <gtest/gtest.h>
 
@@ -53,9 +52,6 @@ struct TestButtonHole : ButtonHole
 };
 
 // A cloth controller whose garment side the merged graph reads.
-struct GarmentCloth : ClothController, FakeGarmentDetail::FakeGarment
-{};
-
 // A 3D view that counts how often its tool was asked to forget its pick.
 struct CountingView : IViewToolPicking
 {
@@ -134,22 +130,29 @@ TEST(LibrarySelection, MergedGraphIsBuiltOncePerClothMeshChange)
     EXPECT_EQ(Library::GetMergedGraph(rebuilt), nullptr) << "no cloth controller";
     EXPECT_FALSE(rebuilt);
 
-    lst::GarmentCloth cloth;
+    // The cloth is the graph's garment; building the graph numbers its patterns.
+    Pattern piece;
+    ClothController cloth;
+    // The cloth holds a reference on its patterns and gives it back when it goes.
+    ++piece.referCount;
+    cloth.patterns.push_back(&piece);
+    piece.patternIndex = 7;
     const lst::LibraryCloth registered(&cloth);
     MergedGraph* graph = Library::GetMergedGraph(rebuilt);
     ASSERT_NE(graph, nullptr);
     EXPECT_TRUE(rebuilt);
     EXPECT_EQ(graph->GetGarment(), static_cast<MergedGraphGarment*>(&cloth));
-    EXPECT_EQ(cloth.indexUpdates, 1);
+    EXPECT_EQ(piece.patternIndex, 0);
 
+    piece.patternIndex = 7;
     EXPECT_EQ(Library::GetMergedGraph(rebuilt), graph);
     EXPECT_FALSE(rebuilt);
-    EXPECT_EQ(cloth.indexUpdates, 1) << "not built again";
+    EXPECT_EQ(piece.patternIndex, 7) << "not built again";
 
     cloth.mergedGraphValid = false; // the cloth's mesh changed
     ASSERT_NE(Library::GetMergedGraph(rebuilt), nullptr);
     EXPECT_TRUE(rebuilt);
-    EXPECT_EQ(cloth.indexUpdates, 2);
+    EXPECT_EQ(piece.patternIndex, 0);
     EXPECT_TRUE(cloth.mergedGraphValid);
 }
 
