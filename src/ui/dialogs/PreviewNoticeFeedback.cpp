@@ -70,6 +70,7 @@ PreviewNoticeFeedback::PreviewNoticeFeedback(QWidget* /*parent*/, const QRect& a
                      "versions.</p><p>Click anywhere on this notice to start.</p>"));
     text->setGeometry(30, 30, kNoticeWidth - 60, 200);
     // The notice asks for a click anywhere on it: the text must not keep the click for itself.
+    text->setTextInteractionFlags(Qt::NoTextInteraction);
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
