@@ -263,6 +263,10 @@ public:
     {
         return false;
     }
+    // Writes the pattern editor's patterns as a DXF file at path, the outlines on the sew-line layer
+    // when sewLine is set. False when there is no pattern editor, the file cannot be written or the
+    // editor holds no pattern. The base writes nothing.
+    virtual bool ExportDxf(const QString& /*path*/, bool /*sewLine*/) { return false; }
     virtual void SetRecordingActionsEnabled(bool /*enabled*/) {}
     QString GetEmptyText() { return QString(); }
     virtual void ReservedTextHook149(const QString& /*text*/) {}

@@ -424,6 +424,7 @@ void VeliraRuzivodi::ConnectMenuStateUpdates()
         {"action_ImportCollada", &VeliraRuzivodi::OnImportCollada},
         {"action_Import_Add_Collada", &VeliraRuzivodi::OnImportAddCollada},
         {"action_ImportFBX", &VeliraRuzivodi::OnImportFBX},
+        {"action_ExportDXF", &VeliraRuzivodi::OnExportDxf},
         {"action_ExportFBX", &VeliraRuzivodi::OnExportFBX},
         {"actionOBJ_to_Garment", &VeliraRuzivodi::OnOBJToGarment},
         {"actionMaya_Cache", &VeliraRuzivodi::OnImportMayaCache},
