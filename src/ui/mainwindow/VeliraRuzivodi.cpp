@@ -15,6 +15,7 @@
 #include "ui/views/AnimationEditor.h"
 #include "ui/views/QtView2D.h"
 #include "ui/views/QtView3D.h"
+#include "ui/views/QtViewHQ.h"
 #include "ui/views/SelectTreeCtrl.h"
 #include "ui/views/View2DWidget.h"
 #include "ui/views/View3DWidget.h"
@@ -680,4 +681,22 @@ QAction* VeliraRuzivodi::HostCommand(Velira::ViewHost::Command command)
 int VeliraRuzivodi::PlacementTabOf(const Velira::Fabric* fabric)
 {
     return placementOnFabricTabBar != nullptr ? placementOnFabricTabBar->IndexOf(fabric) : -1;
+}
+
+void VeliraRuzivodi::SendRendererCommand(const QByteArray& command)
+{
+    if (QtViewHQ* scene = viewHQWidget != nullptr ? viewHQWidget->GetScene() : nullptr)
+        scene->QueueRendererCommand(command);
+}
+
+void VeliraRuzivodi::ResumeRendererPreview()
+{
+    if (QtViewHQ* scene = viewHQWidget != nullptr ? viewHQWidget->GetScene() : nullptr)
+        scene->ResumePreview();
+}
+
+void VeliraRuzivodi::SetRenderImageSize(double width, double height)
+{
+    if (QtViewHQ* scene = viewHQWidget != nullptr ? viewHQWidget->GetScene() : nullptr)
+        scene->SetImageSize(width, height);
 }
