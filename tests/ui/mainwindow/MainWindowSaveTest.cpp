@@ -765,13 +765,14 @@ TEST_F(MainWindowSave, TheFbxExportWritesTheScenesMeshes)
     EXPECT_EQ(polygons, 2);
 }
 
-
 // File, Export, Pattern Outlines (DXF), with the mouse: the garment's pieces are written as an AAMA
 // DXF file under the chosen name, whose folder is remembered; an export with no piece to write fails
 // and leaves a file that stood at the chosen path as it was.
 TEST_F(MainWindowSave, TheDxfExportWritesThePatternOutlines)
 {
     VeliraTest::RecordingMessageBoxService boxes;
+    QImage menuShot;
+    QRect menuArea;
     const auto exportFromMenu = [&] {
         QMenu* fileMenu = window->ui.menu_File;
         QMenu* exportMenu = window->ui.menu_Export;
@@ -779,6 +780,13 @@ TEST_F(MainWindowSave, TheDxfExportWritesThePatternOutlines)
         QTest::mouseClick(fileMenu, Qt::LeftButton, Qt::NoModifier,
                           fileMenu->actionGeometry(exportMenu->menuAction()).center());
         ASSERT_TRUE(QTest::qWaitFor([&] { return exportMenu->isVisible(); }));
+        ASSERT_TRUE(window->ui.action_ExportDXF->isEnabled());
+        if (menuShot.isNull()) {
+            QRect area;
+            menuShot = MainWindowScreen::Around(window.get(), QStringLiteral("dxf_export_menu"), area);
+            menuArea = exportMenu->actionGeometry(window->ui.action_ExportDXF)
+                           .translated(exportMenu->geometry().topLeft() - area.topLeft());
+        }
         QTest::mouseClick(exportMenu, Qt::LeftButton, Qt::NoModifier,
                           exportMenu->actionGeometry(window->ui.action_ExportDXF).center());
     };
@@ -792,6 +800,8 @@ TEST_F(MainWindowSave, TheDxfExportWritesThePatternOutlines)
         EXPECT_EQ(names.requests[0].filter, QStringLiteral("DXF File (*.dxf)"));
     }
     EXPECT_EQ(ReadAll(earlier), QByteArray("the user's earlier file")) << "nothing to export, nothing replaced";
+    ASSERT_FALSE(menuShot.isNull());
+    EXPECT_GT(DistinctColours(menuShot, menuArea), 2) << "the entry is drawn with its caption and icon";
 
     AddPiece();
     piece.SetName(QStringLiteral("Front"));
