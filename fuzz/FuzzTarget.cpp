@@ -74,7 +74,8 @@ const std::vector<Target>& AllTargets()
                                                 kStyleSheetFile,
                                                 kServiceAddressFile,
                                                 kSettingsStores,
-                                                kProjectFile};
+                                                kProjectFile,
+                                                kPreviewFrames};
     return targets;
 }
 

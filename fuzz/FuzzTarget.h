@@ -199,5 +199,6 @@ extern const Target kStyleSheetFile;
 extern const Target kServiceAddressFile;
 extern const Target kSettingsStores;
 extern const Target kProjectFile;
+extern const Target kPreviewFrames;
 
 } // namespace VeliraFuzz

@@ -113,9 +113,9 @@ bool Run(const std::uint8_t* data, std::size_t size)
 
 void WriteSeeds(std::vector<QByteArray>& seeds)
 {
-    // Nothing of the program writes DXF yet: the seeds are the hand-laid pattern file with each
-    // line end, and the files other DXF writers made for the tests: LWPOLYLINEs, TEXTs and an MTEXT
-    // among them, in the releases from R10 to 2013.
+    // The hand-laid pattern file with each line end, and the files other DXF writers made for the
+    // tests: LWPOLYLINEs, TEXTs and an MTEXT among them, in the releases from R10 to 2013. The
+    // program's own export seeds the pattern import's target (dxf_file).
     for (const char* lineEnd : {"\r\n", "\n", "\r"})
         seeds.push_back(VeliraTest::HandLaidPatternDxf(lineEnd));
     for (const char* fixture : {"tests/fixtures/dxf/ezdxf_pattern_r12.dxf", "tests/fixtures/dxf/ezdxf_shapes_r2000.dxf",

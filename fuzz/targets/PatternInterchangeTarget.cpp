@@ -2,12 +2,16 @@
 
 #include "engine/core/PatternImportOption.h"
 #include "engine/dxf/DXFLoader.h"
+#include "engine/dxf/DXFWriter.h"
 #include "engine/dxf/GradeRuleTable.h"
 #include "engine/interchange/AmxLoader.h"
 #include "engine/interchange/PacxLoader.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/piece/Pattern.h"
 #include "support/TestData.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QTemporaryFile>
 
 #include <algorithm>
 #include <cmath>
@@ -178,8 +182,36 @@ void WriteAmxSeeds(std::vector<QByteArray>& seeds)
         "</e></arrangement></amx>");
 }
 
+// The program's own export of two pieces, one of them notched and turned in the 2D window.
+QByteArray ExportedDxf()
+{
+    Pattern front(std::vector<vec2>{{0, 0}, {100, 0}, {100, 80}, {0, 80}});
+    front.SetName(QStringLiteral("Front"));
+    Pattern back(std::vector<vec2>{{200, 0}, {260, 0}, {260, 40}, {230, 60}, {200, 40}});
+    back.SetName(QStringLiteral("Back"));
+    back.m_Matrix[0] = 0.f;
+    back.m_Matrix[1] = 1.f;
+    back.m_Matrix[3] = -1.f;
+    back.m_Matrix[4] = 0.f;
+    for (Pattern* piece : {&front, &back}) {
+        piece->m_LineList.UpdateParameters(piece->GetGlobalMatrix());
+        if (!piece->m_LineList.empty())
+            piece->m_LineList.front()->m_Notches.emplace_back(piece->m_LineList.front(), 0.5f);
+    }
+    QTemporaryFile file;
+    if (!file.open())
+        return {};
+    FILE* stream = std::fopen(QFile::encodeName(file.fileName()).constData(), "w");
+    if (stream == nullptr)
+        return {};
+    DXFWriter().Export(stream, {&front, &back}, {}, 0, QStringLiteral("seed.dxf"));
+    std::fclose(stream);
+    return file.readAll();
+}
+
 void WriteDxfSeeds(std::vector<QByteArray>& seeds)
 {
+    seeds.push_back(QByteArray(1, '\0') + ExportedDxf());
     seeds.push_back(
         QByteArray(1, '\0') +
         "0\r\nSECTION\r\n2\r\nBLOCKS\r\n0\r\nBLOCK\r\n2\r\nFRONT-S\r\n0\r\nTEXT\r\n1\r\nPIECE NAME: Front\r\n"

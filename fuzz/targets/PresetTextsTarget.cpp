@@ -10,7 +10,8 @@ namespace VeliraFuzz {
 namespace PresetTextsTarget {
 namespace {
 
-// The first byte picks the reader: even the thread preset text, odd the render settings record.
+// The first byte picks the reader: even the thread preset text, odd a render record (with bit 1
+// the render settings record, without it the image-size preset).
 bool Run(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
@@ -24,15 +25,23 @@ bool Run(const std::uint8_t* data, std::size_t size)
             OracleFailed("preset_texts", "more thread presets than lines");
         return records.size() > 1;
     }
+    const bool settingsRecord = (data[0] & 2) != 0;
+    const auto parse = [settingsRecord](RenderProperties& p, const QByteArray& record) {
+        return settingsRecord ? p.ParseSettingsRecord(record, QStringLiteral("Preset.rdp"))
+                              : p.ParseRecord(record, QStringLiteral("Preset.isp"));
+    };
+    const auto written = [settingsRecord](const RenderProperties& p) {
+        return settingsRecord ? p.ToSettingsRecord() : p.ToRecord();
+    };
     RenderProperties settings;
-    const QByteArray before = settings.ToRecord();
-    if (!settings.ParseRecord(text, QStringLiteral("Preset.isp"))) {
-        if (settings.ToRecord() != before)
+    const QByteArray before = written(settings);
+    if (!parse(settings, text)) {
+        if (written(settings) != before)
             OracleFailed("preset_texts", "a refused record changed the render settings");
         return false;
     }
     RenderProperties again;
-    if (!again.ParseRecord(settings.ToRecord(), QString()) || again.ToRecord() != settings.ToRecord())
+    if (!parse(again, written(settings)) || written(again) != written(settings))
         OracleFailed("preset_texts", "the written render settings do not read back the same");
     return true;
 }
@@ -48,8 +57,13 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
     settings.height = 800.f;
     settings.unit = 2;
     seeds.push_back(QByteArray(1, '\1') + settings.ToRecord());
-    // Version 1 records, which have no name line.
-    seeds.push_back(QByteArray(1, '\1') + "Version: 1\nWidth: 300\nHeight: 200\nUnit: 1\n");
+    // Version 1 records, which have no name field.
+    seeds.push_back(QByteArray(1, '\1') + "Version: 1|^^|Width: 300.000000|^^|Height: 200.000000|^^|Unit: 1|^^|");
+    // Render settings records.
+    settings.quality = 85;
+    settings.maxMCRays = 3;
+    seeds.push_back(QByteArray(1, '\3') + settings.ToSettingsRecord());
+    seeds.push_back(QByteArray(1, '\3') + "Version: 1|^^|Orientation: 1|^^|Width: 210.000000|^^|Quality: 70|^^|");
 }
 
 } // namespace

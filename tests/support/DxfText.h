@@ -7,10 +7,10 @@
 
 namespace VeliraTest {
 
-// DXF text laid out by hand: each pair as a group code right-aligned in three columns, as DXF writers
-// put it, then its value, every line ended by lineEnd. Nothing of this program writes DXF yet, so
-// the reader's tests and fuzz seeds are laid out this way (beside files another DXF writer made,
-// tests/fixtures/dxf).
+// DXF text laid out by hand: each pair as a group code right-aligned in three columns, as many DXF
+// writers put it, then its value, every line ended by lineEnd. The reader's tests and fuzz seeds
+// lay out entities this way (beside files another DXF writer made, tests/fixtures/dxf); the
+// program's own writer puts two blanks before every code instead.
 using DxfPair = std::pair<int, const char*>;
 
 inline QByteArray DxfPairs(std::initializer_list<DxfPair> pairs, const char* lineEnd = "\r\n")

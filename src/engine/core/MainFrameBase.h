@@ -2,6 +2,7 @@
 
 #include "engine/core/math/Vector.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QPoint>
 #include <QtCore/QRect>
 #include <QtCore/QSize>
@@ -263,6 +264,15 @@ public:
     {
         return false;
     }
+    // The external renderer's preview in the render window: one renderer command (a line of text)
+    // queued for it, the wake-up of its preview, and the image size in pixels it renders at.
+    virtual void SendRendererCommand(const QByteArray& /*command*/) {}
+    virtual void ResumeRendererPreview() {}
+    virtual void SetRenderImageSize(double /*width*/, double /*height*/) {}
+    // Writes the pattern editor's patterns as a DXF file at path, the outlines on the sew-line layer
+    // when sewLine is set. False when there is no pattern editor, the file cannot be written or the
+    // editor holds no pattern. The base writes nothing.
+    virtual bool ExportDxf(const QString& /*path*/, bool /*sewLine*/) { return false; }
     virtual void SetRecordingActionsEnabled(bool /*enabled*/) {}
     QString GetEmptyText() { return QString(); }
     virtual void ReservedTextHook149(const QString& /*text*/) {}

@@ -555,6 +555,10 @@ public:
     bool WriteGarmentItems(FILE* stream) override;
     bool ImportPatternFile(FILE* stream, unsigned int version, const PatternImportOption& option, int value,
                            bool readOption) override;
+    // Writes the patterns to the open stream as a DXF file (outputPath names it), the outlines on the
+    // sew-line layer when sewLine is set; false, and nothing written, when the editor holds no
+    // pattern.
+    bool ExportDxf(FILE* stream, const QString& outputPath, bool sewLine);
     // The item block alone (the pieces to the UV guide), read into the editor by the gates of the
     // version; the fabrics and style bases that the library blocks before it brought go on to the
     // pattern reader. False when the block is damaged: nothing of it stays with the editor.

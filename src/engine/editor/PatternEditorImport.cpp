@@ -13,6 +13,7 @@
 #include "engine/core/util/PathHelpers.h"
 #include "engine/dxf/DXFLoader.h"
 #include "engine/dxf/DXFPatternBuilder.h"
+#include "engine/dxf/DXFWriter.h"
 #include "engine/dxf/GradeRuleTable.h"
 #include "engine/editor/IPatternFileReaders.h"
 #include "engine/editor/PatternEditor.h"
@@ -577,6 +578,20 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
     if (frame != nullptr)
         frame->RefreshFabricList();
     Library::UpdateColorwayFabricMaterials();
+}
+
+} // namespace Velira
+
+namespace Velira {
+
+bool PatternEditor::ExportDxf(FILE* stream, const QString& outputPath, bool sewLine)
+{
+    if (patterns.empty())
+        return false;
+    DXFWriter writer(sewLine);
+    std::vector<Pattern*> pieces(patterns.begin(), patterns.end());
+    writer.Export(stream, pieces, m_SizeNames, m_CurrentSize, outputPath);
+    return true;
 }
 
 } // namespace Velira

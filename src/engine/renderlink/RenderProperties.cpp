@@ -1,23 +1,151 @@
 #include "engine/renderlink/RenderProperties.h"
 
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
+
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QList>
+#include <QtCore/QSaveFile>
 
 #include <algorithm>
-#include <cmath>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
 
 namespace Velira {
 
+std::atomic<bool> RenderSettingsApplying{false};
+
 namespace {
 
-// The value after key at the start of line; false when the line is another record.
-bool ValueOf(const QByteArray& line, const char* key, QByteArray& value)
+constexpr const char* kSeparator = "|^^|";
+
+// Reads the fields of a record the way the C scanf family reads them from a stream: literal text
+// must match character by character (a blank matches any run of white space, none included),
+// numbers skip white space first, and whatever matched stays consumed when a later part fails, so
+// that every following field fails at the same place.
+class FieldCursor
 {
-    if (!line.startsWith(key))
+public:
+    explicit FieldCursor(const QByteArray& text) : text(text) {}
+
+    bool Literal(const char* literal)
+    {
+        for (const char* c = literal; *c != '\0'; ++c) {
+            if (std::isspace(static_cast<unsigned char>(*c)) != 0) {
+                SkipSpace();
+                continue;
+            }
+            if (at >= text.size() || text[at] != *c)
+                return false;
+            ++at;
+        }
+        return true;
+    }
+    bool Integer(std::int32_t& value)
+    {
+        SkipSpace();
+        qsizetype end = at;
+        if (end < text.size() && (text[end] == '-' || text[end] == '+'))
+            ++end;
+        const qsizetype digits = end;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end])) != 0)
+            ++end;
+        if (end == digits)
+            return false;
+        value = static_cast<std::int32_t>(std::strtoll(text.mid(at, end - at).constData(), nullptr, 10));
+        at = end;
+        return true;
+    }
+    bool Real(float& value)
+    {
+        SkipSpace();
+        const std::string rest = text.mid(at, 64).toStdString();
+        char* end = nullptr;
+        const float read = std::strtof(rest.c_str(), &end);
+        if (end == rest.c_str())
+            return false;
+        value = read;
+        at += end - rest.c_str();
+        return true;
+    }
+    // One or more characters up to the first '|' or '^'.
+    bool Name(QByteArray& value)
+    {
+        qsizetype end = at;
+        while (end < text.size() && text[end] != '|' && text[end] != '^')
+            ++end;
+        if (end == at)
+            return false;
+        value = text.mid(at, end - at);
+        at = end;
+        return true;
+    }
+
+private:
+    void SkipSpace()
+    {
+        while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])) != 0)
+            ++at;
+    }
+
+    const QByteArray& text;
+    qsizetype at = 0;
+};
+
+bool IntegerField(FieldCursor& cursor, const char* label, std::int32_t& value)
+{
+    return cursor.Literal(label) && cursor.Integer(value) && cursor.Literal(kSeparator);
+}
+
+bool RealField(FieldCursor& cursor, const char* label, float& value)
+{
+    return cursor.Literal(label) && cursor.Real(value) && cursor.Literal(kSeparator);
+}
+
+QByteArray Formatted(const char* format, double value)
+{
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return QByteArray(buffer);
+}
+
+QByteArray Formatted(const char* format, std::int32_t value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return QByteArray(buffer);
+}
+
+// The name of a version 1 record: the file name without its last four characters (".rdp").
+QString NameFromFile(const QString& fileName)
+{
+    const QString base = QFileInfo(fileName).fileName();
+    return base.left(std::max<qsizetype>(0, base.size() - 4));
+}
+
+bool WriteWhole(const QString& path, const QByteArray& record)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
-    value = line.mid(qsizetype(qstrlen(key))).trimmed();
+    return file.write(record) == record.size() && file.commit();
+}
+
+bool ReadWhole(const QString& path, QByteArray& text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    text = file.readAll();
     return true;
+}
+
+MainFrameBase* Frame()
+{
+    return Services::Get<MainFrameBase>();
 }
 
 } // namespace
@@ -37,69 +165,283 @@ RenderProperties& RenderProperties::operator=(const RenderProperties& other)
     height = other.height;
     unit = other.unit;
     resolution = other.resolution;
+    pixelsPerUnit = other.pixelsPerUnit;
+    pixelWidth = other.pixelWidth;
+    pixelHeight = other.pixelHeight;
+    renderQuality = other.renderQuality;
+    quality = other.quality;
+    antialiasingSamples = other.antialiasingSamples;
+    maxGIBounce = other.maxGIBounce;
+    maxMCRays = other.maxMCRays;
+    maxICRays = other.maxICRays;
+    useSecondaryIrradianceCache = other.useSecondaryIrradianceCache;
     return *this;
 }
 
-bool RenderProperties::LoadFromFile(const QString& path)
+void RenderProperties::Apply()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    return ParseRecord(file.readAll(), QFileInfo(path).fileName());
+    UpdatePixelSize();
+    RenderSettingsApplying = false;
+    if (MainFrameBase* frame = Frame())
+        frame->ResumeRendererPreview();
 }
 
-bool RenderProperties::ParseRecord(const QByteArray& text, const QString& fileName)
-{
-    QList<QByteArray> lines = text.split('\n');
-    for (QByteArray& line : lines)
-        line = line.trimmed();
-    lines.removeAll(QByteArray());
-    QByteArray value;
-    qsizetype next = 0;
-    auto take = [&](const char* key) { return next < lines.size() && ValueOf(lines[next++], key, value); };
+// ---- Preview quality ---------------------------------------------------------------------------
 
-    bool ok = false;
-    if (!take("Version:"))
-        return false;
-    const int version = value.toInt(&ok);
-    if (!ok || version < 1)
-        return false;
-    RenderProperties read = *this;
-    if (version > 1) {
-        if (!take("RP_Name:"))
-            return false;
-        read.name = QString::fromUtf8(value);
-    } else {
-        read.name = fileName.left(std::max<qsizetype>(0, fileName.size() - 4));
+QByteArray RenderProperties::QualityCommand(std::int32_t value)
+{
+    return "pref.value preview.quality " + QByteArray::number(double(value) / 100.0, 'g', 6) + '\n';
+}
+
+QByteArray RenderProperties::AntialiasingSamplesCommand(std::int32_t value)
+{
+    const std::int32_t samples = value >= 0 && value <= 10 ? (1 << value) : 1;
+    return "pref.value preview.lowSamples " + QByteArray::number(samples) + '\n';
+}
+
+QByteArray RenderProperties::MaxGIBounceCommand(std::int32_t value)
+{
+    const std::int32_t bounces = value == 1 ? 4 : value == 2 ? 6 : 2;
+    return "pref.value preview.giBounce " + QByteArray::number(bounces) + '\n';
+}
+
+namespace {
+std::int32_t Rays(std::int32_t value)
+{
+    constexpr std::int32_t kRays[] = {64, 256, 1024, 4096};
+    return value >= 0 && value < 4 ? kRays[value] : 64;
+}
+} // namespace
+
+QByteArray RenderProperties::MaxMCRaysCommand(std::int32_t value)
+{
+    return "pref.value preview.mcRays " + QByteArray::number(Rays(value)) + '\n';
+}
+
+QByteArray RenderProperties::MaxICRaysCommand(std::int32_t value)
+{
+    return "pref.value preview.icRays " + QByteArray::number(Rays(value)) + '\n';
+}
+
+QByteArray RenderProperties::UseSecondaryIrradianceCacheCommand(std::int32_t value)
+{
+    const QByteArray prefix = "pref.value preview.icCache2 ";
+    if (value == 0)
+        return prefix + "never\n";
+    if (value == 1)
+        return prefix + "final-extended\n";
+    // The renderer knows no third choice: the bare prefix leaves its setting as it was.
+    return prefix;
+}
+
+void RenderProperties::SendToRenderer(const QByteArray& command)
+{
+    if (MainFrameBase* frame = Frame()) {
+        frame->SendRendererCommand(command);
+        frame->ResumeRendererPreview();
     }
-    if (!take("Width:"))
-        return false;
-    read.width = value.toFloat(&ok);
-    if (!ok || !std::isfinite(read.width))
-        return false;
-    if (!take("Height:"))
-        return false;
-    read.height = value.toFloat(&ok);
-    if (!ok || !std::isfinite(read.height))
-        return false;
-    if (!take("Unit:"))
-        return false;
-    read.unit = value.toInt(&ok);
-    if (!ok)
-        return false;
-    *this = read;
-    return true;
+}
+
+void RenderProperties::SetQuality(std::int32_t value)
+{
+    quality = value;
+    SendToRenderer(QualityCommand(value));
+}
+
+void RenderProperties::SetAntialiasingSamples(std::int32_t value)
+{
+    antialiasingSamples = value;
+    SendToRenderer(AntialiasingSamplesCommand(value));
+}
+
+void RenderProperties::SetMaxGIBounce(std::int32_t value)
+{
+    maxGIBounce = value;
+    SendToRenderer(MaxGIBounceCommand(value));
+}
+
+void RenderProperties::SetMaxMCRays(std::int32_t value)
+{
+    maxMCRays = value;
+    SendToRenderer(MaxMCRaysCommand(value));
+}
+
+void RenderProperties::SetMaxICRays(std::int32_t value)
+{
+    maxICRays = value;
+    SendToRenderer(MaxICRaysCommand(value));
+}
+
+void RenderProperties::SetUseSecondaryIrradianceCache(std::int32_t value)
+{
+    useSecondaryIrradianceCache = value;
+    SendToRenderer(UseSecondaryIrradianceCacheCommand(value));
+}
+
+// ---- Pixel size --------------------------------------------------------------------------------
+
+void RenderProperties::UpdatePixelSize()
+{
+    RenderSettingsApplying = true;
+    if (orientation == 1)
+        std::swap(width, height);
+    if (unit == 0)
+        pixelsPerUnit = 1.f;
+    else if (unit == 2)
+        pixelsPerUnit = float(resolution) / 25.4f;
+    else if (unit == 3)
+        pixelsPerUnit = float(resolution) / 2.54f;
+    else
+        pixelsPerUnit = float(resolution);
+    ComputePixelSize();
+    RenderSettingsApplying = false;
+    if (MainFrameBase* frame = Frame())
+        frame->ResumeRendererPreview();
+}
+
+void RenderProperties::ComputePixelSize()
+{
+    pixelWidth = double(pixelsPerUnit * width);
+    pixelHeight = double(pixelsPerUnit * height);
+    if (MainFrameBase* frame = Frame())
+        frame->SetRenderImageSize(pixelWidth, pixelHeight);
+}
+
+// ---- Files -------------------------------------------------------------------------------------
+
+QByteArray RenderProperties::ToSettingsRecord() const
+{
+    QByteArray record;
+    record += Formatted("Version: %d|^^|", kVersion);
+    record += "RP_Name: " + name.toLocal8Bit() + kSeparator;
+    record += Formatted("Orientation: %d|^^|", orientation);
+    record += Formatted("Width: %f|^^|", double(width));
+    record += Formatted("Height: %f|^^|", double(height));
+    record += Formatted("Unit: %d|^^|", unit);
+    record += Formatted("Resolution: %d|^^|", resolution);
+    record += Formatted("RenderQuality: %d|^^|", renderQuality);
+    record += Formatted("Quality: %d|^^|", quality);
+    record += Formatted("Antialiasingsamples: %d|^^|", antialiasingSamples);
+    record += Formatted("MaxGIBounce: %d|^^|", maxGIBounce);
+    record += Formatted("MaxMCRays: %d|^^|", maxMCRays);
+    record += Formatted("MaxICRays: %d|^^|", maxICRays);
+    record += Formatted("UseSecondaryIrradianceCache: %d|^^|", useSecondaryIrradianceCache);
+    return record;
 }
 
 QByteArray RenderProperties::ToRecord() const
 {
     QByteArray record;
-    record += "Version: " + QByteArray::number(kVersion) + '\n';
-    record += "RP_Name: " + name.toUtf8() + '\n';
-    record += "Width: " + QByteArray::number(double(width), 'g', 9) + '\n';
-    record += "Height: " + QByteArray::number(double(height), 'g', 9) + '\n';
-    record += "Unit: " + QByteArray::number(unit) + '\n';
+    record += Formatted("Version: %d|^^|", kVersion);
+    record += "RP_Name: " + name.toLocal8Bit() + kSeparator;
+    record += Formatted("Width: %f|^^|", double(width));
+    record += Formatted("Height: %f|^^|", double(height));
+    record += Formatted("Unit: %d|^^|", unit);
     return record;
+}
+
+bool RenderProperties::ParseFields(const QByteArray& text, const QString& fileName, bool settings)
+{
+    FieldCursor cursor(text);
+    std::int32_t version = 0;
+    if (!cursor.Literal("Version:") || !cursor.Integer(version))
+        return false;
+    cursor.Literal(kSeparator);
+    // Compared unsigned: a negative version reads like the current one.
+    if (static_cast<std::uint32_t>(version) >= 2u) {
+        QByteArray read;
+        if (cursor.Literal("RP_Name: ") && cursor.Name(read)) {
+            read.truncate(kMaxNameBytes);
+            name = QString::fromLocal8Bit(read);
+        }
+        cursor.Literal(kSeparator);
+    }
+    if (settings) {
+        IntegerField(cursor, "Orientation: ", orientation);
+        RealField(cursor, "Width: ", width);
+        RealField(cursor, "Height: ", height);
+        IntegerField(cursor, "Unit: ", unit);
+        IntegerField(cursor, "Resolution: ", resolution);
+        IntegerField(cursor, "RenderQuality: ", renderQuality);
+        IntegerField(cursor, "Quality: ", quality);
+        IntegerField(cursor, "Antialiasingsamples: ", antialiasingSamples);
+        IntegerField(cursor, "MaxGIBounce: ", maxGIBounce);
+        IntegerField(cursor, "MaxMCRays: ", maxMCRays);
+        IntegerField(cursor, "MaxICRays: ", maxICRays);
+        IntegerField(cursor, "UseSecondaryIrradianceCache: ", useSecondaryIrradianceCache);
+    } else {
+        RealField(cursor, "Width: ", width);
+        RealField(cursor, "Height: ", height);
+        IntegerField(cursor, "Unit: ", unit);
+    }
+    if (version == 1)
+        name = NameFromFile(fileName);
+    return true;
+}
+
+bool RenderProperties::ParseRecord(const QByteArray& text, const QString& fileName)
+{
+    return ParseFields(text, fileName, false);
+}
+
+bool RenderProperties::ParseSettingsRecord(const QByteArray& text, const QString& fileName)
+{
+    return ParseFields(text, fileName, true);
+}
+
+bool RenderProperties::SaveRenderSettings(const QString& path) const
+{
+    return WriteWhole(path, ToSettingsRecord());
+}
+
+bool RenderProperties::LoadRenderSettings(const QString& path)
+{
+    QByteArray text;
+    if (!ReadWhole(path, text))
+        return false;
+    ParseSettingsRecord(text, path);
+    Apply();
+    return true;
+}
+
+bool RenderProperties::SaveImageSizePreset(const QString& path) const
+{
+    return WriteWhole(path, ToRecord());
+}
+
+bool RenderProperties::LoadImageSizePreset(const QString& path)
+{
+    QByteArray text;
+    if (!ReadWhole(path, text))
+        return false;
+    ParseRecord(text, path);
+    Apply();
+    return true;
+}
+
+// ---- Units -------------------------------------------------------------------------------------
+
+void ConvertImageSizeUnit(std::int32_t fromUnit, std::int32_t toUnit, std::int32_t ppi, float& width, float& height)
+{
+    if (ppi < 1 || width < 0.01f || height < 0.01f || fromUnit == toUnit)
+        return;
+    const float p = float(ppi);
+    const auto convert = [&](float v) -> float {
+        switch (fromUnit) {
+        case 0: // pixels
+            return toUnit == 1 ? v / p : toUnit == 2 ? v / p * 25.4f : toUnit == 3 ? v / p * 2.54f : v;
+        case 1: // inches
+            return toUnit == 0 ? v * p : toUnit == 2 ? v * 25.4f : toUnit == 3 ? v * 2.54f : v;
+        case 2: // millimetres
+            return toUnit == 0 ? v * p / 25.4f : toUnit == 1 ? v / 25.4f : toUnit == 3 ? v / 10.f : v;
+        case 3: // centimetres
+            return toUnit == 0 ? v * p / 2.54f : toUnit == 1 ? v / 2.54f : toUnit == 2 ? v * 10.f : v;
+        default:
+            return v;
+        }
+    };
+    width = convert(width);
+    height = convert(height);
 }
 
 } // namespace Velira

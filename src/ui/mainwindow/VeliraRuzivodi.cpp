@@ -15,6 +15,7 @@
 #include "ui/views/AnimationEditor.h"
 #include "ui/views/QtView2D.h"
 #include "ui/views/QtView3D.h"
+#include "ui/views/QtViewHQ.h"
 #include "ui/views/SelectTreeCtrl.h"
 #include "ui/views/View2DWidget.h"
 #include "ui/views/View3DWidget.h"
@@ -424,6 +425,7 @@ void VeliraRuzivodi::ConnectMenuStateUpdates()
         {"action_ImportCollada", &VeliraRuzivodi::OnImportCollada},
         {"action_Import_Add_Collada", &VeliraRuzivodi::OnImportAddCollada},
         {"action_ImportFBX", &VeliraRuzivodi::OnImportFBX},
+        {"action_ExportDXF", &VeliraRuzivodi::OnExportDxf},
         {"action_ExportFBX", &VeliraRuzivodi::OnExportFBX},
         {"actionOBJ_to_Garment", &VeliraRuzivodi::OnOBJToGarment},
         {"actionMaya_Cache", &VeliraRuzivodi::OnImportMayaCache},
@@ -696,4 +698,22 @@ QAction* VeliraRuzivodi::HostCommand(Velira::ViewHost::Command command)
 int VeliraRuzivodi::PlacementTabOf(const Velira::Fabric* fabric)
 {
     return placementOnFabricTabBar != nullptr ? placementOnFabricTabBar->IndexOf(fabric) : -1;
+}
+
+void VeliraRuzivodi::SendRendererCommand(const QByteArray& command)
+{
+    if (QtViewHQ* scene = viewHQWidget != nullptr ? viewHQWidget->GetScene() : nullptr)
+        scene->QueueRendererCommand(command);
+}
+
+void VeliraRuzivodi::ResumeRendererPreview()
+{
+    if (QtViewHQ* scene = viewHQWidget != nullptr ? viewHQWidget->GetScene() : nullptr)
+        scene->ResumePreview();
+}
+
+void VeliraRuzivodi::SetRenderImageSize(double width, double height)
+{
+    if (QtViewHQ* scene = viewHQWidget != nullptr ? viewHQWidget->GetScene() : nullptr)
+        scene->SetImageSize(width, height);
 }

@@ -369,6 +369,13 @@ public:
     // from FBX when there is one.
     bool ExportFbx(const QString& path, const Velira::MeshExportOption& options, bool avatarAnimation,
                    bool cacheAnimation) override;
+    // The DXF export of the pattern editor's patterns; an existing file is replaced only once the new
+    // one is written whole.
+    bool ExportDxf(const QString& path, bool sewLine) override;
+    // The render settings' commands, preview requests and image size go to the render window.
+    void SendRendererCommand(const QByteArray& command) override;
+    void ResumeRendererPreview() override;
+    void SetRenderImageSize(double width, double height) override;
     // The kinds whose open replaces the garment (unless it merges): garments and pattern files.
     static bool ReplacesGarment(int code);
     // A DXF (15), AMX (16) or PacX (31) file through the pattern import, in place of the garment or
@@ -750,6 +757,7 @@ public slots:
     void OnImportCollada();
     void OnImportAddCollada();
     void OnImportFBX();
+    void OnExportDxf();
     void OnExportFBX();
     void OnImportSTL();
     void OnOBJToGarment();

@@ -36,15 +36,19 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
 
+#include <cstdio>
 #include <functional>
 #include <set>
 #include <type_traits>
+
+#include <unistd.h>
 
 using namespace Velira;
 
@@ -133,7 +137,7 @@ void ReportUnavailableSave(const QString& format)
 }
 
 // The kinds whose writer is not part of the program yet: the mesh and cache exports, the colorway
-// capture, the turntable page, the PacX, TCO, DXF and GSTP saves and the accessory maker.
+// capture, the turntable page, the PacX, TCO and GSTP saves and the accessory maker.
 bool HasWriter(int kind)
 {
     switch (kind) {
@@ -145,6 +149,7 @@ bool HasWriter(int kind)
     case 9:
     case 10:
     case 11:
+    case 15:
     case 18:
     case 27:
     case 28:
@@ -451,6 +456,9 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
     case 53:
         remember("CurrentBTHFilePath");
         return SaveSelectedButtonStyle(Library::ShownButtonHoleStyles(), path, folder + fileName);
+    case 15:
+        remember("CurrentDxfFilePath");
+        return ExportDxf(path, false);
     case 51: {
         remember("CurrentFbxFilePath");
         View3DBase* view3D = GetView3D();
@@ -723,6 +731,44 @@ bool VeliraRuzivodi::ExportFbx(const QString& path, const MeshExportOption& opti
     View3DBase* view3D = GetView3D();
     return ExportFbxFile(path, options, avatarAnimation, cacheAnimation,
                          view3D != nullptr ? view3D->fbxLoader.get() : nullptr);
+}
+
+bool VeliraRuzivodi::ExportDxf(const QString& path, bool sewLine)
+{
+    PatternEditor* editor = Library::GetPatternEditor();
+    if (GetView2D() == nullptr || editor == nullptr)
+        return false;
+    // The file is written beside its final place and replaces it only when complete: an export that
+    // has nothing to write leaves an existing file as it was.
+    QSaveFile target(path);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    const int descriptor = ::dup(target.handle());
+    FILE* stream = descriptor >= 0 ? ::fdopen(descriptor, "w") : nullptr;
+    if (stream == nullptr) {
+        if (descriptor >= 0)
+            ::close(descriptor);
+        target.cancelWriting();
+        return false;
+    }
+    VLProgressManager::SetProgress(tr("Exporting DXF"), 0);
+    const bool exported = editor->ExportDxf(stream, path, sewLine);
+    const bool flushed = std::fclose(stream) == 0;
+    if (!exported || !flushed) {
+        target.cancelWriting();
+        return false;
+    }
+    RefreshObjectBrowser(nullptr);
+    VLProgressManager::SetProgress(80);
+    if (!target.commit())
+        return false;
+    SetTitleText(QFileInfo(path).fileName());
+    return true;
+}
+
+void VeliraRuzivodi::OnExportDxf()
+{
+    SaveFileOfKind(15, false);
 }
 
 void VeliraRuzivodi::OnExportFBX()

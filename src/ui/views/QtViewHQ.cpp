@@ -1,5 +1,6 @@
 #include "ui/views/QtViewHQ.h"
 
+#include "engine/renderlink/RenderProperties.h"
 #include "platform/process/ProcessJob.h"
 
 QtViewHQ::QtViewHQ(Velira::ViewHost* mainWindow, bool jobObject) : QGraphicsScene(nullptr), mainWindow(mainWindow)
@@ -10,3 +11,17 @@ QtViewHQ::QtViewHQ(Velira::ViewHost* mainWindow, bool jobObject) : QGraphicsScen
 
 // Closing the job ends the processes it holds.
 QtViewHQ::~QtViewHQ() = default;
+
+QList<QByteArray> QtViewHQ::TakeRendererCommands()
+{
+    QList<QByteArray> taken;
+    taken.swap(pendingCommands);
+    return taken;
+}
+
+void QtViewHQ::ResumePreview()
+{
+    if (Velira::RenderSettingsApplying)
+        return;
+    previewRequested = true;
+}

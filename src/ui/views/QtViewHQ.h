@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QtCore/QByteArray>
+#include <QtCore/QList>
+#include <QtCore/QSizeF>
 #include <QtWidgets/QGraphicsScene>
 
 #include <memory>
@@ -25,9 +28,26 @@ public:
     // The job the scene's child processes are started in; null without the job flag.
     Velira::ProcessJob* GetProcessJob() const { return job.get(); }
 
+    // ---- What the render settings hand the renderer's preview -----------------------------------
+    // A renderer command queued for the preview, in the order the settings sent them.
+    void QueueRendererCommand(const QByteArray& command) { pendingCommands.push_back(command); }
+    // The queued commands, handed over once.
+    QList<QByteArray> TakeRendererCommands();
+    // The image size in pixels the preview renders at.
+    void SetImageSize(double width, double height) { imageSize = QSizeF(width, height); }
+    QSizeF GetImageSize() const { return imageSize; }
+    // Asks for a fresh preview, unless the render settings are being applied (the request comes
+    // again once they are).
+    void ResumePreview();
+    bool IsPreviewRequested() const { return previewRequested; }
+    // ---------------------------------------------------------------------------------------------
+
     // Not owned; may be null.
     Velira::ViewHost* mainWindow = nullptr;
 
 private:
     std::unique_ptr<Velira::ProcessJob> job;
+    QList<QByteArray> pendingCommands;
+    QSizeF imageSize;
+    bool previewRequested = false;
 };

@@ -139,7 +139,8 @@ TEST_F(PresetFolders, SimulationAndRenderPresetsAreNamedAndFoundCaseSensitively)
     RenderProperties custom;
     custom.width = 1024.f;
     WriteText(Folder("rdpFilePath") + "Custom.isp", custom.ToRecord());
-    WriteText(Folder("rdpFilePath") + "Poster.isp", "Version: 1\nWidth: 300\nHeight: 200\nUnit: 2\n");
+    WriteText(Folder("rdpFilePath") + "Poster.isp",
+              "Version: 1|^^|Width: 300.000000|^^|Height: 200.000000|^^|Unit: 2|^^|");
     Library::LoadRenderPropertyPresets();
     ASSERT_EQ(Library::RenderPresets().size(), 2u);
     EXPECT_EQ(Library::FindRenderPropertiesIndex("Custom"), 0);

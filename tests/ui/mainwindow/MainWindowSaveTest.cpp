@@ -765,4 +765,59 @@ TEST_F(MainWindowSave, TheFbxExportWritesTheScenesMeshes)
     EXPECT_EQ(polygons, 2);
 }
 
+// File, Export, Pattern Outlines (DXF), with the mouse: the garment's pieces are written as an AAMA
+// DXF file under the chosen name, whose folder is remembered; an export with no piece to write fails
+// and leaves a file that stood at the chosen path as it was.
+TEST_F(MainWindowSave, TheDxfExportWritesThePatternOutlines)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    QImage menuShot;
+    QRect menuArea;
+    const auto exportFromMenu = [&] {
+        QMenu* fileMenu = window->ui.menu_File;
+        QMenu* exportMenu = window->ui.menu_Export;
+        MainWindowScreen::ClickTitle(window->ui.myMenuBar, fileMenu);
+        QTest::mouseClick(fileMenu, Qt::LeftButton, Qt::NoModifier,
+                          fileMenu->actionGeometry(exportMenu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return exportMenu->isVisible(); }));
+        ASSERT_TRUE(window->ui.action_ExportDXF->isEnabled());
+        if (menuShot.isNull()) {
+            QRect area;
+            menuShot = MainWindowScreen::Around(window.get(), QStringLiteral("dxf_export_menu"), area);
+            menuArea = exportMenu->actionGeometry(window->ui.action_ExportDXF)
+                           .translated(exportMenu->geometry().topLeft() - area.topLeft());
+        }
+        QTest::mouseClick(exportMenu, Qt::LeftButton, Qt::NoModifier,
+                          exportMenu->actionGeometry(window->ui.action_ExportDXF).center());
+    };
+
+    const QString earlier = Path("earlier.dxf");
+    WriteText(earlier, "the user's earlier file");
+    {
+        ScriptedNames names({{earlier, {}}});
+        exportFromMenu();
+        ASSERT_EQ(names.requests.size(), 1u);
+        EXPECT_EQ(names.requests[0].filter, QStringLiteral("DXF File (*.dxf)"));
+    }
+    EXPECT_EQ(ReadAll(earlier), QByteArray("the user's earlier file")) << "nothing to export, nothing replaced";
+    ASSERT_FALSE(menuShot.isNull());
+    EXPECT_GT(DistinctColours(menuShot, menuArea), 2) << "the entry is drawn with its caption and icon";
+
+    AddPiece();
+    piece.SetName(QStringLiteral("Front"));
+    {
+        ScriptedNames names({{Path("outlines"), {}}});
+        exportFromMenu();
+        ASSERT_EQ(names.requests.size(), 1u);
+    }
+    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
+    const QByteArray written = ReadAll(Path("outlines.dxf"));
+    EXPECT_TRUE(written.startsWith("  0\r\nSECTION\r\n  2\r\nHEADER\r\n"));
+    EXPECT_TRUE(written.contains("\r\nAUTHOR: BRE Drapeworks Inc.\r\n"));
+    EXPECT_TRUE(written.contains("\r\nBLOCK\r\n  8\r\n0\r\n  2\r\nFront_M\r\n"));
+    EXPECT_TRUE(written.contains("\r\nSTYLE NAME: outlines\r\n"));
+    EXPECT_TRUE(written.endsWith("  0\r\nEOF\r\n"));
+    EXPECT_EQ(PathStore().value(QStringLiteral("CurrentDxfFilePath")).toString(), Folder());
+}
+
 } // namespace main_window_save_test
