@@ -9,6 +9,8 @@
 #include "engine/core/Assert.h"
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/ElementType.h"
+#include "engine/material/Material.h"
+#include "engine/material/Texture.h"
 #include "engine/scene/shape/MatShape.h"
 
 #include <algorithm>
@@ -223,6 +225,30 @@ float AvatarRoot::GetKineticFriction()
 {
     const SkinController* skin = FindFirstSkinController();
     return skin != nullptr ? skin->GetKineticFriction() : 0.0f;
+}
+
+} // namespace Velira
+
+namespace Velira {
+
+void AvatarRoot::CollectTextureImages(std::set<Image*>& images)
+{
+    std::map<quint32, MatShape*> shapes;
+    CollectMatShapes(shapes, false);
+    // Base, diffuse, ambient, specular and opacity maps travel with the avatar.
+    constexpr int kCollectedMaps[] = {0, 1, 2, 3, 6};
+    for (const auto& [id, shape] : shapes) {
+        for (MatMesh* mesh : shape->matMeshes) {
+            Material* material = mesh != nullptr ? mesh->GetMaterial(0) : nullptr;
+            if (material == nullptr)
+                continue;
+            for (const int type : kCollectedMaps) {
+                const Texture* texture = material->FindTexture(type);
+                if (texture != nullptr && texture->GetImage() != nullptr)
+                    images.insert(texture->GetImage());
+            }
+        }
+    }
 }
 
 } // namespace Velira

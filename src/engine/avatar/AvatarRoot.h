@@ -15,11 +15,14 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 class QXmlStreamWriter;
 
 namespace Velira {
+
+class Image;
 
 class CircumMeasure;
 class HeightMeasure;
@@ -150,6 +153,10 @@ public:
     // into the current body and rebuilds it.
     void ApplyAvatarElement(const std::map<QString, float>& values);
     // ---------------------------------------------------------------------------------------------
+    // Adds to images the image of every base, diffuse, ambient, specular and opacity map that the
+    // front materials of the avatar's render shapes use (every node of its subtree, shown or not);
+    // a package of the avatar carries them. Normal maps are left out.
+    void CollectTextureImages(std::set<Image*>& images);
     // Bring the objects up to date with the mesh: after reading, every path is rebuilt from the
     // records (RefreshMeasures, RefreshLoadedAvatarTapes); files of version 0 have no paths, and
     // only their heights are rebuilt (RefreshLegacyMeasures); after the body moved, the clicked

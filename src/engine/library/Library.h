@@ -852,9 +852,14 @@ public:
     // with regard to case; -1 when none.
     static int FindPhysicalPropertyPresetIndex(const QString& name);
     static int FindSimulationPropertiesIndex(const QString& name);
-    // Copies the preset's name and values (all but the thread count, which stays the machine's) into
-    // the active settings; an index outside the list changes nothing.
+    // Makes the preset at index the active settings (ApplySimulationProperties); an index outside
+    // the list changes nothing.
     static void SelectSimulationProperties(int index);
+    // Copies the preset's name, time step (at least 0.001), substeps (1 to 50), air damping,
+    // gravity, solve and collision settings (iteration counts of at least 1, self-collision at most
+    // 5), ground switch and height and avoidance stiffness into the active settings, moves the
+    // ground plane, and applies them. The thread count and the solver's other values stay.
+    static void ApplySimulationProperties(const SimulationProperties& preset);
     static int FindRenderPropertiesIndex(const QString& name);
     static int FindStitchPresetIndex(const QString& fileName);
 

@@ -5,6 +5,7 @@
 #include "engine/core/Messages.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/seam/TopStitchStyleProperty.h"
+#include "engine/solver/GroundTriangle.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -243,10 +244,40 @@ void Library::SelectSimulationProperties(int index)
 {
     if (index < 0 || std::size_t(index) >= simulationPresets.size())
         return;
-    const SimulationProperties& preset = *simulationPresets[std::size_t(index)];
+    ApplySimulationProperties(*simulationPresets[std::size_t(index)]);
+}
+
+void Library::ApplySimulationProperties(const SimulationProperties& preset)
+{
     SimulationProperties& active = GetSimulationSettings();
-    if (&preset != &active && active.ParseRecord(preset.ToRecord()))
-        active.presetName = preset.presetName;
+    if (&preset == &active)
+        return;
+    active.presetName = preset.presetName;
+    active.SetTimeStep(preset.timeStep);
+    active.SetNumberOfSimulation(preset.numberOfSimulation);
+    const DeforTarvicProperty& from = preset.parameters;
+    DeforTarvicProperty& to = active.parameters;
+    to.airDamping = from.airDamping;
+    to.gravity = from.gravity;
+    active.SetCGIterationCount(from.cgIterationCount);
+    active.SetSelfCollisionIterationCount(from.selfCollisionIterationCount);
+    to.cgFinishCondition = from.cgFinishCondition;
+    to.cgResidual = from.cgResidual;
+    to.proximityVertexTriangle = from.proximityVertexTriangle;
+    to.proximityEdgeEdge = from.proximityEdgeEdge;
+    to.intersectionResolution = from.intersectionResolution;
+    to.selfCollisionTriangleVertex = from.selfCollisionTriangleVertex;
+    to.selfCollisionEdgeEdge = from.selfCollisionEdgeEdge;
+    to.avatarCollisionTriangleVertex = from.avatarCollisionTriangleVertex;
+    to.avatarCollisionVertexTriangle = from.avatarCollisionVertexTriangle;
+    to.layerBasedCollision = from.layerBasedCollision;
+    to.groundCollision = from.groundCollision;
+    to.groundHeight = from.groundHeight;
+    to.avoidanceStiffness = from.avoidanceStiffness;
+    GroundTriangle& ground = GetGround();
+    ground.collisionEnabled = from.groundCollision;
+    ground.SetHeight(from.groundHeight);
+    active.Apply();
 }
 
 int Library::FindRenderPropertiesIndex(const QString& name)

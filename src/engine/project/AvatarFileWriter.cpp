@@ -10,6 +10,7 @@
 #include "engine/core/util/PathHelpers.h"
 #include "engine/core/util/TemporaryFolders.h"
 #include "engine/library/Library.h"
+#include "engine/material/Image.h"
 #include "engine/project/AvatarMetaFile.h"
 #include "engine/project/SceneGraphText.h"
 
@@ -162,6 +163,21 @@ bool SaveAvatarFile(const QString& path, AvatarRoot* root, bool exportObj)
         for (const QString& material : materials)
             if (staging.Copy(material).isEmpty())
                 return fail();
+    }
+    // The pictures of the avatar's materials travel with the model; a picture that is no file of
+    // its own (made by the program) has nothing to copy.
+    if (IsNamed(model)) {
+        std::set<Image*> images;
+        root->CollectTextureImages(images);
+        std::set<QString> pictures;
+        for (const Image* image : images) {
+            if (image != nullptr && IsExistingFile(image->m_FilePath))
+                pictures.insert(image->m_FilePath);
+        }
+        for (const QString& picture : pictures) {
+            if (staging.Copy(picture).isEmpty())
+                return fail();
+        }
     }
     if (!copy(root->hairPath, AvatarMetaFile::Hair))
         return fail();

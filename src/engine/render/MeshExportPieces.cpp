@@ -20,6 +20,8 @@
 #include "engine/scene/shape/Shape.h"
 #include "engine/scene/shape/Source.h"
 
+#include <QtCore/QXmlStreamWriter>
+
 #include <algorithm>
 #include <cmath>
 
@@ -622,6 +624,32 @@ void WriteObjCurves(const MatShape& shape, FILE* file, qint32& vertexCount, cons
             std::fprintf(file, "%f ", parameter);
         std::fprintf(file, "\nend\n");
     }
+}
+
+void WriteMetaDataXml(const MatShape& shape, QXmlStreamWriter& writer, const TexCoordStarts& texCoordStarts,
+                      const TexCoordStarts& texCoordEnds, const VertexNumbers& vertexNumbers,
+                      const std::map<const Fabric*, QString>& physicalPropertyNames, bool thickDisplay)
+{
+    namespace D = MeshExportDetail;
+    const Pattern* pattern = D::OwningPattern(shape);
+    if (pattern == nullptr || !shape.IsClothShape())
+        return;
+    const qint32 list = pattern->patternIndex;
+    writer.writeStartElement(QStringLiteral("Mesh"));
+    writer.writeAttribute(QStringLiteral("MeshStartIndex"), QString::number(D::Lookup(texCoordStarts, list, 0) + 1));
+    writer.writeAttribute(QStringLiteral("MeshEndIndex"), QString::number(D::Lookup(texCoordEnds, list, 0)));
+    writer.writeAttribute(
+        QStringLiteral("PhysicalPropertyName"),
+        D::Lookup(physicalPropertyNames, static_cast<const Fabric*>(pattern->GetFabric()), QString()));
+    if (!pattern->InternalShapes.empty()) {
+        writer.writeStartElement(QStringLiteral("InternalShapeList"));
+        for (const Shape2D* internal : pattern->InternalShapes) {
+            if (internal != nullptr)
+                internal->WriteInternalShapesXml(writer, texCoordStarts, vertexNumbers, thickDisplay);
+        }
+        writer.writeEndElement();
+    }
+    writer.writeEndElement();
 }
 
 } // namespace Velira::MeshExport

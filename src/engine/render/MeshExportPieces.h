@@ -3,6 +3,7 @@
 #include "engine/core/math/Vector.h"
 #include "engine/render/MeshExportOption.h"
 
+#include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
 #include <cstdint>
@@ -12,8 +13,11 @@
 #include <utility>
 #include <vector>
 
+class QXmlStreamWriter;
+
 namespace Velira {
 
+class Fabric;
 class MatShape;
 
 // The records a material shape that belongs to no pattern (avatar, accessories, imported
@@ -102,6 +106,16 @@ void WriteObjFaces(const MatShape& shape, FILE* file, const VertexNumbers& verte
 // after vertexCount, which counts them. Nothing for a shape of no pattern or without the garment
 // controller.
 void WriteObjCurves(const MatShape& shape, FILE* file, qint32& vertexCount, const MeshExportOption& options);
+
+// The metadata file's "Mesh" element of a garment piece's cloth shape: the piece's first and last
+// "vt" record (1-based, from texCoordStarts and texCoordEnds by pattern list index), the name its
+// fabric's physical property was written under (empty when the fabric has none), and its internal
+// shapes with the exported vertex numbers along their lines (the piece's texture-coordinate start
+// plus the vertex in the thick display, the vertex's number in the thin one). Nothing for any other
+// shape.
+void WriteMetaDataXml(const MatShape& shape, QXmlStreamWriter& writer, const TexCoordStarts& texCoordStarts,
+                      const TexCoordStarts& texCoordEnds, const VertexNumbers& vertexNumbers,
+                      const std::map<const Fabric*, QString>& physicalPropertyNames, bool thickDisplay);
 
 } // namespace MeshExport
 

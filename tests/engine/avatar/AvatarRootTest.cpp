@@ -5,12 +5,18 @@
 #include "engine/avatar/Measure.h"
 #include "engine/avatar/SkinController.h"
 #include "engine/cloth/ClothController.h"
+#include "engine/material/Image.h"
+#include "engine/material/MatMeshMaterials.h"
+#include "engine/material/Material.h"
+#include "engine/material/Texture.h"
 #include "engine/scene/shape/MatShape.h"
 
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
+#include "../material/MaterialTestSupport.h"
 #include "support/CurrentCloth.h"
 #include "support/RecordingMessageBoxService.h"
 
@@ -339,4 +345,55 @@ TEST(AvatarRoot, SkinsJoinAndLeaveTheClothsCollisionBodies)
     EXPECT_EQ(cloth->collisionBodies, std::vector<Mesh*>({other.get(), first.get(), second.get()}));
     root.Clear();
     EXPECT_EQ(cloth->collisionBodies, std::vector<Mesh*>({other.get()}));
+}
+
+// A package of the avatar carries the pictures of its materials: base, diffuse, ambient, specular
+// and opacity maps of every render shape below it, shown or not, each picture once; normal maps
+// stay behind.
+TEST(AvatarRoot, CollectsTheTexturePicturesItsMaterialsUse)
+{
+    // The pictures outlive the textures, which the library deletes once the meshes let go.
+    Image base;
+    Image specular;
+    Image normal;
+    Image already;
+    VeliraTest::TestMaterialLibrary library;
+    ScopedService<IMatMeshMaterials> materialsSlot{&MatMeshMaterials::Instance()};
+    const auto material = [&library](std::vector<std::pair<int, Image*>> maps) {
+        auto* made = new Material;
+        library.AddMaterial(made);
+        for (const auto& [type, image] : maps) {
+            auto* texture = new Texture();
+            texture->m_Type = type;
+            texture->SetImageElement(image);
+            library.AddTexture(texture);
+            made->AppendTexture(texture);
+        }
+        return made;
+    };
+    Material* shared = material({{Texture::kBaseTexture, &base}, {Texture::kSpecularMap, &specular}});
+    Material* sameBase = material({{Texture::kBaseTexture, &base}});
+    Material* onlyNormal = material({{Texture::kNormalMap, &normal}});
+
+    // Members outlive the nodes that hold them.
+    MatShape body;
+    body.matMeshes.push_back(new MatMesh(&body, nullptr, shared));
+    body.matMeshes.push_back(new MatMesh(&body, nullptr, sameBase));
+    MatShape accessory;
+    accessory.matMeshes.push_back(new MatMesh(&accessory, nullptr, onlyNormal));
+    AvatarRoot root;
+    root.AddSceneObject(&body);
+    auto* hidden = new Transformer3D; // the root deletes its subtree
+    hidden->displayed = false;
+    hidden->AddSceneObject(&accessory);
+    root.AddChild(hidden);
+
+    std::set<Image*> images{&already};
+    root.CollectTextureImages(images);
+    EXPECT_EQ(images, (std::set<Image*>{&already, &base, &specular}));
+
+    AvatarRoot empty;
+    std::set<Image*> none;
+    empty.CollectTextureImages(none);
+    EXPECT_TRUE(none.empty());
 }

@@ -6,6 +6,7 @@
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/seam/SewingStyleStitchProperty.h"
 #include "engine/seam/TopStitchStyleProperty.h"
+#include "engine/solver/GroundTriangle.h"
 
 #include "support/RecordingMessageBoxService.h"
 
@@ -245,4 +246,66 @@ TEST_F(PresetFolders, StitchAndMultiStitchPresetsAreReadOnFirstUse)
     EXPECT_EQ(Library::GetMultiStitchProperty(2), nullptr);
     EXPECT_EQ(Library::GetMultiStitchProperty(-1), nullptr);
     EXPECT_EQ(Services::Get<IStitchPresetLibrary>()->GetMultiStitchProperty(1), denim);
+}
+
+// A chosen simulation preset becomes the active settings with its values clamped into their
+// ranges and the ground plane moved; the thread count and the solver's stored values stay.
+TEST(SimulationPresetSelection, CopiesTheSettingsClampedAndMovesTheGround)
+{
+    SimulationProperties& active = Library::GetSimulationSettings();
+    const QByteArray before = active.ToRecord();
+    const QString nameBefore = active.presetName;
+    const float groundBefore = Library::GetGround().GetHeight();
+    active.parameters.storedValueA = 123.f;
+    const uint32_t threads = active.GetThreadCount();
+
+    struct Case
+    {
+        const char* name;
+        float timeStep;
+        uint32_t substeps;
+        int32_t selfCollisionIterations;
+        float expectedStep;
+        uint32_t expectedSubsteps;
+        int32_t expectedIterations;
+    };
+    const Case cases[] = {
+        {"in range", 0.02f, 4, 3, 0.02f, 4, 3},
+        {"too short a step, no substeps, no iterations", 0.0005f, 0, 0, 0.001f, 1, 1},
+        {"too many substeps and iterations", 0.05f, 80, 7, 0.05f, 50, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulationProperties preset;
+        preset.presetName = QStringLiteral("Chosen");
+        preset.timeStep = c.timeStep;
+        preset.numberOfSimulation = c.substeps;
+        preset.parameters.selfCollisionIterationCount = c.selfCollisionIterations;
+        preset.parameters.gravity = vec3(0.f, -5000.f, 0.f);
+        preset.parameters.groundCollision = false;
+        preset.parameters.groundHeight = 12.5f;
+        preset.parameters.storedValueA = 9.f;
+        Library::ApplySimulationProperties(preset);
+        EXPECT_EQ(active.presetName, QStringLiteral("Chosen"));
+        EXPECT_FLOAT_EQ(active.timeStep, c.expectedStep);
+        EXPECT_EQ(active.numberOfSimulation, c.expectedSubsteps);
+        EXPECT_EQ(active.parameters.selfCollisionIterationCount, c.expectedIterations);
+        EXPECT_FLOAT_EQ(active.parameters.gravity.y, -5000.f);
+        EXPECT_FALSE(active.parameters.groundCollision);
+        EXPECT_FLOAT_EQ(Library::GetGround().GetHeight(), 12.5f);
+        EXPECT_FALSE(Library::GetGround().collisionEnabled);
+        EXPECT_FLOAT_EQ(active.parameters.storedValueA, 123.f);
+        EXPECT_EQ(active.GetThreadCount(), threads);
+    }
+
+    // An index past the list changes nothing.
+    Library::ReleasePresetCollections();
+    active.timeStep = 0.04f;
+    Library::SelectSimulationProperties(0);
+    EXPECT_FLOAT_EQ(active.timeStep, 0.04f);
+
+    ASSERT_TRUE(active.ParseRecord(before));
+    active.presetName = nameBefore;
+    Library::GetGround().SetHeight(groundBefore);
+    Library::GetGround().collisionEnabled = true;
 }

@@ -22,6 +22,7 @@
 #include "../pattern/PatternTestSupport.h"
 #include "support/CurrentCloth.h"
 
+#include <QtCore/QXmlStreamWriter>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -502,6 +503,38 @@ TEST_F(MeshExportTest, AGraphicsShapeTakesTheGraphicsOwnTextureCoordinates)
         EXPECT_EQ(replaced[2 * i], own[i].x);
         EXPECT_EQ(replaced[2 * i + 1], own[i].y);
     }
+}
+
+TEST_F(GarmentExportTest, TheMetadataNamesEachPiecesRecordsFabricAndInternalLineVertices)
+{
+    Pattern& piece = pieces[1];
+    shapes[1]->owner = &cloth; // a cloth shape of the garment
+    const auto lines = ClothGarmentTest::InternalShape(piece, {{0, 1, 3}, {2}}, false);
+    lines->m_Pattern = &piece;
+    const MeshExport::TexCoordStarts ends = {{0, 4}, {1, 8}};
+    const std::map<const Fabric*, QString> names = {{&fabric, QStringLiteral("Cotton")}};
+    const auto metadata = [&](const MatShape& shape, bool thick) {
+        QString text;
+        QXmlStreamWriter writer(&text);
+        MeshExport::WriteMetaDataXml(shape, writer, starts, ends, numbers, names, thick);
+        return text.toStdString();
+    };
+    const std::string head = "<Mesh MeshStartIndex=\"5\" MeshEndIndex=\"8\" PhysicalPropertyName=\"Cotton\">"
+                             "<InternalShapeList><InternalShape FoldAngle=\"0\" Hole=\"false\" RenderFold=\"true\" "
+                             "InnerBKScale=\"1\">";
+    // Thin display: the welded numbers of the vertices; thick: the piece's start plus the vertex.
+    EXPECT_EQ(metadata(*matShapes[1], false),
+              head + "<Line MeshPointIndexes=\"2/5/3\"/></InternalShape></InternalShapeList></Mesh>");
+    EXPECT_EQ(metadata(*matShapes[1], true),
+              head + "<Line MeshPointIndexes=\"5/6/8\"/></InternalShape></InternalShapeList></Mesh>");
+
+    // A piece without internal shapes has no list; a shape of no garment piece writes nothing.
+    piece.InternalShapes.clear();
+    EXPECT_EQ(metadata(*matShapes[1], false),
+              "<Mesh MeshStartIndex=\"5\" MeshEndIndex=\"8\" PhysicalPropertyName=\"Cotton\"/>");
+    EXPECT_EQ(metadata(*matShapes[0], false), "") << "not a cloth shape";
+    shapes[1]->pattern = nullptr;
+    EXPECT_EQ(metadata(*matShapes[1], false), "");
 }
 
 } // namespace mesh_export_test

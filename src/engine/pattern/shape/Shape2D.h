@@ -630,8 +630,9 @@ public:
     // at least two mesh vertices the exported (1-based) vertex numbers joined by "/": the vertex
     // offset of the shape's pattern (by list index) plus the mesh index in offset mode, otherwise
     // the merged vertex number of the pair (pattern list index, mesh index).
-    void WriteInternalShapesXml(QXmlStreamWriter& writer, const std::map<int, int>& vertexOffsets,
-                                const std::map<std::pair<int, quint32>, int>& mergedVertices, bool offsetMode) const;
+    void WriteInternalShapesXml(QXmlStreamWriter& writer, const std::map<qint32, qint32>& vertexOffsets,
+                                const std::map<std::pair<qint32, qint32>, qint32>& mergedVertices,
+                                bool offsetMode) const;
     // ---------------------------------------------------------------------------------------------
 
     // Where the picked line would be split (the split positions, or the picked position alone):

@@ -57,8 +57,8 @@ void Shape2D::WriteXml(QXmlStreamWriter& writer, bool asInternalShape)
         writer.writeEndElement();
 }
 
-void Shape2D::WriteInternalShapesXml(QXmlStreamWriter& writer, const std::map<int, int>& vertexOffsets,
-                                     const std::map<std::pair<int, quint32>, int>& mergedVertices,
+void Shape2D::WriteInternalShapesXml(QXmlStreamWriter& writer, const std::map<qint32, qint32>& vertexOffsets,
+                                     const std::map<std::pair<qint32, qint32>, qint32>& mergedVertices,
                                      bool offsetMode) const
 {
     writer.writeStartElement(QStringLiteral("InternalShape"));
@@ -78,7 +78,7 @@ void Shape2D::WriteInternalShapesXml(QXmlStreamWriter& writer, const std::map<in
                 const auto offset = vertexOffsets.find(patternIndex);
                 number = (offset != vertexOffsets.end() ? offset->second : 0) + static_cast<long long>(index);
             } else {
-                const auto merged = mergedVertices.find({patternIndex, index});
+                const auto merged = mergedVertices.find({patternIndex, static_cast<qint32>(index)});
                 number = merged != mergedVertices.end() ? merged->second : 0;
             }
             numbers.push_back(QString::number(number + 1));

@@ -4,17 +4,21 @@
 
 #include "../WindowlessScene.h"
 
+#include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/SkinController.h"
 #include "engine/material/Image.h"
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
+#include "engine/project/AvatarFileWriter.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/Shape.h"
 
 #include "support/RecordingMessageBoxService.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Velira;
@@ -59,4 +63,34 @@ TEST(TexturedBodyImport, TheBodyBringsItsMaterialAndPicture)
     ASSERT_NE(picture->GetImage(), nullptr);
     EXPECT_EQ(picture->GetImage()->m_Width, 4u);
     EXPECT_EQ(picture->GetImage()->m_Height, 4u);
+}
+
+// Saved as an avatar file, the body takes its picture along: the reopened avatar finds it beside
+// its model.
+TEST(TexturedBodyImport, TheSavedAvatarFileCarriesThePicture)
+{
+    VeliraTest::GlTestContext gl;
+    ASSERT_EQ(gl.MakeCurrent(), "");
+    VeliraTest::RecordingMessageBoxService boxes;
+    SceneGraphTest::WindowlessScene scene;
+    auto* node = new Transformer3D(QStringLiteral("Avatar"));
+    scene.rootNode->AddChild(node);
+    Avatar::Instance().SetAvatarNode(node);
+    ASSERT_TRUE(scene.ImportAvatar(QStringLiteral("tests/fixtures/blender/body-rigged.obj"), 1000.0f, false, 0, 1, 2,
+                                   false, false, false, 3.0f, 0.8f, 0.05f, false, QString(), false, true));
+    AvatarRoot* root = Avatar::Instance().GetCurrentAvatarRoot();
+    ASSERT_NE(root, nullptr);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString saved = folder.filePath(QStringLiteral("Textured.avt"));
+    ASSERT_TRUE(SaveAvatarFile(saved, root, false));
+
+    Avatar::Instance().ResetAvatar();
+    ASSERT_TRUE(scene.LoadAvatar(saved, false));
+    const std::vector<AvatarRoot*> roots = SceneGraphTest::AvatarRoots();
+    ASSERT_EQ(roots.size(), 1u);
+    const QDir unpacked = QFileInfo(roots[0]->GetModelPath()).dir();
+    EXPECT_NE(unpacked, QFileInfo(QStringLiteral("tests/fixtures/blender/body-rigged.obj")).dir());
+    EXPECT_TRUE(QFileInfo::exists(unpacked.filePath(QStringLiteral("body-skin.png"))));
+    Avatar::Instance().ResetAvatar();
 }
