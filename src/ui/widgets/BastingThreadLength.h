@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Velira {
+class Basting;
+}
+
+// The thread length of a basting as the basting page's control shows and edits it: in the display
+// unit, while the basting keeps millimetres.
+float GetBastingThreadLength(Velira::Basting* basting);
+// Stores the length given in the display unit; the running simulation's state is discarded, since
+// the solver's thread springs were built for the old length.
+void SetBastingThreadLength(Velira::Basting* basting, float value);
