@@ -165,7 +165,6 @@ void FabricPropertyWidget::AddMaterialRows()
     resetButton->setFixedSize(19, 19);
     resetButton->setToolTip(tr("Reset Material"));
     resetButton->setStyleSheet(ResetButtonStyle());
-    resetButton->setIcon(VLIcons::Get(VLIcons::FavoriteReset));
     line->addWidget(resetButton);
     connect(resetButton, &QToolButton::clicked, this, &FabricPropertyWidget::OnResetMaterial);
     materialRow = AddPropertyItem(header, baseLayout, false);

@@ -6,9 +6,11 @@
 #include "engine/material/FaceMaterial.h"
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
+#include "engine/scene/gl/GraphicOptions.h"
 #include "ui/properties/PageTextureTransform.h"
 #include "ui/properties/VLCheckboxT.h"
 #include "ui/properties/VLEditColorT.h"
+#include "ui/properties/VLEditImageT.h"
 #include "ui/properties/VLSpinSliderT.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLPropertyItem.h"
@@ -16,6 +18,7 @@
 #include <QtWidgets/QBoxLayout>
 
 #include <algorithm>
+#include <set>
 
 using namespace Velira;
 
@@ -38,7 +41,7 @@ QString FrameStyle()
 
 } // namespace
 
-PageMaterial::PageMaterial(QWidget* parent, bool textureLayout) : QWidget(parent)
+PageMaterial::PageMaterial(QWidget* parent, bool textureLayout) : QWidget(parent), fabricMode(textureLayout)
 {
     SetupBaseLayout(this, QStringLiteral("Material"), false);
     setWindowFlags(Qt::FramelessWindowHint);
@@ -112,12 +115,53 @@ void PageMaterial::AddSameAsFrontRow()
     connect(sameAsFrontControl, &VLPropertyWidget::CheckTriggered, this, &PageMaterial::OnActiveCheckBox);
 }
 
+VLEditImageT<Material>* PageMaterial::AddMapRow(const QString& caption, int mapType, VLPropertyItem** row)
+{
+    auto* control = new VLEditImageT<Material>([mapType](Material& m, Texture* t) { m.SetMapSlot(mapType, t); },
+                                               [mapType](const Material& m) { return m.FindTexture(mapType); }, mapType,
+                                               fabricMode, side, caption, this);
+    VLPropertyItem* item = AddPropertyItem(control, baseLayout, false);
+    directBound.push_back(control);
+    followRows.emplace_back(item, control);
+    if (row != nullptr)
+        *row = item;
+    return control;
+}
+
+void PageMaterial::AddTextureRows()
+{
+    textureControl = new VLEditImageT<FaceMaterial>(
+        [](FaceMaterial& face, Texture* texture) { face.SetMapSlot(Texture::kBaseTexture, texture); },
+        [](const FaceMaterial& face) { return face.FindTexture(Texture::kBaseTexture); }, Texture::kBaseTexture,
+        fabricMode, side, tr("Texture"), this);
+    textureRow = AddPropertyItem(textureControl, baseLayout, true);
+    followRows.emplace_back(textureRow, textureControl);
+    if (ownerKind == kGraphic)
+        return;
+    // Built on every device; the rows show only while the shader and normal-map options are on,
+    // which the start-up check switches off where the device cannot draw normal maps.
+    normalMapControl = new VLEditImageNormalMap(fabricMode, side, tr("Normal Map"), this);
+    normalMapRow = AddSubPropertyItem(textureRow, normalMapControl, true);
+    followRows.emplace_back(normalMapRow, normalMapControl);
+    connect(normalMapControl, &VLEditImage::TextureChanged, this, &PageMaterial::OnNormalmapTextureChanged);
+    intensityControl = NewMaterialSlider(
+        tr("Intensity"), [](const Material& m) { return m.GetNormalMapIntensity(); },
+        [](Material& m, int v) { m.SetBumpIntensityValue(v); }, -10, 10);
+    intensityRow = AddSubPropertyItem(normalMapRow, intensityControl, true);
+    followRows.emplace_back(intensityRow, intensityControl);
+    intensityControl->linkedControls.push_back(normalMapControl);
+    connect(intensityControl, qOverload<>(&VLPropertyWidget::SliderChanged), this,
+            &PageMaterial::OnNormalIntensityChanged);
+}
+
 void PageMaterial::BuildTextureLayout()
 {
+    AddTextureRows();
     desaturationControl = new VLCheckboxT<Material, bool>(
         [](Material& material, bool on) { material.SetDesaturationValue(on); },
         [](const Material& material) { return material.IsDesaturated(); }, tr("Desaturation"), this);
-    desaturationRow = AddPropertyItem(desaturationControl, baseLayout, true);
+    desaturationControl->linkedControls.push_back(textureControl);
+    desaturationRow = AddSubPropertyItem(textureRow, desaturationControl, true);
     followRows.emplace_back(desaturationRow, desaturationControl);
     shadowIntensityControl = NewMaterialSlider(
         tr("Shadow Intensity"), [](const Material& m) { return m.GetShadowIntensity(); },
@@ -142,6 +186,8 @@ void PageMaterial::BuildTextureLayout()
         [](Material& m, int v) { m.SetShininess(float(v)); }, 0, 100);
     followRows.emplace_back(AddSubPropertyItem(specularColorRow, shininessControl, true), shininessControl);
     StyleSubItemFrame(specularColorRow);
+    if (ownerKind != kGraphic)
+        specularMapControl = AddMapRow(tr("Specular Map"), Texture::kSpecularMap, &specularMapRow);
     emissionColorControl = AddColorRow(
         tr("Emission Color"), 2, [](const Material& m) { return m.GetEmissionColor(); },
         [](Material& m, QColor c) { m.SetEmissionColor(c); }, &emissionColorRow);
@@ -154,12 +200,15 @@ void PageMaterial::BuildPlainLayout()
     diffuseColorControl = AddColorRow(
         tr("Diffuse Color"), 6, [](const Material& m) { return m.GetDiffuseColor(); },
         [](Material& m, QColor c) { m.SetDiffuseColor(c); }, nullptr);
+    diffuseMapControl = AddMapRow(tr("Diffuse Map"), Texture::kDiffuseMap, nullptr);
     ambientColorControl = AddColorRow(
         tr("Ambient Color"), 5, [](const Material& m) { return m.GetAmbientColor(); },
         [](Material& m, QColor c) { m.SetAmbientColor(c); }, nullptr);
+    ambientMapControl = AddMapRow(tr("Ambient Map"), Texture::kAmbientMap, nullptr);
     specularColorControl = AddColorRow(
         tr("Specular Color"), 1, [](const Material& m) { return m.GetSpecularColor(); },
         [](Material& m, QColor c) { m.SetSpecularColor(c); }, &specularColorRow);
+    specularMapControl = AddMapRow(tr("Specular Map"), Texture::kSpecularMap, &specularMapRow);
     shininessControl = NewMaterialSlider(
         tr("Shininess"), [](const Material& m) { return m.GetShininess(); },
         [](Material& m, int v) { m.SetShininess(float(v)); }, 0, 100);
@@ -220,6 +269,22 @@ void PageMaterial::SetTargetElements(const std::vector<Element*>& elements)
     if (first == nullptr || !EditsMaterialsOf(first->type))
         return;
 
+    if (textureControl != nullptr) {
+        // Every distinct base-texture image among the faces; the thumbnail shows the last one.
+        std::set<QString> paths;
+        const Texture* shown = nullptr;
+        for (Element* element : targetElements) {
+            Material* material = element == nullptr ? nullptr : element->GetMaterial(side);
+            if (const Texture* base = material != nullptr ? material->FindTexture(Texture::kBaseTexture) : nullptr) {
+                paths.insert(base->GetImagePath());
+                shown = base;
+            }
+        }
+        textureControl->SetLabelPalette(textureControl->ui.lbModif, paths.size() > 1);
+        EditImageSteps::ShowTexture(*textureControl, shown);
+        textureControl->currentFilePath = shown != nullptr ? shown->GetImagePath() : QString();
+    }
+
     std::vector<Element*> materials;
     for (Element* element : targetElements)
         if (element != nullptr)
@@ -242,9 +307,18 @@ void PageMaterial::SetTargetElements(const std::vector<Element*>& elements)
         sameAsFrontControl->SetTargetElements(targetElements);
         ApplyFollowRule();
     }
-    if (desaturationControl != nullptr) {
-        if (Material* material = materials.empty() ? nullptr : static_cast<Material*>(materials.front()))
-            emit desaturationControl->CheckTriggered(material->IsDesaturated());
+    for (VLSubPropertyItemT* control : directBound)
+        control->SetTargetElements(targetElements);
+
+    if (normalMapControl != nullptr) {
+        if (Material* material = GetFirstMaterial()) {
+            const Texture* normalMap = material->FindTexture(Texture::kNormalMap);
+            EditImageSteps::ShowTexture(*normalMapControl, normalMap);
+            normalMapControl->currentFilePath = normalMap != nullptr ? normalMap->GetImagePath() : QString();
+            // Opens or closes the shadow rows with the material's desaturation.
+            if (desaturationControl != nullptr)
+                emit desaturationControl->CheckTriggered(material->IsDesaturated());
+        }
     }
 
     if (textureTransform != nullptr) {
@@ -267,6 +341,31 @@ void PageMaterial::SetTargetElements(const std::vector<Element*>& elements)
         else
             vlAssert(false, __FILE__, __LINE__);
     }
+
+    const GraphicOptions& options = GraphicOptions::Get();
+    const bool normalMaps = options.useNormalBump && options.useShader;
+    for (VLPropertyItem* row : {normalMapRow, intensityRow})
+        if (row != nullptr)
+            row->setVisible(normalMaps);
+    // The specular map is drawn by the same shader pass as the normal map.
+    if (specularMapRow != nullptr && textureControl != nullptr)
+        specularMapRow->setVisible(normalMaps);
+}
+
+void PageMaterial::OnVLEditImageTChange(QString /*path*/)
+{
+    emit PropertyChange();
+}
+
+void PageMaterial::OnNormalmapTextureChanged()
+{
+    if (normalMapRow != nullptr)
+        normalMapRow->OpenSubItem();
+}
+
+void PageMaterial::OnNormalIntensityChanged()
+{
+    SetTargetElements(std::vector<Element*>(targetElements));
 }
 
 void PageMaterial::OnVLEditColorTChange(QColor /*colour*/)

@@ -12,6 +12,9 @@ class VLPropertyItem;
 class VLSubPropertyItemT;
 template <typename T>
 class VLEditColorT;
+template <typename T>
+class VLEditImageT;
+class VLEditImageNormalMap;
 template <typename T, typename V>
 class VLCheckboxT;
 template <typename T, typename V>
@@ -20,6 +23,7 @@ class VLSpinSliderT;
 namespace Velira {
 class Element;
 class Fabric;
+class FaceMaterial;
 class Material;
 } // namespace Velira
 
@@ -72,6 +76,16 @@ public:
     VLSpinSliderT<Velira::Material, int>* shadowIntensityControl = nullptr;
     VLSpinSliderT<Velira::Material, int>* shadowBrightnessControl = nullptr;
     VLCheckboxT<Velira::Fabric, bool>* sameAsFrontControl = nullptr;
+    VLEditImageT<Velira::FaceMaterial>* textureControl = nullptr;
+    VLEditImageNormalMap* normalMapControl = nullptr;
+    VLSpinSliderT<Velira::Material, int>* intensityControl = nullptr;
+    VLEditImageT<Velira::Material>* diffuseMapControl = nullptr;
+    VLEditImageT<Velira::Material>* ambientMapControl = nullptr;
+    VLEditImageT<Velira::Material>* specularMapControl = nullptr;
+    VLPropertyItem* textureRow = nullptr;
+    VLPropertyItem* normalMapRow = nullptr;
+    VLPropertyItem* intensityRow = nullptr;
+    VLPropertyItem* specularMapRow = nullptr;
     PageTextureTransform* textureTransform = nullptr;
     VLPropertyItem* textureTransformRow = nullptr;
     VLPropertyItem* opacityRow = nullptr;
@@ -88,6 +102,9 @@ private slots:
     void OnCheckBoxTChange(bool checked);
     void OnSpinSliderTChange();
     void OnActiveCheckBox();
+    void OnVLEditImageTChange(QString path);
+    void OnNormalmapTextureChanged();
+    void OnNormalIntensityChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -106,6 +123,13 @@ private:
     // Rows under the check box follow it: enabled and editable while the face has its own material.
     void ApplyFollowRule();
     void StyleSubItemFrame(VLPropertyItem* row);
+    // A plain row of a map of the materials, bound to the page's elements themselves.
+    VLEditImageT<Velira::Material>* AddMapRow(const QString& caption, int mapType, VLPropertyItem** row);
+    void AddTextureRows();
+    // The page's texture-layout flag: the image controls work on fabrics' face materials.
+    bool fabricMode = true;
+    // Image controls bound to the page's elements rather than their materials.
+    std::vector<VLSubPropertyItemT*> directBound;
 
     // Rows that follow "Use Same Material as Front", each with its control (null for caption rows).
     std::vector<std::pair<VLPropertyItem*, VLSubPropertyItemT*>> followRows;
