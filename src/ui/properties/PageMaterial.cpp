@@ -244,6 +244,24 @@ Material* PageMaterial::GetFirstMaterial() const
     return fabric != nullptr ? fabric->GetMaterial(side) : nullptr;
 }
 
+void PageMaterial::ConnectChangeSignals(bool /*unused*/)
+{
+    relaying = true;
+    if (textureControl != nullptr) {
+        connect(textureControl, &VLEditImage::ImageChanged, this, &PageMaterial::OnVLEditImageTChange);
+        connect(textureControl, &VLEditImage::TextureChanged, this, &PageMaterial::PropertyChange);
+    }
+    if (colorControl != nullptr)
+        connect(colorControl, &VLEditColor::colorChanged, this, &PageMaterial::OnVLEditColorTChange,
+                Qt::UniqueConnection);
+    if (desaturationControl != nullptr)
+        connect(desaturationControl, &VLPropertyWidget::CheckTriggered, this, &PageMaterial::OnCheckBoxTChange);
+    for (VLPropertyWidget* slider :
+         std::initializer_list<VLPropertyWidget*>{shadowIntensityControl, shadowBrightnessControl, intensityControl})
+        if (slider != nullptr)
+            connect(slider, qOverload<>(&VLPropertyWidget::SliderChanged), this, &PageMaterial::OnSpinSliderTChange);
+}
+
 void PageMaterial::ApplyFollowRule()
 {
     if (sameAsFrontControl == nullptr)

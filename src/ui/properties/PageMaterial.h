@@ -58,6 +58,10 @@ public:
     // The material of the first target for the page's face: a fabric's face material (the front's
     // where the face has none); null for anything else.
     Velira::Material* GetFirstMaterial() const;
+    // Relays the edits of the texture, desaturation and slider rows as PropertyChange (colour edits
+    // are relayed as ColorChange after every binding whether or not this was called).
+    void ConnectChangeSignals(bool unused);
+    bool IsRelaying() const { return relaying; }
     // The materials the registered controls were last bound to.
     const std::vector<Velira::Element*>& GetBoundMaterials() const { return boundMaterials; }
 
@@ -136,4 +140,5 @@ private:
     std::vector<Velira::Element*> boundMaterials;
     int side = 0;
     int ownerKind = kOwnMaterial;
+    bool relaying = false;
 };

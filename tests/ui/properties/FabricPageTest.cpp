@@ -26,6 +26,7 @@
 
 #include "PropertyTestSupport.h"
 
+#include <QtTest/QSignalSpy>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLabel>
@@ -219,6 +220,10 @@ TEST_F(FabricPage, ColourDialogPreviewsLiveAndRecordsOneStepFromTheColoursBefore
     ASSERT_NE(swatch, nullptr);
     auto* firstBound = static_cast<Fabric*>(page->GetTargetElements().front());
     EXPECT_EQ(swatch->GetColor(), firstBound->GetMaterial(0)->GetColor()) << "the first bound fabric's colour";
+    // A binding is no colour edit: the page relays nothing while it binds.
+    QSignalSpy colourEdits(page->GetMaterialPage(0), &PageMaterial::ColorChange);
+    page->SetTargetElements({first, second});
+    EXPECT_EQ(colourEdits.count(), 0);
     auto read = [&] {
         return std::vector<QColor>{first->GetMaterial(0)->GetColor(), second->GetMaterial(0)->GetColor()};
     };
@@ -236,6 +241,7 @@ TEST_F(FabricPage, ColourDialogPreviewsLiveAndRecordsOneStepFromTheColoursBefore
     RunColourDialog(swatch, {grey, green}, true, &seen, read);
     EXPECT_EQ(read(), (std::vector<QColor>{green, green}));
     EXPECT_EQ(Steps(), 1);
+    EXPECT_GT(colourEdits.count(), 0) << "the dialog's colours are relayed as colour edits";
     editor->Undo();
     EXPECT_EQ(read(), (std::vector<QColor>{QColor(200, 0, 0), QColor(0, 0, 200)}))
         << "undo gives the colours from before the dialog, not the last preview";
