@@ -190,6 +190,15 @@ TEST_F(FabricPage, TheDockShowsTheFabricPageWhoseNameEditRenamesEverySelectedFab
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(window.GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageFabric));
     ASSERT_TRUE(QTest::qWaitFor([shown] { return shown->isVisible(); }));
+    {
+        const QImage shot = Grab(&window, QStringLiteral("FabricPageInDock"));
+        const QImage area = shot.copy(AreaIn(&window, shown));
+        std::set<QRgb> colours;
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x)
+                colours.insert(area.pixel(x, y));
+        EXPECT_GT(colours.size(), 8u) << "the page is drawn in the dock";
+    }
     QLineEdit* line = shown->nameControl->ui.lineEdit;
     auto* firstBound = static_cast<Fabric*>(shown->GetTargetElements().front());
     EXPECT_EQ(line->text(), firstBound->GetName());
