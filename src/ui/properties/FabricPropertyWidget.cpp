@@ -104,7 +104,7 @@ FabricPropertyWidget::FabricPropertyWidget(QWidget* parent) : QWidget(parent)
                                             [](const Fabric& fabric) { return fabric.GetRollWidth(); }, false,
                                             QStringLiteral("(mm)"), true, 0, contentWidget);
     inchesControl->spinBox->setDecimals(3);
-    millimetresControl->spinBox->setDecimals(1);
+    millimetresControl->spinBox->setDecimals(2);
     for (auto* control : {inchesControl, millimetresControl}) {
         control->spinBox->setSingleStep(1.0);
         AddSubPropertyItem(rollWidthRow, control, true);
@@ -161,8 +161,9 @@ void FabricPropertyWidget::AddMaterialRows()
     line->addWidget(caption);
     line->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     resetButton = new QToolButton(header);
-    resetButton->setObjectName(QStringLiteral("btnResetMaterial"));
+    resetButton->setObjectName(QStringLiteral("btnMaterialReset"));
     resetButton->setFixedSize(19, 19);
+    resetButton->setIconSize(QSize(19, 19));
     resetButton->setToolTip(tr("Reset Material"));
     resetButton->setStyleSheet(ResetButtonStyle());
     line->addWidget(resetButton);
