@@ -575,12 +575,13 @@ public:
     static bool ApplyImageToSelection(Element* element, const QString& imagePath, int side);
     // The face materials of that side of the fabrics show the image; false when there was nothing to do.
     static bool SetFabricsTextureImage(const QString& imagePath, const std::vector<Fabric*>& fabrics, int side);
-    // Every material to change gets a base texture of its own made from the image; the old and new
-    // base textures come back in material order. False when there is nothing to change, the file
-    // cannot be read, or a texture cannot be made (the materials changed by then keep theirs).
+    // Every material to change gets a texture of the map type (the base texture unless given) of its
+    // own made from the image; the old and new textures of the type come back in material order. False when there is
+    // nothing to change, the file cannot be read, or a texture cannot be made (the materials changed by then keep
+    // theirs).
     static bool ChangeMaterialTexture(const std::vector<Material*>& toChange, const std::vector<Material*>& unchanged,
                                       const QString& imagePath, bool recordUndo, std::vector<Texture*>& oldTextures,
-                                      std::vector<Texture*>& newTextures, int side);
+                                      std::vector<Texture*>& newTextures, int side, int textureType = 0);
     // Takes the base textures off the faces (fabric i, side i) with one undo step.
     static void RemoveBaseTextures(const std::vector<Fabric*>& fabrics, const std::vector<int>& sides);
     // True when a shown fabric lies on a placeable pattern and its front face has a base texture.

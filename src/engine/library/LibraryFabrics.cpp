@@ -362,7 +362,7 @@ bool Library::SetFabricsTextureImage(const QString& imagePath, const std::vector
 
 bool Library::ChangeMaterialTexture(const std::vector<Material*>& toChange, const std::vector<Material*>& unchanged,
                                     const QString& imagePath, bool recordUndo, std::vector<Texture*>& oldTextures,
-                                    std::vector<Texture*>& newTextures, int side)
+                                    std::vector<Texture*>& newTextures, int side, int textureType)
 {
     if (toChange.empty() && unchanged.empty())
         return false;
@@ -375,7 +375,7 @@ bool Library::ChangeMaterialTexture(const std::vector<Material*>& toChange, cons
             return false;
 
     for (const Material* material : toChange) {
-        Texture* old = material->FindTexture(Texture::kBaseTexture);
+        Texture* old = material->FindTexture(textureType);
         oldTextures.push_back(old);
         if (recordUndo && old != nullptr)
             ++old->referCount;
@@ -396,7 +396,7 @@ bool Library::ChangeMaterialTexture(const std::vector<Material*>& toChange, cons
             IMaterialLibrary::Get().PurgeTextures();
             return false;
         }
-        texture->m_Type = Texture::kBaseTexture;
+        texture->m_Type = textureType;
         material->SetTextureFromImage(texture);
         if (recordUndo)
             ++texture->referCount;
@@ -406,7 +406,7 @@ bool Library::ChangeMaterialTexture(const std::vector<Material*>& toChange, cons
     if (recordUndo) {
         if (Services::Get<IFabricUndoStack>() != nullptr)
             LibraryUndoStep::Record<UnReChangeFaceMaterialTexture>(toChange, unchanged, oldTextures, newTextures, side,
-                                                                   Texture::kBaseTexture);
+                                                                   textureType);
         else
             releaseHeld();
     } else {

@@ -389,6 +389,67 @@ void Material::SetEmissionColor(float r, float g, float b)
 
 // ---- Page values ------------------------------------------------------------------------------------
 
+namespace {
+
+QColor ToColor(float r, float g, float b)
+{
+    auto channel = [](float v) { return int(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+    return QColor(channel(r), channel(g), channel(b), 255);
+}
+
+} // namespace
+
+QColor Material::GetColor() const
+{
+    return ToColor(m_BaseColor[0], m_BaseColor[1], m_BaseColor[2]);
+}
+
+void Material::SetColor(const QColor& colour)
+{
+    SetBaseColor(float(colour.redF()), float(colour.greenF()), float(colour.blueF()));
+}
+
+QColor Material::GetSpecularColor() const
+{
+    return ToColor(m_SpecularFront[0], m_SpecularFront[1], m_SpecularFront[2]);
+}
+
+void Material::SetSpecularColor(const QColor& colour)
+{
+    SetSpecularColor(float(colour.redF()), float(colour.greenF()), float(colour.blueF()));
+}
+
+QColor Material::GetEmissionColor() const
+{
+    return ToColor(m_EmissionFront[0], m_EmissionFront[1], m_EmissionFront[2]);
+}
+
+void Material::SetEmissionColor(const QColor& colour)
+{
+    SetEmissionColor(float(colour.redF()), float(colour.greenF()), float(colour.blueF()));
+}
+
+QColor Material::GetAmbientColor() const
+{
+    return ToColor(m_AmbientFront[0], m_AmbientFront[1], m_AmbientFront[2]);
+}
+
+void Material::SetAmbientColor(const QColor& colour)
+{
+    SetAmbientColor(kFrontAndBackFace,
+                    Rgba{float(colour.redF()), float(colour.greenF()), float(colour.blueF()), m_AmbientFront[3]});
+}
+
+QColor Material::GetDiffuseColor() const
+{
+    return ToColor(m_DiffuseFront[0], m_DiffuseFront[1], m_DiffuseFront[2]);
+}
+
+void Material::SetDiffuseColor(const QColor& colour)
+{
+    SetDiffuseColor(float(colour.redF()), float(colour.greenF()), float(colour.blueF()));
+}
+
 void Material::SetShininess(float shininess)
 {
     const float kept = shininess <= 0.f ? 1.f : shininess >= 128.f ? 128.f : shininess;

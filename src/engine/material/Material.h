@@ -5,6 +5,7 @@
 
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
+#include <QtGui/QColor>
 
 #include <array>
 #include <cstdio>
@@ -125,6 +126,24 @@ public:
     void SetDesaturationValue(bool on);
     void SetShadowIntensity(int intensity);
     void SetShadowBrightness(int brightness);
+    bool IsDesaturated() const { return m_Desaturation; }
+    int GetShadowIntensity() const { return m_ShadowIntensity; }
+    int GetShadowBrightness() const { return m_ShadowBrightness; }
+    int GetNormalMapIntensity() const { return m_BumpIntensity; }
+    int GetNormalMapMode() const { return m_NormalMapMode; }
+    // The colours as the page's swatches show them: components 0..255, always opaque. The basic
+    // colour also derives the ambient and diffuse terms; specular and emission are written opaque
+    // on both faces, the ambient and diffuse terms on both faces with their alpha kept.
+    QColor GetColor() const;
+    void SetColor(const QColor& colour);
+    QColor GetSpecularColor() const;
+    void SetSpecularColor(const QColor& colour);
+    QColor GetEmissionColor() const;
+    void SetEmissionColor(const QColor& colour);
+    QColor GetAmbientColor() const;
+    void SetAmbientColor(const QColor& colour);
+    QColor GetDiffuseColor() const;
+    void SetDiffuseColor(const QColor& colour);
 
     // ---- Effects ----------------------------------------------------------------------------------
     void SetDesaturation(int intensity, int brightness);

@@ -36,6 +36,7 @@ class DialogColorwayList;
 class DummyMainFrame;
 class FabricListWidget;
 class PlacementOnFabricTabBar;
+class FabricPropertyWidget;
 class PatternPropertyWidget;
 class PropertyEditorUtil;
 class PropertyEditorWidget;
@@ -662,6 +663,7 @@ public:
     SimulationPropertyWidget* simulationPropertyWidget = nullptr;
     // The page of pattern pieces and internal shapes.
     PatternPropertyWidget* patternPropertyWidget = nullptr;
+    FabricPropertyWidget* fabricPropertyWidget = nullptr;
     VLDockWidget* libraryDock = nullptr;
     VLDockWidget* commentsDock = nullptr;
     QDockWidget* colorwayDock = nullptr;

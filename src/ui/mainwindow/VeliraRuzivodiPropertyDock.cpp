@@ -17,6 +17,7 @@
 #include "engine/renderlink/RenderProperties.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/tools/PlacementOnFabricAction.h"
+#include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PatternPropertyWidget.h"
 #include "ui/properties/PropertyEditorUtil.h"
 #include "ui/properties/PropertyEditorWidget.h"
@@ -123,7 +124,9 @@ void VeliraRuzivodi::CreatePropertyEditorDock()
     });
     propertyEditorWidget = new PropertyEditorWidget(contents);
     patternPropertyWidget = new PatternPropertyWidget(contents);
+    fabricPropertyWidget = new FabricPropertyWidget(contents);
     QWidget* built[PropertyPageCount] = {};
+    built[PropertyPageFabric] = fabricPropertyWidget;
     built[PropertyPagePattern] = patternPropertyWidget;
     built[PropertyPageSimulation] = simulationPropertyWidget;
     built[PropertyPageGeneral] = propertyEditorWidget;

@@ -68,7 +68,7 @@ signals:
     void ColorSubItemShow(bool show);
     void ShowPalette(Velira::ColorType kind);
 
-private slots:
+protected slots:
     // Runs the colour dialog on the colour.
     virtual void OnDoubleClicked(QColor colour);
 
@@ -79,6 +79,8 @@ public slots:
 private:
     void Init(const QString& caption);
 
+protected:
+    // The typed colour controls run the dialog themselves.
     bool accepted = false;
     VLColorPalette* openDialog = nullptr;
     QColor currentColor;

@@ -50,6 +50,7 @@
 #include "ui/dialogs/PlacementOnFabricTabBar.h"
 #include "ui/mainwindow/DummyMainFrame.h"
 #include "ui/properties/DialogColorwayList.h"
+#include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PropertyEditorUtil.h"
 #include "ui/properties/PropertyEditorWidget.h"
 #include "ui/properties/SimulationPropertyWidget.h"
@@ -606,7 +607,9 @@ TEST_F(MainWindowCommands, ThePropertyDockStacksEachPageOnceAtItsIndex)
               static_cast<PropertyEditorUtil*>(window->propertyEditorWidget));
     EXPECT_EQ(window->GetPropertyPageUtil(VeliraRuzivodi::PropertyPageSimulation),
               static_cast<PropertyEditorUtil*>(window->simulationPropertyWidget));
-    EXPECT_EQ(window->GetPropertyPageUtil(VeliraRuzivodi::PropertyPageFabric), nullptr);
+    EXPECT_EQ(window->GetPropertyPageUtil(VeliraRuzivodi::PropertyPageFabric),
+              static_cast<PropertyEditorUtil*>(window->fabricPropertyWidget));
+    EXPECT_EQ(window->GetPropertyPageUtil(VeliraRuzivodi::PropertyPageButton), nullptr);
     EXPECT_EQ(window->GetPropertyPageUtil(VeliraRuzivodi::PropertyPageEmpty), nullptr);
 }
 

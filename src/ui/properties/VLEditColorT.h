@@ -1,0 +1,103 @@
+#pragma once
+
+#include "ui/properties/VLSubPropertyItemT.h"
+#include "ui/widgets/VLColorPalette.h"
+#include "ui/widgets/VLEditColor.h"
+
+#include <QtGui/QColor>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+// The colour swatch bound to one colour of the selected elements of class T (the materials of a
+// face): it shows the first bound element's colour, unmarked when the elements differ. While its
+// colour dialog is open every colour the dialog shows is written into the elements at once, without
+// undo; OK puts the colours from before the dialog back and then writes the chosen one as one undo
+// step, so that undo returns to those colours; Cancel only puts them back.
+template <typename T>
+class VLEditColorT : public Velira::VLEditColor, public VLSubPropertyItemT
+{
+public:
+    using Getter = std::function<QColor(const T&)>;
+    using Setter = std::function<void(T&, QColor)>;
+
+    VLEditColorT(Setter set, Getter get, const QString& caption, int colorKind, QWidget* parent)
+        : Velira::VLEditColor(caption, colorKind, parent), getter(std::move(get)), setter(std::move(set))
+    {}
+
+    void SetTargetElements(const std::vector<Velira::Element*>& elements) override
+    {
+        targetElements = elements;
+        const std::vector<QColor> colours = CollectValues<T, QColor>(targetElements, getter);
+        if (!colours.empty())
+            SetColor(colours.front());
+    }
+
+    // The bound elements' colours, in binding order, as the dialog found them when it opened.
+    const std::vector<QColor>& GetOriginalColors() const { return originalColors; }
+
+    Getter getter;
+    Setter setter;
+    bool recordUndo = true;
+    // Bound again after every edit and every cancelled dialog; not owned.
+    VLSubPropertyItemT* dependentItem = nullptr;
+
+protected:
+    void OnDoubleClicked(QColor colour) override
+    {
+        accepted = false;
+        if (openDialog != nullptr)
+            return;
+        originalColors = CollectValues<T, QColor>(targetElements, getter);
+        openDialog = new VLColorPalette(this, colour);
+        VLColorPalette* dialog = openDialog;
+        connect(dialog, &VLColorPalette::ColorChanged, this, &VLEditColorT::OnChangedColor);
+        if (dialog->exec() == QDialog::Accepted) {
+            accepted = true;
+            const QColor chosen = dialog->GetCurrentColor();
+            if (chosen.isValid()) {
+                SetColor(chosen);
+                OnChangedColor(chosen);
+            }
+        } else {
+            RestoreOriginalColors();
+            SetColor(colour);
+            RebindDependent();
+        }
+        disconnect(dialog, &VLColorPalette::ColorChanged, this, &VLEditColorT::OnChangedColor);
+        dialog->deleteLater();
+        openDialog = nullptr;
+    }
+
+    void OnChangedColor(QColor colour) override
+    {
+        bool undo = false;
+        if (openDialog != nullptr && accepted) {
+            // The step's old values are the colours from before the dialog, not the last preview.
+            RestoreOriginalColors();
+            undo = recordUndo;
+        }
+        // A swatch bound to no element of its class has nothing to write.
+        if (!CollectValues<T, QColor>(targetElements, getter).empty())
+            ApplyToTargets<T, QColor>(getter, setter, colour, undo, 0);
+        SetColor(colour);
+        RebindDependent();
+    }
+
+private:
+    void RestoreOriginalColors()
+    {
+        std::vector<T*> bound;
+        AppendElementsOfType(bound, targetElements);
+        for (std::size_t i = 0; i < bound.size() && i < originalColors.size(); ++i)
+            setter(*bound[i], originalColors[i]);
+    }
+    void RebindDependent()
+    {
+        if (dependentItem != nullptr)
+            dependentItem->SetTargetElements(std::vector<Velira::Element*>(targetElements));
+    }
+
+    std::vector<QColor> originalColors;
+};

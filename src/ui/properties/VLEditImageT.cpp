@@ -1,0 +1,255 @@
+#include "ui/properties/VLEditImageT.h"
+
+#include "engine/core/Assert.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
+#include "engine/library/LibraryUndoStep.h"
+#include "engine/library/UnReSetMaterialParameter.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/Material.h"
+#include "engine/scene/shape/MatMesh.h"
+#include "ui/widgets/VLIcons.h"
+
+#include <QtCore/QFile>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QToolButton>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+using namespace Velira;
+
+namespace EditImageSteps {
+
+void ShowTexture(VLEditImage& control, const Texture* texture)
+{
+    const QPixmap* picture = texture != nullptr ? texture->GetThumbnail() : nullptr;
+    control.SetThumbnail(picture);
+    if (picture != nullptr && !picture->isNull())
+        control.ui.lbModif->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+}
+
+bool DifferentImages(const std::vector<Texture*>& textures)
+{
+    std::set<QString> images;
+    for (const Texture* texture : textures)
+        images.insert(texture != nullptr ? texture->GetImagePath() : QString());
+    return images.size() > 1;
+}
+
+void ShowDiffering(VLEditImage& control, const VLSubPropertyItemT& item, bool differing)
+{
+    if (control.ui.label->isVisible())
+        item.SetLabelPalettes(control.ui.label, control.ui.lbModif, differing);
+    else
+        item.SetLabelPalette(control.ui.lbModif, differing);
+}
+
+void SetEditable(VLEditImage& control, bool editable)
+{
+    control.ui.lbModif->setObjectName(editable ? QStringLiteral("lbModif") : QStringLiteral("lbModif Not Using"));
+    control.ui.lbModif->setEnabled(editable);
+    control.ui.btModif->setEnabled(editable);
+    control.ui.btDelete->setEnabled(editable);
+}
+
+void ConnectOwnImage(VLEditImage& control, bool connect)
+{
+    if (connect)
+        QObject::connect(&control, &VLEditImage::ImageChanged, &control, &VLEditImage::OnTextureChanged,
+                         Qt::UniqueConnection);
+    else
+        QObject::disconnect(&control, &VLEditImage::ImageChanged, &control, &VLEditImage::OnTextureChanged);
+}
+
+bool CanRead(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly);
+}
+
+namespace {
+
+std::vector<Fabric*> FabricsOf(const std::vector<Element*>& targets, int side)
+{
+    std::vector<Material*> materials;
+    CollectElementMaterials(materials, targets, side);
+    std::vector<Fabric*> fabrics;
+    if (!materials.empty())
+        Library::FindFabricsOfMaterials(materials, fabrics);
+    return fabrics;
+}
+
+} // namespace
+
+void SplitByImage(const std::vector<Element*>& targets, int side, int textureType, const QString& path,
+                  std::vector<Material*>& change, std::vector<Material*>& keep, std::vector<Fabric*>& fabrics)
+{
+    fabrics = FabricsOf(targets, side);
+    for (Fabric* fabric : fabrics) {
+        // A face without a material of its own shows, and so takes, the front's.
+        Material* face = fabric->GetMaterial(side);
+        if (!vlAssert(face != nullptr, "VLWidget/VLEditImageT", 314))
+            continue;
+        const Texture* current = face->FindTexture(textureType);
+        if (current != nullptr && current->GetImagePath() == path)
+            keep.push_back(face);
+        else
+            change.push_back(face);
+    }
+}
+
+bool ApplyToFabrics(const std::vector<Element*>& targets, int side, int textureType, const QString& path,
+                    bool recordUndo)
+{
+    std::vector<Material*> change;
+    std::vector<Material*> keep;
+    std::vector<Fabric*> fabrics;
+    SplitByImage(targets, side, textureType, path, change, keep, fabrics);
+    if (fabrics.empty()) {
+        // Meshes bound without a face material of their own take the image directly.
+        if (Texture* texture = Library::LoadTexture(path, QString())) {
+            texture->m_Type = textureType;
+            ApplyToMeshes(targets, texture);
+        }
+        return false;
+    }
+    std::vector<Texture*> oldTextures;
+    std::vector<Texture*> newTextures;
+    const bool applied =
+        Library::ChangeMaterialTexture(change, keep, path, recordUndo, oldTextures, newTextures, side, textureType);
+    if (applied) {
+        if (MainFrameBase* frame = Services::Get<MainFrameBase>()) {
+            frame->RefreshFabricList();
+            frame->RefreshTopStitchStyleList();
+        }
+    }
+    for (Fabric* fabric : fabrics)
+        fabric->UpdatePreview();
+    return applied;
+}
+
+void ApplyToMeshes(const std::vector<Element*>& targets, Texture* texture)
+{
+    for (Element* element : targets)
+        if (auto* mesh = dynamic_cast<MatMesh*>(element))
+            mesh->AddTexture(texture);
+}
+
+void RemoveMap(const std::vector<Element*>& targets, int side, int textureType, bool fabricMode)
+{
+    if (!fabricMode) {
+        for (Element* element : targets)
+            if (auto* mesh = dynamic_cast<MatMesh*>(element))
+                mesh->RemoveTexture(textureType);
+        return;
+    }
+    std::vector<Material*> materials;
+    CollectElementMaterials(materials, targets, side);
+    const std::vector<Fabric*> fabrics = FabricsOf(targets, side);
+    const bool anyBase = std::any_of(fabrics.begin(), fabrics.end(), [side](Fabric* fabric) {
+        const Material* face = fabric->GetMaterial(side);
+        return face != nullptr && face->FindTexture(Texture::kBaseTexture) != nullptr;
+    });
+    if (!anyBase || materials.empty())
+        return;
+    std::vector<std::unique_ptr<Material>> copies;
+    for (const Material* material : materials)
+        copies.push_back(std::make_unique<Material>(*material));
+    for (Material* material : materials) {
+        material->RemoveTexture(textureType);
+        material->NotifyFabrics();
+    }
+    for (Fabric* fabric : fabrics)
+        fabric->UpdatePreview();
+    if (MainFrameBase* frame = Services::Get<MainFrameBase>()) {
+        frame->RefreshFabricList();
+        frame->RefreshColorwayPreviews();
+    }
+    LibraryUndoStep::Record<UnReSetMaterialParameter>(std::move(materials), std::move(copies));
+}
+
+void RefreshWindows()
+{
+    if (MainFrameBase* frame = Services::Get<MainFrameBase>())
+        frame->RefreshColorwayPreviews();
+    VLSubPropertyItemT::RedrawViews();
+}
+
+} // namespace EditImageSteps
+
+VLEditImageNormalMap::VLEditImageNormalMap(bool fabricPages, const int& pageSide, const QString& caption, QWidget* page)
+    : VLEditImageT<FaceMaterial>(
+          [](FaceMaterial& face, Texture* texture) { face.SetMapSlot(Texture::kNormalMap, texture); },
+          [](const FaceMaterial& face) { return face.FindTexture(Texture::kNormalMap); }, Texture::kNormalMap,
+          fabricPages, pageSide, caption, page)
+{
+    // The second button brings the generated map back: the refresh look. The program's pictures
+    // have no refresh button, so the icon theme's stands in.
+    ui.btDelete->setStyleSheet(QString());
+    ui.btDelete->setIcon(VLIcons::Get(VLIcons::LibraryRefresh));
+    ui.btDelete->setToolTip(tr("Normal map from the texture"));
+}
+
+void VLEditImageNormalMap::OnTextureChanged(QString path)
+{
+    EditImageSteps::ConnectOwnImage(*this, false);
+    // The chosen file is not kept: the next dialog starts in the last texture folder.
+    if (EditImageSteps::CanRead(path)) {
+        if (Texture* texture = Library::LoadTexture(path, QString())) {
+            texture->m_Type = Texture::kNormalMap;
+            if (fabricMode) {
+                if (!EditImageSteps::ApplyToFabrics(targetElements, *pageSide, Texture::kNormalMap, path, recordUndo)) {
+                    // Nothing took the image: bound fabrics go back to their remembered custom maps.
+                    for (Element* element : targetElements)
+                        if (auto* fabric = dynamic_cast<Fabric*>(element))
+                            if (Material* face = fabric->GetMaterial(side))
+                                face->UseNormalMapImage();
+                }
+                SetTargetElements(std::vector<Element*>(targetElements));
+            } else {
+                EditImageSteps::ShowTexture(*this, texture);
+            }
+            EditImageSteps::RefreshWindows();
+            emit TextureChanged();
+        }
+    }
+    EditImageSteps::ConnectOwnImage(*this, true);
+}
+
+void VLEditImageNormalMap::OnPushDeleteToolButton()
+{
+    EditImageSteps::ConnectOwnImage(*this, false);
+    if (fabricMode) {
+        std::vector<Material*> materials;
+        CollectElementMaterials(materials, targetElements, side);
+        std::vector<Fabric*> fabrics;
+        if (!materials.empty())
+            Library::FindFabricsOfMaterials(materials, fabrics);
+        const int face = side;
+        const bool anyBase = std::any_of(fabrics.begin(), fabrics.end(), [face](Fabric* fabric) {
+            const Material* material = fabric->GetMaterial(face);
+            return material != nullptr && material->FindTexture(Texture::kBaseTexture) != nullptr;
+        });
+        if (anyBase && !materials.empty()) {
+            std::vector<std::unique_ptr<Material>> copies;
+            for (const Material* material : materials)
+                copies.push_back(std::make_unique<Material>(*material));
+            for (Material* material : materials) {
+                material->RemoveTexture(Texture::kNormalMap);
+                material->UseDerivedNormalMap();
+            }
+            for (Fabric* fabric : fabrics)
+                fabric->UpdatePreview();
+            if (MainFrameBase* frame = Services::Get<MainFrameBase>()) {
+                frame->RefreshFabricList();
+                frame->RefreshColorwayPreviews();
+            }
+            LibraryUndoStep::Record<UnReSetMaterialParameter>(std::move(materials), std::move(copies));
+        }
+    }
+    RedrawViews();
+    EditImageSteps::ConnectOwnImage(*this, true);
+}

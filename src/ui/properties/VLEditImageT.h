@@ -1,0 +1,158 @@
+#pragma once
+
+#include "engine/library/Library.h"
+#include "engine/material/FaceMaterial.h"
+#include "engine/material/Texture.h"
+#include "ui/properties/VLSubPropertyItemT.h"
+#include "ui/widgets/VLEditImage.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+// What the texture controls share whatever their model class.
+namespace EditImageSteps {
+
+// The thumbnail of the texture's image; empty for none.
+void ShowTexture(VLEditImage& control, const Velira::Texture* texture);
+// Whether the textures show more than one image (no texture counts as an image of its own). Every
+// material gets a texture object of its own, so the objects always differ where the images do not.
+bool DifferentImages(const std::vector<Velira::Texture*>& textures);
+// The caption and thumbnail palettes (the thumbnail alone while the caption is hidden).
+void ShowDiffering(VLEditImage& control, const VLSubPropertyItemT& item, bool differing);
+// The thumbnail label's name follows the editable switch: presses open the file dialog only under
+// "lbModif".
+void SetEditable(VLEditImage& control, bool editable);
+// Connects or disconnects the control's own ImageChanged to its OnTextureChanged.
+void ConnectOwnImage(VLEditImage& control, bool connect);
+// False when the file cannot be opened for reading.
+bool CanRead(const QString& path);
+// The fabrics' face materials of the side in the current colorway (the front's where the face has
+// none), split into those that already show the image as their texture of the type and the others.
+void SplitByImage(const std::vector<Velira::Element*>& targets, int side, int textureType, const QString& path,
+                  std::vector<Velira::Material*>& change, std::vector<Velira::Material*>& keep,
+                  std::vector<Velira::Fabric*>& fabrics);
+// The fabric case of a chosen image: every fabric of the bound materials gets the image on its face
+// material of the side, as one undo step. Null materials found: false. True when it was applied.
+bool ApplyToFabrics(const std::vector<Velira::Element*>& targets, int side, int textureType, const QString& path,
+                    bool recordUndo);
+// The mesh case (meshes of imported objects, button styles): the texture on every bound material mesh.
+void ApplyToMeshes(const std::vector<Velira::Element*>& targets, Velira::Texture* texture);
+// Removing the map: from the face materials of the bound fabrics that have a base texture on the side
+// (one undo step), or from the bound material meshes (no step).
+void RemoveMap(const std::vector<Velira::Element*>& targets, int side, int textureType, bool fabricMode);
+// The views and the colorway panel after a texture change.
+void RefreshWindows();
+
+} // namespace EditImageSteps
+
+// The texture map of one type on the bound elements' materials of a face: the thumbnail of the
+// first bound element's texture (highlighted when they hold different ones), an image file chosen
+// for it and its removal. On the pages of fabrics the chosen image goes onto the face material of
+// the page's side of every fabric of the bound materials in the current colorway, each with a
+// texture of its own, as one undo step; materials that already show the image are left as they
+// are. On mesh pages the texture goes onto the bound material meshes without an undo step.
+template <typename T>
+class VLEditImageT : public VLEditImage, public VLSubPropertyItemT
+{
+public:
+    using Getter = std::function<Velira::Texture*(const T&)>;
+    using Setter = std::function<void(T&, Velira::Texture*)>;
+
+    VLEditImageT(Setter set, Getter get, int mapType, bool fabricPages, const int& pageSide, const QString& caption,
+                 QWidget* page)
+        : VLEditImage(caption, page), getter(std::move(get)), setter(std::move(set)), textureType(mapType),
+          fabricMode(fabricPages), side(pageSide), pageSide(&pageSide)
+    {
+        EditImageSteps::ConnectOwnImage(*this, true);
+    }
+
+    void SetEditable(bool on) override
+    {
+        EditImageSteps::SetEditable(*this, on);
+        editable = on;
+    }
+
+    void SetTargetElements(const std::vector<Velira::Element*>& elements) override
+    {
+        EditImageSteps::ConnectOwnImage(*this, false);
+        targetElements = elements;
+        const std::vector<Velira::Texture*> values = BoundTextures();
+        EditImageSteps::ShowDiffering(*this, *this, EditImageSteps::DifferentImages(values));
+        EditImageSteps::ShowTexture(*this, values.empty() ? nullptr : values.front());
+        EditImageSteps::ConnectOwnImage(*this, true);
+    }
+
+    void OnTextureChanged(QString path) override
+    {
+        EditImageSteps::ConnectOwnImage(*this, false);
+        currentFilePath = path;
+        if (ChangeImage(path)) {
+            EditImageSteps::RefreshWindows();
+            emit TextureChanged();
+        }
+        EditImageSteps::ConnectOwnImage(*this, true);
+    }
+
+    void OnPushDeleteToolButton() override
+    {
+        EditImageSteps::ConnectOwnImage(*this, false);
+        EditImageSteps::RemoveMap(targetElements, side, textureType, fabricMode);
+        EditImageSteps::ShowTexture(*this, nullptr);
+        RedrawViews();
+        EditImageSteps::ConnectOwnImage(*this, true);
+    }
+
+    Getter getter;
+    Setter setter;
+    int textureType = 0;
+    bool fabricMode = false;
+    bool recordUndo = true;
+    int side = 0;
+
+protected:
+    // The texture of the control's type on each bound element's material of the side.
+    std::vector<Velira::Texture*> BoundTextures() const
+    {
+        std::vector<Velira::Material*> materials;
+        CollectElementMaterials(materials, targetElements, side);
+        std::vector<Velira::Element*> asElements(materials.begin(), materials.end());
+        return CollectValues<T, Velira::Texture*>(asElements, getter);
+    }
+
+    // False when the file gives no texture: nothing changed.
+    bool ChangeImage(const QString& path)
+    {
+        if (!EditImageSteps::CanRead(path))
+            return false;
+        Velira::Texture* texture = Velira::Library::LoadTexture(path, QString());
+        if (texture == nullptr)
+            return false;
+        texture->m_Type = textureType;
+        if (!fabricMode) {
+            EditImageSteps::ApplyToMeshes(targetElements, texture);
+            EditImageSteps::ShowTexture(*this, texture);
+            return true;
+        }
+        // The side the page shows now: a tab may have changed it since the control was built. When
+        // there was nothing to give the image to, the thumbnail shows what the materials still show.
+        EditImageSteps::ApplyToFabrics(targetElements, *pageSide, textureType, path, recordUndo);
+        SetTargetElements(std::vector<Velira::Element*>(targetElements));
+        return true;
+    }
+
+    const int* pageSide = nullptr;
+};
+
+// The "Normal Map" row of the fabric pages: a custom normal-map image for the bound fabrics' face
+// materials of the side, or, with its second button, the normal map generated again from the base
+// texture with the material's intensity.
+class VLEditImageNormalMap : public VLEditImageT<Velira::FaceMaterial>
+{
+public:
+    VLEditImageNormalMap(bool fabricPages, const int& pageSide, const QString& caption, QWidget* page);
+
+    void SetEditable(bool /*on*/) override {}
+    void OnTextureChanged(QString path) override;
+    void OnPushDeleteToolButton() override;
+};
