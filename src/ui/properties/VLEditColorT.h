@@ -50,24 +50,14 @@ protected:
         if (openDialog != nullptr)
             return;
         originalColors = CollectValues<T, QColor>(targetElements, getter);
-        openDialog = new VLColorPalette(this, colour);
-        VLColorPalette* dialog = openDialog;
-        connect(dialog, &VLColorPalette::ColorChanged, this, &VLEditColorT::OnChangedColor);
-        if (dialog->exec() == QDialog::Accepted) {
-            accepted = true;
-            const QColor chosen = dialog->GetCurrentColor();
-            if (chosen.isValid()) {
-                SetColor(chosen);
-                OnChangedColor(chosen);
-            }
-        } else {
-            RestoreOriginalColors();
-            SetColor(colour);
-            RebindDependent();
-        }
-        disconnect(dialog, &VLColorPalette::ColorChanged, this, &VLEditColorT::OnChangedColor);
-        dialog->deleteLater();
-        openDialog = nullptr;
+        RunColourDialog(colour);
+    }
+    // The previews are undone: every bound element gets its colour from before the dialog back.
+    void OnColourDialogCancelled(QColor colour) override
+    {
+        RestoreOriginalColors();
+        SetColor(colour);
+        RebindDependent();
     }
 
     void OnChangedColor(QColor colour) override

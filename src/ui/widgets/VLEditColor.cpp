@@ -119,6 +119,11 @@ bool VLEditColor::eventFilter(QObject* watched, QEvent* event)
 
 void VLEditColor::OnDoubleClicked(QColor colour)
 {
+    RunColourDialog(colour);
+}
+
+void VLEditColor::RunColourDialog(QColor colour)
+{
     accepted = false;
     if (openDialog != nullptr)
         return;
@@ -133,7 +138,7 @@ void VLEditColor::OnDoubleClicked(QColor colour)
             OnChangedColor(chosen);
         }
     } else {
-        OnChangedColor(colour);
+        OnColourDialogCancelled(colour);
     }
     disconnect(dialog, &VLColorPalette::ColorChanged, this, &VLEditColor::OnChangedColor);
     dialog->deleteLater();

@@ -80,7 +80,13 @@ private:
     void Init(const QString& caption);
 
 protected:
-    // The typed colour controls run the dialog themselves.
+    // Runs the colour dialog on the colour unless one is open: its colours reach OnChangedColor
+    // while it shows, the chosen one once more on OK; CANCEL ends in OnColourDialogCancelled.
+    void RunColourDialog(QColor colour);
+    // The dialog was cancelled; the swatch had the colour before it opened. The plain swatch
+    // reports that colour again.
+    virtual void OnColourDialogCancelled(QColor colour) { OnChangedColor(colour); }
+
     bool accepted = false;
     VLColorPalette* openDialog = nullptr;
     QColor currentColor;

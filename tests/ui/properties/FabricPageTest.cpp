@@ -24,7 +24,7 @@
 #include "ui/widgets/VLPropertyItem.h"
 #include "ui/widgets/VLTabWidget.h"
 
-#include "PropertyTestSupport.h"
+#include "FabricPageFixture.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QCheckBox>
@@ -43,45 +43,9 @@ using namespace WidgetShots;
 
 namespace FabricPageTestDetail {
 
-class FabricPage : public ::testing::Test
+class FabricPage : public FabricPageFixture
 {
 protected:
-    void SetUp() override
-    {
-        editor = GetWiredPatternEditor();
-        ASSERT_NE(editor, nullptr);
-        Library::DeselectAll();
-        start = UndoStackPosition(*editor);
-    }
-    void TearDown() override
-    {
-        Library::DeselectAll();
-        page.reset();
-        for (Fabric* fabric : added)
-            fabric->MinusRefer();
-        Library::PurgeFabricsAndMaterials();
-        editor->RemoveGarmentUndoRecords();
-    }
-
-    Fabric* AddSelectedFabric(const char* name)
-    {
-        auto* fabric = new Fabric(QLatin1String(name), false);
-        ++fabric->referCount;
-        Library::AddFabric(fabric, false);
-        fabric->Select();
-        added.push_back(fabric);
-        return fabric;
-    }
-    void Show(const std::vector<Element*>& fabrics)
-    {
-        page = std::make_unique<FabricPropertyWidget>(nullptr);
-        page->resize(330, 900);
-        page->move(40, 20);
-        page->show();
-        page->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
-        page->SetTargetElements(fabrics);
-    }
     static void TypeInto(QAbstractSpinBox* box, const QString& text)
     {
         box->setFocus();
@@ -113,13 +77,6 @@ protected:
         EXPECT_TRUE(ran);
         EXPECT_EQ(control->GetOpenDialog(), nullptr);
     }
-    int Steps() const { return UndoStackPosition(*editor) - start; }
-
-    PatternEditor* editor = nullptr;
-    ThemeColours theme{kNormal.name(), kError.name(), kReadOnly.name()};
-    std::vector<Fabric*> added;
-    std::unique_ptr<FabricPropertyWidget> page;
-    int start = 0;
 };
 
 } // namespace FabricPageTestDetail

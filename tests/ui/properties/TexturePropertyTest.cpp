@@ -20,7 +20,7 @@
 #include "ui/properties/VLEditImageT.h"
 #include "ui/widgets/VLTabWidget.h"
 
-#include "PropertyTestSupport.h"
+#include "FabricPageFixture.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -36,35 +36,14 @@ using namespace WidgetShots;
 
 namespace TexturePropertyTestDetail {
 
-class TextureRows : public ::testing::Test
+class TextureRows : public FabricPageFixture
 {
 protected:
     void SetUp() override
     {
         ASSERT_EQ(gl.MakeCurrent(), "");
-        editor = GetWiredPatternEditor();
-        ASSERT_NE(editor, nullptr);
         ASSERT_TRUE(folder.isValid());
-        Library::DeselectAll();
-        start = UndoStackPosition(*editor);
-    }
-    void TearDown() override
-    {
-        Library::DeselectAll();
-        page.reset();
-        editor->RemoveGarmentUndoRecords();
-        for (Fabric* fabric : added)
-            fabric->MinusRefer();
-        Library::PurgeFabricsAndMaterials();
-    }
-    Fabric* AddSelectedFabric(const char* name)
-    {
-        auto* fabric = new Fabric(QLatin1String(name), false);
-        ++fabric->referCount;
-        Library::AddFabric(fabric, false);
-        fabric->Select();
-        added.push_back(fabric);
-        return fabric;
+        FabricPageFixture::SetUp();
     }
     // A checkered 64 x 32 image in the test's folder.
     QString WriteImage(const char* name, QColor colour)
@@ -80,16 +59,6 @@ protected:
         EXPECT_TRUE(image.save(path));
         return path;
     }
-    void Show(const std::vector<Element*>& fabrics)
-    {
-        page = std::make_unique<FabricPropertyWidget>(nullptr);
-        page->resize(330, 900);
-        page->move(40, 20);
-        page->show();
-        page->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
-        page->SetTargetElements(fabrics);
-    }
     // The open button and the real file dialog, answered with the path.
     static void ChooseImage(VLEditImage* control, const QString& path)
     {
@@ -102,15 +71,9 @@ protected:
         const Texture* base = fabric->GetMaterial(side)->FindTexture(Texture::kBaseTexture);
         return base != nullptr ? base->GetImagePath() : QString();
     }
-    int Steps() const { return UndoStackPosition(*editor) - start; }
 
     VeliraTest::GlTestContext gl;
-    PatternEditor* editor = nullptr;
-    ThemeColours theme{kNormal.name(), kError.name(), kReadOnly.name()};
     QTemporaryDir folder;
-    std::vector<Fabric*> added;
-    std::unique_ptr<FabricPropertyWidget> page;
-    int start = 0;
 };
 
 } // namespace TexturePropertyTestDetail
