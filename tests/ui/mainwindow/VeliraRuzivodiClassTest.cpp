@@ -362,8 +362,8 @@ TEST(Form, EveryActionAndSubmenuShowsAPicture)
         actions << menu->menuAction();
         ++submenus;
     }
-    EXPECT_EQ(submenus, 15);
-    EXPECT_GT(actions.size(), 130);
+    EXPECT_EQ(submenus, 46);
+    EXPECT_GT(actions.size(), 500);
     for (QAction* action : actions) {
         SCOPED_TRACE((action->menu() != nullptr ? action->menu()->objectName() : action->objectName()).toStdString());
         ASSERT_FALSE(action->icon().isNull());
