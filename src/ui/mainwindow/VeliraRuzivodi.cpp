@@ -57,6 +57,11 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     action_WindowCloth = ui.action_WindowCloth;
     action_WindowPattern = ui.action_WindowPattern;
     action_WindowHQRenderer = ui.action_WindowHQRenderer;
+    // The Japanese manual and the second new-features page have no address: their entries go.
+    delete ui.actionJapanese_Manual;
+    ui.actionJapanese_Manual = nullptr;
+    delete ui.action_New_In_BRE3D;
+    ui.action_New_In_BRE3D = nullptr;
     setWindowTitle(Velira::GetVersionInfo().GetProductFullName());
     dummyWindow = new DummyMainFrame(this, this);
     dummyWindow->setObjectName(QStringLiteral("DummyWindow"));
