@@ -4,6 +4,7 @@
 #include "ui/views/QtView3D.h"
 #include "ui/views/View2DWidget.h"
 #include "ui/views/View3DWidget.h"
+#include "ui/widgets/VLToolBar.h"
 
 #include <QtGui/QAction>
 
@@ -33,6 +34,14 @@ void VeliraRuzivodi::ConnectFormCommands()
     };
     for (const auto& [action, slot] : windowCommands)
         connect(action, &QAction::triggered, this, slot);
+    // Two switches outside the menus show and hide their 3D tool bars.
+    const std::pair<QAction*, const char*> barSwitches[] = {
+        {ui.action_ToolBar3DSeam, "Sewing Edit ToolBar"},
+        {ui.action_ToolBar3DPatternEdit, "3D Pattern Edit ToolBar"},
+    };
+    for (const auto& [action, name] : barSwitches)
+        if (VLToolBar* bar = FindToolBar(name))
+            connect(action, &QAction::toggled, bar, &QWidget::setVisible);
 
     if (QtView3D* scene3D = view3DWidget != nullptr ? view3DWidget->GetScene() : nullptr) {
         const std::pair<QAction*, void (QtView3D::*)()> commands3D[] = {

@@ -1,8 +1,7 @@
 // The menus of the main window as a person meets them, on a real X screen and on the engine as the
 // program wires it: every menu and submenu opens with the mouse and shows the entries of its table,
-// the 2D tools and display switches do their work when clicked there, and every entry that is
-// connected to a command and needs no file runs without an error box. Screenshots are saved and
-// checked.
+// the 2D tools and display switches do their work when clicked there, and every entry that needs no
+// file runs without an error box. Screenshots are saved and checked.
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "MainWindowScreen.h"
@@ -15,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QMetaMethod>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
@@ -30,18 +28,6 @@
 using namespace Velira;
 
 namespace menus_test {
-
-// Whether anything is connected to an action's triggered(): QObject answers it to its own kind only,
-// so the question is asked through a pointer to that member.
-struct ConnectionQuestion : QObject
-{
-    using QObject::isSignalConnected;
-};
-bool RunsACommand(const QAction* action)
-{
-    constexpr auto connected = &ConnectionQuestion::isSignalConnected;
-    return (action->*connected)(QMetaMethod::fromSignal(&QAction::triggered));
-}
 
 class Menus : public ::testing::Test
 {
@@ -238,10 +224,10 @@ TEST_F(Menus, TheTwoDimensionalToolsAndDisplaySwitchesWorkFromTheirMenus)
     EXPECT_EQ(editor->m_ShowLineLength, lengths);
 }
 
-// Every entry of the menus that is connected to a command and needs no file, clicked by trigger
-// (the dialogs that some of them open are closed as they come): none shows an error box, and the
-// window stays usable.
-TEST_F(Menus, EveryConnectedEntryThatNeedsNoFileRuns)
+// Every entry of the menus that needs no file, triggered in menu order (the dialogs that some of them
+// open are closed as they come): whether its command is written or not, none shows an error box,
+// and the window stays usable.
+TEST_F(Menus, EveryEntryThatNeedsNoFileRuns)
 {
     QList<QAction*> entries;
     std::function<void(QMenu*)> collect = [&](QMenu* menu) {
@@ -251,7 +237,7 @@ TEST_F(Menus, EveryConnectedEntryThatNeedsNoFileRuns)
         for (QAction* action : menu->actions()) {
             if (action->menu() != nullptr)
                 collect(action->menu());
-            else if (!action->isSeparator() && RunsACommand(action))
+            else if (!action->isSeparator())
                 entries << action;
         }
     };
