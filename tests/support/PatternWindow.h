@@ -81,11 +81,15 @@ struct PatternWindow
         const vec2 screen = editor->camera->WorldToScreen(vec3{world.x, world.y, 0.f});
         return {static_cast<int>(screen.x), kHeight - 1 - static_cast<int>(screen.y)};
     }
-    // A checkable action of the main window's form.
+    // A checkable action of the main window's form: the form's own where it has one, else a new one
+    // of that name.
     QAction* AddAction(const char* name, bool checked)
     {
-        auto* action = new QAction(&mainWindow);
-        action->setObjectName(QLatin1String(name));
+        auto* action = mainWindow.findChild<QAction*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        if (action == nullptr) {
+            action = new QAction(&mainWindow);
+            action->setObjectName(QLatin1String(name));
+        }
         action->setCheckable(true);
         action->setChecked(checked);
         return action;

@@ -44,6 +44,25 @@
 VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
 {
     ui.setupUi(this);
+    // The play, record, window and 3D editing entries that the modes and the 3D window read are the
+    // form's.
+    action_ShowArrangement = ui.action_ShowArrangement;
+    actionAnimation_Play = ui.actionAnimation_Play;
+    action_RecordAnimation = ui.action_RecordAnimation;
+    actionRepeat = ui.actionRepeat;
+    actionEdit_Pattern_in_3D = ui.actionEdit_Pattern_in_3D;
+    actionEdit_Seam_Lines_in_3D = ui.actionEdit_Seam_Lines_in_3D;
+    actionFree_Sewing_in_3D = ui.actionFree_Sewing_in_3D;
+    actionSegment_Sewing_in_3D = ui.actionSegment_Sewing_in_3D;
+    action1_1_Screen = ui.action1_1_Screen;
+    action_WindowCloth = ui.action_WindowCloth;
+    action_WindowPattern = ui.action_WindowPattern;
+    action_WindowHQRenderer = ui.action_WindowHQRenderer;
+    // The Japanese manual and the second new-features page have no address: their entries go.
+    delete ui.actionJapanese_Manual;
+    ui.actionJapanese_Manual = nullptr;
+    delete ui.action_New_In_BRE3D;
+    ui.action_New_In_BRE3D = nullptr;
     setWindowTitle(Velira::GetVersionInfo().GetProductFullName());
     dummyWindow = new DummyMainFrame(this, this);
     dummyWindow->setObjectName(QStringLiteral("DummyWindow"));
@@ -72,6 +91,7 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     // The menu shows one of Freeze and UnFreeze, and at start nothing is frozen.
     ui.actionUnFreeze_Only_Pattern->setVisible(false);
     ConnectMenuActions();
+    ConnectFormCommands();
     ConnectMenuStateUpdates();
     CreateAvatarEditor();
     CreateVideoCapture();

@@ -767,6 +767,18 @@ public slots:
     void OnImportPointCache();
     void OnImportMayaMaxMDDCache();
     void OnImportLightWaveMDDCache();
+    // Save As of an avatar, pose, motion, project and camera file (VeliraRuzivodiFormCommands.cpp).
+    void OnFileSaveAvatar();
+    void OnFileSavePose();
+    void OnFileSaveMotion();
+    void OnFileSaveProject();
+    void OnFileSaveCameraProjection();
+    void OnFileSaveCameraTransformation();
+    // The DXF-AAMA and PacX pattern imports, in place of the garment or added to it.
+    void OnImportDXF();
+    void OnMergeDXF();
+    void OnFileLoadPACX();
+    void OnPacxFileMergeCloth();
     // After the save-changes question (unless CANCEL), the project chosen in the open dialog.
     void OnFileOpenProject();
     // ---- Print and edit --------------------------------------------------------------------------------
@@ -917,6 +929,8 @@ private:
     // The property dock with its stack of pages, each built once and hidden.
     void CreatePropertyEditorDock();
     void ConnectMenuActions();
+    // The form's entries whose commands exist, each to its command (VeliraRuzivodiFormCommands.cpp).
+    void ConnectFormCommands();
     void CreateAvatarEditor();
     // The menus whose check marks and captions follow the scene are brought in line before they show.
     void ConnectMenuStateUpdates();

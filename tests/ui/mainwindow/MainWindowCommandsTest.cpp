@@ -450,11 +450,8 @@ TEST_F(MainWindowCommands, ToolActionsFollowTheToolAndWaitForTheProjectStartUp)
     EXPECT_FALSE(ui().action_SimStop->isChecked());
 
     // The tool-bar toggles: the 3D ones only in simulation mode, the sketch one only in sketch mode.
-    auto* simulationToggle = new QAction(window.get());
-    simulationToggle->setObjectName(QStringLiteral("action_ToolBarSimulation"));
-    simulationToggle->setCheckable(true);
-    auto* sketchToggle = new QAction(window.get());
-    sketchToggle->setObjectName(QStringLiteral("action_ToolBarSketch"));
+    QAction* simulationToggle = ui().action_ToolBarSimulation;
+    QAction* sketchToggle = ui().action_ToolBarSketch;
     window->OnUpdateToolBarMenu();
     EXPECT_TRUE(simulationToggle->isChecked());
     EXPECT_TRUE(simulationToggle->isVisible());
@@ -494,14 +491,13 @@ TEST_F(MainWindowCommands, LookupsByNameFollowTheActionsTheWindowGainsAndLoses)
 
 TEST_F(MainWindowCommands, LockedPatternsAndInternalShapesDisableTheirDrawingTools)
 {
-    // Tools of the 2D menus, as the form will hold them.
+    // Tools of the 2D menus.
     const char* const names[] = {"action_PatternCreate", "action_CreateInnerPolygon", "action_PatternEdit",
                                  "actionSegment_Sewing", "action_Show2DSeamLine"};
     std::map<std::string, QAction*> tools;
     for (const char* name : names) {
-        auto* action = new QAction(window.get());
-        action->setObjectName(QLatin1String(name));
-        tools[name] = action;
+        tools[name] = window->FindAction(name);
+        ASSERT_NE(tools[name], nullptr) << name;
     }
     if (Library::GetShownFabrics().empty())
         Library::CreateDefaultFabric();

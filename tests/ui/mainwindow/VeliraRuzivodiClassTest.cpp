@@ -7,6 +7,7 @@
 
 #include <QtCore/QTranslator>
 #include <QtGui/QAction>
+#include <QtGui/QFont>
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
@@ -362,8 +363,8 @@ TEST(Form, EveryActionAndSubmenuShowsAPicture)
         actions << menu->menuAction();
         ++submenus;
     }
-    EXPECT_EQ(submenus, 15);
-    EXPECT_GT(actions.size(), 130);
+    EXPECT_EQ(submenus, 46);
+    EXPECT_GT(actions.size(), 500);
     for (QAction* action : actions) {
         SCOPED_TRACE((action->menu() != nullptr ? action->menu()->objectName() : action->objectName()).toStdString());
         ASSERT_FALSE(action->icon().isNull());
@@ -393,6 +394,114 @@ public:
     }
     bool isEmpty() const override { return false; }
 };
+
+// The later menus and the actions outside them: the entries' states at start, their texts where
+// they differ from the caption, the captions that are easy to get wrong, and the icon objects two
+// tools share.
+TEST(Form, TheLaterMenusAndTheActionsOutsideThemStartAsTheFormSays)
+{
+    Form form;
+    const Ui::VeliraRuzivodiClass& ui = form.ui;
+    // Every checkable action that starts on, and nothing else.
+    QStringList checked;
+    for (QAction* action : form.window.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly))
+        if (action->isChecked())
+            checked << action->objectName();
+    checked.sort();
+    QStringList expected = {"action_Show_3D_Grid",
+                            "action_ViewGrid",
+                            "action_ShowShadow",
+                            "action_ShowCloth",
+                            "action_ShowClothFixedPoint",
+                            "actionShow_Base_Line",
+                            "actionShow_PickedPoint",
+                            "actionShow_SeamAllowance",
+                            "action_Show2DSeamLine",
+                            "action_ShowClothSeamLine",
+                            "actionShow_Seam_Spring",
+                            "action_AvatarHide",
+                            "action_ShowPatternTexture",
+                            "action_AvatarFill",
+                            "action_ToolBarSimulation",
+                            "action_ToolBarAvatar",
+                            "action_WindowCloth",
+                            "action_WindowPattern",
+                            "action_normalTime",
+                            "action_ActivateGrid",
+                            "action_Screen_Coordinate_Gizmo",
+                            "actionNormal_Simulation",
+                            "action_ToolBarPatternDesign",
+                            "action_ToolBar3DPattern",
+                            "action_ModeChange"};
+    expected.sort();
+    EXPECT_EQ(checked, expected);
+    for (QAction* action : {ui.action_MovieRecord, ui.action_EditPlacementOnFabric, ui.action_Import_2DCAD_Menu,
+                            ui.action_Import_Add_TRZ, ui.action_Import_Update_DXF})
+        EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+    EXPECT_TRUE(ui.action_Import_Update_Gerber->isEnabled());
+    EXPECT_FALSE(ui.actionDefine_as_a_Preset_Button->isVisible());
+    EXPECT_EQ(ui.actionAnimation_Play->shortcutContext(), Qt::WidgetShortcut);
+
+    // Captions, tool tips, icon texts and shortcuts that differ from the plain case.
+    const struct
+    {
+        QAction* action;
+        const char* caption;
+        const char* toolTip;
+        const char* iconText;
+        const char* shortcut;
+    } rows[] = {
+        {ui.actionTurn_Right_in_45, "    Clockwise (45\u00BA)", nullptr, nullptr, ""},
+        {ui.actionCutAndSewPattern2D, "Cut && Sew", nullptr, "Cut & Sew", ""},
+        {ui.action_InnerShapeLock, "Lock All Internal Lines", "Lock All Internal Shapes", nullptr, ""},
+        {ui.actionShow_Frame_Rate, "Show Frame Rate ", nullptr, nullptr, ""},
+        {ui.actionShow_3D_Cloth_Window_Size, "Show 3D Garment Window Size", nullptr, nullptr, "F9"},
+        {ui.actionShow_All_Patterns_in_Window, "Zoom Extents All", nullptr, nullptr, ")"},
+        {ui.action_ClothWireFrame, "Mesh", nullptr, nullptr, "Alt+4"},
+        {ui.action_ToolBar3DCloth, "Arrangement Toolbar", "3D Cloth", nullptr, ""},
+        {ui.actionRussian, "\u0440\u0443\u0301\u0441\u0441\u043A\u0438\u0439", "Russian", "Russian", ""},
+        {ui.actionPortuguese_Brazil, "Portugu\u00EAs", "Portugues", "Portugues", ""},
+        {ui.actionTaiwan, "Taiwan", "Taiwan", "Taiwan", ""},
+        {ui.action_QA, "Q&&A", nullptr, "Q&A", ""},
+        {ui.actionPattern_Editor_Property, "2D Pattern Window Properties", nullptr, nullptr, "F12"},
+        {ui.actionMultiple_Selection, "Multiple Selection", "Select Mesh (Box)", nullptr, ""},
+        {ui.action_FileOpen, "FileOpen", "File Open", nullptr, ""},
+        {ui.actionActivate_Only_Shown_Seam_Lines, "Activate Shown Seam Lines Only ", nullptr, nullptr, ""},
+        {ui.actionFree_Hem, "Free Hem", nullptr, nullptr, "L"},
+        {ui.actionSeamLine_Stitching, "Seam Line Topstitch", nullptr, nullptr, ";"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.action->objectName().toStdString());
+        EXPECT_EQ(row.action->text(), QString::fromUtf8(row.caption));
+        if (row.toolTip != nullptr)
+            EXPECT_EQ(row.action->toolTip(), QString::fromUtf8(row.toolTip));
+        if (row.iconText != nullptr)
+            EXPECT_EQ(row.action->iconText(), QString::fromUtf8(row.iconText));
+        EXPECT_EQ(row.action->shortcut(), QKeySequence(QString::fromLatin1(row.shortcut)));
+    }
+    // The Russian caption keeps its combining accent as its own code point.
+    EXPECT_EQ(ui.actionRussian->text().toUtf8().toHex(), QByteArray("d180d183cc81d181d181d0bad0b8d0b9"));
+
+    // One action in two menus; one icon object for two tools; the one antialiased entry.
+    EXPECT_TRUE(ui.menu_Display_2DPattern->actions().contains(ui.actionShow_UVGuide));
+    EXPECT_TRUE(ui.menu_Display_Materials->actions().contains(ui.actionShow_UVGuide));
+    EXPECT_EQ(ui.actionEdit_Texture_3D->icon().cacheKey(), ui.action_EditTexture->icon().cacheKey());
+    EXPECT_EQ(ui.actionCreate_Print_Overlay_3D->icon().cacheKey(), ui.action_InsertPrintTexture->icon().cacheKey());
+    EXPECT_TRUE(ui.actionShow_Base_Line->font().kerning());
+    EXPECT_EQ(ui.actionShow_Base_Line->font().styleStrategy(), QFont::PreferAntialias);
+    EXPECT_TRUE(ui.menuPlay_Speed->acceptDrops());
+    // The Windows submenu keeps its two separators in a row for the docks the window adds.
+    QStringList windows;
+    for (QAction* action : ui.menu_Display_Window->actions())
+        windows << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+    EXPECT_EQ(windows, (QStringList{"action_WindowCloth", "action_WindowPattern", "action_WindowHQRenderer", "-", "-",
+                                    "action_Window_Default_Layout"}));
+    // Submenus belong to the menu that holds them.
+    EXPECT_EQ(ui.menuArrangement->parent(), ui.menu_2DPattern);
+    EXPECT_EQ(ui.menu_2DPattern_Rotate->parent(), ui.menu_2DPattern);
+    EXPECT_EQ(ui.menu_Display_Filter->parent(), ui.menuDisplay);
+    EXPECT_EQ(ui.menuManual->parent(), ui.menu_Help);
+}
 
 TEST(Form, TheLoadedTranslationGivesTheTextsAndMayMoveAShortcut)
 {

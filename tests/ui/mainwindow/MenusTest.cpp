@@ -1,0 +1,285 @@
+// The menus of the main window as a person meets them, on a real X screen and on the engine as the
+// program wires it: every menu and submenu opens with the mouse and shows the entries of its table,
+// the 2D tools and display switches do their work when clicked there, and every entry that needs no
+// file runs without an error box. Screenshots are saved and checked.
+#include "ui/mainwindow/VeliraRuzivodi.h"
+
+#include "MainWindowScreen.h"
+#include "engine/editor/EditMode.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "support/WidgetShots.h"
+#include "ui/startup/DialogMessageBox.h"
+#include "ui/widgets/ViewInputState.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+
+#include <functional>
+#include <map>
+
+using namespace Velira;
+
+namespace menus_test {
+
+class Menus : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetPlayMode(PlayModeSimulation);
+        editor = Library::GetPatternEditor();
+        ASSERT_NE(editor, nullptr);
+        window = MainWindowScreen::OpenWindow();
+        ASSERT_NE(window, nullptr);
+    }
+    void TearDown() override
+    {
+        MainWindowScreen::ClosePopups();
+        window.reset();
+        SetPlayMode(PlayModeSimulation);
+    }
+    Ui::VeliraRuzivodiClass& ui() { return window->ui; }
+
+    // Opens the menu of the menu bar that holds menu (directly or through submenus) with the mouse,
+    // then rests the pointer on each submenu on the way until it opens.
+    void OpenWithTheMouse(QMenu* menu)
+    {
+        QList<QMenu*> path{menu};
+        while (qobject_cast<QMenu*>(path.front()->parent()) != nullptr)
+            path.prepend(static_cast<QMenu*>(path.front()->parent()));
+        // The pointer goes to the title first: a menu takes no hover from a pointer that has not
+        // moved since it opened.
+        QTest::mouseMove(ui().myMenuBar, ui().myMenuBar->actionGeometry(path.front()->menuAction()).center());
+        MainWindowScreen::ClickTitle(ui().myMenuBar, path.front());
+        for (qsizetype i = 1; i < path.size(); ++i) {
+            QMenu* parent = path[i - 1];
+            // Two steps within the row: a pointer already resting there would move nowhere.
+            const QPoint row = parent->actionGeometry(path[i]->menuAction()).center();
+            QTest::mouseMove(parent, row - QPoint(4, 0));
+            QTest::mouseMove(parent, row);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return path[i]->isVisible(); })) << path[i]->objectName().toStdString();
+        }
+    }
+    // Clicks the entry of its menu with the mouse, the menu opened first.
+    void Click(QMenu* menu, QAction* entry)
+    {
+        OpenWithTheMouse(menu);
+        ASSERT_TRUE(menu->actionGeometry(entry).isValid()) << entry->objectName().toStdString();
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+        QTest::qWait(20);
+        MainWindowScreen::ClosePopups();
+    }
+
+    PatternEditor* editor = nullptr;
+    std::unique_ptr<VeliraRuzivodi> window;
+};
+
+// A menu's positions as a person counts them: entries and separators.
+struct Count
+{
+    int positions;
+    int separators;
+};
+
+Count CountOf(const QMenu* menu)
+{
+    Count count{0, 0};
+    for (const QAction* action : menu->actions()) {
+        ++count.positions;
+        if (action->isSeparator())
+            ++count.separators;
+    }
+    return count;
+}
+
+TEST_F(Menus, EveryMenuOpensWithTheMouseAndShowsTheEntriesOfItsTable)
+{
+    // The positions and separators of each menu's table.
+    const std::map<QMenu*, std::pair<int, int>> tables = {
+        {ui().menu_2D, {7, 0}},
+        {ui().menu_2DPattern, {32, 8}},
+        {ui().menu_2DPattern_Create, {7, 0}},
+        {ui().menuTrace, {4, 1}},
+        {ui().menu_2DPattern_Lock, {2, 0}},
+        {ui().menu_2DPattern_Rotate, {4, 0}},
+        {ui().menuArrangement, {4, 0}},
+        {ui().menu_Sewing, {20, 4}},
+        {ui().menuSketch, {4, 0}},
+        {ui().menuMaterials, {8, 0}},
+        {ui().menu_Materials_Fabric, {2, 0}},
+        {ui().menu_Materials_Texture, {9, 2}},
+        {ui().menu_Materials_Graphics, {3, 0}},
+        {ui().menu_Materials_Button, {4, 0}},
+        {ui().menu_Materials_Piping, {2, 0}},
+        {ui().menu_Materials_Topstitch, {3, 0}},
+        {ui().menu_Materials_UV, {1, 0}},
+        {ui().menuAnimation, {7, 0}},
+        {ui().menuPlay_Speed, {6, 0}},
+        {ui().menu_Animation_Play_Type, {2, 0}},
+        {ui().menuRender, {1, 0}},
+        {ui().menuDisplay, {27, 5}},
+        {ui().menu_Display_Viewpoint, {12, 2}},
+        {ui().menu_Display_3DGarment, {10, 1}},
+        {ui().menu_Display_2DPattern, {9, 0}},
+        {ui().menu_Display_Sewing, {8, 1}},
+        {ui().menu_Display_Avatar, {9, 1}},
+        {ui().menu_Display_Materials, {7, 0}},
+        {ui().menu_Display_Avatar_Rendering_Style, {3, 0}},
+        {ui().menu_Display_3DGarment_Rendering_Style, {8, 0}},
+        {ui().menu_Display_Filter, {1, 0}},
+        {ui().menu_Display_3DToolbars, {13, 0}},
+        {ui().menu_Display_2DToolbars, {7, 0}},
+        {ui().menuPreferences, {10, 2}},
+        {ui().menu_Preferences_Gizmo, {3, 0}},
+        {ui().menu_Preferences_Simulation_Quality, {2, 0}},
+        {ui().menu_Setting, {2, 0}},
+        {ui().menuLanguage, {12, 0}},
+    };
+    for (const auto& [menu, table] : tables) {
+        SCOPED_TRACE(menu->objectName().toStdString());
+        const Count count = CountOf(menu);
+        EXPECT_EQ(count.positions, table.first);
+        EXPECT_EQ(count.separators, table.second);
+        OpenWithTheMouse(menu);
+        // Every entry has its row on screen, in the order of the table.
+        int lastTop = -1;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator() || !action->isVisible())
+                continue;
+            const QRect row = menu->actionGeometry(action);
+            EXPECT_TRUE(row.isValid()) << action->text().toStdString();
+            EXPECT_GT(row.top(), lastTop) << action->text().toStdString();
+            lastTop = row.top();
+        }
+        MainWindowScreen::ClosePopups();
+    }
+
+    // The main window took the Japanese manual and the second new-features entry out of Help.
+    EXPECT_EQ(ui().actionJapanese_Manual, nullptr);
+    EXPECT_EQ(ui().action_New_In_BRE3D, nullptr);
+    QStringList help;
+    for (QAction* action : ui().menu_Help->actions())
+        help << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(help, (QStringList{"Manual", "Tutorial", "-", "FAQ", "Q&&A", "New In VD5", "-", "About"}));
+    QStringList manuals;
+    for (QAction* action : ui().menuManual->actions())
+        manuals << action->text();
+    EXPECT_EQ(manuals, (QStringList{QStringLiteral("中文"), QStringLiteral("English"), QStringLiteral("한국어")}));
+
+    // The Display menu with its 3D Garment rendering styles open, as a person sees it.
+    OpenWithTheMouse(ui().menu_Display_3DGarment_Rendering_Style);
+    QRect area;
+    const QImage shot = MainWindowScreen::Around(window.get(), QStringLiteral("menus_display_rendering_style"), area);
+    ASSERT_FALSE(shot.isNull());
+    const QRect display = ui().menuDisplay->geometry().translated(-area.topLeft());
+    const QRect styles = ui().menu_Display_3DGarment_Rendering_Style->geometry().translated(-area.topLeft());
+    ASSERT_TRUE(QRect(QPoint(0, 0), shot.size()).contains(styles));
+    // Both menus draw their captions and pictures: many colours, not a blank panel.
+    EXPECT_GT(WidgetShots::DistinctColours(shot, display), 20);
+    EXPECT_GT(WidgetShots::DistinctColours(shot, styles), 20);
+    // The rendering styles sit beside the Display menu, below their title's row.
+    EXPECT_GE(styles.left(), display.right() - 8);
+    EXPECT_GE(styles.top(),
+              display.top() +
+                  ui().menuDisplay->actionGeometry(ui().menu_Display_3DGarment_Rendering_Style->menuAction()).top() -
+                  8);
+}
+
+TEST_F(Menus, TheTwoDimensionalToolsAndDisplaySwitchesWorkFromTheirMenus)
+{
+    ASSERT_NE(window->GetView2D(), nullptr);
+    // Each tool of 2D Pattern > Create and Edit puts the 2D editor into its mode.
+    const struct
+    {
+        QMenu* menu;
+        QAction* entry;
+        int mode;
+    } tools[] = {
+        {ui().menu_2DPattern_Create, ui().action_CreateRectanglePattern, EditMode::CreateRectanglePattern},
+        {ui().menu_2DPattern_Create, ui().actionCreate_Circle_Pattern, EditMode::CreateCirclePattern},
+        {ui().menu_2DPattern_Create, ui().action_PatternCreate, EditMode::CreatePattern},
+        {ui().menu_2DPattern_Create, ui().action_CreateDart, EditMode::CreateDart},
+        {ui().menuTrace, ui().action_Trace_Shape, EditMode::TraceShape},
+        {ui().menu_2DPattern, ui().action_PatternEdit, EditMode::PatternEdit},
+    };
+    for (const auto& tool : tools) {
+        SCOPED_TRACE(tool.entry->objectName().toStdString());
+        Click(tool.menu, tool.entry);
+        EXPECT_TRUE(tool.entry->isChecked());
+        EXPECT_EQ(editor->editMode, tool.mode);
+    }
+    // Display > 2D Pattern > Show Line Length switches the editor's line lengths.
+    const bool lengths = editor->m_ShowLineLength;
+    Click(ui().menu_Display_2DPattern, ui().action_ShowLineLength);
+    EXPECT_NE(editor->m_ShowLineLength, lengths);
+    Click(ui().menu_Display_2DPattern, ui().action_ShowLineLength);
+    EXPECT_EQ(editor->m_ShowLineLength, lengths);
+}
+
+// Every entry of the menus that needs no file, triggered in menu order (the dialogs that some of them
+// open are closed as they come): whether its command is written or not, none shows an error box,
+// and the window stays usable.
+TEST_F(Menus, EveryEntryThatNeedsNoFileRuns)
+{
+    QList<QAction*> entries;
+    std::function<void(QMenu*)> collect = [&](QMenu* menu) {
+        // The File menu's entries ask for files; Animation and Comment entries switch modes first.
+        if (menu == ui().menu_File)
+            return;
+        for (QAction* action : menu->actions()) {
+            if (action->menu() != nullptr)
+                collect(action->menu());
+            else if (!action->isSeparator())
+                entries << action;
+        }
+    };
+    for (QAction* title : ui().myMenuBar->actions())
+        collect(title->menu());
+    EXPECT_GT(entries.size(), 150);
+
+    // Closes any dialog or message box that opens over the window while the entries run, answering
+    // a mode question "No"; what each box said is kept.
+    QStringList boxes;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<DialogMessageBox*>(modal)) {
+            boxes << box->messageLabel->toPlainText();
+            box->reject();
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        }
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QDialog*>(widget); dialog != nullptr && dialog->isVisible())
+                dialog->close();
+    });
+    closer.start(30);
+    for (QAction* entry : entries) {
+        SCOPED_TRACE(entry->objectName().toStdString());
+        if (!entry->isEnabled())
+            continue;
+        entry->trigger();
+        QTest::qWait(5);
+    }
+    closer.stop();
+    for (const QString& text : boxes) {
+        EXPECT_FALSE(text.contains(QStringLiteral("error"), Qt::CaseInsensitive)) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("crash"), Qt::CaseInsensitive)) << text.toStdString();
+    }
+    // The window still answers the mouse: its Edit menu opens.
+    MainWindowScreen::ClosePopups();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    MainWindowScreen::ClickTitle(ui().myMenuBar, ui().menu_Edit);
+    EXPECT_TRUE(ui().menu_Edit->isVisible());
+}
+
+} // namespace menus_test
