@@ -549,9 +549,6 @@ void VeliraRuzivodi::ConnectMenuActions()
         {"actionShow_Light", &QtView3D::OnShowLight},
         {"actionShow_Wind", &QtView3D::OnShowWind},
         {"actionShow_Camera", &QtView3D::OnShowCamera},
-        {"actionHide_Pattern", &QtView3D::OnHide3DPattern},
-        {"actionShow_All_Patterns", &QtView3D::OnShowAll3DPattern},
-        {"actionActivate_Pattern", &QtView3D::OnActivate3DPattern},
         {"actionSolidify_Selected_Patterns", &QtView3D::OnSolidifySelectedPatterns},
         {"actionButton_Unlock", &QtView3D::OnUnlockDanchu},
     };

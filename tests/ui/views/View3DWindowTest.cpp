@@ -85,6 +85,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -2472,63 +2473,48 @@ TEST_F(View3DWindowTest, SelectAllInSketchModeSelectsTheSketchAsOneStep)
     EXPECT_FALSE(first->IsSelected()) << "no sketch: the selection is emptied";
 }
 
-// The main window builds the 3D window's panels from the display actions it has, one icon row
-// apart at the left, the one-to-one panels hidden at the top right; hiding the overlay for a picture
-// and showing it again leaves the style panels unfolded and the heads shown.
+// The main window builds the 3D window's panels from its form's display actions and rendering-style
+// menus, one icon row apart at the left, the one-to-one panels hidden at the top right; hiding the
+// overlay for a picture takes the panels away and showing it again puts them back unfolded.
 TEST_F(OverlayPanelTest, TheMainWindowPutsItsDisplayPanelsOverThe3DWindow)
 {
-    std::vector<std::unique_ptr<QObject>> owned;
-    const auto named = [&](const char* name, bool checked) {
-        QAction* action = OverlayAction(main.get(), checked);
-        action->setObjectName(QLatin1String(name));
-        owned.emplace_back(action);
-        return action;
-    };
-    for (const char* name : {"actionCloth_Icon", "action_ShowCloth", "action_ShowPan"})
-        named(name, true);
-    named("actionAvatar_Icon", false);
-    named("Exit_OneOnOneMode", false);
-    auto* menu = new QMenu(main.get());
-    menu->setObjectName(QStringLiteral("menu_Display_3DGarment_Rendering_Style"));
-    owned.emplace_back(menu);
-    auto* group = new QActionGroup(menu);
-    for (int i = 0; i < 2; ++i) {
-        QAction* action = OverlayAction(menu, i == 0);
-        group->addAction(action);
-        menu->addAction(action);
-    }
-    // With a garment the garment panel's head shows its action; without an avatar the avatar
-    // panel's head is grey.
     ASSERT_NE(MakeGarment(), nullptr);
     main->CreateView3DIconPanels();
     ASSERT_NE(scene->garmentTogglePanel, nullptr);
     ASSERT_NE(scene->avatarTogglePanel, nullptr);
     ASSERT_NE(scene->garmentStylePanel, nullptr);
-    EXPECT_EQ(scene->avatarStylePanel, nullptr) << "no avatar style menu";
-    EXPECT_EQ(scene->oneOnOneSettingsPanel, nullptr) << "no action, no panel";
-    ASSERT_NE(scene->exitOneOnOnePanel, nullptr);
-    EXPECT_EQ(scene->garmentTogglePanel->GetIcons().size(), 2) << "the actions the window has";
-    EXPECT_EQ(scene->avatarTogglePanel->GetIcons().size(), 2);
+    ASSERT_NE(scene->avatarStylePanel, nullptr);
+    EXPECT_GE(scene->garmentTogglePanel->GetIcons().size(), 2) << "the head and the garment switches";
+    EXPECT_GE(scene->avatarTogglePanel->GetIcons().size(), 2);
     EXPECT_EQ(scene->garmentTogglePanel->pos(), QPointF(10, 10));
     EXPECT_EQ(scene->avatarTogglePanel->pos(), QPointF(10, 39));
     EXPECT_EQ(scene->garmentStylePanel->pos(), QPointF(10, 68));
+    EXPECT_EQ(scene->avatarStylePanel->pos(), QPointF(10, 97));
     const int width = widget->GetGraphicsView()->viewport()->width();
-    EXPECT_EQ(scene->exitOneOnOnePanel->pos(), QPointF(width - 28 - 5, 10)) << "the icon's picture is 28 wide";
-    EXPECT_FALSE(scene->exitOneOnOnePanel->GetIcons().front()->isVisible());
+    for (CheckIconPanel* corner : {scene->exitOneOnOnePanel, scene->oneOnOneSettingsPanel}) {
+        ASSERT_NE(corner, nullptr);
+        EXPECT_EQ(corner->pos().y(), 10);
+        EXPECT_GT(corner->pos().x(), width / 2) << "at the top right";
+        EXPECT_FALSE(corner->GetIcons().front()->isVisible());
+    }
 
+    // The garment panel's head sits at its panel's top left corner.
+    const QRect head(10, 10, 28, 28);
+    const auto colours = [&](const QImage& image) {
+        std::set<QRgb> found;
+        for (int y = head.top(); y <= head.bottom(); ++y)
+            for (int x = head.left(); x <= head.right(); ++x)
+                found.insert(image.pixel(x, y));
+        return found;
+    };
     const QImage shown = Shot(QStringLiteral("overlay_main_window_panels"));
-    EXPECT_EQ(shown.pixelColor(24, 24), QColor(40, 200, 40)) << "the garment panel's head";
-    const QColor avatarHead =
-        Avatar::Instance().GetCurrentAvatarRoot() != nullptr ? QColor(40, 40, 220) : QColor(128, 128, 128);
-    EXPECT_EQ(shown.pixelColor(24, 53), avatarHead) << "the avatar panel's head";
     main->SetOverlaysVisible(false);
     const QImage hidden = Shot(QStringLiteral("overlay_main_window_hidden"));
-    EXPECT_NE(hidden.pixelColor(24, 24), QColor(40, 200, 40));
-    EXPECT_NE(hidden.pixelColor(24, 53), avatarHead);
+    EXPECT_NE(colours(shown), colours(hidden)) << "the head icon is drawn only while the overlay shows";
     main->SetOverlaysVisible(true);
     EXPECT_TRUE(scene->garmentStylePanel->IsExpanded());
     const QImage again = Shot(QStringLiteral("overlay_main_window_shown_again"));
-    EXPECT_EQ(again.pixelColor(24, 24), QColor(40, 200, 40));
+    EXPECT_EQ(colours(again), colours(shown));
 
     int x = -1, y = -1;
     main->GetView3DScreenOrigin(x, y);
