@@ -54,7 +54,9 @@ Style* MakeStyle(const QString& name, qint32 kind, float width)
     style->kind = kind;
     style->width = width;
     style->height = width / 2.f;
-    style->sourceFile = name + QStringLiteral(".obj");
+    // A button style's model is packed with it and must be readable; these styles have none.
+    if constexpr (!std::is_same_v<Style, ButtonHeadStyle>)
+        style->sourceFile = name + QStringLiteral(".obj");
     return style;
 }
 
