@@ -67,6 +67,34 @@ ButtonHeadStyle::ButtonHeadStyle(const QString& path, bool defaultStyle, unsigne
     LoadAtConstruction(path, defaultStyle, garmentVersion, loaded, partOfGarment);
 }
 
+void ButtonHeadStyle::CopyFrom(const ButtonHeadStyle& source, bool withName, bool copySize)
+{
+    if (&source == this)
+        return;
+    CopyBaseFrom(source, withName);
+    holeCount = source.holeCount;
+    holeSpacing = source.holeSpacing;
+    simulationPositions = source.simulationPositions;
+    simulationTriangles = source.simulationTriangles;
+    for (int k = 0; k < 3; ++k)
+        anchors[k] = source.anchors[k];
+    modelShape = source.modelShape;
+    headMesh = source.headMesh;
+    naturalWidth = source.naturalWidth;
+    bottomOffset = source.bottomOffset;
+    if (copySize && size != source.size)
+        SetSize(source.size);
+}
+
+bool ButtonHeadStyle::LoadFromFile(const QString& path)
+{
+    bool loaded = false;
+    const ButtonHeadStyle read(path, false, 0u, loaded, false);
+    if (loaded)
+        CopyFrom(read, true);
+    return loaded;
+}
+
 vec3 ButtonHeadStyle::GetBottomAnchorPoint() const
 {
     const StyleAnchor& anchor = anchors[0];
@@ -238,8 +266,9 @@ void ButtonHeadStyle::SetSize(float millimetres)
 {
     const float old = size;
     size = millimetres;
-    // A style without a size has placed no button yet: there is nothing to scale from.
-    if (old > 0.f)
+    // A style without a size has placed no button yet: there is nothing to scale from; and no
+    // button is scaled down to nothing.
+    if (old > 0.f && size > 0.f)
         RescaleItems(size / old);
     if (IClothSimulation* cloth = Services::Get<IClothSimulation>())
         cloth->ClearSimulationData();

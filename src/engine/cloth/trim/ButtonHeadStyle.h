@@ -31,13 +31,14 @@ public:
     ButtonHeadStyle(const QString& path, bool defaultStyle, unsigned int garmentVersion, bool& loaded,
                     bool partOfGarment);
 
-    // Takes the source's values (CopyBaseFrom) and hole settings; the head mesh stays the style's.
-    void CopyFrom(const ButtonHeadStyle& source, bool withName)
-    {
-        CopyBaseFrom(source, withName);
-        holeCount = source.holeCount;
-        holeSpacing = source.holeSpacing;
-    }
+    // Takes the source's values (CopyBaseFrom), hole settings, its model (the drawn head shared,
+    // the simulation mesh and anchors copied, natural width and bottom offset) and, with copySize,
+    // its size, which rescales the style's buttons.
+    void CopyFrom(const ButtonHeadStyle& source, bool withName, bool copySize = true);
+    // Reads the style file into a temporary style and, when that worked, takes everything from it
+    // (CopyFrom, the size included): a file without a model leaves the style without one. False
+    // when the file could not be read; the style is then unchanged.
+    bool LoadFromFile(const QString& path) override;
 
     // The same base, hole settings and fabric, and head meshes with as many vertices and triangles.
     bool IsSameStyle(const ButtonHeadStyle& other) const;
