@@ -137,6 +137,9 @@ public:
     // ---- Holding the button on its pattern in the simulation --------------------------------------
     // Length of the thread between the button and the cloth, mm.
     float threadLength = 0.f;
+    // Deletes the tacks and, while the placement is valid, ties the button again: its anchor 0 to
+    // record 0 (unless it is fastened: its pair holds it), then the chain of its further records.
+    void RebuildTacks() override;
     // The tacks that hold the button on the cloth.
     std::vector<std::unique_ptr<Tack>> tacks;
     // The thread over the cloth while the placement is valid: blue, red while the button is

@@ -190,6 +190,17 @@ void ButtonHead::Rebuild(const ParametricPoint& point)
     Matrix4 placed;
     ComputePlacementMatrix(placed, true, at);
     UnfoldMeshTo2D();
+    RebuildTacks();
+}
+
+void ButtonHead::RebuildTacks()
+{
+    if (!IsPlacementValid())
+        return;
+    tacks.clear();
+    if (!fastened)
+        tacks.push_back(std::make_unique<Tack>(anchors[0], placements.front().point));
+    AppendChainTacks(tacks);
 }
 
 Matrix3 ButtonHead::ComputePlacementRotation(bool usePoint, const ParametricPoint& point) const
