@@ -26,8 +26,13 @@ public:
 
     Element* style = nullptr; // a ButtonHeadStyle for buttons with a 3D head; not owned
 
-    // Gives the button a new style, moving its reference from the old style to the new one.
-    void SetStyle(ButtonHeadStyle* newStyle) { MoveStyleReference(style, newStyle); }
+    // Gives the button a new style, moving its reference from the old style to the new one, and
+    // takes the new style's meshes and anchors: the vertices are placed again, and a button that had
+    // a style is scaled by the new style's scale over the old one's (size over natural width). A
+    // placed button then gets its rest shape and tacks again.
+    void SetStyle(ButtonHeadStyle* newStyle);
+    // The style's simulation mesh copied into the button, its anchors into the button's anchors.
+    void TakeStyleMeshes(const ButtonHeadStyle& headStyle);
 
     // Buttons are drawn above the other pieces of the 2D window.
     bool IsButtonHead() const override { return true; }

@@ -9,6 +9,8 @@
 #include "engine/pattern/piece/IPatternClothLink.h"
 #include "engine/pattern/piece/PatternList.h"
 #include "engine/scene/PatternEditorPieces.h"
+#include "engine/scene/shape/IMatMeshMaterials.h"
+#include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/ObjModel.h"
 #include "engine/scene/shape/Shape.h"
@@ -82,6 +84,17 @@ void ButtonHeadStyle::CopyFrom(const ButtonHeadStyle& source, bool withName, boo
     headMesh = source.headMesh;
     naturalWidth = source.naturalWidth;
     bottomOffset = source.bottomOffset;
+    // The style's buttons take the new meshes and anchors where they stand.
+    std::vector<ButtonHead*> buttons;
+    CollectButtons(buttons);
+    for (ButtonHead* button : buttons) {
+        button->TakeStyleMeshes(*this);
+        button->TransformStyleVertices();
+        if (button->IsPlacementValid()) {
+            button->UnfoldMeshTo2D();
+            button->RebuildTacks();
+        }
+    }
     if (copySize && size != source.size)
         SetSize(source.size);
 }
@@ -195,6 +208,14 @@ bool ButtonHeadStyle::PrepareModel(const ObjModel& source)
         SetSize(naturalWidth);
     simulationPositions = std::move(positions);
     simulationTriangles = std::move(triangles);
+    // The head wears the style's front material of the current colorway.
+    if (Material* front = GetMaterial(0); front != nullptr && Services::Get<IMatMeshMaterials>() != nullptr) {
+        for (MatMesh* mesh : head->matMeshes) {
+            if (mesh != nullptr)
+                mesh->SetMaterial(front);
+        }
+        head->UpdateTextureSlots();
+    }
     modelShape = std::move(head);
     headMesh = modelShape.get();
     FindAnchors();

@@ -144,22 +144,46 @@ void ButtonHead::TransformStyleVertices()
     }
 }
 
+void ButtonHead::TakeStyleMeshes(const ButtonHeadStyle& headStyle)
+{
+    positions3D = headStyle.simulationPositions;
+    m_Indices = headStyle.simulationTriangles;
+    m_VertexCount = static_cast<quint32>(positions3D.size() / 3);
+    m_TriangleCount = static_cast<quint32>(m_Indices.size() / 3);
+    for (int k = 0; k < 3; ++k) {
+        anchors[k].pattern = this;
+        anchors[k].triangleIndex = headStyle.anchors[k].triangle;
+        anchors[k].weights = headStyle.anchors[k].weights;
+    }
+}
+
+void ButtonHead::SetStyle(ButtonHeadStyle* newStyle)
+{
+    if (newStyle == style)
+        return;
+    const ButtonHeadStyle* old = GetHeadStyle();
+    const float oldScale = old != nullptr ? old->GetStyleScale() : 1.f;
+    MoveStyleReference(style, newStyle);
+    if (newStyle == nullptr)
+        return;
+    TakeStyleMeshes(*newStyle);
+    TransformStyleVertices();
+    if (old != nullptr && oldScale > 0.f)
+        ScaleBy(newStyle->GetStyleScale() / oldScale);
+    if (IsPlacementValid()) {
+        UnfoldMeshTo2D();
+        RebindAfterRemesh(GetGlobalMatrix());
+        RebuildTacks();
+    }
+}
+
 void ButtonHead::InitializeFromStyle(ButtonHeadStyle* headStyle, const std::vector<ParametricPoint>& points,
                                      const std::vector<qint32>& sides)
 {
     SetStyle(headStyle);
     threadLength = headStyle != nullptr ? headStyle->bottomOffset : 0.f;
-    if (headStyle != nullptr) {
-        positions3D = headStyle->simulationPositions;
-        m_Indices = headStyle->simulationTriangles;
-        m_VertexCount = static_cast<quint32>(positions3D.size() / 3);
-        m_TriangleCount = static_cast<quint32>(m_Indices.size() / 3);
-        for (int k = 0; k < 3; ++k) {
-            anchors[k].pattern = this;
-            anchors[k].triangleIndex = headStyle->anchors[k].triangle;
-            anchors[k].weights = headStyle->anchors[k].weights;
-        }
-    }
+    if (headStyle != nullptr)
+        TakeStyleMeshes(*headStyle);
     placements.clear();
     for (std::size_t i = 0; i < points.size(); ++i) {
         ButtonPlacementPoint record;

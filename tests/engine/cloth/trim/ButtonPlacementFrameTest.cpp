@@ -351,3 +351,35 @@ TEST(ButtonPlacementFrame, RecordQueriesSeeOnlyLiveRecords)
     for (const ButtonPlacementPoint& record : placed.button.placements)
         EXPECT_FALSE(record.selected);
 }
+
+// A button given another style takes its mesh and anchors and is scaled by the new style's scale
+// over the old one's; a style that takes another's model hands the new mesh to its buttons.
+TEST(ButtonPlacementFrame, ANewStyleOrModelReshapesThePlacedButton)
+{
+    Placed placed(vec3(0.f, 0.f, 0.f), vec3(100.f, 0.f, 0.f), vec3(0.f, 0.f, -100.f), 0);
+    placed.button.Rebuild(ParametricPoint());
+    const float before = placed.button.PlacementMatrix(0, 0);
+    ButtonHeadStyle larger;
+    MakeStyle(larger);
+    larger.size = 6.f; // scale 3 against the first style's 2
+    larger.anchors[2] = {2, vec3(0.5f, 0.25f, 0.25f)};
+    placed.button.SetStyle(&larger);
+    EXPECT_EQ(placed.button.style, &larger);
+    EXPECT_EQ(larger.referCount, 1u);
+    EXPECT_EQ(placed.style.referCount, 0u);
+    EXPECT_NEAR(placed.button.PlacementMatrix(0, 0), 1.5f * before, 1e-5f);
+    EXPECT_FLOAT_EQ(placed.button.anchors[2].weights.x, 0.5f);
+    ASSERT_FALSE(placed.button.tacks.empty());
+    EXPECT_EQ(placed.button.GetVertexCount(), 9u);
+
+    // Two triangles only: the button's mesh follows the style.
+    ButtonHeadStyle smaller;
+    MakeStyle(smaller);
+    smaller.simulationPositions.resize(18);
+    smaller.simulationTriangles.resize(6);
+    larger.CopyFrom(smaller, false, false);
+    EXPECT_EQ(placed.button.GetVertexCount(), 6u);
+    EXPECT_EQ(placed.button.positions3D.size(), 18u);
+    EXPECT_EQ(placed.button.GetTriangleCount(), 2u);
+    placed.button.SetStyle(&placed.style);
+}
