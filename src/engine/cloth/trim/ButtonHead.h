@@ -27,9 +27,10 @@ public:
     Element* style = nullptr; // a ButtonHeadStyle for buttons with a 3D head; not owned
 
     // Gives the button a new style, moving its reference from the old style to the new one, and
-    // takes the new style's meshes and anchors: the vertices are placed again, and a button that had
-    // a style is scaled by the new style's scale over the old one's (size over natural width). A
-    // placed button then gets its rest shape and tacks again.
+    // takes the new style's meshes and anchors (when it has a simulation mesh; otherwise the button
+    // keeps its own): the vertices are placed again, and a button that had a style is scaled by the
+    // new style's scale over the old one's (size over natural width). A placed button then gets its
+    // rest shape and tacks again.
     void SetStyle(ButtonHeadStyle* newStyle);
     // The style's simulation mesh copied into the button, its anchors into the button's anchors.
     void TakeStyleMeshes(const ButtonHeadStyle& headStyle);

@@ -84,9 +84,11 @@ void ButtonHeadStyle::CopyFrom(const ButtonHeadStyle& source, bool withName, boo
     headMesh = source.headMesh;
     naturalWidth = source.naturalWidth;
     bottomOffset = source.bottomOffset;
-    // The style's buttons take the new meshes and anchors where they stand.
+    // The style's buttons take the new meshes and anchors where they stand; a style left without a
+    // simulation mesh leaves them theirs.
     std::vector<ButtonHead*> buttons;
-    CollectButtons(buttons);
+    if (!simulationTriangles.empty())
+        CollectButtons(buttons);
     for (ButtonHead* button : buttons) {
         button->TakeStyleMeshes(*this);
         button->TransformStyleVertices();

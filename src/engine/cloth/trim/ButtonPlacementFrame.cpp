@@ -166,7 +166,9 @@ void ButtonHead::SetStyle(ButtonHeadStyle* newStyle)
     MoveStyleReference(style, newStyle);
     if (newStyle == nullptr)
         return;
-    TakeStyleMeshes(*newStyle);
+    // A style without a simulation mesh (none of its model was read) leaves the button its own.
+    if (!newStyle->simulationTriangles.empty())
+        TakeStyleMeshes(*newStyle);
     TransformStyleVertices();
     if (old != nullptr && oldScale > 0.f)
         ScaleBy(newStyle->GetStyleScale() / oldScale);

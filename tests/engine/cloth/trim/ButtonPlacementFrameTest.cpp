@@ -381,5 +381,13 @@ TEST(ButtonPlacementFrame, ANewStyleOrModelReshapesThePlacedButton)
     EXPECT_EQ(placed.button.GetVertexCount(), 6u);
     EXPECT_EQ(placed.button.positions3D.size(), 18u);
     EXPECT_EQ(placed.button.GetTriangleCount(), 2u);
+
+    // A style whose model was not read has no simulation mesh: the button keeps its own.
+    ButtonHeadStyle withoutModel;
+    withoutModel.naturalWidth = 2.f;
+    withoutModel.size = 4.f;
+    placed.button.SetStyle(&withoutModel);
+    EXPECT_EQ(placed.button.GetTriangleCount(), 2u);
+    EXPECT_EQ(placed.button.positions3D.size(), 18u);
     placed.button.SetStyle(&placed.style);
 }
