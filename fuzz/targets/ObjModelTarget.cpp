@@ -1,5 +1,8 @@
 #include "FuzzTarget.h"
 
+#include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/core/Services.h"
+#include "engine/material/MatMeshMaterials.h"
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/scene/shape/ObjModel.h"
 
@@ -127,6 +130,23 @@ bool Run(const std::uint8_t* data, std::size_t size)
     ObjModel loader;
     if (!Decode(data, size, loader))
         return false;
+    // What a button style makes of its model: every simulation triangle and anchor within the mesh.
+    {
+        ScopedService<IMatMeshMaterials> materials{&MatMeshMaterials::Instance()};
+        ButtonHeadStyle style;
+        if (style.PrepareModel(loader)) {
+            const std::size_t vertices = style.simulationPositions.size() / 3;
+            for (const quint32 corner : style.simulationTriangles) {
+                if (corner >= vertices)
+                    OracleFailed("obj_model", "a button's simulation triangle names a vertex it does not have");
+            }
+            for (const StyleAnchor& anchor : style.anchors) {
+                if (anchor.triangle < 0 ||
+                    (anchor.triangle > 0 && 3 * std::size_t(anchor.triangle) >= style.simulationTriangles.size()))
+                    OracleFailed("obj_model", "a button style's anchor lies on a triangle it does not have");
+            }
+        }
+    }
     // What the import does with a read model: a curved piece laid flat from it.
     CurvedPattern piece(loader);
     if (piece.triangleCount == 0)

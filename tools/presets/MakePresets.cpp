@@ -359,7 +359,6 @@ bool WriteDefaultButtonStyles(const QDir& preset)
     ButtonHeadStyle button;
     button.name = QStringLiteral("Basic_Button");
     button.width = button.height = 15.f;
-    button.sourceFile = QStringLiteral("NULL");
     button.holeCount = 4;
     button.holeSpacing = 3.5f;
     ok = button.SaveToFile(preset.filePath(QStringLiteral("Button/Basic_Button.btn"))) && ok;

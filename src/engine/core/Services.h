@@ -50,6 +50,7 @@ class IStitchPresetLibrary;
 class IThickLineServices;
 class IViewToolPicking;
 class MainFrameBase;
+class ObjModel;
 class PatternEditorPieces;
 class SimulationProperties;
 class ViewCameraSwitch;
@@ -65,6 +66,10 @@ using CurrentClothSource = ClothController* (*)();
 // edit mode it starts in); null when the record is damaged.
 using SketchEditorReader = std::unique_ptr<ISketchEditor> (*)(FILE* file, unsigned int version, Camera* camera,
                                                               int editMode);
+
+// Reads a button model OBJ file at scale 1 with its groups' roles (" SIM_MESH", " SIM_BIND");
+// null when it cannot be read, the reader having told the user why.
+using ButtonModelReader = std::unique_ptr<ObjModel> (*)(const QString& path);
 
 // Every slot, in layer order. A slot holds a pointer to the interface (or the function itself for
 // the function slots), not owned.
@@ -112,6 +117,7 @@ using SketchEditorReader = std::unique_ptr<ISketchEditor> (*)(FILE* file, unsign
     X(IPatternFileReaders)                                                                                             \
     X(IViewToolPicking)                                                                                                \
     X(SketchEditorReader)                                                                                              \
+    X(ButtonModelReader)                                                                                               \
     X(IProgressDisplay)
 
 // The one place where the engine's modules find what the modules above them implement: one typed

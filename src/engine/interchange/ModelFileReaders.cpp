@@ -25,6 +25,14 @@ std::unique_ptr<MatShape> ModelFileReaders::ReadObjShape(const QString& path, fl
     return shape;
 }
 
+std::unique_ptr<ObjModel> ReadButtonModelFile(const QString& path)
+{
+    auto loader = std::make_unique<ObjLoader>(path, 1.f, false, false, 0, 1, 2, false, false, false, true);
+    if (!loader->loaded || loader->positions.empty())
+        return nullptr;
+    return loader;
+}
+
 std::unique_ptr<MatShape> ModelFileReaders::ReadStlShape(const QString& path, float scale, bool keepUnits, int xSource,
                                                          int ySource, int zSource, bool invertX, bool invertY,
                                                          bool invertZ, bool& binaryRefused)

@@ -4,6 +4,8 @@
 
 namespace Velira {
 
+class ObjModel;
+
 // The program's readers of 3D model files, as the scene graph's imports reach them.
 class ModelFileReaders : public IModelFileReaders
 {
@@ -16,5 +18,9 @@ public:
     Transformer3D* ReadColladaModel(const QString& path, bool rigidSkins, float scale, bool keepGeometry) override;
     std::unique_ptr<IFbxAvatarImport> MakeFbxImport(const QString& path) override;
 };
+
+// A button model: the OBJ file at scale 1, its axes as they are, the groups' roles kept and no
+// materials; null when the file could not be read or has no vertex positions.
+std::unique_ptr<ObjModel> ReadButtonModelFile(const QString& path);
 
 } // namespace Velira

@@ -14,6 +14,7 @@
 #include "engine/undo/Editor2D.h"
 #include "engine/undo/UnReAddButtonStyle.h"
 #include "engine/undo/UnReAssignToNewStyle.h"
+#include "engine/undo/UnReChangeButtonStyle.h"
 #include "engine/undo/UnReDeleteButtonStyleList.h"
 
 #include <QtCore/QCoreApplication>
@@ -313,6 +314,40 @@ void ButtonStyleLists<Style>::AssignSelectedToNewStyle()
     if (frame != nullptr) {
         Kind<Style>::RefreshList(*frame);
         frame->RefreshColorwayPanel();
+    }
+}
+
+template <typename Style>
+void ButtonStyleLists<Style>::LoadFileIntoStyles(const std::vector<Style*>& styles, const QString& path)
+{
+    if (styles.empty() || !path.endsWith(Kind<Style>::Suffix(), Qt::CaseInsensitive))
+        return;
+    std::vector<std::unique_ptr<ButtonStyleBase>> previous;
+    std::vector<ButtonStyleBase*> changed;
+    MainFrameBase* frame = Library::GetMainFrame();
+    for (Style* style : styles) {
+        if (!vlAssert(style != nullptr, __FILE__, __LINE__))
+            continue;
+        auto snapshot = std::make_unique<Style>();
+        snapshot->CopyFrom(*style, true);
+        previous.push_back(std::move(snapshot));
+        changed.push_back(style);
+        style->LoadFromFile(path);
+        if (frame != nullptr) {
+            if constexpr (std::is_same_v<Style, ButtonHeadStyle>)
+                frame->RefreshButtonStyleItem(style);
+            else
+                frame->RefreshButtonHoleStyleItem(style);
+            frame->RefreshColorwayPanel();
+        }
+    }
+    if (IPatternEditorLink* editor = UndoEditor())
+        editor->PushBackUndoStack(
+            std::make_unique<UnReChangeButtonStyle>(dynamic_cast<Editor2D*>(editor), std::move(previous),
+                                                    std::move(changed), std::is_same_v<Style, ButtonHeadStyle>, true));
+    if (frame != nullptr) {
+        frame->Redraw2DView();
+        frame->Redraw3DView();
     }
 }
 

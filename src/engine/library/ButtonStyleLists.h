@@ -40,6 +40,11 @@ public:
     void Delete(const std::vector<Style*>& styles);
     void AssignSelectedToNewStyle();
 
+    // Reads the style file at path into every one of styles (a file of the other kind changes
+    // nothing), as one undoable edit of the pattern editor that puts back all their former
+    // values. A style whose file cannot be read keeps its values (the reader said why).
+    static void LoadFileIntoStyles(const std::vector<Style*>& styles, const QString& path);
+
     // Marks the styles in use, then appends every visible style in use, in master order.
     void CollectToSave(std::vector<Style*>& out);
     // The garment block: the saving list refilled, its count, then per style the name of the style

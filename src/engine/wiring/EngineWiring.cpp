@@ -85,6 +85,7 @@ void WireLibrary()
     // The scene graph's imports read OBJ, COLLADA and FBX files through the readers above it.
     static ModelFileReaders modelReaders;
     Services::Set<IModelFileReaders>(&modelReaders);
+    Services::Set<ButtonModelReader>(&ReadButtonModelFile);
     Services::Set<ArrangementLibrary>(&Library::GetArrangementLink());
     Services::Set<IFabricHost>(&Library::GetFabricHost());
     Services::Set<IFabricHandler>(&Library::GetFabricHandler());

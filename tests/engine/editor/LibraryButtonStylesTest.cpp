@@ -54,7 +54,9 @@ Style* MakeStyle(const QString& name, qint32 kind, float width)
     style->kind = kind;
     style->width = width;
     style->height = width / 2.f;
-    style->sourceFile = name + QStringLiteral(".obj");
+    // A button style's model is packed with it and must be readable; these styles have none.
+    if constexpr (!std::is_same_v<Style, ButtonHeadStyle>)
+        style->sourceFile = name + QStringLiteral(".obj");
     return style;
 }
 
@@ -653,4 +655,58 @@ TEST_F(ButtonStyleFixture, AssigningAButtonStyleChangesTheButtonsThatDifferInOne
 TEST_F(ButtonStyleFixture, AssigningAButtonholeStyleChangesTheButtonholesThatDifferInOneStep)
 {
     AssignsToTheTrimsThatDiffer<ButtonHoleStyle, TestButtonHole>(editor, messages, "Please place on a 3D Buttonhole.");
+}
+
+// One style file loaded into the selected styles (visible ones only) is one undo step: undo puts
+// back every style's values, its size included, redo loads them again; a file of the other kind
+// changes nothing.
+TEST_F(ButtonStyleFixture, LoadingAFileIntoTheSelectedStylesIsOneUndoStep)
+{
+    ButtonHeadStyle preset;
+    preset.kind = 7;
+    preset.holeCount = 6;
+    preset.holeSpacing = 2.5f;
+    const QString file = folder.filePath(QStringLiteral("preset.btn"));
+    ASSERT_TRUE(preset.SaveToFile(file));
+    ButtonHoleStyle holePreset;
+    const QString holeFile = folder.filePath(QStringLiteral("preset.bth"));
+    ASSERT_TRUE(holePreset.SaveToFile(holeFile));
+
+    std::vector<ButtonHeadStyle*> made;
+    for (int i = 0; i < 4; ++i) {
+        ButtonHeadStyle* style = MakeStyle<ButtonHeadStyle>(QString::number(i), i + 1, 10.f);
+        style->size = 10.f * float(i + 1);
+        style->visible = true;
+        Library::AddButtonStyle(style, false);
+        made.push_back(style);
+    }
+    Library::DeselectAll();
+    for (int i : {0, 2, 3})
+        made[std::size_t(i)]->Select();
+    made[3]->Hide();
+    std::vector<ButtonHeadStyle*> selected{made[1]};
+    Library::ShownButtonStyles().GetSelectedStyles(selected);
+    ASSERT_EQ(selected, (std::vector<ButtonHeadStyle*>{made[0], made[2]}));
+
+    ButtonStyleLists<ButtonHeadStyle>::LoadFileIntoStyles(selected, holeFile);
+    EXPECT_TRUE(editor.undoStack.empty());
+    EXPECT_EQ(made[0]->kind, 1);
+
+    ButtonStyleLists<ButtonHeadStyle>::LoadFileIntoStyles(selected, file);
+    ASSERT_EQ(editor.undoStack.size(), 1u);
+    for (ButtonHeadStyle* style : selected) {
+        EXPECT_EQ(style->kind, 7);
+        EXPECT_EQ(style->holeCount, 6);
+        EXPECT_EQ(style->size, 0.f); // the file's style has neither size nor model
+    }
+    EXPECT_EQ(made[1]->kind, 2);
+    editor.Undo();
+    for (int i : {0, 2}) {
+        EXPECT_EQ(made[std::size_t(i)]->kind, i + 1);
+        EXPECT_EQ(made[std::size_t(i)]->holeCount, 4);
+        EXPECT_EQ(made[std::size_t(i)]->size, 10.f * float(i + 1));
+    }
+    editor.Redo();
+    EXPECT_EQ(made[0]->kind, 7);
+    EXPECT_EQ(made[2]->holeSpacing, 2.5f);
 }

@@ -5,11 +5,14 @@
 #include "engine/library/Library.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/project/SceneGraph.h"
+#include "support/TestData.h"
 
 #include "engine/project/WindowlessScene.h"
 #include "support/GarmentFileScene.h"
 #include "support/RecordingMessageBoxService.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -99,4 +102,60 @@ TEST(WiredButtons, AGarmentWithAButtonSavesAndOpensAgain)
         EXPECT_NEAR(button->positions3D[i], placedMesh[i], 1e-4f) << i;
     for (int i = 0; i < 16; ++i)
         EXPECT_NEAR(button->PlacementMatrix[i], placedMatrix[i], 1e-4f) << i;
+}
+
+// A button style file carries the style's model: the writer packs the OBJ file, the reader
+// prepares it from the unpacked copy (natural width from the drawn group, the size from it while
+// the style had none, the simulation mesh and its anchors). A style whose model cannot be read is
+// not written, and the file that was there stays.
+TEST(WiredButtons, AButtonStyleFileCarriesItsModel)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    SceneGraphTest::WindowlessScene scene;
+    QTemporaryDir folder;
+    ButtonHeadStyle style;
+    style.name = QStringLiteral("Round");
+    style.sourceFile = VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/trim/button-round.obj"));
+    const QString path = folder.filePath(QStringLiteral("Round.btn"));
+    ASSERT_TRUE(style.SaveToFile(path));
+
+    bool loaded = false;
+    const ButtonHeadStyle read(path, false, 0u, loaded, false);
+    ASSERT_TRUE(loaded);
+    for (const auto& shown : boxes.shown)
+        ADD_FAILURE() << shown.request.text.toStdString();
+    EXPECT_EQ(QFileInfo(read.sourceFile).fileName(), QStringLiteral("button-round.obj"));
+    EXPECT_NE(QFileInfo(read.sourceFile).absolutePath(), QFileInfo(style.sourceFile).absolutePath());
+    EXPECT_TRUE(QFileInfo::exists(read.sourceFile));
+    EXPECT_NEAR(read.naturalWidth, 15.f, 1e-4f);
+    EXPECT_NEAR(read.size, 15.f, 1e-4f);
+    ASSERT_NE(read.headMesh, nullptr);
+    // The eight-sided simulation cylinder: two rings and the two cap centres.
+    EXPECT_EQ(read.simulationPositions.size(), 18u * 3u);
+    EXPECT_EQ(read.simulationTriangles.size(), 32u * 3u);
+    EXPECT_NEAR(read.bottomOffset, 0.4f, 1e-5f);
+    EXPECT_NEAR(read.GetBottomAnchorPoint().y, 0.4f, 1e-5f);
+    // The read style has the model's width, size and offset.
+    EXPECT_FALSE(read.IsSameValues(style));
+    ButtonHeadStyle again(path, false, 0u, loaded, false);
+    EXPECT_TRUE(again.IsSameValues(read));
+
+    // A model file without vertex positions.
+    const QString empty = folder.filePath(QStringLiteral("empty.obj"));
+    {
+        QFile file(empty);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("g Button\n");
+    }
+    const QByteArray before = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    style.sourceFile = empty;
+    EXPECT_FALSE(style.SaveToFile(path));
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), before);
+    EXPECT_FALSE(style.SaveToFile(folder.filePath(QStringLiteral("none.btn"))));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("none.btn"))));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/cloth/trim/ButtonPlacementPoint.h"
+#include "engine/pattern/line/Tack.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/PatternEditorPieces.h"
 
@@ -10,6 +11,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace Velira {
@@ -60,6 +62,38 @@ public:
                            [](const ButtonPlacementPoint& p) { return !p.inUse || p.point.pattern != nullptr; });
     }
 
+    // The pattern of record index while that record is live, else none.
+    Pattern* GetPlacementPattern(int index) const
+    {
+        if (index < 0 || static_cast<std::size_t>(index) >= placements.size() ||
+            !IsLive(placements[static_cast<std::size_t>(index)]))
+            return nullptr;
+        return placements[static_cast<std::size_t>(index)].point.pattern;
+    }
+    // The last record on pattern, searching from the end; -1 when no record lies on it.
+    int FindLastPlacementOn(const Pattern* pattern) const
+    {
+        for (std::size_t i = placements.size(); i-- > 0;) {
+            if (placements[i].point.pattern == pattern)
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+    // Some live record is selected; the items answer IsSelected with it.
+    bool IsAnyPlacementSelected() const
+    {
+        return std::any_of(placements.begin(), placements.end(),
+                           [](const ButtonPlacementPoint& p) { return p.selected && IsLive(p); });
+    }
+    void DeselectAllPlacements()
+    {
+        for (ButtonPlacementPoint& placement : placements)
+            placement.selected = false;
+    }
+
+    // The tacks that tie the item to the cloth, made again from its records; see the derived items.
+    virtual void RebuildTacks() {}
+
     // How far a point of the 2D window lies from the drawn mark of placement record index; the
     // largest finite float, "no distance", for items that draw no mark, so they are never nearest.
     virtual float DistanceTo(const vec2& /*point*/, int /*index*/) const { return std::numeric_limits<float>::max(); }
@@ -97,6 +131,20 @@ public:
     bool followsFasteningUndo = true;
 
 protected:
+    // Appends the chain of the records: every further record in use on a pattern is tacked to the
+    // one before it (record 0 at the start). Records whose pattern is not simulated give no spring.
+    void AppendChainTacks(std::vector<std::unique_ptr<Tack>>& tacks) const
+    {
+        const ButtonPlacementPoint* previous = placements.empty() ? nullptr : &placements.front();
+        for (std::size_t i = 1; i < placements.size(); ++i) {
+            const ButtonPlacementPoint& record = placements[i];
+            if (!record.inUse || record.point.pattern == nullptr)
+                continue;
+            tacks.push_back(std::make_unique<Tack>(previous->point, record.point));
+            previous = &record;
+        }
+    }
+
     // Moves the item's reference from the style it holds to newStyle (either may be none).
     template <typename Held, typename Style>
     static void MoveStyleReference(Held*& held, Style* newStyle)

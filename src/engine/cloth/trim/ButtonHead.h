@@ -26,8 +26,14 @@ public:
 
     Element* style = nullptr; // a ButtonHeadStyle for buttons with a 3D head; not owned
 
-    // Gives the button a new style, moving its reference from the old style to the new one.
-    void SetStyle(ButtonHeadStyle* newStyle) { MoveStyleReference(style, newStyle); }
+    // Gives the button a new style, moving its reference from the old style to the new one, and
+    // takes the new style's meshes and anchors (when it has a simulation mesh; otherwise the button
+    // keeps its own): the vertices are placed again, and a button that had a style is scaled by the
+    // new style's scale over the old one's (size over natural width). A placed button then gets its
+    // rest shape and tacks again.
+    void SetStyle(ButtonHeadStyle* newStyle);
+    // The style's simulation mesh copied into the button, its anchors into the button's anchors.
+    void TakeStyleMeshes(const ButtonHeadStyle& headStyle);
 
     // Buttons are drawn above the other pieces of the 2D window.
     bool IsButtonHead() const override { return true; }
@@ -137,6 +143,9 @@ public:
     // ---- Holding the button on its pattern in the simulation --------------------------------------
     // Length of the thread between the button and the cloth, mm.
     float threadLength = 0.f;
+    // Deletes the tacks and, while the placement is valid, ties the button again: its anchor 0 to
+    // record 0 (unless it is fastened: its pair holds it), then the chain of its further records.
+    void RebuildTacks() override;
     // The tacks that hold the button on the cloth.
     std::vector<std::unique_ptr<Tack>> tacks;
     // The thread over the cloth while the placement is valid: blue, red while the button is

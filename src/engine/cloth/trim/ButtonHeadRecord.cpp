@@ -100,6 +100,7 @@ bool ButtonHead::ResolveAfterLoad(unsigned int fileVersion, const std::vector<Pa
     } else {
         UnfoldMeshTo2D();
         TransformStyleVertices();
+        RebuildTacks();
     }
     return true;
 }

@@ -1,9 +1,27 @@
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 
+#include "engine/cloth/trim/ButtonHead.h"
 #include "engine/core/ElementType.h"
+#include "engine/core/Services.h"
+#include "engine/core/math/GeometricQueries.h"
 #include "engine/core/util/BinaryRecord.h"
+#include "engine/pattern/line/IClothSimulation.h"
+#include "engine/pattern/piece/IPatternClothLink.h"
+#include "engine/pattern/piece/PatternList.h"
+#include "engine/scene/PatternEditorPieces.h"
+#include "engine/scene/shape/IMatMeshMaterials.h"
+#include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/ObjModel.h"
 #include "engine/scene/shape/Shape.h"
+#include "engine/seam/IStitchPresetLibrary.h"
+
+#include <QtCore/QFileInfo>
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <memory>
 
 namespace Velira {
 
@@ -19,8 +37,27 @@ unsigned int CountTriangles(const Shape& shape)
     return count;
 }
 
+// A ray cast onto the simulation mesh: every triangle in index order, the hit distance and the
+// weights of its three corners handed to hit.
+template <typename Hit>
+void CastRay(const std::vector<float>& positions, const std::vector<quint32>& triangles, const vec3& origin,
+             const vec3& direction, Hit&& hit)
+{
+    const auto corner = [&](quint32 v) {
+        return vec3(positions[3 * std::size_t(v)], positions[3 * std::size_t(v) + 1],
+                    positions[3 * std::size_t(v) + 2]);
+    };
+    for (std::size_t t = 0; 3 * t + 2 < triangles.size(); ++t) {
+        vec3 result;
+        if (IntersectRayTriangle(corner(triangles[3 * t]), corner(triangles[3 * t + 1]), corner(triangles[3 * t + 2]),
+                                 origin, direction, result))
+            hit(qint32(t), result.z, vec3(1.f - result.x - result.y, result.x, result.y));
+    }
+}
+
 } // namespace detail_button_head_style
 
+using detail_button_head_style::CastRay;
 using detail_button_head_style::CountTriangles;
 
 ButtonHeadStyle::ButtonHeadStyle() : ButtonStyleBase(true, ElementType::ButtonHeadStyle) {}
@@ -30,6 +67,47 @@ ButtonHeadStyle::ButtonHeadStyle(const QString& path, bool defaultStyle, unsigne
     : ButtonHeadStyle()
 {
     LoadAtConstruction(path, defaultStyle, garmentVersion, loaded, partOfGarment);
+}
+
+void ButtonHeadStyle::CopyFrom(const ButtonHeadStyle& source, bool withName, bool copySize)
+{
+    if (&source == this)
+        return;
+    CopyBaseFrom(source, withName);
+    holeCount = source.holeCount;
+    holeSpacing = source.holeSpacing;
+    simulationPositions = source.simulationPositions;
+    simulationTriangles = source.simulationTriangles;
+    for (int k = 0; k < 3; ++k)
+        anchors[k] = source.anchors[k];
+    modelShape = source.modelShape;
+    headMesh = source.headMesh;
+    naturalWidth = source.naturalWidth;
+    bottomOffset = source.bottomOffset;
+    // The style's buttons take the new meshes and anchors where they stand; a style left without a
+    // simulation mesh leaves them theirs.
+    std::vector<ButtonHead*> buttons;
+    if (!simulationTriangles.empty())
+        CollectButtons(buttons);
+    for (ButtonHead* button : buttons) {
+        button->TakeStyleMeshes(*this);
+        button->TransformStyleVertices();
+        if (button->IsPlacementValid()) {
+            button->UnfoldMeshTo2D();
+            button->RebuildTacks();
+        }
+    }
+    if (copySize && size != source.size)
+        SetSize(source.size);
+}
+
+bool ButtonHeadStyle::LoadFromFile(const QString& path)
+{
+    bool loaded = false;
+    const ButtonHeadStyle read(path, false, 0u, loaded, false);
+    if (loaded)
+        CopyFrom(read, true);
+    return loaded;
 }
 
 vec3 ButtonHeadStyle::GetBottomAnchorPoint() const
@@ -78,6 +156,183 @@ bool ButtonHeadStyle::ReadOwnFields(FILE* stream, unsigned int /*version*/)
     holeCount = count;
     holeSpacing = spacing;
     return true;
+}
+
+bool ButtonHeadStyle::MeasureNaturalWidth(const ObjModel& model, float& width)
+{
+    const ObjMesh* last = nullptr;
+    for (const ObjMesh& mesh : model.meshes) {
+        if (mesh.role == Display)
+            last = &mesh;
+    }
+    if (last == nullptr || last->positionIndices.empty())
+        return false;
+    float largest = -100000.f;
+    float smallest = 100000.f;
+    for (const std::int32_t index : last->positionIndices) {
+        if (index < 0 || std::size_t(index) >= model.positions.size())
+            return false;
+        largest = std::max(largest, model.positions[std::size_t(index)].x);
+        smallest = std::min(smallest, model.positions[std::size_t(index)].x);
+    }
+    width = largest - smallest;
+    return true;
+}
+
+bool ButtonHeadStyle::PrepareModel(const ObjModel& source)
+{
+    float measured = 0.f;
+    if (!source.HasValidIndices() || !MeasureNaturalWidth(source, measured))
+        return false;
+    ObjModel model = source;
+    if (!model.Triangulate())
+        return false;
+    // The simulation vertices are the positions the " SIM_MESH" triangles use, in the order of
+    // first use.
+    std::vector<float> positions;
+    std::vector<quint32> triangles;
+    std::map<std::int32_t, quint32> vertexOf;
+    for (const ObjMesh& mesh : model.meshes) {
+        if (mesh.role != SimMesh)
+            continue;
+        for (const std::int32_t index : mesh.positionIndices) {
+            const auto [found, added] = vertexOf.emplace(index, quint32(vertexOf.size()));
+            if (added) {
+                const vec3& p = model.positions[std::size_t(index)];
+                positions.insert(positions.end(), {p.x, p.y, p.z});
+            }
+            triangles.push_back(found->second);
+        }
+    }
+    auto head = std::make_shared<MatShape>(model, true);
+    naturalWidth = measured;
+    if (size <= 0.1f)
+        SetSize(naturalWidth);
+    simulationPositions = std::move(positions);
+    simulationTriangles = std::move(triangles);
+    // The head wears the style's front material of the current colorway.
+    if (Material* front = GetMaterial(0); front != nullptr && Services::Get<IMatMeshMaterials>() != nullptr) {
+        for (MatMesh* mesh : head->matMeshes) {
+            if (mesh != nullptr)
+                mesh->SetMaterial(front);
+        }
+        head->UpdateTextureSlots();
+    }
+    modelShape = std::move(head);
+    headMesh = modelShape.get();
+    FindAnchors();
+    return true;
+}
+
+bool ButtonHeadStyle::LoadModel(const QString& path)
+{
+    const ButtonModelReader read = Services::Get<ButtonModelReader>();
+    if (read == nullptr)
+        return false;
+    const std::unique_ptr<ObjModel> model = read(path);
+    return model != nullptr && PrepareModel(*model);
+}
+
+bool ButtonHeadStyle::CollectPackedFiles(std::set<QString>& files) const
+{
+    if (sourceFile.isEmpty())
+        return true;
+    // A style whose model cannot be read again would be saved without it: refuse instead.
+    const ButtonModelReader read = Services::Get<ButtonModelReader>();
+    if (read == nullptr || read(sourceFile) == nullptr)
+        return false;
+    files.insert(sourceFile);
+    return true;
+}
+
+void ButtonHeadStyle::ReadPackedFiles(const QString& folder)
+{
+    if (sourceFile.isEmpty())
+        return;
+    // The model was packed under its file name alone.
+    sourceFile = folder + QLatin1Char('/') + sourceFile;
+    // A model that is missing or cannot be read leaves the style without one; the rest of the
+    // style was read.
+    if (QFileInfo::exists(sourceFile))
+        LoadModel(sourceFile);
+}
+
+void ButtonHeadStyle::FindAnchors()
+{
+    float nearest = std::numeric_limits<float>::max();
+    float farthest = 0.f;
+    CastRay(simulationPositions, simulationTriangles, vec3(0.f, -0.5f, 0.f), vec3(0.f, 1.f, 0.f),
+            [&](qint32 triangle, float t, const vec3& weights) {
+                if (t < nearest) {
+                    anchors[0] = {triangle, weights};
+                    nearest = t;
+                }
+                if (t > farthest) {
+                    anchors[1] = {triangle, weights};
+                    farthest = t;
+                }
+            });
+    // Halfway between the two distances along the ray, not between the two points.
+    const float height = 0.5f * (nearest + farthest);
+    float rim = 0.f;
+    CastRay(simulationPositions, simulationTriangles, vec3(0.f, height, 0.f), vec3(1.f, 0.f, 0.f),
+            [&](qint32 triangle, float t, const vec3& weights) {
+                if (t > rim) {
+                    anchors[2] = {triangle, weights};
+                    rim = t;
+                }
+            });
+    bottomOffset = nearest - 0.5f;
+}
+
+void ButtonHeadStyle::SetSize(float millimetres)
+{
+    const float old = size;
+    size = millimetres;
+    // A style without a size has placed no button yet: there is nothing to scale from; and no
+    // button is scaled down to nothing.
+    if (old > 0.f && size > 0.f)
+        RescaleItems(size / old);
+    if (IClothSimulation* cloth = Services::Get<IClothSimulation>())
+        cloth->ClearSimulationData();
+}
+
+void ButtonHeadStyle::SetSizeInDisplayUnits(float value)
+{
+    SetSize(IStitchPresetLibrary::UnitToMillimeters(value));
+}
+
+float ButtonHeadStyle::GetSizeInDisplayUnits() const
+{
+    return IStitchPresetLibrary::MillimetersToUnit(size);
+}
+
+void ButtonHeadStyle::CollectButtons(std::vector<ButtonHead*>& out) const
+{
+    std::vector<Transformer*> pieces = PatternEditorPieces::Current();
+    if (IPatternClothLink* cloth = Services::Get<IPatternClothLink>()) {
+        if (PatternList* simulated = cloth->GetPatternList()) {
+            for (Pattern* pattern : *simulated) {
+                if (std::find(pieces.begin(), pieces.end(), pattern) == pieces.end())
+                    pieces.push_back(pattern);
+            }
+        }
+    }
+    for (Transformer* piece : pieces) {
+        auto* button = dynamic_cast<ButtonHead*>(piece);
+        if (button != nullptr && button->style == this && std::find(out.begin(), out.end(), button) == out.end())
+            out.push_back(button);
+    }
+}
+
+void ButtonHeadStyle::RescaleItems(float ratio)
+{
+    if (PatternEditorPieces::Current().empty())
+        return;
+    std::vector<ButtonHead*> buttons;
+    CollectButtons(buttons);
+    for (ButtonHead* button : buttons)
+        button->ScaleBy(ratio);
 }
 
 } // namespace Velira

@@ -5,11 +5,14 @@
 #include "engine/core/math/Vector.h"
 
 #include <QtCore/QString>
+#include <memory>
 #include <vector>
 
 namespace Velira {
 
+class ButtonHead;
 class MatShape;
+class ObjModel;
 
 // A point on a style's simulation mesh: a triangle and the weights of its three corners.
 struct StyleAnchor
@@ -28,13 +31,14 @@ public:
     ButtonHeadStyle(const QString& path, bool defaultStyle, unsigned int garmentVersion, bool& loaded,
                     bool partOfGarment);
 
-    // Takes the source's values (CopyBaseFrom) and hole settings; the head mesh stays the style's.
-    void CopyFrom(const ButtonHeadStyle& source, bool withName)
-    {
-        CopyBaseFrom(source, withName);
-        holeCount = source.holeCount;
-        holeSpacing = source.holeSpacing;
-    }
+    // Takes the source's values (CopyBaseFrom), hole settings, its model (the drawn head shared,
+    // the simulation mesh and anchors copied, natural width and bottom offset) and, with copySize,
+    // its size, which rescales the style's buttons.
+    void CopyFrom(const ButtonHeadStyle& source, bool withName, bool copySize = true);
+    // Reads the style file into a temporary style and, when that worked, takes everything from it
+    // (CopyFrom, the size included): a file without a model leaves the style without one. False
+    // when the file could not be read; the style is then unchanged.
+    bool LoadFromFile(const QString& path) override;
 
     // The same base, hole settings and fabric, and head meshes with as many vertices and triangles.
     bool IsSameStyle(const ButtonHeadStyle& other) const;
@@ -43,7 +47,38 @@ public:
     // the anchor's triangle is not in the mesh.
     vec3 GetBottomAnchorPoint() const;
 
-    MatShape* headMesh = nullptr; // owned by the style's own code
+    // Takes the button model read from an OBJ file with its group roles: the natural width from the
+    // last drawn group, the size from it while the style has none (0.1 mm or less), the simulation
+    // mesh from the " SIM_MESH" groups, the drawn head from the other groups, and the anchors cast
+    // onto the simulation mesh. False, with the style left as it was, when the model has no drawn
+    // group with faces or its meshes cannot be triangulated.
+    bool PrepareModel(const ObjModel& model);
+    // Reads the OBJ file at path through the program's model reader and prepares it; false when it
+    // could not be read (the reader said why) or prepared.
+    bool LoadModel(const QString& path);
+    // Width (largest minus smallest x) of the vertices that the faces of the model's last drawn
+    // group use; false when the model has no drawn group with faces.
+    static bool MeasureNaturalWidth(const ObjModel& model, float& width);
+    // Casts the anchors onto the simulation mesh: a ray up the button axis from 0.5 below the origin
+    // gives the bottom anchor (nearest hit) and the top anchor (farthest), a ray along +x halfway
+    // between them the rim anchor; the bottom offset becomes the height of the bottom surface. A
+    // mesh the first ray misses leaves the anchors at zero and the offset at the largest float.
+    void FindAnchors();
+
+    // The button diameter in mm; the style's buttons are rescaled by new / old (when there was a
+    // size) and the cloth's simulation data is dropped.
+    void SetSize(float millimetres);
+    // The size in the library's display unit.
+    void SetSizeInDisplayUnits(float value);
+    float GetSizeInDisplayUnits() const;
+    // The buttons of the 2D editor's pieces and of the cloth's pieces that use this style, each once.
+    void CollectButtons(std::vector<ButtonHead*>& out) const;
+    // Every button of the style scales its placement by ratio (only while a 2D editor has pieces).
+    void RescaleItems(float ratio);
+
+    MatShape* headMesh = nullptr; // the drawn head; the prepared model's when the style has one
+    // The head made from the style's model, shared with copies of the style.
+    std::shared_ptr<MatShape> modelShape;
     // The simulation mesh of the button model, in the style's coordinates (the button's +y axis is
     // up): x, y, z per vertex and three indices per triangle. Placed buttons copy it.
     std::vector<float> simulationPositions;
@@ -54,6 +89,8 @@ public:
     float holeSpacing = 0.f;
 
 protected:
+    bool CollectPackedFiles(std::set<QString>& files) const override;
+    void ReadPackedFiles(const QString& folder) override;
     void WriteOwnFields(FILE* stream) const override;
     bool ReadOwnFields(FILE* stream, unsigned int version) override;
 };

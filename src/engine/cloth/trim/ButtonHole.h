@@ -24,6 +24,14 @@ public:
 
     // ---- Holding the buttonhole on its pattern in the simulation ----------------------------------
     std::vector<std::unique_ptr<Tack>> tacks;
+    // The chain of the buttonhole's records; a buttonhole has no tack of its own.
+    void RebuildTacks() override
+    {
+        if (!IsPlacementValid())
+            return;
+        tacks.clear();
+        AppendChainTacks(tacks);
+    }
     // Every tack over the cloth while the placement is valid, in the tack line colour, faint unless
     // the buttonhole is selected, with its ends while selected.
     void DrawTacks(const std::vector<Mesh*>& bodies) const;

@@ -15,12 +15,16 @@ public:
     ButtonHoleStyle(const QString& path, bool defaultStyle, unsigned int garmentVersion, bool& loaded,
                     bool partOfGarment);
 
-    // Takes the source's values (CopyBaseFrom), length and sides.
-    void CopyFrom(const ButtonHoleStyle& source, bool withName)
+    // Takes the source's values (CopyBaseFrom), length, sides, natural width and, with copySize, the
+    // hole width.
+    void CopyFrom(const ButtonHoleStyle& source, bool withName, bool copySize = true)
     {
         CopyBaseFrom(source, withName);
         length = source.length;
         side = source.side;
+        naturalWidth = source.naturalWidth;
+        if (copySize)
+            size = source.size;
     }
 
     // The same base, fabric and length.

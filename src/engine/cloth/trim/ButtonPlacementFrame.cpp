@@ -144,22 +144,48 @@ void ButtonHead::TransformStyleVertices()
     }
 }
 
+void ButtonHead::TakeStyleMeshes(const ButtonHeadStyle& headStyle)
+{
+    positions3D = headStyle.simulationPositions;
+    m_Indices = headStyle.simulationTriangles;
+    m_VertexCount = static_cast<quint32>(positions3D.size() / 3);
+    m_TriangleCount = static_cast<quint32>(m_Indices.size() / 3);
+    for (int k = 0; k < 3; ++k) {
+        anchors[k].pattern = this;
+        anchors[k].triangleIndex = headStyle.anchors[k].triangle;
+        anchors[k].weights = headStyle.anchors[k].weights;
+    }
+}
+
+void ButtonHead::SetStyle(ButtonHeadStyle* newStyle)
+{
+    if (newStyle == style)
+        return;
+    const ButtonHeadStyle* old = GetHeadStyle();
+    const float oldScale = old != nullptr ? old->GetStyleScale() : 1.f;
+    MoveStyleReference(style, newStyle);
+    if (newStyle == nullptr)
+        return;
+    // A style without a simulation mesh (none of its model was read) leaves the button its own.
+    if (!newStyle->simulationTriangles.empty())
+        TakeStyleMeshes(*newStyle);
+    TransformStyleVertices();
+    if (old != nullptr && oldScale > 0.f)
+        ScaleBy(newStyle->GetStyleScale() / oldScale);
+    if (IsPlacementValid()) {
+        UnfoldMeshTo2D();
+        RebindAfterRemesh(GetGlobalMatrix());
+        RebuildTacks();
+    }
+}
+
 void ButtonHead::InitializeFromStyle(ButtonHeadStyle* headStyle, const std::vector<ParametricPoint>& points,
                                      const std::vector<qint32>& sides)
 {
     SetStyle(headStyle);
     threadLength = headStyle != nullptr ? headStyle->bottomOffset : 0.f;
-    if (headStyle != nullptr) {
-        positions3D = headStyle->simulationPositions;
-        m_Indices = headStyle->simulationTriangles;
-        m_VertexCount = static_cast<quint32>(positions3D.size() / 3);
-        m_TriangleCount = static_cast<quint32>(m_Indices.size() / 3);
-        for (int k = 0; k < 3; ++k) {
-            anchors[k].pattern = this;
-            anchors[k].triangleIndex = headStyle->anchors[k].triangle;
-            anchors[k].weights = headStyle->anchors[k].weights;
-        }
-    }
+    if (headStyle != nullptr)
+        TakeStyleMeshes(*headStyle);
     placements.clear();
     for (std::size_t i = 0; i < points.size(); ++i) {
         ButtonPlacementPoint record;
@@ -190,6 +216,17 @@ void ButtonHead::Rebuild(const ParametricPoint& point)
     Matrix4 placed;
     ComputePlacementMatrix(placed, true, at);
     UnfoldMeshTo2D();
+    RebuildTacks();
+}
+
+void ButtonHead::RebuildTacks()
+{
+    if (!IsPlacementValid())
+        return;
+    tacks.clear();
+    if (!fastened)
+        tacks.push_back(std::make_unique<Tack>(anchors[0], placements.front().point));
+    AppendChainTacks(tacks);
 }
 
 Matrix3 ButtonHead::ComputePlacementRotation(bool usePoint, const ParametricPoint& point) const

@@ -8,7 +8,9 @@
 
 #include <QtCore/QCoreApplication>
 
+#include <algorithm>
 #include <set>
+#include <utility>
 
 namespace Velira {
 
@@ -19,22 +21,44 @@ QString Tr(const char* text)
     return QCoreApplication::translate("ButtonStyleBase", text);
 }
 
+// How a style file stores an unset file.
+QString UnsetFileName()
+{
+    return QStringLiteral("NULL");
+}
+
+// The file-name part of a path, after the last folder separator of either kind.
+QString FileNamePart(const QString& path)
+{
+    return path.mid(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
+}
+
 // The version the style records are written at.
 constexpr qint32 kRecordVersion = 265;
 
 } // namespace detail_button_style
 
+bool ButtonStyleBase::IsSameValues(const ButtonStyleBase& other) const
+{
+    using detail_button_style::FileNamePart;
+    return kind == other.kind && naturalWidth == other.naturalWidth && bottomOffset == other.bottomOffset &&
+           size == other.size && FileNamePart(sourceFile) == FileNamePart(other.sourceFile);
+}
+
 bool ButtonStyleBase::SaveToFile(const QString& path) const
 {
     const int fileKind = isButtonStyle ? FileKindNumber::BTN : FileKindNumber::BTH;
     const QString dataSuffix = isButtonStyle ? QStringLiteral("btn.tmp") : QStringLiteral("bth.tmp");
+    std::set<QString> packed;
+    if (!CollectPackedFiles(packed))
+        return false;
     return PresetArchive::Save(
                path, fileKind, dataSuffix,
                [this](FILE* data) {
                    BinaryRecord::Write(data, detail_button_style::kRecordVersion);
                    WriteRecord(data);
                },
-               std::set<QString>(), nullptr) == PresetArchive::Saved;
+               std::move(packed), nullptr) == PresetArchive::Saved;
 }
 
 bool ButtonStyleBase::LoadStyleFile(const QString& path, unsigned int garmentVersion, bool partOfGarment)
@@ -56,7 +80,10 @@ bool ButtonStyleBase::LoadStyleFile(const QString& path, unsigned int garmentVer
             anyRead = ReadRecord(data, partOfGarment ? garmentVersion : unsigned(version));
             return anyRead;
         });
-    return anyRead && allRead;
+    if (!anyRead || !allRead)
+        return false;
+    ReadPackedFiles(archive.folder);
+    return true;
 }
 
 void ButtonStyleBase::WriteRecord(FILE* stream) const
@@ -64,7 +91,9 @@ void ButtonStyleBase::WriteRecord(FILE* stream) const
     BinaryRecord::Write(stream, kind);
     BinaryRecord::Write(stream, width);
     BinaryRecord::Write(stream, height);
-    WriteString(stream, sourceFile);
+    // Packed files sit in the archive under their names alone.
+    WriteString(stream, sourceFile.isEmpty() ? detail_button_style::UnsetFileName()
+                                             : detail_button_style::FileNamePart(sourceFile));
     WriteOwnFields(stream);
 }
 
@@ -85,7 +114,7 @@ bool ButtonStyleBase::ReadRecord(FILE* stream, unsigned int version)
     kind = readKind;
     width = readWidth;
     height = readHeight;
-    sourceFile = readSource;
+    sourceFile = readSource == detail_button_style::UnsetFileName() ? QString() : readSource;
     return true;
 }
 

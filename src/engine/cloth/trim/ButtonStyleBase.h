@@ -5,6 +5,7 @@
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 #include <cstdio>
+#include <set>
 
 namespace Velira {
 
@@ -22,6 +23,10 @@ public:
     {
         return kind == other.kind && width == other.width && height == other.height && sourceFile == other.sourceFile;
     }
+
+    // Same kind, natural width, bottom offset and size, and the same file names (wherever their
+    // folders are) of the model: what the library compares when a garment brings its styles.
+    bool IsSameValues(const ButtonStyleBase& other) const;
 
     // Refreshes the textures of the style's material in every colorway. The styles carry no
     // colorway materials of their own yet, so there is nothing to refresh.
@@ -80,6 +85,13 @@ protected:
         isDefaultStyle = defaultStyle;
         loaded = LoadStyleFile(path, garmentVersion, partOfGarment);
     }
+
+    // The files the style file packs beside its data file; false when the style cannot be written
+    // (its model cannot be read).
+    virtual bool CollectPackedFiles(std::set<QString>& /*files*/) const { return true; }
+    // After the record was read from a style file unpacked into folder: a button style finds its
+    // packed model there and prepares it.
+    virtual void ReadPackedFiles(const QString& /*folder*/) {}
 
     virtual void WriteOwnFields(FILE* stream) const = 0;
     virtual bool ReadOwnFields(FILE* stream, unsigned int version) = 0;

@@ -31,6 +31,16 @@ public:
         return -1;
     }
 
+    // Empties out, then appends every visible and selected style, in library order.
+    void GetSelectedStyles(std::vector<Style*>& out) const
+    {
+        out.clear();
+        for (Style* style : *this) {
+            if (style != nullptr && style->IsVisible() && style->IsSelected())
+                out.push_back(style);
+        }
+    }
+
     // Clears the in-use mark of every style, then marks the style of every button (buttonhole) on
     // the given pattern lists (the 2D editor's and the cloth controller's).
     void MarkStylesInUse(std::initializer_list<const std::vector<Pattern*>*> patternLists)

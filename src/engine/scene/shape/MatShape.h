@@ -54,6 +54,14 @@ public:
                 mesh->strengthened = strengthened;
         }
     }
+    // Sizes the texture slots of every material mesh, in order, to its material's textures.
+    void UpdateTextureSlots()
+    {
+        for (MatMesh* mesh : matMeshes) {
+            if (mesh != nullptr)
+                mesh->UpdateTextureSlots();
+        }
+    }
     // The material mesh of that index, or none; a graphic's cloth shape answers with its overlay
     // mesh for any index.
     MatMesh* GetMatMesh(int index) override;

@@ -284,3 +284,110 @@ TEST(ButtonPlacementFrame, ThePickDistanceIsToTheCrossOrTheCircle)
     }
     EXPECT_EQ(placed.button.DistanceTo(vec2(), 2), std::numeric_limits<float>::max()) << "no such record";
 }
+
+// Placing ties the button to the cloth: its anchor 0 to record 0, then every further record in use
+// to the one before it; a record not in use is skipped; a fastened button only chains its records
+// (its pair holds it); an invalid placement keeps the tacks it had.
+TEST(ButtonPlacementFrame, PlacingTiesTheButtonByAChainOfTacks)
+{
+    Placed placed(vec3(0.f, 0.f, 0.f), vec3(100.f, 0.f, 0.f), vec3(0.f, 0.f, -100.f), 0);
+    ParametricPoint second = PointOn(placed.cloth);
+    second.weights = vec3(0.2f, 0.4f, 0.4f);
+    ParametricPoint third = PointOn(placed.cloth);
+    third.weights = vec3(0.6f, 0.2f, 0.2f);
+    for (const ParametricPoint& point : {second, second, third}) {
+        ButtonPlacementPoint record;
+        record.point = point;
+        placed.button.placements.push_back(record);
+    }
+    placed.button.placements[2].inUse = false;
+    const auto ends = [](const Tack& tack) {
+        return std::make_pair(tack.firstEnds.front().weights, tack.secondEnds.front().weights);
+    };
+    const auto same = [](const vec3& a, const vec3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
+
+    placed.button.Rebuild(ParametricPoint());
+    ASSERT_EQ(placed.button.tacks.size(), 3u);
+    EXPECT_EQ(placed.button.tacks[0]->firstEnds.front().pattern, &placed.button);
+    EXPECT_EQ(placed.button.tacks[0]->firstEnds.front().triangleIndex, placed.style.anchors[0].triangle);
+    EXPECT_EQ(placed.button.tacks[0]->secondEnds.front().pattern, &placed.cloth);
+    EXPECT_TRUE(same(ends(*placed.button.tacks[1]).first, PointOn(placed.cloth).weights));
+    EXPECT_TRUE(same(ends(*placed.button.tacks[1]).second, second.weights));
+    EXPECT_TRUE(same(ends(*placed.button.tacks[2]).first, second.weights));
+    EXPECT_TRUE(same(ends(*placed.button.tacks[2]).second, third.weights));
+
+    placed.button.fastened = true;
+    placed.button.RebuildTacks();
+    ASSERT_EQ(placed.button.tacks.size(), 2u);
+    EXPECT_EQ(placed.button.tacks[0]->firstEnds.front().pattern, &placed.cloth);
+
+    placed.button.placements[0].inUse = false;
+    placed.button.RebuildTacks();
+    EXPECT_EQ(placed.button.tacks.size(), 2u);
+}
+
+// Queries over the records: the pattern of a live record, the last record on a pattern, and a
+// selection that counts only live records.
+TEST(ButtonPlacementFrame, RecordQueriesSeeOnlyLiveRecords)
+{
+    Placed placed(vec3(0.f, 0.f, 0.f), vec3(100.f, 0.f, 0.f), vec3(0.f, 0.f, -100.f), 0);
+    Pattern away;
+    ButtonPlacementPoint off;
+    off.point = PointOn(away);
+    placed.button.placements.push_back(off);
+    placed.button.placements.push_back(placed.button.placements.front());
+    EXPECT_EQ(placed.button.GetPlacementPattern(0), &placed.cloth);
+    EXPECT_EQ(placed.button.GetPlacementPattern(1), nullptr); // not one of the editor's patterns
+    EXPECT_EQ(placed.button.GetPlacementPattern(7), nullptr);
+    EXPECT_EQ(placed.button.FindLastPlacementOn(&placed.cloth), 2);
+    EXPECT_EQ(placed.button.FindLastPlacementOn(&away), 1);
+    EXPECT_EQ(placed.button.FindLastPlacementOn(nullptr), -1);
+    placed.button.placements[1].selected = true;
+    EXPECT_FALSE(placed.button.IsAnyPlacementSelected());
+    placed.button.SelectPlacement(1);
+    placed.button.SelectPlacement(2);
+    EXPECT_TRUE(placed.button.IsAnyPlacementSelected());
+    placed.button.DeselectAllPlacements();
+    for (const ButtonPlacementPoint& record : placed.button.placements)
+        EXPECT_FALSE(record.selected);
+}
+
+// A button given another style takes its mesh and anchors and is scaled by the new style's scale
+// over the old one's; a style that takes another's model hands the new mesh to its buttons.
+TEST(ButtonPlacementFrame, ANewStyleOrModelReshapesThePlacedButton)
+{
+    Placed placed(vec3(0.f, 0.f, 0.f), vec3(100.f, 0.f, 0.f), vec3(0.f, 0.f, -100.f), 0);
+    placed.button.Rebuild(ParametricPoint());
+    const float before = placed.button.PlacementMatrix(0, 0);
+    ButtonHeadStyle larger;
+    MakeStyle(larger);
+    larger.size = 6.f; // scale 3 against the first style's 2
+    larger.anchors[2] = {2, vec3(0.5f, 0.25f, 0.25f)};
+    placed.button.SetStyle(&larger);
+    EXPECT_EQ(placed.button.style, &larger);
+    EXPECT_EQ(larger.referCount, 1u);
+    EXPECT_EQ(placed.style.referCount, 0u);
+    EXPECT_NEAR(placed.button.PlacementMatrix(0, 0), 1.5f * before, 1e-5f);
+    EXPECT_FLOAT_EQ(placed.button.anchors[2].weights.x, 0.5f);
+    ASSERT_FALSE(placed.button.tacks.empty());
+    EXPECT_EQ(placed.button.GetVertexCount(), 9u);
+
+    // Two triangles only: the button's mesh follows the style.
+    ButtonHeadStyle smaller;
+    MakeStyle(smaller);
+    smaller.simulationPositions.resize(18);
+    smaller.simulationTriangles.resize(6);
+    larger.CopyFrom(smaller, false, false);
+    EXPECT_EQ(placed.button.GetVertexCount(), 6u);
+    EXPECT_EQ(placed.button.positions3D.size(), 18u);
+    EXPECT_EQ(placed.button.GetTriangleCount(), 2u);
+
+    // A style whose model was not read has no simulation mesh: the button keeps its own.
+    ButtonHeadStyle withoutModel;
+    withoutModel.naturalWidth = 2.f;
+    withoutModel.size = 4.f;
+    placed.button.SetStyle(&withoutModel);
+    EXPECT_EQ(placed.button.GetTriangleCount(), 2u);
+    EXPECT_EQ(placed.button.positions3D.size(), 18u);
+    placed.button.SetStyle(&placed.style);
+}

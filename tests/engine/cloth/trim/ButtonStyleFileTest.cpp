@@ -44,7 +44,6 @@ TEST(ButtonStyleFile, ReadsBackWhatItWroteAndRefusesWhatItCannotRead)
     saved.kind = 4;
     saved.width = 12.5f;
     saved.height = 6.f;
-    saved.sourceFile = QStringLiteral("round.obj");
     saved.holeCount = 2;
     saved.holeSpacing = 3.25f;
     const QString good = folder.filePath(QStringLiteral("good.btn"));

@@ -1,0 +1,196 @@
+// A button style prepared from its model: natural width from the last drawn group, the size taken
+// from it while the style has none, the simulation mesh from the " SIM_MESH" groups, the anchors
+// cast onto that mesh; and a new size rescaling the style's buttons.
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonHeadStyle.h"
+
+#include "engine/core/Services.h"
+#include "engine/material/MatMeshMaterials.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/TestEditorPieces.h"
+#include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/ObjModel.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace Velira;
+
+namespace button_style_model_test {
+
+class ModelTestButton : public ButtonHead
+{
+public:
+    void DrawWithMesh(IndexedMesh*) override {}
+};
+
+ObjMesh MeshOf(std::int32_t role, const std::vector<std::int32_t>& faceSizes,
+               const std::vector<std::int32_t>& positions)
+{
+    ObjMesh mesh;
+    mesh.role = role;
+    mesh.faceSizes = faceSizes;
+    mesh.positionIndices = positions;
+    return mesh;
+}
+
+// A box model: a drawn quad from x -3 to 5 (width 8) and a simulation mesh of a bottom quad at
+// y 0.3 and a top quad at y 2.3 over x, z in -1 .. 1, and a rim quad upright at x 1.5. An earlier
+// drawn group from x -50 to 50 shows that only the last one measures the width.
+ObjModel BoxModel()
+{
+    ObjModel model;
+    model.positions = {
+        vec3(-50.f, 0.f, 0.f),  vec3(50.f, 0.f, 0.f),  vec3(0.f, 0.f, 1.f),                         // 0-2 first drawn
+        vec3(-3.f, 0.f, -1.f),  vec3(5.f, 0.f, -1.f),  vec3(5.f, 0.f, 1.f),  vec3(-3.f, 0.f, 1.f),  // 3-6 last drawn
+        vec3(-1.f, 0.3f, -1.f), vec3(1.f, 0.3f, -1.f), vec3(1.f, 0.3f, 1.f), vec3(-1.f, 0.3f, 1.f), // 7-10 bottom
+        vec3(-1.f, 2.3f, -1.f), vec3(1.f, 2.3f, -1.f), vec3(1.f, 2.3f, 1.f), vec3(-1.f, 2.3f, 1.f), // 11-14 top
+        vec3(1.5f, 0.f, -1.f),  vec3(1.5f, 3.f, -1.f), vec3(1.5f, 3.f, 1.f), vec3(1.5f, 0.f, 1.f),  // 15-18 rim
+    };
+    model.meshes.push_back(MeshOf(Display, {3}, {0, 1, 2}));
+    model.meshes.push_back(MeshOf(SimMesh, {4, 4}, {7, 8, 9, 10, 11, 12, 13, 14}));
+    model.meshes.push_back(MeshOf(Display, {4}, {3, 4, 5, 6}));
+    model.meshes.push_back(MeshOf(SimMesh, {4}, {15, 16, 17, 18}));
+    return model;
+}
+
+// The point of an anchor on the style's simulation mesh.
+vec3 AnchorPoint(const ButtonHeadStyle& style, int k)
+{
+    const StyleAnchor& anchor = style.anchors[k];
+    vec3 point;
+    const float weights[3] = {anchor.weights.x, anchor.weights.y, anchor.weights.z};
+    for (int c = 0; c < 3; ++c) {
+        const std::size_t v = style.simulationTriangles[3 * std::size_t(anchor.triangle) + std::size_t(c)];
+        point = point + vec3(style.simulationPositions[3 * v], style.simulationPositions[3 * v + 1],
+                             style.simulationPositions[3 * v + 2]) *
+                            weights[c];
+    }
+    return point;
+}
+
+} // namespace button_style_model_test
+
+using namespace button_style_model_test;
+
+TEST(ButtonStyleModel, PreparesWidthSizeMeshAndAnchorsFromTheModel)
+{
+    const struct
+    {
+        const char* name;
+        float storedSize;
+        float size; // after the preparation
+    } cases[] = {
+        {"no size takes the natural width", 0.f, 8.f},
+        {"0.1 counts as none", 0.1f, 8.f},
+        {"0.11 is kept", 0.11f, 0.11f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedService<IMatMeshMaterials> materials{&MatMeshMaterials::Instance()};
+        ButtonHeadStyle style;
+        style.size = c.storedSize;
+        ASSERT_TRUE(style.PrepareModel(BoxModel()));
+        EXPECT_FLOAT_EQ(style.naturalWidth, 8.f);
+        EXPECT_FLOAT_EQ(style.size, c.size);
+        // Three quads, each fanned into two triangles, over their twelve vertices.
+        EXPECT_EQ(style.simulationPositions.size(), 12u * 3u);
+        EXPECT_EQ(style.simulationTriangles.size(), 6u * 3u);
+        ASSERT_NE(style.headMesh, nullptr);
+        EXPECT_EQ(style.headMesh, style.modelShape.get());
+        // Up the axis from 0.5 below the origin: the bottom at 0.8, the top at 2.8; along +x at
+        // their mean distance 1.8 (not the mean height 1.3): the rim quad at 1.5.
+        EXPECT_NEAR(style.bottomOffset, 0.3f, 1e-5f);
+        const vec3 bottom = AnchorPoint(style, 0);
+        const vec3 top = AnchorPoint(style, 1);
+        const vec3 rim = AnchorPoint(style, 2);
+        EXPECT_NEAR(bottom.y, 0.3f, 1e-5f);
+        EXPECT_NEAR(bottom.x, 0.f, 1e-5f);
+        EXPECT_NEAR(top.y, 2.3f, 1e-5f);
+        EXPECT_NEAR(rim.x, 1.5f, 1e-5f);
+        EXPECT_NEAR(rim.y, 1.8f, 1e-5f);
+        EXPECT_NEAR(style.GetBottomAnchorPoint().y, 0.3f, 1e-5f);
+    }
+}
+
+TEST(ButtonStyleModel, RefusesAModelWithoutADrawnGroupAndKeepsAMissedMeshAtZero)
+{
+    ScopedService<IMatMeshMaterials> materials{&MatMeshMaterials::Instance()};
+    ButtonHeadStyle style;
+    style.size = 3.f;
+    ObjModel onlySimulated = BoxModel();
+    onlySimulated.meshes.erase(onlySimulated.meshes.begin() + 2);
+    onlySimulated.meshes.erase(onlySimulated.meshes.begin());
+    EXPECT_FALSE(style.PrepareModel(onlySimulated));
+    EXPECT_EQ(style.headMesh, nullptr);
+    EXPECT_TRUE(style.simulationPositions.empty());
+    EXPECT_FLOAT_EQ(style.naturalWidth, 1.f);
+
+    ObjModel damaged = BoxModel();
+    damaged.meshes.back().positionIndices.back() = 99;
+    EXPECT_FALSE(style.PrepareModel(damaged));
+
+    // A simulation mesh beside the axis: no ray meets it.
+    ObjModel aside = BoxModel();
+    for (vec3& p : aside.positions)
+        p.x += 100.f;
+    ASSERT_TRUE(style.PrepareModel(aside));
+    for (const StyleAnchor& anchor : style.anchors) {
+        EXPECT_EQ(anchor.triangle, 0);
+        EXPECT_EQ(anchor.weights.x, 0.f);
+        EXPECT_EQ(anchor.weights.y, 0.f);
+        EXPECT_EQ(anchor.weights.z, 0.f);
+    }
+    EXPECT_EQ(style.bottomOffset, std::numeric_limits<float>::max());
+}
+
+// A new size scales the style's buttons across their axis by new / old, the first size (from 0)
+// scales none; a button of another style stays.
+TEST(ButtonStyleModel, ANewSizeRescalesTheStylesButtons)
+{
+    ButtonHeadStyle style;
+    ButtonHeadStyle other;
+    VeliraTest::TestEditorPieces pieces;
+    ModelTestButton mine;
+    ModelTestButton theirs;
+    mine.SetStyle(&style);
+    theirs.SetStyle(&other);
+    Pattern cloth;
+    pieces.pieces = {&cloth, &mine, &theirs, &mine};
+    std::vector<ButtonHead*> collected;
+    style.CollectButtons(collected);
+    ASSERT_EQ(collected.size(), 1u);
+    EXPECT_EQ(collected.front(), &mine);
+
+    style.SetSize(10.f);
+    EXPECT_FLOAT_EQ(mine.PlacementMatrix(0, 0), 1.f);
+    style.SetSize(25.f);
+    EXPECT_FLOAT_EQ(mine.PlacementMatrix(0, 0), 2.5f);
+    EXPECT_FLOAT_EQ(mine.PlacementMatrix(1, 1), 1.f);
+    EXPECT_FLOAT_EQ(mine.PlacementMatrix(2, 2), 2.5f);
+    EXPECT_FLOAT_EQ(theirs.PlacementMatrix(0, 0), 1.f);
+    // Without a display-unit library the unit is the millimetre.
+    style.SetSizeInDisplayUnits(5.f);
+    EXPECT_FLOAT_EQ(style.size, 5.f);
+    EXPECT_FLOAT_EQ(style.GetSizeInDisplayUnits(), 5.f);
+    EXPECT_FLOAT_EQ(mine.PlacementMatrix(0, 0), 0.5f);
+    mine.SetStyle(nullptr);
+    theirs.SetStyle(nullptr);
+}
+
+// Styles whose model files have the same name in different folders hold the same values.
+TEST(ButtonStyleModel, SameValuesCompareTheModelsFileNameOnly)
+{
+    ButtonHeadStyle a;
+    ButtonHeadStyle b;
+    a.sourceFile = QStringLiteral("/tmp/one/round.obj");
+    b.sourceFile = QStringLiteral("C:\\presets\\round.obj");
+    a.size = b.size = 12.f;
+    EXPECT_TRUE(a.IsSameValues(b));
+    b.sourceFile = QStringLiteral("/tmp/one/square.obj");
+    EXPECT_FALSE(a.IsSameValues(b));
+    b.sourceFile = a.sourceFile;
+    b.bottomOffset = 0.25f;
+    EXPECT_FALSE(a.IsSameValues(b));
+}
