@@ -16,6 +16,7 @@
 #include <QtWidgets/QToolButton>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -138,6 +139,32 @@ void ApplyToMeshes(const std::vector<Element*>& targets, Texture* texture)
             mesh->AddTexture(texture);
 }
 
+// Changes the face materials of fabrics as one undo step, copies taken first, the fabrics'
+// previews and the lists refreshed after; nothing unless one of the fabrics' faces has a base
+// texture.
+void ChangeFaceMaterials(std::vector<Material*> materials, const std::vector<Fabric*>& fabrics, int side,
+                         const std::function<void(Material&)>& change)
+{
+    const bool anyBase = std::any_of(fabrics.begin(), fabrics.end(), [side](Fabric* fabric) {
+        const Material* face = fabric->GetMaterial(side);
+        return face != nullptr && face->FindTexture(Texture::kBaseTexture) != nullptr;
+    });
+    if (!anyBase || materials.empty())
+        return;
+    std::vector<std::unique_ptr<Material>> copies;
+    for (const Material* material : materials)
+        copies.push_back(std::make_unique<Material>(*material));
+    for (Material* material : materials)
+        change(*material);
+    for (Fabric* fabric : fabrics)
+        fabric->UpdatePreview();
+    if (MainFrameBase* frame = Services::Get<MainFrameBase>()) {
+        frame->RefreshFabricList();
+        frame->RefreshColorwayPreviews();
+    }
+    LibraryUndoStep::Record<UnReSetMaterialParameter>(std::move(materials), std::move(copies));
+}
+
 void RemoveMap(const std::vector<Element*>& targets, int side, int textureType, bool fabricMode)
 {
     if (!fabricMode) {
@@ -148,27 +175,10 @@ void RemoveMap(const std::vector<Element*>& targets, int side, int textureType, 
     }
     std::vector<Material*> materials;
     CollectElementMaterials(materials, targets, side);
-    const std::vector<Fabric*> fabrics = FabricsOf(targets, side);
-    const bool anyBase = std::any_of(fabrics.begin(), fabrics.end(), [side](Fabric* fabric) {
-        const Material* face = fabric->GetMaterial(side);
-        return face != nullptr && face->FindTexture(Texture::kBaseTexture) != nullptr;
+    ChangeFaceMaterials(std::move(materials), FabricsOf(targets, side), side, [textureType](Material& material) {
+        material.RemoveTexture(textureType);
+        material.NotifyFabrics();
     });
-    if (!anyBase || materials.empty())
-        return;
-    std::vector<std::unique_ptr<Material>> copies;
-    for (const Material* material : materials)
-        copies.push_back(std::make_unique<Material>(*material));
-    for (Material* material : materials) {
-        material->RemoveTexture(textureType);
-        material->NotifyFabrics();
-    }
-    for (Fabric* fabric : fabrics)
-        fabric->UpdatePreview();
-    if (MainFrameBase* frame = Services::Get<MainFrameBase>()) {
-        frame->RefreshFabricList();
-        frame->RefreshColorwayPreviews();
-    }
-    LibraryUndoStep::Record<UnReSetMaterialParameter>(std::move(materials), std::move(copies));
 }
 
 void RefreshWindows()
@@ -228,27 +238,10 @@ void VLEditImageNormalMap::OnPushDeleteToolButton()
         std::vector<Fabric*> fabrics;
         if (!materials.empty())
             Library::FindFabricsOfMaterials(materials, fabrics);
-        const int face = side;
-        const bool anyBase = std::any_of(fabrics.begin(), fabrics.end(), [face](Fabric* fabric) {
-            const Material* material = fabric->GetMaterial(face);
-            return material != nullptr && material->FindTexture(Texture::kBaseTexture) != nullptr;
+        EditImageSteps::ChangeFaceMaterials(std::move(materials), fabrics, side, [](Material& material) {
+            material.RemoveTexture(Texture::kNormalMap);
+            material.UseDerivedNormalMap();
         });
-        if (anyBase && !materials.empty()) {
-            std::vector<std::unique_ptr<Material>> copies;
-            for (const Material* material : materials)
-                copies.push_back(std::make_unique<Material>(*material));
-            for (Material* material : materials) {
-                material->RemoveTexture(Texture::kNormalMap);
-                material->UseDerivedNormalMap();
-            }
-            for (Fabric* fabric : fabrics)
-                fabric->UpdatePreview();
-            if (MainFrameBase* frame = Services::Get<MainFrameBase>()) {
-                frame->RefreshFabricList();
-                frame->RefreshColorwayPreviews();
-            }
-            LibraryUndoStep::Record<UnReSetMaterialParameter>(std::move(materials), std::move(copies));
-        }
     }
     RedrawViews();
     EditImageSteps::ConnectOwnImage(*this, true);

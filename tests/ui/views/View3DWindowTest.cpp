@@ -2478,6 +2478,14 @@ TEST_F(View3DWindowTest, SelectAllInSketchModeSelectsTheSketchAsOneStep)
 // overlay for a picture takes the panels away and showing it again puts them back unfolded.
 TEST_F(OverlayPanelTest, TheMainWindowPutsItsDisplayPanelsOverThe3DWindow)
 {
+    // The one-to-one view's two actions belong to the window's frame, not to its form: the test
+    // makes them as the frame does.
+    std::vector<std::unique_ptr<QObject>> owned;
+    for (const char* name : {"Exit_OneOnOneMode", "Open_OneOnOne"}) {
+        QAction* action = OverlayAction(main.get(), false);
+        action->setObjectName(QLatin1String(name));
+        owned.emplace_back(action);
+    }
     ASSERT_NE(MakeGarment(), nullptr);
     main->CreateView3DIconPanels();
     ASSERT_NE(scene->garmentTogglePanel, nullptr);

@@ -313,16 +313,8 @@ void PrintTexture::WriteXML(QXmlStreamWriter& writer)
         writer.writeAttribute(QStringLiteral("Angle"), Number(grainAngle));
         writer.writeAttribute(QStringLiteral("Path"), base->GetImagePath());
     }
-    m_PointList.Renumber();
-    m_LineList.RenumberLines();
-    writer.writeStartElement(QStringLiteral("PointList"));
-    writer.writeAttribute(QStringLiteral("Size"), QStringLiteral("M"));
-    m_PointList.WriteXml(writer);
-    m_LineList.WriteControlPointsXml(writer);
-    writer.writeEndElement();
-    quint32 counter = quint32(m_PointList.size());
-    for (const Line* line : m_LineList)
-        line->WriteXml(writer, counter);
+    // The outline as every shape of the interchange file writes it.
+    WriteXml(writer, false);
     writer.writeEndElement();
 }
 
