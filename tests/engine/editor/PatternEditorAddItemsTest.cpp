@@ -247,5 +247,12 @@ TEST(PatternEditorAddItems, UnfasteningTakesOutTheSelectedButtonsPairsAsOneStep)
     // The unfastened button is still selected but holds no pair any more.
     EXPECT_FALSE(f.editor.UnfastenSelectedButtons());
     EXPECT_EQ(f.editor.GetUndoRecordCount(), records + 1);
+    f.editor.RemoveGarmentUndoRecords();
     f.editor.DeleteGarmentLists();
+    // The piece and the buttons are the test's: no library list purges them with the editor's lists.
+    for (Pattern* pattern : f.editor.patterns) {
+        --pattern->referCount;
+        delete pattern;
+    }
+    f.editor.patterns.clear();
 }

@@ -161,7 +161,8 @@ TEST(SolverParameterLine, DefaultsWrittenAndReadBackAllOrNothing)
     // A line cut short leaves every value as it was.
     DeforTarvicProperty kept;
     kept.airDamping = 3.f;
-    TextRecordScanner cut(written.left(written.size() / 2));
+    const QByteArray half = written.left(written.size() / 2);
+    TextRecordScanner cut(half);
     EXPECT_FALSE(ReadParameterLine(kept, cut, 5));
     EXPECT_FLOAT_EQ(kept.airDamping, 3.f);
     EXPECT_FLOAT_EQ(kept.gravity.y, -9800.f);
