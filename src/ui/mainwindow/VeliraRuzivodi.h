@@ -779,6 +779,10 @@ public slots:
     void OnMergeDXF();
     void OnFileLoadPACX();
     void OnPacxFileMergeCloth();
+    // 2D Pattern > Lock: every pattern, or every internal shape, locked or unlocked with the entry's
+    // check state, as one undo step.
+    void OnClickedPatternLockFunction(bool lock);
+    void OnClickedInnerShapeLockFunction(bool lock);
     // After the save-changes question (unless CANCEL), the project chosen in the open dialog.
     void OnFileOpenProject();
     // ---- Print and edit --------------------------------------------------------------------------------

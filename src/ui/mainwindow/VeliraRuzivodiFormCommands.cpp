@@ -34,6 +34,8 @@ void VeliraRuzivodi::ConnectFormCommands()
     };
     for (const auto& [action, slot] : windowCommands)
         connect(action, &QAction::triggered, this, slot);
+    connect(ui.action_PatternLock, &QAction::toggled, this, &VeliraRuzivodi::OnClickedPatternLockFunction);
+    connect(ui.action_InnerShapeLock, &QAction::toggled, this, &VeliraRuzivodi::OnClickedInnerShapeLockFunction);
     // Two switches outside the menus show and hide their 3D tool bars.
     const std::pair<QAction*, const char*> barSwitches[] = {
         {ui.action_ToolBar3DSeam, "Sewing Edit ToolBar"},
@@ -211,6 +213,18 @@ void VeliraRuzivodi::OnFileSaveCameraProjection()
 void VeliraRuzivodi::OnFileSaveCameraTransformation()
 {
     SaveFileOfKind(37, false);
+}
+
+void VeliraRuzivodi::OnClickedPatternLockFunction(bool lock)
+{
+    if (QtView2D* scene2D = view2DWidget != nullptr ? view2DWidget->GetScene() : nullptr)
+        scene2D->OnPatternLock(lock);
+}
+
+void VeliraRuzivodi::OnClickedInnerShapeLockFunction(bool lock)
+{
+    if (QtView2D* scene2D = view2DWidget != nullptr ? view2DWidget->GetScene() : nullptr)
+        scene2D->OnInnerShapeLock(lock);
 }
 
 // The DXF-AAMA and PacX entries of Import and Import (Add): the pattern import in place of the

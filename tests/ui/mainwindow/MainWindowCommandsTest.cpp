@@ -539,6 +539,33 @@ TEST_F(MainWindowCommands, LockedPatternsAndInternalShapesDisableTheirDrawingToo
     piece.InternalShapes.clear();
 }
 
+// 2D Pattern > Lock's two entries lock and unlock every pattern and every internal shape with their
+// check state.
+TEST_F(MainWindowCommands, TheLockEntriesLockAndUnlockThePiecesAndTheirInternalLines)
+{
+    QAction* patternLock = window->FindAction("action_PatternLock");
+    QAction* innerLock = window->FindAction("action_InnerShapeLock");
+    ASSERT_NE(patternLock, nullptr);
+    ASSERT_NE(innerLock, nullptr);
+    Pattern piece(std::vector<vec2>{{0, 0}, {100, 0}, {100, 80}, {0, 80}});
+    Shape2D inner;
+    piece.InternalShapes.push_back(&inner);
+    editor->patterns.push_back(&piece);
+    patternLock->trigger();
+    EXPECT_TRUE(piece.m_IsLocked);
+    EXPECT_FALSE(inner.m_IsLocked);
+    innerLock->trigger();
+    EXPECT_TRUE(inner.m_IsLocked);
+    patternLock->trigger();
+    innerLock->trigger();
+    EXPECT_FALSE(piece.m_IsLocked);
+    EXPECT_FALSE(inner.m_IsLocked);
+    // The lock records name the test's own piece.
+    editor->RemoveGarmentUndoRecords();
+    editor->patterns.pop_back();
+    piece.InternalShapes.clear();
+}
+
 // ---- Panels -----------------------------------------------------------------------------------------
 
 // A seam-line pair shown in the property dock picks the general page with the pair's rows; a
