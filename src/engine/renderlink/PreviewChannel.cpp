@@ -30,7 +30,8 @@ std::uint8_t FloatToByte(float value)
 {
     if (value >= 1.f)
         return 255;
-    if (value <= 0.f)
+    // Not above 0 also takes in a NaN, which no byte stands for.
+    if (!(value > 0.f))
         return 0;
     return static_cast<std::uint8_t>(value * 255.f);
 }

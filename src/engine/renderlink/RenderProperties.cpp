@@ -119,6 +119,21 @@ QByteArray Formatted(const char* format, std::int32_t value)
     return QByteArray(buffer);
 }
 
+// The name as a record stores it: its local 8-bit form (UTF-8 here), at most kMaxNameBytes long
+// and cut between characters, so that what is written reads back as the same name.
+QByteArray StoredName(const QString& name)
+{
+    QByteArray bytes = name.toLocal8Bit();
+    if (bytes.size() <= RenderProperties::kMaxNameBytes)
+        return bytes;
+    qsizetype end = RenderProperties::kMaxNameBytes;
+    // A continuation byte (10xxxxxx) belongs to the character before it.
+    while (end > 0 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80)
+        --end;
+    bytes.truncate(end);
+    return bytes;
+}
+
 // The name of a version 1 record: the file name without its last four characters (".rdp").
 QString NameFromFile(const QString& fileName)
 {
@@ -313,7 +328,7 @@ QByteArray RenderProperties::ToSettingsRecord() const
 {
     QByteArray record;
     record += Formatted("Version: %d|^^|", kVersion);
-    record += "RP_Name: " + name.toLocal8Bit() + kSeparator;
+    record += "RP_Name: " + StoredName(name) + kSeparator;
     record += Formatted("Orientation: %d|^^|", orientation);
     record += Formatted("Width: %f|^^|", double(width));
     record += Formatted("Height: %f|^^|", double(height));
@@ -333,7 +348,7 @@ QByteArray RenderProperties::ToRecord() const
 {
     QByteArray record;
     record += Formatted("Version: %d|^^|", kVersion);
-    record += "RP_Name: " + name.toLocal8Bit() + kSeparator;
+    record += "RP_Name: " + StoredName(name) + kSeparator;
     record += Formatted("Width: %f|^^|", double(width));
     record += Formatted("Height: %f|^^|", double(height));
     record += Formatted("Unit: %d|^^|", unit);
@@ -351,8 +366,7 @@ bool RenderProperties::ParseFields(const QByteArray& text, const QString& fileNa
     if (static_cast<std::uint32_t>(version) >= 2u) {
         QByteArray read;
         if (cursor.Literal("RP_Name: ") && cursor.Name(read)) {
-            read.truncate(kMaxNameBytes);
-            name = QString::fromLocal8Bit(read);
+            name = QString::fromLocal8Bit(StoredName(QString::fromLocal8Bit(read)));
         }
         cursor.Literal(kSeparator);
     }

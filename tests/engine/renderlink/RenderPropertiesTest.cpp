@@ -172,6 +172,19 @@ TEST_F(RenderPropertiesTest, ImageSizePresetsKeepNameSizeAndUnit)
               std::make_tuple(QStringLiteral("Poster"), 300.f, 200.f, 3));
 }
 
+// A name longer than a record holds is cut between characters, so that it reads back as written.
+TEST_F(RenderPropertiesTest, ALongNameIsCutBetweenCharactersAndReadsBackTheSame)
+{
+    RenderProperties preset;
+    preset.name = QString(200, QChar(0x00E9)); // two bytes each
+    RenderProperties read;
+    ASSERT_TRUE(read.ParseRecord(preset.ToRecord(), QStringLiteral("Long.isp")));
+    EXPECT_EQ(read.name, QString(127, QChar(0x00E9))) << "254 bytes: the 255th would split a character";
+    RenderProperties again;
+    ASSERT_TRUE(again.ParseRecord(read.ToRecord(), QStringLiteral("Long.isp")));
+    EXPECT_EQ(again.name, read.name);
+}
+
 TEST_F(RenderPropertiesTest, PixelSizeFollowsUnitResolutionAndOrientation)
 {
     RecordingFrame frame;
