@@ -161,13 +161,13 @@ std::vector<QByteArray> Texts(const std::vector<Entity>& entities)
 
 // A piece built the way the editor holds one: points and lines of the outline, each line bending as
 // its kind says through control positions.
-struct LineSpec
+struct LineShape
 {
     LineKind kind = LineKind::Straight;
     std::vector<vec2> controls;
 };
 
-void BuildOutline(Shape2D& shape, const std::vector<vec2>& corners, const std::vector<LineSpec>& lines, bool closed,
+void BuildOutline(Shape2D& shape, const std::vector<vec2>& corners, const std::vector<LineShape>& lines, bool closed,
                   const std::vector<std::vector<vec2>>& sizes = {})
 {
     for (std::size_t i = 0; i < corners.size(); ++i) {
@@ -178,11 +178,11 @@ void BuildOutline(Shape2D& shape, const std::vector<vec2>& corners, const std::v
     const std::size_t n = corners.size();
     const std::size_t count = closed ? n : n - 1;
     for (std::size_t i = 0; i < count; ++i) {
-        const LineSpec spec = i < lines.size() ? lines[i] : LineSpec{};
-        Line* line = spec.controls.empty()
+        const LineShape wanted = i < lines.size() ? lines[i] : LineShape{};
+        Line* line = wanted.controls.empty()
                          ? new Line(shape.m_PointList[i], shape.m_PointList[(i + 1) % n])
-                         : new Line(shape.m_PointList[i], shape.m_PointList[(i + 1) % n], spec.controls,
-                                    static_cast<qint32>(spec.kind), ElementGID(), ElementGID());
+                         : new Line(shape.m_PointList[i], shape.m_PointList[(i + 1) % n], wanted.controls,
+                                    static_cast<qint32>(wanted.kind), ElementGID(), ElementGID());
         shape.m_OwnedLineList.push_back(line);
         shape.m_LineList.push_back(line);
     }
@@ -206,7 +206,7 @@ protected:
     }
 
     Pattern& AddPattern(const QString& name, const std::vector<vec2>& corners, const vec2& offset = {},
-                        const std::vector<LineSpec>& lines = {}, const std::vector<std::vector<vec2>>& sizes = {})
+                        const std::vector<LineShape>& lines = {}, const std::vector<std::vector<vec2>>& sizes = {})
     {
         auto pattern = std::make_unique<Pattern>();
         pattern->SetName(name);
