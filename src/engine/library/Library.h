@@ -868,6 +868,10 @@ public:
     static RenderProperties& GetRenderSettings();
     // The ground plane a new cloth collides with; the simulation settings move and switch it.
     static GroundTriangle& GetGround();
+    // Makes the preset the active render settings' size: its name, width, height and unit are
+    // copied (orientation, resolution and quality stay the active ones'), then the settings apply
+    // themselves (the landscape exchange, the pixel size, the render window told).
+    static void ApplyRenderProperties(const RenderProperties& preset);
     // Copies orientation, width, height, unit and resolution of the active render settings into the
     // render preset at index (its name and the rest stay); nothing outside the list.
     static void StoreRenderSizeInPreset(int index);

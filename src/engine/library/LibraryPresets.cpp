@@ -290,6 +290,20 @@ int Library::FindStitchPresetIndex(const QString& fileName)
     return int(stitchPresetNames.indexOf(fileName));
 }
 
+void Library::ApplyRenderProperties(const RenderProperties& preset)
+{
+    RenderProperties& active = GetRenderSettings();
+    if (&preset == &active)
+        return;
+    RenderSettingsApplying = true;
+    active.name = preset.name;
+    active.width = preset.width;
+    active.height = preset.height;
+    active.unit = preset.unit;
+    RenderSettingsApplying = false;
+    active.Apply();
+}
+
 void Library::StoreRenderSizeInPreset(int index)
 {
     if (index < 0 || std::size_t(index) >= renderPresets.size())

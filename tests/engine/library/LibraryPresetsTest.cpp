@@ -309,3 +309,31 @@ TEST(SimulationPresetSelection, CopiesTheSettingsClampedAndMovesTheGround)
     Library::GetGround().SetHeight(groundBefore);
     Library::GetGround().collisionEnabled = true;
 }
+
+// A chosen image-size preset gives the active render settings its name, size and unit; the active
+// orientation and resolution stay and the pixel size follows.
+TEST(RenderPresetSelection, CopiesTheSizeAndKeepsOrientationAndResolution)
+{
+    RenderProperties& active = Library::GetRenderSettings();
+    const QByteArray before = active.ToRecord();
+    active.orientation = 1;
+    active.resolution = 254;
+    RenderProperties preset;
+    preset.name = QStringLiteral("Poster");
+    preset.width = 300.f;
+    preset.height = 200.f;
+    preset.unit = 2; // millimetres
+    preset.orientation = 0;
+    preset.resolution = 72;
+    Library::ApplyRenderProperties(preset);
+    EXPECT_EQ(active.name, QStringLiteral("Poster"));
+    EXPECT_EQ(active.orientation, 1);
+    EXPECT_EQ(active.resolution, 254);
+    // Landscape exchanges the sides; 254 dots per inch are 10 pixels per millimetre.
+    EXPECT_FLOAT_EQ(active.width, 200.f);
+    EXPECT_FLOAT_EQ(active.height, 300.f);
+    EXPECT_NEAR(active.pixelWidth, 2000.0, 0.01);
+    EXPECT_NEAR(active.pixelHeight, 3000.0, 0.01);
+    EXPECT_FALSE(RenderSettingsApplying);
+    ASSERT_TRUE(active.ParseRecord(before, QStringLiteral("Restored.isp")));
+}
