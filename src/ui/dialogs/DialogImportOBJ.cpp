@@ -505,18 +505,6 @@ void DialogImportOBJ::FillOptionRecord()
     option.fbxExport = mode == EXPORT_FBX ? 1 : 0;
 }
 
-// ---- Remembered choices ------------------------------------------------------------------------------
-
-void DialogImportOBJ::OnSaveCurrentRegistry()
-{
-    // The choices of a mode are not remembered between dialogs yet.
-}
-
-void DialogImportOBJ::OnLoadCurrentRegistry()
-{
-    // The choices of a mode are not remembered between dialogs yet: each opens with the form's.
-}
-
 // ---- Events -------------------------------------------------------------------------------------------
 
 bool DialogImportOBJ::eventFilter(QObject* watched, QEvent* event)

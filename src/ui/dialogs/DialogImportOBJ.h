@@ -7,9 +7,12 @@
 
 #include <QtCore/QMetaObject>
 
+#include <span>
 #include <vector>
 
+class QCheckBox;
 class QListWidget;
+class QSettings;
 class QListWidgetItem;
 
 namespace Velira {
@@ -66,6 +69,13 @@ public:
     void DisconnectControls();
     // At least one row and none of them unticked.
     static bool AreAllItemsChecked(const QListWidget* list);
+    // The "DialogOBJ" settings group in which a mode's accepted choices are remembered; empty for a
+    // mode that remembers nothing.
+    static QString RegistryGroup(int dialogMode);
+    // Writes the named controls' values into the store's group, or puts them back from it (running
+    // their handlers, in the order given); a name that is not remembered is skipped.
+    void SaveRegistryValues(QSettings& store, std::span<const char* const> controls, const QString& group) const;
+    void LoadRegistryValues(QSettings& store, std::span<const char* const> controls, const QString& group);
 
     // ---- What the caller reads after OK -----------------------------------------------------------
     // The parent given to the constructor.
@@ -140,6 +150,9 @@ private:
     void SwitchSimulation(bool on);
     // Ticks every row of a list, or none.
     void SetAllItemsChecked(QListWidget* list, bool checked);
+
+    // The remembered tick box of a control name and its key, or none.
+    QCheckBox* RememberedCheckBox(const char* name, const char** key) const;
 
     std::vector<QMetaObject::Connection> controlConnections;
 };

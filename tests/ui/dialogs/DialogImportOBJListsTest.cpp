@@ -210,6 +210,7 @@ void ClickRow(QListWidget* list, int row, bool onTickBox)
 class DialogImportOBJLists : public ::testing::Test
 {
 protected:
+    const ImportOBJTest::NoRememberedChoices noChoices;
     ExportScene scene;
 };
 
@@ -342,6 +343,7 @@ TEST_F(DialogImportOBJLists, WithoutAGarmentOnlyTheSceneIsOffered)
 class AvatarMeshes : public ::testing::Test
 {
 protected:
+    const ImportOBJTest::NoRememberedChoices noChoices;
     AvatarMeshes()
     {
         const char* names[] = {"Body", "Hair"};
@@ -394,6 +396,7 @@ TEST_F(AvatarMeshes, ACacheImportDrivesOneAvatarMesh)
 class FbxExportAnimations : public ::testing::Test
 {
 protected:
+    const ImportOBJTest::NoRememberedChoices noChoices;
     ~FbxExportAnimations() override { AnimationController::GetMainTimeLine().ClearAnimations(); }
 
     static Animation* Cloth() { return new DeformableBodyAnimation(QStringLiteral("cloth")); }
@@ -478,6 +481,7 @@ TEST_F(FbxExportAnimations, ChoosingMultipleOrSingleObjectsSaysWhatIsLost)
 class ThinAndThick : public ::testing::Test
 {
 protected:
+    const ImportOBJTest::NoRememberedChoices noChoices;
     void SetUp() override
     {
         editor = Library::GetPatternEditor();

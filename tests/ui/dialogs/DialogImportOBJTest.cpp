@@ -101,6 +101,7 @@ class DialogImportOBJTest : public ::testing::Test
 {
 protected:
     const ImportOBJTest::SceneAvatarNode noAvatar{nullptr};
+    const ImportOBJTest::NoRememberedChoices noChoices;
 };
 
 // ---- Modes ------------------------------------------------------------------------------------------
@@ -376,8 +377,11 @@ TEST_F(DialogImportOBJTest, APresetFrameRateCanBeRefinedByHand)
 TEST_F(DialogImportOBJTest, WeldingIsOfferedForOneThinObjectOnly)
 {
     std::unique_ptr<DialogImportOBJ> dialog = Open(EXPORT_OBJ);
-    EXPECT_TRUE(dialog->radioButtonWeld->isChecked());
+    // Nothing accepted before: the remembered choices' default, no welding.
+    EXPECT_TRUE(dialog->radioButtonUnweld->isChecked());
     EXPECT_TRUE(dialog->frameWeldingType->isEnabled());
+    Click(dialog->radioButtonWeld);
+    EXPECT_TRUE(dialog->radioButtonWeld->isChecked());
     Click(dialog->radioButtonMultipleObjects);
     EXPECT_TRUE(dialog->radioButtonUnweld->isChecked());
     EXPECT_FALSE(dialog->frameWeldingType->isEnabled());
@@ -388,6 +392,7 @@ TEST_F(DialogImportOBJTest, WeldingIsOfferedForOneThinObjectOnly)
     EXPECT_TRUE(dialog->option.singleObject);
 
     dialog = Open(EXPORT_OBJ);
+    Click(dialog->radioButtonWeld);
     Click(dialog->okButton);
     EXPECT_EQ(dialog->option.weldType, 2);
     // Without pieces there is nothing selected to weld.
@@ -496,6 +501,8 @@ TEST_F(DialogImportOBJTest, OkFillsTheRecordCancelAndCloseLeaveIt)
 
 TEST_F(DialogImportOBJTest, AnUnattendedDialogPressesOkItself)
 {
+    // Centimetres accepted last time: the unattended OK hands them on.
+    ImportOBJTest::NoRememberedChoices::Store().setValue(QStringLiteral("EXPORT_OBJ/ScaleOption"), 1);
     auto dialog = std::make_unique<DialogImportOBJ>(nullptr, EXPORT_OBJ, nullptr);
     EXPECT_FALSE(dialog->autoAccept);
     dialog->autoAccept = true;
@@ -507,7 +514,7 @@ TEST_F(DialogImportOBJTest, AnUnattendedDialogPressesOkItself)
     EXPECT_EQ(dialog->exec(), QDialog::Accepted);
     EXPECT_GE(clock.elapsed(), 900);
     EXPECT_LT(clock.elapsed(), 4000);
-    EXPECT_EQ(dialog->option.weldType, 2) << "OK filled the record";
+    EXPECT_FLOAT_EQ(dialog->option.scale, 0.1f) << "OK filled the record";
 }
 
 // ---- The look ------------------------------------------------------------------------------------------

@@ -3,6 +3,9 @@
 #include "engine/avatar/Avatar.h"
 #include "ui/dialogs/DialogImportOBJ.h"
 
+#include "engine/core/VersionInfo.h"
+
+#include <QtCore/QSettings>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 
@@ -36,6 +39,25 @@ inline void Click(QAbstractButton* button)
 {
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
 }
+
+// The dialog remembers the choices accepted last per mode: every test starts and ends with none, so
+// that a test's OK does not change what the next one opens with.
+class NoRememberedChoices
+{
+public:
+    NoRememberedChoices() { Forget(); }
+    ~NoRememberedChoices() { Forget(); }
+    NoRememberedChoices(const NoRememberedChoices&) = delete;
+    NoRememberedChoices& operator=(const NoRememberedChoices&) = delete;
+
+    static QSettings Store()
+    {
+        return QSettings(Velira::GetVersionInfo().GetProductFullName(), QStringLiteral("DialogOBJ"));
+    }
+
+private:
+    static void Forget() { Store().clear(); }
+};
 
 // The scene's avatar node for the scope of a test (none stands for a scene no avatar was imported
 // into); the node that was there before comes back afterwards.
