@@ -338,6 +338,8 @@ def pictures():
         ("Property/obj_txtbtn_icon_copy_deact.png", 12, 12, lambda c: copy(c, DIM)),
         ("Property/obj_txtbtn_icon_assignplus_none.png", 12, 12, lambda c: assign_plus(c, WHITE)),
         ("Property/property_icon_use_stlyfix.png", 17, 14, use_mark),
+        # The default-file rows put a path back with the reset button's turning arrow.
+        ("Property/property_btn_refresh_none.png", 19, 19, panel_button(reset_glyph, GREY)),
     ]
     for state, colour in (("none", GREY), ("over", WHITE), ("on", LIGHT_AMBER)):
         out.append((f"Property/property_btn_del_{state}.png", 19, 19, lambda c, k=colour: delete_button(c, k)))
