@@ -105,6 +105,14 @@ std::uint32_t LxoChunk::Unique(const QByteArray& name)
     return Step(LxoUniqueSubChunk(writer).WriteUnique(name));
 }
 
+bool LxoChunk::NameAt(std::initializer_list<const char*> names, std::int32_t index, QByteArray& name)
+{
+    if (index < 0 || std::size_t(index) >= names.size())
+        return false;
+    name = names.begin()[index];
+    return true;
+}
+
 std::uint32_t LxoChunk::ItemHeader(const QByteArray& type, const QByteArray& name, std::uint32_t* id)
 {
     const std::uint32_t reference = ++writer.itemCounter;

@@ -5,6 +5,7 @@
 #include <QtCore/QByteArray>
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace Velira {
 
@@ -51,6 +52,10 @@ protected:
     std::uint32_t RgbChannel(const QByteArray& name, const vec3& colour);
     std::uint32_t XyzChannel(const QByteArray& name, const vec3& value);
     std::uint32_t Unique(const QByteArray& name);
+    // The name at index in names; false for an index outside the list.
+    static bool NameAt(std::initializer_list<const char*> names, std::int32_t index, QByteArray& name);
+    static std::int32_t Bit(std::uint32_t flags, int bit) { return std::int32_t((flags >> bit) & 1u); }
+
     // Type, name and a new reference id from the item counter; id receives it.
     std::uint32_t ItemHeader(const QByteArray& type, const QByteArray& name, std::uint32_t* id = nullptr);
 

@@ -3,27 +3,8 @@
 #include "engine/renderlink/LxoWriter.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace Velira {
-
-namespace {
-
-std::int32_t Bit(std::uint32_t flags, int bit)
-{
-    return std::int32_t((flags >> bit) & 1u);
-}
-
-// The name at index in names; false for an index outside the list.
-bool NameAt(std::initializer_list<const char*> names, std::int32_t index, QByteArray& name)
-{
-    if (index < 0 || std::size_t(index) >= names.size())
-        return false;
-    name = names.begin()[index];
-    return true;
-}
-
-} // namespace
 
 // Every writer below chains its steps with ||: each returns 0 or its failure code (kept in status),
 // so the first failure ends the chain and is returned with the item left open.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/renderlink/LxoChunks.h"
+#include "engine/renderlink/LxoTextureLayer.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Velira {
 
@@ -67,6 +69,8 @@ struct LxoRenderInfo
     vec3 groundColour{0.f, 0.f, 0.f};
     float skyExponent = 0.f;
     float groundExponent = 0.f;
+    // The image of an image environment (kind 1), or none.
+    std::unique_ptr<LxoTextureLayer> environmentImage;
     vec3 ambientColour{1.f, 1.f, 1.f};
     float ambientRadiance = 8.95f;
     std::int32_t resolutionX = 400;
