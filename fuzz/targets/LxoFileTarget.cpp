@@ -3,6 +3,7 @@
 #include "engine/renderlink/LxoItems.h"
 #include "engine/renderlink/LxoMaterialItems.h"
 #include "engine/renderlink/LxoReader.h"
+#include "engine/renderlink/LxoTemplateImport.h"
 #include "engine/renderlink/LxoWriter.h"
 
 #include <QtCore/QFile>
@@ -70,10 +71,25 @@ bool Run(const std::uint8_t* data, std::size_t size)
         OracleFailed(kTarget, "a result the reader does not give");
     if (reader.seen > size)
         OracleFailed(kTarget, "more bytes handed out than the file holds");
+
+    // The same bytes as a material template copied into a scene, once per UV map when it projects
+    // by UV.
+    LxoMaterialInfo material;
+    material.name = "Fuzz";
+    material.uvSetCount = 2;
+    material.templatePath = QFile::encodeName(path);
+    LxoWriter scene(QFile::encodeName(folder.filePath(QStringLiteral("scene.lxo"))));
+    LxoFileChunk(scene).Write();
+    const std::uint32_t imported = ImportMaterialTemplate(scene, material);
+    scene.Close();
+    if (result == LxoReader::kOk && imported != LxoReader::kOk && imported != LxoReader::kReadFailed &&
+        imported != LxoReader::kBadType)
+        OracleFailed(kTarget, "a template the reader reads fails to copy for another reason");
     return result == LxoReader::kOk;
 }
 
-// A scene of every item kind our writers make, with an envelope and a gradient.
+// A scene of every item kind our writers make, with an envelope and a gradient; the import reads it
+// as a template too.
 void WriteSeeds(std::vector<QByteArray>& seeds)
 {
     QTemporaryDir folder;

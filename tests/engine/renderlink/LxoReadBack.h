@@ -152,6 +152,14 @@ public:
             const std::uint32_t target = U4(at);
             return "LINK " + graph + ' ' + QByteArray::number(target) + ' ' + QByteArray::number(U4(at));
         }
+        if (sub == "GRAD") {
+            QByteArray row = "GRAD " + S0(at);
+            row += ' ' + QByteArray::number(VX(at));
+            row += ' ' + QByteArray::number(U4(at));
+            while (at < end)
+                row += " '" + S0(at) + "'";
+            return row;
+        }
         if (sub == "UNIQ")
             return "UNIQ " + S0(at);
         if (sub == "LAYR") {
@@ -160,8 +168,9 @@ public:
             return "LAYR " + QByteArray::number(layer) + ' ' + QByteArray::number(five) + ' ' +
                    QByteArray::number(U4(at), 16);
         }
+        const qsizetype size = end - at;
         at = end;
-        return sub + " (" + QByteArray::number(end - at) + ")";
+        return sub + " (" + QByteArray::number(size) + ")";
     }
 
 private:
@@ -197,6 +206,47 @@ protected:
     }
 
     QTemporaryDir folder;
+};
+
+// Big-endian bytes laid out by hand.
+struct Bytes
+{
+    QByteArray data;
+    Bytes& U2(std::uint32_t v)
+    {
+        data += char(v >> 8);
+        data += char(v);
+        return *this;
+    }
+    Bytes& U4(std::uint32_t v) { return U2(v >> 16).U2(v & 0xFFFF); }
+    Bytes& F4(float f)
+    {
+        std::uint32_t w = 0;
+        std::memcpy(&w, &f, 4);
+        return U4(w);
+    }
+    Bytes& S0(const QByteArray& text)
+    {
+        data += text + '\0';
+        if (data.size() % 2 != 0)
+            data += '\0';
+        return *this;
+    }
+    Bytes& Raw(const QByteArray& bytes)
+    {
+        data += bytes;
+        return *this;
+    }
+    Bytes& Sub(const char* id, const Bytes& body)
+    {
+        data += QByteArray(id, 4);
+        return U2(std::uint32_t(body.data.size())).Raw(body.data);
+    }
+    Bytes& Chunk(const char* id, const Bytes& body)
+    {
+        data += QByteArray(id, 4);
+        return U4(std::uint32_t(body.data.size())).Raw(body.data);
+    }
 };
 
 } // namespace lxo_read_back

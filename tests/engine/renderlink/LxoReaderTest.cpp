@@ -131,47 +131,6 @@ protected:
     }
 };
 
-// Big-endian bytes laid out by hand.
-struct Bytes
-{
-    QByteArray data;
-    Bytes& U2(std::uint32_t v)
-    {
-        data += char(v >> 8);
-        data += char(v);
-        return *this;
-    }
-    Bytes& U4(std::uint32_t v) { return U2(v >> 16).U2(v & 0xFFFF); }
-    Bytes& F4(float f)
-    {
-        std::uint32_t w = 0;
-        std::memcpy(&w, &f, 4);
-        return U4(w);
-    }
-    Bytes& S0(const QByteArray& text)
-    {
-        data += text + '\0';
-        if (data.size() % 2 != 0)
-            data += '\0';
-        return *this;
-    }
-    Bytes& Raw(const QByteArray& bytes)
-    {
-        data += bytes;
-        return *this;
-    }
-    Bytes& Sub(const char* id, const Bytes& body)
-    {
-        data += QByteArray(id, 4);
-        return U2(std::uint32_t(body.data.size())).Raw(body.data);
-    }
-    Bytes& Chunk(const char* id, const Bytes& body)
-    {
-        data += QByteArray(id, 4);
-        return U4(std::uint32_t(body.data.size())).Raw(body.data);
-    }
-};
-
 QByteArray Form(const Bytes& chunks, const char* type = "LXOB")
 {
     Bytes form;
