@@ -3,6 +3,7 @@
 #include "engine/renderlink/LxoItems.h"
 #include "engine/renderlink/LxoMaterialItems.h"
 #include "engine/renderlink/LxoReader.h"
+#include "engine/renderlink/LxoScene.h"
 #include "engine/renderlink/LxoTemplateImport.h"
 #include "engine/renderlink/LxoWriter.h"
 
@@ -141,6 +142,48 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
     QFile file(QFile::decodeName(path));
     if (file.open(QIODevice::ReadOnly))
         seeds.push_back(file.readAll());
+
+    // A whole scene as the exporter writes one.
+    const QByteArray scenePath = QFile::encodeName(folder.filePath(QStringLiteral("scene.lxo")));
+    {
+        LxoWriter writer(scenePath);
+        WriteLxoHeader(writer);
+        LxoMaterialInfo material;
+        InitLxoMaterialInfo(material, "Cotton", {0.8f, 0.7f, 0.6f});
+        LxoTextureLayer image;
+        image.imagePath = "/textures/cotton.png";
+        image.projection = 1;
+        material.layers.push_back(image);
+        const float positions[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+        const float uv[] = {0, 0, 1, 0, 0, 1};
+        const std::uint32_t triangle[] = {0, 1, 2};
+        LxoMeshInfo mesh;
+        mesh.positions = positions;
+        mesh.normals = positions;
+        mesh.textureCoordinates = uv;
+        mesh.vertexCount = 3;
+        mesh.triangles = triangle;
+        mesh.triangleCount = 1;
+        mesh.material = &material;
+        WriteLxoMesh(writer, mesh);
+        WriteLxoMesh(writer, mesh);
+        LxoLightInfo dome;
+        dome.type = 7;
+        dome.name = "Dome Light";
+        dome.flags = LxoLightInfo::kKeepShadows | LxoLightInfo::kRotation;
+        std::uint32_t directional = 0;
+        WriteLxoLight(writer, dome, &directional);
+        std::uint32_t camera = 0;
+        WriteLxoCamera(writer, LxoCameraInfo{}, "Camera", &camera);
+        LxoRenderInfo render;
+        InitLxoRenderInfo(render);
+        render.environmentFlags = (render.environmentFlags & ~7u) | 4u;
+        WriteLxoRenderSetup(writer, render, camera, directional);
+        writer.Close();
+    }
+    QFile scene(QFile::decodeName(scenePath));
+    if (scene.open(QIODevice::ReadOnly))
+        seeds.push_back(scene.readAll());
 }
 
 } // namespace

@@ -282,6 +282,14 @@ std::uint32_t LxoActionValueSubChunk::WriteActionFloat(const QByteArray& name, f
     return FinishSub();
 }
 
+std::uint32_t LxoActionValueSubChunk::WriteActionInt(const QByteArray& name, std::int32_t value)
+{
+    if (status != LxoWriter::kOk || WriteActionChannelHeader(name, LxoValueType::Int) != LxoWriter::kOk ||
+        Step(writer.WriteU4(std::uint32_t(value))) != LxoWriter::kOk)
+        return status;
+    return FinishSub();
+}
+
 // ---- Item sub-chunks -------------------------------------------------------------------------------
 
 std::uint32_t LxoLinkSubChunk::WriteLink(const QByteArray& graph, std::uint32_t target, std::uint32_t index)

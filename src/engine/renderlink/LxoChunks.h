@@ -227,6 +227,7 @@ class LxoActionValueSubChunk : public LxoSubChunk
 public:
     explicit LxoActionValueSubChunk(LxoWriter& writer) : LxoSubChunk(writer, "CHAN") {}
     std::uint32_t WriteActionFloat(const QByteArray& name, float value);
+    std::uint32_t WriteActionInt(const QByteArray& name, std::int32_t value);
 };
 
 // ---- Item sub-chunks -----------------------------------------------------------------------------

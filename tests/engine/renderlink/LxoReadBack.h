@@ -94,11 +94,12 @@ public:
         return chunks;
     }
 
-    QList<Item> Items() const
+    // The ITEM chunks, or the chunks of another kind with the same layout (ACTN).
+    QList<Item> Items(const QByteArray& kind = "ITEM") const
     {
         QList<Item> items;
         for (const auto& [id, body] : Chunks()) {
-            if (id != "ITEM")
+            if (id != kind)
                 continue;
             const Reader inner(body, names);
             qsizetype at = 0;
@@ -111,7 +112,7 @@ public:
                 at += 4;
                 const std::uint32_t size = inner.U2(at);
                 const qsizetype end = at + size;
-                item.rows.push_back(inner.Row(sub, at, end));
+                item.rows.push_back(inner.Row(sub, at, end, kind == "ACTN"));
                 EXPECT_EQ(at, end) << sub.constData() << " is sized to its body";
                 at = end;
             }
@@ -120,13 +121,17 @@ public:
         return items;
     }
 
-    QByteArray Row(const QByteArray& sub, qsizetype& at, qsizetype end) const
+    QByteArray Row(const QByteArray& sub, qsizetype& at, qsizetype end, bool action = false) const
     {
+        if (action && (sub == "ITEM" || sub == "PRNT"))
+            return sub + ' ' + QByteArray::number(U4(at));
         if (sub == "CHAN") {
             const std::uint32_t index = VX(at);
             const auto found = names.find(index);
             const QByteArray name = found != names.end() ? found->second : "?" + QByteArray::number(index);
             const std::uint32_t type = U2(at);
+            if (action)
+                EXPECT_EQ(VX(at), 0u) << "an action value's envelope";
             if (type == 1)
                 return name + " = " + QByteArray::number(qint32(U4(at)));
             if (type == 2)
