@@ -75,7 +75,8 @@ const std::vector<Target>& AllTargets()
                                                 kServiceAddressFile,
                                                 kSettingsStores,
                                                 kProjectFile,
-                                                kPreviewFrames};
+                                                kPreviewFrames,
+                                                kLxoFile};
     return targets;
 }
 

@@ -200,5 +200,6 @@ extern const Target kServiceAddressFile;
 extern const Target kSettingsStores;
 extern const Target kProjectFile;
 extern const Target kPreviewFrames;
+extern const Target kLxoFile;
 
 } // namespace VeliraFuzz

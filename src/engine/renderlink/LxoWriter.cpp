@@ -1,5 +1,7 @@
 #include "engine/renderlink/LxoWriter.h"
 
+#include "engine/renderlink/LxoMaterialItems.h"
+
 #include <cstring>
 
 namespace Velira {
@@ -401,6 +403,7 @@ void LxoWriter::Close()
     }
     tags.clear();
     clips.clear();
+    materials.clear();
     channelNames.clear();
 }
 

@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <memory>
 
 namespace Velira {
+
+struct LxoMaterialInfo;
 
 // The byte layer of an LXO file, the external renderer's scene format: an IFF-style container of
 // tagged chunks with big-endian numbers. It creates the file, frames chunks (ID4, U4 size, body) and
@@ -74,6 +77,8 @@ public:
     // Maps ordered byte-wise, as QByteArray compares.
     std::map<QByteArray, std::uint16_t> channelNames;
     std::map<QByteArray, std::uint32_t> clips;
+    // The scene's materials by name, each a copy of the first mesh's record.
+    std::map<QByteArray, std::unique_ptr<LxoMaterialInfo>> materials;
     std::map<QByteArray, std::uint32_t> tags;
     float overcastFraction = 0.f;
     float sunDiscSize = 0.f;

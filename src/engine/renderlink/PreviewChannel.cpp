@@ -54,8 +54,15 @@ std::uint32_t PreviewChannel::Send(const void* data, std::int64_t size)
 std::uint32_t PreviewChannel::Receive(void* data, std::int64_t size)
 {
     auto* at = static_cast<std::uint8_t*>(data);
+    // The wait is cut into slices so that a program shutting down can break it off.
+    int waited = 0;
     while (size > 0) {
-        const std::int64_t read = channel.Read(at, size, kReadWaitMs);
+        if (RendererBridge::IsAbortRequested())
+            return Fail(RendererStatus::Transport);
+        const std::int64_t read = channel.Read(at, size, kReadSliceMs);
+        if (read == LocalChannel::kTimedOut && (waited += kReadSliceMs) < kReadWaitMs)
+            continue;
+        waited = 0;
         if (read == 0)
             return Fail(RendererStatus::ChannelClosed);
         if (read < 0)

@@ -59,6 +59,7 @@ public:
 
     // How long one read waits for the renderer before the channel counts as failed.
     static constexpr int kReadWaitMs = 30000;
+    static constexpr int kReadSliceMs = 250;
 
 private:
     std::uint32_t Send(const void* data, std::int64_t size);

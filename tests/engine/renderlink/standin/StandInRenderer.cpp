@@ -2,12 +2,14 @@
 // "-telnet:pipe@<base>", it serves commands at "<base>.cmd" and writes its replies to "<base>.out":
 // NUL-terminated lines, a greeting and a prompt ("> ") after each command. "@\"<file>\"" runs a
 // macro file (first line "#LXMacro#"), answering "+ ok" and a prompt once for the whole file. Every
-// command and macro line is appended to "<base>.log". Besides the renderer's "app.quit" and
-// "previewPipe.start \"<path>\"" (which opens the preview service there) it knows these test lines:
+// command and macro line is appended to "<base>.log", and so is every preview request. Besides the renderer's
+// "app.quit" and "previewPipe.start \"<path>\"" (which opens the preview service there) it knows these test lines:
 //   standin.crash          ends the process at once with exit code 3
 //   standin.noOk           answers the macro with a prompt alone
 //   standin.reply <hex>    writes the decoded bytes to the reply channel
-//   standin.frames <mode>  what GetFrame answers: bytes (default), float, none, huge, cut
+//   standin.frames <mode>  what GetFrame answers: bytes (default), float, none, huge, cut; once (one
+//                          frame, then none), larger (one frame a pixel wider and taller than asked,
+//                          then once)
 //   standin.badReply       answers the next SetResolution with a wrong reply code
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -59,6 +61,37 @@ QByteArray Float(float value)
     return Word(word);
 }
 
+float FloatAt(const QByteArray& bytes, qsizetype at)
+{
+    const quint32 word = qFromLittleEndian<quint32>(bytes.constData() + at);
+    float value = 0.f;
+    std::memcpy(&value, &word, 4);
+    return value;
+}
+
+void LogRequest(quint32 code, const QByteArray& request)
+{
+    const auto word = [&request](qsizetype at) {
+        return QByteArray::number(qFromLittleEndian<quint32>(request.constData() + at));
+    };
+    const auto real = [&request](qsizetype at) { return QByteArray::number(FloatAt(request, at)); };
+    if (code == 0x10001000u)
+        Log("preview: hello");
+    else if (code == 0x10002000u)
+        Log("preview: SetResolution " + word(4) + ' ' + word(8));
+    else if (code == 0x10002004u)
+        Log("preview: SetQualityDraft " + word(4) + ' ' + real(8));
+    else if (code == 0x10002009u)
+        Log("preview: SetCamera " + real(4) + ' ' + real(8) + ' ' + real(12) + ' ' + real(16) + ' ' + real(20) + ' ' +
+            real(24) + ' ' + real(28) + ' ' + word(32));
+    else if (code == 0x10004000u)
+        Log("preview: GetPreviewId");
+    else if (code == 0x10003000u)
+        Log("preview: GetFrame");
+    else
+        Log("preview: " + QByteArray::number(code, 16));
+}
+
 // The binary preview protocol: whole requests are taken from the front of the buffer.
 void ServePreview(QLocalSocket* socket, QByteArray& buffer)
 {
@@ -77,6 +110,7 @@ void ServePreview(QLocalSocket* socket, QByteArray& buffer)
             return;
         const QByteArray request = buffer.left(length);
         buffer.remove(0, length);
+        LogRequest(code, request);
         QByteArray answer;
         if (code == 0x10002000u) {
             previewWidth = qint32(qFromLittleEndian<quint32>(request.constData() + 4));
@@ -93,9 +127,16 @@ void ServePreview(QLocalSocket* socket, QByteArray& buffer)
             } else if (frameMode == "float") {
                 answer = Word(0x20003002u) + Word(1) + Word(1) + Float(1.5f) + Float(0.5f) + Float(-0.2f) + Float(1.f);
             } else {
-                answer = Word(0x20003000u) + Word(quint32(previewWidth)) + Word(quint32(previewHeight));
-                for (qint32 y = 0; y < previewHeight; ++y)
-                    for (qint32 x = 0; x < previewWidth; ++x)
+                const qint32 grow = frameMode == "larger" ? 1 : 0;
+                const qint32 width = previewWidth + grow;
+                const qint32 height = previewHeight + grow;
+                if (frameMode == "larger")
+                    frameMode = "once";
+                else if (frameMode == "once")
+                    frameMode = "none";
+                answer = Word(0x20003000u) + Word(quint32(width)) + Word(quint32(height));
+                for (qint32 y = 0; y < height; ++y)
+                    for (qint32 x = 0; x < width; ++x)
                         answer += QByteArray(1, char(10 + x)) + char(20 + y) + char(30);
                 if (frameMode == "cut") {
                     socket->write(answer.left(answer.size() - 2));
