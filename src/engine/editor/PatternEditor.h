@@ -985,6 +985,11 @@ public:
     // moved by more than two pixels and no frame has done so since the last press or arrow key
     // (m_TransformBox.m_ResetPivot), both pivots go to its centre and the custom pivot is dropped.
     void FitTransformBoxToSelection(int width);
+    // After a recorded selection change: when a corner of the box around the shapes after lies more
+    // than two pixels' worth from that corner of the box before, the transform box is fitted to the
+    // shapes after, its moved-pivot flag cleared, and pivot and scaling anchor put at its centre.
+    void RefitTransformBoxAfterSelection(const std::vector<Shape2D*>& before,
+                                         const std::vector<Shape2D*>& after) override;
     // The avatar as a flat grey silhouette behind the patterns (PatternEditorDrawLayers.cpp).
     void DrawAvatarSilhouette();
     // The stippled rectangle of a box selection while one is dragged.
@@ -1549,6 +1554,35 @@ public:
     // false when adding to a selection of topstitches.
     bool PickSeamLineStitchFromHits(int count, bool adding);
     void RebuildAllSeamLineStitches();
+
+    // ---- Unfolding (PatternEditorUnfold.cpp) ------------------------------------------------------
+    // Mirrors the shape (a pattern outline or internal shape; none: the deepest selected one) across
+    // its straight outline line foldLine (none: its first selected outline line) and its twin across
+    // the line of the same index. Tried on a copy of the pattern first; a curved line or a failed
+    // trial is refused with a message and changes nothing. With recordUndo one step is pushed;
+    // without it (file loading) the shape is deselected and nothing recorded.
+    void UnfoldOrMirrorShape(Shape2D* shape, Line* foldLine, bool recordUndo);
+
+    // ---- Seam-line visibility and activation, stitch-line deletion (PatternEditorSeamVisibility.cpp)
+    // Each sets the flags of the pairs it considers that differ and pushes one record for them; no
+    // record when none changed. "Picked pattern": pairs with a seam line on the picked shape, none
+    // without one. Showing all sets only the pairs' own flag, not their seam lines'.
+    void ShowSelectedSeamLines(bool show);
+    void ShowSeamLinesOfPickedPattern(bool show);
+    void ShowAllSeamLines();
+    void ShowSelectedSeams(bool show);
+    void ActivateSelectedSeamLines(bool active);
+    void ActivateSeamLinesOfPickedPattern(bool active);
+    void ActivateAllSeamLines();
+    // Every stitch line of the picked shape's pattern, its internal shapes and graphics.
+    void DeleteStitchLinesOfPickedPattern();
+    // The selected stitch lines of the picked shape (recorded even with none selected), or without
+    // one, of every pattern and internal shape.
+    void DeleteSelectedStitchLines();
+    SeamLinePairList ChangeSeamPairs(const std::function<bool(const SeamLinePair&)>& considered,
+                                     const std::function<bool(SeamLinePair&)>& change);
+    void PushShowHideSeamLine(const SeamLinePairList& changed);
+    void PushActivateSeamLine(const SeamLinePairList& changed);
     // Calls visit on every line the stitch pick looks at, in draw order.
     void ForEachStitchLineInDrawOrder(const std::function<void(ParametricLine&)>& visit) const;
     // 1 near the line's start, 2 near its end, 3 on it (within the pick tolerance), 0 off it.

@@ -177,6 +177,19 @@ void VeliraRuzivodi::ConnectFormCommands()
             {ui.action_InsertPrintTexture, &QtView2D::OnInsertPrintTexture},
             {ui.actionAdd_Point_Split_Line_On_Start_Point, &QtView2D::OnAddPointSplitLineOnStartPoint},
             {ui.actionAdd_Point_Split_Line_On_End_Point, &QtView2D::OnAddPointSplitLineOnEndPoint},
+            {ui.action_FlipMirror, &QtView2D::OnUnfold},
+            {ui.actionShow_Seam_Line, &QtView2D::OnShowSeamLine},
+            {ui.actionHide_Seam_Line, &QtView2D::OnHideSeamLine},
+            {ui.actionShow_All_Seam_Lines, &QtView2D::OnShowAllSeamLines},
+            {ui.actionActivate_Seam_Line, &QtView2D::OnActivateSeamLine},
+            {ui.actionDeactivate_Seam_Line, &QtView2D::OnDeActivateSeamLine},
+            {ui.actionActivate_All_Seam_Line2D, &QtView2D::OnActivateAllSeamLinePairList},
+            {ui.actionShow_All_Connected_Seam_Lines, &QtView2D::OnShowSeamLineConnectedToPattern},
+            {ui.actionHide_All_Connected_Seam_Lines, &QtView2D::OnHideSeamLineConnectedToPattern},
+            {ui.actionActivate_All_Connected_Seam_Lines2D, &QtView2D::OnActivateAllConnectedSeamLine},
+            {ui.actionDeactivate_All_Connected_Seam_Lines2D, &QtView2D::OnDeActivateAllConnectedSeamLine},
+            {ui.actionDelete_Stitch_Lines, &QtView2D::OnDeleteStitchLines},
+            {ui.actionDelete_Stitch_Line, &QtView2D::OnDeleteStitchLine},
         };
         for (const auto& [action, slot] : commands2D)
             connect(action, &QAction::triggered, scene2D, slot);
