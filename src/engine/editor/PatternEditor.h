@@ -1563,6 +1563,21 @@ public:
     // without it (file loading) the shape is deselected and nothing recorded.
     void UnfoldOrMirrorShape(Shape2D* shape, Line* foldLine, bool recordUndo);
 
+    // ---- Symmetric merge (PatternEditorSymmetricMerge.cpp) -----------------------------------------
+    // The selected pattern and its twin become one piece across the pattern's first selected
+    // straight outline line: the twin leaves the garment, its graphics, tacks, buttonhole points and
+    // seams come over, and both meshes are kept when both halves have one. Nothing happens without a
+    // twin, a selected line, or with buttons or buttonholes on either half; a curved line or a failed
+    // trial on a copy is refused with a message. One undo step.
+    void MergeSymmetricPair();
+    // What the pattern-level merge asks of the editor: the piece or pair appended to an item record
+    // (no reference taken), the twin taken out of the pattern list and the tree (not deleted), and
+    // the record's items taken out of the editor's lists.
+    void AppendToItems(ClothItems& items, Pattern* pattern) override;
+    void AppendToItems(ClothItems& items, SeamLinePair* pair) override;
+    void RemovePattern(Pattern* pattern) override;
+    void RemoveItems(ClothItems& items) override;
+
     // ---- Seam-line visibility and activation, stitch-line deletion (PatternEditorSeamVisibility.cpp)
     // Each sets the flags of the pairs it considers that differ and pushes one record for them; no
     // record when none changed. "Picked pattern": pairs with a seam line on the picked shape, none

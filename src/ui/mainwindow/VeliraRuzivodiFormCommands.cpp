@@ -178,6 +178,7 @@ void VeliraRuzivodi::ConnectFormCommands()
             {ui.actionAdd_Point_Split_Line_On_Start_Point, &QtView2D::OnAddPointSplitLineOnStartPoint},
             {ui.actionAdd_Point_Split_Line_On_End_Point, &QtView2D::OnAddPointSplitLineOnEndPoint},
             {ui.action_FlipMirror, &QtView2D::OnUnfold},
+            {ui.action_SymmetricMerge, &QtView2D::OnSymmetricMerge},
             {ui.actionShow_Seam_Line, &QtView2D::OnShowSeamLine},
             {ui.actionHide_Seam_Line, &QtView2D::OnHideSeamLine},
             {ui.actionShow_All_Seam_Lines, &QtView2D::OnShowAllSeamLines},

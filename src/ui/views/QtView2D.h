@@ -151,6 +151,8 @@ public slots:
     // ones deleted. Each one undo step, none when nothing changed.
     // The selected shape unfolded across its first selected straight outline line, with its twin.
     void OnUnfold();
+    // The selected pattern merged with its symmetric twin across the selected line.
+    void OnSymmetricMerge();
     void OnShowSeamLine();
     void OnHideSeamLine();
     void OnShowSeam();

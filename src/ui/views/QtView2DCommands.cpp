@@ -380,6 +380,14 @@ void QtView2D::OnUnfold()
     Redraw();
 }
 
+void QtView2D::OnSymmetricMerge()
+{
+    if (editor == nullptr)
+        return;
+    editor->MergeSymmetricPair();
+    Redraw();
+}
+
 void QtView2D::OnShowSeamLine()
 {
     if (editor == nullptr)
