@@ -1578,6 +1578,17 @@ public:
     void RemovePattern(Pattern* pattern) override;
     void RemoveItems(ClothItems& items) override;
 
+    // ---- Holes and copies between shapes and patterns (PatternEditorShapeCopies.cpp) ----------------
+    // The wholly selected closed internal shapes whose hole flag differs (with their twins) become
+    // holes or internal shapes as one step; refused, every flag put back, when an owning pattern's
+    // outline check fails (it tells why).
+    void ConvertInternalShapes(bool toHoles);
+    // The copy buffer emptied and filled with copies, in their global place and without twins, of
+    // the wholly selected patterns or else their wholly selected children: as plain internal shapes,
+    // or as patterns (children with an open outline skipped).
+    void CopyAsInternalShape();
+    void CopyAsPattern();
+
     // ---- Seam-line visibility and activation, stitch-line deletion (PatternEditorSeamVisibility.cpp)
     // Each sets the flags of the pairs it considers that differ and pushes one record for them; no
     // record when none changed. "Picked pattern": pairs with a seam line on the picked shape, none

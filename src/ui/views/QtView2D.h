@@ -153,6 +153,12 @@ public slots:
     void OnUnfold();
     // The selected pattern merged with its symmetric twin across the selected line.
     void OnSymmetricMerge();
+    // The selected internal shapes made holes or internal shapes; the selection copied for pasting as
+    // internal shapes or as patterns.
+    void OnConvertToHole();
+    void OnConvertToInternalShape();
+    void OnCopyAsInnerShapeFromShapeAndPattern();
+    void OnCopyAsPatternFromShapeAndPattern();
     void OnShowSeamLine();
     void OnHideSeamLine();
     void OnShowSeam();

@@ -388,6 +388,38 @@ void QtView2D::OnSymmetricMerge()
     Redraw();
 }
 
+void QtView2D::OnConvertToHole()
+{
+    if (editor == nullptr)
+        return;
+    editor->ConvertInternalShapes(true);
+    Redraw();
+}
+
+void QtView2D::OnConvertToInternalShape()
+{
+    if (editor == nullptr)
+        return;
+    editor->ConvertInternalShapes(false);
+    Redraw();
+}
+
+void QtView2D::OnCopyAsInnerShapeFromShapeAndPattern()
+{
+    if (editor == nullptr)
+        return;
+    editor->CopyAsInternalShape();
+    Redraw();
+}
+
+void QtView2D::OnCopyAsPatternFromShapeAndPattern()
+{
+    if (editor == nullptr)
+        return;
+    editor->CopyAsPattern();
+    Redraw();
+}
+
 void QtView2D::OnShowSeamLine()
 {
     if (editor == nullptr)
