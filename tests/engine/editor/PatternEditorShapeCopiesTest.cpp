@@ -2,12 +2,14 @@
 // pattern's outline check fails; and the selection copied for pasting as internal shapes or as
 // patterns, in its global place.
 #include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/undo/UnReShapeFlags.h"
 #include "support/RecordingMessageBoxService.h"
 
+#include "../pattern/PatternTestSupport.h"
 #include "PatternEditorMouseBoard.h"
 
 #include <gtest/gtest.h>
@@ -107,4 +109,35 @@ TEST(PatternEditorShapeCopies, CopiesGoToTheCopyBufferInTheirGlobalPlace)
                         .x,
                     520.f);
     board.editor.ClearPasteBuffer();
+}
+
+// A selected internal shape with a twin on the twin pattern: both become holes in one step.
+TEST(PatternEditorShapeCopies, TheTwinOfAConvertedShapeFollows)
+{
+    MouseBoard board;
+    VeliraTest::RecordingMessageBoxService boxes;
+    auto* other = new Pattern;
+    PatternTest::BuildStraightOutline(*other, {{0, 0}, {-100, 0}, {-100, 100}, {0, 100}}, true);
+    ++other->referCount;
+    board.editor.patterns.push_back(other);
+    Library::AddFabricShape(other);
+    Library::GetEditorRoot().AddChild(other);
+    auto* twinInner = new Shape2D;
+    twinInner->BuildOutline({{-20, 20}, {-40, 20}, {-40, 40}, {-20, 40}}, {0, 0, 0, 0}, other, true, false, false);
+    other->InternalShapes.push_back(twinInner);
+    other->OwnedInternalShapes.push_back(twinInner);
+    other->AddChild(twinInner);
+    twinInner->UpdateBounds();
+    Shape2D* inner = AddInner(board, {{20, 20}, {40, 20}, {40, 40}, {20, 40}}, true);
+    inner->SetTwin(twinInner);
+
+    board.editor.ConvertInternalShapes(true);
+    EXPECT_TRUE(inner->m_IsHole);
+    EXPECT_TRUE(twinInner->m_IsHole);
+    ASSERT_EQ(board.Records(), 1);
+    board.editor.Undo();
+    EXPECT_FALSE(inner->m_IsHole);
+    EXPECT_FALSE(twinInner->m_IsHole);
+    inner->DetachTwin();
+    EXPECT_TRUE(boxes.shown.empty());
 }
