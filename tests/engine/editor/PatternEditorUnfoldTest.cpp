@@ -79,3 +79,28 @@ TEST(PatternEditorUnfold, NoLineDoesNothingAndLoaderRunsRecordNothing)
     EXPECT_FALSE(strip.IsSelected());
     EXPECT_TRUE(boxes.shown.empty());
 }
+
+// An internal shape unfolds across its own selected line, tried on a copy of its pattern first,
+// as one undo step.
+TEST(PatternEditorUnfold, AnInternalShapeUnfoldsInsideItsPattern)
+{
+    pattern_editor_mouse_board::MouseBoard board;
+    VeliraTest::RecordingMessageBoxService boxes;
+    auto* inner = new Shape2D;
+    inner->BuildOutline({{50, 20}, {70, 20}, {70, 40}, {50, 40}}, {0, 0, 0, 0}, &board.square, true, false, false);
+    board.square.InternalShapes.push_back(inner);
+    board.square.OwnedInternalShapes.push_back(inner);
+    board.square.AddChild(inner);
+    inner->UpdateBounds();
+    // Line 3 runs (50, 40)-(50, 20).
+    inner->m_LineList[3]->Select();
+    board.editor.UnfoldOrMirrorShape(nullptr, nullptr, true);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(inner->m_PointList.size(), 6u);
+    EXPECT_FLOAT_EQ(XExtent(*inner).first, 30.f);
+    EXPECT_EQ(board.square.m_PointList.size(), 4u);
+    ASSERT_EQ(board.editor.undoStack.size(), 1u);
+    board.editor.Undo();
+    EXPECT_EQ(inner->m_PointList.size(), 4u);
+    Library::DeselectAll();
+}
