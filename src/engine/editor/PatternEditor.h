@@ -985,6 +985,11 @@ public:
     // moved by more than two pixels and no frame has done so since the last press or arrow key
     // (m_TransformBox.m_ResetPivot), both pivots go to its centre and the custom pivot is dropped.
     void FitTransformBoxToSelection(int width);
+    // After a recorded selection change: when a corner of the box around the shapes after lies more
+    // than two pixels' worth from that corner of the box before, the transform box is fitted to the
+    // shapes after, its moved-pivot flag cleared, and pivot and scaling anchor put at its centre.
+    void RefitTransformBoxAfterSelection(const std::vector<Shape2D*>& before,
+                                         const std::vector<Shape2D*>& after) override;
     // The avatar as a flat grey silhouette behind the patterns (PatternEditorDrawLayers.cpp).
     void DrawAvatarSilhouette();
     // The stippled rectangle of a box selection while one is dragged.
@@ -1549,6 +1554,61 @@ public:
     // false when adding to a selection of topstitches.
     bool PickSeamLineStitchFromHits(int count, bool adding);
     void RebuildAllSeamLineStitches();
+
+    // ---- Unfolding (PatternEditorUnfold.cpp) ------------------------------------------------------
+    // Mirrors the shape (a pattern outline or internal shape; none: the deepest selected one) across
+    // its straight outline line foldLine (none: its first selected outline line) and its twin across
+    // the line of the same index. Tried on a copy of the pattern first; a curved line or a failed
+    // trial is refused with a message and changes nothing. With recordUndo one step is pushed;
+    // without it (file loading) the shape is deselected and nothing recorded.
+    void UnfoldOrMirrorShape(Shape2D* shape, Line* foldLine, bool recordUndo);
+
+    // ---- Symmetric merge (PatternEditorSymmetricMerge.cpp) -----------------------------------------
+    // The selected pattern and its twin become one piece across the pattern's first selected
+    // straight outline line: the twin leaves the garment, its graphics, tacks, buttonhole points and
+    // seams come over, and both meshes are kept when both halves have one. Nothing happens without a
+    // twin, a selected line, or with buttons or buttonholes on either half; a curved line or a failed
+    // trial on a copy is refused with a message. One undo step.
+    void MergeSymmetricPair();
+    // What the pattern-level merge asks of the editor: the piece or pair appended to an item record
+    // (no reference taken), the twin taken out of the pattern list and the tree (not deleted), and
+    // the record's items taken out of the editor's lists.
+    void AppendToItems(ClothItems& items, Pattern* pattern) override;
+    void AppendToItems(ClothItems& items, SeamLinePair* pair) override;
+    void RemovePattern(Pattern* pattern) override;
+    void RemoveItems(ClothItems& items) override;
+
+    // ---- Holes and copies between shapes and patterns (PatternEditorShapeCopies.cpp) ----------------
+    // The wholly selected closed internal shapes whose hole flag differs (with their twins) become
+    // holes or internal shapes as one step; refused, every flag put back, when an owning pattern's
+    // outline check fails (it tells why).
+    void ConvertInternalShapes(bool toHoles);
+    // The copy buffer emptied and filled with copies, in their global place and without twins, of
+    // the wholly selected patterns or else their wholly selected children: as plain internal shapes,
+    // or as patterns (children with an open outline skipped).
+    void CopyAsInternalShape();
+    void CopyAsPattern();
+
+    // ---- Seam-line visibility and activation, stitch-line deletion (PatternEditorSeamVisibility.cpp)
+    // Each sets the flags of the pairs it considers that differ and pushes one record for them; no
+    // record when none changed. "Picked pattern": pairs with a seam line on the picked shape, none
+    // without one. Showing all sets only the pairs' own flag, not their seam lines'.
+    void ShowSelectedSeamLines(bool show);
+    void ShowSeamLinesOfPickedPattern(bool show);
+    void ShowAllSeamLines();
+    void ShowSelectedSeams(bool show);
+    void ActivateSelectedSeamLines(bool active);
+    void ActivateSeamLinesOfPickedPattern(bool active);
+    void ActivateAllSeamLines();
+    // Every stitch line of the picked shape's pattern, its internal shapes and graphics.
+    void DeleteStitchLinesOfPickedPattern();
+    // The selected stitch lines of the picked shape (recorded even with none selected), or without
+    // one, of every pattern and internal shape.
+    void DeleteSelectedStitchLines();
+    SeamLinePairList ChangeSeamPairs(const std::function<bool(const SeamLinePair&)>& considered,
+                                     const std::function<bool(SeamLinePair&)>& change);
+    void PushShowHideSeamLine(const SeamLinePairList& changed);
+    void PushActivateSeamLine(const SeamLinePairList& changed);
     // Calls visit on every line the stitch pick looks at, in draw order.
     void ForEachStitchLineInDrawOrder(const std::function<void(ParametricLine&)>& visit) const;
     // 1 near the line's start, 2 near its end, 3 on it (within the pick tolerance), 0 off it.

@@ -2,6 +2,7 @@
 // merging the two lines at a corner into one line (with the shape's twin), as one undo step.
 #include "engine/core/selection/SelectedElement.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/garment/ClothItems.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/ParametricLine.h"
@@ -85,7 +86,8 @@ struct Merge
 };
 
 // The merge of the lines at the shape's picked point; the ends of seam lines and stitches on the
-// two lines move onto the new line by length. False, nothing changed, when it cannot be made.
+// two lines move onto the new line, each into the part its old line became. False, nothing changed, when it cannot be
+// made.
 bool MergeAtPickedPoint(PatternEditor& editor, Shape2D& shape, qint32 kind, Merge& out)
 {
     Point* point = shape.m_PickedPoint;
@@ -93,51 +95,32 @@ bool MergeAtPickedPoint(PatternEditor& editor, Shape2D& shape, qint32 kind, Merg
     Line* after = point != nullptr ? shape.m_LineList.FindLineStartingAt(point) : nullptr;
     if (before == nullptr || after == nullptr || before == after)
         return false;
-    const Matrix3 global = shape.GetGlobalMatrix();
-    const float beforeLength = before->GetLength(global);
-    const float afterLength = after->GetLength(global);
-
     out.shape = &shape;
     out.points = shape.m_PointList;
     out.lines = shape.m_LineList;
     out.merged = std::make_unique<LineList>(true);
-    std::vector<ParametricLine*> candidates;
-    for (SeamLinePair* pair : editor.seamLinePairs) {
-        if (pair != nullptr)
-            candidates.insert(candidates.end(), {&pair->first, &pair->second});
-    }
-    for (ThickParametricLine* thick : shape.m_ThickLineList)
-        candidates.push_back(thick);
-    for (ParametricLine* line : candidates) {
-        if (line == nullptr || line->shape != &shape)
-            continue;
-        for (const bool start : {true, false}) {
-            Line* end = start ? line->startLine : line->endLine;
-            if (end != before && end != after)
-                continue;
-            out.attached.push_back(line);
-            out.endLines.push_back(end);
-            out.endPositions.push_back(start ? line->startPosition : line->endPosition);
-            out.endIsStart.push_back(start);
-        }
-    }
+    ClothItems items;
+    editor.CollectClothItems(items);
+    std::vector<SeamLinePair*> owners;
+    ClothItems::CollectLineReferences(items, out.attached, owners, out.endLines, out.endPositions, out.endIsStart,
+                                      shape);
+
+    // The removed point's place on the new line, by the lengths of the two lines it joins.
+    const Matrix3 global = shape.GetGlobalMatrix();
+    const float beforeLength = before->GetLength(global);
+    const float total = beforeLength + after->GetLength(global);
+    const float t0 = total > 0.f ? beforeLength / total : 0.f;
 
     std::vector<Line*> removed;
     if (!shape.MergeLinesAtPoint(point, *out.merged, removed, kind) || out.merged->empty()) {
         out.points.owning = false;
         out.lines.owning = false;
         out.merged.reset();
+        out.attached.clear();
         return false;
     }
     Line* joined = out.merged->back();
-    const float total = beforeLength + afterLength;
-    for (std::size_t k = 0; k < out.attached.size(); ++k) {
-        const float position = out.endPositions[k];
-        const float along = out.endLines[k] == before ? position * beforeLength : beforeLength + position * afterLength;
-        ParametricLine& line = *out.attached[k];
-        (out.endIsStart[k] ? line.startLine : line.endLine) = joined;
-        (out.endIsStart[k] ? line.startPosition : line.endPosition) = total > 0.f ? along / total : 0.f;
-    }
+    ClothItems::RemapLineReferences(items, out.attached, out.endLines, out.endIsStart, removed, {joined}, t0);
     return true;
 }
 

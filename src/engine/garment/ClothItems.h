@@ -11,7 +11,10 @@ namespace Velira {
 class Basting;
 class ButtonArbiter;
 class ButtonHead;
+class Line;
+class ParametricLine;
 class Piping;
+class Shape2D;
 
 // The item lists of one garment: its pieces, the seam-line pairs that sew them, pipings, bastings,
 // sub-layer records and fastened button pairs. The 2D editors and the cloth controller are built on
@@ -52,6 +55,25 @@ public:
     // The button of the first fastened pair that has no counterpart (same button and buttonhole) in
     // other, looking from this set first and then from other; none when every pair has one.
     ButtonHead* FindUnmatchedButtonArbiter(const ClothItems& other) const;
+
+    // ---- Line references across an outline point's removal (ClothItemsLineReferences.cpp) ---------
+    // Every end of a seam line, a seam-line stitch line, a stitch line of the shape or a piping path
+    // piece on the shape that refers to an outline line starting or ending at the shape's picked
+    // point: the line, its seam-line pair (none for the shape's own stitch lines and pipings), the
+    // outline line, the position on it and whether it is the start. Seam lines first, then the
+    // seam-line stitches, the shape's stitch lines and the pipings.
+    static void CollectLineReferences(const ClothItems& items, std::vector<ParametricLine*>& lines,
+                                      std::vector<SeamLinePair*>& owners, std::vector<Line*>& oldLines,
+                                      std::vector<float>& positions, std::vector<bool>& startFlags,
+                                      const Shape2D& shape);
+    // Moves each collected end on a removed line onto the first new line, which replaced the removed
+    // ones; t0 is the removed point's position on it. A removed line sharing the new line's start
+    // became its part 0..t0, one sharing its end the part t0..1, and positions scale into that part.
+    static void RemapLineReferences(const ClothItems& items, const std::vector<ParametricLine*>& lines,
+                                    const std::vector<Line*>& oldLines, const std::vector<bool>& startFlags,
+                                    const std::vector<Line*>& removedLines, const std::vector<Line*>& newLines,
+                                    float t0);
+    // ---------------------------------------------------------------------------------------
 
     PatternList patterns;
     SeamLinePairList seamLinePairs;

@@ -181,26 +181,15 @@ void Editor2D::DeselectAll()
 
 void Editor2D::FitTransformBoxToSelection(const std::vector<Element*>& before, const std::vector<Element*>& after)
 {
-    const auto boxOf = [](const std::vector<Element*>& elements) {
+    const auto shapesOf = [](const std::vector<Element*>& elements) {
         std::vector<Shape2D*> shapes;
         for (Element* element : elements) {
             if (auto* shape = dynamic_cast<Shape2D*>(element))
                 shapes.push_back(shape);
         }
-        BoundingRectangle box;
-        box.SetFromShapes(shapes);
-        return box;
+        return shapes;
     };
-    const BoundingRectangle old = boxOf(before);
-    const BoundingRectangle now = boxOf(after);
-    const float tolerance = PixelTolerance(4.f);
-    const auto moved = [tolerance](const vec2& a, const vec2& b) {
-        return std::abs(a.x - b.x) > tolerance || std::abs(a.y - b.y) > tolerance;
-    };
-    if (!moved(old.m_Min, now.m_Min) && !moved(old.m_Max, now.m_Max))
-        return;
-    FitTransformBox();
-    m_TransformBox.m_Pivot = m_TransformBox.GetCentre();
+    RefitTransformBoxAfterSelection(shapesOf(before), shapesOf(after));
 }
 
 MainFrameBase* Editor2D::GetMainFrame() const

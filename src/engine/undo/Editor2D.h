@@ -106,11 +106,13 @@ public:
     virtual void FitTransformBox() {}
     // The model length of that many screen pixels at the editor's zoom (1 without a view).
     virtual float PixelTolerance(float /*pixels*/) const { return 1.f; }
-    // After a selection change: when a corner of the box around the shapes of the new selection
-    // lies more than four pixels' worth from that corner of the old selection's box, the transform
-    // box is fitted to the new selection and its pivot put at the box centre. The lists hold the
-    // pattern outlines, internal shapes and graphics of the two selections.
+    // After a selection change: hands the shapes (pattern outlines, internal shapes and graphics) of
+    // the two selections to RefitTransformBoxAfterSelection.
     void FitTransformBoxToSelection(const std::vector<Element*>& before, const std::vector<Element*>& after);
+    // The pattern editor refits its transform box when the selection's extent changed (nothing here).
+    virtual void RefitTransformBoxAfterSelection(const std::vector<Shape2D*>& /*before*/,
+                                                 const std::vector<Shape2D*>& /*after*/)
+    {}
     // ---------------------------------------------------------------------------------------
 
     // ---- Points on the picked line ------------------------------------------------------------

@@ -380,8 +380,9 @@ void VeliraRuzivodi::OnUpdateCopyPasteMenu()
     const PatternEditor* editor = Library::GetPatternEditor();
     if (editor == nullptr)
         return;
-    const bool anyCopied = !editor->m_PatternClipboard.empty() || !editor->m_InternalShapeClipboard.empty() ||
-                           !editor->m_GraphicClipboard.empty();
+    // The copy commands fill the editor's copy buffer.
+    const bool anyCopied = !editor->IsPasteBufferEmpty() || !editor->m_PatternClipboard.empty() ||
+                           !editor->m_InternalShapeClipboard.empty() || !editor->m_GraphicClipboard.empty();
     SetActionEnabled(ui.action_EditPaste, anyCopied);
     SetActionEnabled(FindAction("action_EditMirrorPaste"), anyCopied);
     // A symmetric paste needs copied patterns without twins that all still exist, and no edit since the

@@ -146,6 +146,33 @@ public slots:
     // selected lines as one undo step.
     void OnEditSeamTaping();
     void OnDeleteSeamTaping();
+    // Seam lines and seams of the selected pairs, of the pairs on the picked pattern, or of all pairs
+    // shown, hidden, activated or deactivated; the stitch lines of the picked pattern or the selected
+    // ones deleted. Each one undo step, none when nothing changed.
+    // The selected shape unfolded across its first selected straight outline line, with its twin.
+    void OnUnfold();
+    // The selected pattern merged with its symmetric twin across the selected line.
+    void OnSymmetricMerge();
+    // The selected internal shapes made holes or internal shapes; the selection copied for pasting as
+    // internal shapes or as patterns.
+    void OnConvertToHole();
+    void OnConvertToInternalShape();
+    void OnCopyAsInnerShapeFromShapeAndPattern();
+    void OnCopyAsPatternFromShapeAndPattern();
+    void OnShowSeamLine();
+    void OnHideSeamLine();
+    void OnShowSeam();
+    void OnHideSeam();
+    void OnShowSeamLineConnectedToPattern();
+    void OnHideSeamLineConnectedToPattern();
+    void OnShowAllSeamLines();
+    void OnActivateSeamLine();
+    void OnDeActivateSeamLine();
+    void OnActivateAllConnectedSeamLine();
+    void OnDeActivateAllConnectedSeamLine();
+    void OnActivateAllSeamLinePairList();
+    void OnDeleteStitchLines();
+    void OnDeleteStitchLine();
     // The offset dialog over a live preview of the new internal lines: OK with at least 0.5 mm makes
     // them as one undo step, a smaller distance is refused with a message and the dialog shown
     // again, Cancel drops the preview.

@@ -372,6 +372,166 @@ void QtView2D::OnDeleteSeamTaping()
     Redraw();
 }
 
+void QtView2D::OnUnfold()
+{
+    if (editor == nullptr)
+        return;
+    editor->UnfoldOrMirrorShape(nullptr, nullptr, true);
+    Redraw();
+}
+
+void QtView2D::OnSymmetricMerge()
+{
+    if (editor == nullptr)
+        return;
+    editor->MergeSymmetricPair();
+    Redraw();
+}
+
+void QtView2D::OnConvertToHole()
+{
+    if (editor == nullptr)
+        return;
+    editor->ConvertInternalShapes(true);
+    Redraw();
+}
+
+void QtView2D::OnConvertToInternalShape()
+{
+    if (editor == nullptr)
+        return;
+    editor->ConvertInternalShapes(false);
+    Redraw();
+}
+
+void QtView2D::OnCopyAsInnerShapeFromShapeAndPattern()
+{
+    if (editor == nullptr)
+        return;
+    editor->CopyAsInternalShape();
+    Redraw();
+}
+
+void QtView2D::OnCopyAsPatternFromShapeAndPattern()
+{
+    if (editor == nullptr)
+        return;
+    editor->CopyAsPattern();
+    Redraw();
+}
+
+void QtView2D::OnShowSeamLine()
+{
+    if (editor == nullptr)
+        return;
+    editor->ShowSelectedSeamLines(true);
+    Redraw();
+}
+
+void QtView2D::OnHideSeamLine()
+{
+    if (editor == nullptr)
+        return;
+    editor->ShowSelectedSeamLines(false);
+    Redraw();
+}
+
+void QtView2D::OnShowSeam()
+{
+    if (editor == nullptr)
+        return;
+    editor->ShowSelectedSeams(true);
+    Redraw();
+}
+
+void QtView2D::OnHideSeam()
+{
+    if (editor == nullptr)
+        return;
+    editor->ShowSelectedSeams(false);
+    Redraw();
+}
+
+void QtView2D::OnShowSeamLineConnectedToPattern()
+{
+    if (editor == nullptr)
+        return;
+    editor->ShowSeamLinesOfPickedPattern(true);
+    Redraw();
+}
+
+void QtView2D::OnHideSeamLineConnectedToPattern()
+{
+    if (editor == nullptr)
+        return;
+    editor->ShowSeamLinesOfPickedPattern(false);
+    Redraw();
+}
+
+void QtView2D::OnShowAllSeamLines()
+{
+    if (editor == nullptr)
+        return;
+    editor->ShowAllSeamLines();
+    Redraw();
+}
+
+void QtView2D::OnActivateSeamLine()
+{
+    if (editor == nullptr)
+        return;
+    editor->ActivateSelectedSeamLines(true);
+    Redraw();
+}
+
+void QtView2D::OnDeActivateSeamLine()
+{
+    if (editor == nullptr)
+        return;
+    editor->ActivateSelectedSeamLines(false);
+    Redraw();
+}
+
+void QtView2D::OnActivateAllConnectedSeamLine()
+{
+    if (editor == nullptr)
+        return;
+    editor->ActivateSeamLinesOfPickedPattern(true);
+    Redraw();
+}
+
+void QtView2D::OnDeActivateAllConnectedSeamLine()
+{
+    if (editor == nullptr)
+        return;
+    editor->ActivateSeamLinesOfPickedPattern(false);
+    Redraw();
+}
+
+void QtView2D::OnActivateAllSeamLinePairList()
+{
+    if (editor == nullptr)
+        return;
+    editor->ActivateAllSeamLines();
+    Redraw();
+}
+
+void QtView2D::OnDeleteStitchLines()
+{
+    if (editor == nullptr)
+        return;
+    editor->DeleteStitchLinesOfPickedPattern();
+    Redraw();
+}
+
+void QtView2D::OnDeleteStitchLine()
+{
+    if (editor == nullptr)
+        return;
+    editor->DeleteSelectedStitchLines();
+    Redraw();
+}
+
 void QtView2D::OnPatternFitScreen()
 {
     if (editor == nullptr)

@@ -1,9 +1,10 @@
-// Turning outline corners into curve points and back, with the twin and the seams on the lines, and
-// the previews of the rectangle and dart dialogs.
+// Turning outline corners into curve points and back, with the twin and the seams, stitches and
+// other anchors on the lines, and the previews of the rectangle and dart dialogs.
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Point.h"
+#include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/seam/SeamLinePair.h"
 
@@ -148,4 +149,42 @@ TEST(PatternEditorCurvePoints, DialogPreviewsPlaceTheirCorners)
     editor.PreviewDart({10, 20}, 100, 100);
     EXPECT_EQ(editor.m_InputPoints, (std::vector<vec2>{{10, 120}, {-90, 20}, {10, -80}, {110, 20}}));
     EXPECT_EQ(editor.m_InputPointKinds, (std::vector<int>(4, 0)));
+}
+
+// Merging the lines at a corner keeps what is anchored on them: a seam line ending exactly at the
+// corner ends where the corner lies on the new line, a topstitch over both lines keeps its whole
+// extent, and a seam on a line away from the corner is not touched.
+TEST(PatternEditorCurvePoints, AnchorsOnTheMergedLinesMoveOntoTheNewLine)
+{
+    EditorBoard board;
+    Pattern* a = board.AddPanel(0);
+    Pattern* b = board.AddPanel(200);
+    // Line 0 runs (0, 0)-(100, 0), line 1 (100, 0)-(100, 80): the corner lies at 100 of 180 mm.
+    SeamLinePair* atCorner = board.Sew(*a, 0, *b, 2);
+    atCorner->first.startPosition = 0.5f;
+    SeamLinePair* away = board.Sew(*a, 2, *b, 0);
+    Line* awayLine = away->first.startLine;
+    auto* topstitch = new ThickParametricLine(ThickParametricLine::NoStyle{});
+    topstitch->Reposition(a, a->m_LineList[0], a->m_LineList[1], 0.5f, 0.5f, true);
+    a->m_ThickLineList.push_back(topstitch);
+
+    PickPoint(*a, 1);
+    ASSERT_TRUE(board.editor.MergeLinesAtPickedPoint(a, 2, nullptr));
+    Line* merged = a->m_LineList[0];
+    const float t0 = 100.f / 180.f;
+    EXPECT_EQ(atCorner->first.startLine, merged);
+    EXPECT_EQ(atCorner->first.endLine, merged);
+    EXPECT_NEAR(atCorner->first.startPosition, 0.5f * t0, 1e-3f);
+    EXPECT_NEAR(atCorner->first.endPosition, t0, 1e-3f);
+    EXPECT_EQ(topstitch->startLine, merged);
+    EXPECT_EQ(topstitch->endLine, merged);
+    EXPECT_NEAR(topstitch->startPosition, 0.5f * t0, 1e-3f);
+    EXPECT_NEAR(topstitch->endPosition, t0 + 0.5f * (1.f - t0), 1e-3f);
+    EXPECT_EQ(away->first.startLine, awayLine);
+    EXPECT_FLOAT_EQ(away->first.startPosition, 0.f);
+
+    board.editor.Undo();
+    EXPECT_EQ(topstitch->startLine, a->m_LineList[0]);
+    EXPECT_EQ(topstitch->endLine, a->m_LineList[1]);
+    EXPECT_FLOAT_EQ(atCorner->first.endPosition, 1.f);
 }

@@ -235,3 +235,46 @@ TEST(PatternEditorSeamEdit, SeamLineStitchesFollowTheSeam)
         EXPECT_NEAR(board.seam->stitches[0]->endFraction, 0.75f, 0.001f);
     }
 }
+
+// A length typed while a seam line's start is dragged moves that start so that the line gets the
+// length, whichever way it differs; the end stays, and the edit is one step.
+TEST(PatternEditorSeamEdit, ATypedLengthMovesTheGrabbedEnd)
+{
+    for (const float length : {300.f, 200.f}) {
+        SCOPED_TRACE(length);
+        SeamBoard board(EditMode::SeamModify);
+        board.Press({360, 32});
+        board.Move({365, 32}, true);
+        board.Move({370, 32}, true);
+        ASSERT_NE(board.editor.m_WorkSeamLine, nullptr);
+        const int records = board.Records();
+        EXPECT_TRUE(board.editor.SetSeamLineLength({370, 32}, length));
+        EXPECT_NEAR(board.seam->first.GetLength(false), length, 0.05f);
+        EXPECT_FLOAT_EQ(board.seam->first.endPosition, 0.75f);
+        EXPECT_EQ(board.Records(), records + 1);
+        EXPECT_TRUE(board.boxes.shown.empty());
+        board.editor.ResetInteraction();
+    }
+}
+
+// More stitch lines under the cursor than a fixed pick buffer of 128 hits would hold: every one is
+// counted and the pick still finds the last plain one.
+TEST(PatternEditorSeamEdit, StitchPickingTakesMoreThan128OverlappingLines)
+{
+    SeamBoard board(EditMode::EditStitch);
+    Shape2D& strip = board.strip();
+    constexpr int kLines = 130;
+    for (int i = 0; i < kLines; ++i) {
+        auto* line = new ThickParametricLine(ThickParametricLine::NoStyle{});
+        line->Reposition(&strip, strip.m_LineList[0], strip.m_LineList[0], 0.f, 1.f, true);
+        line->m_Kind = 3;
+        strip.m_ThickLineList.push_back(line);
+    }
+    EXPECT_EQ(board.editor.CountStitchesAt({240, 0}), kLines);
+    EXPECT_TRUE(board.editor.PickThickLineFromHits(kLines, false, false));
+    EXPECT_EQ(board.editor.m_PickedShape, &strip);
+    EXPECT_EQ(strip.m_PickedThickLine, strip.m_ThickLineList.back());
+    board.editor.m_PickedShape = nullptr;
+    strip.m_PickedThickLine = nullptr;
+    strip.m_ThickLineList.Clear(true);
+}
