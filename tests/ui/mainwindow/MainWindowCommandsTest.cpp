@@ -685,8 +685,9 @@ TEST_F(MainWindowCommands, TheFirstElementsKindPicksThePropertyPage)
     EXPECT_EQ(window->propertyEditorWidget->GetTargetElements(), std::vector<Element*>{&pair});
     EXPECT_EQ(window->GetPropertyPageElements(), std::vector<Element*>{&pair});
     window->ShowPropertyPageFor(&node);
-    EXPECT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageEmpty));
+    EXPECT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageAvatar));
     EXPECT_FALSE(window->propertyEditorWidget->isVisible());
+    EXPECT_TRUE(window->avatarPropertyWidget->isVisible());
     EXPECT_EQ(window->GetPropertyPageElements(), std::vector<Element*>{&node});
     // In sketch mode every selection but a fabric has the sketch page.
     window->OnChangeToSketchMode(false);
