@@ -49,6 +49,7 @@
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/dialogs/PlacementOnFabricTabBar.h"
 #include "ui/mainwindow/DummyMainFrame.h"
+#include "ui/properties/AvatarPropertyWidget.h"
 #include "ui/properties/DialogColorwayList.h"
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PropertyEditorUtil.h"

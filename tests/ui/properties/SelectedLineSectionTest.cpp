@@ -11,11 +11,13 @@
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/wiring/EngineWiring.h"
+#include "ui/properties/PagePhysical.h"
 #include "ui/properties/PatternPropertyWidget.h"
 #include "ui/properties/VLCheckboxVT.h"
 #include "ui/properties/VLDoubleSpinboxT.h"
 #include "ui/properties/VLDoubleSpinboxVT.h"
 #include "ui/properties/VLSpinSliderVT.h"
+#include "ui/widgets/PlugIn.h"
 #include "ui/widgets/VLEditor.h"
 #include "ui/widgets/VLPropertyItem.h"
 
@@ -221,4 +223,52 @@ TEST_F(SelectedLineSection, ATypedRatioShowsTheSegmentAndTotalLengthsAnewAsOneSt
     TypeAndCommit(total->spinBox, QStringLiteral("60"));
     EXPECT_NEAR(line.m_ElasticRatio, 0.6f, 1e-4f);
     EXPECT_EQ(ratio->spinBox->value(), 60);
+}
+
+// With the seam-taping switch on: the check box tapes the selected lines of a piece as one step
+// that rebuilds the cloth, and the tape page under it edits the new tape. Off (as the program
+// starts), the rows are not built at all.
+TEST(SelectedLineSeamTaping, TheSwitchBuildsTheRowsAndTheirTapePageFollowsTheSelectedTapes)
+{
+    EXPECT_EQ(PatternPropertyWidget(nullptr).GetSeamTapingRow(), nullptr);
+    ASSERT_FALSE(PlugIn::IsOn(PlugIn::kSeamTaping));
+    // On while the page lives: its handler asks the switch every time.
+    struct SwitchOn
+    {
+        SwitchOn() { PlugIn::SetOn(PlugIn::kSeamTaping, true); }
+        ~SwitchOn() { PlugIn::SetOn(PlugIn::kSeamTaping, false); }
+    } on;
+    PatternPropertyWidget page(nullptr);
+    ASSERT_NE(page.GetSeamTapingRow(), nullptr);
+    PatternEditor* editor = GetWiredPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    const int start = UndoStackPosition(*editor);
+
+    Pattern piece{std::vector<vec2>{{0, 0}, {100, 0}, {100, 100}, {0, 100}}};
+    editor->patterns = {&piece};
+    piece.m_LineList[1]->Select();
+    ShowActive(page, QSize(340, 760));
+    page.SetTargetElements({&piece});
+    auto* taping = LineRow<VLCheckboxVT<Shape2D, bool>>(page, QStringLiteral("Seam Taping"));
+    auto* physical = page.findChild<PagePhysical*>();
+    ASSERT_TRUE(taping && physical);
+    EXPECT_TRUE(page.GetSeamTapingRow()->isVisible());
+    EXPECT_FALSE(taping->checkBox->isChecked());
+    EXPECT_FALSE(physical->isVisible()) << "closed under an unchecked box";
+
+    QTest::mouseClick(taping->checkBox, Qt::LeftButton, {}, QPoint(8, taping->checkBox->height() / 2));
+    Line& line = *piece.m_LineList[1];
+    EXPECT_TRUE(line.m_SeamTaping);
+    ASSERT_NE(line.m_SeamTapeFabric, nullptr);
+    EXPECT_FALSE(piece.m_LineList[0]->m_SeamTaping) << "only the selected line";
+    EXPECT_EQ(UndoStackPosition(*editor) - start, 1);
+    EXPECT_EQ(editor->GetSyncLevel(false, UndoStackPosition(*editor)), 5);
+    EXPECT_EQ(physical->GetTargetElements(), std::vector<Element*>{line.m_SeamTapeFabric});
+    EXPECT_TRUE(physical->isVisible()) << "opened with the check";
+
+    editor->Undo();
+    EXPECT_FALSE(line.m_SeamTaping);
+    Library::DeselectAll();
+    editor->patterns.clear();
+    editor->RemoveGarmentUndoRecords();
 }
