@@ -11,6 +11,7 @@
 #include "engine/material/Material2D.h"
 #include "engine/material/Texture.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 
@@ -206,6 +207,51 @@ int PuckeringProperty::GetSideEntryCount() const
     if (type != ElementType::PuckeringProperty)
         return 0;
     return m_LineCount > 1 ? 5 : 3;
+}
+
+void PuckeringProperty::SetSide(int side)
+{
+    vlAssert(type == ElementType::PuckeringProperty || type == ElementType::SeamAllowancePuckering, "PuckeringProperty",
+             360);
+    m_Side = side;
+}
+
+QStringList PuckeringProperty::GetSideNames() const
+{
+    QStringList names;
+    if (type != ElementType::PuckeringProperty)
+        return names;
+    names << QCoreApplication::translate("PuckeringProperty", "Both")
+          << QCoreApplication::translate("PuckeringProperty", "Seam Side")
+          << QCoreApplication::translate("PuckeringProperty", "Opposite Side");
+    if (m_LineCount > 1)
+        names << QCoreApplication::translate("PuckeringProperty", "Inside")
+              << QCoreApplication::translate("PuckeringProperty", "Outside");
+    return names;
+}
+
+QStringList PuckeringProperty::GetPresetNames()
+{
+    return {QCoreApplication::translate("PuckeringProperty", "None"),
+            QCoreApplication::translate("PuckeringProperty", "Default"),
+            QCoreApplication::translate("PuckeringProperty", "Cotton"),
+            QCoreApplication::translate("PuckeringProperty", "Denim"),
+            QCoreApplication::translate("PuckeringProperty", "Leather"),
+            QCoreApplication::translate("PuckeringProperty", "Windbreaker"),
+            QCoreApplication::translate("PuckeringProperty", "Polyester (Padding)")};
+}
+
+Texture* PuckeringProperty::GetTexture() const
+{
+    return m_FaceMaterial != nullptr ? m_FaceMaterial->FindTexture(Texture::kBaseTexture) : nullptr;
+}
+
+void PuckeringProperty::SetTexture(Texture* texture)
+{
+    if (m_FaceMaterial == nullptr || texture == nullptr)
+        return;
+    m_FaceMaterial->SetTexture(texture);
+    RefreshTexture();
 }
 
 void PuckeringProperty::Write(FILE* file) const

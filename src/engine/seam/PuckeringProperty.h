@@ -4,6 +4,7 @@
 #include "engine/core/ElementType.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QtGlobal>
 
 #include <cstdio>
@@ -43,6 +44,30 @@ public:
     static int ComboEntryFromPreset(int preset) { return preset <= 0 ? 0 : preset + 1; }
     // The "Side" combo's entries: none unless a stitch's puckering, five with more than one line.
     int GetSideEntryCount() const;
+
+    // ---- What the puckering page edits ------------------------------------------------------------
+    int GetSide() const { return m_Side; }
+    void SetSide(int side);
+    // "Both", "Seam Side", "Opposite Side", then "Inside" and "Outside" with more than one line; none
+    // for a seam allowance's puckering.
+    QStringList GetSideNames() const;
+    // "None" and the six presets.
+    static QStringList GetPresetNames();
+    // The preset as the combo shows it, after the separator behind "None".
+    int GetPresetComboIndex() const { return ComboEntryFromPreset(m_Preset); }
+    int GetIntensity() const { return m_Intensity; }
+    void SetIntensity(int intensity) { m_Intensity = intensity; }
+    int GetDensity() const { return m_Density; }
+    void SetDensity(int density) { m_Density = density; }
+    int GetWidth() const { return m_Width; }
+    void SetWidth(int width) { m_Width = width; }
+    // The base texture of the own material, or none.
+    Texture* GetTexture() const;
+    void SetTexture(Texture* texture);
+    // Whether the puckering of the stitch line is switched on.
+    bool IsActive() const { return m_FlagA; }
+    void SetActive(bool active) { m_FlagA = active; }
+    // ---------------------------------------------------------------------------------------------
 
     void Write(FILE* file) const;
     // The record at the owner's file version; fields the version lacks keep their values. False when

@@ -33,6 +33,7 @@ class ButtonStyleListWidget;
 class DialogAvatarEditor;
 class DialogAvatarSizingLoader;
 class DialogColorwayList;
+class AvatarPropertyWidget;
 class DummyMainFrame;
 class FabricListWidget;
 class PlacementOnFabricTabBar;
@@ -664,6 +665,8 @@ public:
     // The page of pattern pieces and internal shapes.
     PatternPropertyWidget* patternPropertyWidget = nullptr;
     FabricPropertyWidget* fabricPropertyWidget = nullptr;
+    // The page of avatars, joints, mesh parts and the other 3D scene nodes.
+    AvatarPropertyWidget* avatarPropertyWidget = nullptr;
     VLDockWidget* libraryDock = nullptr;
     VLDockWidget* commentsDock = nullptr;
     QDockWidget* colorwayDock = nullptr;

@@ -17,6 +17,7 @@
 #include "engine/renderlink/RenderProperties.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/tools/PlacementOnFabricAction.h"
+#include "ui/properties/AvatarPropertyWidget.h"
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PatternPropertyWidget.h"
 #include "ui/properties/PropertyEditorUtil.h"
@@ -125,8 +126,10 @@ void VeliraRuzivodi::CreatePropertyEditorDock()
     propertyEditorWidget = new PropertyEditorWidget(contents);
     patternPropertyWidget = new PatternPropertyWidget(contents);
     fabricPropertyWidget = new FabricPropertyWidget(contents);
+    avatarPropertyWidget = new AvatarPropertyWidget(contents);
     QWidget* built[PropertyPageCount] = {};
     built[PropertyPageFabric] = fabricPropertyWidget;
+    built[PropertyPageAvatar] = avatarPropertyWidget;
     built[PropertyPagePattern] = patternPropertyWidget;
     built[PropertyPageSimulation] = simulationPropertyWidget;
     built[PropertyPageGeneral] = propertyEditorWidget;

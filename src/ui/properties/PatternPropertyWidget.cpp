@@ -4,23 +4,30 @@
 #include "engine/core/ElementType.h"
 #include "engine/core/MessageBoxService.h"
 #include "engine/core/Messages.h"
+#include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
+#include "engine/pattern/line/Line.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/pattern/shape/Shape2DPropertyCallbacks.h"
 #include "engine/scene/Mesh2D.h"
 #include "ui/properties/ArrangementPropertyWidget.h"
 #include "ui/properties/FabricSelectorWidget.h"
+#include "ui/properties/PagePhysical.h"
 #include "ui/properties/VLCheckboxT.h"
+#include "ui/properties/VLCheckboxVT.h"
 #include "ui/properties/VLComboBoxT.h"
 #include "ui/properties/VLDoubleSpinSliderT.h"
 #include "ui/properties/VLDoubleSpinboxT.h"
+#include "ui/properties/VLDoubleSpinboxVT.h"
 #include "ui/properties/VLEditorT.h"
 #include "ui/properties/VLSpinSliderT.h"
+#include "ui/properties/VLSpinSliderVT.h"
 #include "ui/properties/VLSpinboxT.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/PlugIn.h"
+#include "ui/widgets/VLEditor.h"
 #include "ui/widgets/VLPropertyItem.h"
 
 #include <QtCore/QSignalBlocker>
@@ -33,6 +40,8 @@
 #include <QtWidgets/QLineEdit>
 
 #include <limits>
+#include <set>
+#include <type_traits>
 
 using namespace Velira;
 
@@ -41,6 +50,10 @@ namespace {
 using PatternDecimal = VLDoubleSpinboxT<Pattern, float>;
 using LayerBox = VLSpinboxT<Pattern, unsigned>;
 using FoldValues = VLPropertyWidgetT<Shape2D, int>::ValueSet;
+using PatternShapeDecimal = VLDoubleSpinboxT<Shape2D, float>;
+
+// The 2D editor's mode in which seam tapes are drawn and edited: their rows stay open in it.
+constexpr int kSeamTapingEditMode = 43;
 
 // Below this particle distance (mm) the simulation slows down enough to ask first.
 constexpr double kSlowParticleDistance = 5.0;
@@ -97,6 +110,94 @@ PatternDecimal* MakeDecimalRow(const QString& caption, PatternDecimal::Getter ge
     return control;
 }
 
+bool HasSelectedLine(const Shape2D& shape)
+{
+    for (const Line* line : shape.m_LineList)
+        if (line->IsSelected())
+            return true;
+    return false;
+}
+
+// The per-line collectors: nothing unless the first element is a shape with a selected line; then
+// one value per selected line of every shape, the twins' selection left aside.
+template <typename V, typename F>
+void CollectSelectedLineValues(const std::vector<Element*>& elements, std::set<V, VLPropertyValues::Less<V>>& values,
+                               F valueOf)
+{
+    const auto* first = elements.empty() ? nullptr : dynamic_cast<const Shape2D*>(elements.front());
+    if (first == nullptr || !HasSelectedLine(*first))
+        return;
+    for (Element* element : elements)
+        if (const auto* shape = dynamic_cast<const Shape2D*>(element))
+            for (const Line* line : shape->m_LineList)
+                if (line->IsSelected())
+                    values.insert(valueOf(*line));
+}
+
+// The elastic line values by type: the flag, the raw strength, or the ratio in percent.
+template <typename V>
+void CollectElasticLineValues(const std::vector<Element*>& elements, std::set<V, VLPropertyValues::Less<V>>& values)
+{
+    CollectSelectedLineValues(elements, values, [](const Line& line) {
+        if constexpr (std::is_same_v<V, bool>)
+            return line.m_Elastic;
+        else if constexpr (std::is_same_v<V, float>)
+            return line.m_Strength;
+        else
+            return static_cast<int>(line.m_ElasticRatio * 100.f);
+    });
+}
+
+void CollectStrengthValues(const std::vector<Element*>& elements, std::set<int, VLPropertyValues::Less<int>>& values)
+{
+    std::set<float, VLPropertyValues::Less<float>> strengths;
+    CollectElasticLineValues<float>(elements, strengths);
+    // As shown: whole millions.
+    for (float strength : strengths)
+        values.insert(static_cast<int>(strength / 1000000.f));
+}
+
+void CollectCurvatureValues(const std::vector<Element*>& elements, std::set<int, VLPropertyValues::Less<int>>& values)
+{
+    CollectSelectedLineValues(elements, values,
+                              [](const Line& line) { return line.m_CurvedSideGeometry ? int(line.m_Curvature) : 0; });
+}
+
+void CollectCurvedSideValues(const std::vector<Element*>& elements,
+                             std::set<bool, VLPropertyValues::Less<bool>>& values)
+{
+    CollectSelectedLineValues(elements, values, [](const Line& line) { return line.m_CurvedSideGeometry; });
+}
+
+void CollectDoubleSidedValues(const std::vector<Element*>& elements,
+                              std::set<bool, VLPropertyValues::Less<bool>>& values)
+{
+    CollectSelectedLineValues(elements, values, [](const Line& line) { return line.m_DoubleSided != 0; });
+}
+
+void CollectSeamTapingValues(const std::vector<Element*>& elements,
+                             std::set<bool, VLPropertyValues::Less<bool>>& values)
+{
+    CollectSelectedLineValues(elements, values, [](const Line& line) { return line.m_SeamTaping; });
+}
+
+void CollectSeamTapingWidthValues(const std::vector<Element*>& elements,
+                                  std::set<float, VLPropertyValues::Less<float>>& values)
+{
+    CollectSelectedLineValues(elements, values, [](const Line& line) { return line.m_SeamTapeWidth; });
+}
+
+// A length in millimetres as the rows show it: two decimals in the display unit, its suffix after.
+QString LengthText(float millimetres)
+{
+    return QString::number(double(Library::MillimetersToUnit(millimetres)), 'f', 2) + Library::GetUnitSuffix();
+}
+
+bool IsPatternOutline(const Element* element)
+{
+    return element != nullptr && element->type == ElementType::PatternOutline;
+}
+
 } // namespace
 
 PatternPropertyWidget::PatternPropertyWidget(QWidget* parent) : QWidget(parent)
@@ -105,11 +206,15 @@ PatternPropertyWidget::PatternPropertyWidget(QWidget* parent) : QWidget(parent)
     auto* name = new VLEditorT<Element, QString>(&Element::SetName, &Element::GetName, tr("Name"), contentWidget);
     AddPropertyItem(name, baseLayout, true);
     AddFoldSection();
+    AddSelectedLineSection();
     AddSimulationSection();
     AddFabricSection();
     AddArrangementSection();
     AddMiscellaneousSection();
     AddSpacerLayout(baseLayout);
+    if (seamTaping != nullptr)
+        connect(seamTaping, &VLPropertyWidget::CheckTriggered, this,
+                &PatternPropertyWidget::OnSeamTapingCheckBoxClicked);
 }
 
 PatternPropertyWidget::~PatternPropertyWidget()
@@ -151,6 +256,223 @@ void PatternPropertyWidget::AddFoldSection()
     AddSubPropertyItem(foldSection, angle, true);
     AddSubPropertyItem(foldSection, rendering, true);
     foldSection->OpenSubItem();
+}
+
+void PatternPropertyWidget::AddSelectedLineSection()
+{
+    const QString unit = QStringLiteral(" (") + Library::GetUnitSuffix() + QStringLiteral(")");
+    selectedLineSection = AddLabelItem(tr("Selected Line"), g_colorAndStyleSheet.VL_HIGHLIGHT_GROUP_COLOR);
+
+    // The lengths are texts the page fills itself; they are not bound like the controls.
+    const auto addLength = [this](const QString& caption, VLPropertyItem** row) {
+        auto* editor = new VLEditor(caption, contentWidget);
+        editor->SetReadOnly();
+        VLPropertyItem* item = AddSubPropertyItem(selectedLineSection, editor, false);
+        if (row != nullptr)
+            *row = item;
+        return editor;
+    };
+    lineLength2D = addLength(tr("2D Line Length"), nullptr);
+    symmetricLength2D = addLength(tr("    + Symmetric Line Length"), &symmetric2DRow);
+    lineLength3D = addLength(tr("3D Line Length"), nullptr);
+    symmetricLength3D = addLength(tr("    + Symmetric Line Length"), &symmetric3DRow);
+
+    elastic = new VLCheckboxVT<Shape2D, bool>(
+        [](Shape2D& shape, bool on) { shape.SetElastic(on); }, [](Shape2D& shape) { return shape.GetElastic(); },
+        [](Shape2D& shape, const std::vector<bool>& values) { shape.SetElasticPerLine(values); },
+        CollectElasticLineValues<bool>, tr("Elastic"), contentWidget);
+    elasticRow = AddSubPropertyItem(selectedLineSection, elastic, true);
+
+    auto* strength = new VLSpinSliderVT<Shape2D, int>(
+        [](Shape2D& shape, int level) { shape.SetStrength(level); }, [](Shape2D& shape) { return shape.GetStrength(); },
+        [](Shape2D& shape, const std::vector<int>& values) { shape.SetStrengthPerLine(values); }, CollectStrengthValues,
+        tr("Strength"), contentWidget);
+    strength->SetRange(1, 100);
+    AddSubPropertyItem(elasticRow, strength, true);
+
+    auto* ratio = new VLSpinSliderVT<Shape2D, int>(
+        [](Shape2D& shape, int percent) { shape.SetRatio(percent); }, [](Shape2D& shape) { return shape.GetRatio(); },
+        [](Shape2D& shape, const std::vector<int>& values) { shape.SetRatioPerLine(values); },
+        CollectElasticLineValues<int>, tr("Ratio"), contentWidget);
+    ratio->SetRange(0, 200);
+    AddSubPropertyItem(elasticRow, ratio, true);
+
+    auto* segmentLength = new VLDoubleSpinboxVT<Shape2D, float>(
+        [](Shape2D& shape, float length) { shape.SetSegmentLength(length); },
+        [](Shape2D& shape) { return shape.GetSegmentLength(); },
+        [](Shape2D& shape, const std::vector<float>& values) { shape.SetSegmentLengthPerLine(values); },
+        tr("Segment Length") + unit, contentWidget);
+    segmentLength->ConnectSignals(false);
+    segmentLength->spinBox->setRange(0.0, double(std::numeric_limits<float>::max()));
+    segmentLength->ConnectSignals(true);
+    AddSubPropertyItem(elasticRow, segmentLength, true);
+
+    // The elastic length of every selected line together: a new total scales the ratios of all of
+    // them at once, so it is written once for the selection and never to the twins separately.
+    auto* totalLength = new PatternShapeDecimal(
+        [](Shape2D& shape, float total) { SetSelectedLinesTotalLength(&shape, double(total)); },
+        [](const Shape2D& shape) {
+            return static_cast<float>(GetSelectedLinesTotalLength(const_cast<Shape2D*>(&shape)));
+        },
+        true, tr("Total Length") + unit, contentWidget);
+    totalLength->includeTwins = false;
+    totalLength->ConnectSignals(false);
+    totalLength->spinBox->setRange(0.0, double(std::numeric_limits<float>::max()));
+    totalLength->ConnectSignals(true);
+    AddSubPropertyItem(elasticRow, totalLength, true);
+
+    if (PlugIn::IsOn(PlugIn::kSeamTaping)) {
+        // Level 5: a tape changes the cloth built along the line.
+        seamTaping = new VLCheckboxVT<Shape2D, bool>(
+            [](Shape2D& shape, bool on) { shape.SetSeamTaping(on); },
+            [](Shape2D& shape) { return shape.GetSeamTaping(); },
+            [](Shape2D& shape, const std::vector<bool>& values) { shape.SetSeamTapingPerLine(values); },
+            CollectSeamTapingValues, tr("Seam Taping"), contentWidget, true, 5);
+        seamTapingRow = AddSubPropertyItem(selectedLineSection, seamTaping, true);
+        auto* width = new VLSpinSliderVT<Shape2D, float>(
+            [](Shape2D& shape, float millimetres) { shape.SetSeamTapingWidth(millimetres); },
+            [](Shape2D& shape) { return shape.GetSeamTapingWidth(); },
+            [](Shape2D& shape, const std::vector<float>& values) { shape.SetSeamTapingWidthPerLine(values); },
+            CollectSeamTapingWidthValues, tr("Width (mm)"), contentWidget, true, 5);
+        width->SetRange(1, 20);
+        AddSubPropertyItem(seamTapingRow, width, true);
+        seamTapingPhysical = new PagePhysical(contentWidget, 2);
+        if (explicitSubItemMargins)
+            seamTapingRow->AddSubItem(seamTapingPhysical, subItemLeftMargin, subItemRightMargin);
+        else
+            seamTapingRow->AddSubItem(seamTapingPhysical);
+    }
+
+    curvedSide = new VLCheckboxVT<Shape2D, bool>(
+        [](Shape2D& shape, bool on) { shape.SetCurvedSideGeometry(on); },
+        [](Shape2D& shape) { return shape.GetCurvedSideGeometry(); },
+        [](Shape2D& shape, const std::vector<bool>& values) { shape.SetCurvedSideGeometryPerLine(values); },
+        CollectCurvedSideValues, tr("Curved Side Geometry"), contentWidget, true, 5);
+    curvedSideRow = AddSubPropertyItem(selectedLineSection, curvedSide, true);
+    curvature = new VLSpinSliderVT<Shape2D, int>(
+        [](Shape2D& shape, int percent) { shape.SetCurvature(percent); },
+        [](Shape2D& shape) { return shape.GetCurvature(); },
+        [](Shape2D& shape, const std::vector<int>& values) { shape.SetCurvaturePerLine(values); },
+        CollectCurvatureValues, tr("Curvature (%)"), contentWidget, true, 5);
+    curvature->SetRange(0, 100);
+    AddSubPropertyItem(curvedSideRow, curvature, true);
+    doubleSided = new VLCheckboxVT<Shape2D, bool>(
+        [](Shape2D& shape, bool on) { shape.SetDoubleSided(on); },
+        [](Shape2D& shape) { return shape.GetDoubleSided(); },
+        [](Shape2D& shape, const std::vector<bool>& values) { shape.SetDoubleSidedPerLine(values); },
+        CollectDoubleSidedValues, tr("Double Sided"), contentWidget, true, 5);
+    AddSubPropertyItem(curvedSideRow, doubleSided, true);
+
+    selectedLineSection->OpenSubItem();
+
+    // The three elastic values depend on each other: an edit of one shows the others anew.
+    connect(segmentLength, &VLPropertyWidget::vlEditingFinished, this, &PatternPropertyWidget::OnEditingFinished);
+    connect(ratio, &VLPropertyWidget::editingFinished, this, &PatternPropertyWidget::OnEditingFinished);
+    connect(totalLength, &VLPropertyWidget::vlEditingFinished, this, &PatternPropertyWidget::OnEditingFinished);
+}
+
+QString PatternPropertyWidget::Get2DLineLengthText() const
+{
+    float sum = 0.f;
+    for (Element* element : targetElements)
+        if (const auto* shape = dynamic_cast<const Shape2D*>(element))
+            sum += shape->GetSelectedLinesLength(false);
+    return LengthText(sum);
+}
+
+QString PatternPropertyWidget::GetSymmetric2DLineLengthText() const
+{
+    float sum = 0.f;
+    for (Element* element : targetElements)
+        if (const auto* shape = dynamic_cast<const Shape2D*>(element))
+            sum += shape->GetSelectedLinesLength(true);
+    return LengthText(sum);
+}
+
+QString PatternPropertyWidget::Get3DLineLengthText() const
+{
+    float sum = 0.f;
+    for (Element* element : targetElements)
+        if (const auto* shape = dynamic_cast<const Shape2D*>(element))
+            sum += shape->GetSelectedLinesMeshLength(false);
+    return LengthText(sum);
+}
+
+QString PatternPropertyWidget::GetSymmetric3DLineLengthText() const
+{
+    float sum = 0.f;
+    for (Element* element : targetElements)
+        if (const auto* shape = dynamic_cast<const Shape2D*>(element))
+            sum += shape->GetSelectedLinesMeshLength(true);
+    return LengthText(sum);
+}
+
+void PatternPropertyWidget::RefreshSelectedLineRows()
+{
+    lineLength2D->SetText(Get2DLineLengthText());
+    lineLength3D->SetText(Get3DLineLengthText());
+    bool anyTwin = false;
+    bool curvedSideApplies = false;
+    for (Element* element : targetElements) {
+        const auto* shape = dynamic_cast<const Shape2D*>(element);
+        if (shape == nullptr)
+            continue;
+        anyTwin = anyTwin || shape->GetTwin() != nullptr;
+        curvedSideApplies =
+            curvedSideApplies || ((IsPatternOutline(shape) || shape->m_IsHole) && HasSelectedLine(*shape));
+    }
+    if (anyTwin) {
+        symmetricLength2D->SetText(GetSymmetric2DLineLengthText());
+        symmetricLength3D->SetText(GetSymmetric3DLineLengthText());
+    }
+    symmetric2DRow->setVisible(anyTwin);
+    symmetric3DRow->setVisible(anyTwin);
+    curvedSideRow->setVisible(curvedSideApplies);
+}
+
+void PatternPropertyWidget::OnSeamTapingCheckBoxClicked()
+{
+    if (!PlugIn::IsOn(PlugIn::kSeamTaping) || seamTapingRow == nullptr)
+        return;
+    bool shown = false;
+    for (Element* element : targetElements) {
+        if (IsPatternOutline(element)) {
+            shown = true;
+        } else if (IsInternalShape(element)) {
+            const auto* shape = dynamic_cast<const Shape2D*>(element);
+            if (vlAssert(shape != nullptr, __FILE__, __LINE__) && shape->m_IsHole)
+                shown = true;
+        }
+    }
+    seamTapingRow->setVisible(shown);
+
+    // The tapes of the selected taped lines, each followed by its mirrored line's tape.
+    std::vector<Element*> tapes;
+    for (Element* element : targetElements) {
+        const auto* shape = dynamic_cast<const Shape2D*>(element);
+        if (shape == nullptr || (dynamic_cast<const Pattern*>(shape) == nullptr && !shape->m_IsHole))
+            continue;
+        const auto* twin = dynamic_cast<const Shape2D*>(shape->GetTwin());
+        for (std::size_t i = 0; i < shape->m_LineList.size(); ++i) {
+            const Line* line = shape->m_LineList[i];
+            if (!line->IsSelected() || !line->m_SeamTaping)
+                continue;
+            if (line->m_SeamTapeFabric != nullptr)
+                tapes.push_back(line->m_SeamTapeFabric);
+            if (twin != nullptr && i < twin->m_LineList.size()) {
+                const Line* mirrored = twin->m_LineList[i];
+                if (mirrored->m_SeamTaping && mirrored->m_SeamTapeFabric != nullptr)
+                    tapes.push_back(mirrored->m_SeamTapeFabric);
+            }
+        }
+    }
+    seamTapingPhysical->SetTargetElements(tapes);
+
+    const PatternEditor* editor = Library::GetPatternEditor();
+    if (editor != nullptr && editor->GetEditMode() == kSeamTapingEditMode)
+        seamTapingRow->OpenSubItem();
+    else
+        SyncSubItemsWithCheck(seamTapingRow, seamTaping);
 }
 
 void PatternPropertyWidget::AddSimulationSection()
@@ -284,6 +606,7 @@ void PatternPropertyWidget::SetTargetElements(const std::vector<Element*>& eleme
     if (targets.empty() || targets.front() == nullptr)
         return;
 
+    RefreshSelectedLineRows();
     fabricSelector->SetTargetElements(targets);
     bool anyPattern = false;
     bool anyInternalShape = false;
@@ -296,6 +619,10 @@ void PatternPropertyWidget::SetTargetElements(const std::vector<Element*>& eleme
     if (anyPattern)
         arrangementPage->SetTargetElements(targets);
     foldSection->setVisible(anyInternalShape);
+    OnSeamTapingCheckBoxClicked();
+    // Unchecked headings keep their sub-rows closed.
+    SyncSubItemsWithCheck(curvedSideRow, curvedSide);
+    SyncSubItemsWithCheck(elasticRow, elastic);
 }
 
 void PatternPropertyWidget::OnEditingFinished()

@@ -8,17 +8,25 @@
 
 class ArrangementPropertyWidget;
 class FabricSelectorWidget;
+class PagePhysical;
 class QWheelEvent;
+class VLEditor;
 class VLPropertyItem;
 template <typename T, typename V>
+class VLCheckboxVT;
+template <typename T, typename V>
 class VLDoubleSpinboxT;
+template <typename T, typename V>
+class VLSpinSliderVT;
 
 namespace Velira {
 class Pattern;
-}
+class Shape2D;
+} // namespace Velira
 
 // The property page of pattern pieces and internal shapes: in one scrolling column the name, the
-// fold of internal shapes, the simulation properties, the fabric, the arrangement and the mesh
+// fold of internal shapes, the lengths and per-line values of the selected lines, the simulation
+// properties, the fabric, the arrangement and the mesh
 // type of the selection. The page shows the sections that fit what is selected: the fold only with
 // an internal shape, the piece sections only with a pattern piece. Handed fabrics, it edits the
 // pieces cut from them. The page is built once and keeps its selection between bindings.
@@ -50,10 +58,29 @@ public:
     FabricSelectorWidget* GetFabricSelector() const { return fabricSelector; }
     ArrangementPropertyWidget* GetArrangementPage() const { return arrangementPage; }
     VLDoubleSpinboxT<Velira::Pattern, float>* GetParticleDistance() const { return particleDistance; }
+    VLPropertyItem* GetSelectedLineSection() const { return selectedLineSection; }
+    VLEditor* Get2DLineLength() const { return lineLength2D; }
+    VLEditor* GetSymmetric2DLineLength() const { return symmetricLength2D; }
+    VLEditor* Get3DLineLength() const { return lineLength3D; }
+    VLEditor* GetSymmetric3DLineLength() const { return symmetricLength3D; }
+    VLPropertyItem* GetSymmetric2DRow() const { return symmetric2DRow; }
+    VLPropertyItem* GetSymmetric3DRow() const { return symmetric3DRow; }
+    VLPropertyItem* GetElasticRow() const { return elasticRow; }
+    VLPropertyItem* GetCurvedSideRow() const { return curvedSideRow; }
+    VLPropertyItem* GetSeamTapingRow() const { return seamTapingRow; }
+
+    // The summed lengths of the selected lines in the display unit, flat or on the draped cloth;
+    // the symmetric forms add the mirrored lines whose own counterpart is not selected.
+    QString Get2DLineLengthText() const;
+    QString GetSymmetric2DLineLengthText() const;
+    QString Get3DLineLengthText() const;
+    QString GetSymmetric3DLineLengthText() const;
 
 public slots:
     // Binds the page again to its own selection, so that every row shows fresh values.
     void OnEditingFinished();
+    // The seam-taping rows and their tape page after a selection or a click on the check box.
+    void OnSeamTapingCheckBoxClicked();
     // After a layer edit: the notice about layers, unless the layer went back to 0 or to the value
     // the box had when it took the focus.
     void OnEditingLayerDialog();
@@ -61,6 +88,9 @@ public slots:
 private:
     void SetupPage();
     void AddFoldSection();
+    void AddSelectedLineSection();
+    // Line lengths, the curved-side row and the check-box headings after the rows were bound.
+    void RefreshSelectedLineRows();
     void AddSimulationSection();
     void AddFabricSection();
     void AddArrangementSection();
@@ -76,6 +106,23 @@ private:
     VLPropertyItem* foldSection = nullptr;
     VLPropertyItem* simulationSection = nullptr;
     VLPropertyItem* miscellaneousSection = nullptr;
+    VLPropertyItem* selectedLineSection = nullptr;
+    VLEditor* lineLength2D = nullptr;
+    VLEditor* symmetricLength2D = nullptr;
+    VLPropertyItem* symmetric2DRow = nullptr;
+    VLEditor* lineLength3D = nullptr;
+    VLEditor* symmetricLength3D = nullptr;
+    VLPropertyItem* symmetric3DRow = nullptr;
+    VLPropertyItem* elasticRow = nullptr;
+    VLCheckboxVT<Velira::Shape2D, bool>* elastic = nullptr;
+    VLPropertyItem* curvedSideRow = nullptr;
+    VLCheckboxVT<Velira::Shape2D, bool>* curvedSide = nullptr;
+    VLSpinSliderVT<Velira::Shape2D, int>* curvature = nullptr;
+    VLCheckboxVT<Velira::Shape2D, bool>* doubleSided = nullptr;
+    // Built only with the seam-taping switch on.
+    VLPropertyItem* seamTapingRow = nullptr;
+    VLCheckboxVT<Velira::Shape2D, bool>* seamTaping = nullptr;
+    PagePhysical* seamTapingPhysical = nullptr;
     // Set when the Particle Distance box takes the focus, cleared when the pointer leaves it.
     bool wheelArmed = false;
 };

@@ -1,13 +1,18 @@
 #include "ui/properties/VLEditImageT.h"
 
 #include "engine/core/Assert.h"
+#include "engine/core/ElementType.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
+#include "engine/editor/PatternEditor.h"
 #include "engine/library/LibraryUndoStep.h"
 #include "engine/library/UnReSetMaterialParameter.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
 #include "engine/scene/shape/MatMesh.h"
+#include "engine/seam/PuckeringProperty.h"
+#include "engine/seam/TopStitchStyleProperty.h"
+#include "engine/undo/editing/UnReSetParameter.h"
 #include "ui/widgets/VLIcons.h"
 
 #include <QtCore/QFile>
@@ -186,6 +191,73 @@ void RefreshWindows()
     if (MainFrameBase* frame = Services::Get<MainFrameBase>())
         frame->RefreshColorwayPreviews();
     VLSubPropertyItemT::RedrawViews();
+}
+
+bool IsPuckeringBinding(const std::vector<Element*>& targets)
+{
+    return !targets.empty() && dynamic_cast<const PuckeringProperty*>(targets.front()) != nullptr;
+}
+
+namespace {
+
+std::vector<PuckeringProperty*> BoundPuckerings(const std::vector<Element*>& targets)
+{
+    std::vector<PuckeringProperty*> puckerings;
+    for (Element* element : targets)
+        if (auto* puckering = dynamic_cast<PuckeringProperty*>(element))
+            puckerings.push_back(puckering);
+    return puckerings;
+}
+
+} // namespace
+
+bool ApplyToPuckerings(const std::vector<Element*>& targets, const QString& path, int textureType)
+{
+    const std::vector<PuckeringProperty*> puckerings = BoundPuckerings(targets);
+    if (puckerings.empty())
+        return false;
+    Texture* texture = Library::LoadTexture(path, QString());
+    if (texture == nullptr)
+        return false;
+    texture->m_Type = textureType;
+    std::vector<std::unique_ptr<PuckeringProperty>> before;
+    for (const PuckeringProperty* puckering : puckerings) {
+        before.push_back(std::make_unique<PuckeringProperty>(*puckering));
+        // A copy starts as a stitch's puckering; it keeps the kind of what it stands for.
+        before.back()->type = puckering->type;
+    }
+    for (PuckeringProperty* puckering : puckerings) {
+        puckering->SetTexture(texture);
+        if (puckering->type == ElementType::PuckeringProperty || puckering->type == ElementType::SeamAllowancePuckering)
+            puckering->m_ImagePath = path;
+    }
+    std::vector<TopStitchStyleProperty*> styles;
+    Library::CollectStylesUsingPuckering(puckerings, styles);
+    Library::RefreshLinesOfTopStitchStyles(std::move(styles), false);
+    if (PatternEditor* editor = Library::GetPatternEditor())
+        editor->PushBackUndoStack(std::make_unique<UnReSetParameter<PuckeringProperty, PuckeringProperty>>(
+            editor, puckerings, std::move(before)));
+    RefreshWindows();
+    return true;
+}
+
+void RemovePuckeringMaps(const std::vector<Element*>& targets, int textureType)
+{
+    std::vector<Material*> materials;
+    for (PuckeringProperty* puckering : BoundPuckerings(targets))
+        if (puckering->m_FaceMaterial != nullptr && puckering->m_FaceMaterial->FindTexture(textureType) != nullptr)
+            materials.push_back(puckering->m_FaceMaterial);
+    if (materials.empty())
+        return;
+    std::vector<std::unique_ptr<Material>> copies;
+    for (const Material* material : materials)
+        copies.push_back(std::make_unique<Material>(*material));
+    for (Material* material : materials)
+        material->RemoveTexture(textureType);
+    // The puckering keeps its own pointer to the base texture: it follows its material.
+    for (PuckeringProperty* puckering : BoundPuckerings(targets))
+        puckering->CopyFrom(*puckering);
+    LibraryUndoStep::Record<UnReSetMaterialParameter>(std::move(materials), std::move(copies));
 }
 
 } // namespace EditImageSteps

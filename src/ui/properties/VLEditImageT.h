@@ -43,6 +43,15 @@ void ApplyToMeshes(const std::vector<Velira::Element*>& targets, Velira::Texture
 void RemoveMap(const std::vector<Velira::Element*>& targets, int side, int textureType, bool fabricMode);
 // The views and the colorway panel after a texture change.
 void RefreshWindows();
+// Whether the control is bound to puckering properties: their own materials take the image.
+bool IsPuckeringBinding(const std::vector<Velira::Element*>& targets);
+// The puckering case of a chosen image: every bound puckering property's material gets the texture
+// (a stitch's or seam allowance's also the image path), the topstitch lines that use them are made
+// again, one undo step. False when the image gives no texture: nothing changed.
+bool ApplyToPuckerings(const std::vector<Velira::Element*>& targets, const QString& path, int textureType);
+// Removing the map from the bound puckering properties' materials that have one, as one undo step;
+// the preset and the image path stay.
+void RemovePuckeringMaps(const std::vector<Velira::Element*>& targets, int textureType);
 
 } // namespace EditImageSteps
 
@@ -77,7 +86,10 @@ public:
     {
         EditImageSteps::ConnectOwnImage(*this, false);
         targetElements = elements;
-        const std::vector<Velira::Texture*> values = BoundTextures();
+        // A puckering property is its own material's owner: the textures are read from it directly.
+        const std::vector<Velira::Texture*> values = EditImageSteps::IsPuckeringBinding(elements)
+                                                         ? CollectValues<T, Velira::Texture*>(elements, getter)
+                                                         : BoundTextures();
         EditImageSteps::ShowDiffering(*this, *this, EditImageSteps::DifferentImages(values));
         EditImageSteps::ShowTexture(*this, values.empty() ? nullptr : values.front());
         EditImageSteps::ConnectOwnImage(*this, true);
@@ -97,7 +109,10 @@ public:
     void OnPushDeleteToolButton() override
     {
         EditImageSteps::ConnectOwnImage(*this, false);
-        EditImageSteps::RemoveMap(targetElements, side, textureType, fabricMode);
+        if (EditImageSteps::IsPuckeringBinding(targetElements))
+            EditImageSteps::RemovePuckeringMaps(targetElements, textureType);
+        else
+            EditImageSteps::RemoveMap(targetElements, side, textureType, fabricMode);
         EditImageSteps::ShowTexture(*this, nullptr);
         RedrawViews();
         EditImageSteps::ConnectOwnImage(*this, true);
@@ -125,6 +140,12 @@ protected:
     {
         if (!EditImageSteps::CanRead(path))
             return false;
+        if (EditImageSteps::IsPuckeringBinding(targetElements)) {
+            if (!EditImageSteps::ApplyToPuckerings(targetElements, path, textureType))
+                return false;
+            SetTargetElements(std::vector<Velira::Element*>(targetElements));
+            return true;
+        }
         Velira::Texture* texture = Velira::Library::LoadTexture(path, QString());
         if (texture == nullptr)
             return false;

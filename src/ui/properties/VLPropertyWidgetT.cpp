@@ -1,11 +1,13 @@
 #include "ui/properties/VLPropertyWidgetT.h"
 
 #include "engine/core/ElementIdMap.h"
+#include "engine/core/ElementType.h"
 #include "engine/core/selection/SelectedElement.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/library/Library.h"
 #include "engine/seam/MultiStitchProperty.h"
+#include "engine/seam/PuckeringProperty.h"
 #include "engine/seam/SewingStyleStitchProperty.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/undo/editing/UnReSelection.h"
@@ -32,6 +34,18 @@ void SelectStylesSewnWith(const SewingStyleStitchProperty& stitch)
     }
 }
 
+// A stitch line's puckering that no style of the garment uses: one of the copies the undo records
+// keep of the puckering they change. It stands for nothing the user could select.
+bool IsDetachedPuckering(const Element& element)
+{
+    auto* puckering = dynamic_cast<PuckeringProperty*>(const_cast<Element*>(&element));
+    if (puckering == nullptr || puckering->type != ElementType::PuckeringProperty)
+        return false;
+    std::vector<TopStitchStyleProperty*> styles;
+    Library::CollectStylesUsingPuckering({puckering}, styles);
+    return styles.empty();
+}
+
 } // namespace
 
 namespace VLPropertySelection {
@@ -42,7 +56,7 @@ void SelectMatching(const std::function<bool(Element*)>& matches)
     Library::CollectSelectedElements(before);
     Library::DeselectAll();
     for (const auto& [id, element] : ElementIdMap::Entries()) {
-        if (element == nullptr || !matches(element))
+        if (element == nullptr || !matches(element) || IsDetachedPuckering(*element))
             continue;
         if (const auto* stitch = dynamic_cast<const SewingStyleStitchProperty*>(element))
             SelectStylesSewnWith(*stitch);

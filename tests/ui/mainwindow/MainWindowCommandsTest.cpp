@@ -49,6 +49,7 @@
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/dialogs/PlacementOnFabricTabBar.h"
 #include "ui/mainwindow/DummyMainFrame.h"
+#include "ui/properties/AvatarPropertyWidget.h"
 #include "ui/properties/DialogColorwayList.h"
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PropertyEditorUtil.h"
@@ -685,8 +686,9 @@ TEST_F(MainWindowCommands, TheFirstElementsKindPicksThePropertyPage)
     EXPECT_EQ(window->propertyEditorWidget->GetTargetElements(), std::vector<Element*>{&pair});
     EXPECT_EQ(window->GetPropertyPageElements(), std::vector<Element*>{&pair});
     window->ShowPropertyPageFor(&node);
-    EXPECT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageEmpty));
+    EXPECT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageAvatar));
     EXPECT_FALSE(window->propertyEditorWidget->isVisible());
+    EXPECT_TRUE(window->avatarPropertyWidget->isVisible());
     EXPECT_EQ(window->GetPropertyPageElements(), std::vector<Element*>{&node});
     // In sketch mode every selection but a fabric has the sketch page.
     window->OnChangeToSketchMode(false);

@@ -335,7 +335,7 @@ TEST_F(PatternPropertyPage, TheParticleDistanceWheelAndEscape)
     VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::No);
     left.SetMeshResolution(6.f);
     page.SetTargetElements({&left});
-    page.resize(340, 300);
+    page.resize(340, 480);
     QDoubleSpinBox* box = ParticleDistance()->spinBox;
     auto* scroll = page.findChild<QScrollArea*>();
     ASSERT_NE(scroll, nullptr);
