@@ -74,6 +74,11 @@ DialogPreference::DialogPreference(QWidget* window) : VLDialog(window), mainWind
     userPreset.ReadFromSettings();
     okButton->setEnabled(false);
     okButton->hide();
+    // The view-control, default-file and other-settings pages and the page reset do not work yet:
+    // they stay out of sight rather than offer controls that change nothing.
+    for (int row : {2, 3, 4})
+        SelectListWidget->item(row)->setHidden(true);
+    resetButton->hide();
 
     connect(Shortcut, &QTreeWidget::itemChanged, this, &DialogPreference::OnValueChanged);
     connect(antiAliasingGroup, &QButtonGroup::idClicked, this, &DialogPreference::OnRegistryAntiAliasing);
