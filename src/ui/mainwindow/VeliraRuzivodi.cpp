@@ -100,6 +100,7 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
 
     // The 3D window's navigation bindings: the defaults of what the settings lack, then the
     // program's preset reads them.
+    StoreBuiltInShortcuts();
     Velira::AVPreset::WriteMissingDefaults();
     Velira::AVPreset::Program().ReadFromSettings();
     // A first start finds the default project and the asset and preset folders in the settings.
@@ -415,6 +416,7 @@ void VeliraRuzivodi::ConnectMenuStateUpdates()
     connect(ui.action_NewFile, &QAction::triggered, this, &VeliraRuzivodi::OnNewGarmentFile);
     connect(ui.action_3D_Grid_Brightness, &QAction::triggered, this, &VeliraRuzivodi::On3DGridBrightness);
     connect(ui.action_AppAbout, &QAction::triggered, this, &VeliraRuzivodi::OpenAboutBox);
+    connect(ui.actionPreference, &QAction::triggered, this, &VeliraRuzivodi::OnPreferenece);
     connect(ui.actionSave_Over, &QAction::triggered, this, &VeliraRuzivodi::OnFileSaveover);
     connect(ui.actionSaveProject_Over, &QAction::triggered, this, &VeliraRuzivodi::OnFileSaveProjectover);
     connect(ui.action_FileSaveCloth, &QAction::triggered, this, &VeliraRuzivodi::OnFileSaveCloth);

@@ -47,6 +47,7 @@ class QCloseEvent;
 class QDockWidget;
 class QGridLayout;
 class QKeyEvent;
+class QMenu;
 class QPrinter;
 class QSettings;
 class QStackedLayout;
@@ -123,6 +124,11 @@ public:
     // ---- What the engine asks of the main window --------------------------------------------------
     // The engine sides of the 3D and 2D windows; null while a window has no widget.
     Velira::View3DBase* GetView3D() override;
+    // Applies the stored shortcuts and gizmo check states to every menu of the menu bar.
+    void ApplyPreferences(bool full) override;
+    // The divided gizmo (1) takes Q, W and E from every command; the unified one gives the stored
+    // shortcuts back.
+    void ApplyGizmoType(std::uint32_t gizmoType) override;
     Velira::View2DBase* GetView2D() override;
     // The simulation switched on or off through the 3D window, as its own commands do.
     void StartSimulation() override;
@@ -828,6 +834,18 @@ public slots:
     void On3DGridBrightness();
     // "About": the about box with the program's version.
     void OpenAboutBox();
+    // "User Settings": the preferences dialog, with the 3D window's updates stopped while it is open;
+    // afterwards the gizmo type is applied again.
+    void OnPreferenece();
+    // ---- Stored shortcuts (VeliraRuzivodiUserSettings.cpp) -------------------------------------------
+    // Keeps every enabled command's built-in shortcut for the preferences' Reset; run while the
+    // window is built, before any stored shortcut is applied.
+    void StoreBuiltInShortcuts();
+    // The stored shortcuts and gizmo check states of one menu and its sub-menus; what the store
+    // lacks is written from the actions.
+    void ApplyMenuPreferences(QMenu* menu, QSettings& store);
+    // Whether any command's stored shortcut is that key.
+    static bool IsShortcutInUse(const QString& keyText);
     // ---- Closing -------------------------------------------------------------------------------------
     // "Quit": the save-changes question, then the autosave files go and the program ends.
     void Quit();
