@@ -508,9 +508,9 @@ public:
     void SwitchSketchBackground(int oldMode, int newMode);
     // Unless a recording runs and the user declines to stop it: stops the recording, the playback
     // and the simulation and releases the 3D tool's pick; false on the user's NO.
-    bool ConfirmLeaveMode();
+    bool StopRecordingAndSimulation();
     // The simulation-settings preset remembered for the mode and, in animation, the repeat switch.
-    void ApplyModeSimulationSettings(int mode);
+    void RestoreModeSimulationSettings(int mode);
     // The placement-on-fabric tabs anew; keepCurrent keeps the current tab, else the first is current.
     void RefreshPlacementTab(bool keepCurrent) { SetFabricPlacementTab(keepCurrent); }
 
@@ -555,7 +555,7 @@ public:
     // Shows each tool bar of the mode as its user left it, hides the others.
     void ApplyToolBarsForMode(int mode);
     // Enables and shows, or disables and hides, the pattern commands of the 3D menus.
-    void SetPatternActionsAvailable(bool available);
+    void EnablePatternActions(bool available);
     // Decides each tool bar's visibility from the "Status" store (a bar without a key counts as
     // visible, except "Measure ToolBar"); reset shows every bar of the mode.
     void CheckToolBarVisibleStatusAtInitialize(bool reset);
@@ -578,16 +578,35 @@ public:
     // The screen number of the last run that RestoreWindowState read.
     int GetRestoredScreenNumber() const { return restoredScreenNumber; }
 
+    // ---- Dock menus and view commands (VeliraRuzivodiDockMenus.cpp) --------------------------------
+    // One show action per side panel and the animation editor, one docking action per side panel,
+    // each a child of its dock, listed in the Windows menu before the default-layout entry.
+    void CreateDockMenuActions();
+    void OnToggledDockWidgetShowAction();
+    void OnToggledDockWidgetDockingAction();
     // Brings the dock menu actions in line with the docks: a show action is checked while its dock
     // is visible; a docking action is checked while its dock is folded into a side bar in the current
-    // mode and enabled while the dock is visible or folded. With indent the captions get four blanks
-    // in front and hidden docks are marked " (Hide)".
+    // mode and enabled while the dock is visible or folded. The animation editor's entries show only
+    // in animation mode, the comments' only in sketch mode. Captions are the docks' object names
+    // (docking ones followed by " (Hide)"), with four blanks in front when indent is set.
     void UpdateDockMenuActions(bool indent) override;
     QList<QAction*> DockShowActions() const override { return dockShowActions; }
     QList<QAction*> DockDockingActions() const override { return dockDockingActions; }
     // Checks the window actions of the 3D, 2D and render windows while their docks are visible
     // (each only when both action and dock exist).
     void UpdateWindowMenuActions();
+    // Each enabled action's tool tip gets its shortcut appended, as "Undo ( Ctrl+Z )".
+    void AppendShortcutsToToolTips();
+    // The first run (the 3D view's first tick) updates the menus and appends the shortcuts.
+    void ApplyPreferences(bool first) override;
+    // Zooms the 2D view to its selection when its area has the focus, the 3D view otherwise.
+    void OnZoomToSelected();
+    // Prints the 3D window's picture at the page's top left, as wide as the page unless that makes it
+    // taller than the page; the overlay items are hidden meanwhile.
+    void OnPrintOn3D();
+    void OnPrintOn3D(bool fromMenu);
+    // The printed size of a picture on a page of the given size.
+    static QSize PrintedPictureSize(const QSize& picture, const QSizeF& page);
 
     // Keys reach the main window directly or through its inner frames; it alone keeps the held
     // keys of the program-wide input state.
@@ -620,9 +639,8 @@ public:
     mutable QHash<const char*, NamedLookup<QAction>> actionsByName;
     mutable QHash<const char*, NamedLookup<VLToolBar>> toolBarsByName;
 
-    // The docks with their show and docking actions, in the same order (null actions are skipped
-    // by the dock title bars' menu).
-    QList<VLDockWidget*> docks;
+    // The dock menu actions; each action's parent is its dock (null actions are skipped by the dock
+    // title bars' menu).
     QList<QAction*> dockShowActions;
     QList<QAction*> dockDockingActions;
     VLDockingBar* leftDockingBar = nullptr;

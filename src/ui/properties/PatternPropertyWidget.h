@@ -50,6 +50,8 @@ public:
     FabricSelectorWidget* GetFabricSelector() const { return fabricSelector; }
     ArrangementPropertyWidget* GetArrangementPage() const { return arrangementPage; }
     VLDoubleSpinboxT<Velira::Pattern, float>* GetParticleDistance() const { return particleDistance; }
+    // The "Particle Distance (mm)" row is refreshed and shown only while it is available.
+    void SetParticleDistanceAvailable(bool available);
 
 public slots:
     // Binds the page again to its own selection, so that every row shows fresh values.

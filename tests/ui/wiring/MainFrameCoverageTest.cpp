@@ -114,7 +114,6 @@ const std::map<std::string, std::string> kWaitingOperations = {
     {"SaveAvatarImages(constQString&,int)", "issue 129 (view capture and image saving)"},
     {"SaveBatchImage(constQString&,constQSize&,conststd::vector<float>&,constQString&)",
      "issue 129 (view capture and image saving)"},
-    {"ApplyPreferences(bool)", "issue 130 (preferences, avatar, video, size list and gizmo commands)"},
     {"ExecuteCommand(constQString&)", "issue 154 (remote command execution)"},
     {"AskPoseType(constQString&,AvatarRoot*,bool)", "issue 138 (pose and motion loading dialogs)"},
     {"ShowPoseLoadDialog(constQString&,bool,bool&,int&)", "issue 138 (pose and motion loading dialogs)"},
