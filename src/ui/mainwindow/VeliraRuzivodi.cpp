@@ -88,6 +88,7 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
         dock->GetTitleBar()->ConnectButtons();
     }
     CreateDockMenuActions();
+    ConnectFrameServices();
 
     // The menu shows one of Freeze and UnFreeze, and at start nothing is frozen.
     ui.actionUnFreeze_Only_Pattern->setVisible(false);

@@ -70,6 +70,7 @@ class DialogImportOBJ;
 class DialogVideoCapture;
 template <typename Style>
 class ButtonStyleLibrary;
+class Pattern;
 class PatternEditor;
 class PlacementOnFabricAction;
 struct PatternImportOption;
@@ -386,9 +387,10 @@ public:
     // option goes to the pattern editor's import (which tells of a file it cannot read), both views
     // are redrawn and a replaced garment's name becomes the title.
     void ImportPatternFile(const Velira::PatternImportOption& option);
-    // The inner windows named after the file: the 2D window for pattern files, the 3D window for
-    // avatars and meshes, both for a project.
-    void SetInnerWindowCaptions(int code, const QString& path);
+    // The inner windows named after the file: the 2D window for garments and pattern files (0, 15,
+    // 16, 29, 38, 39, 40), the 3D window for avatars and meshes (4, 7, 12, 14), both for a project
+    // (27), 2D first; other types leave both names.
+    void SetWindowTitlesAfterOpen(int code, const QString& path);
     // Opens the file by its suffix's type, after the save question for the garment-replacing types;
     // false when the file does not exist or another open by path runs.
     bool OpenFileByPath(const QString& path);
@@ -473,7 +475,7 @@ public:
     void PrepareViewForSave(int kind);
     void RestoreViewAfterSave(int kind);
     // The inner windows named after the saved file; a saved project is no garment file of its own.
-    void NameWindowsAfterSave(int kind, const QString& path);
+    void SetWindowTitlesAfterSave(int kind, const QString& path);
     // The time line holds a recorded cloth animation.
     static bool HasDeformableAnimation();
     // The filters of the generic save and export dialogs (kinds 41 and 47), set by their commands.
@@ -577,6 +579,20 @@ public:
     QList<VLDockWidget*> FindDockWidgets() const;
     // The screen number of the last run that RestoreWindowState read.
     int GetRestoredScreenNumber() const { return restoredScreenNumber; }
+
+    // ---- Main-frame services (VeliraRuzivodiFrameServices.cpp) ------------------------------------
+    // Play, first and last frame and repeat are disabled while a cloth recording runs.
+    void SetRecordingActionsEnabled(bool enabled) override;
+    // Sets one flag of every pattern to value as one undo step of the pattern editor (none without
+    // an editor); the list is not empty.
+    void SetPatternsFlagWithUndo(const std::vector<Velira::Pattern*>& patterns, bool (Velira::Pattern::*getter)() const,
+                                 void (Velira::Pattern::*setter)(bool), bool value);
+    // 3D Garment > Reverse Arrangement: the selected patterns flip their arrangement left to right
+    // (X) or top to bottom (Y), the first pattern's flag deciding the new value for all.
+    void OnArrangeReverseX();
+    void OnArrangeReverseY();
+    void ReverseSelectedArrangement(bool leftRight);
+    void ConnectFrameServices();
 
     // ---- Dock menus and view commands (VeliraRuzivodiDockMenus.cpp) --------------------------------
     // One show action per side panel and the animation editor, one docking action per side panel,

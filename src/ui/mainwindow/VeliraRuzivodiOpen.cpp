@@ -423,7 +423,7 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         // Only a file that opened is worth opening again from the menu.
         AddRecentFile(path);
         if (!merge)
-            SetInnerWindowCaptions(code, path);
+            SetWindowTitlesAfterOpen(code, path);
         // A garment that was just opened in place of the work is saved as it is: the new garment
         // it was opened into counts as no change.
         if (!merge && ReplacesGarment(code)) {
@@ -712,11 +712,11 @@ bool VeliraRuzivodi::ImportFbx(const QString& path, QSettings* store)
     return imported;
 }
 
-void VeliraRuzivodi::SetInnerWindowCaptions(int code, const QString& path)
+void VeliraRuzivodi::SetWindowTitlesAfterOpen(int code, const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
     const bool pattern =
-        code == 0 || code == 15 || code == 16 || code == 29 || code == 31 || code == 38 || code == 39 || code == 40;
+        code == 0 || code == 15 || code == 16 || code == 29 || code == 38 || code == 39 || code == 40;
     const bool scene = code == 4 || code == 7 || code == 12 || code == 14;
     if ((pattern || code == 27) && dockWidget_Pattern != nullptr)
         dockWidget_Pattern->setWindowTitle(name);
