@@ -388,7 +388,7 @@ public:
     // are redrawn and a replaced garment's name becomes the title.
     void ImportPatternFile(const Velira::PatternImportOption& option);
     // The inner windows named after the file: the 2D window for garments and pattern files (0, 15,
-    // 16, 29, 38, 39, 40), the 3D window for avatars and meshes (4, 7, 12, 14), both for a project
+    // 16, 29, 31, 38, 39, 40), the 3D window for avatars and meshes (4, 7, 12, 14), both for a project
     // (27), 2D first; other types leave both names.
     void SetWindowTitlesAfterOpen(int code, const QString& path);
     // Opens the file by its suffix's type, after the save question for the garment-replacing types;

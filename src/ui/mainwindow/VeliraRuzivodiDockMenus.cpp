@@ -11,6 +11,7 @@
 #include "ui/views/View3DWidget.h"
 #include "ui/widgets/VLDockWidget.h"
 #include "ui/widgets/VLDockingBar.h"
+#include "ui/widgets/VLIcons.h"
 #include "ui/widgets/ViewInputState.h"
 
 #include <QtGui/QAction>
@@ -58,16 +59,19 @@ void VeliraRuzivodi::CreateDockMenuActions()
     for (QDockWidget* dock : panels) {
         auto* show = new QAction(dock);
         show->setObjectName(QStringLiteral("Action Show %1").arg(dock->objectName()));
-        show->setText(dock->objectName());
+        // Until a menu shows them, the captions are the translated names.
+        show->setText(tr(dock->objectName().toUtf8().constData()));
         show->setCheckable(true);
+        show->setIcon(Velira::VLIcons::FromTheme("window-new"));
         connect(show, &QAction::triggered, this, &VeliraRuzivodi::OnToggledDockWidgetShowAction);
         dockShowActions.append(show);
         if (dock->objectName() == kAnimationEditorDock || qobject_cast<VLDockWidget*>(dock) == nullptr)
             continue;
         auto* docking = new QAction(dock);
         docking->setObjectName(QStringLiteral("Action Docking %1").arg(dock->objectName()));
-        docking->setText(dock->objectName() + QStringLiteral(" (Hide)"));
+        docking->setText(tr(dock->objectName().toUtf8().constData()) + tr(" (Show)"));
         docking->setCheckable(true);
+        docking->setIcon(Velira::VLIcons::FromTheme("go-last-view"));
         if (dock->objectName() == QLatin1String("Library"))
             docking->setShortcut(QKeySequence(QStringLiteral("Y")));
         connect(docking, &QAction::triggered, this, &VeliraRuzivodi::OnToggledDockWidgetDockingAction);
@@ -80,15 +84,21 @@ void VeliraRuzivodi::CreateDockMenuActions()
     QAction* before = ui.action_Window_Default_Layout;
     const auto heading = [&](const QString& text) {
         auto* title = new QAction(text, windows);
+        title->setIcon(Velira::VLIcons::FromTheme("window-new"));
         title->setEnabled(false);
         windows->insertAction(before, title);
     };
-    heading(tr("Open / Close"));
-    windows->insertActions(before, dockShowActions);
-    windows->insertSeparator(before);
-    heading(tr("Show / Hide"));
-    windows->insertActions(before, dockDockingActions);
-    windows->insertSeparator(before);
+    // A single panel needs no list of its own.
+    if (dockShowActions.size() >= 2) {
+        heading(tr("Open / Close"));
+        windows->insertActions(before, dockShowActions);
+    }
+    if (dockDockingActions.size() >= 2) {
+        windows->insertSeparator(before);
+        heading(tr("Show / Hide"));
+        windows->insertActions(before, dockDockingActions);
+        windows->insertSeparator(before);
+    }
 }
 
 void VeliraRuzivodi::OnToggledDockWidgetShowAction()

@@ -716,7 +716,7 @@ void VeliraRuzivodi::SetWindowTitlesAfterOpen(int code, const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
     const bool pattern =
-        code == 0 || code == 15 || code == 16 || code == 29 || code == 38 || code == 39 || code == 40;
+        code == 0 || code == 15 || code == 16 || code == 29 || code == 31 || code == 38 || code == 39 || code == 40;
     const bool scene = code == 4 || code == 7 || code == 12 || code == 14;
     if ((pattern || code == 27) && dockWidget_Pattern != nullptr)
         dockWidget_Pattern->setWindowTitle(name);

@@ -73,9 +73,9 @@ TEST(FrameServices, InnerWindowsAreNamedByTheFileType)
         bool scene;
     };
     const Case cases[] = {
-        {0, true, false},  {15, true, false}, {16, true, false}, {29, true, false},  {38, true, false},
-        {39, true, false}, {40, true, false}, {4, false, true},  {7, false, true},   {12, false, true},
-        {14, false, true}, {27, true, true},  {3, false, false}, {31, false, false},
+        {0, true, false},  {15, true, false}, {16, true, false}, {29, true, false}, {38, true, false},
+        {39, true, false}, {40, true, false}, {4, false, true},  {7, false, true},  {12, false, true},
+        {14, false, true}, {27, true, true},  {3, false, false}, {31, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
