@@ -583,6 +583,8 @@ public:
     // ---- Main-frame services (VeliraRuzivodiFrameServices.cpp) ------------------------------------
     // Play, first and last frame and repeat are disabled while a cloth recording runs.
     void SetRecordingActionsEnabled(bool enabled) override;
+    // Clears the lock of every piece and of its internal shapes (not of shapes nested deeper).
+    void UnlockAllShapes();
     // Sets one flag of every pattern to value as one undo step of the pattern editor (none without
     // an editor); the list is not empty.
     void SetPatternsFlagWithUndo(const std::vector<Velira::Pattern*>& patterns, bool (Velira::Pattern::*getter)() const,

@@ -1,6 +1,6 @@
 // Small services of the main window that the engine and the file commands rely on: the playback
-// controls during a cloth recording and the arrangement flips of the selected patterns as one undo
-// step.
+// controls during a cloth recording, unlocking the shapes before a garment loads, and the
+// arrangement flips of the selected patterns as one undo step.
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "engine/cloth/ClothController.h"
@@ -20,6 +20,22 @@ void VeliraRuzivodi::SetRecordingActionsEnabled(bool enabled)
     // While the cloth is recorded the time line belongs to the recording.
     for (QAction* action : {actionAnimation_Play, ui.actionGo_to_Start, ui.actionGo_to_End, actionRepeat})
         SetActionEnabled(action, enabled);
+}
+
+void VeliraRuzivodi::UnlockAllShapes()
+{
+    PatternEditor* editor = Library::GetPatternEditor();
+    if (editor == nullptr)
+        return;
+    // A garment comes in with nothing locked: the pieces and their internal shapes, one level deep.
+    for (Pattern* pattern : editor->patterns) {
+        if (pattern == nullptr)
+            continue;
+        pattern->m_IsLocked = false;
+        for (Shape2D* shape : pattern->InternalShapes)
+            if (shape != nullptr)
+                shape->m_IsLocked = false;
+    }
 }
 
 void VeliraRuzivodi::SetPatternsFlagWithUndo(const std::vector<Pattern*>& patterns, bool (Pattern::*getter)() const,

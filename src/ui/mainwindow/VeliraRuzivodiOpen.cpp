@@ -252,6 +252,7 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         const QString posePath = pac ? ReplaceFileSuffix(garment, QStringLiteral("pos")) : QString();
         const bool withPose = !merge && (!pac || IsExistingFile(posePath)) && AskPoseAndSize();
         view3D->garmentFileInfos.clear();
+        UnlockAllShapes();
         VLProgressManager::StartProgress(true);
         loaded = view3D->LoadGarment(garment, Library::GetPatternEditor(), merge, &view3D->garmentFileInfos,
                                      view3D->garmentID, withPose, false, false, true);

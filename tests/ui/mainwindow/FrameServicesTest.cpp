@@ -6,6 +6,7 @@
 #include "engine/cloth/ClothController.h"
 #include "engine/library/Library.h"
 #include "support/PatternWindow.h"
+#include "ui/dialogs/DialogAvatarSizingLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,44 @@ TEST(FrameServices, InnerWindowsAreNamedByTheFileType)
     window.SetWindowTitlesAfterSave(27, QStringLiteral("/some/work.zprj"));
     EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Garment).path, QStringLiteral("NULL"));
     EXPECT_EQ(window.dockWidget_Avatar->windowTitle(), QStringLiteral("work.zprj"));
+}
+
+TEST(FrameServices, UnlockingAllShapesReachesEveryPieceAndItsInternalShapes)
+{
+    VeliraTest::PatternWindow window(2);
+    Pattern* piece = window.editor->patterns.front();
+    Pattern* other = window.editor->patterns.back();
+    auto inner = std::make_unique<Shape2D>();
+    piece->InternalShapes.push_back(inner.get());
+    for (Shape2D* shape : {static_cast<Shape2D*>(piece), static_cast<Shape2D*>(other), inner.get()})
+        shape->m_IsLocked = true;
+    window.mainWindow.UnlockAllShapes();
+    EXPECT_FALSE(piece->m_IsLocked);
+    EXPECT_FALSE(other->m_IsLocked);
+    EXPECT_FALSE(inner->m_IsLocked);
+    piece->InternalShapes.pop_back();
+}
+
+TEST(FrameServices, MenuCheckMarksFollowTheSizeLoaderAndTheBaseLines)
+{
+    VeliraTest::PatternWindow window;
+    VeliraRuzivodi& main = window.mainWindow;
+    QAction* loader = main.ui.actionAvatar_Sizing_Loader;
+    loader->trigger();
+    ASSERT_TRUE(loader->isChecked());
+    ASSERT_NE(main.avatarSizingLoader, nullptr);
+    EXPECT_TRUE(main.avatarSizingLoader->isVisible());
+    // Closed by its own button rather than by the menu: the menu's mark follows when it opens.
+    main.avatarSizingLoader->close();
+    main.OnUpdateMenu();
+    EXPECT_FALSE(loader->isChecked());
+
+    QAction* baseLines = main.ui.actionShow_Base_Line;
+    for (const bool shown : {false, true}) {
+        window.editor->SetShowBaseLine(shown);
+        main.OnUpdateMenu();
+        EXPECT_EQ(baseLines->isChecked(), shown);
+    }
 }
 
 } // namespace frame_services_test
