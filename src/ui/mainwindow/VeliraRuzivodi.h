@@ -903,6 +903,13 @@ public:
     bool CaptureSnapshot(int mode, const QString& path);
     // The single-view snapshot at the dialog's size, transparency and resolution, written as PNG.
     bool SaveViewSnapshot(const QString& path);
+    // The multiview or colorway snapshot once its dialog is accepted: its ticked views rendered and
+    // composed into one image of columns x rows cells, saved at the dialog's resolution.
+    bool SaveComposedSnapshot(const QString& path);
+    // Draws each ticked view's rendered picture into its cell of image (cleared to transparent
+    // first); the 3D window's camera, background colour and background picture are as before
+    // afterwards. views for a multiview, colorways for one view per colorway.
+    void ComposeMultiviewImage(const QString& path, QImage& image, bool views, bool colorways);
     // The commands that would open a second snapshot while a multiview snapshot is open.
     void DisableActionsForSnapshot(bool disable);
     DialogMultiview* multiviewDialog = nullptr;
