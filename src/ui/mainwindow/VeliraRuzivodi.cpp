@@ -87,6 +87,8 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
                                                                                           : rightDockingBar);
         dock->GetTitleBar()->ConnectButtons();
     }
+    CreateDockMenuActions();
+    ConnectFrameServices();
 
     // The menu shows one of Freeze and UnFreeze, and at start nothing is frozen.
     ui.actionUnFreeze_Only_Pattern->setVisible(false);
@@ -381,7 +383,8 @@ void VeliraRuzivodi::CreatePanelDocks()
     // The animation editor over the status bar at the bottom; the editor shows in animation mode.
     animationEditor = new AnimationEditor(this);
     addDockWidget(Qt::BottomDockWidgetArea, animationEditor, Qt::Vertical);
-    statusBar = new VLStatusBar(this);
+    statusBar = GetStatusBar();
+    statusBar->setParent(this);
     addDockWidget(Qt::BottomDockWidgetArea, statusBar, Qt::Vertical);
     animationEditor->hide();
 }
@@ -619,42 +622,6 @@ QRect VeliraRuzivodi::GetView2DScreenRect()
 int VeliraRuzivodi::GetPlayMode() const
 {
     return Velira::PlayMode();
-}
-
-void VeliraRuzivodi::UpdateDockMenuActions(bool indent)
-{
-    const int mode = GetPlayMode();
-    for (qsizetype i = 0; i < docks.size(); ++i) {
-        VLDockWidget* dock = docks[i];
-        if (dock == nullptr)
-            continue;
-        const bool visible = dock->isVisible();
-        const bool folded = dock->IsDockedInBar(mode);
-        const QString title = dock->GetTitle();
-        if (QAction* show = i < dockShowActions.size() ? dockShowActions[i] : nullptr) {
-            show->setChecked(visible);
-            QString text = title;
-            if (indent)
-                text = QStringLiteral("    ") + title + (visible ? QString() : tr(" (Hide)"));
-            show->setText(text);
-        }
-        if (QAction* docking = i < dockDockingActions.size() ? dockDockingActions[i] : nullptr) {
-            docking->setChecked(folded);
-            docking->setEnabled(visible || folded);
-            docking->setText(indent ? QStringLiteral("    ") + title : title);
-        }
-    }
-}
-
-void VeliraRuzivodi::UpdateWindowMenuActions()
-{
-    const auto check = [](QAction* action, QDockWidget* dock) {
-        if (action != nullptr && dock != nullptr)
-            action->setChecked(dock->isVisible());
-    };
-    check(action_WindowCloth, dockWidget_Avatar);
-    check(action_WindowPattern, dockWidget_Pattern);
-    check(action_WindowHQRenderer, dockWidget_HQRenderer);
 }
 
 void VeliraRuzivodi::keyPressEvent(QKeyEvent* event)

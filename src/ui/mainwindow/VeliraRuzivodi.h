@@ -72,6 +72,7 @@ class DialogImportOBJ;
 class DialogVideoCapture;
 template <typename Style>
 class ButtonStyleLibrary;
+class Pattern;
 class PatternEditor;
 class PlacementOnFabricAction;
 struct PatternImportOption;
@@ -393,9 +394,10 @@ public:
     // option goes to the pattern editor's import (which tells of a file it cannot read), both views
     // are redrawn and a replaced garment's name becomes the title.
     void ImportPatternFile(const Velira::PatternImportOption& option);
-    // The inner windows named after the file: the 2D window for pattern files, the 3D window for
-    // avatars and meshes, both for a project.
-    void SetInnerWindowCaptions(int code, const QString& path);
+    // The inner windows named after the file: the 2D window for garments and pattern files (0, 15,
+    // 16, 29, 31, 38, 39, 40), the 3D window for avatars and meshes (4, 7, 12, 14), both for a project
+    // (27), 2D first; other types leave both names.
+    void SetWindowTitlesAfterOpen(int code, const QString& path);
     // Opens the file by its suffix's type, after the save question for the garment-replacing types;
     // false when the file does not exist or another open by path runs.
     bool OpenFileByPath(const QString& path);
@@ -480,7 +482,7 @@ public:
     void PrepareViewForSave(int kind);
     void RestoreViewAfterSave(int kind);
     // The inner windows named after the saved file; a saved project is no garment file of its own.
-    void NameWindowsAfterSave(int kind, const QString& path);
+    void SetWindowTitlesAfterSave(int kind, const QString& path);
     // The time line holds a recorded cloth animation.
     static bool HasDeformableAnimation();
     // The filters of the generic save and export dialogs (kinds 41 and 47), set by their commands.
@@ -515,9 +517,9 @@ public:
     void SwitchSketchBackground(int oldMode, int newMode);
     // Unless a recording runs and the user declines to stop it: stops the recording, the playback
     // and the simulation and releases the 3D tool's pick; false on the user's NO.
-    bool ConfirmLeaveMode();
+    bool StopRecordingAndSimulation();
     // The simulation-settings preset remembered for the mode and, in animation, the repeat switch.
-    void ApplyModeSimulationSettings(int mode);
+    void RestoreModeSimulationSettings(int mode);
     // The placement-on-fabric tabs anew; keepCurrent keeps the current tab, else the first is current.
     void RefreshPlacementTab(bool keepCurrent) { SetFabricPlacementTab(keepCurrent); }
 
@@ -562,7 +564,7 @@ public:
     // Shows each tool bar of the mode as its user left it, hides the others.
     void ApplyToolBarsForMode(int mode);
     // Enables and shows, or disables and hides, the pattern commands of the 3D menus.
-    void SetPatternActionsAvailable(bool available);
+    void EnablePatternActions(bool available);
     // Decides each tool bar's visibility from the "Status" store (a bar without a key counts as
     // visible, except "Measure ToolBar"); reset shows every bar of the mode.
     void CheckToolBarVisibleStatusAtInitialize(bool reset);
@@ -585,16 +587,49 @@ public:
     // The screen number of the last run that RestoreWindowState read.
     int GetRestoredScreenNumber() const { return restoredScreenNumber; }
 
+    // ---- Main-frame services (VeliraRuzivodiFrameServices.cpp) ------------------------------------
+    // Play, first and last frame and repeat are disabled while a cloth recording runs.
+    void SetRecordingActionsEnabled(bool enabled) override;
+    // Clears the lock of every piece and of its internal shapes (not of shapes nested deeper).
+    void UnlockAllShapes();
+    // Sets one flag of every pattern to value as one undo step of the pattern editor (none without
+    // an editor); the list is not empty.
+    void SetPatternsFlagWithUndo(const std::vector<Velira::Pattern*>& patterns, bool (Velira::Pattern::*getter)() const,
+                                 void (Velira::Pattern::*setter)(bool), bool value);
+    // 3D Garment > Reverse Arrangement: the selected patterns flip their arrangement left to right
+    // (X) or top to bottom (Y), the first pattern's flag deciding the new value for all.
+    void OnArrangeReverseX();
+    void OnArrangeReverseY();
+    void ReverseSelectedArrangement(bool leftRight);
+    void ConnectFrameServices();
+
+    // ---- Dock menus and view commands (VeliraRuzivodiDockMenus.cpp) --------------------------------
+    // One show action per side panel and the animation editor, one docking action per side panel,
+    // each a child of its dock, listed in the Windows menu before the default-layout entry.
+    void CreateDockMenuActions();
+    void OnToggledDockWidgetShowAction();
+    void OnToggledDockWidgetDockingAction();
     // Brings the dock menu actions in line with the docks: a show action is checked while its dock
     // is visible; a docking action is checked while its dock is folded into a side bar in the current
-    // mode and enabled while the dock is visible or folded. With indent the captions get four blanks
-    // in front and hidden docks are marked " (Hide)".
+    // mode and enabled while the dock is visible or folded. The animation editor's entries show only
+    // in animation mode, the comments' only in sketch mode. Captions are the docks' object names
+    // (docking ones followed by " (Hide)"), with four blanks in front when indent is set.
     void UpdateDockMenuActions(bool indent) override;
     QList<QAction*> DockShowActions() const override { return dockShowActions; }
     QList<QAction*> DockDockingActions() const override { return dockDockingActions; }
     // Checks the window actions of the 3D, 2D and render windows while their docks are visible
     // (each only when both action and dock exist).
     void UpdateWindowMenuActions();
+    // Each enabled action's tool tip gets its shortcut appended, as "Undo ( Ctrl+Z )".
+    void AppendShortcutsToToolTips();
+    // Zooms the 2D view to its selection when its area has the focus, the 3D view otherwise.
+    void OnZoomToSelected();
+    // Prints the 3D window's picture at the page's top left, as wide as the page unless that makes it
+    // taller than the page; the overlay items are hidden meanwhile.
+    void OnPrintOn3D();
+    void OnPrintOn3D(bool fromMenu);
+    // The printed size of a picture on a page of the given size.
+    static QSize PrintedPictureSize(const QSize& picture, const QSizeF& page);
 
     // Keys reach the main window directly or through its inner frames; it alone keeps the held
     // keys of the program-wide input state.
@@ -627,9 +662,8 @@ public:
     mutable QHash<const char*, NamedLookup<QAction>> actionsByName;
     mutable QHash<const char*, NamedLookup<VLToolBar>> toolBarsByName;
 
-    // The docks with their show and docking actions, in the same order (null actions are skipped
-    // by the dock title bars' menu).
-    QList<VLDockWidget*> docks;
+    // The dock menu actions; each action's parent is its dock (null actions are skipped by the dock
+    // title bars' menu).
     QList<QAction*> dockShowActions;
     QList<QAction*> dockDockingActions;
     VLDockingBar* leftDockingBar = nullptr;
@@ -888,6 +922,13 @@ public:
     bool CaptureSnapshot(int mode, const QString& path);
     // The single-view snapshot at the dialog's size, transparency and resolution, written as PNG.
     bool SaveViewSnapshot(const QString& path);
+    // The multiview or colorway snapshot once its dialog is accepted: its ticked views rendered and
+    // composed into one image of columns x rows cells, saved at the dialog's resolution.
+    bool SaveComposedSnapshot(const QString& path);
+    // Draws each ticked view's rendered picture into its cell of image (cleared to transparent
+    // first); the 3D window's camera, background colour and background picture are as before
+    // afterwards. views for a multiview, colorways for one view per colorway.
+    void ComposeMultiviewImage(const QString& path, QImage& image, bool views, bool colorways);
     // The commands that would open a second snapshot while a multiview snapshot is open.
     void DisableActionsForSnapshot(bool disable);
     DialogMultiview* multiviewDialog = nullptr;

@@ -2,6 +2,8 @@
 // are computed from the selection, the 3D tool, the 2D edit mode, the application mode and the
 // display switches whenever a menu is about to show or the engine asks. Nothing here changes the
 // scene; an action, tool bar, dock or controller that does not exist is skipped.
+#include "ui/dialogs/DialogAvatarEditor.h"
+#include "ui/dialogs/DialogAvatarSizingLoader.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "engine/avatar/Avatar.h"
@@ -147,6 +149,19 @@ void VeliraRuzivodi::OnUpdateMenu()
     // The avatar activation follows the first selected avatar.
     std::vector<AvatarRoot*> avatars;
     avatar.GetSelectedAvatarRoots(avatars);
+    // The size loader and the avatar editor may have been closed by their own buttons.
+    if (avatarSizingLoader != nullptr)
+        SetActionChecked(ui.actionAvatar_Sizing_Loader, avatarSizingLoader->isVisible());
+    if (avatarEditor != nullptr) {
+        const int tab = avatarEditor->avatarEditor != nullptr ? avatarEditor->avatarEditor->currentIndex() : 0;
+        if (!avatarEditor->isVisible()) {
+            SetActionChecked(ui.action_AvatarStyle, false);
+            SetActionChecked(ui.actionAvatar_Sizing_Controller, false);
+        } else if (tab == 0 || tab == 1) {
+            SetActionChecked(ui.action_AvatarStyle, tab == 0);
+            SetActionChecked(ui.actionAvatar_Sizing_Controller, tab == 1);
+        }
+    }
     const bool avatarDeactivated = !avatars.empty() && avatars.front() != nullptr && !avatars.front()->IsActivated();
     SetActionText(ui.actionActivate_Avatar, avatarDeactivated ? tr("Activate Avatar") : tr("Deactivate Avatar"));
 
@@ -181,6 +196,7 @@ void VeliraRuzivodi::OnUpdateMenu()
 
     if (editor != nullptr) {
         SetActionChecked(FindAction("actionShow_Pattern_Name"), editor->m_ShowPatternName);
+        SetActionChecked(FindAction("actionShow_Base_Line"), editor->GetShowBaseLine());
         SetActionChecked(FindAction("action_ShowLineLength"), editor->m_ShowLineLength);
         SetActionChecked(FindAction("actionShow_UVGuide"), editor->showUVGuide);
         SetActionChecked(FindAction("actionShow_Seam_Line_Length"), editor->m_ShowSeamLineLength);

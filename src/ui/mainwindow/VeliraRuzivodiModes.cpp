@@ -175,7 +175,7 @@ void VeliraRuzivodi::SwitchSketchBackground(int oldMode, int newMode)
 
 // ---- Before and after a switch -------------------------------------------------------------------
 
-bool VeliraRuzivodi::ConfirmLeaveMode()
+bool VeliraRuzivodi::StopRecordingAndSimulation()
 {
     AnimationController& timeLine = Library::GetMainTimeLine();
     View3DBase* view = GetView3D();
@@ -194,8 +194,8 @@ bool VeliraRuzivodi::ConfirmLeaveMode()
         SetActionChecked(actionAnimation_Play, false);
     }
     if (ClothController* cloth = Library::GetClothController(); cloth != nullptr && cloth->IsActive()) {
-        if (VLProgressManager::HasProgressBar())
-            VLProgressManager::EndProgress();
+        // The view ends the settling sequence's progress, re-centres the tool's pick and resets a
+        // simulation that was still settling.
         if (view != nullptr)
             view->SetSimulation(false);
         else
@@ -208,7 +208,7 @@ bool VeliraRuzivodi::ConfirmLeaveMode()
     return true;
 }
 
-void VeliraRuzivodi::ApplyModeSimulationSettings(int mode)
+void VeliraRuzivodi::RestoreModeSimulationSettings(int mode)
 {
     Library::SelectSimulationProperties(mode == PlayModeSimulation ? presetBeforeAnimation : presetBeforeOtherMode);
     if (mode == PlayModeAnimation) {
@@ -224,7 +224,7 @@ bool VeliraRuzivodi::DoBeforeModeChangeExceptAnimationMode(int mode)
     if (!vlAssert(mode != PlayModeAnimation, __FILE__, __LINE__))
         return false;
     const int current = GetPlayMode();
-    if (mode == current || !ConfirmLeaveMode())
+    if (mode == current || !StopRecordingAndSimulation())
         return false;
     SaveModeLayout(current);
     UnfoldDocksForMode(current);
@@ -264,7 +264,7 @@ void VeliraRuzivodi::DoAfterModeChangeExceptAnimationMode(int mode, bool hide2DW
 {
     if (!vlAssert(mode != PlayModeAnimation, __FILE__, __LINE__))
         return;
-    ApplyModeSimulationSettings(mode);
+    RestoreModeSimulationSettings(mode);
     if (auto* measure = findChild<VLToolBar*>(QStringLiteral("Measure ToolBar")))
         measure->hide();
     const int current = GetPlayMode();
@@ -294,7 +294,7 @@ void VeliraRuzivodi::DoAfterModeChangeExceptAnimationMode(int mode, bool hide2DW
     ApplyToolBarsForMode(mode);
     Library::GetMainTimeLine().loop = false;
     SetActionChecked(actionRepeat, false);
-    SetPatternActionsAvailable(enablePatternActions);
+    EnablePatternActions(enablePatternActions);
     ShowAnimationEdit(false);
     if (commentsDock != nullptr) {
         if (current == PlayModeSketch) {
@@ -378,7 +378,7 @@ int VeliraRuzivodi::OnChangeToAnimationMode(bool undo)
     SaveModeLayout(left);
     UnfoldDocksForMode(left);
     // A recording runs only in animation mode: the guard's answer changes nothing here.
-    ConfirmLeaveMode();
+    StopRecordingAndSimulation();
     ChangePlayMode(PlayModeAnimation, undo);
     if (HasModeLayout(PlayModeAnimation)) {
         RestoreModeLayout(PlayModeAnimation);
@@ -395,8 +395,8 @@ int VeliraRuzivodi::OnChangeToAnimationMode(bool undo)
         colorwayDock->hide();
     FoldDocksForMode(PlayModeAnimation);
     ApplyToolBarsForMode(PlayModeAnimation);
-    SetPatternActionsAvailable(false);
-    ApplyModeSimulationSettings(PlayModeAnimation);
+    EnablePatternActions(false);
+    RestoreModeSimulationSettings(PlayModeAnimation);
     if (commentsDock != nullptr)
         commentsDock->hide();
     ShowAnimationEdit(true);

@@ -252,6 +252,7 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         const QString posePath = pac ? ReplaceFileSuffix(garment, QStringLiteral("pos")) : QString();
         const bool withPose = !merge && (!pac || IsExistingFile(posePath)) && AskPoseAndSize();
         view3D->garmentFileInfos.clear();
+        UnlockAllShapes();
         VLProgressManager::StartProgress(true);
         loaded = view3D->LoadGarment(garment, Library::GetPatternEditor(), merge, &view3D->garmentFileInfos,
                                      view3D->garmentID, withPose, false, false, true);
@@ -423,7 +424,7 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         // Only a file that opened is worth opening again from the menu.
         AddRecentFile(path);
         if (!merge)
-            SetInnerWindowCaptions(code, path);
+            SetWindowTitlesAfterOpen(code, path);
         // A garment that was just opened in place of the work is saved as it is: the new garment
         // it was opened into counts as no change.
         if (!merge && ReplacesGarment(code)) {
@@ -712,7 +713,7 @@ bool VeliraRuzivodi::ImportFbx(const QString& path, QSettings* store)
     return imported;
 }
 
-void VeliraRuzivodi::SetInnerWindowCaptions(int code, const QString& path)
+void VeliraRuzivodi::SetWindowTitlesAfterOpen(int code, const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
     const bool pattern =

@@ -299,7 +299,7 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
             if (keepTitleOnSave)
                 keepTitleOnSave = false;
             else if (!target.isEmpty())
-                NameWindowsAfterSave(kind, target);
+                SetWindowTitlesAfterSave(kind, target);
         }
     } else {
         QString selectedFilter;
@@ -330,7 +330,7 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
             if (keepTitleOnSave)
                 keepTitleOnSave = false;
             else
-                NameWindowsAfterSave(kind, target);
+                SetWindowTitlesAfterSave(kind, target);
         }
     }
 
@@ -624,11 +624,11 @@ void VeliraRuzivodi::RestoreViewAfterSave(int kind)
     viewBeforeSave.reset();
 }
 
-void VeliraRuzivodi::NameWindowsAfterSave(int kind, const QString& path)
+void VeliraRuzivodi::SetWindowTitlesAfterSave(int kind, const QString& path)
 {
     if (kind == 27)
         Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(QStringLiteral("NULL"));
-    SetInnerWindowCaptions(kind, path);
+    SetWindowTitlesAfterOpen(kind, path);
 }
 
 bool VeliraRuzivodi::HasDeformableAnimation()

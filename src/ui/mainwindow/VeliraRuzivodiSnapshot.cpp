@@ -5,6 +5,8 @@
 #include "engine/core/VLProgressManager.h"
 #include "engine/scene/camera/Camera.h"
 #include "ui/dialogs/DialogMultiview.h"
+#include "ui/dialogs/PreviewItemWidget.h"
+#include "ui/dialogs/PreviewListWidget.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/mainwindow/VeliraRuzivodiClass.h"
 #include "ui/views/QtView3D.h"
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 using namespace Velira;
 
@@ -141,7 +144,9 @@ void VeliraRuzivodi::CreateSnapshots()
             [this] { SaveSnapshot(DialogMultiview::SingleView); });
     // The multiview command waits for the composition of the views into one image.
     // Closing the dialog, however it closes, ends the snapshot.
-    connect(multiviewDialog, &QDialog::finished, this, [this] {
+    connect(multiviewDialog, &QDialog::finished, this, [this](int result) {
+        if (result == QDialog::Accepted && multiviewDialog->GetMode() != DialogMultiview::SingleView)
+            SaveComposedSnapshot(multiviewDialog->GetOutputPath());
         View3DBase::composingMultiviewSnapshot = false;
         DisableActionsForSnapshot(false);
     });
@@ -236,4 +241,86 @@ bool VeliraRuzivodi::SaveViewSnapshot(const QString& path)
     if (!saved)
         ShowMessage(tr("The snapshot could not be saved to %1.").arg(QDir::toNativeSeparators(path)));
     return saved;
+}
+
+bool VeliraRuzivodi::SaveComposedSnapshot(const QString& path)
+{
+    if (multiviewDialog == nullptr || multiviewDialog->viewList == nullptr || path.isEmpty())
+        return false;
+    const PreviewListWidget* list = multiviewDialog->viewList;
+    const int width = static_cast<int>(multiviewDialog->GetOutputWidth()) * std::max(1, list->GetColumns());
+    const int height = static_cast<int>(multiviewDialog->GetOutputHeight()) * std::max(1, list->GetRows());
+    if (width <= 0 || height <= 0)
+        return false;
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    const bool colorways = multiviewDialog->GetMode() == DialogMultiview::ColorwayView;
+    ComposeMultiviewImage(path, image, !colorways, colorways);
+    VLProgressManager::StartProgress(true);
+    VLProgressManager::SetProgress(tr("Saving Image"), 50);
+    const int dotsPerMetre = static_cast<int>(std::floor(multiviewDialog->GetResolution() * 39.37008 + 0.5));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    QSaveFile file(path);
+    const bool saved = file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+    VLProgressManager::SetProgress(tr("Saving Image"), 100);
+    VLProgressManager::EndProgress();
+    if (!saved)
+        ShowMessage(tr("The snapshot could not be saved to %1.").arg(QDir::toNativeSeparators(path)));
+    return saved;
+}
+
+void VeliraRuzivodi::ComposeMultiviewImage(const QString& path, QImage& image, bool views, bool colorways)
+{
+    View3DBase* view = GetView3D();
+    Camera* camera = view != nullptr ? view->GetCurrentCamera() : nullptr;
+    if (view == nullptr || multiviewDialog == nullptr)
+        return;
+    // What the views' renders change, put back at the end.
+    const Matrix4 cameraMatrix = camera != nullptr ? camera->local : Matrix4();
+    const std::array<float, 4> clearColor = view->clearColor;
+    const bool backgroundImage = view->showBackgroundImage;
+    if (multiviewDialog->IsTransparent()) {
+        view->showBackgroundImage = false;
+        view->clearColor = {1.f, 1.f, 1.f, 0.f};
+        view->Redraw(false);
+    }
+    // The 3D view's timer waits meanwhile: no simulation step runs between the views.
+    VLProgressManager::StartProgress(true);
+    if (views || colorways) {
+        if (colorways)
+            multiviewDialog->SetOutputPath(path);
+        // The progress keeps the window from drawing; the views' renders draw all the same.
+        const bool drawing = std::exchange(View3DDrawingEnabled, true);
+        multiviewDialog->CaptureViews();
+        View3DDrawingEnabled = drawing;
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(image.rect(), Qt::transparent);
+        const std::vector<PreviewItemWidget*> items = multiviewDialog->viewList != nullptr
+                                                          ? multiviewDialog->viewList->GetItems()
+                                                          : std::vector<PreviewItemWidget*>();
+        const int n = static_cast<int>(items.size());
+        const auto report = [n](int i) {
+            if (VLProgressManager::HasProgressBar())
+                VLProgressManager::SetProgress(tr("Composition Image"), std::min(100, n > 0 ? i * 100 / n : 100));
+        };
+        for (int i = 0; i < n; ++i) {
+            PreviewItemWidget* item = items[static_cast<std::size_t>(i)];
+            if (views)
+                report(i);
+            if (item != nullptr && item->shown) {
+                const QImage cell = item->TakeSavedImage(multiviewDialog->KeepsSeparateImages());
+                painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                if (!cell.isNull())
+                    painter.drawImage(QPoint(item->column * cell.width(), item->row * cell.height()), cell);
+            }
+            report(i);
+        }
+    }
+    VLProgressManager::EndProgress();
+    view->showBackgroundImage = backgroundImage;
+    view->clearColor = clearColor;
+    if (camera != nullptr)
+        camera->SetLocalTransform(cameraMatrix);
+    view->Redraw(false);
 }

@@ -89,15 +89,21 @@ bool VeliraRuzivodi::IsShortcutInUse(const QString& keyText)
     return found;
 }
 
-void VeliraRuzivodi::ApplyPreferences(bool /*full*/)
+void VeliraRuzivodi::ApplyPreferences(bool full)
 {
-    if (ui.myMenuBar == nullptr)
-        return;
-    QSettings store = PreferenceStore();
-    for (QObject* child : ui.myMenuBar->children())
-        if (auto* menu = qobject_cast<QMenu*>(child);
-            menu != nullptr && !menu->objectName().isEmpty() && menu->isEnabled())
-            ApplyMenuPreferences(menu, store);
+    // The full run, at the 3D view's first tick, first brings the menus' states up to date.
+    if (full)
+        OnUpdateMenu();
+    if (ui.myMenuBar != nullptr) {
+        QSettings store = PreferenceStore();
+        for (QObject* child : ui.myMenuBar->children())
+            if (auto* menu = qobject_cast<QMenu*>(child);
+                menu != nullptr && !menu->objectName().isEmpty() && menu->isEnabled())
+                ApplyMenuPreferences(menu, store);
+    }
+    // Once the shortcuts are settled the tool tips name them (once only, or they would pile up).
+    if (full)
+        AppendShortcutsToToolTips();
 }
 
 void VeliraRuzivodi::ApplyMenuPreferences(QMenu* menu, QSettings& store)

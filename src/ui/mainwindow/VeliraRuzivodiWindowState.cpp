@@ -3,6 +3,7 @@
 // and the screen, kept in the "Status" settings store; and closing, which happens only after the
 // save-changes question.
 #include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/properties/PatternPropertyWidget.h"
 
 #include "engine/core/Assert.h"
 #include "engine/core/MessageBoxService.h"
@@ -170,7 +171,7 @@ void VeliraRuzivodi::CheckToolBarVisibleStatusAtInitialize(bool reset)
     }
 }
 
-void VeliraRuzivodi::SetPatternActionsAvailable(bool available)
+void VeliraRuzivodi::EnablePatternActions(bool available)
 {
     // Commands that stay in the menus, only enabled or not.
     for (QAction* action :
@@ -193,6 +194,9 @@ void VeliraRuzivodi::SetPatternActionsAvailable(bool available)
     SetActionEnabled(ui.actionUnFreeze_Only_Pattern, available);
     if (!available)
         SetActionVisible(ui.actionUnFreeze_Only_Pattern, false);
+    // A piece's particle distance is not changed in animation mode.
+    if (patternPropertyWidget != nullptr)
+        patternPropertyWidget->SetParticleDistanceAvailable(available);
 }
 
 // ---- The default layout of a mode --------------------------------------------------------------------

@@ -475,6 +475,14 @@ void PatternPropertyWidget::OnSeamTapingCheckBoxClicked()
         SyncSubItemsWithCheck(seamTapingRow, seamTaping);
 }
 
+void PatternPropertyWidget::SetParticleDistanceAvailable(bool available)
+{
+    if (particleDistanceRow == nullptr)
+        return;
+    particleDistanceRow->refresh = available;
+    particleDistanceRow->setVisible(available);
+}
+
 void PatternPropertyWidget::AddSimulationSection()
 {
     simulationSection = AddLabelItem(tr("Simulation Properties"), g_colorAndStyleSheet.VL_HIGHLIGHT_GROUP_COLOR);

@@ -75,6 +75,8 @@ public:
     QString GetSymmetric2DLineLengthText() const;
     QString Get3DLineLengthText() const;
     QString GetSymmetric3DLineLengthText() const;
+    // The "Particle Distance (mm)" row is refreshed and shown only while it is available.
+    void SetParticleDistanceAvailable(bool available);
 
 public slots:
     // Binds the page again to its own selection, so that every row shows fresh values.

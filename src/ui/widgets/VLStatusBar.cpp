@@ -1,42 +1,123 @@
 #include "ui/widgets/VLStatusBar.h"
 
+#include "engine/core/VersionInfo.h"
+#include "ui/widgets/ColorAndStyleSheet.h"
+
 #include <QtGui/QIcon>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QToolButton>
 
-VLStatusBar::VLStatusBar(QWidget* parent) : QDockWidget(parent)
+namespace {
+
+VLStatusBar* g_statusBar = nullptr;
+
+} // namespace
+
+VLStatusBar* GetStatusBar()
+{
+    if (g_statusBar == nullptr)
+        g_statusBar = new VLStatusBar();
+    return g_statusBar;
+}
+
+void ReleaseStatusBar()
+{
+    g_statusBar = nullptr;
+}
+
+VLStatusBar::VLStatusBar(QWidget* parent) : QDockWidget(parent, Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("VLStatusBar"));
-    setWindowTitle(tr("Status Bar"));
-    // No title bar of its own.
-    setTitleBarWidget(new QWidget(this));
-    setFeatures(QDockWidget::NoDockWidgetFeatures);
+    ApplyDockSettings();
+    setStyleSheet(QStringLiteral("QDockWidget{height: 10px; padding: 0px 0px 0px 0px; border: none;}"));
+
+    // The version in the theme's read-only colour; the font is the application's.
+    const QString labelStyle =
+        QStringLiteral("QLabel{color:%1;}").arg(Velira::g_colorAndStyleSheet.VL_FONT_LIST_READONLY_COLOR);
+    versionTitleLabel = new QLabel(this);
+    versionTitleLabel->setObjectName(QStringLiteral("VersionTitleLabel"));
+    versionTitleLabel->setFixedHeight(10);
+    versionTitleLabel->setContentsMargins(0, 0, 0, 0);
+    versionTitleLabel->setText(QStringLiteral("Version: "));
+    versionTitleLabel->setStyleSheet(labelStyle);
+    versionLabel = new QLabel(this);
+    versionLabel->setObjectName(QStringLiteral("VersionLabel"));
+    versionLabel->setFixedHeight(10);
+    versionLabel->setContentsMargins(0, 0, 0, 0);
+    versionLabel->setText(Velira::GetVersionInfo().GetVersionStringWithRevision());
+    versionLabel->setStyleSheet(labelStyle);
+    const int gapWidths[3] = {8, 8, 10};
+    for (int i = 0; i < 3; ++i) {
+        gaps[i] = new QLabel(this);
+        gaps[i]->setFixedWidth(gapWidths[i]);
+    }
+
+    mainLayout = new QHBoxLayout();
+    mainLayout->setObjectName(QStringLiteral("MainLayout"));
+    mainLayout->setSpacing(0);
+    mainLayout->setSizeConstraint(QLayout::SetMinimumSize);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    viewButtonLayout = new QHBoxLayout();
+    viewButtonLayout->setObjectName(QStringLiteral("ViewButtonLayout"));
+    viewButtonLayout->setSpacing(0);
+    viewButtonLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->addWidget(versionTitleLabel, 0, Qt::AlignTop);
+    mainLayout->addWidget(versionLabel, 0, Qt::AlignTop);
+    mainLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Fixed));
+    mainLayout->addLayout(viewButtonLayout);
+    mainLayout->setAlignment(viewButtonLayout, Qt::AlignTop);
     auto* contents = new QWidget(this);
-    auto* layout = new QHBoxLayout(contents);
-    layout->setContentsMargins(4, 1, 4, 1);
-    auto* message = new QLabel(contents);
-    message->setObjectName(QStringLiteral("statusMessage"));
-    layout->addWidget(message, 1);
-    // Each button shows its picture; its text is its tool tip.
-    const auto button = [&](const char* name, const QString& text, const char* picture) {
-        auto* tool = new QToolButton(contents);
+    contents->setLayout(mainLayout);
+    contents->setFixedHeight(20);
+    setWidget(contents);
+    auto* noTitle = new QWidget(this);
+    noTitle->setFixedHeight(0);
+    setTitleBarWidget(noTitle);
+    ApplyDockSettings();
+
+    // One picture per button; the hover pictures come from the application style sheet.
+    const auto button = [&](int index, const char* name, const char* picture) {
+        auto* tool = new QToolButton(this);
         tool->setObjectName(QLatin1String(name));
-        tool->setText(text);
-        tool->setToolTip(text);
-        tool->setIcon(QIcon(QStringLiteral(":VeliraRuzivodi/Resources/TitleBar/") + QLatin1String(picture)));
+        icons[index] = new QIcon();
+        icons[index]->addFile(QStringLiteral(":VeliraRuzivodi/Resources/TitleBar/") + QLatin1String(picture), QSize(),
+                              QIcon::Normal, QIcon::Off);
+        tool->setIcon(*icons[index]);
         tool->setFixedSize(20, 16);
         tool->setIconSize(QSize(20, 16));
-        layout->addWidget(tool);
         return tool;
     };
-    allViews = button("allViewsButton", tr("All Views"), "titlebar_view_normal_off.png");
-    view3D = button("view3DButton", tr("3D View"), "titlebar_view_3D_off.png");
-    view2D = button("view2DButton", tr("2D View"), "titlebar_view_2D_off.png");
-    setWidget(contents);
-    connect(allViews, &QToolButton::clicked, this, &VLStatusBar::OnSetDefaultLayout);
-    connect(view3D, &QToolButton::clicked, this, &VLStatusBar::OnClick3DViewButton);
-    connect(view2D, &QToolButton::clicked, this, &VLStatusBar::OnClick2DViewButton);
+    m_pAllViewButton = button(0, "m_pAllViewButton", "titlebar_view_normal_off.png");
+    m_p3DViewButton = button(1, "m_p3DViewButton", "titlebar_view_3D_off.png");
+    m_p2DViewButton = button(2, "m_p2DViewButton", "titlebar_view_2D_off.png");
+    viewButtonLayout->addWidget(m_pAllViewButton, 0);
+    viewButtonLayout->addWidget(gaps[0], 0);
+    viewButtonLayout->addWidget(m_p3DViewButton, 0);
+    viewButtonLayout->addWidget(gaps[1], 0);
+    viewButtonLayout->addWidget(m_p2DViewButton, 0);
+    viewButtonLayout->addWidget(gaps[2], 0);
+    connect(m_pAllViewButton, &QToolButton::clicked, this, &VLStatusBar::OnSetDefaultLayout);
+    connect(m_p3DViewButton, &QToolButton::clicked, this, &VLStatusBar::OnClick3DViewButton);
+    connect(m_p2DViewButton, &QToolButton::clicked, this, &VLStatusBar::OnClick2DViewButton);
+}
+
+VLStatusBar::~VLStatusBar()
+{
+    for (QIcon*& icon : icons) {
+        delete icon;
+        icon = nullptr;
+    }
+    if (g_statusBar == this)
+        g_statusBar = nullptr;
+}
+
+void VLStatusBar::ApplyDockSettings()
+{
+    setFixedHeight(20);
+    setFeatures(QDockWidget::NoDockWidgetFeatures);
+    setContentsMargins(10, 0, 0, 0);
 }
 
 VLStatusBarHost* VLStatusBar::Host() const
@@ -68,11 +149,11 @@ void VLStatusBar::OnClick2DViewButton()
 
 void VLStatusBar::SetViewButtonsVisible(bool visible)
 {
-    for (QToolButton* tool : {allViews, view3D, view2D})
+    for (QToolButton* tool : {m_pAllViewButton, m_p3DViewButton, m_p2DViewButton})
         tool->setVisible(visible);
 }
 
 bool VLStatusBar::AreViewButtonsVisible() const
 {
-    return !allViews->isHidden();
+    return !m_pAllViewButton->isHidden();
 }

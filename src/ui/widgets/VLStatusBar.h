@@ -2,6 +2,9 @@
 
 #include <QtWidgets/QDockWidget>
 
+class QHBoxLayout;
+class QIcon;
+class QLabel;
 class QToolButton;
 
 // What the view buttons of the status bar ask of the window that holds the bar (its parent).
@@ -16,20 +19,27 @@ public:
     virtual void ShowOnlyView(bool view3D) = 0;
 };
 
-// The status bar at the bottom of the main window, below the animation editor: the buttons that show
-// all views, the 3D view alone or the 2D view alone (simulation mode only) and a message line.
+// The status bar at the bottom of the main window, below the animation editor: the program's
+// version on the left and, on the right, the buttons that show all views, the 3D view alone or the
+// 2D view alone (simulation mode only). A 20-pixel strip without title, frame or dock features.
 class VLStatusBar : public QDockWidget
 {
     Q_OBJECT
 public:
     explicit VLStatusBar(QWidget* parent = nullptr);
+    ~VLStatusBar() override;
 
     // Shows or hides the three view buttons together.
     void SetViewButtonsVisible(bool visible);
     bool AreViewButtonsVisible() const;
-    QToolButton* GetAllViewsButton() const { return allViews; }
-    QToolButton* Get3DViewButton() const { return view3D; }
-    QToolButton* Get2DViewButton() const { return view2D; }
+    QToolButton* GetAllViewsButton() const { return m_pAllViewButton; }
+    QToolButton* Get3DViewButton() const { return m_p3DViewButton; }
+    QToolButton* Get2DViewButton() const { return m_p2DViewButton; }
+
+    // The mode switches show and hide these directly.
+    QToolButton* m_pAllViewButton = nullptr;
+    QToolButton* m_p3DViewButton = nullptr;
+    QToolButton* m_p2DViewButton = nullptr;
 
 public slots:
     // The buttons' work, done by the parent window when it is a host; nothing otherwise. The two
@@ -41,8 +51,17 @@ public slots:
 
 private:
     VLStatusBarHost* Host() const;
+    void ApplyDockSettings();
 
-    QToolButton* allViews = nullptr;
-    QToolButton* view3D = nullptr;
-    QToolButton* view2D = nullptr;
+    QLabel* versionTitleLabel = nullptr;
+    QLabel* versionLabel = nullptr;
+    QHBoxLayout* mainLayout = nullptr;
+    QHBoxLayout* viewButtonLayout = nullptr;
+    QLabel* gaps[3] = {};
+    QIcon* icons[3] = {};
 };
+
+// The program's one status bar, made (without a parent) on the first call; the main window adopts
+// it and, when it deletes it, calls ReleaseStatusBar so that a later call makes a new one.
+VLStatusBar* GetStatusBar();
+void ReleaseStatusBar();

@@ -43,6 +43,8 @@
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/dialogs/DialogMultiview.h"
 #include "ui/dialogs/ImportOBJTestSupport.h"
+#include "ui/dialogs/PreviewItemWidget.h"
+#include "ui/dialogs/PreviewListWidget.h"
 #include "ui/dialogs/SaveOption.h"
 #include "ui/startup/DialogMessageBox.h"
 
@@ -645,6 +647,49 @@ TEST_F(MainWindowSave, TheScreenImageIsTakenThroughTheSnapshotDialog)
     ASSERT_FALSE(saved.isNull()) << Texts(boxes).join('\n').toStdString();
     EXPECT_GT(DistinctColours(saved, saved.rect()), 1);
     EXPECT_EQ(PathStore().value(QStringLiteral("CurrentScreenCaptureFilePath")).toString(), Folder());
+}
+
+// A multiview snapshot accepted with the mouse: the ticked views are rendered and composed into one
+// picture of columns x rows cells at the dialog's size, the views' own files go, and the 3D window's
+// background is as before.
+TEST_F(MainWindowSave, AMultiviewSnapshotIsComposedIntoOnePicture)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("Multiview Dialog")).clear();
+    DialogMultiview* dialog = window->multiviewDialog;
+    ASSERT_NE(dialog, nullptr);
+    View3DBase* view = window->GetView3D();
+    ASSERT_NE(view, nullptr);
+    const std::array<float, 4> clearColor = view->clearColor;
+    const bool backgroundImage = view->showBackgroundImage;
+    ASSERT_TRUE(window->CaptureSnapshot(DialogMultiview::Multiview, Path("many.png")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isVisible(); }));
+    ASSERT_NE(dialog->viewList, nullptr);
+    int ticked = 0;
+    for (const PreviewItemWidget* item : dialog->viewList->GetItems())
+        ticked += item->shown ? 1 : 0;
+    ASSERT_GT(ticked, 1);
+    QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(Path("many.png")); }))
+        << Texts(boxes).join('\n').toStdString();
+    const QImage saved(Path("many.png"));
+    ASSERT_FALSE(saved.isNull());
+    const int cellWidth = static_cast<int>(dialog->GetOutputWidth());
+    const int cellHeight = static_cast<int>(dialog->GetOutputHeight());
+    EXPECT_EQ(saved.size(),
+              QSize(cellWidth * dialog->viewList->GetColumns(), cellHeight * dialog->viewList->GetRows()));
+    // Each ticked view fills its own cell.
+    for (const PreviewItemWidget* item : dialog->viewList->GetItems()) {
+        if (!item->shown)
+            continue;
+        const QRect cell(item->column * cellWidth, item->row * cellHeight, cellWidth, cellHeight);
+        EXPECT_GT(DistinctColours(saved, cell), 1) << item->row << "," << item->column;
+    }
+    // Only the composed picture is left in the folder.
+    EXPECT_EQ(QDir(Folder()).entryList({QStringLiteral("*.png")}, QDir::Files),
+              QStringList{QStringLiteral("many.png")});
+    EXPECT_EQ(view->clearColor, clearColor);
+    EXPECT_EQ(view->showBackgroundImage, backgroundImage);
 }
 
 // The motion save asks how much of the time line to take, answered with the mouse: Cancel stores

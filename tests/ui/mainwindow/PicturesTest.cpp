@@ -54,6 +54,9 @@ QStringList UnreadableStyleSheetPictures(int* checked = nullptr)
     const auto check = [&](const QString& owner, const QString& sheet) {
         for (auto match = url.globalMatch(sheet); match.hasNext();) {
             const QString path = match.next().captured(1);
+            // "url(null)" is how a sheet suppresses a picture: it names none.
+            if (path == QLatin1String("null"))
+                continue;
             if (checked != nullptr)
                 ++*checked;
             if (!QImageReader(path).canRead())

@@ -32,6 +32,9 @@ protected:
     {
         savedMode = Library::GetState().applicationMode;
         Library::GetState().applicationMode = 1;
+        // Only the docks made here are listed.
+        window.dockShowActions.clear();
+        window.dockDockingActions.clear();
         property = Make(QStringLiteral("propertyDock"), QStringLiteral("Property Editor"), Qt::LeftDockWidgetArea);
         library = Make(QStringLiteral("libraryDock"), QStringLiteral("Library"), Qt::LeftDockWidgetArea);
         comments = Make(QStringLiteral("commentDock"), QStringLiteral("Comments"), Qt::RightDockWidgetArea);
@@ -52,10 +55,10 @@ protected:
         dock->GetTitleBar()->SetDockingBar(area == Qt::LeftDockWidgetArea ? window.leftDockingBar
                                                                           : window.rightDockingBar);
         dock->GetTitleBar()->ConnectButtons();
-        window.docks.append(dock);
-        auto* show = new QAction(title, &window);
+        // Each action belongs to its dock, which is how the window finds the dock of an action.
+        auto* show = new QAction(title, dock);
         show->setCheckable(true);
-        auto* docking = new QAction(title, &window);
+        auto* docking = new QAction(title, dock);
         docking->setCheckable(true);
         window.dockShowActions.append(show);
         window.dockDockingActions.append(docking);
@@ -255,17 +258,20 @@ TEST_F(Docks, TitleBarMenuOffersTheDockActionsAndUpdatesThem)
     QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(30, 5),
                               property->GetTitleBar()->mapToGlobal(QPoint(30, 5)));
     QApplication::sendEvent(property->GetTitleBar(), &request);
-    EXPECT_EQ(offered, (QStringList{QStringLiteral("Property Editor"), QStringLiteral("Library"),
-                                    QStringLiteral("Comments"), QStringLiteral("|"), QStringLiteral("Property Editor"),
-                                    QStringLiteral("Library"), QStringLiteral("Comments")}));
+    // The captions are the docks' object names, which no translation changes.
+    EXPECT_EQ(offered,
+              (QStringList{QStringLiteral("propertyDock"), QStringLiteral("libraryDock"), QStringLiteral("commentDock"),
+                           QStringLiteral("|"), QStringLiteral("propertyDock (Hide)"),
+                           QStringLiteral("libraryDock (Hide)"), QStringLiteral("commentDock (Hide)")}));
     EXPECT_TRUE(window.dockShowActions[0]->isChecked());
     EXPECT_FALSE(window.dockShowActions[1]->isChecked());
     EXPECT_TRUE(window.dockDockingActions[1]->isChecked());
     EXPECT_TRUE(window.dockDockingActions[1]->isEnabled());
-    // With indent the captions move in and hidden docks are marked.
+    // With indent (the Windows menu) the captions move in.
     window.UpdateDockMenuActions(true);
-    EXPECT_EQ(window.dockShowActions[1]->text(), QStringLiteral("    Library (Hide)"));
-    EXPECT_EQ(window.dockShowActions[0]->text(), QStringLiteral("    Property Editor"));
+    EXPECT_EQ(window.dockShowActions[1]->text(), QStringLiteral("    libraryDock"));
+    EXPECT_EQ(window.dockDockingActions[1]->text(), QStringLiteral("    libraryDock (Hide)"));
+    EXPECT_EQ(window.dockShowActions[0]->text(), QStringLiteral("    propertyDock"));
 }
 
 TEST(VLPushButton, VerticalTextTransposesTheWidenedHint)

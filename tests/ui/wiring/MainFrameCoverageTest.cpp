@@ -118,7 +118,6 @@ const std::map<std::string, std::string> kWaitingOperations = {
     {"AskPoseType(constQString&,AvatarRoot*,bool)", "issue 138 (pose and motion loading dialogs)"},
     {"ShowPoseLoadDialog(constQString&,bool,bool&,int&)", "issue 138 (pose and motion loading dialogs)"},
     {"ImportFbxFile(constQString&)", "issue 130 (preferences, avatar, video, size list and gizmo commands)"},
-    {"SetRecordingActionsEnabled(bool)", "issue 130 (preferences, avatar, video, size list and gizmo commands)"},
     {"ReservedTextHook149(constQString&)", "subsystem 12 (reserved: no Part gives the main window a body)"},
     {"UpdateGradingSizeList(constQStringList&)", "issue 154 (size selection dialog)"},
     {"IsVideoCaptureVisible()", "issue 130 (preferences, avatar, video, size list and gizmo commands)"},

@@ -208,16 +208,19 @@ TEST_F(StartUpFlow, TheProgramStartsToItsMainWindow)
     EXPECT_EQ(caption.height(), 40);
     EXPECT_TRUE(frame->GetTitleBar()->isAncestorOf(window->ui.myMenuBar)) << "the menus in the title bar";
     EXPECT_GT(PixelsNear(image, caption, Qt::white, 60), 20) << "the logo and the mode's name";
-    // The window's frame, docks and panels are dark; only the 2D window draws its own light sheet.
+    // The window's frame, docks and panels are dark; only the 2D and 3D windows draw pictures of
+    // their own (the 2D window its light sheet; the 3D window, until its first frame, the style's
+    // ground of an inactive window).
     const QRect whole = AreaIn(frame, window);
     const QRect sheet = AreaIn(frame, window->view2DWidget);
+    const QRect scene = AreaIn(frame, window->view3DWidget);
     int dark = 0;
     for (int y = whole.top(); y <= whole.bottom(); ++y)
         for (int x = whole.left(); x <= whole.right(); ++x)
-            if (!sheet.contains(x, y) && QColor(image.pixel(x, y)).lightness() < 0x40)
+            if (!sheet.contains(x, y) && !scene.contains(x, y) && QColor(image.pixel(x, y)).lightness() < 0x40)
                 ++dark;
-    EXPECT_GT(dark, (whole.width() * whole.height() - sheet.width() * sheet.height()) * 3 / 4)
-        << "the main window in the theme's background";
+    const int views = sheet.width() * sheet.height() + scene.width() * scene.height();
+    EXPECT_GT(dark, (whole.width() * whole.height() - views) * 3 / 4) << "the main window in the theme's background";
 }
 
 // The preview notice shows over the main window until a click dismisses it; the check box toggles

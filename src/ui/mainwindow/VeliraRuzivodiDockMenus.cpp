@@ -1,0 +1,247 @@
+// The Windows menu's dock entries and window entries, the shortcuts in the tool tips, and the view
+// commands that sit between the menus and the windows: zoom to the selection and printing the 3D
+// window.
+#include "ui/mainwindow/VeliraRuzivodi.h"
+
+#include "engine/view/View3DBase.h"
+#include "ui/views/AnimationEditor.h"
+#include "ui/views/QtView2D.h"
+#include "ui/views/QtView3D.h"
+#include "ui/views/View2DWidget.h"
+#include "ui/views/View3DWidget.h"
+#include "ui/widgets/VLDockWidget.h"
+#include "ui/widgets/VLDockingBar.h"
+#include "ui/widgets/VLIcons.h"
+#include "ui/widgets/ViewInputState.h"
+
+#include <QtGui/QAction>
+#include <QtGui/QPainter>
+#include <QtPrintSupport/QPrintDialog>
+#include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+
+namespace {
+
+const QLatin1String kAnimationEditorDock("Animation Editor");
+const QLatin1String kCommentsDock("Comments");
+
+QDockWidget* DockOf(const QAction* action)
+{
+    return action != nullptr ? qobject_cast<QDockWidget*>(action->parent()) : nullptr;
+}
+
+// The animation editor's entries belong to animation mode, the comments' to sketch mode.
+bool DockEntryVisible(const QDockWidget* dock, int mode, bool current)
+{
+    if (dock->objectName() == kAnimationEditorDock)
+        return mode == Velira::PlayModeAnimation;
+    if (dock->objectName() == kCommentsDock)
+        return mode == Velira::PlayModeSketch;
+    return current;
+}
+
+} // namespace
+
+void VeliraRuzivodi::CreateDockMenuActions()
+{
+    // The view commands of the Display and File menus that reach the windows from here.
+    connect(ui.actionZoom_to_Selected, &QAction::triggered, this, [this] { OnZoomToSelected(); });
+    connect(ui.actionMulti_view_Print, &QAction::triggered, this, [this] { OnPrintOn3D(); });
+
+    // Every side panel of the window, and the animation editor, which has a show entry but is never
+    // folded into a side bar.
+    QList<QDockWidget*> panels;
+    for (VLDockWidget* dock : findChildren<VLDockWidget*>())
+        panels.append(dock);
+    if (animationEditor != nullptr)
+        panels.append(animationEditor);
+    for (QDockWidget* dock : panels) {
+        auto* show = new QAction(dock);
+        show->setObjectName(QStringLiteral("Action Show %1").arg(dock->objectName()));
+        // Until a menu shows them, the captions are the translated names.
+        show->setText(tr(dock->objectName().toUtf8().constData()));
+        show->setCheckable(true);
+        show->setIcon(Velira::VLIcons::FromTheme("window-new"));
+        connect(show, &QAction::triggered, this, &VeliraRuzivodi::OnToggledDockWidgetShowAction);
+        dockShowActions.append(show);
+        if (dock->objectName() == kAnimationEditorDock || qobject_cast<VLDockWidget*>(dock) == nullptr)
+            continue;
+        auto* docking = new QAction(dock);
+        docking->setObjectName(QStringLiteral("Action Docking %1").arg(dock->objectName()));
+        docking->setText(tr(dock->objectName().toUtf8().constData()) + tr(" (Show)"));
+        docking->setCheckable(true);
+        docking->setIcon(Velira::VLIcons::FromTheme("go-last-view"));
+        if (dock->objectName() == QLatin1String("Library"))
+            docking->setShortcut(QKeySequence(QStringLiteral("Y")));
+        connect(docking, &QAction::triggered, this, &VeliraRuzivodi::OnToggledDockWidgetDockingAction);
+        dockDockingActions.append(docking);
+    }
+
+    QMenu* windows = ui.menu_Display_Window;
+    if (windows == nullptr)
+        return;
+    QAction* before = ui.action_Window_Default_Layout;
+    const auto heading = [&](const QString& text) {
+        auto* title = new QAction(text, windows);
+        title->setIcon(Velira::VLIcons::FromTheme("window-new"));
+        title->setEnabled(false);
+        windows->insertAction(before, title);
+    };
+    // A single panel needs no list of its own.
+    if (dockShowActions.size() >= 2) {
+        heading(tr("Open / Close"));
+        windows->insertActions(before, dockShowActions);
+    }
+    if (dockDockingActions.size() >= 2) {
+        windows->insertSeparator(before);
+        heading(tr("Show / Hide"));
+        windows->insertActions(before, dockDockingActions);
+        windows->insertSeparator(before);
+    }
+}
+
+void VeliraRuzivodi::OnToggledDockWidgetShowAction()
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    QDockWidget* dock = DockOf(action);
+    if (dock == nullptr)
+        return;
+    const bool show = action->isChecked();
+    // A folded dock that is opened comes out of its side bar first.
+    if (auto* panel = qobject_cast<VLDockWidget*>(dock); show && panel != nullptr) {
+        const int mode = GetPlayMode();
+        if (panel->IsDockedInBar(mode)) {
+            for (VLDockingBar* bar : {leftDockingBar, rightDockingBar})
+                if (bar != nullptr)
+                    bar->RemoveDockWidget(panel);
+            panel->SetDockedInBar(mode, false);
+        }
+    }
+    if (dock == animationEditor)
+        ShowAnimationEdit(show);
+    else
+        dock->setVisible(show);
+}
+
+void VeliraRuzivodi::OnToggledDockWidgetDockingAction()
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    auto* dock = qobject_cast<VLDockWidget*>(DockOf(action));
+    if (dock == nullptr)
+        return;
+    const int mode = GetPlayMode();
+    if (action->isChecked()) {
+        if (!dock->IsDockedInBar(mode))
+            dock->GetTitleBar()->OnHideButtonClicked();
+        return;
+    }
+    for (VLDockingBar* bar : {leftDockingBar, rightDockingBar})
+        if (bar != nullptr)
+            bar->RemoveDockWidget(dock);
+    dock->SetDockedInBar(mode, false);
+    dock->show();
+}
+
+void VeliraRuzivodi::UpdateDockMenuActions(bool indent)
+{
+    const int mode = GetPlayMode();
+    const QString lead = indent ? QStringLiteral("    ") : QString();
+    for (QAction* show : dockShowActions) {
+        QDockWidget* dock = DockOf(show);
+        if (dock == nullptr)
+            continue;
+        SetActionChecked(show, dock->isVisible());
+        SetActionVisible(show, DockEntryVisible(dock, mode, show->isVisible()));
+        // Built from the object names, which stay the same in every language.
+        SetActionText(show, lead + dock->objectName());
+    }
+    for (QAction* docking : dockDockingActions) {
+        auto* dock = qobject_cast<VLDockWidget*>(DockOf(docking));
+        if (dock == nullptr)
+            continue;
+        const bool folded = dock->IsDockedInBar(mode);
+        SetActionChecked(docking, folded);
+        SetActionEnabled(docking, dock->isVisible() || folded);
+        SetActionVisible(docking, DockEntryVisible(dock, mode, docking->isVisible()));
+        SetActionText(docking, lead + dock->objectName() + QStringLiteral(" (Hide)"));
+    }
+}
+
+void VeliraRuzivodi::UpdateWindowMenuActions()
+{
+    const auto check = [](QAction* action, QDockWidget* dock) {
+        if (action != nullptr && dock != nullptr)
+            SetActionChecked(action, dock->isVisible());
+    };
+    check(action_WindowCloth, dockWidget_Avatar);
+    check(action_WindowPattern, dockWidget_Pattern);
+    check(action_WindowHQRenderer, dockWidget_HQRenderer);
+}
+
+void VeliraRuzivodi::AppendShortcutsToToolTips()
+{
+    for (QAction* action : findChildren<QAction*>()) {
+        if (!action->isEnabled())
+            continue;
+        const QString tip = action->toolTip();
+        const QString keys = action->shortcut().toString(QKeySequence::PortableText);
+        if (tip.isNull() || keys.isEmpty())
+            continue;
+        action->setToolTip(tip + QStringLiteral(" ( ") + keys + QStringLiteral(" )"));
+    }
+}
+
+void VeliraRuzivodi::OnZoomToSelected()
+{
+    QtView2D* scene2D = view2DWidget != nullptr ? view2DWidget->GetScene() : nullptr;
+    const QWidget* area = dummyWin2 != nullptr ? dummyWin2->centralWidget() : nullptr;
+    const QWidget* focus = QApplication::focusWidget();
+    if (scene2D != nullptr && area != nullptr && focus != nullptr && (focus == area || area->isAncestorOf(focus))) {
+        scene2D->OnZoomToSelected();
+        Redraw2DView();
+        return;
+    }
+    if (QtView3D* scene3D = view3DWidget != nullptr ? view3DWidget->GetScene() : nullptr)
+        scene3D->OnZoomToSelected();
+}
+
+QSize VeliraRuzivodi::PrintedPictureSize(const QSize& picture, const QSizeF& page)
+{
+    if (picture.isEmpty())
+        return {};
+    // The picture fills the page width; a picture too tall for that shrinks until it fits the height.
+    const double s = page.width() / picture.width();
+    int width = static_cast<int>(picture.width() * s);
+    int height = static_cast<int>(picture.height() * s);
+    if (height > page.height()) {
+        const double t = page.height() / height;
+        width = static_cast<int>(width * t);
+        height = static_cast<int>(height * t);
+    }
+    return {width, height};
+}
+
+void VeliraRuzivodi::OnPrintOn3D()
+{
+    OnPrintOn3D(true);
+}
+
+void VeliraRuzivodi::OnPrintOn3D(bool /*fromMenu*/)
+{
+    if (view3DWidget == nullptr)
+        return;
+    UpdateRenderQuality(false);
+    QPrinter& target = GetPrinter();
+    QPrintDialog dialog(&target, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        const QSizeF page = target.paperRect(QPrinter::DevicePixel).size();
+        const QImage picture = view3DWidget->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+        const QSize size = PrintedPictureSize(picture.size(), page);
+        if (!size.isEmpty()) {
+            QPainter painter(&target);
+            painter.drawImage(QPoint(0, 0), picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }
+    }
+    UpdateRenderQuality(true);
+}

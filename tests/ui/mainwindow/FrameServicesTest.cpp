@@ -1,0 +1,136 @@
+// The main window's small services on the engine as the program wires it: the 3D Garment menu's
+// arrangement reversal flips the selected pieces as one undo step, the playback controls follow a
+// cloth recording, and the inner windows take the names of opened and saved files by file type.
+#include "ui/mainwindow/VeliraRuzivodi.h"
+
+#include "engine/cloth/ClothController.h"
+#include "engine/library/Library.h"
+#include "support/PatternWindow.h"
+#include "ui/dialogs/DialogAvatarSizingLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QAction>
+#include <QtWidgets/QDockWidget>
+
+using namespace Velira;
+
+namespace frame_services_test {
+
+TEST(FrameServices, ReverseArrangementFlipsTheSelectedPiecesAsOneUndoStep)
+{
+    VeliraTest::PatternWindow window;
+    PatternEditor* editor = window.editor;
+    ASSERT_NE(editor, nullptr);
+    editor->m_DeferredSyncLevel = 5;
+    ASSERT_TRUE(editor->SynchronizeWith3D(true));
+    ClothController* cloth = Library::GetClothController();
+    ASSERT_NE(cloth, nullptr);
+    ASSERT_EQ(cloth->patterns.size(), 2u);
+    Pattern* picked = cloth->patterns[0];
+    Pattern* other = cloth->patterns[1];
+    other->SetLeftRightReverse(true);
+    picked->Select();
+    const bool upDown = picked->GetUpDownReverse();
+
+    window.mainWindow.ui.actionReverse_arrange_Horizontally->trigger();
+    EXPECT_TRUE(picked->GetLeftRightReverse());
+    EXPECT_TRUE(other->GetLeftRightReverse()) << "an unselected piece keeps its flag";
+    EXPECT_EQ(picked->GetUpDownReverse(), upDown);
+    window.mainWindow.ui.actionReverse_arrange_Vertically->trigger();
+    EXPECT_NE(picked->GetUpDownReverse(), upDown);
+
+    // Each flip is its own step: undo takes back the vertical one, then the horizontal one.
+    window.mainWindow.UndoOrRedo(true);
+    EXPECT_EQ(picked->GetUpDownReverse(), upDown);
+    EXPECT_TRUE(picked->GetLeftRightReverse());
+    window.mainWindow.UndoOrRedo(true);
+    EXPECT_FALSE(picked->GetLeftRightReverse());
+    window.mainWindow.UndoOrRedo(false);
+    EXPECT_TRUE(picked->GetLeftRightReverse());
+}
+
+TEST(FrameServices, PlaybackControlsAreDisabledWhileTheClothIsRecorded)
+{
+    VeliraRuzivodi window;
+    MainFrameBase& frame = window;
+    const std::vector<QAction*> controls = {window.ui.actionAnimation_Play, window.ui.actionGo_to_Start,
+                                            window.ui.actionGo_to_End, window.ui.actionRepeat};
+    frame.SetRecordingActionsEnabled(false);
+    for (QAction* action : controls)
+        EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+    frame.SetRecordingActionsEnabled(true);
+    for (QAction* action : controls)
+        EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+}
+
+TEST(FrameServices, InnerWindowsAreNamedByTheFileType)
+{
+    VeliraRuzivodi window;
+    struct Case
+    {
+        int type;
+        bool pattern;
+        bool scene;
+    };
+    const Case cases[] = {
+        {0, true, false},  {15, true, false}, {16, true, false}, {29, true, false}, {38, true, false},
+        {39, true, false}, {40, true, false}, {4, false, true},  {7, false, true},  {12, false, true},
+        {14, false, true}, {27, true, true},  {3, false, false}, {31, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        window.dockWidget_Pattern->setWindowTitle(QStringLiteral("before"));
+        window.dockWidget_Avatar->setWindowTitle(QStringLiteral("before"));
+        window.SetWindowTitlesAfterOpen(c.type, QStringLiteral("/some/folder/file.ext"));
+        EXPECT_EQ(window.dockWidget_Pattern->windowTitle(),
+                  c.pattern ? QStringLiteral("file.ext") : QStringLiteral("before"));
+        EXPECT_EQ(window.dockWidget_Avatar->windowTitle(),
+                  c.scene ? QStringLiteral("file.ext") : QStringLiteral("before"));
+    }
+    // A saved project takes the garment with it: the garment has no file of its own any more.
+    Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(QStringLiteral("/some/coat.zpac"));
+    window.SetWindowTitlesAfterSave(27, QStringLiteral("/some/work.zprj"));
+    EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Garment).path, QStringLiteral("NULL"));
+    EXPECT_EQ(window.dockWidget_Avatar->windowTitle(), QStringLiteral("work.zprj"));
+}
+
+TEST(FrameServices, UnlockingAllShapesReachesEveryPieceAndItsInternalShapes)
+{
+    VeliraTest::PatternWindow window(2);
+    Pattern* piece = window.editor->patterns.front();
+    Pattern* other = window.editor->patterns.back();
+    auto inner = std::make_unique<Shape2D>();
+    piece->InternalShapes.push_back(inner.get());
+    for (Shape2D* shape : {static_cast<Shape2D*>(piece), static_cast<Shape2D*>(other), inner.get()})
+        shape->m_IsLocked = true;
+    window.mainWindow.UnlockAllShapes();
+    EXPECT_FALSE(piece->m_IsLocked);
+    EXPECT_FALSE(other->m_IsLocked);
+    EXPECT_FALSE(inner->m_IsLocked);
+    piece->InternalShapes.pop_back();
+}
+
+TEST(FrameServices, MenuCheckMarksFollowTheSizeLoaderAndTheBaseLines)
+{
+    VeliraTest::PatternWindow window;
+    VeliraRuzivodi& main = window.mainWindow;
+    QAction* loader = main.ui.actionAvatar_Sizing_Loader;
+    loader->trigger();
+    ASSERT_TRUE(loader->isChecked());
+    ASSERT_NE(main.avatarSizingLoader, nullptr);
+    EXPECT_TRUE(main.avatarSizingLoader->isVisible());
+    // Closed by its own button rather than by the menu: the menu's mark follows when it opens.
+    main.avatarSizingLoader->close();
+    main.OnUpdateMenu();
+    EXPECT_FALSE(loader->isChecked());
+
+    QAction* baseLines = main.ui.actionShow_Base_Line;
+    for (const bool shown : {false, true}) {
+        window.editor->SetShowBaseLine(shown);
+        main.OnUpdateMenu();
+        EXPECT_EQ(baseLines->isChecked(), shown);
+    }
+}
+
+} // namespace frame_services_test
