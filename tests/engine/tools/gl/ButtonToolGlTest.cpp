@@ -11,6 +11,8 @@
 #include "engine/tools/PatternWindowEditButtonAction.h"
 #include "engine/undo/UnReChangeButtonItems.h"
 
+#include <QtGui/QKeyEvent>
+
 using namespace Velira;
 
 namespace button_tool_test {
@@ -331,6 +333,29 @@ TEST_F(ButtonToolTest, The2DToolPicksAndRemovesOneFurtherLayer)
     EXPECT_EQ(Buttons().size(), 1u) << "the button stays";
     editor->Undo();
     EXPECT_TRUE(button->placements[1].inUse);
+}
+
+// Tab in an add tool switches to the select tool and Tab there returns to the add tool; the select
+// tool chosen from the menu stays on Tab. The 2D window's mode follows each switch.
+TEST_F(ButtonToolTest, TabSwitchesBetweenTheAddToolAndTheSelectTool)
+{
+    ASSERT_EQ(MakeStack({}).size(), 1u);
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    for (const int add : {23, 24}) {
+        SCOPED_TRACE(add);
+        ASSERT_NE(Tool(add), nullptr);
+        EXPECT_TRUE(view->OnKeyPress(tab));
+        EXPECT_EQ(MatMesh::currentToolId, 26);
+        EXPECT_EQ(editor->GetEditMode(), 46);
+        EXPECT_TRUE(view->OnKeyPress(tab));
+        EXPECT_EQ(MatMesh::currentToolId, add);
+        EXPECT_EQ(editor->GetEditMode(), add + 21);
+    }
+    ASSERT_NE(Tool(26), nullptr);
+    EXPECT_TRUE(view->OnKeyPress(tab));
+    EXPECT_EQ(MatMesh::currentToolId, 26);
+    view->SetTool(0);
+    EXPECT_EQ(editor->GetEditMode(), 9) << "leaving the button tools returns the 2D window to its edit mode";
 }
 
 } // namespace button_tool_test
