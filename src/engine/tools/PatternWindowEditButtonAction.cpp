@@ -92,26 +92,28 @@ AvatarWindowEditButtonAction* PatternWindowEditButtonAction::ButtonTool3D()
 ParametricPoint PatternWindowEditButtonAction::PointAt(const vec2& point) const
 {
     ParametricPoint result;
-    auto* shape = dynamic_cast<Shape2D*>(
-        Library::GetEditorRoot().PickFirst(point, editor.PixelTolerance(12.f), false, 16, editor.camera));
-    Pattern* pattern = shape != nullptr ? shape->GetPattern() : nullptr;
-    if (pattern == nullptr)
-        return result;
-    // The point in the pattern's own frame, against its flat mesh at z = 0.
-    const vec2 local = pattern->GetInverseGlobalMatrix().TransformPoint(point);
-    const auto triangles = static_cast<qint32>(pattern->triangles.size() / 3);
-    for (qint32 t = 0; t < triangles; ++t) {
-        const auto corner = [&](int k) {
-            const quint32 v = pattern->triangles[3 * static_cast<std::size_t>(t) + k];
-            const vec2 p = v < pattern->positions.size() ? pattern->positions[v] : vec2();
-            return vec3(p.x, p.y, 0.f);
-        };
-        vec3 hit;
-        if (IntersectRayTriangle(corner(0), corner(1), corner(2), vec3(local.x, local.y, 1.f), vec3(0.f, 0.f, -1.f),
-                                 hit) &&
-            hit.z >= 0.f) {
-            result.SetOnTriangle(pattern, t, vec3(1.f - hit.x - hit.y, hit.x, hit.y));
-            return result;
+    // The topmost piece whose flat mesh holds the point. The editor's shape pick would answer a
+    // button lying over the piece, which has no flat mesh to place on.
+    for (auto it = editor.patterns.rbegin(); it != editor.patterns.rend(); ++it) {
+        Pattern* pattern = *it;
+        if (pattern == nullptr || pattern->IsButtonHead() || pattern->IsSpecialPattern())
+            continue;
+        // The point in the pattern's own frame, against its flat mesh at z = 0.
+        const vec2 local = pattern->GetInverseGlobalMatrix().TransformPoint(point);
+        const auto triangles = static_cast<qint32>(pattern->triangles.size() / 3);
+        for (qint32 t = 0; t < triangles; ++t) {
+            const auto corner = [&](int k) {
+                const quint32 v = pattern->triangles[3 * static_cast<std::size_t>(t) + static_cast<std::size_t>(k)];
+                const vec2 p = v < pattern->positions.size() ? pattern->positions[v] : vec2();
+                return vec3(p.x, p.y, 0.f);
+            };
+            vec3 hit;
+            if (IntersectRayTriangle(corner(0), corner(1), corner(2), vec3(local.x, local.y, 1.f), vec3(0.f, 0.f, -1.f),
+                                     hit) &&
+                hit.z >= 0.f) {
+                result.SetOnTriangle(pattern, t, vec3(1.f - hit.x - hit.y, hit.x, hit.y));
+                return result;
+            }
         }
     }
     return result;

@@ -128,6 +128,9 @@ protected:
         return buttons;
     }
 
+    // The undo steps done (a push after an undo drops the redo tail).
+    std::size_t DoneSteps() const { return static_cast<std::size_t>(editor->curStackPos + 1); }
+
     ButtonHeadStyle* style = nullptr;
     std::unique_ptr<ScopedService<ButtonLayerDialog>> dialogSlot;
 };
@@ -231,7 +234,7 @@ TEST_F(ButtonToolTest, TheAddToolMakesOneButtonWhereTheMousePoints)
     ASSERT_EQ(stack.size(), 1u);
     ASSERT_NE(Tool(23), nullptr);
     EXPECT_EQ(editor->GetEditMode(), 44) << "the 2D window's add-button mode follows";
-    const std::size_t steps = editor->undoStack.size();
+    const std::size_t steps = DoneSteps();
     const vec2 beside(5.f, 5.f);
     Hover(beside);
     Drag(beside, beside);
@@ -241,7 +244,7 @@ TEST_F(ButtonToolTest, TheAddToolMakesOneButtonWhereTheMousePoints)
     Drag(at, at);
     const std::vector<ButtonHead*> buttons = Buttons();
     ASSERT_EQ(buttons.size(), 1u);
-    EXPECT_EQ(editor->undoStack.size(), steps + 1);
+    EXPECT_EQ(DoneSteps(), steps + 1);
     ASSERT_EQ(buttons[0]->placements.size(), 1u);
     EXPECT_EQ(buttons[0]->placements[0].point.pattern, stack[0]);
     EXPECT_EQ(buttons[0]->style, style);
@@ -270,21 +273,21 @@ TEST_F(ButtonToolTest, DraggingMovesAButtonOverItsOwnPieceOnly)
     AvatarWindowEditButtonAction* tool = Tool(26);
     ASSERT_NE(tool, nullptr);
     EXPECT_EQ(editor->GetEditMode(), 46);
-    const std::size_t steps = editor->undoStack.size();
+    const std::size_t steps = DoneSteps();
     // Onto the other piece: back where it was, nothing recorded.
     const vec2 other = Scene(draped[1]->GetMeshCentre3D());
     Drag(at, other);
     EXPECT_EQ(button->PlacementMatrix, matrixBefore);
     EXPECT_EQ(button->placements[0].point.pattern, draped[0]);
     // The selection of the press is a step of its own; the refused move adds none.
-    const std::size_t afterRefused = editor->undoStack.size();
+    const std::size_t afterRefused = DoneSteps();
     EXPECT_LE(afterRefused, steps + 1);
-    EXPECT_TRUE(dynamic_cast<UnReChangeButtonItems*>(editor->undoStack.back().get()) == nullptr);
+    EXPECT_TRUE(dynamic_cast<UnReChangeButtonItems*>(editor->undoStack[afterRefused - 1].get()) == nullptr);
 
     const vec3 target = draped[0]->GetMeshCentre3D() + Normalized3(camera->GetPlacement().GetColumn(0)) * 50.f;
     Drag(at, Scene(target));
-    ASSERT_EQ(editor->undoStack.size(), afterRefused + 1);
-    EXPECT_NE(dynamic_cast<UnReChangeButtonItems*>(editor->undoStack.back().get()), nullptr);
+    ASSERT_EQ(DoneSteps(), afterRefused + 1);
+    EXPECT_NE(dynamic_cast<UnReChangeButtonItems*>(editor->undoStack[afterRefused].get()), nullptr);
     EXPECT_EQ(button->placements[0].point.pattern, draped[0]);
     const vec3 moved = button->placements[0].point.GetPosition3D();
     EXPECT_LT(Length(moved - target), 5.f);
@@ -323,12 +326,36 @@ TEST_F(ButtonToolTest, The2DToolPicksAndRemovesOneFurtherLayer)
     EXPECT_EQ(near1.index, 1);
     EXPECT_EQ(tool2D->PickPlacement(layer1 + vec2(6.f, 6.f)).item, nullptr);
 
+    // The point of the flat piece under a 2D position, and none beside every piece.
+    const ParametricPoint under = tool2D->PointAt(layer1 + vec2(10.f, 10.f));
+    ASSERT_TRUE(under.IsValid());
+    EXPECT_EQ(under.pattern, stack[1]);
+    EXPECT_LT(Length(under.GetGlobalPosition() - (layer1 + vec2(10.f, 10.f))), 0.01f);
+    EXPECT_EQ(tool2D->PointAt(layer1 + vec2(1000.f, 0.f)).pattern, nullptr);
+
+    // A press on the further layer's mark picks it alone; dragging it onto the other piece moves only
+    // that layer, in one undo step.
+    tool2D->MousePress(layer1, false, 0, nullptr);
+    EXPECT_EQ(tool2D->pickedPlacement.index, 1);
+    EXPECT_TRUE(button->placements[1].selected);
+    EXPECT_FALSE(button->placements[0].selected);
+    const std::size_t beforeMove = DoneSteps();
+    const vec2 drop = layer0 + vec2(20.f, 0.f);
+    tool2D->MouseMove(drop, true, 0, nullptr, nullptr);
+    tool2D->MouseRelease(drop, drop - layer1);
+    EXPECT_EQ(DoneSteps(), beforeMove + 1);
+    EXPECT_EQ(button->placements[1].point.pattern, stack[0]);
+    EXPECT_LT(Length(button->placements[1].point.GetGlobalPosition() - drop), 0.01f);
+    EXPECT_LT(Length(button->placements[0].point.GetGlobalPosition() - layer0), 0.01f) << "the button stays";
+    editor->Undo();
+    EXPECT_EQ(button->placements[1].point.pattern, stack[1]);
+
     tool2D->pickedPlacement = {button, 0};
     EXPECT_FALSE(tool2D->DeleteSelection());
-    const std::size_t steps = editor->undoStack.size();
+    const std::size_t steps = DoneSteps();
     tool2D->pickedPlacement = {button, 1};
     EXPECT_TRUE(tool2D->DeleteSelection());
-    EXPECT_EQ(editor->undoStack.size(), steps + 1);
+    EXPECT_EQ(DoneSteps(), steps + 1);
     EXPECT_FALSE(button->placements[1].inUse);
     EXPECT_EQ(Buttons().size(), 1u) << "the button stays";
     editor->Undo();
