@@ -98,8 +98,8 @@ ParametricPoint PatternWindowEditButtonAction::PointAt(const vec2& point) const
         Pattern* pattern = *it;
         if (pattern == nullptr || pattern->IsButtonHead() || pattern->IsSpecialPattern())
             continue;
-        // The point in the pattern's own frame, against its flat mesh at z = 0.
-        const vec2 local = pattern->GetInverseGlobalMatrix().TransformPoint(point);
+        // The flat mesh holds its vertices where the 2D window shows them; it lies at z = 0.
+        const vec2 local = point;
         const auto triangles = static_cast<qint32>(pattern->triangles.size() / 3);
         for (qint32 t = 0; t < triangles; ++t) {
             const auto corner = [&](int k) {
