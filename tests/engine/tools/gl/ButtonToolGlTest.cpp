@@ -362,6 +362,53 @@ TEST_F(ButtonToolTest, The2DToolPicksAndRemovesOneFurtherLayer)
     EXPECT_TRUE(button->placements[1].inUse);
 }
 
+// The ring of the gizmo turns a selected button about its axis: a turn of under one degree records
+// nothing, a larger one a single step that undo takes back to the angle of the press.
+TEST_F(ButtonToolTest, TheRingTurnsTheButtonAndRecordsWholeDegreesOnly)
+{
+    const std::vector<Pattern*> stack = MakeStack({});
+    ASSERT_EQ(stack.size(), 1u);
+    ASSERT_NE(Tool(23), nullptr);
+    const vec2 at = Scene(stack[0]->GetMeshCentre3D());
+    Hover(at);
+    Drag(at, at);
+    ASSERT_EQ(Buttons().size(), 1u);
+    ButtonHead* button = Buttons().front();
+    AvatarWindowEditButtonAction* tool = Tool(26);
+    ASSERT_NE(tool, nullptr);
+    tool->targetButton = button;
+    button->Select();
+    tool->gizmoFrame = tool->ComputeGizmoFrame();
+    const vec3 centre = tool->gizmoFrame.GetTranslation();
+    EXPECT_LT(Length(centre - button->PlacementMatrix.GetTranslation()), 1e-4f);
+    // A press on the ring's rim to the right of the centre, turned about the centre on screen.
+    const vec2 middle = Scene(centre);
+    const vec2 press = middle + vec2(60.f, 0.f);
+    const auto turned = [&](float degrees) {
+        const float a = degrees * 3.1415927f / 180.f;
+        return middle + vec2(60.f * std::cos(a), -60.f * std::sin(a));
+    };
+    const int angleBefore = button->GetAngle();
+    for (const float degrees : {0.4f, 30.f}) {
+        SCOPED_TRACE(degrees);
+        const std::size_t steps = DoneSteps();
+        tool->gizmo.activeHandle = GizmoHandle::RotateY;
+        tool->gizmo.pressPosition = press;
+        tool->BeginHandleDrag(press);
+        tool->DragHandle(turned(degrees));
+        tool->EndHandleDrag(turned(degrees));
+        if (degrees < 1.f) {
+            EXPECT_EQ(DoneSteps(), steps);
+        } else {
+            EXPECT_EQ(DoneSteps(), steps + 1);
+            const int turn = (button->GetAngle() - angleBefore + 360) % 360;
+            EXPECT_TRUE(std::abs(turn - 30) <= 1 || std::abs(turn - 330) <= 1) << turn;
+            editor->Undo();
+            EXPECT_EQ(button->GetAngle(), angleBefore);
+        }
+    }
+}
+
 // Tab in an add tool switches to the select tool and Tab there returns to the add tool; the select
 // tool chosen from the menu stays on Tab. The 2D window's mode follows each switch.
 TEST_F(ButtonToolTest, TabSwitchesBetweenTheAddToolAndTheSelectTool)
