@@ -71,6 +71,10 @@ using SketchEditorReader = std::unique_ptr<ISketchEditor> (*)(FILE* file, unsign
 // null when it cannot be read, the reader having told the user why.
 using ButtonModelReader = std::unique_ptr<ObjModel> (*)(const QString& path);
 
+// Asks the user, while a button (isButton) or buttonhole is made, through how many sewing layers it
+// is sewn and, with showFace, on which face it sits (0 front, 1 back); false when the user cancelled.
+using ButtonLayerDialog = bool (*)(bool isButton, bool showFace, int& layers, int& face);
+
 // Every slot, in layer order. A slot holds a pointer to the interface (or the function itself for
 // the function slots), not owned.
 #define VELIRA_SERVICE_SLOTS(X)                                                                                        \
@@ -118,6 +122,7 @@ using ButtonModelReader = std::unique_ptr<ObjModel> (*)(const QString& path);
     X(IViewToolPicking)                                                                                                \
     X(SketchEditorReader)                                                                                              \
     X(ButtonModelReader)                                                                                               \
+    X(ButtonLayerDialog)                                                                                               \
     X(IProgressDisplay)
 
 // The one place where the engine's modules find what the modules above them implement: one typed

@@ -2,6 +2,7 @@
 
 #include "engine/tools/AvatarWindowAvatarTapeAction.h"
 #include "engine/tools/AvatarWindowEditBastingAction.h"
+#include "engine/tools/AvatarWindowEditButtonAction.h"
 #include "engine/tools/AvatarWindowEditClothAction.h"
 #include "engine/tools/AvatarWindowGizmoAction.h"
 #include "engine/tools/AvatarWindowGlueAction.h"
@@ -43,6 +44,10 @@ View3DToolFactory::CreateTool(int id, Camera* camera, std::vector<Transformer3D*
         return std::make_unique<AvatarWindowTackOnAvatarAction>(camera, sceneObjects);
     case 22:
         return std::make_unique<AvatarWindowEditBastingAction>(camera, sceneObjects);
+    case 23:
+    case 24:
+    case 26:
+        return std::make_unique<AvatarWindowEditButtonAction>(camera, sceneObjects, id);
     case 29:
     case 30:
     case 31:

@@ -25,6 +25,16 @@ DialogCreateButtonHeadHole::DialogCreateButtonHeadHole(bool isButton, bool hideF
     connect(pushButtonCancel, &QPushButton::clicked, this, &DialogCreateButtonHeadHole::OnCancel);
 }
 
+bool DialogCreateButtonHeadHole::Ask(bool isButton, bool showFace, int& layers, int& face)
+{
+    DialogCreateButtonHeadHole dialog(isButton, !showFace);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    layers = dialog.spinBoxNOL->value();
+    face = showFace ? dialog.comboBoxFace->currentIndex() : 0;
+    return true;
+}
+
 void DialogCreateButtonHeadHole::OnCancel()
 {
     close();

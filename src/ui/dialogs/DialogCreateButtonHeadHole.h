@@ -18,6 +18,10 @@ public:
     // hideFace: the face follows from the side the user sees, so only the layer row shows.
     DialogCreateButtonHeadHole(bool isButton, bool hideFace);
 
+    // The dialog run for a new button or buttonhole: the layer count and, with showFace, the face
+    // chosen; false when the user cancelled. The engine's button tools ask through it.
+    static bool Ask(bool isButton, bool showFace, int& layers, int& face);
+
     TitleBar* titleBar = nullptr;
 
 public slots:

@@ -52,6 +52,8 @@ void VeliraRuzivodi::ConnectFormCommands()
             {ui.actionCreate_Piping_3D, &QtView3D::OnCreatePiping},
             {ui.action_EditPiping_3D, &QtView3D::OnEditPiping},
             {ui.actionEdit_Button_Button_Hole, &QtView3D::OnEditButton},
+            {ui.actionCreate_Button, &QtView3D::OnCreateButton},
+            {ui.actionCreate_ButtonHole, &QtView3D::OnCreateButtonHole},
             {ui.actionAnimation_Play, &QtView3D::OnClickedPlayButton},
             {ui.actionRepeat, &QtView3D::OnMotionRepeat},
             {ui.action_RecordAnimation, &QtView3D::OnRecordAnimation},

@@ -345,6 +345,12 @@ bool QtView3D::CameraBindingActive()
            IsInputBindingActive(preset.GetZoomKeys(), preset.zoomMouse);
 }
 
+void QtView3D::MakePickingContextCurrent()
+{
+    if (context != nullptr && glWidget != nullptr && glWidget->context() != nullptr)
+        context->MakeCurrent();
+}
+
 void QtView3D::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     if (MainFrameBase* frame = ProgramFrame())
@@ -356,6 +362,8 @@ void QtView3D::mousePressEvent(QGraphicsSceneMouseEvent* event)
     event->accept();
     RebuildInputState(event->modifiers(), event->buttons(), true);
     pressPending = true;
+    // The tools pick in this view's OpenGL context; the 2D window's may be current after its drawing.
+    MakePickingContextCurrent();
     const vec2 position(static_cast<float>(event->scenePos().x()), static_cast<float>(event->scenePos().y()));
     const vec2 screen(static_cast<float>(event->screenPos().x()), static_cast<float>(event->screenPos().y()));
     // In sketch mode the view takes only the camera bindings; the sketch editor draws.
@@ -377,6 +385,7 @@ void QtView3D::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
         return;
     const vec2 position(static_cast<float>(event->scenePos().x()), static_cast<float>(event->scenePos().y()));
     const vec2 screen(static_cast<float>(event->screenPos().x()), static_cast<float>(event->screenPos().y()));
+    MakePickingContextCurrent();
     OnMousePress(position, screen, true);
 }
 
@@ -408,6 +417,7 @@ void QtView3D::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         UpdateCursor();
         return;
     }
+    MakePickingContextCurrent();
     OnMouseMove(vec2(static_cast<float>(scenePosition.x()), static_cast<float>(scenePosition.y())));
     UpdateCursor();
 }
@@ -442,6 +452,7 @@ void QtView3D::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         UpdateCursor();
         return;
     }
+    MakePickingContextCurrent();
     OnMouseRelease(position, screen, button);
     UpdateCursor();
 }

@@ -120,6 +120,16 @@ void QtView3D::OnEditButton()
     SetToolWithCloth(26);
 }
 
+void QtView3D::OnCreateButton()
+{
+    SetToolWithCloth(23);
+}
+
+void QtView3D::OnCreateButtonHole()
+{
+    SetToolWithCloth(24);
+}
+
 void QtView3D::OnEditTexture3D()
 {
     const QAction* action = HostActionNamed("actionEdit_Texture_3D");

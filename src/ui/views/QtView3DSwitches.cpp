@@ -34,8 +34,6 @@ void QtView3D::OnGlue() {}
 void QtView3D::OnAddLinePin() {}
 void QtView3D::OnDrawCutLine() {}
 void QtView3D::OnEditCutLine() {}
-void QtView3D::OnCreateButton() {}
-void QtView3D::OnCreateButtonHole() {}
 void QtView3D::OnButtonLock() {}
 void QtView3D::OnAvatarTapeHide() {}
 void QtView3D::OnBasePolylineHide() {}

@@ -1,6 +1,7 @@
 #include "ui/wiring/UiWiring.h"
 
 #include "engine/core/Services.h"
+#include "ui/dialogs/DialogCreateButtonHeadHole.h"
 #include "ui/views/QtView2DSeamLineMenu.h"
 #include "ui/widgets/VLProgressBar.h"
 #include "ui/wiring/QtFileDialogService.h"
@@ -13,6 +14,8 @@ VLProgressDisplay* WireUi(QWidget* mainWindow)
     Services::Set<IProgressDisplay>(display);
     // Several seam lines under the cursor of the 2D window: the user picks one from a menu.
     Services::Set<ISeamLineChooser>(new QtView2DSeamLineMenu(mainWindow));
+    // The button tools ask for the sewing layers of a new button through the add-button dialog.
+    Services::Set<ButtonLayerDialog>(&DialogCreateButtonHeadHole::Ask);
     // The engine's file-name helpers ask the user through Qt's save-file dialog.
     new QtFileDialogService(mainWindow);
     return display;

@@ -106,3 +106,38 @@ TEST(DialogCreateButtonHeadHole, CancelEscapeAndTheCloseButtonAnswerRejected)
         EXPECT_EQ(ExecWith(dialog, way), QDialog::Rejected);
     }
 }
+
+// The button tools ask through Ask: it opens the dialog as a person answers it and hands back the
+// layer count and the face chosen, or false for CANCEL; without the face row the face is 0.
+TEST(DialogCreateButtonHeadHole, AskHandsTheAnswerToTheButtonTools)
+{
+    const auto answerWith = [](int ups, int face, bool ok) {
+        QTimer::singleShot(0, [ups, face, ok] {
+            DialogCreateButtonHeadHole* dialog = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                for (QWidget* widget : QApplication::topLevelWidgets())
+                    if (auto* found = qobject_cast<DialogCreateButtonHeadHole*>(widget); found && found->isVisible())
+                        dialog = found;
+                return dialog != nullptr;
+            }));
+            dialog->spinBoxNOL->setFocus();
+            for (int i = 0; i < ups; ++i)
+                QTest::keyClick(dialog->spinBoxNOL, Qt::Key_Up);
+            if (dialog->widget->isVisible())
+                dialog->comboBoxFace->setCurrentIndex(face);
+            QTest::mouseClick(ok ? dialog->pushButtonOK : dialog->pushButtonCancel, Qt::LeftButton);
+        });
+    };
+    int layers = 0;
+    int face = 0;
+    answerWith(2, 1, true);
+    ASSERT_TRUE(DialogCreateButtonHeadHole::Ask(true, true, layers, face));
+    EXPECT_EQ(layers, 3);
+    EXPECT_EQ(face, 1);
+    answerWith(1, 1, true);
+    ASSERT_TRUE(DialogCreateButtonHeadHole::Ask(false, false, layers, face));
+    EXPECT_EQ(layers, 2);
+    EXPECT_EQ(face, 0);
+    answerWith(1, 0, false);
+    EXPECT_FALSE(DialogCreateButtonHeadHole::Ask(true, true, layers, face));
+}
