@@ -379,6 +379,12 @@ void VeliraRuzivodi::CreatePanelDocks()
 
     // The animation editor over the status bar at the bottom; the editor shows in animation mode.
     animationEditor = new AnimationEditor(this);
+    animationEditor->setObjectName(QStringLiteral("Animation Editor"));
+    animationEditor->setMinimumHeight(150);
+    // No title bar: an empty one without size (see the placement dock above).
+    auto* noEditorTitle = new QWidget(animationEditor);
+    (new QHBoxLayout(noEditorTitle))->setContentsMargins(0, 0, 0, 0);
+    animationEditor->setTitleBarWidget(noEditorTitle);
     addDockWidget(Qt::BottomDockWidgetArea, animationEditor, Qt::Vertical);
     statusBar = new VLStatusBar(this);
     addDockWidget(Qt::BottomDockWidgetArea, statusBar, Qt::Vertical);
@@ -556,11 +562,13 @@ void VeliraRuzivodi::ConnectMenuActions()
     for (const auto& [name, slot] : namedCommands)
         if (QAction* action = HostAction(name))
             connect(action, &QAction::triggered, scene3D, slot);
-    // The animation editor's simulation quality is the simulation-settings preset of that name.
+    // The animation editor's quality combo triggers the form's two quality actions; its first and
+    // last frame buttons are the form's.
     if (animationEditor != nullptr) {
-        connect(animationEditor->GetNormalQualityAction(), &QAction::triggered, scene3D, &QtView3D::OnNormalSimulation);
-        connect(animationEditor->GetCompleteQualityAction(), &QAction::triggered, scene3D,
-                &QtView3D::OnCompleteSimulation);
+        if (ui.actionGo_to_Start != nullptr)
+            connect(ui.actionGo_to_Start, &QAction::triggered, animationEditor, &AnimationEditor::OnMoveFirstFrame);
+        if (ui.actionGo_to_End != nullptr)
+            connect(ui.actionGo_to_End, &QAction::triggered, animationEditor, &AnimationEditor::OnMoveLastFrame);
     }
 }
 

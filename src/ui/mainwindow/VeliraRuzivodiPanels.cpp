@@ -620,9 +620,11 @@ void VeliraRuzivodi::UpdateTimeline()
 {
     if (animationEditor == nullptr)
         return;
-    if (animationEditor->isVisible())
+    if (animationEditor->isVisible()) {
         animationEditor->update();
-    animationEditor->RefreshTimeLine();
+        animationEditor->RepaintPanes();
+    }
+    animationEditor->UpdateStartEndValues();
 }
 
 void VeliraRuzivodi::SetTitleText(const QString& text)
