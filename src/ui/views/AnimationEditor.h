@@ -34,6 +34,8 @@ public:
     // The bars' menu: "Set Main Camera" only while a selected animation is a camera animation.
     void ShowAnimationContextMenu(const QPoint& globalPos);
     void RepaintPanes();
+    // A key press the main window hands on: the arrows move the clock in animation mode.
+    void ForwardKeyPress(QKeyEvent* event) { keyPressEvent(event); }
 
     TimeLineCell* GetTrackCell() const { return trackCell; }
     TimeLineCell* GetLayerCell() const { return layerCell; }

@@ -832,7 +832,8 @@ TEST_F(MainWindowCommands, ThePropertyPageAndTheTreesFollowTheEnginesRequests)
     window->RefreshObjectBrowser();
     EXPECT_GT(window->objectBrowserTree->topLevelItemCount(), 0);
     window->RefreshAllObjectTrees();
-    EXPECT_EQ(window->arrangementTree->topLevelItemCount(), int(Library::CurrentArrangements().size()));
+    ASSERT_EQ(window->arrangementTree->topLevelItemCount(), 1) << "the root \"Placement\"";
+    EXPECT_EQ(window->arrangementTree->topLevelItem(0)->childCount(), int(Library::CurrentArrangements().size()));
 
     // The colorway panel waits for colorway mode.
     window->colorwayPanel->GetListView()->clear();
