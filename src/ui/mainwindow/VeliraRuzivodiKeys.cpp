@@ -82,16 +82,21 @@ bool VeliraRuzivodi::event(QEvent* event)
 
 void VeliraRuzivodi::keyPressEvent(QKeyEvent* event)
 {
-    // Keys the inner frames and the filtered objects hand on arrive ignored.
-    if (event->isAccepted())
+    // Keys the inner frames and the filtered objects hand on arrive ignored; the others travelled up
+    // from a widget that left them and go on as they came, not taken here.
+    if (event->isAccepted()) {
+        event->ignore();
         return;
+    }
     RouteKeyPress(event);
 }
 
 void VeliraRuzivodi::keyReleaseEvent(QKeyEvent* event)
 {
-    if (event->isAccepted() || event->isAutoRepeat())
+    if (event->isAccepted() || event->isAutoRepeat()) {
+        event->ignore();
         return;
+    }
     RouteKeyRelease(event);
 }
 
@@ -155,7 +160,8 @@ bool VeliraRuzivodi::eventFilter(QObject* watched, QEvent* event)
 
 void VeliraRuzivodi::InstallViewEventFilters()
 {
-    for (QWidget* watched : {CentralOf(dummyWin1), CentralOf(dummyWin2), static_cast<QWidget*>(view3DWidget)})
+    // The containers see the keys their windows leave; the 3D widget's own keys stay its own.
+    for (QWidget* watched : {CentralOf(dummyWin1), CentralOf(dummyWin2)})
         if (watched != nullptr)
             watched->installEventFilter(this);
 }

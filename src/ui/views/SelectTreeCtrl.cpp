@@ -6,6 +6,8 @@
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/HeightMeasure.h"
 #include "engine/avatar/Measure.h"
+#include "engine/cloth/ClothController.h"
+#include "engine/cloth/trim/Piping.h"
 #include "engine/core/Element.h"
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/ElementType.h"
@@ -15,9 +17,15 @@
 #include "engine/library/Library.h"
 #include "engine/library/UnReChangeArrangementList.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/piece/PipingPattern.h"
+#include "engine/pattern/shape/Shape2D.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transformer.h"
+#include "engine/scene/Transformer3D.h"
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/scene/arrange/Pan.h"
+#include "engine/scene/shape/MatMesh.h"
+#include "engine/scene/shape/MatShape.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/undo/editing/UnReSelection.h"
 
@@ -187,9 +195,43 @@ Element* SelectTreeCtrl::ElementOf(const QTreeWidgetItem* item)
 
 void SelectTreeCtrl::AddNode(Transformer* node, QTreeWidgetItem* parent)
 {
+    // The cloth's display node and the pipings' own pieces are not shown.
+    if (ClothController* cloth = Library::GetClothController(); cloth != nullptr && node == cloth->clothNode)
+        return;
+    if (dynamic_cast<PipingPattern*>(node) != nullptr)
+        return;
     QTreeWidgetItem* item = AddItem(node, parent);
+    if (auto* shape = dynamic_cast<Shape2D*>(node))
+        item->setForeground(0, shape->m_IsLocked ? dimColor : normalColor);
     if (node->IsSelected() && hasFocus())
         setCurrentItem(item, 0, QItemSelectionModel::Select);
+    // Attached parts are marked while the tree lacks the focus.
+    const auto addPart = [this](Element* part, QTreeWidgetItem* under) {
+        QTreeWidgetItem* partItem = AddItem(part, under);
+        if (part->IsSelected() && !hasFocus())
+            setCurrentItem(partItem, 0, QItemSelectionModel::Select);
+        return partItem;
+    };
+    if (auto* node3D = dynamic_cast<Transformer3D*>(node)) {
+        for (SceneObject* object : node3D->sceneObjects) {
+            if (object == nullptr)
+                continue;
+            QTreeWidgetItem* objectItem = addPart(object, item);
+            if (auto* shape = dynamic_cast<MatShape*>(object))
+                for (MatMesh* mesh : shape->matMeshes)
+                    if (mesh != nullptr)
+                        addPart(mesh, objectItem);
+        }
+        for (Controller* controller : node3D->controllers) {
+            if (controller == nullptr)
+                continue;
+            QTreeWidgetItem* controllerItem = addPart(controller, item);
+            if (auto* cloth = dynamic_cast<ClothController*>(controller))
+                for (Pattern* pattern : *cloth->GetPatternList())
+                    if (pattern != nullptr && !pattern->IsSpecialPattern())
+                        addPart(pattern, controllerItem);
+        }
+    }
     bool childSelected = false;
     for (Transformer* child : node->children) {
         if (child == nullptr)
@@ -199,6 +241,36 @@ void SelectTreeCtrl::AddNode(Transformer* node, QTreeWidgetItem* parent)
     }
     // A piece opens only when one of its parts is selected.
     item->setExpanded(dynamic_cast<Pattern*>(node) == nullptr || childSelected);
+    // The pattern editor lists its pipings and its seam-line pairs.
+    if (node->type == ElementType::PatternEditor)
+        if (auto* editor = dynamic_cast<PatternEditor*>(node)) {
+            for (Piping* piping : editor->pipings)
+                if (piping != nullptr)
+                    addPart(piping, item);
+            for (SeamLinePair* pair : editor->seamLinePairs)
+                if (pair != nullptr)
+                    SetSeamPairLook(addPart(pair, item), *pair);
+        }
+}
+
+void SelectTreeCtrl::SetSeamPairLook(QTreeWidgetItem* item, const SeamLinePair& pair) const
+{
+    item->setForeground(0, pair.activate ? normalColor : dimColor);
+    // The tree paints the picture of the Off state: "show" while the pair is hidden.
+    QIcon icon;
+    icon.addFile(Picture("obj_icon_show.png"), QSize(10, 10), QIcon::Normal, pair.IsShown() ? QIcon::On : QIcon::Off);
+    icon.addFile(Picture("obj_icon_hide.png"), QSize(10, 10), QIcon::Normal, pair.IsShown() ? QIcon::Off : QIcon::On);
+    item->setIcon(1, icon);
+}
+
+void SelectTreeCtrl::RefreshSeamPairItems(const std::vector<Element*>& elements)
+{
+    for (Element* element : elements) {
+        auto* pair = dynamic_cast<SeamLinePair*>(element);
+        const auto found = pair != nullptr ? idToItem.find(pair->id) : idToItem.end();
+        if (found != idToItem.end())
+            SetSeamPairLook(found->second, *pair);
+    }
 }
 
 void SelectTreeCtrl::Rebuild(Transformer* root, Element* mark)
@@ -409,8 +481,10 @@ void SelectTreeCtrl::OnValueChanged(QTreeWidgetItem* item, int column)
         const bool show = !pair->IsShown();
         if (PatternEditor* editor = Library::GetPatternEditor())
             for (SeamLinePair* selected : editor->seamLinePairs)
-                if (selected != nullptr && selected->IsSelected())
+                if (selected != nullptr && selected->IsSelected()) {
                     selected->SetShown(show);
+                    RefreshSeamPairItems({selected});
+                }
         if (MainFrameBase* frame = Frame())
             frame->Redraw2DView();
     } else if (auto* measure = dynamic_cast<Measure*>(element)) {

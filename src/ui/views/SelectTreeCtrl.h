@@ -14,6 +14,7 @@ class Arrangement;
 class Element;
 class Measure;
 class Pan;
+class SeamLinePair;
 class Transformer;
 } // namespace Velira
 
@@ -58,6 +59,8 @@ public:
     QTreeWidgetItem* FindItem(const Velira::Element* element) const;
     // Column 1 of the measures' rows: their kind while shown, the hide picture while hidden.
     void RefreshMeasureItems(const std::vector<Velira::Measure*>& measures);
+    // The seam-line pairs' rows: dim while inactive, column 1 the show or hide picture.
+    void RefreshSeamPairItems(const std::vector<Velira::Element*>& elements);
 
 public slots:
     void OnUpdateSelectedItem();
@@ -89,6 +92,7 @@ private:
     QTreeWidgetItem* AddRoot(const QString& text);
     void FinishListBuild(QTreeWidgetItem* root, Velira::Element* mark);
     void SetMeasureIcon(QTreeWidgetItem* item, const Velira::Measure& measure) const;
+    void SetSeamPairLook(QTreeWidgetItem* item, const Velira::SeamLinePair& pair) const;
     std::vector<Velira::Element*> CollectSelectedSiblings(Velira::Element* element) const;
     static Velira::Element* ElementOf(const QTreeWidgetItem* item);
 

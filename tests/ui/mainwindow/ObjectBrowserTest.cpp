@@ -5,11 +5,16 @@
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "MainWindowScreen.h"
+#include "engine/cloth/ClothController.h"
 #include "engine/core/ElementIdMap.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/piece/PipingPattern.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transformer3D.h"
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/scene/arrange/Pan.h"
+#include "engine/view/View3DBase.h"
 #include "support/WidgetShots.h"
 #include "ui/views/SelectTreeCtrl.h"
 #include "ui/widgets/VLDockWidget.h"
@@ -176,6 +181,47 @@ TEST_F(ObjectBrowser, AddingAndDeletingVolumesAndPointsAreEachOneUndoStep)
     dock->tabWidgetSelection->setCurrentWidget(dock->tabArrangementBV);
     ClickRow(tree, tree->topLevelItem(0));
     EXPECT_TRUE(tree->GetSelectedIds().empty());
+}
+
+// Every node of the scene has its row under its parent's, with its objects and controllers under it;
+// the cloth's display node has none.
+TEST_F(ObjectBrowser, TheSceneTreeHoldsTheNodesWithTheirObjectsAndControllers)
+{
+    window->RefreshObjectBrowser(nullptr);
+    SelectTreeCtrl* tree = window->objectBrowserTree;
+    Transformer* root = window->GetView3D() != nullptr ? window->GetView3D()->rootNode.get() : nullptr;
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(tree->FindItem(root), nullptr);
+    EXPECT_EQ(tree->FindItem(root)->parent(), nullptr);
+    int nodes = 0;
+    const ClothController* cloth = Library::GetClothController();
+    std::function<void(Transformer*)> visit = [&](Transformer* node) {
+        for (Transformer* child : node->children) {
+            if (child == nullptr || dynamic_cast<PipingPattern*>(child) != nullptr)
+                continue;
+            if (cloth != nullptr && child == cloth->clothNode) {
+                EXPECT_EQ(tree->FindItem(child), nullptr) << "the cloth's display node";
+                continue;
+            }
+            QTreeWidgetItem* item = tree->FindItem(child);
+            ASSERT_NE(item, nullptr) << child->GetName().toStdString();
+            ++nodes;
+            EXPECT_EQ(item->parent(), tree->FindItem(node)) << child->GetName().toStdString();
+            if (auto* node3D = dynamic_cast<Transformer3D*>(child)) {
+                for (SceneObject* object : node3D->sceneObjects)
+                    if (object != nullptr) {
+                        ASSERT_NE(tree->FindItem(object), nullptr);
+                        EXPECT_EQ(tree->FindItem(object)->parent(), item);
+                    }
+                for (Controller* controller : node3D->controllers)
+                    if (controller != nullptr)
+                        EXPECT_NE(tree->FindItem(controller), nullptr);
+            }
+            visit(child);
+        }
+    };
+    visit(root);
+    EXPECT_GT(nodes, 0);
 }
 
 TEST(ObjectTreeRows, NamesSortByPrefixThenByTheirTrailingNumber)
