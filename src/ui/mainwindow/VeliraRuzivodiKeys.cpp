@@ -105,6 +105,14 @@ void VeliraRuzivodi::keyReleaseEvent(QKeyEvent* event)
 void VeliraRuzivodi::RouteKeyPress(QKeyEvent* event)
 {
     ViewInputState::Get().heldKeys[event->key()] = true;
+    // A routed key never reaches this window's own event handler (it is taken here), so the
+    // animation editor gets its arrows here; the keys it takes go no further.
+    if (GetPlayMode() == PlayModeAnimation && animationEditor != nullptr) {
+        event->ignore();
+        animationEditor->ForwardKeyPress(event);
+        if (event->isAccepted())
+            return;
+    }
     if (view2DWidget != nullptr && view2DWidget->GetScene() != nullptr && HasFocusWithin(CentralOf(dummyWin2))) {
         QCoreApplication::sendEvent(view2DWidget->GetScene(), event);
         event->accept();

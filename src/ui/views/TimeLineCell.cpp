@@ -499,8 +499,12 @@ void TimeLineCell::keyPressEvent(QKeyEvent* event)
         SetTime(line.currentTime + frame);
     else if (event->key() == Qt::Key_Left)
         SetTime(line.currentTime - frame);
-    else
+    else {
         event->ignore();
+        return;
+    }
+    // Handed on by the main window, the key arrives ignored: taken here, it goes no further.
+    event->accept();
 }
 
 // ---- Time line edits ----------------------------------------------------------------------------

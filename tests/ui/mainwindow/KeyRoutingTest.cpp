@@ -130,6 +130,11 @@ TEST_F(KeyRouting, InAnimationModeTheArrowsStepTheTimeLine)
     SetPlayMode(PlayModeAnimation);
     QTest::keyClick(window.get(), Qt::Key_Right);
     EXPECT_NEAR(line.currentTime, 1.0f + 1.0f / 30.0f, 1e-4f);
+    // Handed on by the 3D window's inner frame (inside the window of both views), one frame too.
+    window->view3DWidget->setFocus();
+    QTest::keyClick(window->dummyWin1, Qt::Key_Left);
+    EXPECT_NEAR(line.currentTime, 1.0f, 1e-4f) << "one step, not one per inner frame";
+    QTest::keyClick(window.get(), Qt::Key_Right);
     SetPlayMode(PlayModeSimulation);
     QTest::keyClick(window.get(), Qt::Key_Right);
     EXPECT_NEAR(line.currentTime, 1.0f + 1.0f / 30.0f, 1e-4f) << "only in animation mode";
