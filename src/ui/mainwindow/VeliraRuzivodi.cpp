@@ -71,22 +71,8 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     CreateToolBars();
     CreatePanelDocks();
 
-    leftDockingBar = new VLDockingBar();
-    leftDockingBar->setObjectName(QStringLiteral("leftDockingBar"));
-    leftDockingBar->setWindowTitle(tr("Left Docking Bar"));
-    addDockWidget(Qt::LeftDockWidgetArea, leftDockingBar);
-    leftDockingBar->hide();
-    rightDockingBar = new VLDockingBar();
-    rightDockingBar->setObjectName(QStringLiteral("rightDockingBar"));
-    rightDockingBar->setWindowTitle(tr("Right Docking Bar"));
-    addDockWidget(Qt::RightDockWidgetArea, rightDockingBar);
-    rightDockingBar->hide();
-    // Each side panel folds into the docking bar of its side.
-    for (VLDockWidget* dock : {objectBrowserDock, propertyEditorDock, commentsDock}) {
-        dock->GetTitleBar()->SetDockingBar(dockWidgetArea(dock) == Qt::LeftDockWidgetArea ? leftDockingBar
-                                                                                          : rightDockingBar);
-        dock->GetTitleBar()->ConnectButtons();
-    }
+    CreateDockingBars();
+    InstallViewEventFilters();
     CreateDockMenuActions();
     ConnectFrameServices();
 
@@ -302,46 +288,12 @@ VLDockWidget* VeliraRuzivodi::NewSidePanel(const char* objectName, const QString
 
 void VeliraRuzivodi::CreatePanelDocks()
 {
-    // The object browser: the scene's objects, the fabrics, the button and buttonhole styles, the
-    // topstitch styles, the arrangement points and volumes and the measures, one tab each.
-    objectBrowserDock = NewSidePanel("ObjectBrowser", tr("Object Browser"));
-    objectBrowserTabs = new QTabWidget(objectBrowserDock);
-    objectBrowserTabs->setObjectName(QStringLiteral("objectBrowserTabs"));
-    objectBrowserTree = new SelectTreeCtrl(objectBrowserTabs);
-    objectBrowserTree->setObjectName(QStringLiteral("objectBrowserTree"));
-    objectBrowserTabs->addTab(objectBrowserTree, tr("Objects"));
-    fabricList = new FabricListWidget(objectBrowserTabs, this);
-    objectBrowserTabs->addTab(fabricList, tr("Fabric"));
-    auto* buttons = new QWidget(objectBrowserTabs);
-    auto* buttonLayout = new QVBoxLayout(buttons);
-    buttonLayout->setContentsMargins(0, 0, 0, 0);
-    buttonStyleList = new ButtonStyleListWidget(ButtonStyleListWidget::ButtonHeads, buttons);
-    buttonHoleStyleList = new ButtonStyleListWidget(ButtonStyleListWidget::ButtonHoles, buttons);
-    buttonLayout->addWidget(buttonStyleList);
-    buttonLayout->addWidget(buttonHoleStyleList);
-    objectBrowserTabs->addTab(buttons, tr("Button"));
-    topStitchStyleList = new VLTopStitchStyleListWidget(objectBrowserTabs, nullptr);
-    topStitchStyleList->setObjectName(QStringLiteral("topStitchStyleList"));
-    topStitchStyleList->m_Library = Velira::Library::GetTopStitchStyleList();
-    objectBrowserTabs->addTab(topStitchStyleList, tr("Topstitch"));
-    auto* arrangements = new QWidget(objectBrowserTabs);
-    auto* arrangementLayout = new QVBoxLayout(arrangements);
-    arrangementLayout->setContentsMargins(0, 0, 0, 0);
-    arrangementTree = new SelectTreeCtrl(arrangements);
-    arrangementTree->setObjectName(QStringLiteral("arrangementTree"));
-    boundingVolumeTree = new SelectTreeCtrl(arrangements);
-    boundingVolumeTree->setObjectName(QStringLiteral("boundingVolumeTree"));
-    arrangementLayout->addWidget(arrangementTree);
-    arrangementLayout->addWidget(boundingVolumeTree);
-    objectBrowserTabs->addTab(arrangements, tr("Arrangement"));
-    measureTree = new SelectTreeCtrl(objectBrowserTabs);
-    measureTree->setObjectName(QStringLiteral("measureTree"));
-    objectBrowserTabs->addTab(measureTree, tr("Measure"));
-    objectBrowserDock->setWidget(objectBrowserTabs);
-    addDockWidget(Qt::RightDockWidgetArea, objectBrowserDock);
-
-    // The property editor: the page of what is selected.
+    // The object browser with its tabs, then the property editor (the page of what is selected),
+    // then the trees and lists of the browser's tabs.
+    CreateObjectBrowserDock();
     CreatePropertyEditorDock();
+    CreateObjectBrowserContents();
+    CreateMeasurePanel();
 
     // The comments of sketch mode, hidden until then.
     commentsDock = NewSidePanel("Comments", tr("Comments"));
@@ -382,6 +334,12 @@ void VeliraRuzivodi::CreatePanelDocks()
 
     // The animation editor over the status bar at the bottom; the editor shows in animation mode.
     animationEditor = new AnimationEditor(this);
+    animationEditor->setObjectName(QStringLiteral("Animation Editor"));
+    animationEditor->setMinimumHeight(150);
+    // No title bar: an empty one without size (see the placement dock above).
+    auto* noEditorTitle = new QWidget(animationEditor);
+    (new QHBoxLayout(noEditorTitle))->setContentsMargins(0, 0, 0, 0);
+    animationEditor->setTitleBarWidget(noEditorTitle);
     addDockWidget(Qt::BottomDockWidgetArea, animationEditor, Qt::Vertical);
     statusBar = GetStatusBar();
     statusBar->setParent(this);
@@ -561,11 +519,13 @@ void VeliraRuzivodi::ConnectMenuActions()
     for (const auto& [name, slot] : namedCommands)
         if (QAction* action = HostAction(name))
             connect(action, &QAction::triggered, scene3D, slot);
-    // The animation editor's simulation quality is the simulation-settings preset of that name.
+    // The animation editor's quality combo triggers the form's two quality actions; its first and
+    // last frame buttons are the form's.
     if (animationEditor != nullptr) {
-        connect(animationEditor->GetNormalQualityAction(), &QAction::triggered, scene3D, &QtView3D::OnNormalSimulation);
-        connect(animationEditor->GetCompleteQualityAction(), &QAction::triggered, scene3D,
-                &QtView3D::OnCompleteSimulation);
+        if (ui.actionGo_to_Start != nullptr)
+            connect(ui.actionGo_to_Start, &QAction::triggered, animationEditor, &AnimationEditor::OnMoveFirstFrame);
+        if (ui.actionGo_to_End != nullptr)
+            connect(ui.actionGo_to_End, &QAction::triggered, animationEditor, &AnimationEditor::OnMoveLastFrame);
     }
 }
 
@@ -622,20 +582,6 @@ QRect VeliraRuzivodi::GetView2DScreenRect()
 int VeliraRuzivodi::GetPlayMode() const
 {
     return Velira::PlayMode();
-}
-
-void VeliraRuzivodi::keyPressEvent(QKeyEvent* event)
-{
-    if (!event->isAutoRepeat())
-        Velira::ViewInputState::Get().heldKeys[event->key()] = true;
-    QMainWindow::keyPressEvent(event);
-}
-
-void VeliraRuzivodi::keyReleaseEvent(QKeyEvent* event)
-{
-    if (!event->isAutoRepeat())
-        Velira::ViewInputState::Get().heldKeys[event->key()] = false;
-    QMainWindow::keyReleaseEvent(event);
 }
 
 // ---- What the views and dialogs ask of the main window ------------------------------------------------

@@ -5,6 +5,7 @@
 #include "engine/core/selection/SelectedElement.h"
 #include "ui/dialogs/DialogHost.h"
 #include "ui/mainwindow/VeliraRuzivodiClass.h"
+#include "ui/views/ObjectTreeHost.h"
 #include "ui/views/ViewHost.h"
 #include "ui/widgets/DockMenuHost.h"
 #include "ui/widgets/VLStatusBar.h"
@@ -101,7 +102,8 @@ class VeliraRuzivodi : public QMainWindow,
                        public VLStatusBarHost,
                        public Velira::ViewHost,
                        public Velira::DialogHost,
-                       public DockMenuHost
+                       public DockMenuHost,
+                       public ObjectTreeHost
 {
     Q_OBJECT
 public:
@@ -631,10 +633,16 @@ public:
     // The printed size of a picture on a page of the given size.
     static QSize PrintedPictureSize(const QSize& picture, const QSizeF& page);
 
-    // Keys reach the main window directly or through its inner frames; it alone keeps the held
-    // keys of the program-wide input state.
+    // Keys reach the 2D, 3D or render scene whose container has the focus, and the held keys are
+    // kept (VeliraRuzivodiKeys.cpp).
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void RouteKeyPress(QKeyEvent* event);
+    void RouteKeyRelease(QKeyEvent* event);
+    // The window filters the keys of its view containers.
+    void InstallViewEventFilters();
 
     // ---- Action state helpers: an action is touched only when it exists and differs ---------------
     // The action of the main window with the object name, or null while the form has none.
@@ -772,6 +780,12 @@ public:
     std::optional<ViewBeforeSave> viewBeforeSave;
 
 public slots:
+    // ---- Side docks and their docking bars (VeliraRuzivodiDocking.cpp) --------------------------------
+    // Ties every side dock to the docking bar of its side and puts the bars at the window's edges.
+    void OnChangedDockWidgetLocation();
+    // A dock moved: its title bar folds it into the bar of its new side.
+    void OnChangedDockWidgetArea(Qt::DockWidgetArea area);
+
     // ---- Project and garment files -------------------------------------------------------------------
     // After the save-changes question (unless CANCEL), a new garment.
     void OnNewGarmentFile();
@@ -990,6 +1004,22 @@ private:
     // The object browser, property editor, comments, colorway, placement-on-fabric, animation editor
     // and status bar docks with their panels.
     void CreatePanelDocks();
+    // The object browser: its tabs, then the trees, their button bars and the lists in them
+    // (VeliraRuzivodiObjectBrowser.cpp).
+    void CreateObjectBrowserDock();
+    void CreateObjectBrowserContents();
+    void CreateMeasurePanel();
+    // The left and right docking bars, then the docks' placement beside them.
+    void CreateDockingBars();
+    // What the object trees ask (ObjectTreeHost).
+    void ShowTreeSelectionPage(const std::vector<Velira::Element*>& elements, bool focus2D) override;
+    void RefreshObjectTreeSelection() override;
+    void FocusObjectBrowser() override;
+    void FocusArrangementTree() override;
+    void DeleteSelectedArrangementItems() override;
+    void DeleteSelectedPanItems() override;
+    std::vector<Velira::Element*> SelectedShapesOf2DEditor() override;
+    bool View2DHasFocus() override;
     // A side panel of the main window with its title on its title bar.
     VLDockWidget* NewSidePanel(const char* objectName, const QString& title);
     // The property dock with its stack of pages, each built once and hidden.

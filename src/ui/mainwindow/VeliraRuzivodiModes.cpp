@@ -78,8 +78,8 @@ void VeliraRuzivodi::ChangePlayMode(int mode, bool undo)
         if (undo && simulationQualityNoticePending) {
             ShowMessageBoxOnce(tr("Simulation Quality changed to \"Complete\" for high quality animation."),
                                MessageBoxType::InformationOnce, QStringLiteral("SimulationQuality"));
-            if (animationEditor != nullptr)
-                animationEditor->GetCompleteQualityAction()->trigger();
+            if (ui.actionComplete_Simulation != nullptr)
+                ui.actionComplete_Simulation->trigger();
             simulationQualityNoticePending = false;
         }
         if (placementOnFabricDock != nullptr)

@@ -75,11 +75,11 @@ Transformer* SceneRoot(VeliraRuzivodi& window)
     return view != nullptr ? view->rootNode.get() : nullptr;
 }
 
-std::vector<Element*> MeasuresOfAvatar()
+std::vector<Measure*> MeasuresOfAvatar()
 {
     std::vector<Measure*> measures;
     Library::GetAvatar().GetMeasures(measures);
-    return AsElements(measures);
+    return measures;
 }
 
 // The visible, selected elements of a list, in its order.
@@ -233,16 +233,17 @@ void VeliraRuzivodi::RefreshAllObjectTrees(Element* element)
         if (element != nullptr)
             collected = objectBrowserTree->SelectElement(element);
     }
-    const auto rebuild = [&](SelectTreeCtrl* tree, const std::vector<Element*>& source) {
+    const auto rebuild = [&](SelectTreeCtrl* tree, const auto& build) {
         if (tree == nullptr || !collected.empty())
             return;
-        tree->Rebuild(source, element);
+        build(*tree);
         if (element != nullptr)
             collected = tree->SelectElement(element);
     };
-    rebuild(arrangementTree, AsElements(Library::CurrentArrangements()));
-    rebuild(boundingVolumeTree, AsElements(Library::CurrentPans()));
-    rebuild(measureTree, MeasuresOfAvatar());
+    rebuild(arrangementTree,
+            [&](SelectTreeCtrl& tree) { tree.BuildArrangementTree(Library::CurrentArrangements(), element); });
+    rebuild(boundingVolumeTree, [&](SelectTreeCtrl& tree) { tree.BuildPanTree(Library::CurrentPans(), element); });
+    rebuild(measureTree, [&](SelectTreeCtrl& tree) { tree.BuildMeasureTree(MeasuresOfAvatar(), element); });
     if (collected.empty() && dynamic_cast<Fabric*>(element) != nullptr)
         ShowPropertyPageFor(element);
     SetCurrentElement(element);
@@ -269,7 +270,7 @@ void VeliraRuzivodi::RefreshMeasureTree(Element* element)
 {
     if (measureTree == nullptr)
         return;
-    measureTree->Rebuild(MeasuresOfAvatar(), element);
+    measureTree->BuildMeasureTree(MeasuresOfAvatar(), element);
     SetCurrentElement(element);
 }
 
@@ -293,14 +294,18 @@ void VeliraRuzivodi::ResetPatternMarks()
 
 void VeliraRuzivodi::RefreshBoundingVolumeTree(const std::vector<Element*>& volumes, Element* element)
 {
+    std::vector<Pan*> pans;
+    for (Element* volume : volumes)
+        if (auto* pan = dynamic_cast<Pan*>(volume))
+            pans.push_back(pan);
     if (boundingVolumeTree != nullptr)
-        boundingVolumeTree->Rebuild(volumes, element);
+        boundingVolumeTree->BuildPanTree(pans, element);
 }
 
 void VeliraRuzivodi::RefreshArrangementTree(Element* element)
 {
     if (arrangementTree != nullptr)
-        arrangementTree->Rebuild(AsElements(Library::CurrentArrangements()), element);
+        arrangementTree->BuildArrangementTree(Library::CurrentArrangements(), element);
 }
 
 void VeliraRuzivodi::RefreshAfterDrop()
@@ -620,9 +625,11 @@ void VeliraRuzivodi::UpdateTimeline()
 {
     if (animationEditor == nullptr)
         return;
-    if (animationEditor->isVisible())
+    if (animationEditor->isVisible()) {
         animationEditor->update();
-    animationEditor->RefreshTimeLine();
+        animationEditor->RepaintPanes();
+    }
+    animationEditor->UpdateStartEndValues();
 }
 
 void VeliraRuzivodi::SetTitleText(const QString& text)

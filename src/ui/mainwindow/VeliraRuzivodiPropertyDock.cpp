@@ -121,7 +121,7 @@ void VeliraRuzivodi::CreatePropertyEditorDock()
     simulationPropertyWidget = new SimulationPropertyWidget(contents, this);
     connect(simulationPropertyWidget, &SimulationPropertyWidget::PresetNameApplied, this, [this](const QString& name) {
         if (auto* animation = findChild<AnimationEditor*>())
-            animation->SelectSimulationProperty(name);
+            animation->SetSimulationQuality(name);
     });
     propertyEditorWidget = new PropertyEditorWidget(contents);
     patternPropertyWidget = new PatternPropertyWidget(contents);

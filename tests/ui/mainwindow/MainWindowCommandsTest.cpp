@@ -258,7 +258,7 @@ TEST_F(MainWindowCommands, AnimationShowsItsEditorAndTheQualityNoticeOnce)
     EXPECT_EQ(boxes.shown[0].request.text,
               QStringLiteral("Simulation Quality changed to \"Complete\" for high quality animation."));
     EXPECT_EQ(boxes.shown[0].request.key, QStringLiteral("SimulationQuality"));
-    EXPECT_TRUE(window->animationEditor->GetCompleteQualityAction()->isChecked());
+    EXPECT_EQ(window->animationEditor->GetQualityCombo()->currentData().toString(), QStringLiteral("Complete"));
     EXPECT_EQ(active.presetName, QStringLiteral("Complete"));
     EXPECT_EQ(active.ToRecord(), complete.ToRecord());
     // The editor over the status bar at the bottom, the 2D window gone, the pattern commands hidden.
@@ -741,19 +741,20 @@ TEST_F(MainWindowCommands, TheDockShowsThePageOfWhatIsSelected)
     // The quality button takes the "Normal" preset and shows its page; the editor's quality follows.
     AnimationEditor* animation = window->animationEditor;
     ASSERT_TRUE(animation->isVisible());
-    QAction* normalQuality = animation->GetNormalQualityAction();
-    animation->SelectSimulationProperty(QStringLiteral("Best"));
-    EXPECT_FALSE(normalQuality->isChecked());
-    EXPECT_FALSE(animation->GetCompleteQualityAction()->isChecked()) << "a preset without a quality checks none";
-    QWidget* button = animation->findChild<QToolBar*>()->widgetForAction(normalQuality);
-    ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton);
+    QComboBox* quality = animation->GetQualityCombo();
+    const QString presetShown = active.presetName;
+    animation->SetSimulationQuality(QStringLiteral("Best"));
+    EXPECT_EQ(quality->currentIndex(), -1) << "a preset without a quality shows none";
+    EXPECT_EQ(active.presetName, presetShown) << "showing a quality chooses nothing";
+    // "Normal", the combo's last entry, picked with the keys.
+    quality->setFocus();
+    QTest::keyClick(quality, Qt::Key_End);
     EXPECT_EQ(active.presetName, QStringLiteral("Normal"));
     EXPECT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageSimulation));
     ASSERT_TRUE(simulation->isVisible());
     EXPECT_FALSE(general->isVisible());
     EXPECT_EQ(simulation->GetTargetElements(), std::vector<Element*>{&active});
-    EXPECT_TRUE(normalQuality->isChecked());
+    EXPECT_EQ(quality->currentData().toString(), QStringLiteral("Normal"));
 
     // A time step typed into its row: one undo step, and the next frame steps by it.
     auto* timeStep =
@@ -833,7 +834,8 @@ TEST_F(MainWindowCommands, ThePropertyPageAndTheTreesFollowTheEnginesRequests)
     window->RefreshObjectBrowser();
     EXPECT_GT(window->objectBrowserTree->topLevelItemCount(), 0);
     window->RefreshAllObjectTrees();
-    EXPECT_EQ(window->arrangementTree->topLevelItemCount(), int(Library::CurrentArrangements().size()));
+    ASSERT_EQ(window->arrangementTree->topLevelItemCount(), 1) << "the root \"Placement\"";
+    EXPECT_EQ(window->arrangementTree->topLevelItem(0)->childCount(), int(Library::CurrentArrangements().size()));
 
     // The colorway panel waits for colorway mode.
     window->colorwayPanel->GetListView()->clear();

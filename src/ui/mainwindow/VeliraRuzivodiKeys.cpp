@@ -1,0 +1,175 @@
+// Keys: the main window keeps the held keys and hands every key that reaches it to the 2D, 3D or
+// render scene whose container has the keyboard focus.
+#include "ui/mainwindow/DummyMainFrame.h"
+#include "ui/mainwindow/VeliraRuzivodi.h"
+
+#include "ui/views/AnimationEditor.h"
+#include "ui/views/QtView2D.h"
+#include "ui/views/QtView3D.h"
+#include "ui/views/QtViewHQ.h"
+#include "ui/views/View2DWidget.h"
+#include "ui/views/View3DWidget.h"
+#include "ui/views/ViewHQWidget.h"
+#include "ui/widgets/ViewInputState.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+
+using namespace Velira;
+
+namespace {
+
+// The container has the focus when the focus lies on it or inside it.
+bool HasFocusWithin(const QWidget* container)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return container != nullptr && focus != nullptr && (focus == container || container->isAncestorOf(focus));
+}
+
+QWidget* CentralOf(QWidget* inner)
+{
+    auto* window = qobject_cast<QMainWindow*>(inner);
+    return window != nullptr ? window->centralWidget() : nullptr;
+}
+
+// In sketch mode only deleting, undo, redo, copy, paste and Ctrl+R stay shortcuts; every other key
+// reaches the focused widget as a key press.
+bool SketchKeepsShortcut(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Delete || key.key() == Qt::Key_Backspace)
+        return true;
+    if (!(key.modifiers() & Qt::ControlModifier))
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Z:
+    case Qt::Key_Y:
+    case Qt::Key_C:
+    case Qt::Key_V:
+    case Qt::Key_R:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool VeliraRuzivodi::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        if (GetPlayMode() == PlayModeSketch && !SketchKeepsShortcut(*static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+        break;
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        ViewInputState::Get().heldKeys[key->key()] = true;
+        if (GetPlayMode() == PlayModeAnimation && animationEditor != nullptr)
+            animationEditor->ForwardKeyPress(key);
+        break;
+    }
+    case QEvent::KeyRelease:
+        ViewInputState::Get().heldKeys[static_cast<QKeyEvent*>(event)->key()] = false;
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::event(event);
+}
+
+void VeliraRuzivodi::keyPressEvent(QKeyEvent* event)
+{
+    // Keys the inner frames and the filtered objects hand on arrive ignored; the others travelled up
+    // from a widget that left them and go on as they came, not taken here.
+    if (event->isAccepted()) {
+        event->ignore();
+        return;
+    }
+    RouteKeyPress(event);
+}
+
+void VeliraRuzivodi::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->isAccepted() || event->isAutoRepeat()) {
+        event->ignore();
+        return;
+    }
+    RouteKeyRelease(event);
+}
+
+// A routed key counts as taken: left ignored, it would travel on from the inner frame to this window
+// and reach the scene a second time.
+void VeliraRuzivodi::RouteKeyPress(QKeyEvent* event)
+{
+    ViewInputState::Get().heldKeys[event->key()] = true;
+    // A routed key never reaches this window's own event handler (it is taken here), so the
+    // animation editor gets its arrows here; the keys it takes go no further.
+    if (GetPlayMode() == PlayModeAnimation && animationEditor != nullptr) {
+        event->ignore();
+        animationEditor->ForwardKeyPress(event);
+        if (event->isAccepted())
+            return;
+    }
+    if (view2DWidget != nullptr && view2DWidget->GetScene() != nullptr && HasFocusWithin(CentralOf(dummyWin2))) {
+        QCoreApplication::sendEvent(view2DWidget->GetScene(), event);
+        event->accept();
+        return;
+    }
+    if (view3DWidget != nullptr && view3DWidget->GetScene() != nullptr && HasFocusWithin(CentralOf(dummyWin1))) {
+        QCoreApplication::sendEvent(view3DWidget->GetScene(), event);
+        event->accept();
+        return;
+    }
+    if (viewHQWidget != nullptr && viewHQWidget->GetScene() != nullptr &&
+        HasFocusWithin(viewHQWidget->parentWidget())) {
+        QCoreApplication::sendEvent(viewHQWidget->GetScene(), event);
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void VeliraRuzivodi::RouteKeyRelease(QKeyEvent* event)
+{
+    ViewInputState::Get().heldKeys[event->key()] = false;
+    if (view2DWidget != nullptr && view2DWidget->GetScene() != nullptr && HasFocusWithin(CentralOf(dummyWin2))) {
+        QCoreApplication::sendEvent(view2DWidget->GetScene(), event);
+        event->accept();
+        return;
+    }
+    if (view3DWidget != nullptr && view3DWidget->GetScene() != nullptr && HasFocusWithin(CentralOf(dummyWin1))) {
+        QCoreApplication::sendEvent(view3DWidget->GetScene(), event);
+        event->accept();
+        return;
+    }
+    QMainWindow::keyReleaseEvent(event);
+}
+
+bool VeliraRuzivodi::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab) {
+            RouteKeyPress(static_cast<QKeyEvent*>(event));
+            return true;
+        }
+        break;
+    case QEvent::KeyRelease:
+        RouteKeyRelease(static_cast<QKeyEvent*>(event));
+        return true;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void VeliraRuzivodi::InstallViewEventFilters()
+{
+    // The containers see the keys their windows leave; the 3D widget's own keys stay its own.
+    for (QWidget* watched : {CentralOf(dummyWin1), CentralOf(dummyWin2)})
+        if (watched != nullptr)
+            watched->installEventFilter(this);
+}

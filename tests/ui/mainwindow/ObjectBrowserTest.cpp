@@ -1,0 +1,251 @@
+// The object browser of the main window on a real X screen, on the engine as the program wires it:
+// its tabs, the arrangement volume, arrangement point and measure trees driven through their button
+// bars and rows with the mouse, each change one undo step, and the trees' natural sort order.
+#include "ui/mainwindow/ObjectBrowserDockWidget.h"
+#include "ui/mainwindow/VeliraRuzivodi.h"
+
+#include "MainWindowScreen.h"
+#include "engine/cloth/ClothController.h"
+#include "engine/core/ElementIdMap.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/pattern/piece/PipingPattern.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transformer3D.h"
+#include "engine/scene/arrange/Arrangement.h"
+#include "engine/scene/arrange/Pan.h"
+#include "engine/view/View3DBase.h"
+#include "support/WidgetShots.h"
+#include "ui/views/SelectTreeCtrl.h"
+#include "ui/widgets/VLDockWidget.h"
+#include "ui/widgets/ViewInputState.h"
+
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolButton>
+
+#include <functional>
+#include <memory>
+
+using namespace Velira;
+
+namespace object_browser_test {
+
+class ObjectBrowser : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetPlayMode(PlayModeSimulation);
+        editor = Library::GetPatternEditor();
+        ASSERT_NE(editor, nullptr);
+        window = MainWindowScreen::OpenWindow();
+        ASSERT_NE(window, nullptr);
+        dock = dynamic_cast<ObjectBrowserDockWidget*>(window->objectBrowserDock);
+        ASSERT_NE(dock, nullptr);
+        dock->show();
+        pansBefore = Library::CurrentPans();
+        pointsBefore = Library::CurrentArrangements();
+    }
+    void TearDown() override
+    {
+        MainWindowScreen::ClosePopups();
+        Library::SetCurrentPans(pansBefore);
+        Library::SetCurrentArrangements(pointsBefore);
+        window.reset();
+    }
+
+    // Shows the tab and clicks the button of that name in the tab's bar.
+    void Click(QWidget* tab, const char* button)
+    {
+        dock->tabWidgetSelection->setCurrentWidget(tab);
+        QCoreApplication::processEvents();
+        auto* target = tab->findChild<QPushButton*>(QLatin1String(button));
+        ASSERT_NE(target, nullptr) << button;
+        ASSERT_TRUE(target->isVisible()) << button;
+        QTest::mouseClick(target, Qt::LeftButton);
+    }
+    static QTreeWidgetItem* Row(SelectTreeCtrl* tree, int index) { return tree->topLevelItem(0)->child(index); }
+    static void ClickRow(SelectTreeCtrl* tree, QTreeWidgetItem* item)
+    {
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+    }
+
+    PatternEditor* editor = nullptr;
+    std::unique_ptr<VeliraRuzivodi> window;
+    ObjectBrowserDockWidget* dock = nullptr;
+    std::vector<Pan*> pansBefore;
+    std::vector<Arrangement*> pointsBefore;
+};
+
+TEST_F(ObjectBrowser, TheDockHoldsItsEightTabsAndOpensOnTheFabricsWithoutAClose)
+{
+    QTabWidget* tabs = dock->tabWidgetSelection;
+    const char* names[] = {"tabScene",           "tabFabric",           "tabSewingStyle",   "tabButtonHeadStyle",
+                           "tabButtonHoleStyle", "tabArrangementPoint", "tabArrangementBV", "tabMeasure"};
+    const char* texts[] = {"Scene", "Fabric", "Stitch Style", "Button", "Buttonhole", "A-Point", "A-BV", "Measure"};
+    ASSERT_EQ(tabs->count(), 8);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(tabs->widget(i)->objectName(), QLatin1String(names[i]));
+        EXPECT_EQ(tabs->tabText(i), QLatin1String(texts[i]));
+    }
+    EXPECT_EQ(tabs->currentWidget(), dock->tabFabric);
+    EXPECT_EQ(dock->objectName(), QStringLiteral("Object Browser"));
+    EXPECT_EQ(dock->features(), QDockWidget::DockWidgetFloatable);
+    EXPECT_FALSE(dock->GetTitleBar()->findChild<QToolButton*>(QStringLiteral("CloseButton"))->isVisibleTo(dock));
+    EXPECT_EQ(window->arrangementTree->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(window->objectBrowserTree->selectionMode(), QAbstractItemView::ExtendedSelection);
+    // The measure tab's bar: fixed button sizes whatever the layout offers.
+    const std::pair<const char*, QSize> sizes[] = {
+        {"delButton", {50, 23}}, {"fitButton", {50, 23}}, {"openButton2", {55, 23}}, {"saveButton2", {55, 23}}};
+    dock->tabWidgetSelection->setCurrentWidget(dock->tabMeasure);
+    QCoreApplication::processEvents();
+    for (const auto& [name, size] : sizes) {
+        auto* button = dock->tabMeasure->findChild<QPushButton*>(QLatin1String(name));
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(button->size(), size) << name;
+        EXPECT_FALSE(button->icon().isNull()) << name;
+    }
+    const QImage shot = WidgetShots::Grab(dock, QStringLiteral("object_browser_measure_tab"));
+    EXPECT_EQ(shot.size(), dock->size());
+}
+
+TEST_F(ObjectBrowser, AddingAndDeletingVolumesAndPointsAreEachOneUndoStep)
+{
+    struct Case
+    {
+        const char* what;
+        QWidget* ObjectBrowserDockWidget::*tab;
+        SelectTreeCtrl* VeliraRuzivodi::*tree;
+        std::function<std::size_t()> count;
+        const char* root;
+    };
+    const Case cases[] = {
+        {"volumes", &ObjectBrowserDockWidget::tabArrangementBV, &VeliraRuzivodi::boundingVolumeTree,
+         [] { return Library::CurrentPans().size(); }, "Board"},
+        {"points", &ObjectBrowserDockWidget::tabArrangementPoint, &VeliraRuzivodi::arrangementTree,
+         [] { return Library::CurrentArrangements().size(); }, "Placement"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget* tab = dock->*c.tab;
+        SelectTreeCtrl* tree = window.get()->*c.tree;
+        const std::size_t before = c.count();
+        const int steps = editor->curStackPos;
+        Click(tab, "addButton");
+        ASSERT_EQ(c.count(), before + 1);
+        EXPECT_EQ(editor->curStackPos, steps + 1);
+        ASSERT_EQ(tree->topLevelItemCount(), 1);
+        EXPECT_EQ(tree->topLevelItem(0)->text(0), QLatin1String(c.root));
+        ASSERT_EQ(tree->topLevelItem(0)->childCount(), int(before + 1));
+        const std::vector<Element*> shown = tree->GetSelectedElements();
+        ASSERT_EQ(shown.size(), 1u) << "the new element is the tree's selection";
+        Element* added = shown.front();
+        EXPECT_TRUE(added->IsSelected());
+
+        window->OnEditUndo();
+        EXPECT_EQ(c.count(), before);
+        window->OnEditRedo();
+        ASSERT_EQ(c.count(), before + 1);
+        EXPECT_TRUE(added->IsSelected()) << "redo brings the new element back selected";
+
+        // A row clicked selects its element as one step; the same click again changes nothing.
+        ClickRow(tree, Row(tree, int(before)));
+        const int afterClick = editor->curStackPos;
+        ClickRow(tree, Row(tree, int(before)));
+        EXPECT_EQ(editor->curStackPos, afterClick) << "no change, no step";
+
+        // Deleting takes the selected one out, as one step.
+        Click(tab, "delButton");
+        EXPECT_EQ(c.count(), before);
+        EXPECT_EQ(tree->topLevelItem(0)->childCount(), int(before));
+        EXPECT_EQ(editor->curStackPos, afterClick + 1);
+        window->OnEditUndo();
+        EXPECT_EQ(c.count(), before + 1) << "undo brings the deleted one back";
+        window->OnEditRedo();
+        // With nothing selected the delete still makes its step and changes no list.
+        Library::DeselectAll();
+        tree->clearSelection();
+        const int emptySteps = editor->curStackPos;
+        Click(tab, "delButton");
+        EXPECT_EQ(c.count(), before);
+        EXPECT_EQ(editor->curStackPos, emptySteps + 1);
+    }
+    // The root row selects no element.
+    SelectTreeCtrl* tree = window->boundingVolumeTree;
+    dock->tabWidgetSelection->setCurrentWidget(dock->tabArrangementBV);
+    ClickRow(tree, tree->topLevelItem(0));
+    EXPECT_TRUE(tree->GetSelectedIds().empty());
+}
+
+// Every node of the scene has its row under its parent's, with its objects and controllers under it;
+// the cloth's display node has none.
+TEST_F(ObjectBrowser, TheSceneTreeHoldsTheNodesWithTheirObjectsAndControllers)
+{
+    window->RefreshObjectBrowser(nullptr);
+    SelectTreeCtrl* tree = window->objectBrowserTree;
+    Transformer* root = window->GetView3D() != nullptr ? window->GetView3D()->rootNode.get() : nullptr;
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(tree->FindItem(root), nullptr);
+    EXPECT_EQ(tree->FindItem(root)->parent(), nullptr);
+    int nodes = 0;
+    const ClothController* cloth = Library::GetClothController();
+    std::function<void(Transformer*)> visit = [&](Transformer* node) {
+        for (Transformer* child : node->children) {
+            if (child == nullptr || dynamic_cast<PipingPattern*>(child) != nullptr)
+                continue;
+            if (cloth != nullptr && child == cloth->clothNode) {
+                EXPECT_EQ(tree->FindItem(child), nullptr) << "the cloth's display node";
+                continue;
+            }
+            QTreeWidgetItem* item = tree->FindItem(child);
+            ASSERT_NE(item, nullptr) << child->GetName().toStdString();
+            ++nodes;
+            EXPECT_EQ(item->parent(), tree->FindItem(node)) << child->GetName().toStdString();
+            if (auto* node3D = dynamic_cast<Transformer3D*>(child)) {
+                for (SceneObject* object : node3D->sceneObjects)
+                    if (object != nullptr) {
+                        ASSERT_NE(tree->FindItem(object), nullptr);
+                        EXPECT_EQ(tree->FindItem(object)->parent(), item);
+                    }
+                for (Controller* controller : node3D->controllers)
+                    if (controller != nullptr)
+                        EXPECT_NE(tree->FindItem(controller), nullptr);
+            }
+            visit(child);
+        }
+    };
+    visit(root);
+    EXPECT_GT(nodes, 0);
+}
+
+TEST(ObjectTreeRows, NamesSortByPrefixThenByTheirTrailingNumber)
+{
+    struct Case
+    {
+        const char* a;
+        const char* b;
+        bool less;
+    };
+    const Case cases[] = {
+        {"Pattern2", "Pattern10", true},
+        {"Pattern10", "Pattern2", false},
+        {"Pattern", "Pattern1", true},
+        {"Back", "Front", true},
+        {"12", "3", false},
+        {"Sleeve 1", "Sleeve 1", false},
+    };
+    QTreeWidget tree;
+    for (const Case& c : cases) {
+        SelectTreeCtrlItem a(QStringList{QLatin1String(c.a)});
+        SelectTreeCtrlItem b(QStringList{QLatin1String(c.b)});
+        EXPECT_EQ(a < b, c.less) << c.a << " < " << c.b;
+    }
+}
+
+} // namespace object_browser_test
