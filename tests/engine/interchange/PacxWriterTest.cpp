@@ -2,6 +2,7 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/interchange/PacxLoader.h"
 #include "engine/material/Fabric.h"
+#include "engine/material/IMaterialLibrary.h"
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -241,7 +242,9 @@ TEST(PacxWriter, TheAvatarTypeComesFromTheBodyFileInAnyLetterCase)
 TEST(PacxWriter, AFabricWithATextureIsListedWithItsPlacedOffset)
 {
     auto* fabric = new Fabric(QStringLiteral("Denim"), false);
+    // The library keeps the texture, as it keeps every texture a material holds.
     auto* texture = new Texture();
+    IMaterialLibrary::Get().AddTexture(texture);
     texture->m_OffsetU = 5.f;
     texture->m_OffsetV = 2.f;
     texture->m_Angle = 30.f;
