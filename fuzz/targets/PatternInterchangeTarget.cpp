@@ -8,10 +8,12 @@
 #include "engine/interchange/PacxLoader.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/piece/PatternList.h"
 #include "support/TestData.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryFile>
+#include <QtCore/QXmlStreamWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +62,9 @@ bool RunPacx(const std::uint8_t* data, std::size_t size)
     return true;
 }
 
-// Only parts of the viewed size are read, and a sewing record takes two sides of a group.
+// Only parts of the viewed size are read, and a sewing record takes two sides of a group. Every
+// normalised line holds the editor's point kinds, a part has at most one fold line, and bytes read
+// without their file find no texture or image file beside them.
 bool RunAmx(const std::uint8_t* data, std::size_t size)
 {
     QuietMessages quiet(kAmx);
@@ -70,13 +74,33 @@ bool RunAmx(const std::uint8_t* data, std::size_t size)
     const AmxDocument& document = loader.document;
     if (document.SewingRecords().size() > document.sewingGroups.size())
         OracleFailed(kAmx, "more sewing records than sewing groups");
-    for (const AmxPart& part : document.parts) {
-        for (const AmxLine& line : part.sewLines) {
+    const auto checkKinds = [](const std::vector<AmxLine>& lines) {
+        for (const AmxLine& line : lines) {
             for (const AmxPoint& point : line.points) {
                 if (point.type != 0 && point.type != 3 && point.type != 4)
                     OracleFailed(kAmx, "a normalised point has no point kind of the editor");
             }
         }
+    };
+    for (const AmxPart& part : document.parts) {
+        checkKinds(part.sewLines);
+        checkKinds(part.lines);
+        for (const std::vector<AmxLine>& mark : part.linkMarks)
+            checkKinds(mark);
+        for (const AmxInternalShape& shape : part.internalShapes)
+            checkKinds(shape.lines);
+        const auto folds = std::count_if(part.sewLines.begin(), part.sewLines.end(),
+                                         [](const AmxLine& line) { return line.isFoldLine; });
+        if (folds > 1 || (folds == 1 && !part.isSetMirror))
+            OracleFailed(kAmx, "a part has a fold line it was not drawn as a half for, or more than one");
+        for (const AmxBaseImage& image : part.baseImages) {
+            if (!image.source.filename.isEmpty())
+                OracleFailed(kAmx, "bytes without a folder found an image beside them");
+        }
+    }
+    for (const AmxPlacement& placement : document.placements) {
+        if (placement.texture != nullptr && !placement.texture->path.isEmpty())
+            OracleFailed(kAmx, "bytes without a folder found a texture beside them");
     }
     return true;
 }
@@ -138,10 +162,57 @@ bool RunDxf(const std::uint8_t* data, std::size_t size)
     return true;
 }
 
-// Nothing in the program writes these files yet: the seeds are laid out as the other systems
-// write them.
+// The program's own PacX file of two pieces, one turned, with an internal shape and a notch: the
+// frame of the file writer around the pieces' own elements.
+QByteArray WrittenPacx()
+{
+    Pattern front(std::vector<vec2>{{0, 0}, {100, 0}, {100, 80}, {0, 80}});
+    front.SetName(QStringLiteral("Front"));
+    front.gid.patternGID = 3;
+    front.arrangement.positionX = 0.25f;
+    front.NotchPoints = {{0, 10}, {5, 10}};
+    Shape2D pocket;
+    for (const vec2& corner : {vec2(10, 10), vec2(30, 10), vec2(30, 30)}) {
+        auto* point = new Point(corner, false);
+        pocket.m_OwnedPointList.push_back(point);
+        pocket.m_PointList.push_back(point);
+    }
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto* line = new Line(pocket.m_PointList[i], pocket.m_PointList[(i + 1) % 3]);
+        pocket.m_OwnedLineList.push_back(line);
+        pocket.m_LineList.push_back(line);
+    }
+    pocket.gid.patternGID = 4;
+    front.InternalShapes.push_back(&pocket);
+    Pattern back(std::vector<vec2>{{200, 0}, {260, 0}, {260, 40}, {230, 60}, {200, 40}});
+    back.SetName(QStringLiteral("Back"));
+    back.m_Matrix[0] = 0.f;
+    back.m_Matrix[1] = 1.f;
+    back.m_Matrix[3] = -1.f;
+    back.m_Matrix[4] = 0.f;
+    PatternList pieces;
+    pieces.push_back(&front);
+    pieces.push_back(&back);
+    QByteArray bytes;
+    QXmlStreamWriter writer(&bytes);
+    writer.setAutoFormatting(true);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("Pacx"));
+    writer.writeAttribute(QStringLiteral("Version"), QStringLiteral("2"));
+    writer.writeAttribute(QStringLiteral("CurrentSize"), QStringLiteral("M"));
+    pieces.WritePacxPatterns(writer);
+    pieces.WritePacxFabricList(writer);
+    writer.writeEmptyElement(QStringLiteral("FileInfo"));
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    front.InternalShapes.clear();
+    return bytes;
+}
+
+// The program's own file, and files laid out as other systems write them (version 1 among them).
 void WritePacxSeeds(std::vector<QByteArray>& seeds)
 {
+    seeds.push_back(WrittenPacx());
     seeds.push_back("<PacX Version=\"2.0\" CurrentSize=\"M\"><Pattern>"
                     "<Instance GID=\"1\" PatternName=\"Front\" R0=\"1\" R1=\"0\" R2=\"0\" R3=\"1\" X=\"0\" Y=\"0\"/>"
                     "<BoundaryShape><PointList Size=\"S\"><P X=\"0\" Y=\"0\"/><P X=\"9\" Y=\"0\"/>"
@@ -180,6 +251,26 @@ void WriteAmxSeeds(std::vector<QByteArray>& seeds)
         "<x gid=\"51\" ratio=\"1\"/></s></g></sewing>"
         "<arrangement><e><normalPos gid=\"11\" visible=\"true\"/><mirrorPos gid=\"13\" visible=\"true\"/>"
         "</e></arrangement></amx>");
+    // A half part along its mirror line with the other part features, textures and image sources.
+    seeds.push_back(
+        "<amx><size><indexes><e row=\"0\" col=\"0\" value=\"1\"/></indexes></size>"
+        "<views><view curSizeRowIdx=\"0\" curSizeColIdx=\"0\"/></views>"
+        "<parts size=\"1\" layer=\"0\" loopStat=\"1\" name=\"Back\" gid=\"6\" isSetMirror=\"true\" "
+        "mirrorX1=\"0\" mirrorY1=\"0\" mirrorX2=\"0\" mirrorY2=\"20\"><pos gid=\"14\" mirrorGid=\"15\"/>"
+        "<sewlines><g gid=\"1\"><l><startpt x=\"0\" y=\"0\" type=\"1\"/><pt x=\"0\" y=\"10\" type=\"1\"/></l>"
+        "<l><startpt x=\"0\" y=\"10\" type=\"1\"/><pt x=\"0\" y=\"20\" type=\"0\"/></l>"
+        "<l><startpt x=\"0\" y=\"20\" type=\"1\"/><pt x=\"9\" y=\"20\" type=\"6\"/><pt x=\"9\" y=\"0\" "
+        "type=\"1\"/></l></g></sewlines>"
+        "<line><startpt x=\"1\" y=\"1\" type=\"1\"/><pt x=\"2\" y=\"2\" type=\"0\"/></line>"
+        "<notch><line><startpt x=\"9\" y=\"5\" type=\"1\"/><pt x=\"8\" y=\"5\" type=\"1\"/></line>"
+        "<ellipse x=\"9\" y=\"5\" width=\"1\"/></notch>"
+        "<button><unibutton><ellipse x=\"4\" y=\"4\" width=\"2\" height=\"2\"/></unibutton></button>"
+        "<linkmark><line><startpt x=\"0\" y=\"5\" type=\"1\"/><pt x=\"1\" y=\"5\" type=\"3\"/></line></linkmark>"
+        "<baseimage imageid=\"1\" gid=\"16\" width=\"5\" height=\"5\"/></parts>"
+        "<imagesrc id=\"1\" filename=\"print.png\"/>"
+        "<arrangement><e><texture path=\"denim.png\" scaleX=\"1\" scaleY=\"1\"/>"
+        "<normalPos gid=\"14\" visible=\"true\" placement=\"Body_Back\"/><mirrorPos gid=\"15\" "
+        "visible=\"true\"/></e></arrangement></amx>");
 }
 
 // The program's own export of two pieces, one of them notched and turned in the 2D window.

@@ -45,6 +45,7 @@
 
 class QPainter;
 class QKeyEvent;
+class QXmlStreamWriter;
 
 namespace Velira {
 
@@ -559,6 +560,12 @@ public:
     // sew-line layer when sewLine is set; false, and nothing written, when the editor holds no
     // pattern.
     bool ExportDxf(FILE* stream, const QString& outputPath, bool sewLine);
+    // The content of a pattern interchange file: the avatar (when one is loaded) by its body's type
+    // name, the patterns and their fabric list. True.
+    bool WritePacxContent(QXmlStreamWriter& writer);
+    // The avatar type of the body file (a file name, any letter case): one of the five shipped
+    // bodies' types, else "custom".
+    static QString PacxAvatarTypeName(const QString& bodyFileName);
     // The item block alone (the pieces to the UV guide), read into the editor by the gates of the
     // version; the fabrics and style bases that the library blocks before it brought go on to the
     // pattern reader. False when the block is damaged: nothing of it stays with the editor.

@@ -36,8 +36,19 @@ private:
 
     void ReadSizeTable(const QDomElement& element, std::vector<SizeEntry>& table) const;
     void ReadViews(const QDomElement& element, const std::vector<SizeEntry>& table);
+    // A part of the viewed size (layer 0, loop state 1) with its children; the sew lines along the
+    // mirror line of a half part become one fold line; then every line's point types are normalised.
     void ReadPart(const QDomElement& element);
     AmxLine ReadLine(const QDomElement& element, qint32 kind, qint32 gid, qint32 mirGid) const;
+    void ReadNotch(const QDomElement& element, AmxPart& part) const;
+    void ReadButtons(const QDomElement& element, AmxPart& part) const;
+    void ReadLinkMark(const QDomElement& element, AmxPart& part) const;
+    void ReadInternalLines(const QDomElement& element, AmxPart& part) const;
+    void ReadInternalPoint(const QDomElement& element, AmxPart& part) const;
+    void ReadBaseImage(const QDomElement& element, AmxPart& part) const;
+    // Gives the base images read so far with the element's image number the file it names, when
+    // that file is beside the AMX file.
+    void ReadImageSource(const QDomElement& element);
     void ReadSewing(const QDomElement& element);
     void ReadArrangement(const QDomElement& element);
     void ResolvePlacements();

@@ -5,10 +5,13 @@
 #include "engine/core/Messages.h"
 #include "engine/core/math/CoordinateBound.h"
 #include "engine/core/util/ProgramFolders.h"
+#include "engine/editor/PatternEditor.h"
 #include "engine/interchange/InterchangeXml.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
+#include <QtCore/QSaveFile>
+#include <QtCore/QXmlStreamWriter>
 #include <QtXml/QDomDocument>
 #include <QtXml/QDomElement>
 
@@ -304,6 +307,24 @@ bool PacxLoader::Read(const QByteArray& bytes, const QString& filePath, const QS
     if (read != document.patterns.size())
         ShowMessage(QStringLiteral("Some patterns are not properly loaded."));
     return true;
+}
+
+bool PacxLoader::Save(const QString& filePath)
+{
+    QSaveFile file(filePath);
+    if (owner == nullptr || !file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QXmlStreamWriter writer(&file);
+    writer.setAutoFormatting(true);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("Pacx"));
+    writer.writeAttribute(QStringLiteral("Version"), QString::number(2.0, 'g', 6));
+    writer.writeAttribute(QStringLiteral("CurrentSize"), QStringLiteral("M"));
+    owner->WritePacxContent(writer);
+    writer.writeEmptyElement(QStringLiteral("FileInfo"));
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return !writer.hasError() && file.commit();
 }
 
 bool PacxLoader::RequireAttribute(const QDomElement& element, const QString& name, const QString& gidText) const

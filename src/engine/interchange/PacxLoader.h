@@ -28,6 +28,9 @@ public:
     bool Load(const QString& filePath, const QString& tag);
     // The same over the file's bytes (the path only names the file).
     bool Read(const QByteArray& bytes, const QString& filePath, const QString& tag);
+    // Writes the owner's patterns and avatar as a version 2 file of the one size "M". False when the
+    // file cannot be written; a file already at the path is replaced only once the new one is whole.
+    bool Save(const QString& filePath);
 
     PacxDocument document;
     PatternEditor* owner = nullptr;

@@ -835,6 +835,7 @@ public slots:
     void OnImportDXF();
     void OnMergeDXF();
     void OnFileLoadPACX();
+    void OnFileSavePACX();
     void OnPacxFileMergeCloth();
     // 2D Pattern > Lock: every pattern, or every internal shape, locked or unlocked with the entry's
     // check state, as one undo step.

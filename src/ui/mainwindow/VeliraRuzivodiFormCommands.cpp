@@ -31,6 +31,7 @@ void VeliraRuzivodi::ConnectFormCommands()
         {ui.action_MergeDXF, &VeliraRuzivodi::OnMergeDXF},
         {ui.actionPacx_Load, &VeliraRuzivodi::OnFileLoadPACX},
         {ui.actionAdd_PACX, &VeliraRuzivodi::OnPacxFileMergeCloth},
+        {ui.actionPacx_Save, &VeliraRuzivodi::OnFileSavePACX},
     };
     for (const auto& [action, slot] : windowCommands)
         connect(action, &QAction::triggered, this, slot);
@@ -267,4 +268,9 @@ void VeliraRuzivodi::OnFileLoadPACX()
 void VeliraRuzivodi::OnPacxFileMergeCloth()
 {
     OpenFileDialog(31, 1, 0);
+}
+
+void VeliraRuzivodi::OnFileSavePACX()
+{
+    SaveFileOfKind(31, false);
 }

@@ -20,6 +20,7 @@
 #include "engine/core/util/TemporaryFolders.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/interchange/FBXExport.h"
+#include "engine/interchange/PacxLoader.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Image.h"
@@ -137,7 +138,7 @@ void ReportUnavailableSave(const QString& format)
 }
 
 // The kinds whose writer is not part of the program yet: the mesh and cache exports, the colorway
-// capture, the turntable page, the PacX, TCO and GSTP saves and the accessory maker.
+// capture, the turntable page, the TCO and GSTP saves and the accessory maker.
 bool HasWriter(int kind)
 {
     switch (kind) {
@@ -155,6 +156,7 @@ bool HasWriter(int kind)
     case 28:
     case 29:
     case 30:
+    case 31:
     case 36:
     case 37:
     case 42:
@@ -459,6 +461,14 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
     case 15:
         remember("CurrentDxfFilePath");
         return ExportDxf(path, false);
+    case 31: {
+        remember("CurrentPacxFilePath");
+        PatternEditor* editor = Library::GetPatternEditor();
+        if (editor == nullptr)
+            return false;
+        PacxLoader writer(editor, true);
+        return writer.Save(path);
+    }
     case 51: {
         remember("CurrentFbxFilePath");
         View3DBase* view3D = GetView3D();

@@ -410,3 +410,223 @@ TEST(PacxLoader, NumbersBeyondAnyPieceRefuseTheFile)
         EXPECT_TRUE(loader.document.patterns.empty());
     }
 }
+
+namespace {
+
+// A version-1 pattern of the instance (when given) and the outline lines, then what follows it.
+QByteArray Version1(const QByteArray& lines, const QByteArray& after = "", bool instance = true)
+{
+    return QByteArray("<PacX Version=\"1\"><Pattern>") +
+           (instance ? "<Instance GID=\"7\" PatternName=\"Front\" R0=\"1\" R1=\"0\" R2=\"0\" R3=\"1\" X=\"0\" Y=\"0\"/>"
+                     : "") +
+           "<BoundaryShape>" + lines + "</BoundaryShape>" + after + "</Pattern></PacX>";
+}
+
+// A version-1 line of the kind through the points ("x y" pairs split by commas).
+QByteArray Line1(int gid, int type, const QByteArray& points)
+{
+    QByteArray text = "<Line GID=\"" + QByteArray::number(gid) + "\" Type=\"" + QByteArray::number(type) + "\">";
+    for (const QByteArray& point : points.split(',')) {
+        const QList<QByteArray> xy = point.trimmed().split(' ');
+        text += "<P X=\"" + xy.value(0) + "\" Y=\"" + xy.value(1) + "\"/>";
+    }
+    return text + "</Line>";
+}
+
+// A closed version-1 triangle whose first line is the one given (from (0, 0) to (10, 0)).
+QByteArray Triangle1(const QByteArray& firstLine)
+{
+    return firstLine + Line1(2, 0, "10 0, 0 10") + Line1(3, 0, "0 10, 0 0");
+}
+
+const QByteArray kInternalV2 =
+    "<InternalShape GID=\"5\" Hole=\"true\" R0=\"1\" R1=\"0\" R2=\"0\" R3=\"1\" X=\"0\" Y=\"0\">"
+    "<PointList Size=\"S\"><Point X=\"1\" Y=\"1\"/><Point X=\"2\" Y=\"1\"/></PointList>"
+    "<Line GID=\"9\" Type=\"0\"><PointIndex Index=\"0\"/><PointIndex Index=\"1\"/></Line>"
+    "</InternalShape>";
+
+} // namespace
+
+// The line kinds and point counts, the joins and the internal shapes of an outline, with the
+// messages each case shows and whether the pattern (and its internal shape) stays.
+TEST(PacxLoader, OutlineLinesAreCheckedAgainstTheirKindsAndJoins)
+{
+    struct Case
+    {
+        const char* what;
+        QByteArray file;
+        QStringList messages;
+        bool kept;
+        qint32 firstType;        // of the first outline line, when kept
+        std::size_t firstPoints; // after the shared end is taken off
+        std::size_t internalShapes;
+    };
+    const QString names = QStringLiteral(" Pattern Name : Front");
+    const std::vector<Case> cases = {
+        {"ends 0.05 apart join",
+         Version1(Line1(1, 0, "0 0, 10.05 0") + Line1(2, 0, "10 0, 0 10") + Line1(3, 0, "0 10, 0 0")),
+         {},
+         true,
+         0,
+         2,
+         0},
+        {"ends 0.1 apart do not",
+         Version1(Line1(1, 0, "0 0, 10.1 0") + Line1(2, 0, "10 0, 0 10") + Line1(3, 0, "0 10, 0 0")),
+         {"PacX Spec Violation - Pattern Name : Front"},
+         false,
+         0,
+         0,
+         0},
+        {"kind 1 with two points",
+         Version1(Triangle1(Line1(1, 1, "0 0, 10 0"))),
+         {"Point element data is not consistent with the type of Line - GID = 1. Line type will be changed "
+          "tocubic spline curve" +
+          names},
+         true,
+         2,
+         1,
+         0},
+        {"kind 2 with two points",
+         Version1(Triangle1(Line1(1, 2, "0 0, 10 0"))),
+         {"Point element data is not consistent with the type of Line - GID = 1. Line type will be changed "
+          "toStraight Line" +
+          names},
+         true,
+         0,
+         1,
+         0},
+        {"kind 3 with five points",
+         Version1(Triangle1(Line1(1, 3, "0 0, 2 1, 4 1, 6 1, 10 0"))),
+         {"Invalid Line Element Data - Line GID : 1. Patterns including points will not be loaded." + names},
+         false,
+         0,
+         0,
+         0},
+        {"kind 3 with seven points",
+         Version1(Triangle1(Line1(1, 3, "0 0, 1 1, 2 1, 3 0, 4 1, 5 1, 10 0"))),
+         {},
+         true,
+         3,
+         6,
+         0},
+        {"a kind-3 line whose first four points coincide",
+         Version1(Triangle1(Line1(1, 3, "0 0, 0 0, 0 0, 0 0, 2 1, 5 1, 10 0"))),
+         {},
+         true,
+         3,
+         3,
+         0},
+        {"a line of one point",
+         Version1(Triangle1(Line1(1, 0, "0 0"))),
+         {"Invalid Point element data - Line GID : 1. Patterns including points will not be loaded." + names},
+         false,
+         0,
+         0,
+         0},
+        {"a line of one point before any instance",
+         Version1(Triangle1(Line1(1, 0, "0 0")), "", false),
+         {},
+         false,
+         0,
+         0,
+         0},
+        {"a version-1 point list is no child of an outline",
+         Version1(Triangle1(Line1(1, 0, "0 0, 10 0")) + "<PointList/>"),
+         {"PointList Unknown Type"},
+         true,
+         0,
+         1,
+         0},
+        {"version 2: four indices of kind 0 are a Bezier chain",
+         Square("3,0", "").replace("<PointIndex Index=\"0\"/><PointIndex Index=\"1\"/>",
+                                   "<PointIndex Index=\"0\"/><PointIndex Index=\"0\"/><PointIndex Index=\"1\"/>"
+                                   "<PointIndex Index=\"1\"/>"),
+         {},
+         true,
+         3,
+         3,
+         0},
+        {"version 2: three indices stay kind 0",
+         Square("3,0", "").replace("<PointIndex Index=\"0\"/><PointIndex Index=\"1\"/>",
+                                   "<PointIndex Index=\"0\"/><PointIndex Index=\"2\"/><PointIndex Index=\"1\"/>"),
+         {},
+         true,
+         0,
+         2,
+         0},
+        {"version 2: a line child without an index",
+         Square("3,0", "").replace("<PointIndex Index=\"1\"/>", "<P/>"),
+         {},
+         false,
+         0,
+         0,
+         0},
+        {"version 2: an unknown child of the outline",
+         Square("3,0", "").replace("</BoundaryShape>", "<Odd/></BoundaryShape>"),
+         {"Odd Unknown Type"},
+         true,
+         0,
+         1,
+         0},
+        {"version 2: an internal shape", Square("3,0", kInternalV2), {}, true, 0, 1, 1},
+        {"version 2: an internal shape passes over other children",
+         Square("3,0", QByteArray(kInternalV2).replace("</InternalShape>", "<Odd/></InternalShape>")),
+         {},
+         true,
+         0,
+         1,
+         1},
+        {"an internal shape before any instance",
+         Square("3,0", "").replace("<Instance ", kInternalV2 + "<Instance "),
+         {},
+         true,
+         0,
+         1,
+         0},
+        {"an internal shape without its hole flag",
+         Square("3,0", QByteArray(kInternalV2).replace("Hole=\"true\" ", "")),
+         {"Unknown Attribute - Hole, GID = 5, Element = InternalShape"},
+         true,
+         0,
+         1,
+         1},
+        {"an internal shape index past its points",
+         Square("3,0", QByteArray(kInternalV2).replace("Index=\"1\"", "Index=\"2\"")),
+         {"PacX Spec Violation - Line GID : 9"},
+         true,
+         0,
+         1,
+         0},
+        {"internal lines that do not join",
+         Square("3,0", QByteArray(kInternalV2)
+                           .replace("</InternalShape>", "<Line GID=\"10\" Type=\"0\"><PointIndex Index=\"0\"/>"
+                                                        "<PointIndex Index=\"1\"/></Line></InternalShape>")),
+         {"PacX Spec Violoation - InternalShape GID : 5Pattern Name : Front"},
+         true,
+         0,
+         1,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VeliraTest::RecordingMessageBoxService messages;
+        PacxLoader loader(nullptr, false);
+        EXPECT_EQ(loader.Read(c.file, "front.pacx", "tag"), c.kept);
+        EXPECT_EQ(Texts(messages), c.messages);
+        if (!c.kept) {
+            EXPECT_TRUE(loader.document.patterns.empty());
+            continue;
+        }
+        ASSERT_EQ(loader.document.patterns.size(), 1u);
+        const PatternElement& pattern = loader.document.patterns[0];
+        const LineElement& first = pattern.boundaryShape.lines.at(0);
+        EXPECT_EQ(first.type, c.firstType);
+        EXPECT_EQ(first.points.size(), c.firstPoints);
+        EXPECT_EQ(pattern.internalShapes.size(), c.internalShapes);
+        if (c.internalShapes > 0) {
+            const InternalShapeElement& shape = pattern.internalShapes[0];
+            EXPECT_EQ(shape.gid.patternGid, 5u);
+            EXPECT_FALSE(shape.closed) << "an open internal line is allowed";
+        }
+    }
+}

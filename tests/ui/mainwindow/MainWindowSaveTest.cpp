@@ -16,6 +16,7 @@
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/core/util/TemporaryFolders.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/interchange/PacxLoader.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/FaceMaterial.h"
@@ -307,7 +308,7 @@ TEST_F(MainWindowSave, AFailedOrUnavailableSaveLeavesTheOldFileAlone)
     };
     const Case cases[] = {
         {12, "cloth.obj", "Saving OBJ File (*.obj) is not available yet."},
-        {31, "cloth.pacx", "Saving PACX File (*.pacx) is not available yet."},
+        {32, "cloth.tco", "Saving TCO File (*.tco) is not available yet."},
         {29, "cloth.zpac", "Failed to save. No patterns."},
     };
     for (const Case& c : cases) {
@@ -451,6 +452,44 @@ TEST_F(MainWindowSave, SavingTheAvatarWithoutOneTellsTheUser)
     ASSERT_EQ(Library::GetAvatar().GetAvatarNode(), nullptr) << "the test window has no avatar";
     EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("No Avatar Data")});
     EXPECT_FALSE(QFileInfo::exists(Path("body.avt")));
+}
+
+// File, Save As, PacX writes the pieces as a PacX file that reads back with them.
+TEST_F(MainWindowSave, ThePacxSaveWritesThePiecesAsAPacxFile)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    AddPiece();
+    piece.SetName(QStringLiteral("Front"));
+    piece.m_Matrix[6] = 30.f;
+    QMenu* fileMenu = window->ui.menu_File;
+    QMenu* saveMenu = window->ui.menu_SaveFile;
+    ScriptedNames names({{Path("pieces"), {}}});
+    MainWindowScreen::ClickTitle(window->ui.myMenuBar, fileMenu);
+    QTest::mouseClick(fileMenu, Qt::LeftButton, Qt::NoModifier,
+                      fileMenu->actionGeometry(saveMenu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saveMenu->isVisible(); }));
+    QRect area;
+    const QImage menuShot = MainWindowScreen::Around(window.get(), QStringLiteral("save_pacx_menu"), area);
+    EXPECT_GT(DistinctColours(menuShot, saveMenu->actionGeometry(window->ui.actionPacx_Save)
+                                            .translated(saveMenu->geometry().topLeft() - area.topLeft())),
+              2)
+        << "the entry is drawn with its caption";
+    QTest::mouseClick(saveMenu, Qt::LeftButton, Qt::NoModifier,
+                      saveMenu->actionGeometry(window->ui.actionPacx_Save).center());
+    ASSERT_EQ(names.requests.size(), 1u);
+    EXPECT_EQ(names.requests[0].filter, QStringLiteral("PACX File (*.pacx)"));
+    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
+
+    const QString path = Path("pieces.pacx");
+    EXPECT_TRUE(ReadAll(path).contains("<Pacx Version=\"2\" CurrentSize=\"M\">"));
+    PacxLoader reader(nullptr, false);
+    ASSERT_TRUE(reader.Load(path, QStringLiteral("read")));
+    ASSERT_EQ(reader.document.patterns.size(), 1u);
+    const InstanceElement& instance = reader.document.patterns[0].instances.at(0);
+    EXPECT_EQ(instance.patternName, QStringLiteral("Front"));
+    EXPECT_EQ(instance.matrix[6], 30.f);
+    EXPECT_EQ(reader.document.patterns[0].boundaryShape.lines.size(), 4u);
+    EXPECT_EQ(PathStore().value(QStringLiteral("CurrentPacxFilePath")).toString(), Folder());
 }
 
 } // namespace main_window_save_test

@@ -5,6 +5,7 @@
 
 #include <QtCore/QString>
 
+#include <memory>
 #include <vector>
 
 namespace Velira {
@@ -41,9 +42,11 @@ struct AmxLine
 };
 
 // A placed copy of a part: the normal copy's and the mirrored copy's identities, and whether the
-// arrangement placed them.
+// arrangement placed them. The fold line's ends are the editor's, once it has unfolded the copy.
 struct AmxPosition
 {
+    float foldLineStart[2] = {0.f, 0.f};
+    float foldLineEnd[2] = {0.f, 0.f};
     float partX = 0.f;
     float partY = 0.f;
     float x0 = 0.f;
@@ -68,13 +71,61 @@ struct AmxInternalShape
     float foldAngle = 0.f;
 };
 
+// A notch: its lines (with the file's point types) and the circle of its ellipse, 0 without one.
+struct AmxNotch
+{
+    std::vector<AmxLine> lines;
+    float radius = 0.f;
+    float x = 0.f;
+    float y = 0.f;
+};
+
+// One button of a part: its lines (with the file's point types) and its ellipse; the radius only
+// for a round one.
+struct AmxButton
+{
+    std::vector<AmxLine> lines;
+    float radius = 0.f;
+    float x = 0.f;
+    float y = 0.f;
+    bool isEllipse = false;
+};
+
+// The picture of a base image: its file once an image source names one that exists.
+struct AmxImageSource
+{
+    QString filename;
+    float textureAngle = 0.f;
+};
+
+struct AmxBaseImage
+{
+    qint32 imageid = 0;
+    AmxImageSource source;
+    bool isVisibleNormal = false;
+    bool isVisibleMirror = false;
+    float width = 0.f;
+    float height = 0.f;
+    float x = 0.f;
+    float y = 0.f;
+    InterchangeId gid;
+    InterchangeId mirrorGid;
+    float boxAngle = 0.f;
+};
+
 struct AmxPart
 {
     float x = 0.f;
     float y = 0.f;
     std::vector<AmxPosition> positions;
     std::vector<AmxLine> sewLines;
+    std::vector<AmxLine> lines;
+    std::vector<AmxButton> buttons;
+    // Each link mark is the lines of one "linkmark" element.
+    std::vector<std::vector<AmxLine>> linkMarks;
     std::vector<AmxInternalShape> internalShapes;
+    std::vector<AmxNotch> notches;
+    std::vector<AmxBaseImage> baseImages;
     InterchangeId gid;
     QString name;
     bool isSetMirror = false;
@@ -105,6 +156,18 @@ struct AmxSewingGroup
     float foldAngle = 0.f;
 };
 
+// The fabric texture of the placements that follow it in one arrangement entry; the path is empty
+// when the file is not beside the AMX file.
+struct AmxTexture
+{
+    QString path;
+    float translationX = 0.f;
+    float translationY = 0.f;
+    float scaleX = 0.f;
+    float scaleY = 0.f;
+    float angle = 0.f;
+};
+
 struct AmxPlacement
 {
     InterchangeId gid;
@@ -115,6 +178,10 @@ struct AmxPlacement
     float orientation = 180.f;
     qint32 offset = 50;
     bool isMirror = false;
+    // Shared by the placements of one arrangement entry that follow it.
+    std::shared_ptr<const AmxTexture> texture;
+
+    InterchangeId GetNormalGID() const { return normalGid; }
 };
 
 struct AmxDocument

@@ -292,6 +292,13 @@ public:
     void SetShownOrientation(float shown) { SetArrangementOrientation(shown - 180.f); }
     // ---------------------------------------------------------------------------------------------
 
+    // ---- The pattern interchange file (PatternPacx.cpp) ------------------------------------------
+    // One "Pattern" element: the instance (number, name, matrix, graphics, arrangement), the outline,
+    // the internal shapes and the notches, in that order.
+    void WritePacx(QXmlStreamWriter& writer);
+    // The "Fabric" entry of the piece when its fabric shows a texture in the current colorway.
+    void WritePacxFabric(QXmlStreamWriter& writer) const;
+
     // ---- The pattern record of garment files (PatternRecord.cpp) ---------------------------------
     // The binary record of the current version: fabric part, dynamics, name, outline, internal
     // shapes, placeholders, graphics, 3D positions, arrangement, placement, pins and the rest.

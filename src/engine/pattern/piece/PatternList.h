@@ -127,6 +127,10 @@ public:
     // The images of every piece's fabric and of the fabric of each of its graphics, in every
     // colorway; pieces and graphics without a fabric add nothing.
     void CollectTextures(std::set<Image*>& images) const;
+    // The pieces' "Pattern" elements in list order, and the "FabricList" of those whose fabric shows
+    // a texture (written also when it lists none).
+    void WritePacxPatterns(QXmlStreamWriter& writer) const;
+    void WritePacxFabricList(QXmlStreamWriter& writer) const;
 
     // ---- Arrangement of the selected pieces (PatternArrangement.cpp) -----------------------------
     // Every piece arranged at copies of the point, keeping their relative placement: along the
