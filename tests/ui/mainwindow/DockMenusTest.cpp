@@ -97,7 +97,7 @@ TEST_F(DockMenus, EachModeListsItsPanelsByObjectNameUnderTheTwoHeadings)
     ASSERT_GE(open, 0);
     ASSERT_GT(fold, open);
     const QStringList shows = simulation.mid(open + 1, fold - open - 2);
-    EXPECT_TRUE(shows.contains(QStringLiteral("    ObjectBrowser"))) << shows.join('|').toStdString();
+    EXPECT_TRUE(shows.contains(QStringLiteral("    Object Browser"))) << shows.join('|').toStdString();
     EXPECT_TRUE(shows.contains(QStringLiteral("    Property Editor")));
     EXPECT_EQ(simulation.at(fold - 1), QStringLiteral("-"));
     EXPECT_TRUE(simulation.mid(fold).contains(QStringLiteral("    Property Editor (Hide)")));
