@@ -123,7 +123,9 @@ DialogPreference::~DialogPreference()
 
 QMenuBar* DialogPreference::MainMenuBar() const
 {
-    return mainWindow == nullptr ? nullptr : mainWindow->findChild<QMenuBar*>(QStringLiteral("myMenuBar"));
+    // The program's frame carries the main window's menu bar in its title bar: it is found from the
+    // top-level window, which is the main window itself when nothing frames it.
+    return mainWindow == nullptr ? nullptr : mainWindow->window()->findChild<QMenuBar*>(QStringLiteral("myMenuBar"));
 }
 
 QList<QMenu*> DialogPreference::MenuBarMenus() const

@@ -13,6 +13,7 @@
 #include "ui/dialogs/Dialog3DGridBrightness.h"
 #include "ui/dialogs/DialogAbout.h"
 #include "ui/dialogs/DialogPreference.h"
+#include "ui/mainwindow/TitleFrame.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/startup/DialogMessageBox.h"
 #include "ui/widgets/TitleBar.h"
@@ -35,6 +36,7 @@
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QVBoxLayout>
 
 #include <functional>
 #include <memory>
@@ -322,6 +324,27 @@ TEST_F(UserSettings, TheDialogOpensOnTheShortcutsWithTheClockStopped)
     EXPECT_EQ(Store("preference").value(QStringLiteral("menu_File/shortcuts/action_NewFile")).toString(),
               QStringLiteral("Ctrl+N"));
     EXPECT_EQ(Store("preference").value(QStringLiteral("menu_File/menu_Export/shortcuts/action_ExportOBJ")), QString());
+}
+
+TEST_F(UserSettings, TheMenusAreListedWhileTheProgramsFrameCarriesTheMenuBar)
+{
+    // As start-up builds it: the main window inside the frame, whose title bar takes the menu bar.
+    auto* frame = new TitleFrame(nullptr);
+    auto* layout = new QVBoxLayout(frame->GetContentWidget());
+    layout->addWidget(window.get());
+    window->SetTitleFrame(frame);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    ASSERT_NE(window->ui.myMenuBar->window(), window.get());
+    {
+        DialogPreference dialog(window.get());
+        EXPECT_EQ(dialog.Shortcut->topLevelItemCount(), window->ui.myMenuBar->actions().size())
+            << "one row per menu of the menu bar";
+        EXPECT_NE(CommandRow(dialog, QStringLiteral("action_NewFile")), nullptr);
+    }
+    // The frame owns the window now, as in the program.
+    window.release();
+    delete frame;
 }
 
 TEST_F(UserSettings, AKeyPressedOnACommandBecomesItsShortcutAtOnce)
