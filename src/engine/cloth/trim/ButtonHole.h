@@ -10,7 +10,9 @@
 
 namespace Velira {
 
-// A buttonhole placed on a piece, with a render shape of its own.
+// A buttonhole placed on a piece, with a render shape of its own. Its outline is the hole's
+// rectangle: corners c0 (-w/2, -h/2), c1 (w/2, -h/2), c2 (w/2, h/2), c3 (-w/2, h/2) in its local
+// frame; the slit runs from the middle of c0-c3 to the middle of c1-c2.
 class ButtonHole : public FabricShape2D, public ButtonBase
 {
 public:
@@ -21,13 +23,45 @@ public:
     ButtonHoleStyle* style = nullptr;
     // Gives the buttonhole a new style, moving its reference from the old style to the new one.
     void SetStyle(ButtonHoleStyle* newStyle) { MoveStyleReference(style, newStyle); }
+    ButtonHoleStyle* GetHoleStyle() const { return style; }
+
+    // ---- Where a fastened button is held ----------------------------------------------------------
+    // The point of the slit at percent (0 the c0-c3 end, 100 the c1-c2 end) in the 2D window's
+    // coordinates; the rectangle's centre while the outline is not four corners (asserted).
+    vec2 GetSlitPoint(float percent) const;
+    // That point on the pattern of record 0: the first triangle of its 2D mesh that holds it; an
+    // empty point (no pattern) when none does or there is no record.
+    ParametricPoint GetSlitParametricPoint(float percent) const;
+    // Finds the lock points again: the top one on record 0's pattern at the style's bind position,
+    // the bottom one where a ray through the layers from the top one meets the last layer (the top
+    // one when there is one layer or the ray misses).
+    void UpdatePlacement(bool followButton);
+    // Where the button locks on the top layer and on the last layer.
+    ParametricPoint topLockPoint;
+    ParametricPoint bottomLockPoint;
+    // The placement and both lock points are valid: the test of fastening and of the fastened pair.
+    bool IsPlacementValid() const
+    {
+        return ButtonBase::IsPlacementValid() && topLockPoint.IsValid() && bottomLockPoint.IsValid();
+    }
+    // A button can be fastened through the hole: the placement is valid and both the placement
+    // point and the bind point lie on a triangle of their pattern.
+    bool CanFasten() const { return IsPlacementValid() && placements.front().point.IsValid(); }
+
+    // Resizes the rectangle to holeWidth x holeHeight about its centroid, along its own axes (the
+    // rotation by the angle is undone meanwhile), and marks the buttonhole and its pattern changed.
+    void SetSize(float holeWidth, float holeHeight);
+    // The rectangle's size, mm.
+    float width = 0.f;
+    float height = 0.f;
+    // ---------------------------------------------------------------------------------------
 
     // ---- Holding the buttonhole on its pattern in the simulation ----------------------------------
     std::vector<std::unique_ptr<Tack>> tacks;
     // The chain of the buttonhole's records; a buttonhole has no tack of its own.
     void RebuildTacks() override
     {
-        if (!IsPlacementValid())
+        if (!ButtonBase::IsPlacementValid())
             return;
         tacks.clear();
         AppendChainTacks(tacks);
