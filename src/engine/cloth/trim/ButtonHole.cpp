@@ -1,9 +1,14 @@
 #include "engine/cloth/trim/ButtonHole.h"
 
+#include "engine/cloth/trim/ButtonMarks2D.h"
+
 #include "engine/core/Assert.h"
 #include "engine/core/math/GeometricQueries.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/ColorAndStyle.h"
+
+#include <cmath>
 
 namespace Velira {
 
@@ -23,6 +28,23 @@ std::vector<vec2> GlobalCorners(const ButtonHole& hole)
             corners.push_back(global.TransformPoint(point->position));
     }
     return corners;
+}
+
+// The short line of a further layer's record at global position at, along the hole's own x axis,
+// in the 2D window.
+void SubsequentLine(const ButtonHole& hole, const vec2& at, vec2& from, vec2& to)
+{
+    const Matrix3 global = hole.GetGlobalMatrix();
+    const vec2 local = hole.GetInverseGlobalMatrix().TransformPoint(at);
+    const float half = ColorAndStyle::ButtonHoleSubsequentLineLength;
+    from = global.TransformPoint(local - vec2(half, 0.f));
+    to = global.TransformPoint(local + vec2(half, 0.f));
+}
+
+float DistanceToSegment(const vec2& a, const vec2& b, const vec2& p)
+{
+    float t = 0.f;
+    return Length(p - ClosestPointOnSegment2D(a, b, p, t));
 }
 
 } // namespace detail_button_hole
@@ -134,6 +156,70 @@ void ButtonHole::SetSize(float holeWidth, float holeHeight)
     height = holeHeight;
     RotateAboutPoint(angle, centre);
     MarkModified(5);
+}
+
+void ButtonHole::CollectMarks2D(ButtonMarks2D& marks) const
+{
+    if (!ButtonBase::IsPlacementValid())
+        return;
+    const Pattern* top = placements.front().point.pattern;
+    const std::vector<vec2> c = detail_button_hole::GlobalCorners(*this);
+    if (top == nullptr || top->IsButtonHead() || c.size() != 4)
+        return;
+    const vec4& colour = ColorAndStyle::ButtonHoleTopmostColor;
+    const float width = ColorAndStyle::ButtonHoleLineWidth;
+    marks.AddLine(c[0], c[3], colour, width);
+    marks.AddLine(c[1], c[2], colour, width);
+    marks.AddLine((c[0] + c[3]) * 0.5f, (c[1] + c[2]) * 0.5f, colour, width);
+    if (IsPlacementValid())
+        marks.dots.push_back({topLockPoint.GetGlobalPosition(), ColorAndStyle::ButtonHoleLockPositionColor,
+                              ColorAndStyle::ButtonHoleLockPositionPointSize});
+}
+
+void ButtonHole::CollectSubsequentMarks2D(ButtonMarks2D& marks) const
+{
+    if (placements.empty() || !placements.front().point.IsValid() || placements.front().point.pattern->IsButtonHead() ||
+        GetPlacementPattern(0) == nullptr)
+        return;
+    for (std::size_t i = 1; i < placements.size(); ++i) {
+        if (!IsLive(placements[i]) || !placements[i].point.IsValid())
+            continue;
+        vec2 from;
+        vec2 to;
+        detail_button_hole::SubsequentLine(*this, placements[i].point.GetGlobalPosition(), from, to);
+        marks.AddLine(from, to, ColorAndStyle::ButtonHoleSubsequentColor, ColorAndStyle::ButtonHoleLineWidth);
+    }
+}
+
+float ButtonHole::DistanceTo(const vec2& point, int index) const
+{
+    using detail_button_hole::DistanceToSegment;
+    if (index < 0 || static_cast<std::size_t>(index) >= placements.size())
+        return ButtonBase::DistanceTo(point, index);
+    if (index > 0) {
+        vec2 from;
+        vec2 to;
+        detail_button_hole::SubsequentLine(*this, placements[std::size_t(index)].point.GetGlobalPosition(), from, to);
+        return DistanceToSegment(from, to, point);
+    }
+    const std::vector<vec2> c = detail_button_hole::GlobalCorners(*this);
+    if (c.size() != 4)
+        return ButtonBase::DistanceTo(point, index);
+    return std::min({DistanceToSegment((c[0] + c[3]) * 0.5f, (c[1] + c[2]) * 0.5f, point),
+                     DistanceToSegment(c[0], c[3], point), DistanceToSegment(c[1], c[2], point)});
+}
+
+void ButtonHole::SetAngle(float degrees)
+{
+    UpdateBounds();
+    const vec2 centre = GetBoundsCentre();
+    RotateAboutPoint(-angle, centre);
+    float wrapped = degrees;
+    if (wrapped < 0.f)
+        wrapped += 360.f;
+    angle = wrapped - 360.f * float(int(wrapped) / 360);
+    RotateAboutPoint(degrees, centre);
+    UpdatePlacement(true);
 }
 
 } // namespace Velira

@@ -10,6 +10,8 @@
 
 namespace Velira {
 
+struct ButtonMarks2D;
+
 // A buttonhole placed on a piece, with a render shape of its own. Its outline is the hole's
 // rectangle: corners c0 (-w/2, -h/2), c1 (w/2, -h/2), c2 (w/2, h/2), c3 (-w/2, h/2) in its local
 // frame; the slit runs from the middle of c0-c3 to the middle of c1-c2.
@@ -54,6 +56,20 @@ public:
     // The rectangle's size, mm.
     float width = 0.f;
     float height = 0.f;
+    // ---------------------------------------------------------------------------------------
+
+    // ---- The buttonhole in the 2D window ------------------------------------------------------------
+    // While the placement is valid and the top layer is no button: the slit mark (the rectangle's
+    // two ends and the slit) and, while the lock points are valid, the top lock point.
+    void CollectMarks2D(ButtonMarks2D& marks) const;
+    // A short line across each further live record with a valid point, along the hole's own axis.
+    void CollectSubsequentMarks2D(ButtonMarks2D& marks) const;
+    // For record 0 the distance to the slit mark; for a further record to its short line.
+    float DistanceTo(const vec2& point, int index) const override;
+    // The turn of the rectangle about its centre, whole degrees; the stored angle is kept in
+    // [0, 360) and the lock points are found again.
+    void SetAngle(float degrees);
+    int GetAngle() const { return static_cast<int>(angle); }
     // ---------------------------------------------------------------------------------------
 
     // ---- Holding the buttonhole on its pattern in the simulation ----------------------------------

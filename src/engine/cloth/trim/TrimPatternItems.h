@@ -14,6 +14,9 @@ class TrimPatternItems : public PatternGraphicItems
 {
 public:
     Pattern* CreateButtonHead() override;
+    // A buttonhole's slit, lock point and further layers' marks; other graphics as the base draws
+    // them.
+    void DrawButtonHole2D(FabricShape2D& buttonHole, int drawMode) override;
 
     // The style at a position of the library's list, or none; the position of a style, or -1.
     using HeadStyleAt = ButtonHeadStyle* (*)(int position);

@@ -6,12 +6,16 @@
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/cloth/trim/ButtonHole.h"
 #include "engine/cloth/trim/ButtonHoleStyle.h"
+#include "engine/cloth/trim/ButtonMarks2D.h"
 
 #include "engine/core/ElementType.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/line/Tack.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/ColorAndStyle.h"
 #include "engine/scene/TestEditorPieces.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -199,4 +203,118 @@ TEST(ButtonFastening, APairTiesTheButtonToBothLockPoints)
     pair.Rebuild();
     EXPECT_TRUE(pair.tacks.empty());
     button.SetStyle(nullptr);
+}
+
+// A button's marks: a cross and a closed circle of half its style's size at record 0, a lighter
+// cross at a further live record; none for a button sewn onto a button.
+TEST(ButtonFastening, AButtonMarksItsRecordsWithCrossesAndACircle)
+{
+    Pattern top;
+    Pattern under;
+    MakeFlatCloth(top, 0.f);
+    MakeFlatCloth(under, -4.f);
+    ButtonHeadStyle buttonStyle;
+    buttonStyle.simulationPositions = {-1.f, 0.f, -1.f, 1.f, 0.f, -1.f, 0.f, 0.f, 2.f};
+    buttonStyle.simulationTriangles = {0, 1, 2};
+    buttonStyle.naturalWidth = 6.f;
+    buttonStyle.size = 6.f;
+    FasteningButton button;
+    FasteningButton onButton;
+    VeliraTest::TestEditorPieces pieces;
+    pieces.pieces = {&top, &under, &button, &onButton};
+    const vec2 centre(60.f, 10.f);
+    button.InitializeFromStyle(&buttonStyle, {ClothPointAt(top, centre), ClothPointAt(under, vec2(30.f, 30.f))},
+                               {0, 0});
+
+    ButtonMarks2D marks;
+    button.CollectMarks2D(marks);
+    ASSERT_EQ(marks.lines.size(), 2u + 49u + 2u);
+    EXPECT_EQ(marks.lines[0].colour, ColorAndStyle::ButtonHeadTopmostCrossColor);
+    ExpectNear2D(marks.lines[0].from, centre - vec2(5.f, 0.f), "cross");
+    for (std::size_t i = 2; i < 51; ++i) {
+        EXPECT_NEAR(Length(marks.lines[i].to - centre), 3.f, 1e-4f) << "circle segment " << i;
+        EXPECT_EQ(marks.lines[i].colour, ColorAndStyle::ButtonHeadTopmostCircleColor);
+    }
+    EXPECT_NEAR(Length(marks.lines[50].to - marks.lines[2].from), 0.f, 1e-3f) << "the circle closes";
+    EXPECT_EQ(marks.lines[51].colour, ColorAndStyle::ButtonHeadSubsequentCrossColor);
+    ExpectNear2D((marks.lines[51].from + marks.lines[51].to) * 0.5f, vec2(30.f, 30.f), "further cross");
+
+    ParametricPoint onTheButton;
+    onTheButton.pattern = &button;
+    onTheButton.triangleIndex = 0;
+    onButton.InitializeFromStyle(&buttonStyle, {onTheButton}, {0});
+    ButtonMarks2D none;
+    onButton.CollectMarks2D(none);
+    EXPECT_TRUE(none.lines.empty());
+    button.SetStyle(nullptr);
+    onButton.SetStyle(nullptr);
+}
+
+// A buttonhole's marks: the two ends and the slit, the top lock point while it is valid, and a short
+// line along the hole at each further layer; the pick distance is to those marks.
+TEST(ButtonFastening, AButtonHoleMarksItsSlitLockPointAndLayers)
+{
+    Pattern top;
+    Pattern under;
+    MakeFlatCloth(top, 0.f);
+    MakeFlatCloth(under, -4.f);
+    VeliraTest::TestEditorPieces pieces;
+    pieces.pieces = {&top, &under};
+    Hole two(vec2(20.f, 30.f), {&top, &under});
+    two.hole.UpdatePlacement(false);
+
+    ButtonMarks2D marks;
+    two.hole.CollectMarks2D(marks);
+    ASSERT_EQ(marks.lines.size(), 3u);
+    ExpectNear2D(marks.lines[2].from, vec2(15.f, 30.f), "slit start");
+    ExpectNear2D(marks.lines[2].to, vec2(25.f, 30.f), "slit end");
+    ASSERT_EQ(marks.dots.size(), 1u);
+    ExpectNear2D(marks.dots[0].at, vec2(20.f, 30.f), "lock point");
+    EXPECT_EQ(marks.dots[0].colour, ColorAndStyle::ButtonHoleLockPositionColor);
+
+    ButtonMarks2D layers;
+    two.hole.CollectSubsequentMarks2D(layers);
+    ASSERT_EQ(layers.lines.size(), 1u);
+    ExpectNear2D(layers.lines[0].from, vec2(15.f, 30.f), "layer line start");
+    ExpectNear2D(layers.lines[0].to, vec2(25.f, 30.f), "layer line end");
+
+    const struct
+    {
+        vec2 point;
+        int record;
+        float distance;
+    } cases[] = {{vec2(20.f, 31.f), 0, 1.f},
+                 {vec2(12.f, 29.f), 0, 3.f},
+                 {vec2(20.f, 36.f), 0, 6.f},
+                 {vec2(20.f, 33.f), 1, 3.f},
+                 {vec2(28.f, 30.f), 1, 3.f}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(two.hole.DistanceTo(c.point, c.record), c.distance, 1e-4f)
+            << "record " << c.record << " at " << c.point.x << ", " << c.point.y;
+
+    two.hole.bottomLockPoint.triangleIndex = -1;
+    ButtonMarks2D withoutLock;
+    two.hole.CollectMarks2D(withoutLock);
+    EXPECT_EQ(withoutLock.lines.size(), 3u);
+    EXPECT_TRUE(withoutLock.dots.empty());
+}
+
+// Turning a buttonhole keeps its angle in [0, 360) and turns the rectangle by the given angle
+// from where it was unturned.
+TEST(ButtonFastening, TurningAButtonHoleKeepsItsAngleInOneTurn)
+{
+    Pattern cloth;
+    MakeFlatCloth(cloth, 0.f);
+    VeliraTest::TestEditorPieces pieces;
+    pieces.pieces = {&cloth};
+    Hole one(vec2(20.f, 20.f), {&cloth});
+    one.hole.SetAngle(30.f);
+    one.hole.SetAngle(-90.f);
+    EXPECT_EQ(one.hole.GetAngle(), 270);
+    ExpectNear2D(one.hole.GetSlitPoint(0.f), vec2(20.f, 25.f), "first end");
+    ExpectNear2D(one.hole.GetSlitPoint(100.f), vec2(20.f, 15.f), "second end");
+    // The lock point followed the turn.
+    ExpectNear2D(one.hole.topLockPoint.GetGlobalPosition(), vec2(20.f, 20.f), "lock point");
+    one.hole.SetAngle(719.f);
+    EXPECT_EQ(one.hole.GetAngle(), 359);
 }
