@@ -33,7 +33,9 @@ ButtonArbiter::ButtonArbiter(ButtonHead* button, ButtonHole* buttonHole) : head(
         head->fastened = true;
     if (hole != nullptr)
         hole->fastened = true;
-    Rebuild();
+    // The program pairs only whole pairs; a half pair (a record's stand-in) gets no tacks.
+    if (head != nullptr && hole != nullptr)
+        Rebuild();
 }
 
 void ButtonArbiter::Rebuild()

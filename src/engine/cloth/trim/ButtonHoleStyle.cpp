@@ -285,9 +285,13 @@ void ButtonHoleStyle::ReadPackedFiles(const QString& folder)
     size = width;
     if (sourceFile.isEmpty() || sourceFile == QStringLiteral("NULL"))
         return;
-    // The image was packed under its file name alone.
-    sourceFile = folder + QLatin1Char('/') + sourceFile;
-    if (!QFileInfo::exists(sourceFile) || !MakePrintTexture(sourceFile, false))
+    // The image was packed under its file name alone; a style written without its image keeps the
+    // name it had.
+    const QString unpacked = folder + QLatin1Char('/') + sourceFile;
+    if (!QFileInfo::exists(unpacked))
+        return;
+    sourceFile = unpacked;
+    if (!MakePrintTexture(sourceFile, false))
         return;
     // The stored size wins; a record without one takes the image's.
     if (width > 0.f && height > 0.f) {
