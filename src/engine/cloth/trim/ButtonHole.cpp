@@ -1,6 +1,12 @@
 #include "engine/cloth/trim/ButtonHole.h"
 
 #include "engine/cloth/trim/ButtonMarks2D.h"
+#include "engine/cloth/trim/TrimPatternItems.h"
+#include "engine/core/ElementType.h"
+#include "engine/core/util/BinaryRecord.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/Texture.h"
+#include "engine/scene/shape/MatMesh.h"
 
 #include "engine/core/Assert.h"
 #include "engine/core/math/GeometricQueries.h"
@@ -8,6 +14,7 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/ColorAndStyle.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Velira {
@@ -47,7 +54,158 @@ float DistanceToSegment(const vec2& a, const vec2& b, const vec2& p)
     return Length(p - ClosestPointOnSegment2D(a, b, p, t));
 }
 
+// The hole size a style gives: its graphic's, or its own while it has no graphic.
+vec2 HoleSizeOf(const ButtonHoleStyle* holeStyle)
+{
+    if (holeStyle == nullptr)
+        return {};
+    if (holeStyle->printTexture != nullptr)
+        return {holeStyle->printTexture->width, holeStyle->printTexture->height};
+    return {holeStyle->width, holeStyle->height};
+}
+
+// The rectangle's corners around centre (2D window), turned by degrees about it.
+std::vector<vec2> Corners(const vec2& centre, const vec2& size, float degrees)
+{
+    const float a = degrees * 3.1415927f / 180.f;
+    const float c = std::cos(a);
+    const float s = std::sin(a);
+    std::vector<vec2> corners;
+    for (const vec2& offset : {vec2(-0.5f * size.x, -0.5f * size.y), vec2(0.5f * size.x, -0.5f * size.y),
+                               vec2(0.5f * size.x, 0.5f * size.y), vec2(-0.5f * size.x, 0.5f * size.y)})
+        corners.push_back(centre + vec2(c * offset.x - s * offset.y, s * offset.x + c * offset.y));
+    return corners;
+}
+
+// Puts an outline point at local, in every size too: a buttonhole is not graded.
+void PlaceCorner(Point& point, const vec2& local)
+{
+    point.position = local;
+    std::fill(point.sizePositions.begin(), point.sizePositions.end(), local);
+}
+
 } // namespace detail_button_hole
+
+ButtonHole::ButtonHole() : PrintTexture(true)
+{
+    type = ElementType::PrintTexture;
+    name = QStringLiteral("ButtonHole_%1").arg(id);
+}
+
+ButtonHole::ButtonHole(ButtonHoleStyle* holeStyle, const std::vector<ParametricPoint>& points,
+                       const std::vector<qint32>& sides, const vec2& centre)
+    : ButtonHole()
+{
+    if (!vlAssert(!points.empty(), __FILE__, __LINE__))
+        return;
+    Pattern* pattern = points.front().pattern;
+    const vec2 size = detail_button_hole::HoleSizeOf(holeStyle);
+    // In the pattern's frame; the pattern takes the buttonhole among its children when it is added
+    // to its graphics.
+    parent = pattern;
+    BuildOutline(detail_button_hole::Corners(centre, size, 0.f), pattern, true);
+    for (Point* point : m_PointList) {
+        if (point != nullptr)
+            detail_button_hole::PlaceCorner(*point, point->position);
+    }
+    width = size.x;
+    height = size.y;
+    Initialize(holeStyle, points, sides);
+}
+
+void ButtonHole::SetStyle(ButtonHoleStyle* newStyle)
+{
+    MoveStyleReference(style, newStyle);
+    // The style's fabric is worn, never owned.
+    fabric = newStyle != nullptr && newStyle->printTexture != nullptr ? newStyle->printTexture->fabric : nullptr;
+    if (FaceTexture(0, Texture::kBaseTexture) == nullptr)
+        return;
+    if (MatMesh* mesh = FindMatMesh(0))
+        mesh->SetMaterial(GetMaterial(0));
+    SetSize(newStyle->printTexture->width, newStyle->printTexture->height);
+}
+
+void ButtonHole::Initialize(ButtonHoleStyle* holeStyle, const std::vector<ParametricPoint>& points,
+                            const std::vector<qint32>& sides)
+{
+    SetStyle(holeStyle);
+    if (points.empty())
+        return;
+    placements.clear();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        ButtonPlacementPoint record;
+        record.point = points[i];
+        record.side = i < sides.size() ? sides[i] : 0;
+        placements.push_back(record);
+    }
+    topLockPoint = points.front();
+    bottomLockPoint = points.back();
+    UpdatePlacement(true);
+    RebuildTacks();
+}
+
+void ButtonHole::WriteButtonHole(FILE* stream)
+{
+    const TrimPatternItems* items = TrimPatternItems::Current();
+    const qint32 position = items != nullptr && items->holeStylePosition != nullptr && style != nullptr
+                                ? items->holeStylePosition(style)
+                                : -1;
+    BinaryRecord::Write(stream, position);
+    Write(stream);
+    WritePlacements(stream);
+}
+
+bool ButtonHole::ReadButtonHole(FILE* stream, unsigned int fileVersion, Pattern& pattern,
+                                const IPatternItems::GraphicRecordBases& bases)
+{
+    qint32 position = 0;
+    if (!BinaryRecord::Read(stream, position))
+        return false;
+    const TrimPatternItems* items = TrimPatternItems::Current();
+    const qint64 index = static_cast<qint64>(position) + bases.buttonHoleStyleBase;
+    // A position outside the list is a damaged file, told as such, not a failed check.
+    ButtonHoleStyle* holeStyle = items != nullptr && items->holeStyleAt != nullptr && index >= 0 && index <= INT32_MAX
+                                     ? items->holeStyleAt(static_cast<int>(index))
+                                     : nullptr;
+    if (holeStyle == nullptr || !Read(stream, fileVersion, &pattern, bases.folder, bases.fabricBase, bases.indexBase))
+        return false;
+    Initialize(holeStyle, {}, {});
+    return ReadPlacements(stream, fileVersion, bases.startPosition);
+}
+
+bool ButtonHole::ResolveAfterLoad(unsigned int /*fileVersion*/, const std::vector<Pattern*>& pieces, qint32 firstIndex)
+{
+    std::erase_if(placements, [](const ButtonPlacementPoint& placement) { return !placement.inUse; });
+    for (ButtonPlacementPoint& placement : placements) {
+        const qint64 at = static_cast<qint64>(placement.point.patternIndex) - firstIndex;
+        if (at < 0 || at >= static_cast<qint64>(pieces.size()) || pieces[static_cast<std::size_t>(at)] == nullptr)
+            return false;
+        placement.point.pattern = pieces[static_cast<std::size_t>(at)];
+    }
+    if (placements.empty())
+        return true;
+    // The stored rectangle gives way to the style's, centred on record 0 and turned by the angle.
+    // Made as the frame and the plain corners, not by carrying corners through the frames, so that
+    // a garment read and saved again keeps the same bytes.
+    const vec2 size = detail_button_hole::HoleSizeOf(style);
+    if (m_PointList.size() == 4) {
+        const auto* frame = dynamic_cast<const Transformer2D*>(parent);
+        const Matrix3 parentGlobal = frame != nullptr ? frame->GetGlobalMatrix() : Matrix3();
+        m_Matrix = Matrix3Inverse(parentGlobal) * MakeTranslation2D(placements.front().point.GetGlobalPosition()) *
+                   MakeRotation2D(angle);
+        const std::vector<vec2> corners = detail_button_hole::Corners(vec2(), size, 0.f);
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (Point* point = m_PointList[i])
+                detail_button_hole::PlaceCorner(*point, corners[i]);
+        }
+        width = size.x;
+        height = size.y;
+        RefreshGeometry(false);
+    }
+    UpdatePlacement(true);
+    RebuildTacks();
+    return true;
+}
 
 vec2 ButtonHole::GetSlitPoint(float percent) const
 {
@@ -97,12 +255,16 @@ void ButtonHole::UpdatePlacement(bool /*followButton*/)
     bottomLockPoint = top;
     if (placements.size() < 2 || !top.IsValid())
         return;
-    // The last layer: the pattern of the highest record that gives one, and its last record.
+    // The last layer: the pattern of the highest record in use that has one, and its last record.
+    // While a garment is read its pieces are not the editor's yet, so a record counts by its own
+    // pattern here, not by the editor's list.
     Pattern* last = nullptr;
-    for (std::size_t i = placements.size(); i-- > 0 && last == nullptr;)
-        last = GetPlacementPattern(int(i));
+    for (std::size_t i = placements.size(); i-- > 0 && last == nullptr;) {
+        if (placements[i].inUse)
+            last = placements[i].point.pattern;
+    }
     const int lastRecord = FindLastPlacementOn(last);
-    if (!vlAssert(last != nullptr && lastRecord >= 0, __FILE__, __LINE__))
+    if (last == nullptr || lastRecord < 0)
         return;
     const ParametricPoint& first = placements.front().point;
     const ParametricPoint& bottom = placements[std::size_t(lastRecord)].point;
@@ -154,6 +316,7 @@ void ButtonHole::SetSize(float holeWidth, float holeHeight)
     }
     width = holeWidth;
     height = holeHeight;
+    RefreshGeometry(false);
     RotateAboutPoint(angle, centre);
     MarkModified(5);
 }
@@ -167,10 +330,10 @@ void ButtonHole::CollectMarks2D(ButtonMarks2D& marks) const
     if (top == nullptr || top->IsButtonHead() || c.size() != 4)
         return;
     const vec4& colour = ColorAndStyle::ButtonHoleTopmostColor;
-    const float width = ColorAndStyle::ButtonHoleLineWidth;
-    marks.AddLine(c[0], c[3], colour, width);
-    marks.AddLine(c[1], c[2], colour, width);
-    marks.AddLine((c[0] + c[3]) * 0.5f, (c[1] + c[2]) * 0.5f, colour, width);
+    const float lineWidth = ColorAndStyle::ButtonHoleLineWidth;
+    marks.AddLine(c[0], c[3], colour, lineWidth);
+    marks.AddLine(c[1], c[2], colour, lineWidth);
+    marks.AddLine((c[0] + c[3]) * 0.5f, (c[1] + c[2]) * 0.5f, colour, lineWidth);
     if (IsPlacementValid())
         marks.dots.push_back({topLockPoint.GetGlobalPosition(), ColorAndStyle::ButtonHoleLockPositionColor,
                               ColorAndStyle::ButtonHoleLockPositionPointSize});

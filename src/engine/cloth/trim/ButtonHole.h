@@ -2,8 +2,8 @@
 
 #include "engine/cloth/trim/ButtonBase.h"
 #include "engine/cloth/trim/ButtonHoleStyle.h"
+#include "engine/material/graphic/PrintTexture.h"
 #include "engine/pattern/line/Tack.h"
-#include "engine/pattern/shape/FabricShape2D.h"
 
 #include <memory>
 #include <vector>
@@ -12,20 +12,53 @@ namespace Velira {
 
 struct ButtonMarks2D;
 
-// A buttonhole placed on a piece, with a render shape of its own. Its outline is the hole's
-// rectangle: corners c0 (-w/2, -h/2), c1 (w/2, -h/2), c2 (w/2, h/2), c3 (-w/2, h/2) in its local
-// frame; the slit runs from the middle of c0-c3 to the middle of c1-c2.
-class ButtonHole : public FabricShape2D, public ButtonBase
+// A buttonhole placed on a piece: a graphic of the piece that shows its style's hole image and wears
+// the style's fabric (borrowed, never its own). Its outline is the hole's rectangle: corners c0
+// (-w/2, -h/2), c1 (w/2, -h/2), c2 (w/2, h/2), c3 (-w/2, h/2) in its local frame; the slit runs
+// from the middle of c0-c3 to the middle of c1-c2.
+class ButtonHole : public PrintTexture, public ButtonBase
 {
 public:
+    // An empty buttonhole, for the garment reader.
+    ButtonHole();
+    // The button tools' buttonhole: a rectangle of the style's hole size centred on centre (2D window)
+    // in the frame of the first point's pattern, one record per point (its side from sides). The
+    // caller adds it to that pattern's graphics, which makes it the pattern's child, and places it
+    // then (UpdatePlacement). At least one point is needed.
+    ButtonHole(ButtonHoleStyle* holeStyle, const std::vector<ParametricPoint>& points, const std::vector<qint32>& sides,
+               const vec2& centre);
+
     // Reordering a pattern's graphics never moves a buttonhole below one of them.
     bool StaysAboveGraphics() const override { return true; }
+    // The marks of the 2D window are drawn by the pattern list over every piece
+    // (TrimPatternItems::DrawButtonHole2D), not as a graphic of its piece.
+    void DrawGraphicFill2D(bool /*lit*/) override {}
+    void DrawGraphicOutline2D(int /*drawMode*/) override {}
 
     // The style the buttonhole is made from (it holds a reference on it), or none.
     ButtonHoleStyle* style = nullptr;
-    // Gives the buttonhole a new style, moving its reference from the old style to the new one.
-    void SetStyle(ButtonHoleStyle* newStyle) { MoveStyleReference(style, newStyle); }
+    // Moves the style reference to newStyle and wears its fabric; a style whose hole graphic has
+    // an image also gives the rectangle its hole size.
+    void SetStyle(ButtonHoleStyle* newStyle);
     ButtonHoleStyle* GetHoleStyle() const { return style; }
+    // The style, then one record per point (in use, not selected, its side from sides); the lock
+    // points start at the first and the last point.
+    void Initialize(ButtonHoleStyle* holeStyle, const std::vector<ParametricPoint>& points,
+                    const std::vector<qint32>& sides);
+
+    // ---- The buttonhole's record among its pattern's graphics in garment files -------------------
+    // The style's position in the library's buttonhole-style list, the graphic record, the
+    // placement block.
+    void WriteButtonHole(FILE* stream);
+    // Reads the record into this empty buttonhole; styleAt gives the style of a stored position
+    // (plus the garment's style base). False when the record is damaged or names no style.
+    bool ReadButtonHole(FILE* stream, unsigned int fileVersion, Pattern& pattern,
+                        const IPatternItems::GraphicRecordBases& bases);
+    // Once every piece is listed: the records take their pieces (a record naming none makes the
+    // file damaged; records not in use are dropped), the rectangle is made again from the style at
+    // record 0 turned by the angle, and the lock points and tacks follow.
+    bool ResolveAfterLoad(unsigned int fileVersion, const std::vector<Pattern*>& pieces, qint32 firstIndex);
+    // ---------------------------------------------------------------------------------------
 
     // ---- Where a fastened button is held ----------------------------------------------------------
     // The point of the slit at percent (0 the c0-c3 end, 100 the c1-c2 end) in the 2D window's
@@ -53,9 +86,6 @@ public:
     // Resizes the rectangle to holeWidth x holeHeight about its centroid, along its own axes (the
     // rotation by the angle is undone meanwhile), and marks the buttonhole and its pattern changed.
     void SetSize(float holeWidth, float holeHeight);
-    // The rectangle's size, mm.
-    float width = 0.f;
-    float height = 0.f;
     // ---------------------------------------------------------------------------------------
 
     // ---- The buttonhole in the 2D window ------------------------------------------------------------
