@@ -151,6 +151,7 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
         top.SetOnTriangle(top.pattern, 0, top.weights);
         auto* hole = new Velira::ButtonHole(holeStyle, {top, under}, {0, 1}, top.GetGlobalPosition());
         garment.editor.patterns[0]->PrintTextures.push_back(hole);
+        garment.editor.patterns[0]->OwnedPrintTextures.push_back(hole);
         garment.editor.patterns[0]->AddChild(hole);
         garment.editor.buttonArbiters.push_back(new Velira::ButtonArbiter(button, hole));
         if (scene.SaveGarmentContainer(folder + QStringLiteral("buttoned.zpac"), QString()))

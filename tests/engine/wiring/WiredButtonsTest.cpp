@@ -207,6 +207,7 @@ TEST(WiredButtons, AGarmentWithAFastenedButtonHoleSavesAndOpensAgain)
         ExpectNearPoint(hole->GetSlitPoint(50.f), centre);
         // As the editor adds a graphic.
         front.PrintTextures.push_back(hole);
+        front.OwnedPrintTextures.push_back(hole);
         front.AddChild(hole);
         hole->SetAngle(90.f);
         ASSERT_TRUE(hole->CanFasten());
