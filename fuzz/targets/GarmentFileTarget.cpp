@@ -1,6 +1,9 @@
 #include "FuzzTarget.h"
 
+#include "engine/cloth/trim/ButtonArbiter.h"
 #include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/cloth/trim/ButtonHole.h"
+#include "engine/cloth/trim/ButtonHoleStyle.h"
 #include "engine/cloth/trim/PlacedButton.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
@@ -139,6 +142,18 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
         button->Rebuild(Velira::ParametricPoint());
         ++button->referCount;
         garment.editor.patterns.push_back(button);
+        // Fastened through a buttonhole over the same two layers.
+        auto* holeStyle = new Velira::ButtonHoleStyle;
+        holeStyle->width = 6.f;
+        holeStyle->height = 1.f;
+        holeStyle->visible = true;
+        Velira::Library::AddButtonHoleStyle(holeStyle, false);
+        top.SetOnTriangle(top.pattern, 0, top.weights);
+        auto* hole = new Velira::ButtonHole(holeStyle, {top, under}, {0, 1}, top.GetGlobalPosition());
+        garment.editor.patterns[0]->PrintTextures.push_back(hole);
+        garment.editor.patterns[0]->OwnedPrintTextures.push_back(hole);
+        garment.editor.patterns[0]->AddChild(hole);
+        garment.editor.buttonArbiters.push_back(new Velira::ButtonArbiter(button, hole));
         if (scene.SaveGarmentContainer(folder + QStringLiteral("buttoned.zpac"), QString()))
             seeds.push_back(ReadBytes(folder + QStringLiteral("buttoned.zpac")));
         if (scene.WriteGarmentStream(folder + QStringLiteral("buttoned.pac"), files))

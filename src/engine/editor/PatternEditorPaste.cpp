@@ -161,7 +161,9 @@ void PatternEditor::CopySelection()
         if (pattern->IsWhollySelected(true))
             whole.push_back(pattern);
         for (FabricShape2D* item : pattern->PrintTextures) {
-            if (auto* graphic = dynamic_cast<PrintTexture*>(item); graphic != nullptr && graphic->IsSelected())
+            // Buttonholes are graphics too, but they are placed with the button tools, not pasted.
+            if (auto* graphic = dynamic_cast<PrintTexture*>(item);
+                graphic != nullptr && !graphic->StaysAboveGraphics() && graphic->IsSelected())
                 graphics.push_back(graphic);
         }
     }

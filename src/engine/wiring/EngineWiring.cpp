@@ -63,6 +63,15 @@ void WireLowerModules()
     patternItems.headStylePosition = [](const ButtonHeadStyle* style) -> int {
         return Library::MasterButtonStyles().IndexOf(style);
     };
+    patternItems.holeStyleAt = [](int position) -> ButtonHoleStyle* {
+        ButtonHoleStyleLibrary& styles = Library::MasterButtonHoleStyles();
+        return position >= 0 && static_cast<std::size_t>(position) < styles.size()
+                   ? styles[static_cast<std::size_t>(position)]
+                   : nullptr;
+    };
+    patternItems.holeStylePosition = [](const ButtonHoleStyle* style) -> int {
+        return Library::MasterButtonHoleStyles().IndexOf(style);
+    };
     Services::Set<IPatternItems>(&patternItems);
 }
 

@@ -1,6 +1,9 @@
 // Placed buttons in garment files, on the engine as the program wires it: a garment with a button
 // is saved and opened again with the button where it was.
+#include "engine/cloth/trim/ButtonArbiter.h"
 #include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/cloth/trim/ButtonHole.h"
+#include "engine/cloth/trim/ButtonHoleStyle.h"
 #include "engine/cloth/trim/PlacedButton.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -38,7 +41,15 @@ ButtonHeadStyle* MakeStyle()
     return style;
 }
 
+void ExpectNearPoint(const vec2& actual, const vec2& expected)
+{
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+}
+
 } // namespace WiredButtonsTestDetail
+
+using WiredButtonsTestDetail::ExpectNearPoint;
 
 // The button comes back on the piece it was placed on, with its layers (the one on the back side
 // too), angle, thread length, placed mesh and placement matrix.
@@ -158,4 +169,93 @@ TEST(WiredButtons, AButtonStyleFileCarriesItsModel)
     EXPECT_EQ(kept.readAll(), before);
     EXPECT_FALSE(style.SaveToFile(folder.filePath(QStringLiteral("none.btn"))));
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("none.btn"))));
+}
+
+// A buttonhole comes back among its piece's graphics with its style, layers and angle, its
+// rectangle made again from its style on its first layer, its lock points found; the button
+// fastened through it comes back as the same pair.
+TEST(WiredButtons, AGarmentWithAFastenedButtonHoleSavesAndOpensAgain)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    VeliraTest::GarmentFileScene garment;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("fastened.zpac"));
+    vec2 centre;
+    {
+        SceneGraphTest::WindowlessScene scene;
+        garment.MakeGarment(scene);
+        ASSERT_EQ(garment.editor.patterns.size(), 2u);
+        Pattern& front = *garment.editor.patterns[0];
+        Pattern& back = *garment.editor.patterns[1];
+        auto* holeStyle = new ButtonHoleStyle;
+        holeStyle->name = QStringLiteral("Slit");
+        holeStyle->width = 12.f;
+        holeStyle->height = 3.f;
+        holeStyle->bindPosition = 30.f;
+        holeStyle->visible = true;
+        Library::AddButtonHoleStyle(holeStyle, false);
+        ParametricPoint top;
+        top.pattern = &front;
+        top.triangleIndex = 1;
+        top.weights = vec3(0.2f, 0.3f, 0.5f);
+        top.SetOnTriangle(&front, 1, top.weights);
+        ParametricPoint under = top;
+        under.pattern = &back;
+        centre = top.GetGlobalPosition();
+        auto* hole = new ButtonHole(holeStyle, {top, under}, {0, 1}, centre);
+        EXPECT_EQ(hole->width, 12.f);
+        ExpectNearPoint(hole->GetSlitPoint(50.f), centre);
+        // As the editor adds a graphic.
+        front.PrintTextures.push_back(hole);
+        front.OwnedPrintTextures.push_back(hole);
+        front.AddChild(hole);
+        hole->SetAngle(90.f);
+        ASSERT_TRUE(hole->CanFasten());
+
+        ButtonHeadStyle* style = WiredButtonsTestDetail::MakeStyle();
+        Library::AddButtonStyle(style, false);
+        auto* button = new PlacedButton;
+        button->InitializeFromStyle(style, {top}, {0});
+        button->Rebuild(ParametricPoint());
+        ++button->referCount;
+        garment.editor.patterns.push_back(button);
+        garment.editor.buttonArbiters.push_back(new ButtonArbiter(button, hole));
+        EXPECT_EQ(garment.editor.buttonArbiters.back()->tacks.size(), 2u);
+        ASSERT_TRUE(scene.SaveGarmentContainer(path, QString()));
+    }
+    garment.ClearGarment();
+
+    SceneGraphTest::WindowlessScene scene;
+    std::vector<ClothFileInfo> history;
+    QString garmentId;
+    ASSERT_TRUE(scene.LoadGarment(path, &garment.editor, false, &history, garmentId, false, false, false, true));
+    for (const auto& shown : boxes.shown)
+        ADD_FAILURE() << shown.request.text.toStdString();
+    ASSERT_EQ(garment.editor.patterns.size(), 3u);
+    Pattern& front = *garment.editor.patterns[0];
+    ASSERT_EQ(front.PrintTextures.size(), 1u);
+    auto* hole = dynamic_cast<ButtonHole*>(front.PrintTextures[0]);
+    ASSERT_NE(hole, nullptr);
+    ASSERT_NE(hole->GetHoleStyle(), nullptr);
+    EXPECT_EQ(hole->GetHoleStyle()->GetBindPosition(), 30.f);
+    ASSERT_EQ(hole->placements.size(), 2u);
+    EXPECT_EQ(hole->placements[0].point.pattern, &front);
+    EXPECT_EQ(hole->placements[1].point.pattern, garment.editor.patterns[1]);
+    EXPECT_EQ(hole->placements[1].side, 1);
+    EXPECT_EQ(hole->GetAngle(), 90);
+    EXPECT_EQ(hole->width, 12.f);
+    EXPECT_EQ(hole->height, 3.f);
+    // Turned by 90 degrees about the first layer's point: the slit runs along y.
+    ExpectNearPoint(hole->GetSlitPoint(50.f), centre);
+    ExpectNearPoint(hole->GetSlitPoint(0.f), centre + vec2(0.f, -6.f));
+    ASSERT_TRUE(hole->topLockPoint.IsValid());
+    EXPECT_EQ(hole->topLockPoint.pattern, &front);
+    ExpectNearPoint(hole->topLockPoint.GetGlobalPosition(), centre + vec2(0.f, -2.4f));
+    EXPECT_TRUE(hole->CanFasten());
+
+    ASSERT_EQ(garment.editor.buttonArbiters.size(), 1u);
+    const ButtonArbiter* pair = garment.editor.buttonArbiters.front();
+    EXPECT_EQ(pair->hole, hole);
+    EXPECT_EQ(pair->head, garment.editor.patterns[2]);
+    EXPECT_TRUE(hole->fastened);
 }

@@ -1,7 +1,10 @@
 #include "engine/cloth/trim/ButtonArbiter.h"
 
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonHole.h"
 #include "engine/core/Assert.h"
 #include "engine/core/util/BinaryRecord.h"
+#include "engine/pattern/line/Tack.h"
 
 #include <algorithm>
 
@@ -23,6 +26,39 @@ T* EntryAt(const std::vector<T*>& list, qint32 position)
 }
 
 } // namespace detail_button_arbiter
+
+ButtonArbiter::ButtonArbiter(ButtonHead* button, ButtonHole* buttonHole) : head(button), hole(buttonHole)
+{
+    if (head != nullptr)
+        head->fastened = true;
+    if (hole != nullptr)
+        hole->fastened = true;
+    // The program pairs only whole pairs; a half pair (a record's stand-in) gets no tacks.
+    if (head != nullptr && hole != nullptr)
+        Rebuild();
+}
+
+void ButtonArbiter::Rebuild()
+{
+    if (!vlAssert(hole != nullptr, __FILE__, __LINE__))
+        return;
+    tacks.clear();
+    if (head == nullptr || !head->IsPlacementValid() || !hole->IsPlacementValid())
+        return;
+    if (hole->bottomLockPoint.IsValid())
+        tacks.push_back(std::make_unique<Tack>(head->placements.front().point, hole->bottomLockPoint));
+    if (hole->topLockPoint.IsValid())
+        tacks.push_back(std::make_unique<Tack>(head->anchors[0], hole->topLockPoint));
+    head->RebuildTacks();
+}
+
+void ButtonArbiter::RefreshTackPoints()
+{
+    for (const std::unique_ptr<Basting>& tack : tacks) {
+        if (tack != nullptr)
+            tack->UpdateTriangles();
+    }
+}
 
 qint32 ButtonArbiter::GetHeadWriteIndex(const std::vector<ButtonHead*>& writtenButtons) const
 {

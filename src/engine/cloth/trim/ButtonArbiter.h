@@ -16,13 +16,21 @@ class ButtonArbiter
 {
 public:
     ButtonArbiter() = default;
-    ButtonArbiter(ButtonHead* button, ButtonHole* buttonHole) : head(button), hole(buttonHole) {}
+    // Fastens button through buttonHole: both halves are marked fastened and the pair's tacks made.
+    ButtonArbiter(ButtonHead* button, ButtonHole* buttonHole);
     ButtonArbiter(const ButtonArbiter&) = delete;
     ButtonArbiter& operator=(const ButtonArbiter&) = delete;
     virtual ~ButtonArbiter() = default;
 
     // Deletes the pair's tacks.
     void ReleaseRecords() { tacks.clear(); }
+    // Makes the pair's tacks again, while both halves are validly placed: the button's record 0 to
+    // the hole's bottom lock point, then the button's anchor 0 to the hole's top lock point (each
+    // when that lock point lies on a triangle of its pattern); then the button ties itself again
+    // (fastened, it leaves its anchor to the pair).
+    void Rebuild();
+    // Locates every tack end on its pattern's mesh again (after the patterns were re-meshed).
+    void RefreshTackPoints();
     // The first tack, faint in the tack line colour with its ends, while both placements are
     // valid.
     void Draw(const std::vector<Mesh*>& bodies) const;

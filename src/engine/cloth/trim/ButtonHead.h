@@ -15,6 +15,7 @@ namespace Velira {
 
 class Element;
 class IndexedMesh;
+struct ButtonMarks2D;
 
 // A placed button. Its render shape follows its style's head mesh, and it draws that mesh under
 // its placement.
@@ -105,6 +106,12 @@ public:
     // How far a point of the 2D window lies from the button's mark at record index: the nearer of
     // the cross's two strokes and, for the topmost record, the circle of the style's size.
     float DistanceTo(const vec2& point, int index) const override;
+    // The button's marks in the 2D window while its placement is valid and it does not sit on
+    // another button: a cross and a circle of the style's size at record 0, a lighter cross at each
+    // further live record.
+    void CollectMarks2D(ButtonMarks2D& marks) const;
+    // A button is drawn in the 2D window by its marks alone.
+    void Draw2D(int displayFlags, bool showSync, int drawMode, bool outlineFirst, Camera* camera) override;
     // Points on the button's own mesh (their pattern is the button): bottom centre, top centre
     // (the axis runs from the first to the second) and one on the rim.
     ParametricPoint anchors[3];

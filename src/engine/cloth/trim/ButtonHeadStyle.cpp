@@ -2,9 +2,14 @@
 
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/core/ElementType.h"
+#include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
 #include "engine/core/math/GeometricQueries.h"
 #include "engine/core/util/BinaryRecord.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/IMaterialLibrary.h"
+#include "engine/material/Material.h"
+#include "engine/material/Material2D.h"
 #include "engine/pattern/line/IClothSimulation.h"
 #include "engine/pattern/piece/IPatternClothLink.h"
 #include "engine/pattern/piece/PatternList.h"
@@ -69,7 +74,12 @@ ButtonHeadStyle::ButtonHeadStyle(const QString& path, bool defaultStyle, unsigne
     LoadAtConstruction(path, defaultStyle, garmentVersion, loaded, partOfGarment);
 }
 
-void ButtonHeadStyle::CopyFrom(const ButtonHeadStyle& source, bool withName, bool copySize)
+ButtonHeadStyle::ButtonHeadStyle(const ButtonHeadStyle& source, bool reloadModel) : ButtonHeadStyle()
+{
+    CopyFrom(source, true, true, reloadModel);
+}
+
+void ButtonHeadStyle::CopyFrom(const ButtonHeadStyle& source, bool withName, bool copySize, bool reloadModel)
 {
     if (&source == this)
         return;
@@ -84,6 +94,15 @@ void ButtonHeadStyle::CopyFrom(const ButtonHeadStyle& source, bool withName, boo
     headMesh = source.headMesh;
     naturalWidth = source.naturalWidth;
     bottomOffset = source.bottomOffset;
+    if (reloadModel && modelShape != nullptr) {
+        // A head of the style's own from the model file; the shared one is given up first.
+        modelShape.reset();
+        headMesh = nullptr;
+        if (!sourceFile.isEmpty() && LoadModel(sourceFile)) {
+            naturalWidth = source.naturalWidth;
+            bottomOffset = source.bottomOffset;
+        }
+    }
     // The style's buttons take the new meshes and anchors where they stand; a style left without a
     // simulation mesh leaves them theirs.
     std::vector<ButtonHead*> buttons;
@@ -99,6 +118,18 @@ void ButtonHeadStyle::CopyFrom(const ButtonHeadStyle& source, bool withName, boo
     }
     if (copySize && size != source.size)
         SetSize(source.size);
+}
+
+void ButtonHeadStyle::RefreshColorwayMaterials()
+{
+    if (const auto* own = dynamic_cast<const Fabric*>(fabric)) {
+        for (int colorway = 0; colorway < IMaterialLibrary::Get().GetColorwayCount(); ++colorway) {
+            if (Material* front = own->GetFaceMaterial(colorway, Material2D::kFront))
+                front->UpdateThumbnail(true);
+        }
+    }
+    if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>())
+        mainFrame->RefreshButtonStyleItem(this);
 }
 
 bool ButtonHeadStyle::LoadFromFile(const QString& path)

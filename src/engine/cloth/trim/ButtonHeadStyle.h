@@ -31,10 +31,19 @@ public:
     ButtonHeadStyle(const QString& path, bool defaultStyle, unsigned int garmentVersion, bool& loaded,
                     bool partOfGarment);
 
+    // A copy of source with its size: the style list's copy reads the model again (reloadModel) for
+    // a head of its own; the undo snapshot shares the source's.
+    ButtonHeadStyle(const ButtonHeadStyle& source, bool reloadModel);
+
     // Takes the source's values (CopyBaseFrom), hole settings, its model (the drawn head shared,
     // the simulation mesh and anchors copied, natural width and bottom offset) and, with copySize,
-    // its size, which rescales the style's buttons.
-    void CopyFrom(const ButtonHeadStyle& source, bool withName, bool copySize = true);
+    // its size, which rescales the style's buttons. With reloadModel the model file is read again
+    // for a head of the style's own instead; a model that can no longer be read leaves the style
+    // without a head (never holding the one it gave up).
+    void CopyFrom(const ButtonHeadStyle& source, bool withName, bool copySize = true, bool reloadModel = false);
+    // Rebuilds the thumbnail of the front material of every colorway and has the style's list entry
+    // shown again.
+    void RefreshColorwayMaterials() override;
     // Reads the style file into a temporary style and, when that worked, takes everything from it
     // (CopyFrom, the size included): a file without a model leaves the style without one. False
     // when the file could not be read; the style is then unchanged.

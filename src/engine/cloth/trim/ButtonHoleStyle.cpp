@@ -1,9 +1,48 @@
 #include "engine/cloth/trim/ButtonHoleStyle.h"
 
+#include "engine/cloth/trim/ButtonHole.h"
+#include "engine/core/Assert.h"
 #include "engine/core/ElementType.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
 #include "engine/core/util/BinaryRecord.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/IMaterialLibrary.h"
+#include "engine/material/Material.h"
+#include "engine/material/Material2D.h"
+#include "engine/material/Texture.h"
+#include "engine/material/graphic/PrintTexture.h"
+#include "engine/pattern/line/IClothSimulation.h"
+#include "engine/pattern/piece/IPatternClothLink.h"
+#include "engine/pattern/piece/PatternList.h"
+#include "engine/scene/PatternEditorPieces.h"
+#include "engine/scene/shape/MatMesh.h"
+#include "engine/seam/IStitchPresetLibrary.h"
+
+#include <QtCore/QFileInfo>
+#include <QtGui/QImageReader>
+
+#include <algorithm>
 
 namespace Velira {
+
+namespace detail_button_hole_style {
+
+// The bind position of a style whose record was written before it had one: the slit's middle.
+constexpr float kDefaultBindPosition = 50.f;
+
+// Bytes left in stream after the read position; 0 when it cannot be told.
+long RemainingBytes(FILE* stream)
+{
+    const long here = std::ftell(stream);
+    if (here < 0 || std::fseek(stream, 0, SEEK_END) != 0)
+        return 0;
+    const long end = std::ftell(stream);
+    std::fseek(stream, here, SEEK_SET);
+    return end > here ? end - here : 0;
+}
+
+} // namespace detail_button_hole_style
 
 ButtonHoleStyle::ButtonHoleStyle() : ButtonStyleBase(false, ElementType::ButtonHoleStyle) {}
 
@@ -11,13 +50,265 @@ ButtonHoleStyle::ButtonHoleStyle(const QString& path, bool defaultStyle, unsigne
                                  bool partOfGarment)
     : ButtonHoleStyle()
 {
+    filePath = path;
     LoadAtConstruction(path, defaultStyle, garmentVersion, loaded, partOfGarment);
+}
+
+ButtonHoleStyle::ButtonHoleStyle(const ButtonHoleStyle& source) : ButtonHoleStyle()
+{
+    if (source.printTexture != nullptr)
+        printTexture = std::make_unique<PrintTexture>(*source.printTexture, Matrix3());
+    CopyFrom(source, true, true);
+}
+
+ButtonHoleStyle::~ButtonHoleStyle()
+{
+    printTexture.reset();
+    filePath.clear();
+}
+
+void ButtonHoleStyle::CopyFrom(const ButtonHoleStyle& source, bool withName, bool copySize)
+{
+    if (&source == this)
+        return;
+    CopyBaseFrom(source, withName);
+    length = source.length;
+    side = source.side;
+    naturalWidth = source.naturalWidth;
+    // The look: the graphic's fabric with textures of its own. A style that had no graphic takes a
+    // copy of the source's (both sizes then come from it).
+    if (source.printTexture != nullptr) {
+        if (printTexture == nullptr) {
+            printTexture = std::make_unique<PrintTexture>(*source.printTexture, Matrix3());
+        } else if (printTexture->fabric != nullptr && source.printTexture->fabric != nullptr) {
+            printTexture->fabric->CopyFrom(*source.printTexture->fabric, 1);
+            printTexture->fabric->UpdatePreview();
+        }
+    }
+    std::vector<ButtonHole*> holes;
+    CollectButtonHoles(holes);
+    for (ButtonHole* hole : holes) {
+        if (MatMesh* mesh = hole->FindMatMesh(0))
+            mesh->SetMaterial(hole->GetMaterial(0));
+        if (Texture* base = hole->FaceTexture(0, Texture::kBaseTexture))
+            hole->UpdateTextureSize(0, base);
+    }
+    if (copySize) {
+        if (source.printTexture != nullptr)
+            SetHoleSize(source.printTexture->width, source.printTexture->height);
+        else
+            size = source.size;
+        SetBindPosition(source.bindPosition);
+    }
+    RefreshColorwayMaterials();
+    if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>()) {
+        mainFrame->Redraw2DView();
+        mainFrame->Redraw3DView();
+    }
+}
+
+bool ButtonHoleStyle::LoadFromFile(const QString& path, bool copySize)
+{
+    bool loaded = false;
+    const ButtonHoleStyle read(path, false, 0u, loaded, false);
+    if (loaded)
+        CopyFrom(read, true, copySize);
+    filePath = path;
+    return loaded;
+}
+
+Fabric* ButtonHoleStyle::GetFabric() const
+{
+    vlAssert(printTexture != nullptr, __FILE__, __LINE__);
+    return printTexture != nullptr ? printTexture->fabric : nullptr;
+}
+
+Material* ButtonHoleStyle::GetMaterial(int faceSide)
+{
+    return printTexture != nullptr ? printTexture->GetMaterial(faceSide) : nullptr;
+}
+
+bool ButtonHoleStyle::MakePrintTexture(const QString& imagePath, bool allColorways)
+{
+    const QSize pixels = QImageReader(imagePath).size();
+    if (!pixels.isValid() || pixels.isEmpty())
+        return false;
+    auto graphic =
+        std::make_unique<PrintTexture>(nullptr, float(pixels.width()), float(pixels.height()), vec2(), false, false);
+    Fabric* own = graphic->fabric;
+    if (!vlAssert(own != nullptr, __FILE__, __LINE__))
+        return false;
+    Material* front = own->GetMaterial(Material2D::kFront);
+    Texture* texture = front != nullptr ? IMaterialLibrary::Get().LoadTexture(imagePath, QString()) : nullptr;
+    if (texture == nullptr)
+        return false;
+    texture->m_Type = Texture::kBaseTexture;
+    front->SetTextureFromImage(texture);
+    // Every colorway shows the same hole.
+    if (allColorways) {
+        for (int colorway = 0; colorway < IMaterialLibrary::Get().GetColorwayCount(); ++colorway) {
+            Material* face = own->GetFaceMaterial(colorway, Material2D::kFront);
+            if (face != nullptr && face != front)
+                face->CopyFrom(*front);
+        }
+    }
+    own->UpdatePreview();
+    printTexture = std::move(graphic);
+    return true;
+}
+
+void ButtonHoleStyle::SetHoleSize(float holeWidth, float holeHeight)
+{
+    std::vector<ButtonHole*> holes;
+    CollectButtonHoles(holes);
+    if (printTexture != nullptr) {
+        printTexture->width = holeWidth;
+        printTexture->height = holeHeight;
+    }
+    width = holeWidth;
+    height = holeHeight;
+    for (ButtonHole* hole : holes)
+        hole->SetSize(holeWidth, holeHeight);
+    // Unlike a button style's, a new hole size rescales nothing more: the buttonholes took it.
+    size = holeWidth;
+    RefreshButtonHoles();
+}
+
+void ButtonHoleStyle::SetSizeInDisplayUnits(float value)
+{
+    const float holeWidth = IStitchPresetLibrary::UnitToMillimeters(value);
+    const float graphicWidth = printTexture != nullptr ? printTexture->width : width;
+    const float graphicHeight = printTexture != nullptr ? printTexture->height : height;
+    // The hole image keeps its proportions; a graphic without a width has none to keep.
+    const float holeHeight = graphicWidth > 0.f ? holeWidth * graphicHeight / graphicWidth : graphicHeight;
+    SetHoleSize(holeWidth, holeHeight);
+}
+
+float ButtonHoleStyle::GetSizeInDisplayUnits() const
+{
+    return IStitchPresetLibrary::MillimetersToUnit(size);
+}
+
+void ButtonHoleStyle::SetBindPosition(float value)
+{
+    bindPosition = value;
+    if (!PatternEditorPieces::Current().empty())
+        RefreshButtonHoles();
+    if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>()) {
+        mainFrame->Redraw2DView();
+        mainFrame->Redraw3DView();
+    }
+}
+
+void ButtonHoleStyle::CollectButtonHoles(std::vector<ButtonHole*>& out) const
+{
+    std::vector<Transformer*> pieces = PatternEditorPieces::Current();
+    if (IPatternClothLink* cloth = Services::Get<IPatternClothLink>()) {
+        if (PatternList* simulated = cloth->GetPatternList()) {
+            for (Pattern* pattern : *simulated) {
+                if (std::find(pieces.begin(), pieces.end(), pattern) == pieces.end())
+                    pieces.push_back(pattern);
+            }
+        }
+    }
+    for (Transformer* piece : pieces) {
+        auto* pattern = dynamic_cast<Pattern*>(piece);
+        if (pattern == nullptr)
+            continue;
+        for (FabricShape2D* graphic : pattern->PrintTextures) {
+            auto* hole = dynamic_cast<ButtonHole*>(graphic);
+            if (hole != nullptr && hole->style == this && std::find(out.begin(), out.end(), hole) == out.end())
+                out.push_back(hole);
+        }
+    }
+}
+
+void ButtonHoleStyle::RefreshButtonHoles()
+{
+    const std::vector<Transformer*> pieces = PatternEditorPieces::Current();
+    if (pieces.empty())
+        return;
+    if (IClothSimulation* cloth = Services::Get<IClothSimulation>())
+        cloth->ClearSimulationData();
+    for (Transformer* piece : pieces) {
+        auto* pattern = dynamic_cast<Pattern*>(piece);
+        if (pattern == nullptr)
+            continue;
+        for (FabricShape2D* graphic : pattern->PrintTextures) {
+            auto* hole = dynamic_cast<ButtonHole*>(graphic);
+            if (hole != nullptr && hole->style == this)
+                hole->UpdatePlacement(true);
+        }
+    }
+}
+
+void ButtonHoleStyle::RescaleItems(float ratio)
+{
+    if (printTexture == nullptr)
+        return;
+    std::vector<ButtonHole*> holes;
+    CollectButtonHoles(holes);
+    for (ButtonHole* hole : holes)
+        hole->SetSize(ratio * printTexture->width, ratio * printTexture->height);
+}
+
+void ButtonHoleStyle::RefreshColorwayMaterials()
+{
+    if (printTexture == nullptr || printTexture->fabric == nullptr)
+        return;
+    for (int colorway = 0; colorway < IMaterialLibrary::Get().GetColorwayCount(); ++colorway) {
+        // The hole shows its image alone: no diffuse map in the thumbnail.
+        if (Material* front = printTexture->fabric->GetFaceMaterial(colorway, Material2D::kFront))
+            front->UpdateThumbnail(false);
+    }
+    if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>())
+        mainFrame->RefreshButtonHoleStyleItem(this);
+}
+
+bool ButtonHoleStyle::CollectPackedFiles(std::set<QString>& files) const
+{
+    if (sourceFile.isEmpty() || sourceFile == QStringLiteral("NULL"))
+        return true;
+    // A style whose hole image is gone is written without it, as before; one whose image cannot be
+    // read would come back without its look: refuse it.
+    if (!QFileInfo::exists(sourceFile))
+        return true;
+    if (!QImageReader(sourceFile).canRead())
+        return false;
+    files.insert(sourceFile);
+    return true;
+}
+
+void ButtonHoleStyle::ReadPackedFiles(const QString& folder)
+{
+    // The record keeps the hole's size as the style's width and height.
+    size = width;
+    if (sourceFile.isEmpty() || sourceFile == QStringLiteral("NULL"))
+        return;
+    // The image was packed under its file name alone; a style written without its image keeps the
+    // name it had.
+    const QString unpacked = folder + QLatin1Char('/') + sourceFile;
+    if (!QFileInfo::exists(unpacked))
+        return;
+    sourceFile = unpacked;
+    if (!MakePrintTexture(sourceFile, false))
+        return;
+    // The stored size wins; a record without one takes the image's.
+    if (width > 0.f && height > 0.f) {
+        printTexture->width = width;
+        printTexture->height = height;
+    } else {
+        width = printTexture->width;
+        height = printTexture->height;
+    }
+    size = width;
 }
 
 void ButtonHoleStyle::WriteOwnFields(FILE* stream) const
 {
     BinaryRecord::Write(stream, length);
     BinaryRecord::Write(stream, side);
+    BinaryRecord::Write(stream, bindPosition);
 }
 
 bool ButtonHoleStyle::ReadOwnFields(FILE* stream, unsigned int /*version*/)
@@ -27,8 +318,14 @@ bool ButtonHoleStyle::ReadOwnFields(FILE* stream, unsigned int /*version*/)
     if (!BinaryRecord::Read(stream, readLength) || !BinaryRecord::Read(stream, readSide) || readSide < 0 ||
         readSide > 2)
         return false;
+    // The bind position ends the record; a style written before it had one binds in the middle.
+    float readBind = detail_button_hole_style::kDefaultBindPosition;
+    if (detail_button_hole_style::RemainingBytes(stream) >= long(sizeof(float)) &&
+        !BinaryRecord::Read(stream, readBind))
+        return false;
     length = readLength;
     side = readSide;
+    bindPosition = readBind;
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Where a placed button stands: the frame on the cloth at its placement point, the placement matrix
 // from the style's coordinates to the garment, and the turn and lift that move it afterwards.
 #include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonMarks2D.h"
 
 #include "engine/core/Assert.h"
 #include "engine/core/math/GeometricQueries.h"
@@ -119,6 +120,41 @@ float ButtonHead::DistanceTo(const vec2& point, int index) const
         distance = std::min(distance, std::fabs(radius - Length(point - centre)));
     }
     return distance;
+}
+
+void ButtonHead::CollectMarks2D(ButtonMarks2D& marks) const
+{
+    if (!IsPlacementValid())
+        return;
+    const Pattern* host = placements.front().point.pattern;
+    // A button sewn onto a button shows nothing of its own.
+    if (host == nullptr || host->IsButtonHead())
+        return;
+    const float arm = ColorAndStyle::ButtonHeadCrossLineLength;
+    const auto cross = [&](const vec2& at, const vec4& colour, float width) {
+        marks.AddLine(at - vec2(arm, 0.f), at + vec2(arm, 0.f), colour, width);
+        marks.AddLine(at - vec2(0.f, arm), at + vec2(0.f, arm), colour, width);
+    };
+    const vec2 centre = placements.front().point.GetGlobalPosition();
+    cross(centre, ColorAndStyle::ButtonHeadTopmostCrossColor, ColorAndStyle::ButtonHeadCrossLineWidth);
+    // A strip of 50 vertices whose last meets the first.
+    const ButtonHeadStyle* headStyle = GetHeadStyle();
+    const float radius = headStyle != nullptr ? 0.5f * headStyle->size : 0.f;
+    constexpr int kCircleVertices = 50;
+    constexpr float kCircleStep = 0.12822828f;
+    vec2 previous = centre + vec2(radius, 0.f);
+    for (int i = 1; i < kCircleVertices; ++i) {
+        const float a = float(i) * kCircleStep;
+        const vec2 next = centre + vec2(radius * std::cos(a), radius * std::sin(a));
+        marks.AddLine(previous, next, ColorAndStyle::ButtonHeadTopmostCircleColor,
+                      ColorAndStyle::ButtonHeadCircleLineWidth);
+        previous = next;
+    }
+    for (std::size_t i = 1; i < placements.size(); ++i) {
+        if (IsLive(placements[i]))
+            cross(placements[i].point.GetGlobalPosition(), ColorAndStyle::ButtonHeadSubsequentCrossColor,
+                  ColorAndStyle::ButtonHeadCircleLineWidth);
+    }
 }
 
 void ButtonHead::TransformStyleVertices()

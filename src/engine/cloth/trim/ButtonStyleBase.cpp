@@ -1,5 +1,10 @@
 #include "engine/cloth/trim/ButtonStyleBase.h"
 
+#include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/cloth/trim/ButtonHoleStyle.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
+
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/Messages.h"
 #include "engine/core/StringRecord.h"
@@ -43,6 +48,19 @@ bool ButtonStyleBase::IsSameValues(const ButtonStyleBase& other) const
     using detail_button_style::FileNamePart;
     return kind == other.kind && naturalWidth == other.naturalWidth && bottomOffset == other.bottomOffset &&
            size == other.size && FileNamePart(sourceFile) == FileNamePart(other.sourceFile);
+}
+
+void ButtonStyleBase::SetNameProperty(const QString& text)
+{
+    name = text;
+    MainFrameBase* mainFrame = Services::Get<MainFrameBase>();
+    if (mainFrame == nullptr)
+        return;
+    if (auto* button = dynamic_cast<ButtonHeadStyle*>(this))
+        mainFrame->RefreshButtonStyleItem(button);
+    else if (auto* hole = dynamic_cast<ButtonHoleStyle*>(this))
+        mainFrame->RefreshButtonHoleStyleItem(hole);
+    mainFrame->RefreshColorwayPanel();
 }
 
 bool ButtonStyleBase::SaveToFile(const QString& path) const

@@ -46,6 +46,9 @@ public:
             name = source.name;
     }
 
+    // The name the property page sets: the style's list entry and the colorway panel show it.
+    void SetNameProperty(const QString& text);
+
     // Writes the style file; false when it could not be written (the old file then stays).
     bool SaveToFile(const QString& path) const;
     // Reads a style file into this style. In a garment the garment's version is used for the record

@@ -23,7 +23,7 @@ void ButtonHead::DrawTacks(const std::vector<Mesh*>& bodies) const
 
 void ButtonHole::DrawTacks(const std::vector<Mesh*>& bodies) const
 {
-    if (!IsPlacementValid())
+    if (!ButtonBase::IsPlacementValid())
         return;
     const bool chosen = IsSelected();
     const vec4 colour = IPatternHost::Get().GetAppearanceColor("TackLineColor");
@@ -35,8 +35,8 @@ void ButtonHole::DrawTacks(const std::vector<Mesh*>& bodies) const
 
 void ButtonArbiter::Draw(const std::vector<Mesh*>& bodies) const
 {
-    if (head == nullptr || hole == nullptr || !head->IsPlacementValid() || !hole->IsPlacementValid() || tacks.empty() ||
-        tacks.front() == nullptr)
+    if (head == nullptr || hole == nullptr || !head->IsPlacementValid() || !hole->ButtonBase::IsPlacementValid() ||
+        tacks.empty() || tacks.front() == nullptr)
         return;
     vec4 colour = IPatternHost::Get().GetAppearanceColor("TackLineColor");
     colour.w = 1.f;

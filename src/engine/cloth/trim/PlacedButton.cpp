@@ -2,9 +2,12 @@
 
 #include "engine/cloth/trim/PlacedButton.h"
 
+#include "engine/cloth/trim/ButtonHole.h"
 #include "engine/cloth/trim/TrimPatternItems.h"
 #include "engine/core/Services.h"
 #include "engine/scene/shape/IndexedMesh.h"
+
+#include <memory>
 
 namespace Velira {
 
@@ -21,6 +24,35 @@ void PlacedButton::DrawWithMesh(IndexedMesh* mesh)
 Pattern* TrimPatternItems::CreateButtonHead()
 {
     return new PlacedButton;
+}
+
+void TrimPatternItems::WriteGraphic(FILE* stream, const FabricShape2D& graphic)
+{
+    if (auto* hole = dynamic_cast<ButtonHole*>(const_cast<FabricShape2D*>(&graphic))) {
+        hole->WriteButtonHole(stream);
+        return;
+    }
+    PatternGraphicItems::WriteGraphic(stream, graphic);
+}
+
+FabricShape2D* TrimPatternItems::ReadGraphic(FILE* stream, unsigned int fileVersion, bool buttonHole, Pattern& pattern,
+                                             const GraphicRecordBases& bases)
+{
+    if (!buttonHole)
+        return PatternGraphicItems::ReadGraphic(stream, fileVersion, buttonHole, pattern, bases);
+    auto hole = std::make_unique<ButtonHole>();
+    if (!hole->ReadButtonHole(stream, fileVersion, pattern, bases)) {
+        hole->SetStyle(nullptr);
+        return nullptr;
+    }
+    return hole.release();
+}
+
+bool TrimPatternItems::ResolveButtonHole(FabricShape2D& buttonHole, unsigned int fileVersion,
+                                         const std::vector<Pattern*>& pieces, qint32 firstIndex)
+{
+    auto* hole = dynamic_cast<ButtonHole*>(&buttonHole);
+    return hole == nullptr || hole->ResolveAfterLoad(fileVersion, pieces, firstIndex);
 }
 
 TrimPatternItems* TrimPatternItems::Current()

@@ -5,6 +5,7 @@
 namespace Velira {
 
 class ButtonHeadStyle;
+class ButtonHoleStyle;
 
 // The items of pattern pieces as the program knows them once the trims are there: the graphics as
 // the graphics module makes them, and button heads made here. Button records name their style by
@@ -14,12 +15,27 @@ class TrimPatternItems : public PatternGraphicItems
 {
 public:
     Pattern* CreateButtonHead() override;
+    // A buttonhole's slit, lock point and further layers' marks; other graphics as the base draws
+    // them.
+    void DrawButtonHole2D(FabricShape2D& buttonHole, int drawMode) override;
+    // A buttonhole's record (its style, its graphic, its placements); other graphics as the base
+    // writes and reads them.
+    void WriteGraphic(FILE* stream, const FabricShape2D& graphic) override;
+    FabricShape2D* ReadGraphic(FILE* stream, unsigned int fileVersion, bool buttonHole, Pattern& pattern,
+                               const GraphicRecordBases& bases) override;
+    bool ResolveButtonHole(FabricShape2D& buttonHole, unsigned int fileVersion, const std::vector<Pattern*>& pieces,
+                           qint32 firstIndex) override;
 
     // The style at a position of the library's list, or none; the position of a style, or -1.
     using HeadStyleAt = ButtonHeadStyle* (*)(int position);
     using HeadStylePosition = int (*)(const ButtonHeadStyle* style);
     HeadStyleAt headStyleAt = nullptr;
     HeadStylePosition headStylePosition = nullptr;
+    // The same for the library's buttonhole-style list.
+    using HoleStyleAt = ButtonHoleStyle* (*)(int position);
+    using HoleStylePosition = int (*)(const ButtonHoleStyle* style);
+    HoleStyleAt holeStyleAt = nullptr;
+    HoleStylePosition holeStylePosition = nullptr;
 
     // The trims' items in the program's slot, or none (without the wiring).
     static TrimPatternItems* Current();

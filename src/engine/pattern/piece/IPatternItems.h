@@ -5,6 +5,7 @@
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 #include <cstdio>
+#include <vector>
 
 namespace Velira {
 
@@ -56,6 +57,14 @@ public:
     // A new button head of the pattern block, to read its own record into; none when buttons cannot
     // be made here. The caller takes it over.
     virtual Pattern* CreateButtonHead() { return nullptr; }
+    // Once every piece of the block is listed, a buttonhole read with a piece's graphics takes its
+    // pieces (pieces as listed, the first at firstIndex of the file); false when its records name
+    // none of them (the block is damaged).
+    virtual bool ResolveButtonHole(FabricShape2D& /*buttonHole*/, unsigned int /*fileVersion*/,
+                                   const std::vector<Pattern*>& /*pieces*/, qint32 /*firstIndex*/)
+    {
+        return true;
+    }
     // ---------------------------------------------------------------------------------------------
 
     // ---- Buttonholes following their piece -----------------------------------------------------

@@ -241,6 +241,18 @@ bool PatternList::Read(FILE* stream, unsigned int fileVersion, Transformer* edit
             if (piece != nullptr && piece->IsButtonHead() && !piece->ResolveAfterLoad(v, *this, startPosition))
                 return false;
         }
+        if (IPatternItems* items = Services::Get<IPatternItems>()) {
+            for (std::size_t i = before; i < size(); ++i) {
+                Pattern* piece = (*this)[i];
+                if (piece == nullptr)
+                    continue;
+                for (FabricShape2D* graphic : piece->PrintTextures) {
+                    if (graphic != nullptr && graphic->StaysAboveGraphics() &&
+                        !items->ResolveButtonHole(*graphic, v, *this, startPosition))
+                        return false;
+                }
+            }
+        }
         IPatternLibrary* library = Services::Get<IPatternLibrary>();
         for (std::size_t i = size(); i > before; --i) {
             Pattern* piece = (*this)[i - 1];

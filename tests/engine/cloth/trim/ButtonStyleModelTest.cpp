@@ -3,6 +3,8 @@
 // cast onto that mesh; and a new size rescaling the style's buttons.
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/cloth/trim/ButtonHoleStyle.h"
+#include "engine/core/MainFrameBase.h"
 
 #include "engine/core/Services.h"
 #include "engine/material/MatMeshMaterials.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 
 using namespace Velira;
 
@@ -193,4 +196,77 @@ TEST(ButtonStyleModel, SameValuesCompareTheModelsFileNameOnly)
     b.sourceFile = a.sourceFile;
     b.bottomOffset = 0.25f;
     EXPECT_FALSE(a.IsSameValues(b));
+}
+
+namespace button_style_model_test {
+
+// The model reader for the copies below: the box model from "box.obj", nothing from any other file.
+std::unique_ptr<ObjModel> ReadBox(const QString& path)
+{
+    return path == QStringLiteral("box.obj") ? std::make_unique<ObjModel>(BoxModel()) : nullptr;
+}
+
+// What the style list and the colorway panel are told.
+class StyleListFrame : public MainFrameBase
+{
+public:
+    void RefreshButtonStyleItem(ButtonHeadStyle* style) override { buttonItems.push_back(style); }
+    void RefreshButtonHoleStyleItem(ButtonHoleStyle* style) override { holeItems.push_back(style); }
+    void RefreshColorwayPanel() override { ++colorwayPanels; }
+    std::vector<ButtonHeadStyle*> buttonItems;
+    std::vector<ButtonHoleStyle*> holeItems;
+    int colorwayPanels = 0;
+};
+
+} // namespace button_style_model_test
+
+// A copy shares the source's head; a copy that reloads the model reads the file again for a head of
+// its own with the same width; one whose model can no longer be read has no head rather than the
+// one it gave up.
+TEST(ButtonStyleModel, ACopyReadsTheModelAgainOrSharesIt)
+{
+    ScopedService<ButtonModelReader> reader(&ReadBox);
+    ScopedService<IMatMeshMaterials> materials{&MatMeshMaterials::Instance()};
+    ButtonHeadStyle source;
+    source.sourceFile = QStringLiteral("box.obj");
+    ASSERT_TRUE(source.LoadModel(source.sourceFile));
+    ASSERT_NE(source.modelShape, nullptr);
+
+    const ButtonHeadStyle shared(source, false);
+    EXPECT_EQ(shared.modelShape, source.modelShape);
+    EXPECT_EQ(shared.headMesh, source.headMesh);
+
+    const ButtonHeadStyle reloaded(source, true);
+    ASSERT_NE(reloaded.modelShape, nullptr);
+    EXPECT_NE(reloaded.modelShape, source.modelShape);
+    EXPECT_NE(reloaded.headMesh, source.headMesh);
+    EXPECT_EQ(reloaded.naturalWidth, source.naturalWidth);
+    EXPECT_EQ(reloaded.size, source.size);
+    EXPECT_EQ(reloaded.simulationTriangles, source.simulationTriangles);
+
+    ButtonHeadStyle target(source, false);
+    source.sourceFile = QStringLiteral("gone.obj");
+    target.CopyFrom(source, true, true, true);
+    EXPECT_EQ(target.modelShape, nullptr);
+    EXPECT_EQ(target.headMesh, nullptr);
+    EXPECT_EQ(target.simulationTriangles, source.simulationTriangles);
+}
+
+// A new name and new colorway thumbnails show in the style's list entry; the name in the colorway
+// panel too.
+TEST(ButtonStyleModel, ANewNameOrThumbnailRefreshesTheListEntry)
+{
+    StyleListFrame frame;
+    ScopedService<MainFrameBase> frameSlot(&frame);
+    ButtonHeadStyle button;
+    ButtonHoleStyle hole;
+    button.SetNameProperty(QStringLiteral("Coat"));
+    hole.SetNameProperty(QStringLiteral("Slit"));
+    EXPECT_EQ(button.name, QStringLiteral("Coat"));
+    EXPECT_EQ(hole.name, QStringLiteral("Slit"));
+    EXPECT_EQ(frame.buttonItems, std::vector<ButtonHeadStyle*>{&button});
+    EXPECT_EQ(frame.holeItems, std::vector<ButtonHoleStyle*>{&hole});
+    EXPECT_EQ(frame.colorwayPanels, 2);
+    button.RefreshColorwayMaterials();
+    EXPECT_EQ(frame.buttonItems, (std::vector<ButtonHeadStyle*>{&button, &button}));
 }
