@@ -388,15 +388,21 @@ def pictures():
     return out
 
 
-def main():
+def write_pictures(pictures):
+    """Draws every (relative path, width, height, drawing) into the folder named on the command line
+    (data/icons when none is given), printing each file written."""
     root = Path(sys.argv[1] if len(sys.argv) > 1 else "data/icons")
-    for relative, width, height, draw in pictures():
+    for relative, width, height, draw in pictures:
         picture = Picture(width, height)
         draw(picture)
         path = root / relative
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_bytes(picture.png())
         print(path)
+
+
+def main():
+    write_pictures(pictures())
 
 
 if __name__ == "__main__":

@@ -16,7 +16,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from make_dialog_icons import PANEL, Picture  # noqa: E402
+from make_dialog_icons import PANEL, Picture, write_pictures  # noqa: E402
 from make_menu_icons import AMBER, DIM, GREY, LIGHT_AMBER, WHITE  # noqa: E402
 
 # The tool bars' colours: the bar's ground and its rims (the theme's tool bar colours), and the
@@ -247,14 +247,7 @@ def pictures():
 
 
 def main():
-    root = Path(sys.argv[1] if len(sys.argv) > 1 else "data/icons")
-    for relative, width, height, draw in pictures():
-        picture = Picture(width, height)
-        draw(picture)
-        path = root / relative
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_bytes(picture.png())
-        print(path)
+    write_pictures(pictures())
 
 
 if __name__ == "__main__":

@@ -13,6 +13,8 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QRadioButton>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <initializer_list>
 
@@ -23,67 +25,39 @@ namespace detail_import_obj_registry {
 constexpr const char* kStoreName = "DialogOBJ";
 
 // The remembered controls of each mode, in the order they are written and read.
-constexpr const char* kUnit[] = {"m_MeasureUnitGroup", "scaleSpin"};
-constexpr const char* kMeshImport[] = {"m_MeasureUnitGroup", "scaleSpin",       "checkBoxAutoScale",
-                                       "comboBoxFromXTo",    "comboBoxFromYTo", "comboBoxFromZTo",
-                                       "checkBoxInvertX",    "checkBoxInvertY", "checkBoxInvertZ"};
-constexpr const char* kScaleOnly[] = {"scaleSpin"};
-constexpr const char* kCacheImport[] = {"m_MeasureUnitGroup", "scaleSpin",       "comboBoxFromXTo", "comboBoxFromYTo",
-                                        "comboBoxFromZTo",    "checkBoxInvertX", "checkBoxInvertY", "checkBoxInvertZ"};
-constexpr const char* kPointCacheImport[] = {
-    "m_FpsButtonGroup", "DirectInputBox",  "m_MeasureUnitGroup", "scaleSpin",       "comboBoxFromXTo",
-    "comboBoxFromYTo",  "comboBoxFromZTo", "checkBoxInvertX",    "checkBoxInvertY", "checkBoxInvertZ"};
-constexpr const char* kFbxImport[] = {"animationCheckBox", "cacheAnimationCheckBox", "m_MeasureUnitGroup",
-                                      "scaleSpin",         "checkBoxAutoScale",      "cameraCheckBox"};
-constexpr const char* kFbxExport[] = {"radioButtonMultipleObjects", "radioButtonWeldGroup", "ui_MatchingUVLayOut",
-                                      "m_MeasureUnitGroup", "scaleSpin"};
-constexpr const char* kObjExport[] = {"radioButtonMultipleObjects",
-                                      "radioButtonWeldGroup",
-                                      "ui_MatchingUVLayOut",
-                                      "m_MeasureUnitGroup",
-                                      "scaleSpin",
-                                      "comboBoxFromXTo",
-                                      "comboBoxFromYTo",
-                                      "comboBoxFromZTo",
-                                      "checkBoxInvertX",
-                                      "checkBoxInvertY",
-                                      "checkBoxInvertZ",
-                                      "compress_obj",
-                                      "diffuse_combined_texture",
-                                      "checkBox_modo",
-                                      "includeInnerShape",
-                                      "checkBox_meta_data"};
-constexpr const char* kObjSequenceExport[] = {"radioButtonMultipleObjects",
-                                              "radioButtonWeldGroup",
-                                              "ui_MatchingUVLayOut",
-                                              "m_MeasureUnitGroup",
-                                              "scaleSpin",
-                                              "comboBoxFromXTo",
-                                              "comboBoxFromYTo",
-                                              "comboBoxFromZTo",
-                                              "checkBoxInvertX",
-                                              "checkBoxInvertY",
-                                              "checkBoxInvertZ",
-                                              "m_AnimationRegionButtonGroup",
-                                              "checkBox_modo",
-                                              "includeInnerShape",
-                                              "checkBox_meta_data"};
-constexpr const char* kCacheExport[] = {"radioButtonMultipleObjects",
-                                        "radioButtonWeldGroup",
-                                        "ui_MatchingUVLayOut",
-                                        "m_MeasureUnitGroup",
-                                        "scaleSpin",
-                                        "comboBoxFromXTo",
-                                        "comboBoxFromYTo",
-                                        "comboBoxFromZTo",
-                                        "checkBoxInvertX",
-                                        "checkBoxInvertY",
-                                        "checkBoxInvertZ",
-                                        "m_AnimationRegionButtonGroup",
-                                        "compress_obj",
-                                        "diffuse_combined_texture",
-                                        "checkBox_modo",
-                                        "checkBox_meta_data"};
+template <std::size_t... Sizes>
+constexpr auto Join(const std::array<const char*, Sizes>&... parts)
+{
+    std::array<const char*, (Sizes + ...)> joined{};
+    std::size_t next = 0;
+    ((std::copy(parts.begin(), parts.end(), joined.begin() + next), next += parts.size()), ...);
+    return joined;
+}
+
+constexpr std::array<const char*, 2> kUnit = {"m_MeasureUnitGroup", "scaleSpin"};
+constexpr std::array<const char*, 6> kAxes = {"comboBoxFromXTo", "comboBoxFromYTo", "comboBoxFromZTo",
+                                              "checkBoxInvertX", "checkBoxInvertY", "checkBoxInvertZ"};
+constexpr auto kMeshImport = Join(kUnit, std::array<const char*, 1>{"checkBoxAutoScale"}, kAxes);
+constexpr std::array<const char*, 1> kScaleOnly = {"scaleSpin"};
+constexpr auto kCacheImport = Join(kUnit, kAxes);
+constexpr auto kPointCacheImport = Join(std::array<const char*, 2>{"m_FpsButtonGroup", "DirectInputBox"}, kCacheImport);
+constexpr std::array<const char*, 6> kFbxImport = {"animationCheckBox", "cacheAnimationCheckBox", "m_MeasureUnitGroup",
+                                                   "scaleSpin",         "checkBoxAutoScale",      "cameraCheckBox"};
+// The exports' object and weld choices come first: Multiple Objects decides whether welding is
+// offered at all.
+constexpr std::array<const char*, 3> kObjects = {"radioButtonMultipleObjects", "radioButtonWeldGroup",
+                                                 "ui_MatchingUVLayOut"};
+constexpr auto kFbxExport = Join(kObjects, kUnit);
+constexpr auto kExportAxes = Join(kObjects, kUnit, kAxes);
+constexpr auto kObjExport =
+    Join(kExportAxes, std::array<const char*, 5>{"compress_obj", "diffuse_combined_texture", "checkBox_modo",
+                                                 "includeInnerShape", "checkBox_meta_data"});
+constexpr auto kObjSequenceExport =
+    Join(kExportAxes, std::array<const char*, 4>{"m_AnimationRegionButtonGroup", "checkBox_modo", "includeInnerShape",
+                                                 "checkBox_meta_data"});
+constexpr auto kCacheExport =
+    Join(kExportAxes, std::array<const char*, 5>{"m_AnimationRegionButtonGroup", "compress_obj",
+                                                 "diffuse_combined_texture", "checkBox_modo", "checkBox_meta_data"});
 
 struct RememberedMode
 {

@@ -167,6 +167,7 @@ TEST(PatternEditorCurvePoints, AnchorsOnTheMergedLinesMoveOntoTheNewLine)
     auto* topstitch = new ThickParametricLine(ThickParametricLine::NoStyle{});
     topstitch->Reposition(a, a->m_LineList[0], a->m_LineList[1], 0.5f, 0.5f, true);
     a->m_ThickLineList.push_back(topstitch);
+    a->m_OwnedThickLineList.push_back(topstitch);
 
     PickPoint(*a, 1);
     ASSERT_TRUE(board.editor.MergeLinesAtPickedPoint(a, 2, nullptr));
