@@ -54,6 +54,20 @@ public:
                            [pattern](const ButtonPlacementPoint& p) { return p.inUse && p.point.pattern == pattern; });
     }
 
+    // After a garment file is read: drops the records not in use and points every other record at
+    // its piece, numbered from firstIndex in pieces; false when a record names no piece.
+    bool ResolvePlacementPieces(const std::vector<Pattern*>& pieces, qint32 firstIndex)
+    {
+        std::erase_if(placements, [](const ButtonPlacementPoint& placement) { return !placement.inUse; });
+        for (ButtonPlacementPoint& placement : placements) {
+            const qint64 at = static_cast<qint64>(placement.point.patternIndex) - firstIndex;
+            if (at < 0 || at >= static_cast<qint64>(pieces.size()) || pieces[static_cast<std::size_t>(at)] == nullptr)
+                return false;
+            placement.point.pattern = pieces[static_cast<std::size_t>(at)];
+        }
+        return true;
+    }
+
     // Record 0 is in use and every record in use lies on a pattern.
     bool IsPlacementValid() const
     {

@@ -340,15 +340,7 @@ float ButtonHeadStyle::GetSizeInDisplayUnits() const
 
 void ButtonHeadStyle::CollectButtons(std::vector<ButtonHead*>& out) const
 {
-    std::vector<Transformer*> pieces = PatternEditorPieces::Current();
-    if (IPatternClothLink* cloth = Services::Get<IPatternClothLink>()) {
-        if (PatternList* simulated = cloth->GetPatternList()) {
-            for (Pattern* pattern : *simulated) {
-                if (std::find(pieces.begin(), pieces.end(), pattern) == pieces.end())
-                    pieces.push_back(pattern);
-            }
-        }
-    }
+    const std::vector<Transformer*> pieces = GarmentPieces();
     for (Transformer* piece : pieces) {
         auto* button = dynamic_cast<ButtonHead*>(piece);
         if (button != nullptr && button->style == this && std::find(out.begin(), out.end(), button) == out.end())

@@ -175,13 +175,8 @@ bool ButtonHole::ReadButtonHole(FILE* stream, unsigned int fileVersion, Pattern&
 
 bool ButtonHole::ResolveAfterLoad(unsigned int /*fileVersion*/, const std::vector<Pattern*>& pieces, qint32 firstIndex)
 {
-    std::erase_if(placements, [](const ButtonPlacementPoint& placement) { return !placement.inUse; });
-    for (ButtonPlacementPoint& placement : placements) {
-        const qint64 at = static_cast<qint64>(placement.point.patternIndex) - firstIndex;
-        if (at < 0 || at >= static_cast<qint64>(pieces.size()) || pieces[static_cast<std::size_t>(at)] == nullptr)
-            return false;
-        placement.point.pattern = pieces[static_cast<std::size_t>(at)];
-    }
+    if (!ResolvePlacementPieces(pieces, firstIndex))
+        return false;
     if (placements.empty())
         return true;
     // The stored rectangle gives way to the style's, centred on record 0 and turned by the angle.

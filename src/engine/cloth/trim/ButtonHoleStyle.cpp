@@ -202,15 +202,7 @@ void ButtonHoleStyle::SetBindPosition(float value)
 
 void ButtonHoleStyle::CollectButtonHoles(std::vector<ButtonHole*>& out) const
 {
-    std::vector<Transformer*> pieces = PatternEditorPieces::Current();
-    if (IPatternClothLink* cloth = Services::Get<IPatternClothLink>()) {
-        if (PatternList* simulated = cloth->GetPatternList()) {
-            for (Pattern* pattern : *simulated) {
-                if (std::find(pieces.begin(), pieces.end(), pattern) == pieces.end())
-                    pieces.push_back(pattern);
-            }
-        }
-    }
+    const std::vector<Transformer*> pieces = GarmentPieces();
     for (Transformer* piece : pieces) {
         auto* pattern = dynamic_cast<Pattern*>(piece);
         if (pattern == nullptr)

@@ -4,6 +4,9 @@
 #include "engine/cloth/trim/ButtonHoleStyle.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
+#include "engine/pattern/piece/IPatternClothLink.h"
+#include "engine/pattern/piece/PatternList.h"
+#include "engine/scene/PatternEditorPieces.h"
 
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/Messages.h"
@@ -134,6 +137,20 @@ bool ButtonStyleBase::ReadRecord(FILE* stream, unsigned int version)
     height = readHeight;
     sourceFile = readSource == detail_button_style::UnsetFileName() ? QString() : readSource;
     return true;
+}
+
+std::vector<Transformer*> ButtonStyleBase::GarmentPieces()
+{
+    std::vector<Transformer*> pieces = PatternEditorPieces::Current();
+    if (IPatternClothLink* cloth = Services::Get<IPatternClothLink>()) {
+        if (PatternList* simulated = cloth->GetPatternList()) {
+            for (Pattern* pattern : *simulated) {
+                if (std::find(pieces.begin(), pieces.end(), pattern) == pieces.end())
+                    pieces.push_back(pattern);
+            }
+        }
+    }
+    return pieces;
 }
 
 } // namespace Velira

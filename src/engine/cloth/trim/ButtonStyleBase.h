@@ -6,12 +6,15 @@
 #include <QtCore/QtGlobal>
 #include <cstdio>
 #include <set>
+#include <vector>
 
 namespace Velira {
 
 // What button styles (ButtonHeadStyle) and buttonhole styles (ButtonHoleStyle) share: the kind of
 // style, its size, the file its look was made from, the fabric it is cut from, and the style file
 // (".btn" or ".bth": a preset container whose data file is an int32 version and the style record).
+class Transformer;
+
 class ButtonStyleBase : public Element
 {
 public:
@@ -80,6 +83,10 @@ public:
     float bottomOffset = 0.f;
 
 protected:
+    // The pieces buttons and buttonholes can lie on: the 2D editor's, then those only the cloth
+    // simulates, each once.
+    static std::vector<Transformer*> GarmentPieces();
+
     // What the file constructors of both kinds do: read the style file at path, success reported
     // through loaded only.
     void LoadAtConstruction(const QString& path, bool defaultStyle, unsigned int garmentVersion, bool& loaded,
