@@ -367,6 +367,8 @@ public:
         Library::RemoveClothController(Library::GetClothController());
         Library::ReleaseDefaultFabric();
         Library::CreateDefaultFabric();
+        // The shipped topstitch styles are offered again, the ones the user deleted included.
+        Library::PublishTopStitchStylePresets();
         editMode = 0;
     }
 

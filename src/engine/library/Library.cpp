@@ -61,7 +61,12 @@ struct TopStitchStyleStores
     TopStitchStyleStores() { ElementIdMap::Size(); }
     // Static objects made before the stores (the library's own lifetime among them) still run their
     // exit code after the stores are gone, and must not reach them.
-    ~TopStitchStyleStores() { gone = true; }
+    // The store deletes the presets published into it: the preset list lets go of them first.
+    ~TopStitchStyleStores()
+    {
+        Library::ReleaseTopStitchStylePresets();
+        gone = true;
+    }
 
     static inline bool gone = false;
 
@@ -375,6 +380,13 @@ void Library::CollectSelectedElements(std::vector<SelectedElement>& selection)
         if (element != nullptr)
             element->GetSelection(selection);
     }
+}
+
+bool Library::IsAnySelected()
+{
+    std::vector<SelectedElement> selection;
+    CollectSelectedElements(selection);
+    return !selection.empty();
 }
 
 MergedGraph* Library::GetMergedGraph(bool& rebuilt)

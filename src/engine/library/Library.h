@@ -67,7 +67,9 @@ class IPatternEditorContext;
 class ImportedMaterialDescription;
 class MainFrameBase;
 class MatShape;
+class Image;
 class Material;
+class MultiStitchProperty;
 class LibraryFabricHandler;
 class LibraryFabricHost;
 class LibraryPieceServices;
@@ -458,6 +460,8 @@ public:
     // Appends what each element of the scene has selected, in ascending id order: the snapshot
     // undo records and the selection restore keep.
     static void CollectSelectedElements(std::vector<SelectedElement>& selection);
+    // True when any element of the scene has something selected.
+    static bool IsAnySelected();
     // The graph of the simulated garment's lines, built again only after the cloth controller's
     // mesh changed (rebuilt tells whether this call built it); null without a cloth controller.
     // The pattern editor's edits reach the cloth first.
@@ -843,6 +847,22 @@ public:
     // Appends the style with one reference unless a preset of the same name and equal stitches is
     // listed already; false then, and the style is deleted.
     static bool AddTopStitchStylePreset(std::unique_ptr<TopStitchStyleProperty> style);
+    // Offers the topstitch style presets to the user, in preset order: a preset the store holds no
+    // equal of goes into the store (which owns it from then on); a style of the list equal to it is
+    // shown instead of it, otherwise the preset is shown and appended to the list. A second run adds
+    // nothing.
+    static void PublishTopStitchStylePresets();
+    // Lets go of the topstitch style presets: the published ones stay with the store, which deletes
+    // them, the others are deleted now.
+    static void ReleaseTopStitchStylePresets();
+    // Appends, for every stitch of every style of the style list whose material in the current
+    // colorway is material, the style's multi-stitch, the stitch and its slot (0 to 4, in positions); the lists
+    // are not emptied first.
+    static void FindStitchesUsingMaterial(const Material* material, std::vector<MultiStitchProperty*>& stitchSets,
+                                          std::vector<StitchProperty*>& stitches, std::vector<int>& positions);
+    // The position in the image library of the image that takes the webcam's frames, made (640 x
+    // 480) on first use; -1 when it cannot be made (nothing is left behind, the next call tries again).
+    static int GetWebcamImageIndex();
 
     // The stitch preset at index, read from its file on first use (kept whatever the reader said);
     // null outside the list.
@@ -955,6 +975,8 @@ private:
     static inline QStringList multiStitchPresetNames;
     static inline std::vector<std::unique_ptr<SeamAllowanceProperty>> seamAllowancePresets;
     static inline std::vector<TopStitchStyleProperty*> topStitchStylePresets;
+    // The webcam's image, with the library's reference on it; null until first asked for.
+    static inline Image* webcamImage = nullptr;
     // ---- Sketch editors ----
     static inline std::vector<std::unique_ptr<ISketchEditor>> sketchEditors;
     static inline ISketchEditor* current2DEditor = nullptr;

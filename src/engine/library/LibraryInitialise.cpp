@@ -90,6 +90,7 @@ void Library::LoadPresets()
     LoadMultiStitchPresetNames();
     LoadSeamAllowancePresets();
     LoadTopStitchStylePresets();
+    PublishTopStitchStylePresets();
     LoadRenderPropertyPresets();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Messages.h"
 #include "engine/core/util/ProgramFolders.h"
+#include "engine/material/ImageLibrary.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/solver/GroundTriangle.h"
 
@@ -217,6 +218,52 @@ bool Library::AddTopStitchStylePreset(std::unique_ptr<TopStitchStyleProperty> st
     return true;
 }
 
+void Library::PublishTopStitchStylePresets()
+{
+    TopStitchStylePropertyLibrary& list = ProvideTopStitchStyleList();
+    ElementPointerLibrary<TopStitchStyleProperty>* store = GetTopStitchStyleStore();
+    for (TopStitchStyleProperty* preset : topStitchStylePresets) {
+        if (preset == nullptr)
+            continue;
+        if (store != nullptr && store->FindEqual(preset) == ElementPointerLibrary<TopStitchStyleProperty>::NotFound)
+            store->push_back(preset);
+        const unsigned int shown = list.FindEqual(preset);
+        if (shown != TopStitchStylePropertyLibrary::NotFound && list[shown] != nullptr) {
+            list[shown]->Show();
+            continue;
+        }
+        preset->Show();
+        list.push_back(preset);
+    }
+}
+
+void Library::ReleaseTopStitchStylePresets()
+{
+    // A published preset belongs to the topstitch style store, which deletes it with the others.
+    ElementPointerLibrary<TopStitchStyleProperty>* store = GetTopStitchStyleStore();
+    for (TopStitchStyleProperty* style : topStitchStylePresets) {
+        style->referCount = 0;
+        if (store == nullptr || std::find(store->begin(), store->end(), style) == store->end())
+            delete style;
+    }
+    topStitchStylePresets.clear();
+}
+
+int Library::GetWebcamImageIndex()
+{
+    ImageLibrary& images = ImageLibrary::Instance();
+    if (webcamImage != nullptr) {
+        const auto found = std::find(images.begin(), images.end(), webcamImage);
+        return found == images.end() ? -1 : int(found - images.begin());
+    }
+    const int index = images.AddBlankImage(640, 480);
+    if (index < 0)
+        return -1;
+    webcamImage = images[std::size_t(index)];
+    webcamImage->referCount++;
+    return index;
+}
+
 StitchProperty* Library::GetStitchProperty(int index)
 {
     return ReadOnFirstUse(stitchPresets, stitchPresetNames, index, StitchImageFolder());
@@ -328,11 +375,11 @@ void Library::ReleasePresetCollections()
     multiStitchPresets.clear();
     multiStitchPresetNames.clear();
     seamAllowancePresets.clear();
-    for (TopStitchStyleProperty* style : topStitchStylePresets) {
-        style->referCount = 0;
-        delete style;
+    ReleaseTopStitchStylePresets();
+    if (webcamImage != nullptr) {
+        webcamImage->MinusRefer();
+        webcamImage = nullptr;
     }
-    topStitchStylePresets.clear();
 }
 
 } // namespace Velira

@@ -8,6 +8,8 @@
 #include "engine/core/Messages.h"
 #include "engine/core/SeamLinePairList.h"
 #include "engine/core/util/BinaryRecord.h"
+#include "engine/material/IMaterialLibrary.h"
+#include "engine/material/Material2D.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/seam/IStitchPresetLibrary.h"
@@ -67,6 +69,33 @@ void ShowCorrupted()
 } // namespace detail_topstitch_styles
 
 using namespace detail_topstitch_styles;
+
+void Library::FindStitchesUsingMaterial(const Material* material, std::vector<MultiStitchProperty*>& stitchSets,
+                                        std::vector<StitchProperty*>& stitches, std::vector<int>& positions)
+{
+    const TopStitchStylePropertyLibrary* list = GetTopStitchStyleList();
+    if (list == nullptr)
+        return;
+    const int colorway = IMaterialLibrary::Get().GetCurrentColorwayIndex();
+    for (TopStitchStyleProperty* style : *list) {
+        if (style == nullptr || !style->stitchDefinition)
+            continue;
+        MultiStitchProperty& stitchSet = *style->stitchDefinition;
+        for (int slot = 0; slot < kSlotCount && std::size_t(slot) < stitchSet.m_Stitches.size(); ++slot) {
+            SewingStyleStitchProperty* stitch = stitchSet.m_Stitches[std::size_t(slot)];
+            if (stitch == nullptr)
+                continue;
+            const Material2D* materials = stitch->GetMaterial2D(colorway);
+            if (!vlAssert(materials != nullptr, __FILE__, __LINE__))
+                continue;
+            if (materials->m_Front == material) {
+                stitchSets.push_back(&stitchSet);
+                stitches.push_back(stitch);
+                positions.push_back(slot);
+            }
+        }
+    }
+}
 
 void Library::CollectStylesUsingStitch(std::vector<StitchProperty*> stitches,
                                        std::vector<TopStitchStyleProperty*>& styles)

@@ -3,7 +3,14 @@
 #include "engine/core/Services.h"
 #include "engine/library/Library.h"
 
+#include "engine/cloth/SimulationProperties.h"
 #include "engine/core/util/ProgramFolders.h"
+#include "engine/garment/TopStitchStylePropertyLibrary.h"
+#include "engine/material/FaceMaterial.h"
+#include "engine/material/ImageLibrary.h"
+#include "engine/material/Material2D.h"
+#include "engine/renderlink/RenderProperties.h"
+#include "engine/seam/MultiStitchProperty.h"
 #include "engine/seam/SewingStyleStitchProperty.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/solver/GroundTriangle.h"
@@ -200,6 +207,122 @@ TEST_F(PresetFolders, TheFirstUnreadableStyleOrSeamAllowanceEndsItsReader)
     for (const TopStitchStyleProperty* style : Library::TopStitchStylePresets())
         names.push_back(style->name);
     EXPECT_EQ(names, (std::vector<QString>{"a", "C", "d"}));
+}
+
+// Publishing puts each preset into the store once, shows a listed equal style instead of listing
+// the preset, and adds nothing on a second run; the teardown then deletes each preset once.
+TEST_F(PresetFolders, PublishedPresetsReachTheStoreAndTheStyleListOnce)
+{
+    TopStitchStylePropertyLibrary& list = Library::ProvideTopStitchStyleList();
+    ElementPointerLibrary<TopStitchStyleProperty>& store = *Library::GetTopStitchStyleStore();
+    const std::vector<TopStitchStyleProperty*> listBefore = list;
+    const std::vector<TopStitchStyleProperty*> storeBefore = store;
+
+    auto makeStyle = [](const QString& name, int slotInUse) {
+        auto style = std::make_unique<TopStitchStyleProperty>();
+        style->name = name;
+        style->stitchDefinition->m_Stitches[std::size_t(slotInUse)]->m_InUse = true;
+        return style;
+    };
+    auto first = makeStyle("Plain", 1);
+    auto twin = makeStyle("Plain", 1);
+    auto other = makeStyle("Double", 2);
+    TopStitchStyleProperty* firstStyle = first.get();
+    TopStitchStyleProperty* otherStyle = other.get();
+    EXPECT_TRUE(Library::AddTopStitchStylePreset(std::move(first)));
+    EXPECT_FALSE(Library::AddTopStitchStylePreset(std::move(twin))) << "same name and stitches";
+    EXPECT_TRUE(Library::AddTopStitchStylePreset(std::move(other)));
+    EXPECT_EQ(firstStyle->referCount, 1u);
+
+    // The user's own hidden copy of "Double" stands in the list (and the store) already.
+    auto userStyle = makeStyle("Double", 2);
+    userStyle->Hide();
+    TopStitchStyleProperty* user = userStyle.release();
+    store.push_back(user);
+    list.push_back(user);
+    firstStyle->Hide();
+
+    Library::PublishTopStitchStylePresets();
+    Library::PublishTopStitchStylePresets();
+    auto count = [](const std::vector<TopStitchStyleProperty*>& in, const TopStitchStyleProperty* style) {
+        return std::count(in.begin(), in.end(), style);
+    };
+    EXPECT_EQ(count(list, firstStyle), 1);
+    EXPECT_TRUE(firstStyle->IsVisible());
+    EXPECT_EQ(count(store, firstStyle), 1);
+    EXPECT_EQ(count(list, otherStyle), 0) << "the user's equal style is shown instead";
+    EXPECT_TRUE(user->IsVisible());
+    EXPECT_EQ(count(store, otherStyle), 0) << "the store holds an equal style already";
+    EXPECT_EQ(list.size(), listBefore.size() + 2);
+
+    // Releasing the presets deletes the unpublished one; the store deletes the published one.
+    Library::ReleasePresetCollections();
+    EXPECT_EQ(firstStyle->referCount, 0u);
+    list.assign(listBefore.begin(), listBefore.end());
+    store.erase(std::remove_if(store.begin(), store.end(),
+                               [&](TopStitchStyleProperty* style) { return count(storeBefore, style) == 0; }),
+                store.end());
+    delete firstStyle;
+    delete user;
+}
+
+// Every slot of every listed style whose current-colorway material is the one asked for, in list
+// and slot order, appended to what the lists hold.
+TEST(TopStitchMaterialLookup, FindsEverySlotShowingTheMaterial)
+{
+    TopStitchStylePropertyLibrary& list = Library::ProvideTopStitchStyleList();
+    const std::vector<TopStitchStyleProperty*> listBefore = list;
+    TopStitchStyleProperty style;
+    MultiStitchProperty& stitches = *style.stitchDefinition;
+    stitches.ResetStitchMaterials();
+    Material2D* second = stitches.m_Stitches[1]->GetMaterial2D(0);
+    Material2D* fourth = stitches.m_Stitches[3]->GetMaterial2D(0);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(fourth, nullptr);
+    FaceMaterial* shared = second->m_Front;
+    fourth->SetFace(Material2D::kFront, shared);
+    list.push_back(&style);
+
+    std::vector<MultiStitchProperty*> sets{nullptr};
+    std::vector<StitchProperty*> found{nullptr};
+    std::vector<int> positions{-1};
+    Library::FindStitchesUsingMaterial(shared, sets, found, positions);
+    EXPECT_EQ(sets, (std::vector<MultiStitchProperty*>{nullptr, &stitches, &stitches}));
+    EXPECT_EQ(found, (std::vector<StitchProperty*>{nullptr, stitches.m_Stitches[1], stitches.m_Stitches[3]}));
+    EXPECT_EQ(positions, (std::vector<int>{-1, 1, 3}));
+
+    Material unused;
+    Library::FindStitchesUsingMaterial(&unused, sets, found, positions);
+    EXPECT_EQ(positions.size(), 3u);
+    list.assign(listBefore.begin(), listBefore.end());
+}
+
+// Blank images get no texture, so the image library keeps none: the webcam has no image yet, and
+// each call tries again without leaving one behind.
+TEST(WebcamImage, AnImageThatCannotBeMadeLeavesNoTrace)
+{
+    const std::size_t before = ImageLibrary::Instance().size();
+    EXPECT_EQ(Library::GetWebcamImageIndex(), -1);
+    EXPECT_EQ(Library::GetWebcamImageIndex(), -1);
+    EXPECT_EQ(ImageLibrary::Instance().size(), before);
+}
+
+// Copies of presets are elements of their own; an assignment keeps the target's id.
+TEST(PresetCopies, ACopyHasItsOwnIdAndAnAssignmentKeepsTheTargets)
+{
+    SimulationProperties source;
+    source.presetName = "Fast";
+    std::vector<SimulationProperties> presets;
+    presets.push_back(source);
+    EXPECT_NE(presets[0].id, source.id);
+    EXPECT_EQ(presets[0].presetName, "Fast");
+    RenderProperties render;
+    RenderProperties target;
+    render.width = 123.f;
+    const auto targetId = target.id;
+    target = render;
+    EXPECT_EQ(target.id, targetId);
+    EXPECT_EQ(target.width, 123.f);
 }
 
 TEST_F(PresetFolders, StitchAndMultiStitchPresetsAreReadOnFirstUse)

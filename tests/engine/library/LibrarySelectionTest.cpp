@@ -91,7 +91,9 @@ TEST(LibrarySelection, DeselectAllReachesEveryElementAndThePicks)
     ClothController cloth;
     const lst::LibraryCloth registered(&cloth);
 
+    EXPECT_FALSE(Library::IsAnySelected());
     second.Select();
+    EXPECT_TRUE(Library::IsAnySelected());
     first.Select();
     first.part.selected = true; // the part is not selected on its own
     std::vector<SelectedElement> selection;
@@ -108,6 +110,7 @@ TEST(LibrarySelection, DeselectAllReachesEveryElementAndThePicks)
     Library::DeselectAll();
     EXPECT_FALSE(first.IsSelected());
     EXPECT_FALSE(second.IsSelected());
+    EXPECT_FALSE(Library::IsAnySelected());
     EXPECT_FALSE(first.part.selected);
     EXPECT_EQ(first.deselectCalls, 1);
     EXPECT_EQ(unselected.deselectCalls, 1);
