@@ -1,5 +1,7 @@
 #include "engine/render/MeshExportPieces.h"
 
+#include "engine/render/MeshExportDetail.h"
+
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHeadStyle.h"
@@ -33,34 +35,10 @@ namespace MeshExportDetail {
 constexpr float kOverlayOffset = 0.33f;
 constexpr float kThickRegionOffset = 0.3f;
 
-bool HasGeometry(const MatShape& shape)
-{
-    return shape.shape != nullptr && !shape.matMeshes.empty();
-}
-
-const PrintOverlayMatMesh* FirstPrintOverlay(const MatShape& shape)
-{
-    return shape.matMeshes.empty() ? nullptr : dynamic_cast<const PrintOverlayMatMesh*>(shape.matMeshes[0]);
-}
-
-// The pattern piece behind a material shape, or none.
-Pattern* OwningPattern(const MatShape& shape)
-{
-    return shape.shape != nullptr ? dynamic_cast<Pattern*>(shape.shape->GetPatternElement()) : nullptr;
-}
-
 bool IsThinDisplay()
 {
     const ClothController* cloth = ClothController::Current();
     return cloth != nullptr && cloth->displayMode != 0;
-}
-
-vec3 Normalised(const vec3& v)
-{
-    const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-    if (length < 0.00001f)
-        return {1.f, 0.f, 0.f};
-    return {v.x / length, v.y / length, v.z / length};
 }
 
 template <typename Map>

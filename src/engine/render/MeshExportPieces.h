@@ -117,6 +117,35 @@ void WriteMetaDataXml(const MatShape& shape, QXmlStreamWriter& writer, const Tex
                       const TexCoordStarts& texCoordEnds, const VertexNumbers& vertexNumbers,
                       const std::map<const Fabric*, QString>& physicalPropertyNames, bool thickDisplay);
 
+// ---- Mesh parts of the renderer's scene ------------------------------------------------------
+// The arrays the scene writer takes per mesh part, appended to (never emptied): positions and
+// normals 3 floats per vertex, texture coordinates 2, triangles 3 vertex indices local to the part.
+// Each appends nothing and gives 0 for a shape without material meshes or a shape, the piece
+// variants also without the garment controller or a piece. No welding and no axis conversion.
+// geometry 1 takes a piece's render shape (the thick cloth), any other value its simulated mesh.
+//
+// A piece's or a button's vertices: a button's style head under its placement; the count of
+// positions in the array.
+std::uint32_t AppendLxoVertexPositions(const MatShape& shape, std::vector<float>& positions, int geometry, float scale);
+// Any other shape's positions, placed by its node without a driving controller and lifted 0.1 off
+// the surface for a print overlay.
+std::uint32_t AppendLxoShapePositions(const MatShape& shape, std::vector<float>& positions, float scale);
+// A button's head normals turned with its placement and made unit; a piece's render-shape normals
+// as they are. The count of normals in the array.
+std::uint32_t AppendLxoVertexNormals(const MatShape& shape, std::vector<float>& normals, int geometry);
+std::uint32_t AppendLxoShapeNormals(const MatShape& shape, std::vector<float>& normals);
+// One pair per vertex: a button's head coordinates, the render shape's pattern coordinates through
+// the piece's texture placement, or the piece's own per vertex. The count of pairs in the array.
+std::uint32_t AppendLxoVertexTexCoords(const MatShape& shape, std::vector<float>& texCoords, int geometry);
+// The pairs GetExportShapeTexCoords gives.
+std::uint32_t AppendLxoShapeTexCoords(const MatShape& shape, std::vector<float>& texCoords);
+// A button's head triangles, a piece's quads as two triangles each (q0 q1 q3, q3 q1 q2) or its
+// triangles; the number of indices this call appended.
+std::uint32_t AppendLxoTriangles(const MatShape& shape, std::vector<std::uint32_t>& triangles);
+// The triangles of one material mesh (only a triangle list with position and normal indices
+// counts); the count of indices in the array.
+std::uint32_t AppendLxoShapeTriangles(const MatShape& shape, std::vector<std::uint32_t>& triangles, int matMesh);
+
 } // namespace MeshExport
 
 } // namespace Velira

@@ -537,4 +537,152 @@ TEST_F(GarmentExportTest, TheMetadataNamesEachPiecesRecordsFabricAndInternalLine
     EXPECT_EQ(metadata(*matShapes[1], false), "");
 }
 
+// ---- Mesh parts of the renderer's scene ----------------------------------------------------------
+
+// The simulated mesh gives one position, normal and texture pair per piece vertex, scaled only;
+// quads become two triangles each; every array is appended to.
+TEST_F(GarmentExportTest, LxoPartsOfAPieceFollowItsSimulatedMesh)
+{
+    Pattern& piece = pieces[1];
+    shapes[1]->sources.push_back(new Source(3, 4, CopyOf({0, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0})));
+    shapes[1]->SetNormalSource(1);
+    std::vector<float> positions{7.f, 7.f, 7.f};
+    EXPECT_EQ(MeshExport::AppendLxoVertexPositions(*matShapes[1], positions, 0, 0.5f), 5u);
+    EXPECT_EQ(positions, (std::vector<float>{7, 7, 7, 5, 0, 0, 10, 0, 0, 10, 5, 0, 5, 5, 0}));
+    std::vector<float> normals;
+    EXPECT_EQ(MeshExport::AppendLxoVertexNormals(*matShapes[1], normals, 0), 4u);
+    EXPECT_EQ(normals[9], 1.f);
+    std::vector<float> pairs;
+    EXPECT_EQ(MeshExport::AppendLxoVertexTexCoords(*matShapes[1], pairs, 0), 4u);
+    const std::vector<vec2> own = piece.ComputeTextureCoordinates(0);
+    ASSERT_EQ(own.size(), 4u);
+    EXPECT_EQ(pairs[6], own[3].x);
+    EXPECT_EQ(pairs[7], own[3].y);
+
+    std::vector<std::uint32_t> triangles{9};
+    EXPECT_EQ(MeshExport::AppendLxoTriangles(*matShapes[1], triangles), 6u);
+    EXPECT_EQ(triangles, (std::vector<std::uint32_t>{9, 0, 1, 2, 0, 2, 3}));
+    piece.quads.clear();
+    for (std::uint32_t q = 0; q < 10; ++q)
+        piece.quads.insert(piece.quads.end(), {q, q + 1, q + 2, q + 3});
+    piece.quadCount = 10;
+    triangles.clear();
+    EXPECT_EQ(MeshExport::AppendLxoTriangles(*matShapes[1], triangles), 60u);
+    EXPECT_EQ(std::vector<std::uint32_t>(triangles.begin(), triangles.begin() + 6),
+              (std::vector<std::uint32_t>{0, 1, 3, 3, 1, 2}));
+
+    // Without the garment's controller, or for a shape of no piece, nothing.
+    current.Set(nullptr);
+    EXPECT_EQ(MeshExport::AppendLxoVertexPositions(*matShapes[1], positions, 0, 1.f), 0u);
+    EXPECT_EQ(positions.size(), 15u);
+}
+
+// The render shape gives its own vertices, and its pattern coordinates through the texture
+// placement, whatever the cloth display.
+TEST_F(GarmentExportTest, LxoPartsOfTheRenderGeometryTakeTheRenderShape)
+{
+    shapes[1]->sources.push_back(new Source(3, 1, CopyOf({0, 1, 0})));
+    shapes[1]->SetNormalSource(1);
+    shapes[1]->sources.push_back(new Source(2, 1, CopyOf({4.f, 2.f})));
+    std::vector<float> positions, normals, pairs;
+    EXPECT_EQ(MeshExport::AppendLxoVertexPositions(*matShapes[1], positions, 1, 2.f), 1u);
+    EXPECT_EQ(MeshExport::AppendLxoVertexNormals(*matShapes[1], normals, 1), 1u);
+    EXPECT_EQ(normals, (std::vector<float>{0, 1, 0}));
+    EXPECT_EQ(MeshExport::AppendLxoVertexTexCoords(*matShapes[1], pairs, 1), 1u);
+    const Matrix3 placement = pieces[1].GetTextureMatrix(0);
+    EXPECT_FLOAT_EQ(pairs[0], placement[0] * 4.f + placement[3] * 2.f + placement[6]);
+    EXPECT_FLOAT_EQ(pairs[1], placement[1] * 4.f + placement[4] * 2.f + placement[7]);
+}
+
+// Other shapes: placed by their node, a graphic lifted 0.1 along its normals (a band no further),
+// and only triangle lists give triangles.
+TEST_F(MeshExportTest, LxoPartsOfOtherShapes)
+{
+    auto shape = Rectangle(true);
+    MatShape matShape(shape.get(), {&material});
+    Transformer3D node;
+    node.SetLocalTransform(Matrix4::Translation(vec3(100.f, 0.f, 0.f)));
+    node.UpdateWorldTransform();
+    matShape.parent = &node;
+    std::vector<float> positions, normals, pairs;
+    EXPECT_EQ(MeshExport::AppendLxoShapePositions(matShape, positions, 0.5f), 4u);
+    EXPECT_EQ(std::vector<float>(positions.begin(), positions.begin() + 6), (std::vector<float>{50, 0, 0, 55, 0, 0}));
+    EXPECT_EQ(MeshExport::AppendLxoShapeNormals(matShape, normals), 4u);
+    EXPECT_EQ(MeshExport::AppendLxoShapeTexCoords(matShape, pairs), 4u);
+    EXPECT_EQ(pairs[4], 1.f);
+    std::vector<std::uint32_t> triangles{5};
+    EXPECT_EQ(MeshExport::AppendLxoShapeTriangles(matShape, triangles, 0), 7u);
+    EXPECT_EQ(triangles, (std::vector<std::uint32_t>{5, 0, 1, 2, 0, 2, 3}));
+    EXPECT_EQ(MeshExport::AppendLxoShapeTriangles(matShape, triangles, 1), 7u) << "no such material mesh";
+
+    shape->meshes[0]->kind = PrimitiveKind::TriangleStrip;
+    EXPECT_EQ(MeshExport::AppendLxoShapeTriangles(matShape, triangles, 0), 7u);
+    positions.clear();
+    EXPECT_EQ(MeshExport::AppendLxoShapePositions(matShape, positions, 1.f), 4u);
+    shape->meshes[0]->kind = PrimitiveKind::Triangles;
+
+    shape->owner = &material; // a driven shape is in world space already
+    auto* overlay = new PrintOverlayMatMesh();
+    overlay->indexedMesh = shape->meshes[0];
+    overlay->material = &material;
+    delete matShape.matMeshes[0];
+    matShape.matMeshes[0] = overlay;
+    for (bool thick : {false, true}) {
+        overlay->hasThickRegion = thick;
+        positions.clear();
+        EXPECT_EQ(MeshExport::AppendLxoShapePositions(matShape, positions, 1.f), 4u);
+        EXPECT_NEAR(positions[2], 0.1f, 1e-6f);
+        EXPECT_EQ(positions[3], 10.f);
+    }
+    overlay->indexedMesh = nullptr;
+    overlay->material = nullptr;
+}
+
+// A button gives its style head: placed positions, turned unit normals, the head's own texture
+// pairs in either geometry and the head's triangles.
+TEST_F(GarmentExportTest, LxoPartsOfAButtonAreItsStyleHead)
+{
+    Shape head;
+    head.sources.push_back(new Source(3, 3, CopyOf({1, 0, 0, 0, 1, 0, 0, 0, 0})));
+    head.SetPositionSource(0);
+    head.sources.push_back(new Source(3, 3, CopyOf({2, 0, 0, 2, 0, 0, 2, 0, 0})));
+    head.SetNormalSource(1);
+    head.sources.push_back(new Source(2, 3, CopyOf({0, 0, 1, 0, 0, 1})));
+    const unsigned int corner[] = {0, 2, 1};
+    head.meshes.push_back(new IndexedMesh(&head, PrimitiveKind::Triangles, 3, corner, false));
+    MatShape headShape(&head, {&material});
+    ButtonHeadStyle style;
+    style.headMesh = &headShape;
+    TestButton button;
+    button.SetFabric(&fabric);
+    button.PlacementMatrix[0] = 0.f;
+    button.PlacementMatrix[1] = 1.f;
+    button.PlacementMatrix[4] = -1.f;
+    button.PlacementMatrix[5] = 0.f;
+    button.PlacementMatrix[12] = 100.f;
+    button.style = &style;
+    PieceShape render;
+    render.sources.push_back(new Source(3, 1, CopyOf({0, 0, 0})));
+    render.SetPositionSource(0);
+    render.meshes.push_back(new IndexedMesh(&render, PrimitiveKind::Triangles, 3, corner, false));
+    render.pattern = &button;
+    MatShape buttonShape(&render, {&material});
+
+    std::vector<float> positions, normals;
+    EXPECT_EQ(MeshExport::AppendLxoVertexPositions(buttonShape, positions, 1, 2.f), 3u);
+    EXPECT_EQ(positions, (std::vector<float>{200, 2, 0, 198, 0, 0, 200, 0, 0}));
+    EXPECT_EQ(MeshExport::AppendLxoVertexNormals(buttonShape, normals, 0), 3u);
+    EXPECT_EQ(std::vector<float>(normals.begin(), normals.begin() + 3), (std::vector<float>{0, 1, 0}));
+    for (int geometry : {0, 1}) {
+        std::vector<float> pairs;
+        EXPECT_EQ(MeshExport::AppendLxoVertexTexCoords(buttonShape, pairs, geometry), 3u);
+        EXPECT_EQ(pairs, (std::vector<float>{0, 0, 1, 0, 0, 1}));
+    }
+    std::vector<std::uint32_t> triangles;
+    EXPECT_EQ(MeshExport::AppendLxoTriangles(buttonShape, triangles), 3u);
+    EXPECT_EQ(triangles, (std::vector<std::uint32_t>{0, 2, 1}));
+    button.style = nullptr;
+    style.headMesh = nullptr;
+}
+
 } // namespace mesh_export_test
