@@ -9,6 +9,9 @@
 #include <QtCore/QStringList>
 #include <QtCore/QtGlobal>
 #include <cstdio>
+#include <map>
+
+class QXmlStreamWriter;
 
 namespace Velira {
 
@@ -45,6 +48,11 @@ public:
     void WriteBinary(FILE* stream) const;
     // Reads the record of a garment file version; false when it is damaged.
     bool ReadBinary(FILE* stream, const QString& textureFolder, unsigned int fileVersion);
+    // The "PhysicalProperty" element of a mesh export's metadata: the preset name made unique
+    // within the export ("<name>_<times written before>"), then the twelve parameters. The name
+    // goes into names under this fabric, the preset name onto written.
+    void WritePhysicalPropertyXml(QXmlStreamWriter& writer, std::map<const Fabric*, QString>& names,
+                                  QStringList& written) const;
 
     bool useBackFace = false;
     bool useSideFace = false;

@@ -14,6 +14,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QXmlStreamWriter>
 
 #include <memory>
 
@@ -213,6 +214,33 @@ bool Fabric::LoadFromFile(const QString& path)
     UpdateMaterialNames();
     UpdatePreview();
     return true;
+}
+
+void Fabric::WritePhysicalPropertyXml(QXmlStreamWriter& writer, std::map<const Fabric*, QString>& names,
+                                      QStringList& written) const
+{
+    const QString unique = physical.name + QLatin1Char('_') + QString::number(written.count(physical.name));
+    writer.writeStartElement(QStringLiteral("PhysicalProperty"));
+    writer.writeAttribute(QStringLiteral("PhysicalPropertyName"), unique);
+    const std::pair<const char*, float> values[] = {
+        {"Stretch-Weft", physical.stretchWeft},
+        {"Stretch-Warp", physical.stretchWarp},
+        {"Shear", physical.shear},
+        {"Bending-Weft", physical.bendingWeft},
+        {"Bending-Warp", physical.bendingWarp},
+        {"BucklingRatio-Weft", physical.bucklingRatioWeft},
+        {"BucklingRatio-Warp", physical.bucklingRatioWarp},
+        {"InternalDamping", physical.internalDamping},
+        {"BucklingStiffness-Weft", physical.bucklingStiffnessWeft},
+        {"BucklingStiffness-Warp", physical.bucklingStiffnessWarp},
+        {"Density", physical.density},
+        {"FrictionCoefficient", physical.friction},
+    };
+    for (const auto& [attribute, value] : values)
+        writer.writeAttribute(QLatin1String(attribute), QString::number(double(value), 'g', 6));
+    writer.writeEndElement();
+    names[this] = unique;
+    written.append(physical.name);
 }
 
 } // namespace Velira

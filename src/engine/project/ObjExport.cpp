@@ -1,0 +1,351 @@
+#include "engine/project/ObjExport.h"
+
+#include "engine/avatar/animation/AnimationController.h"
+#include "engine/avatar/animation/DeformableBodyAnimation.h"
+#include "engine/cloth/ClothController.h"
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/core/Assert.h"
+#include "engine/core/VLProgressManager.h"
+#include "engine/core/util/Archives.h"
+#include "engine/core/util/PathHelpers.h"
+#include "engine/library/Library.h"
+#include "engine/material/ColorWay.h"
+#include "engine/material/IMaterialLibrary.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/Material.h"
+#include "engine/pattern/line/SeamLine.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/Transformer3D.h"
+#include "engine/scene/shape/MatMesh.h"
+#include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/PrintOverlayMatMesh.h"
+#include "engine/scene/shape/Shape.h"
+#include "engine/seam/SeamLinePair.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QXmlStreamWriter>
+
+#include <cstdio>
+#include <memory>
+
+namespace Velira::ObjExport {
+
+namespace {
+
+struct FileCloser
+{
+    void operator()(FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<FILE, FileCloser>;
+
+File OpenText(const QString& path)
+{
+    return File(std::fopen(QFile::encodeName(path).constData(), "w"));
+}
+
+const Pattern* PieceOf(const MatShape& shape)
+{
+    return shape.shape != nullptr ? dynamic_cast<const Pattern*>(shape.shape->GetPatternElement()) : nullptr;
+}
+
+bool IsPrintOverlay(const MatShape& shape)
+{
+    return !shape.matMeshes.empty() && dynamic_cast<const PrintOverlayMatMesh*>(shape.matMeshes[0]) != nullptr;
+}
+
+// The file's base name up to its first ".", in the file's folder.
+QString BesideWithBase(const QString& path, const QString& tail)
+{
+    const QFileInfo info(path);
+    return info.path() + QLatin1Char('/') + info.fileName().section(QLatin1Char('.'), 0, 0) + tail;
+}
+
+// The running record counts of one OBJ file.
+struct Counts
+{
+    std::uint32_t vertices = 0;
+    std::uint32_t normals = 0;
+    std::uint32_t texCoords = 0;
+};
+
+class ObjWriter
+{
+public:
+    ObjWriter(FILE* file, const MeshExportOption& option, IndexMaps& maps, bool thick)
+        : file(file), option(option), maps(maps), thick(thick), flipped(IsWindingFlipped(option))
+    {}
+
+    void WriteVertices(const MatShape& shape, Counts& counts)
+    {
+        offsets[&shape].vertices = counts.vertices;
+        counts.vertices += PieceOf(shape) != nullptr
+                               ? MeshExport::WriteObjVertices(shape, file, maps.writtenVertex, option)
+                               : MeshExport::WriteObjShapeVertices(shape, file, option);
+    }
+    void WriteNormals(const MatShape& shape, Counts& counts)
+    {
+        offsets[&shape].normals = counts.normals;
+        counts.normals += PieceOf(shape) != nullptr
+                              ? MeshExport::WriteObjNormals(shape, file, maps.exportNormals, maps.writtenVertex, option)
+                              : MeshExport::WriteObjShapeNormals(shape, file, option);
+    }
+    void WriteTexCoords(const MatShape& shape, Counts& counts)
+    {
+        offsets[&shape].texCoords = counts.texCoords;
+        const Pattern* piece = PieceOf(shape);
+        if (piece == nullptr) {
+            counts.texCoords += MeshExport::WriteObjShapeTexCoords(shape, file);
+            return;
+        }
+        maps.textureOffset[piece->patternIndex] = qint32(counts.texCoords);
+        counts.texCoords += MeshExport::WriteObjTexCoords(shape, file, option);
+        maps.textureEnd[piece->patternIndex] = qint32(counts.texCoords);
+    }
+    void WriteFaces(const MatShape& shape, bool sectioned)
+    {
+        const Pattern* piece = PieceOf(shape);
+        const bool button = dynamic_cast<const ButtonHead*>(piece) != nullptr;
+        const bool clothFaces = piece != nullptr && (button ? !(thick && sectioned) : !thick);
+        if (clothFaces) {
+            MeshExport::WriteObjFaces(shape, file, maps.vertexIndex, maps.textureOffset, flipped, option);
+            return;
+        }
+        const Counts& at = offsets[&shape];
+        MeshExport::WriteObjShapeFaces(shape, file, int(at.vertices), int(at.normals), int(at.texCoords), option,
+                                       flipped, IsPrintOverlay(shape), option.singleObject);
+    }
+
+private:
+    FILE* file;
+    const MeshExportOption& option;
+    IndexMaps& maps;
+    bool thick;
+    bool flipped;
+    std::map<const MatShape*, Counts> offsets;
+};
+
+} // namespace
+
+bool IsWindingFlipped(const MeshExportOption& option)
+{
+    bool flip =
+        option.axisX == 0 ? !(option.axisY == 1 && option.axisZ == 2) : (option.axisY == 1 || option.axisZ == 2);
+    for (const bool inverted : {option.invertX, option.invertY, option.invertZ})
+        flip = flip != inverted;
+    return flip;
+}
+
+QString SequenceFileName(const QString& path, int frameIndex)
+{
+    const QString number = QString::number(frameIndex + 1);
+    const QString frame = QLatin1Char('_') + number.rightJustified(7, QLatin1Char('0'));
+    return path.left(path.size() - 4) + frame + path.right(4);
+}
+
+void CollectExportMaterials(const std::vector<MatShape*>& shapes, std::vector<Material*>& materials)
+{
+    materials.clear();
+    std::set<Material*> distinct;
+    const auto take = [&distinct](const MatShape& shape) {
+        for (const MatMesh* mesh : shape.matMeshes) {
+            if (vlAssert(mesh != nullptr && mesh->material != nullptr, __FILE__, __LINE__))
+                distinct.insert(mesh->material);
+        }
+    };
+    for (const MatShape* shape : shapes) {
+        if (shape == nullptr)
+            continue;
+        const auto* button = dynamic_cast<const ButtonHead*>(PieceOf(*shape));
+        const auto* style = button != nullptr ? dynamic_cast<const ButtonHeadStyle*>(button->style) : nullptr;
+        if (button != nullptr) {
+            if (style != nullptr && style->headMesh != nullptr)
+                take(*style->headMesh);
+            continue;
+        }
+        take(*shape);
+    }
+    materials.assign(distinct.begin(), distinct.end());
+}
+
+void WriteMtlFile(const QString& path, const std::vector<Material*>& materials, std::set<QString>& textures,
+                  const MeshExportOption& option)
+{
+    const File file = OpenText(path);
+    if (!file)
+        return;
+    std::fputs("# Velira MTL exporter 1.0\n", file.get());
+    MtlExportOptions mtl;
+    mtl.omitAmbient = option.excludeAmbient;
+    mtl.combineColour = option.diffuseCombined;
+    mtl.fileNamesOnly = option.zipWithTextures;
+    mtl.bumpOutput = option.writeBumpMaps;
+    mtl.extraSpecularMaps = option.includeSpecularMaps;
+    mtl.extraOpacityMaps = option.includeOpacityMaps;
+    for (const Material* material : materials)
+        material->WriteMtl(file.get(), textures, mtl);
+}
+
+void WriteMtlFiles(const QString& mtlPath, std::set<QString>& textures, QStringList& written,
+                   const MeshExportOption& option)
+{
+    std::vector<Material*> materials;
+    CollectExportMaterials(option.objects, materials);
+    WriteMtlFile(mtlPath, materials, textures, option);
+    written.append(mtlPath);
+    IMaterialLibrary& store = Library::GetMaterialStore();
+    const int current = store.GetCurrentColorwayIndex();
+    const int colorways = int(store.GetColorways().m_Coordinations.size());
+    for (int i = 0; i < colorways; ++i) {
+        Library::SetCurrentColorway(i, false, false);
+        CollectExportMaterials(option.objects, materials);
+        const QString path = BesideWithBase(mtlPath, QStringLiteral("_%1.mtl").arg(i));
+        WriteMtlFile(path, materials, textures, option);
+        written.append(path);
+    }
+    if (colorways > 0)
+        Library::SetCurrentColorway(current, false, false);
+}
+
+void WriteObjFile(const QString& path, const QString& mtlFileName, const MeshExportOption& option)
+{
+    const File file = OpenText(path);
+    if (!file)
+        return;
+    std::fputs("# Velira OBJ exporter 1.2\n", file.get());
+    std::fprintf(file.get(), "mtllib %s\n", mtlFileName.toUtf8().constData());
+
+    IndexMaps maps;
+    ClothController* cloth = ClothController::Current();
+    if (cloth != nullptr) {
+        std::vector<Pattern*> pieces;
+        cloth->GetPatternsOfShapes(option.objects, pieces);
+        cloth->BuildExportVertexMap(pieces, maps.vertexIndex, maps.writtenVertex, option.weldType);
+        cloth->ComputeExportNormals(pieces, maps.exportNormals);
+    }
+    const bool thick = cloth != nullptr && cloth->displayMode == 0;
+    ObjWriter writer(file.get(), option, maps, thick);
+    Counts counts;
+    const bool sectioned = option.weldType != 0 || option.singleObject;
+    if (!sectioned) {
+        for (const MatShape* shape : option.objects) {
+            if (shape == nullptr)
+                continue;
+            writer.WriteVertices(*shape, counts);
+            writer.WriteNormals(*shape, counts);
+            writer.WriteTexCoords(*shape, counts);
+            writer.WriteFaces(*shape, false);
+        }
+    } else {
+        for (const MatShape* shape : option.objects)
+            if (shape != nullptr)
+                writer.WriteVertices(*shape, counts);
+        for (const MatShape* shape : option.objects)
+            if (shape != nullptr)
+                writer.WriteNormals(*shape, counts);
+        for (const MatShape* shape : option.objects)
+            if (shape != nullptr)
+                writer.WriteTexCoords(*shape, counts);
+        for (const MatShape* shape : option.objects)
+            if (shape != nullptr)
+                writer.WriteFaces(*shape, true);
+    }
+    if (option.includeInternalShapes && cloth != nullptr) {
+        qint32 vertexCount = qint32(counts.vertices);
+        for (const MatShape* shape : option.objects)
+            if (shape != nullptr && PieceOf(*shape) != nullptr)
+                MeshExport::WriteObjCurves(*shape, file.get(), vertexCount, option);
+    }
+    std::fflush(file.get());
+    if (option.saveMetaData && cloth != nullptr)
+        WriteObjMetaData(path, option.objects, maps, thick);
+    if (cloth != nullptr)
+        cloth->UpdatePatternIndices();
+}
+
+void ExportObj(const QString& path, DeformableBodyAnimation* animation, int first, int last,
+               const MeshExportOption& option, Transformer3D* sceneRoot)
+{
+    VLProgressManager::SetProgress(QCoreApplication::translate("ObjExport", "Exporting OBJ"), 0);
+    QString objPath = path;
+    const QString mtlPath = ReplaceFileSuffix(path, QStringLiteral("mtl"));
+    const QString mtlName = QFileInfo(mtlPath).fileName();
+    if (sceneRoot != nullptr)
+        sceneRoot->UpdateWorldRecursive(sceneRoot->GetParentWorldMatrix());
+    if (animation != nullptr) {
+        const float step = 1.f / float(std::max<std::uint32_t>(1, animation->GetFrameRate()));
+        for (int i = first; i <= last; ++i) {
+            const QString framePath = SequenceFileName(path, i);
+            VLProgressManager::SetProgress((i - first) * 90 / std::max(1, last - first + 1));
+            if (i >= 0 && std::size_t(i) < animation->frameTimes.size()) {
+                AnimationPass pass;
+                animation->ApplyAtTime(animation->frameTimes[std::size_t(i)], step, pass);
+            }
+            WriteObjFile(framePath, mtlName, option);
+        }
+    } else {
+        if (option.zipWithTextures)
+            objPath = ReplaceFileSuffix(path, QStringLiteral("obj"));
+        VLProgressManager::SetProgress(90);
+        WriteObjFile(objPath, mtlName, option);
+    }
+    VLProgressManager::SetProgress(QCoreApplication::translate("ObjExport", "Exporting MTL"), 90);
+    std::set<QString> textures;
+    QStringList written;
+    WriteMtlFiles(mtlPath, textures, written, option);
+    if (option.zipWithTextures && animation == nullptr)
+        ZipExportFiles(objPath, written, textures);
+}
+
+void WriteObjMetaData(const QString& objPath, const std::vector<MatShape*>& shapes, const IndexMaps& maps,
+                      bool thickDisplay)
+{
+    const QString path = BesideWithBase(objPath, QStringLiteral("_meta_data.xml"));
+    if (QFile::exists(path))
+        QFile::remove(path);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return;
+    QXmlStreamWriter writer(&file);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(4);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("MetaData"));
+    writer.writeAttribute(QStringLiteral("Version"), QString::number(1));
+    writer.writeAttribute(QStringLiteral("ObjFileName"), QFileInfo(objPath).fileName());
+
+    std::map<const Fabric*, QString> names;
+    QStringList written;
+    writer.writeStartElement(QStringLiteral("PhysicalPropertyList"));
+    const FabricLibrary& fabrics = Library::GetShownFabrics();
+    for (std::size_t i = 0; i < fabrics.size(); ++i) {
+        if (vlAssert(fabrics[i] != nullptr, __FILE__, __LINE__))
+            fabrics[i]->WritePhysicalPropertyXml(writer, names, written);
+    }
+    writer.writeEndElement();
+
+    writer.writeStartElement(QStringLiteral("MeshList"));
+    for (const MatShape* shape : shapes) {
+        if (shape != nullptr)
+            MeshExport::WriteMetaDataXml(*shape, writer, maps.textureOffset, maps.textureEnd, maps.vertexIndex, names,
+                                         thickDisplay);
+    }
+    writer.writeEndElement();
+
+    writer.writeStartElement(QStringLiteral("SeamLinePairList"));
+    if (ClothController* cloth = ClothController::Current()) {
+        const SeamLine::WeldedVertexMap welded(maps.vertexIndex.begin(), maps.vertexIndex.end());
+        const SeamLine::VertexOffsetMap offsets(maps.textureOffset.begin(), maps.textureOffset.end());
+        for (const SeamLinePair* pair : *cloth->GetSeamLinePairs()) {
+            if (pair != nullptr)
+                pair->WriteXml(writer, welded, offsets, thickDisplay);
+        }
+    }
+    writer.writeEndElement();
+    writer.writeEndElement();
+    writer.writeEndDocument();
+}
+
+} // namespace Velira::ObjExport
