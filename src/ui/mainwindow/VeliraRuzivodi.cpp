@@ -410,6 +410,8 @@ void VeliraRuzivodi::ConnectMenuStateUpdates()
         {"action_ImportFBX", &VeliraRuzivodi::OnImportFBX},
         {"action_ExportDXF", &VeliraRuzivodi::OnExportDxf},
         {"action_ExportFBX", &VeliraRuzivodi::OnExportFBX},
+        {"action_ExportOBJ", &VeliraRuzivodi::OnExportClothOBJ},
+        {"action_ExportOBJ_Selected", &VeliraRuzivodi::OnExportSelectedClothOBJ},
         {"actionOBJ_to_Garment", &VeliraRuzivodi::OnOBJToGarment},
         {"actionMaya_Cache", &VeliraRuzivodi::OnImportMayaCache},
         {"actionPoint_Cache_2", &VeliraRuzivodi::OnImportPointCache},

@@ -818,6 +818,11 @@ public slots:
     void OnImportFBX();
     void OnExportDxf();
     void OnExportFBX();
+    // The garment, or the selected pieces, as OBJ with its MTL files.
+    void OnExportClothOBJ();
+    void OnExportSelectedClothOBJ();
+    // Before a mesh export: the 3D cloth follows the 2D pieces and its seam vertices are merged.
+    void PrepareGarmentForExport();
     void OnImportSTL();
     void OnOBJToGarment();
     void OnImportMayaCache();

@@ -21,11 +21,13 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/interchange/FBXExport.h"
 #include "engine/interchange/PacxLoader.h"
+#include "engine/library/IPatternEditorLink.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Image.h"
 #include "engine/pattern/piece/PatternList.h"
 #include "engine/project/AvatarFileWriter.h"
+#include "engine/project/ObjExport.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/view/View3DBase.h"
@@ -150,6 +152,7 @@ bool HasWriter(int kind)
     case 9:
     case 10:
     case 11:
+    case 12:
     case 15:
     case 18:
     case 27:
@@ -162,6 +165,7 @@ bool HasWriter(int kind)
     case 42:
     case 45:
     case 49:
+    case 50:
     case 51:
     case 52:
     case 53:
@@ -468,6 +472,20 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
             return false;
         PacxLoader writer(editor, true);
         return writer.Save(path);
+    }
+    case 12:
+    case 50: {
+        remember("CurrentOBJFilePath");
+        View3DBase* view3D = GetView3D();
+        if (view3D == nullptr)
+            return false;
+        PrepareGarmentForExport();
+        std::unique_ptr<DialogImportOBJ> options =
+            AskImportOptions(kind == 12 ? EXPORT_OBJ : EXPORT_OBJ_SELECTED, view3D->rootNode.get());
+        if (options == nullptr)
+            return true;
+        ObjExport::ExportObj(path, nullptr, 0, 0, options->option, view3D->rootNode.get());
+        return true;
     }
     case 51: {
         remember("CurrentFbxFilePath");
@@ -784,6 +802,24 @@ void VeliraRuzivodi::OnExportDxf()
 void VeliraRuzivodi::OnExportFBX()
 {
     SaveFileOfKind(51, false);
+}
+
+void VeliraRuzivodi::OnExportClothOBJ()
+{
+    SaveFileOfKind(12, false);
+}
+
+void VeliraRuzivodi::OnExportSelectedClothOBJ()
+{
+    SaveFileOfKind(50, false);
+}
+
+void VeliraRuzivodi::PrepareGarmentForExport()
+{
+    if (IPatternEditorLink* editor = Services::Get<IPatternEditorLink>())
+        editor->SynchronizeWith3D(true);
+    if (ClothController* cloth = Library::GetClothController())
+        cloth->MergeSeamVertices(false);
 }
 
 void VeliraRuzivodi::OnFileSaveTimeout()

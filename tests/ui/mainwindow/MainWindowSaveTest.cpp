@@ -849,6 +849,68 @@ TEST_F(MainWindowSave, TheFbxExportWritesTheScenesMeshes)
     EXPECT_EQ(polygons, 2);
 }
 
+// File, Export, OBJ with the mouse: the name is asked with the OBJ filter, the export options list
+// the scene's shapes, and after OK the OBJ holds the listed mesh, whose material its MTL file defines.
+TEST_F(MainWindowSave, TheObjExportWritesTheScenesMeshesWithTheirMaterials)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    View3DBase* scene = window->GetView3D();
+    ASSERT_NE(scene, nullptr);
+    SkinController skin;
+    Shape shape;
+    shape.sources.push_back(new Source(3, 4, new float[12]{0, 0, 0, 100, 0, 0, 100, 100, 0, 0, 100, 0}));
+    shape.SetPositionSource(0);
+    const unsigned int corners[] = {0, 1, 2, 0, 2, 3};
+    shape.meshes.push_back(new IndexedMesh(&shape, PrimitiveKind::Triangles, 6, corners, false));
+    shape.owner = &skin;
+    MatShape square(&shape, {});
+    square.name = QStringLiteral("Square");
+    auto* holder = new Transformer3D();
+    holder->AddSceneObject(&square);
+    scene->rootNode->AddChild(holder);
+    const auto removeHolder = qScopeGuard([holder] {
+        holder->DetachFromParent();
+        delete holder;
+    });
+
+    ScriptedNames names({{Path("scene"), {}}});
+    QStringList listed;
+    QObject watcher;
+    std::function<void()> accept = [&] {
+        auto* options = qobject_cast<DialogImportOBJ*>(QApplication::activeModalWidget());
+        if (options == nullptr || !options->isVisible()) {
+            QTimer::singleShot(20, &watcher, accept);
+            return;
+        }
+        for (int row = 0; row < options->ui_SelectAllAvatarsList->count(); ++row)
+            listed.push_back(options->ui_SelectAllAvatarsList->item(row)->text());
+        QTest::mouseClick(options->okButton, Qt::LeftButton);
+    };
+    QTimer::singleShot(20, &watcher, accept);
+    QMenu* fileMenu = window->ui.menu_File;
+    QMenu* exportMenu = window->ui.menu_Export;
+    MainWindowScreen::ClickTitle(window->ui.myMenuBar, fileMenu);
+    QTest::mouseClick(fileMenu, Qt::LeftButton, Qt::NoModifier,
+                      fileMenu->actionGeometry(exportMenu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return exportMenu->isVisible(); }));
+    QTest::mouseClick(exportMenu, Qt::LeftButton, Qt::NoModifier,
+                      exportMenu->actionGeometry(window->ui.action_ExportOBJ).center());
+
+    ASSERT_EQ(names.requests.size(), 1u);
+    EXPECT_EQ(names.requests[0].filter, QStringLiteral("OBJ File (*.obj)"));
+    EXPECT_TRUE(listed.contains(QStringLiteral("Square")));
+    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
+    const QByteArray obj = ReadAll(Path("scene.obj"));
+    EXPECT_TRUE(obj.contains("\nmtllib scene.mtl\n")) << obj.toStdString();
+    EXPECT_TRUE(obj.contains("v 100.000000 100.000000 0.000000\n")) << obj.toStdString();
+    EXPECT_TRUE(obj.contains("\nf 1//1 2//2 3//3\nf 1//1 3//3 4//4\n")) << obj.toStdString();
+    const int at = obj.indexOf("usemtl ");
+    ASSERT_GE(at, 0) << obj.toStdString();
+    const QByteArray material = obj.mid(at + 7, obj.indexOf('\n', at) - at - 7);
+    EXPECT_TRUE(ReadAll(Path("scene.mtl")).contains("newmtl " + material + "\n")) << material.toStdString();
+    EXPECT_EQ(PathStore().value(QStringLiteral("CurrentOBJFilePath")).toString(), Folder());
+}
+
 // File, Export, Pattern Outlines (DXF), with the mouse: the garment's pieces are written as an AAMA
 // DXF file under the chosen name, whose folder is remembered; an export with no piece to write fails
 // and leaves a file that stood at the chosen path as it was.
