@@ -39,6 +39,7 @@ class UBP;
 class UBPList;
 class UBPOnSegment;
 class UndoShapePointLine;
+struct DxfOutlineElement;
 struct LineElement;
 struct ParametricLineForUndo;
 
@@ -183,6 +184,15 @@ public:
     // the hole flag changed or the lines report a change, never cleared.
     void UpdateFromInterchange(const ElementGID& shapeGid, const std::vector<LineElement>& lines, bool updateHole,
                                bool hole, bool closed, bool& changed, UndoShapePointLine& undo, int size);
+    // Takes the outline of record recordIndex of a DXF piece read again (file coordinates mapped
+    // by toLocal): one corner per element's start (and one at the last end of an open outline),
+    // the existing lines reshaped in order onto them (straight, or curves through the elements'
+    // curve points), lines past the new count dropped from the outline and new lines made for
+    // elements beyond the old count. A snapshot of the shape, each former line's ends and control
+    // points and what was made is appended to snapshots. An index past the records or a record
+    // without elements changes nothing. The twin is not touched.
+    void RefreshFromOutlineRecord(const std::vector<std::vector<DxfOutlineElement>>& records, int recordIndex,
+                                  std::vector<UndoShapePointLine>& snapshots, const Matrix3& toLocal);
     // Copies count lines of source from line first on, with their points.
     void BuildFromPointRange(Shape2D& source, int first, int count, Transformer2D* owner);
     void CopyPointRange(const Shape2D& source, int first, int count);

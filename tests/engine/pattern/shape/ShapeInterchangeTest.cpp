@@ -16,7 +16,7 @@ using namespace Velira;
 
 namespace ShapeInterchangeTestDetail {
 
-SharedPoint At(float x, float y)
+SharedPoint PointAt(float x, float y)
 {
     auto point = std::make_shared<PointElement>();
     point->x = x;
@@ -38,11 +38,11 @@ LineElement LineOf(quint32 number, qint32 type, std::vector<SharedPoint> points)
 // points, every line with its end point as the file keeps them.
 InternalShapeElement Square(quint32 number, float x, float bulge)
 {
-    const SharedPoint a = At(x, 0), b = At(x + 10, 0), c = At(x + 10, 10), d = At(x, 10);
+    const SharedPoint a = PointAt(x, 0), b = PointAt(x + 10, 0), c = PointAt(x + 10, 10), d = PointAt(x, 10);
     InternalShapeElement element;
     element.gid = InterchangeId("shape", 9, number);
     element.matrix[6] = 1.f;
-    element.lines = {LineOf(1, 0, {a, b}), LineOf(2, 2, {b, At(x + 10 + bulge, 3), At(x + 10 + bulge, 7), c}),
+    element.lines = {LineOf(1, 0, {a, b}), LineOf(2, 2, {b, PointAt(x + 10 + bulge, 3), PointAt(x + 10 + bulge, 7), c}),
                      LineOf(3, 0, {c, d}), LineOf(4, 0, {d, a})};
     return element;
 }
@@ -55,7 +55,7 @@ std::vector<LineElement> Trimmed(std::vector<LineElement> lines)
     return lines;
 }
 
-std::vector<vec2> Corners(const Shape2D& shape)
+std::vector<vec2> InterchangeCorners(const Shape2D& shape)
 {
     std::vector<vec2> out;
     for (const Point* point : shape.m_PointList)
@@ -86,7 +86,7 @@ TEST(ShapeInterchange, ARecordBecomesAShapeWithCornersOnlyAtTheLineEnds)
         EXPECT_EQ(shape.gid.shapeGID, 5);
         EXPECT_FALSE(shape.gid.flag2);
         EXPECT_EQ(shape.m_Matrix[6], 1.f);
-        EXPECT_EQ(Corners(shape), (std::vector<vec2>{{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
+        EXPECT_EQ(InterchangeCorners(shape), (std::vector<vec2>{{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
         ASSERT_EQ(shape.m_LineList.size(), 4u);
         const Line& curve = *shape.m_LineList[1];
         EXPECT_EQ(curve.m_StartPoint, shape.m_PointList[1]);
@@ -128,7 +128,7 @@ TEST(ShapeInterchange, AnUnchangedSourceLeavesTheShapeUnchangedTwice)
         // The same line objects, over new corner points at the same places; the snapshot keeps the
         // replaced ones.
         EXPECT_EQ(std::vector<Line*>(shape->m_LineList.begin(), shape->m_LineList.end()), lines);
-        EXPECT_EQ(Corners(*shape), (std::vector<vec2>{{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
+        EXPECT_EQ(InterchangeCorners(*shape), (std::vector<vec2>{{0, 0}, {10, 0}, {10, 10}, {0, 10}}));
         ASSERT_EQ(snapshots.size(), 1u);
         EXPECT_EQ(snapshots[0].m_Shape, shape);
         EXPECT_EQ(snapshots[0].m_LinePoints.size(), 4u);
@@ -171,7 +171,7 @@ TEST(ShapeInterchange, UpdatesAddRemoveAndKeepShapesByTheirSource)
     EXPECT_EQ(added->gid.shapeGID, 7);
     EXPECT_EQ(added->parent, &piece.pattern);
     // The new shape was built from records that keep their ends: still one corner per line end.
-    EXPECT_EQ(Corners(*added), (std::vector<vec2>{{60, 0}, {70, 0}, {70, 10}, {60, 10}}));
+    EXPECT_EQ(InterchangeCorners(*added), (std::vector<vec2>{{60, 0}, {70, 0}, {70, 10}, {60, 10}}));
     // The shape the file dropped left the piece, but the piece still keeps it for undo.
     EXPECT_EQ(second->parent, nullptr);
     EXPECT_NE(std::find(piece.pattern.OwnedInternalShapes.begin(), piece.pattern.OwnedInternalShapes.end(), second),
