@@ -80,8 +80,6 @@ Shape2D* Shape2D::BuildFromInterchange(const ElementGID& shapeGid, const Matrix3
     for (Line* line : m_LineList)
         m_OwnedLineList.Remove(line);
     m_LineList.clear();
-    m_OwnedPointList.owning = true;
-    m_OwnedLineList.owning = true;
     m_LineList.pointLink = &m_PointList;
 
     for (const LineElement& line : lines) {

@@ -291,7 +291,8 @@ TEST_F(NarrowPicksTest, ACutLinePointNearTheMouseIsReusedFartherOffANewOneIsMade
     first->Set(0, 0.5f, 0.f, 0.5f); // (0, 0, -100)
     auto* second = new CutLinePoint;
     second->Set(0, 0.5f, 0.5f, 0.f); // (0, -300, -100)
-    const VeliraTest::ScopedMainSkin body(&skin);
+    skin.Mesh::BuildAdjacency();
+    const VeliraTest::ScopedMainSkin onSkin(&skin);
     ASSERT_TRUE(line.AddPoint(first));
     ASSERT_TRUE(line.AddPoint(second));
     CutLinePicking picker;
