@@ -50,6 +50,7 @@ class IStitchPresetLibrary;
 class IThickLineServices;
 class IViewToolPicking;
 class MainFrameBase;
+class Mesh;
 class ObjModel;
 class PatternEditorPieces;
 class SimulationProperties;
@@ -62,6 +63,9 @@ using SimulationTimeStepSource = float (*)();
 using AutosaveFunction = void (*)();
 // The scene's cloth controller, or nullptr: the one the library holds, for the modules below it.
 using CurrentClothSource = ClothController* (*)();
+// The body mesh of the current avatar's main skin (with its adjacency), or nullptr: what cut lines
+// lie on and are traced over.
+using MainSkinSource = const Mesh* (*)();
 // Builds a sketch editor from its record of a garment stream (file version, the scene's camera, the
 // edit mode it starts in); null when the record is damaged.
 using SketchEditorReader = std::unique_ptr<ISketchEditor> (*)(FILE* file, unsigned int version, Camera* camera,
@@ -111,6 +115,7 @@ using ButtonLayerDialog = bool (*)(bool isButton, bool showFace, int& layers, in
     X(IStitchPresetLibrary)                                                                                            \
     X(IClothShapeUndo)                                                                                                 \
     X(CurrentClothSource)                                                                                              \
+    X(MainSkinSource)                                                                                                  \
     X(SimulationProperties)                                                                                            \
     X(SimulationTimeStepSource)                                                                                        \
     X(IAvatarMeasureUndo)                                                                                              \

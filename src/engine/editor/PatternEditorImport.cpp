@@ -109,7 +109,7 @@ void AssignLineIds(Shape2D& shape, const std::vector<ElementGID>& lineIds)
     if (lineIds.empty() || shape.m_LineList.size() != lineIds.size())
         return;
     for (std::size_t i = 0; i < lineIds.size(); ++i)
-        shape.m_LineList[i]->gid = lineIds[i];
+        shape.m_LineList[i]->m_LineGID = lineIds[i];
 }
 
 Pattern* MakePattern(const ImportedOutline& outline, const QString& name, const ElementGID& gid)

@@ -299,27 +299,13 @@ void PatternWindowEditClothWindowAction::Draw()
         outline.DrawDashed(vec3(0.8f, 0.8f, 0.8f), vec3(0.2f, 0.2f, 0.2f));
     else
         outline.DrawDashed(vec3(0.8f, 0.f, 0.f), vec3(0.2f, 0.f, 0.f));
-    // The selected vertices as small green quads, a few screen pixels across.
-    const float pixel =
-        camera != nullptr && camera->viewportWidth > 0 ? 2.f * camera->halfWidth / camera->viewportWidth : 1.f;
-    const float half = 2.f * pixel;
+    // The cells of the selected vertices, translucent green, as one quad batch over every piece.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glColor4f(0.f, 0.8f, 0.f, 0.6f);
     glBegin(GL_QUADS);
-    for (const Pattern* pattern : editor.patterns) {
-        if (pattern == nullptr || pattern->IsSpecialPattern())
-            continue;
-        const std::vector<vec2>& positions = Positions2D(*pattern);
-        for (const qint32 v : pattern->selectedVertices) {
-            if (v < 0 || static_cast<std::size_t>(v) >= positions.size())
-                continue;
-            const vec2& p = positions[static_cast<std::size_t>(v)];
-            glVertex2f(p.x - half, p.y - half);
-            glVertex2f(p.x + half, p.y - half);
-            glVertex2f(p.x + half, p.y + half);
-            glVertex2f(p.x - half, p.y + half);
-        }
+    for (Pattern* pattern : editor.patterns) {
+        if (pattern != nullptr && !pattern->IsSpecialPattern())
+            pattern->DrawSelectedVertexCells2D();
     }
     glEnd();
     glPointSize(10.f);

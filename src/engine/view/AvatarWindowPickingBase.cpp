@@ -556,9 +556,12 @@ bool AvatarWindowPickingBase::PickCutLinePoint(const vec2& position, CutLinePoin
     if (const auto* line = dynamic_cast<CutLine*>(hit)) {
         const vec2 window = camera->WorldToScreen(at);
         for (const bool controlOnly : {true, false}) {
-            CutLinePoint* nearest = line->FindNearestPoint(*skin, at, controlOnly);
-            if (nearest != nullptr && Length(camera->WorldToScreen(nearest->GetPosition(*skin)) - window) < 6.f) {
-                point = nearest;
+            const int nearest = line->FindNearestPoint(*skin, at, controlOnly);
+            if (nearest < 0)
+                continue;
+            CutLinePoint* near = line->points[static_cast<std::size_t>(nearest)];
+            if (Length(camera->WorldToScreen(near->GetPosition(*skin)) - window) < 6.f) {
+                point = near;
                 return true;
             }
         }

@@ -1,6 +1,7 @@
 #include "engine/wiring/EngineWiring.h"
 
 #include "engine/avatar/Avatar.h"
+#include "engine/avatar/SkinController.h"
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/cloth/trim/TrimPatternItems.h"
 #include "engine/core/Services.h"
@@ -89,6 +90,14 @@ void WireLibrary()
     // The modules below the library find the scene's cloth through it: one current cloth, the
     // library's.
     Services::Set<CurrentClothSource>(&Library::GetClothController);
+    // Cut lines lie on the body of the program's one avatar and walk over its surface, which needs
+    // the mesh's side tables (the skin's collision tables are its own): made once per body.
+    Services::Set<MainSkinSource>(+[]() -> const Mesh* {
+        SkinController* skin = Library::GetAvatar().GetMainSkinController();
+        if (skin != nullptr && skin->triangleEdges.size() != skin->triangleCount)
+            skin->Mesh::BuildAdjacency();
+        return skin;
+    });
     static ColladaBodyModels bodyModels;
     Services::Set<IBodyModelFiles>(&bodyModels);
     // The scene graph's imports read OBJ, COLLADA and FBX files through the readers above it.

@@ -119,12 +119,12 @@ TEST(PatternEditorImport, APacxFileReplacesTheGarmentWithOnePiecePerInstanceAsOn
     EXPECT_EQ(front.gid.patternGID, 1);
     EXPECT_EQ(back.gid.patternGID, 2);
     ASSERT_EQ(front.m_LineList.size(), 4u);
-    EXPECT_EQ(front.m_LineList[1]->gid.shapeGID, 12);
+    EXPECT_EQ(front.m_LineList[1]->m_LineGID.shapeGID, 12);
     EXPECT_TRUE(HasCorner(front, {100, 50}));
     EXPECT_TRUE(HasCorner(back, {200, -50})) << "the half turn about the instance's point";
     ASSERT_EQ(back.InternalShapes.size(), 1u);
     EXPECT_EQ(back.InternalShapes[0]->gid.patternGID, 21);
-    EXPECT_EQ(back.InternalShapes[0]->m_LineList[0]->gid.shapeGID, 31);
+    EXPECT_EQ(back.InternalShapes[0]->m_LineList[0]->m_LineGID.shapeGID, 31);
     EXPECT_EQ(board.editor.m_SizeNames, (QStringList{"S", "M"}));
     EXPECT_EQ(board.editor.m_CurrentSize, 0);
     EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::PatternFile).path, path);
@@ -273,7 +273,7 @@ TEST(PatternEditorImport, AnAmxFileBringsItsPlacedCopiesSewnInTheSameUndoStep)
     EXPECT_EQ(normal->gid.patternGID, 11);
     EXPECT_EQ(mirrored->gid.patternGID, 12);
     ASSERT_EQ(mirrored->m_LineList.size(), 3u);
-    EXPECT_EQ(mirrored->m_LineList[1]->gid.shapeGID, 32);
+    EXPECT_EQ(mirrored->m_LineList[1]->m_LineGID.shapeGID, 32);
     ASSERT_EQ(board.editor.seamLinePairs.size(), 1u);
     const SeamLinePair& pair = *board.editor.seamLinePairs.front();
     EXPECT_EQ(pair.gid.shapeGID, 71);
@@ -304,14 +304,14 @@ TEST(PatternEditorImport, SewingRecordsResolveByIdentityOnOutlinesAndInternalSha
     one->gid = ElementGID("t", 1, 0);
     other->gid = ElementGID("t", 2, 0);
     for (std::size_t i = 0; i < 4; ++i)
-        one->m_LineList[i]->gid = ElementGID("t", 0, qint32(10 + i));
+        one->m_LineList[i]->m_LineGID = ElementGID("t", 0, qint32(10 + i));
     Shape2D* first = PatternEditorTest::AddInternalShape(*other, {{320, 10}, {360, 10}});
     Shape2D* copy = PatternEditorTest::AddInternalShape(*other, {{320, 40}, {360, 40}});
     first->gid = ElementGID("t", 5, 0);
-    first->m_LineList[0]->gid = ElementGID("t", 0, 90);
+    first->m_LineList[0]->m_LineGID = ElementGID("t", 0, 90);
     copy->gid = ElementGID("t", 6, 0);
     copy->m_SourceShapeGID = 5;
-    copy->m_LineList[0]->gid = ElementGID("t", 0, 80);
+    copy->m_LineList[0]->m_LineGID = ElementGID("t", 0, 80);
 
     SewingRecord record;
     record.id = InterchangeId("t", 0, 71);

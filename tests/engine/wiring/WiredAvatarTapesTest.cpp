@@ -15,6 +15,7 @@
 #include "engine/core/Services.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/line/CutLine.h"
 #include "engine/pattern/line/IAvatarTapes.h"
 #include "engine/pattern/line/IMeasurePath.h"
 #include "engine/pattern/line/TackOnAvatar.h"
@@ -205,6 +206,32 @@ TEST_F(TapedAvatar, TheSlotServesTheAvatarsTapesAsTheirPaths)
 // A line pinned to a tape: the solver gets the tape's path on the body and the line's vertices, and
 // a step puts those vertices on the tape (5 off the piece's plane); the same line whose tape changed
 // since it was pinned holds nothing and falls in its plane.
+TEST_F(TapedAvatar, CutLinesLieOnTheMainSkinOfTheProgramsAvatar)
+{
+    const auto at = [this](const vec3& x) {
+        auto* point = new CutLinePoint;
+        const MeshPointOnTriangle on = SurfaceMeshes::PointAt(*skin, x);
+        point->Set(on.triangle, on.weights[0], on.weights[1], on.weights[2]);
+        return point;
+    };
+    CutLine line;
+    ASSERT_TRUE(line.AddPoint(at(vec3(-80.f, 0.f, -5.f))));
+    ASSERT_TRUE(line.AddPoint(at(vec3(80.f, 0.f, 5.f))));
+    // The way across the floor crosses the sides between its triangles.
+    ASSERT_GT(line.points.size(), 2u);
+    for (const CutLinePoint* point : line.points)
+        EXPECT_NEAR(point->GetPosition(*skin).y, 0.f, 1e-4f);
+    EXPECT_EQ(line.FindNearestPoint(vec3(85.f, 0.f, 5.f), true), static_cast<int>(line.points.size()) - 1);
+    EXPECT_TRUE(line.Retrace());
+
+    // Without an avatar body nothing is traced.
+    root->mainSkinController = nullptr;
+    CutLinePoint* lone = at(vec3(0.f, 0.f, 0.f));
+    EXPECT_FALSE(line.AddPoint(lone));
+    delete lone;
+    root->mainSkinController = skin.get();
+}
+
 TEST_F(TapedAvatar, ALinePinnedToATapeIsHeldOnTheTape)
 {
     AddTape(5.f, -80.f, 80.f);

@@ -485,7 +485,7 @@ public:
     // ---------------------------------------------------------------------------------------------
     // ---- Cells of the selected mesh vertices in 2D (PatternVertexCells.cpp) ---------------------
     // The cells of the selected vertices in translucent green, as vertices of the quad batch the
-    // caller has opened; the current colour is kept.
+    // caller has opened; the colour stays set (the caller saves its own around the batch).
     virtual void DrawSelectedVertexCells2D();
     // The cell of each listed vertex, in ascending order, on the given 2D positions.
     void DrawVertexCells2D(const std::vector<vec2>& positions, const std::set<qint32>& vertices) const;

@@ -83,10 +83,11 @@ void Pattern::DrawVertexCells2D(const std::vector<vec2>& positions, const std::s
 
 void Pattern::DrawSelectedVertexCells2D()
 {
-    glPushAttrib(GL_CURRENT_BIT);
+    // Inside the caller's quad batch no state can be saved (GL refuses attribute pushes and
+    // queries between begin and end): the colour is only set, and the caller's attribute push
+    // around its batch gives the previous one back.
     glColor4f(0.f, 0.8f, 0.f, 0.6f);
     DrawVertexCells2D(positions, selectedVertices);
-    glPopAttrib();
 }
 
 } // namespace Velira

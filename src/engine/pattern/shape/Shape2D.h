@@ -39,7 +39,14 @@ class UBP;
 class UBPList;
 class UBPOnSegment;
 class UndoShapePointLine;
+struct DxfOutlineElement;
+struct LineElement;
 struct ParametricLineForUndo;
+
+// The corners of imported outline data (the indexes whose kind is 0, ascending) and, per corner,
+// the number of control entries up to the next corner; the last count is the number after the
+// last corner.
+void SplitCornerRuns(const std::vector<qint32>& kinds, std::vector<int>& corners, std::vector<int>& counts);
 
 // A 2D outline of the pattern editor: points joined by lines and curves, the thick lines that run
 // along it, its cached bounds with the transform-box state, its outline segments, and the flags,
@@ -164,6 +171,28 @@ public:
     void BuildFromImport(const std::vector<vec2>& coordinates, const std::vector<qint32>& importKinds,
                          Transformer2D* owner, bool closed, bool hole, bool centring,
                          const std::vector<ElementGID>& lineIds);
+    // A shape of the interchange file's internal-shape record: its identity, matrix and hole flag
+    // (set and recoloured with setHole), one point per point of the line records (each record's
+    // start and control points, and the end of an open outline's last record), the lines over them
+    // and then the outline without the curves' control points. The twin, when it is a shape.
+    Shape2D* BuildFromInterchange(const ElementGID& shapeGid, const Matrix3& matrix,
+                                  const std::vector<LineElement>& lines, bool setHole, bool hole, bool closed);
+    // Brings the outline in line with a newer record of the same shape (pattern and shape numbers
+    // and first flag equal; otherwise nothing happens). Every record keeps its end point here. The
+    // hole flag and the identity are taken with updateHole; undo captures the shape and the lines'
+    // former points; lines are matched by identity at graded size index size. changed is set when
+    // the hole flag changed or the lines report a change, never cleared.
+    void UpdateFromInterchange(const ElementGID& shapeGid, const std::vector<LineElement>& lines, bool updateHole,
+                               bool hole, bool closed, bool& changed, UndoShapePointLine& undo, int size);
+    // Takes the outline of record recordIndex of a DXF piece read again (file coordinates mapped
+    // by toLocal): one corner per element's start (and one at the last end of an open outline),
+    // the existing lines reshaped in order onto them (straight, or curves through the elements'
+    // curve points), lines past the new count dropped from the outline and new lines made for
+    // elements beyond the old count. A snapshot of the shape, each former line's ends and control
+    // points and what was made is appended to snapshots. An index past the records or a record
+    // without elements changes nothing. The twin is not touched.
+    void RefreshFromOutlineRecord(const std::vector<std::vector<DxfOutlineElement>>& records, int recordIndex,
+                                  std::vector<UndoShapePointLine>& snapshots, const Matrix3& toLocal);
     // Copies count lines of source from line first on, with their points.
     void BuildFromPointRange(Shape2D& source, int first, int count, Transformer2D* owner);
     void CopyPointRange(const Shape2D& source, int first, int count);
@@ -212,6 +241,13 @@ public:
     bool OutlinesIntersect(const Shape2D& other) const;
     // The first outline line with the same pattern number, shape number and first flag, or none.
     Line* FindLineByGID(const ElementGID& wanted) const;
+    // Whether the outline differs from the data read again from its source file (local
+    // positions, kind 0 for a corner and above 0 for the control points that follow it, and the
+    // first and second identities of the file's lines): a line without a partner among the
+    // records, a first identity naming no line, another number of corners or of control points,
+    // or a point more than 0.1 away in x or y.
+    bool IsOutlineChanged(const std::vector<vec2>& coordinates, const std::vector<qint32>& kinds,
+                          const std::vector<ElementGID>& firstIds, const std::vector<ElementGID>& secondIds) const;
     // The first point of other (mapped by otherToGlobal) inside, and the outlines not crossing.
     bool ContainsShape(const Shape2D& other, const Matrix3& otherToGlobal) const;
     // The first point of other outside, and the outlines not crossing.

@@ -47,7 +47,7 @@ Line* Shape2D::FindLineByGID(const ElementGID& wanted) const
     for (Line* line : m_LineList) {
         if (line == nullptr)
             continue;
-        const ElementGID& own = line->gid;
+        const ElementGID& own = line->m_LineGID;
         if (own.patternGID == wanted.patternGID && own.shapeGID == wanted.shapeGID && own.flag1 == wanted.flag1)
             return line;
     }

@@ -9,6 +9,8 @@
 
 namespace Velira {
 
+struct InternalShapeElement;
+
 // A list of shapes: the internal shapes of a pattern piece (its current list, and the owning list
 // through which the piece deletes them).
 class Shape2DList : public TransformerVector<Shape2D*>
@@ -40,6 +42,18 @@ public:
     // one is given). False for a corrupted record: what this call appended is taken out again and
     // deleted.
     bool Read(FILE* stream, unsigned int fileVersion, Pattern* pattern, const QString& folder, int baseIndex);
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Internal shapes from the interchange file -----------------------------------------------
+    // One new shape per element, in order, hung under the pattern (which then deletes it).
+    void AppendFromInterchange(const std::vector<InternalShapeElement>& elements, Pattern* pattern);
+    // Brings the list in line with the elements of a newer version of the same file: a shape with
+    // an element's identity is updated in place (its snapshot appended to snapshots), an element
+    // without one becomes a new shape, and shapes that came from the file but are no longer in it
+    // leave the pattern and the list without being deleted. Shapes drawn in the program stay.
+    // changed is set by any of these, never cleared.
+    void UpdateFromInterchange(const std::vector<InternalShapeElement>& elements, Pattern* pattern, bool& changed,
+                               std::vector<UndoShapePointLine>& snapshots, int size);
     // ---------------------------------------------------------------------------------------
 
 private:

@@ -17,6 +17,7 @@
 #include "engine/tools/PatternWindowEditClothWindowAction.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtOpenGL/QOpenGLFramebufferObject>
 
 #include <set>
 
@@ -236,6 +237,64 @@ TEST_F(ClothWindowToolsTest, TheFlatPatternsTakeTheSameBoxInTheTwoDWindow)
     view->SetTool(17);
     EXPECT_EQ(editor->GetEditMode(), 9);
     EXPECT_EQ(editor->m_ToolAction, nullptr);
+}
+
+TEST_F(ClothWindowToolsTest, TheTwoDToolShowsTheCellOfEachSelectedVertex)
+{
+    const std::vector<Pattern*> draped = MakeGarment({0.f});
+    ASSERT_EQ(draped.size(), 1u);
+    Pattern* piece = draped.front();
+    view->SetTool(13);
+    auto* tool = dynamic_cast<PatternWindowEditClothWindowAction*>(editor->m_ToolAction.get());
+    ASSERT_NE(tool, nullptr);
+    // The flat piece's vertex nearest to its middle, and one triangle around it.
+    const auto& flat = piece->Mesh2D::positions;
+    qint32 middle = 0;
+    for (std::size_t v = 0; v < flat.size(); ++v)
+        if (Length(flat[v] - vec2(100.f, 100.f)) < Length(flat[static_cast<std::size_t>(middle)] - vec2(100.f, 100.f)))
+            middle = static_cast<qint32>(v);
+    ASSERT_FALSE(piece->VertexTriangles.at(static_cast<std::size_t>(middle)).empty());
+    const auto t = static_cast<std::size_t>(piece->VertexTriangles[static_cast<std::size_t>(middle)].front());
+    const vec2 centroid = (flat[piece->Mesh2D::triangles[3 * t]] + flat[piece->Mesh2D::triangles[3 * t + 1]] +
+                           flat[piece->Mesh2D::triangles[3 * t + 2]]) /
+                          3.f;
+    const vec2 at = flat[static_cast<std::size_t>(middle)];
+
+    // The tool draws over the flat pieces, 0..200 mm shown on 400 pixels.
+    QOpenGLFramebufferObject target(400, 400);
+    const auto drawTool = [&]() {
+        target.bind();
+        glViewport(0, 0, 400, 400);
+        glClearColor(0.f, 0.f, 0.f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_DEPTH_TEST);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(0.0, 200.0, 0.0, 200.0, -1000.0, 1000.0);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        tool->Draw();
+        glFinish();
+        QImage image = target.toImage();
+        target.release();
+        return image;
+    };
+    const auto pixelOf = [](const vec2& p) {
+        return QPoint(static_cast<int>(p.x * 2.f), static_cast<int>(400.f - p.y * 2.f));
+    };
+    piece->selectedVertices.clear();
+    const QImage without = drawTool();
+    piece->selectedVertices = {middle};
+    const QImage with = drawTool();
+    ASSERT_EQ(with.size(), QSize(400, 400));
+    // Most of the way from the vertex to the triangle's centre lies in the vertex's cell and turns
+    // green; past the centre lies the next vertex's cell, which stays as it was.
+    const QPoint inside = pixelOf(at + (centroid - at) * 0.8f);
+    const QPoint beyond = pixelOf(at + (centroid - at) * 1.3f);
+    EXPECT_NE(with.pixel(inside), without.pixel(inside));
+    EXPECT_GT(qGreen(with.pixel(inside)), qRed(with.pixel(inside)));
+    EXPECT_EQ(with.pixel(beyond), without.pixel(beyond));
+    piece->selectedVertices.clear();
 }
 
 TEST_F(ClothWindowToolsTest, TwoPressesOnTheGarmentMakeOneTackAndUndoTakesItAway)

@@ -4,6 +4,7 @@
 #include "../../cloth/ClothGarmentTestSupport.h"
 #include "../../render/gl/SquareShapes.h"
 #include "support/GlTestContext.h"
+#include "support/MainSkin.h"
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
@@ -290,8 +291,10 @@ TEST_F(NarrowPicksTest, ACutLinePointNearTheMouseIsReusedFartherOffANewOneIsMade
     first->Set(0, 0.5f, 0.f, 0.5f); // (0, 0, -100)
     auto* second = new CutLinePoint;
     second->Set(0, 0.5f, 0.5f, 0.f); // (0, -300, -100)
-    line.Append(first, true);
-    line.Append(second, true);
+    skin.Mesh::BuildAdjacency();
+    const VeliraTest::ScopedMainSkin onSkin(&skin);
+    ASSERT_TRUE(line.AddPoint(first));
+    ASSERT_TRUE(line.AddPoint(second));
     CutLinePicking picker;
     picker.line = &line;
     picker.skin = &skin;

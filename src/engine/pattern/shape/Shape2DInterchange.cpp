@@ -1,0 +1,190 @@
+// Internal shapes from the pattern interchange file: a new shape built from one internal-shape
+// record, and the internal shapes of a loaded piece brought in line with a newer version of the
+// same file, every change kept for undo.
+#include "engine/core/interchange/PacxRecords.h"
+#include "engine/pattern/line/InterchangeGid.h"
+#include "engine/pattern/line/LineList.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/Shape2D.h"
+#include "engine/pattern/shape/Shape2DList.h"
+#include "engine/pattern/shape/UndoShapePointLine.h"
+
+#include <algorithm>
+
+namespace Velira {
+
+namespace detail_shape2dinterchange {
+
+bool SameShape(const ElementGID& gid, const InterchangeId& id)
+{
+    return IsSameElement(gid, id);
+}
+
+// The records as a new shape takes them: a line's end point is dropped where another line starts
+// at the same place (the update reads every record with its end, the build only the ends that
+// open an outline).
+std::vector<LineElement> WithoutSharedEnds(std::vector<LineElement> lines)
+{
+    for (std::size_t p = 0; p < lines.size(); ++p) {
+        LineElement& line = lines[p];
+        if (line.points.empty())
+            continue;
+        const PointElement& end = *line.points.back();
+        for (std::size_t q = 0; q < lines.size(); ++q) {
+            if (q == p || lines[q].points.empty())
+                continue;
+            const PointElement& start = *lines[q].points.front();
+            if (start.x == end.x && start.y == end.y) {
+                line.points.pop_back();
+                break;
+            }
+        }
+    }
+    return lines;
+}
+
+// A new internal shape of the pattern from the element, kept by the list and the pattern.
+void AppendNewShape(Shape2DList& list, const InternalShapeElement& element, Pattern* pattern,
+                    const std::vector<LineElement>& lines)
+{
+    auto* shape = new Shape2D;
+    shape->BuildFromInterchange(ToElementGID(element.gid), element.matrix, lines, true, element.hole, element.closed);
+    list.push_back(shape);
+    if (pattern == nullptr)
+        return;
+    // The pattern deletes its internal shapes; a list that is not the pattern's owning one only
+    // refers to them.
+    if (&list != &pattern->OwnedInternalShapes)
+        pattern->OwnedInternalShapes.push_back(shape);
+    pattern->AddChild(shape);
+}
+
+} // namespace detail_shape2dinterchange
+
+using namespace detail_shape2dinterchange;
+
+Shape2D* Shape2D::BuildFromInterchange(const ElementGID& shapeGid, const Matrix3& matrix,
+                                       const std::vector<LineElement>& lines, bool setHole, bool hole, bool closed)
+{
+    if (setHole) {
+        m_IsHole = hole;
+        ResetColorToDefault();
+    }
+    gid = shapeGid;
+    m_Matrix = matrix;
+
+    // What the shape had goes: its lines refer to its points.
+    for (Point* point : m_PointList)
+        m_OwnedPointList.Remove(point);
+    m_PointList.clear();
+    for (Line* line : m_LineList)
+        m_OwnedLineList.Remove(line);
+    m_LineList.clear();
+    m_LineList.pointLink = &m_PointList;
+
+    for (const LineElement& line : lines) {
+        std::vector<const PointElement*> records;
+        records.reserve(line.points.size());
+        for (const SharedPoint& point : line.points) {
+            if (point != nullptr)
+                records.push_back(point.get());
+        }
+        m_PointList.AppendFromPointElements(std::move(records));
+    }
+    m_LineList.BuildFromLineElements(*this, lines, m_PointList, closed, gid);
+
+    // The lines made their own control points: the outline keeps its corners only. The first
+    // point always opens the outline.
+    for (Line* line : m_LineList) {
+        for (Point* end : {line->m_StartPoint, line->m_EndPoint}) {
+            if (end != nullptr)
+                end->kind = 0;
+        }
+    }
+    const std::size_t passes = m_PointList.size();
+    for (std::size_t pass = 0; pass < passes; ++pass) {
+        const auto control = std::find_if(m_PointList.begin() + std::min<std::ptrdiff_t>(1, m_PointList.size()),
+                                          m_PointList.end(), [](const Point* point) { return point->kind > 0; });
+        if (control == m_PointList.end())
+            break;
+        delete *control;
+        m_PointList.erase(control);
+    }
+    for (Point* point : m_PointList)
+        m_OwnedPointList.push_back(point);
+
+    m_PointList.Renumber();
+    m_LineList.RenumberLines();
+    m_LineList.RebuildAllPoints();
+    m_LineList.UpdateParameters(GetGlobalMatrix());
+    UpdateBounds(true);
+    return dynamic_cast<Shape2D*>(GetTwin());
+}
+
+void Shape2D::UpdateFromInterchange(const ElementGID& shapeGid, const std::vector<LineElement>& lines, bool updateHole,
+                                    bool hole, bool closed, bool& changed, UndoShapePointLine& undo, int size)
+{
+    if (shapeGid.patternGID != gid.patternGID || shapeGid.shapeGID != gid.shapeGID || shapeGid.flag1 != gid.flag1)
+        return;
+    if (updateHole) {
+        if (m_IsHole != hole) {
+            m_IsHole = hole;
+            changed = true;
+        }
+        gid = shapeGid;
+    }
+    // The snapshot keeps the replaced points; the shape's owning list keeps them alive for undo.
+    undo.Capture(this);
+    m_PointList.clear();
+
+    std::vector<LineElement> stamped = lines;
+    for (LineElement& line : stamped)
+        line.gid.patternGid = static_cast<decltype(line.gid.patternGid)>(gid.patternGID);
+    m_LineList.UpdateFromLineElements(stamped, *this, closed, changed, undo, size);
+
+    m_PointList.Renumber();
+    m_LineList.RenumberLines();
+    m_LineList.RebuildAllPoints();
+    m_LineList.UpdateParameters(GetGlobalMatrix());
+    UpdateBounds(true);
+    MarkModified(5);
+}
+
+void Shape2DList::AppendFromInterchange(const std::vector<InternalShapeElement>& elements, Pattern* pattern)
+{
+    for (const InternalShapeElement& element : elements)
+        AppendNewShape(*this, element, pattern, element.lines);
+}
+
+void Shape2DList::UpdateFromInterchange(const std::vector<InternalShapeElement>& elements, Pattern* pattern,
+                                        bool& changed, std::vector<UndoShapePointLine>& snapshots, int size)
+{
+    const std::vector<Shape2D*> before(begin(), end());
+    for (const InternalShapeElement& element : elements) {
+        const auto found = std::find_if(before.begin(), before.end(), [&element](const Shape2D* shape) {
+            return shape != nullptr && SameShape(shape->gid, element.gid);
+        });
+        if (found == before.end()) {
+            changed = true;
+            AppendNewShape(*this, element, pattern, WithoutSharedEnds(element.lines));
+            continue;
+        }
+        UndoShapePointLine snapshot;
+        (*found)->UpdateFromInterchange(ToElementGID(element.gid), element.lines, true, element.hole, element.closed,
+                                        changed, snapshot, size);
+        snapshots.push_back(snapshot);
+    }
+    // Shapes the source no longer has leave the piece (their owner keeps them for undo); shapes
+    // drawn in the program have no source and stay.
+    for (Shape2D* shape : before) {
+        if (shape == nullptr || shape->gid.flag2 ||
+            std::any_of(elements.begin(), elements.end(),
+                        [shape](const InternalShapeElement& element) { return SameShape(shape->gid, element.gid); }))
+            continue;
+        shape->DetachFromParent();
+        erase(std::find(begin(), end(), shape));
+        changed = true;
+    }
+}
+
+} // namespace Velira
