@@ -146,8 +146,10 @@ void QtView2D::EnterSewingLength()
     if (frame != nullptr)
         frame->StopView3DTimer();
     const bool shift = (CurrentInputState::Get().modifiers & CurrentInputState::Shift) != 0;
-    // A seam line being dragged is offered at its dragged length, beside its side's length.
-    DialogTranslate dialog(DialogParent(), seamEdit ? dragged : length, length, mode, shift);
+    // A seam line being dragged is offered at its dragged length, with the change from its length
+    // before the drag (negative when it became shorter).
+    DialogTranslate dialog(DialogParent(), seamEdit ? dragged : length, seamEdit ? dragged - length : length, mode,
+                           shift);
     if (dialog.exec() == QDialog::Accepted && seamEdit) {
         editor->SetSeamLineLength(point, static_cast<float>(dialog.GetTotalLength()));
         editor->ResetInteraction();
