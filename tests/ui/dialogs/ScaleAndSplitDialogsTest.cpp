@@ -280,6 +280,9 @@ TEST(ScaleAndSplitDialogs, ARightPressOnALineSplitsItAtTheTypedLength)
     w.editor->SetEditMode(EditMode::PointAdd);
     const int stackBefore = w.editor->curStackPos;
     QImage window;
+    // Where the two parts lie in the window's picture while the dialog is open.
+    QPoint shorterPixel;
+    QPoint longerPixel;
     WhenShown<DialogSetLineLength>([&](DialogSetLineLength& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Split Line"));
         // The click lands within a pixel of 30 mm.
@@ -311,6 +314,8 @@ TEST(ScaleAndSplitDialogs, ARightPressOnALineSplitsItAtTheTypedLength)
         EXPECT_NEAR(split.x, 40.f, 1e-3f);
         EXPECT_NEAR(split.y, 0.f, 1e-3f);
         window = w.Paint();
+        shorterPixel = w.PixelOf({20, 0});
+        longerPixel = w.PixelOf({75, 0});
         const QImage shot = WidgetShots::Grab(&dialog, QStringLiteral("split-line-dialog"));
         EXPECT_EQ(shot.size(), dialog.size());
         EXPECT_GT(WidgetShots::DistinctColours(shot, shot.rect()), 20);
@@ -319,9 +324,8 @@ TEST(ScaleAndSplitDialogs, ARightPressOnALineSplitsItAtTheTypedLength)
     QTest::mouseClick(w.widget, Qt::RightButton, {}, w.PixelOf({30, 0}));
     WidgetShots::SaveImage(window, QStringLiteral("split-line-preview"));
     // Yellow along the shorter part, blue along the longer one.
-    const auto countNear = [&](const vec2& at, bool (*is)(QRgb)) {
+    const auto countNear = [&](const QPoint& centre, bool (*is)(QRgb)) {
         int count = 0;
-        const QPoint centre = w.PixelOf(at);
         for (int dy = -3; dy <= 3; ++dy) {
             for (int dx = -3; dx <= 3; ++dx)
                 count += is(window.pixel(centre + QPoint(dx, dy))) ? 1 : 0;
@@ -330,10 +334,10 @@ TEST(ScaleAndSplitDialogs, ARightPressOnALineSplitsItAtTheTypedLength)
     };
     const auto yellow = +[](QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 100; };
     const auto blue = +[](QRgb c) { return qBlue(c) > 200 && qRed(c) < 100 && qGreen(c) > 130; };
-    EXPECT_GT(countNear({20, 0}, yellow), 3);
-    EXPECT_EQ(countNear({20, 0}, blue), 0);
-    EXPECT_GT(countNear({75, 0}, blue), 3);
-    EXPECT_EQ(countNear({75, 0}, yellow), 0);
+    EXPECT_GT(countNear(shorterPixel, yellow), 3);
+    EXPECT_EQ(countNear(shorterPixel, blue), 0);
+    EXPECT_GT(countNear(longerPixel, blue), 3);
+    EXPECT_EQ(countNear(longerPixel, yellow), 0);
     const std::vector<float> split = LowerEdgePoints(*piece);
     ASSERT_EQ(split.size(), 3u);
     EXPECT_NEAR(split[1], 40.f, 1e-3f);
