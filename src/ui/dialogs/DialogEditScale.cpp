@@ -104,6 +104,8 @@ DialogEditScale::DialogEditScale(QWidget* parent, PatternEditor* patternEditor, 
     }
     ShowLinkImages();
 
+    if (editor != nullptr)
+        anchor = editor->m_ScaleAnchor;
     const float u = UnitFactor();
     referencePercentWidth = percentages[0];
     referencePercentHeight = percentages[1];
@@ -331,6 +333,7 @@ void DialogEditScale::ApplyPreview()
     } else {
         if (editor->m_PreviewShapes.empty())
             editor->CreateDragPreview();
+        editor->m_ScaleAnchor = anchor;
         // The previews go back to the shapes' placement before the scaling, so that changes
         // never pile up.
         editor->TransformPreviews(PatternEditor::GetScaleAnchorCode(editor->m_TransformBox.m_ActiveHandle), 0, factors);

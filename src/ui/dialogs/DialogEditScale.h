@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math/Vector.h"
 #include "ui/dialogs/NumericEntryDialog.h"
 
 class ClickLabel;
@@ -30,6 +31,8 @@ public:
     // The final percentages (per cent), which the shape mode's caller divides by 100.
     double GetPercentageWidth() const;
     double GetPercentageHeight() const;
+    // The point the shape mode scales about (mm).
+    vec2 GetAnchor() const { return anchor; }
 
 public slots:
     void SetConstrainProportions();
@@ -54,6 +57,9 @@ private:
     ClickLabel* AddLink(VLSubFrame* section, const char* name);
 
     PatternEditor* editor = nullptr;
+    // The point the shapes scale about, as the drag's press set it: the window's redraws may move
+    // the editor's own while the previews change the box.
+    vec2 anchor{0.f, 0.f};
     bool lock = false;
     bool textureMode = false;
     float referencePercentWidth = 100.f;

@@ -320,6 +320,7 @@ bool QtView2D::EnterScale()
             else
                 editor->ApplyTextureScale(pattern, vec2(1.f, 1.f));
         } else if (accepted) {
+            editor->m_ScaleAnchor = dialog.GetAnchor();
             editor->ScaleSelection(handle, vec2(static_cast<float>(dialog.GetPercentageWidth() / 100.0),
                                                 static_cast<float>(dialog.GetPercentageHeight() / 100.0)));
         }

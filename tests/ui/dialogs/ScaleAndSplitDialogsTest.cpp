@@ -157,6 +157,9 @@ TEST(ScaleAndSplitDialogs, TheScaleDialogOfACornerDragPreviewsAndAppliesTypedPer
     EXPECT_TRUE(VeliraTest::DrawnNear(window, w.PixelOf({50, 40}), 3, background));
     EXPECT_NEAR(Extent(*piece).x, 50.f, 0.05f);
     EXPECT_NEAR(Extent(*piece).y, 40.f, 0.05f);
+    // The lower left handle scales about the opposite corner, which stays where it was.
+    EXPECT_NEAR(piece->m_BoundingRectangle.m_Max.x, 100.f, 0.05f);
+    EXPECT_NEAR(piece->m_BoundingRectangle.m_Max.y, 80.f, 0.05f);
     EXPECT_EQ(w.editor->curStackPos, stackBefore + 2) << "the selection, then the scaling";
     EXPECT_TRUE(w.editor->m_PreviewShapes.empty());
     w.editor->Undo();
