@@ -1788,6 +1788,21 @@ public:
     // nothing changed) when a position lies within 0.55 mm of the picked line's ends or when a
     // scratch copy of the pattern with the points fails the outline check, which tells the user.
     bool InsertPointsWithUndo(Shape2D* shape, UnReMultipleOperations* group);
+    // Typed splits of the picked line (PatternEditorLineSplit.cpp), previewed on the picked shape:
+    // fractions are of the line's length from its start, and no split point may lie within
+    // 0.55 mm of either end of the line. Each returns false, the preview as it was, when it
+    // refuses (also without a picked shape or line).
+    // One split point at fraction f: the picked position and the picked parameter.
+    bool SetSplitRatio(float f);
+    // n equal parts: n - 1 split points.
+    bool PreviewUniformSplit(int n);
+    // Parts of fraction f counted from the start, or from the end when reverse (the remainder
+    // part then lies at the start); the last part is at least 0.55 mm long.
+    bool PreviewSplitByLength(float f, bool reverse);
+    // Splits the picked line at the preview, one undo step; refused for piping, for a cubic Bezier
+    // line, and for a single point too close to the line's ends (a curve through points) or to
+    // any point of the shape (other lines).
+    bool ApplyLineSplit() override;
     // The press of PointAdd: a point on the line under m_PressPoint, or the message why not.
     void PointAddPress(int& cursorCode);
     // The move of PointAdd: the line under point lights up where a point could go.
@@ -1955,8 +1970,8 @@ public:
     // Percent of the shape's base texture size against its size at the press, and its current size
     // ((1, 1) without a texture); zeros for no shape or a shape that was not recorded at the press.
     void GetTextureScaleFeedback(FabricShape2D* shape, vec2& percent, vec2& size);
-    // The transform box's scale of the current drag in percent and the picked shape's bounds scaled by
-    // it; zeros while no shape is being scaled.
+    // The transform box's scale of the current drag in percent and the box's extent (the whole
+    // selection) scaled by it; zeros while no shape is being scaled.
     void GetTransformBoxScale(vec2& percent, vec2& size);
 
     // The frame shown and hit-tested, and the frame being dragged.

@@ -198,8 +198,8 @@ void PatternEditor::GetTransformBoxScale(vec2& percent, vec2& size)
     const vec2 factors = operation >= 2 && operation <= 10
                              ? GetHandleScale(m_TransformBox, operation, m_CurrentPoint - m_PressPoint)
                              : vec2(1.f, 1.f);
-    m_PickedShape->UpdateBounds();
-    const vec2 extent = m_PickedShape->m_BoundingRectangle.m_Max - m_PickedShape->m_BoundingRectangle.m_Min;
+    // The box spans the whole selection, not only the picked shape.
+    const vec2 extent = m_TransformBox.m_Max - m_TransformBox.m_Min;
     percent = vec2(factors.x * 100.f, factors.y * 100.f);
     size = vec2(extent.x * factors.x, extent.y * factors.y);
 }

@@ -119,6 +119,9 @@ public:
     // A new point at the pick of the editor's picked shape with one undo step; true when added
     // (editors without outlines add none).
     virtual bool AddPointOnPickedLine() { return false; }
+    // Splits the picked line at the previewed split points (or the single split point) with one
+    // undo step; true when split (editors without outlines split nothing).
+    virtual bool ApplyLineSplit() { return false; }
     // Shows the graded patterns in the size of the index, recorded as one undo step with record;
     // nothing in an editor without graded patterns.
     virtual void ChangeSize(int /*size*/, bool /*record*/) {}

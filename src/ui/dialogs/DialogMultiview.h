@@ -88,6 +88,8 @@ public:
     double GetOutputHeight() const { return outputHeight; }
     int GetResolution() const { return resolution; }
     bool IsTransparent() const { return transparent; }
+    // The output becomes see-through for this save (the check box stays as the user left it).
+    void SetTransparentOutput() { transparent = true; }
     bool KeepsSeparateImages() const { return separate; }
     int GetViewCount() const { return viewCount; }
     // 0 Horizontal, 1 Vertical, 2 Box, 3 Box Horizontal, 4 Box Vertical.

@@ -2,21 +2,32 @@
 
 #include "ui/dialogs/NumericEntryDialog.h"
 
+class QLabel;
+
 namespace Velira {
 
-// An exact length during a drag in the 2D window: the total length of a seam being sewn or edited
-// and the distance dragged points move (millimetres). The sewing modes (5 to 8) ask for the length
-// only, the point-dragging modes 9 and 16 for the moving distance only, the others for both. Shift
+// "Moving Distance": a length typed while an operation of the 2D window is under way with the
+// mouse: the distance dragged points move (modes 9 and 16 show it alone), the length of a line
+// being sewn (modes 5 to 8, titled "Create Sewing Line" in free sewing, show it alone), or both,
+// linked in the seam-line edit (mode 11): the new total length is the given one plus the change of
+// the distance. The caller does the operation with the lengths (millimetres) after OK. Shift
 // pressed or released while the dialog is open updates its Shift flag.
 class DialogTranslate : public NumericEntryDialog
 {
     Q_OBJECT
 public:
-    DialogTranslate(QWidget* parent, double totalLength, double movingDistance, int editMode, bool shift);
+    // totalLength and distance in millimetres; distance is signed (a seam line that became shorter).
+    DialogTranslate(QWidget* parent, double totalLength, double distance, int editMode, bool shift);
 
-    double GetTotalLength() const;
-    double GetMovingDistance() const;
+    double GetTotalLength() const { return totalLength; }
+    double GetMovingDistance() const { return distance; }
     bool IsShiftHeld() const { return shiftHeld; }
+
+public slots:
+    // Takes the fields' values as the results (OK, after accept()).
+    void OnChangeDistance();
+    void OnChangeInputDistanceValue(double value);
+    void OnChangeInputTotalLengthValue(double value);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -24,10 +35,12 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    LengthField* totalField = nullptr;
-    LengthField* movingField = nullptr;
+    VLCustomDoubleSpinBox* distanceField = nullptr;
+    VLCustomDoubleSpinBox* lengthField = nullptr;
     double totalLength = 0.0;
-    double movingDistance = 0.0;
+    double distance = 0.0;
+    int editMode = 0;
+    bool distanceSign = false;
     bool shiftHeld = false;
 };
 

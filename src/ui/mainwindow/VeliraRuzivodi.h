@@ -417,6 +417,11 @@ public:
     // Whether the pose and the avatar size saved with a garment come in too: asked only while an
     // avatar is loaded, and taken as yes in an automated test run.
     bool AskPoseAndSize();
+    // How a pose file goes onto the avatar (0 with the size, 1 joint rotations only, 2 cancelled).
+    int AskPoseType(const QString& posePath, Velira::AvatarRoot* avatar, bool flag) override;
+    // How a pose or motion file goes onto the avatar, as AskPoseType answers; checked and number
+    // receive the transition choice and its frame rate, also after a cancel.
+    int ShowPoseLoadDialog(const QString& title, bool hideOptions, bool& checked, int& number) override;
     // The OBJ file's mesh as a new pattern piece with a fabric of the mesh's material, one undo
     // step; false, adding nothing, when the file gives no mesh.
     bool AddObjAsGarmentPiece(const QString& path, const Velira::DialogImportOBJ& options);

@@ -180,6 +180,7 @@ void VeliraRuzivodi::ConnectFormCommands()
             {ui.action_InsertPrintTexture, &QtView2D::OnInsertPrintTexture},
             {ui.actionAdd_Point_Split_Line_On_Start_Point, &QtView2D::OnAddPointSplitLineOnStartPoint},
             {ui.actionAdd_Point_Split_Line_On_End_Point, &QtView2D::OnAddPointSplitLineOnEndPoint},
+            {ui.action_SplitLine, &QtView2D::OnSplitLineByPopupMenu},
             {ui.action_FlipMirror, &QtView2D::OnUnfold},
             {ui.action_Convert_to_Hole, &QtView2D::OnConvertToHole},
             {ui.action_Convert_to_InternalShape, &QtView2D::OnConvertToInternalShape},

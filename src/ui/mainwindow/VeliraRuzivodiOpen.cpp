@@ -28,6 +28,7 @@
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/dialogs/DialogPosFileLoad.h"
+#include "ui/dialogs/DialogPosFileLoad2.h"
 #include "ui/views/View3DWidget.h"
 #include "ui/widgets/VLCustomSpinBox.h"
 
@@ -40,6 +41,7 @@
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMenu>
 
+#include <cmath>
 #include <cstdio>
 
 using namespace Velira;
@@ -559,6 +561,30 @@ bool VeliraRuzivodi::AskPoseAndSize()
         return true;
     DialogPosFileLoad question(this);
     return question.exec() == QDialog::Accepted;
+}
+
+int VeliraRuzivodi::AskPoseType(const QString& /*posePath*/, AvatarRoot* /*avatar*/, bool /*flag*/)
+{
+    bool transition = false;
+    int framesPerSecond = 30;
+    return ShowPoseLoadDialog(tr("Load Pose Type"), true, transition, framesPerSecond);
+}
+
+int VeliraRuzivodi::ShowPoseLoadDialog(const QString& title, bool hideOptions, bool& checked, int& number)
+{
+    DialogPosFileLoad2 question(this, title);
+    if (hideOptions)
+        question.HideTransitionControls();
+    if (automatedTestMode) {
+        question.autoAccept = true;
+        question.installEventFilter(&question);
+    }
+    StopView3DTimer();
+    question.exec();
+    StartView3DTimer();
+    checked = question.createTransition->isChecked();
+    number = static_cast<int>(std::lround(question.framesPerSecond->value()));
+    return question.LoadCode();
 }
 
 bool VeliraRuzivodi::AddObjAsGarmentPiece(const QString& path, const DialogImportOBJ& options)

@@ -142,7 +142,8 @@ void VeliraRuzivodi::CreateSnapshots()
     multiviewDialog = new DialogMultiview(this);
     connect(ui.actionCapture_3D_Cloth_Window, &QAction::triggered, this,
             [this] { SaveSnapshot(DialogMultiview::SingleView); });
-    // The multiview command waits for the composition of the views into one image.
+    connect(ui.actionMulti_view_Capture, &QAction::triggered, this,
+            [this] { SaveSnapshot(DialogMultiview::Multiview); });
     // Closing the dialog, however it closes, ends the snapshot.
     connect(multiviewDialog, &QDialog::finished, this, [this](int result) {
         if (result == QDialog::Accepted && multiviewDialog->GetMode() != DialogMultiview::SingleView)
@@ -254,16 +255,33 @@ bool VeliraRuzivodi::SaveComposedSnapshot(const QString& path)
         return false;
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     const bool colorways = multiviewDialog->GetMode() == DialogMultiview::ColorwayView;
+    View3DBase* view = GetView3D();
+    // A scene whose own background is see-through gives a see-through picture.
+    if (view != nullptr && !multiviewDialog->IsTransparent() && view->HasTransparentBackground())
+        multiviewDialog->SetTransparentOutput();
+    const bool secondDisplay = view != nullptr && view->drawOption;
+    if (view != nullptr)
+        view->drawOption = false;
+    // No simulation or animation step runs between the views.
+    SuspendView3DTimer();
     ComposeMultiviewImage(path, image, !colorways, colorways);
     VLProgressManager::StartProgress(true);
     VLProgressManager::SetProgress(tr("Saving Image"), 50);
-    const int dotsPerMetre = static_cast<int>(std::floor(multiviewDialog->GetResolution() * 39.37008 + 0.5));
+    // The resolution's integer part: 72 ppi record 2834 dots per metre here.
+    const int dotsPerMetre = static_cast<int>(multiviewDialog->GetResolution() * 39.37008);
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
+    // The format follows the file's suffix.
+    const QByteArray format = QFileInfo(path).suffix().toLatin1();
     QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+    const bool saved = file.open(QIODevice::WriteOnly) &&
+                       image.save(&file, format.isEmpty() ? "PNG" : format.constData()) && file.commit();
     VLProgressManager::SetProgress(tr("Saving Image"), 100);
     VLProgressManager::EndProgress();
+    ReleaseViewInteraction();
+    ResumeView3DTimer();
+    if (view != nullptr)
+        view->drawOption = secondDisplay;
     if (!saved)
         ShowMessage(tr("The snapshot could not be saved to %1.").arg(QDir::toNativeSeparators(path)));
     return saved;

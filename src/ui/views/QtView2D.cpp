@@ -189,6 +189,11 @@ void QtView2D::mousePressEvent(QGraphicsSceneMouseEvent* event)
         leftPressScreen = event->screenPos();
     lastScenePosition = event->scenePos();
     const vec2 world = SceneToWorld(event->scenePos());
+    if (event->button() == Qt::RightButton && (EnterScale() || EnterLineSplit(world))) {
+        pressPending = false;
+        UpdateCursor();
+        return;
+    }
     editor->MousePress(ToVec(event->scenePos()), world, cursorCode, false, ToVec(QPointF(event->screenPos())));
     const int mode = editor->GetEditMode();
     if (editor->CanEnterSewingLength() && IsPopupBindingActive()) {
@@ -444,6 +449,8 @@ void QtView2D::keyPressEvent(QKeyEvent* event)
     case Qt::Key_F1:
     case Qt::Key_Meta:
         event->accept();
+        if (mode == EditMode::TransformShape && EnterScale())
+            break;
         CurrentInputState::Get().buttons = CurrentInputState::RightButton;
         if (editor->CanEnterSewingLength())
             EnterSewingLength();

@@ -183,6 +183,8 @@ public slots:
     void OnDeleteBaseLine();
     // A point on the picked shape's outline where the picked seam line starts (ends).
     void OnAddPointSplitLineOnStartPoint();
+    // The line context menu's "Split": the picked line's split typed in the split-line dialog.
+    void OnSplitLineByPopupMenu();
     void OnAddPointSplitLineOnEndPoint();
 
     // ---- Select all with the same value as the picked piece, shape or seam ------------------------
@@ -238,6 +240,14 @@ private:
     // A left press in the graphic mode 15 on a pattern: the graphic's size is asked, proposed from
     // its image, and the graphic added there; the editor then goes to the transform mode.
     void PlaceGraphic(const Velira::vec2& world);
+    // The typed scale of a handle drag (a right press, or F1 or Meta in the transform mode, during
+    // the drag of a scaling handle of the transform box or of a texture handle 0 to 7): the dialog
+    // previews the change, OK applies it as one undo step, Cancel leaves everything as before the
+    // drag. False, nothing done, when no such drag is under way.
+    bool EnterScale();
+    // The typed split of the line picked at pointer (a right press in the point-adding mode, or the
+    // context menu's split command): OK splits it as one undo step.
+    bool EnterLineSplit(const Velira::vec2& pointer);
     // Pops the context menu of the editor's menu code at the screen position.
     void ShowContextMenu(int code, const QPoint& screen, const Velira::vec2& world);
     void RedrawBoth();

@@ -7,10 +7,14 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/material/Texture.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/shape/FabricShape2D.h"
 #include "ui/dialogs/DialogCopyAsInternalShapeWithOffset.h"
 #include "ui/dialogs/DialogCreateCircle.h"
 #include "ui/dialogs/DialogCreatePolygon.h"
 #include "ui/dialogs/DialogCreateRectangle.h"
+#include "ui/dialogs/DialogEditScale.h"
+#include "ui/dialogs/DialogSetLineLength.h"
 #include "ui/dialogs/DialogTranslate.h"
 #include "ui/dialogs/Dialog_Create_Dart.h"
 #include "ui/views/QtView2D.h"
@@ -142,8 +146,10 @@ void QtView2D::EnterSewingLength()
     if (frame != nullptr)
         frame->StopView3DTimer();
     const bool shift = (CurrentInputState::Get().modifiers & CurrentInputState::Shift) != 0;
-    // A seam line being dragged is offered at its dragged length, beside its side's length.
-    DialogTranslate dialog(DialogParent(), seamEdit ? dragged : length, length, mode, shift);
+    // A seam line being dragged is offered at its dragged length, with the change from its length
+    // before the drag (negative when it became shorter).
+    DialogTranslate dialog(DialogParent(), seamEdit ? dragged : length, seamEdit ? dragged - length : length, mode,
+                           shift);
     if (dialog.exec() == QDialog::Accepted && seamEdit) {
         editor->SetSeamLineLength(point, static_cast<float>(dialog.GetTotalLength()));
         editor->ResetInteraction();
@@ -270,4 +276,119 @@ void QtView2D::OnOffsetAsInternalLine()
     }
     editor->ClearOffsetPreview(true);
     Redraw();
+}
+
+bool QtView2D::EnterScale()
+{
+    const int mode = editor->GetEditMode();
+    if (!editor->m_IsDragging)
+        return false;
+    const bool texture = mode == EditMode::EditTexture;
+    int handle = 0;
+    FabricShape2D* pattern = nullptr;
+    if (mode == EditMode::TransformShape) {
+        handle = PatternEditor::GetScaleAnchorCode(editor->m_TransformBox.m_ActiveHandle);
+        if (handle < 2 || handle > 9)
+            return false;
+    } else if (texture) {
+        handle = editor->m_TextureDragState.activeHandle;
+        if (editor->m_PickedShape == nullptr || handle < 0 || handle > 7)
+            return false;
+        pattern = dynamic_cast<FabricShape2D*>(editor->GetPickedPattern());
+        if (pattern == nullptr)
+            return false;
+    } else {
+        return false;
+    }
+    MainFrameBase* frame = Library::GetMainFrame();
+    if (frame != nullptr)
+        frame->StopView3DTimer();
+    vec2 percent;
+    vec2 size;
+    if (texture)
+        editor->GetTextureScaleFeedback(pattern, percent, size);
+    else
+        editor->GetTransformBoxScale(percent, size);
+    const float percentages[] = {percent.x, percent.y};
+    const float dimensions[] = {size.x, size.y};
+    {
+        DialogEditScale dialog(DialogParent(), editor, percentages, dimensions, texture, handle);
+        const bool accepted = dialog.exec() == QDialog::Accepted;
+        if (texture) {
+            if (accepted)
+                editor->CommitTextureScale(pattern);
+            else
+                editor->ApplyTextureScale(pattern, vec2(1.f, 1.f));
+        } else if (accepted) {
+            editor->m_ScaleAnchor = dialog.GetAnchor();
+            editor->ScaleSelection(handle, vec2(static_cast<float>(dialog.GetPercentageWidth() / 100.0),
+                                                static_cast<float>(dialog.GetPercentageHeight() / 100.0)));
+        }
+    }
+    if (frame != nullptr)
+        frame->StartView3DTimer();
+    // The drag ends with the dialog: the release that follows moves nothing.
+    editor->ResetInteraction();
+    CurrentInputState::Get().buttons = 0;
+    RedrawBoth();
+    return true;
+}
+
+namespace {
+
+// Asks for the split of the editor's picked line and applies it on OK; the split points the dialog
+// previewed are dropped either way.
+void AskLineSplit(PatternEditor& editor, QWidget* parent)
+{
+    Shape2D* shape = editor.m_PickedShape;
+    const float position = shape->m_PickedParameter;
+    const float length = shape->m_PickedLine->GetLength(shape->GetGlobalMatrix());
+    MainFrameBase* frame = Library::GetMainFrame();
+    if (frame != nullptr)
+        frame->StopView3DTimer();
+    bool accepted = false;
+    {
+        DialogSetLineLength dialog(parent, &editor, position * length, (1.f - position) * length);
+        accepted = dialog.exec() == QDialog::Accepted;
+    }
+    if (accepted)
+        editor.ApplyLineSplit();
+    if (frame != nullptr)
+        frame->StartView3DTimer();
+    if (editor.m_PickedShape != nullptr)
+        editor.m_PickedShape->m_SplitPositions.clear();
+}
+
+} // namespace
+
+bool QtView2D::EnterLineSplit(const vec2& pointer)
+{
+    if (editor->GetEditMode() != EditMode::PointAdd)
+        return false;
+    editor->m_PickedShape = editor->PickTopmost(pointer, editor->ClickTolerance(), false, 5);
+    if (editor->m_PickedShape == nullptr || editor->m_PickedShape->m_PickedLine == nullptr) {
+        editor->m_PickedShape = nullptr;
+        return false;
+    }
+    editor->m_PickedShape->m_SplitRemainderAtStart = false;
+    AskLineSplit(*editor, DialogParent());
+    editor->ResetInteraction();
+    CurrentInputState::Get().buttons = 0;
+    RedrawBoth();
+    return true;
+}
+
+void QtView2D::OnSplitLineByPopupMenu()
+{
+    if (editor == nullptr || editor->m_PickedShape == nullptr || editor->m_PickedShape->m_PickedLine == nullptr)
+        return;
+    const int mode = editor->GetEditMode();
+    // The mode switch forgets the pick: it is put back for the split.
+    Shape2D* picked = editor->m_PickedShape;
+    editor->SetEditMode(EditMode::PointAdd);
+    editor->m_PickedShape = picked;
+    AskLineSplit(*editor, DialogParent());
+    editor->SetEditMode(mode);
+    editor->ResetInteraction();
+    RedrawBoth();
 }

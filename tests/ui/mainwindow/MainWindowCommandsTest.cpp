@@ -46,6 +46,7 @@
 #include "support/WidgetShots.h"
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/dialogs/DialogPosFileLoad.h"
+#include "ui/dialogs/DialogPosFileLoad2.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/dialogs/PlacementOnFabricTabBar.h"
 #include "ui/mainwindow/DummyMainFrame.h"
@@ -86,6 +87,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QDockWidget>
@@ -135,14 +137,25 @@ protected:
         editor->savedStackPos = editor->curStackPos;
         window = MainWindowScreen::OpenWindow();
         ASSERT_NE(window, nullptr);
+        // A pose or motion asks how it goes onto the avatar; where a test does not answer itself, a
+        // person takes what the question offers.
+        poseTypeAnswer.setInterval(100);
+        QObject::connect(&poseTypeAnswer, &QTimer::timeout, [] {
+            auto* how = qobject_cast<DialogPosFileLoad2*>(QApplication::activeModalWidget());
+            if (how != nullptr && how->isVisible())
+                QTest::mouseClick(how->okButton, Qt::LeftButton);
+        });
+        poseTypeAnswer.start();
     }
     void TearDown() override
     {
+        poseTypeAnswer.stop();
         MainWindowScreen::ClosePopups();
         window.reset();
         SetPlayMode(PlayModeSimulation);
         editor->savedStackPos = editor->curStackPos;
     }
+    QTimer poseTypeAnswer;
     Ui::VeliraRuzivodiClass& ui() { return window->ui; }
     VLToolBar* Bar(const char* name) const { return window->findChild<VLToolBar*>(QLatin1String(name)); }
 
@@ -2187,10 +2200,27 @@ TEST_F(MainWindowCommands, TheAvatarsOtherFilesOpenedByPathReachTheirReaders)
         boxes.shown.clear();
         if (c.key != nullptr)
             VeliraRuzivodi::PathStore().remove(QLatin1String(c.key));
+        if (c.path == motion) {
+            // The motion asks how it goes onto the avatar: everything, without a transition.
+            poseTypeAnswer.stop();
+            QTimer::singleShot(0, [] {
+                DialogPosFileLoad2* how = nullptr;
+                ASSERT_TRUE(QTest::qWaitFor([&] {
+                    how = qobject_cast<DialogPosFileLoad2*>(QApplication::activeModalWidget());
+                    return how != nullptr && how->isVisible();
+                }));
+                QTest::mouseClick(how->loadAll, Qt::LeftButton, {}, QPoint(6, how->loadAll->height() / 2));
+                if (how->createTransition->isChecked())
+                    QTest::mouseClick(how->createTransition, Qt::LeftButton, {},
+                                      QPoint(6, how->createTransition->height() / 2));
+                QTest::mouseClick(how->okButton, Qt::LeftButton);
+            });
+        }
         if (c.byType >= 0)
             window->OpenFileOfType(c.byType, c.path, false);
         else
             EXPECT_TRUE(window->OpenFileByPath(c.path));
+        poseTypeAnswer.start();
         c.check();
         if (c.key == nullptr)
             continue;

@@ -701,8 +701,13 @@ TEST_F(MainWindowSave, AMultiviewSnapshotIsComposedIntoOnePicture)
     ASSERT_NE(view, nullptr);
     const std::array<float, 4> clearColor = view->clearColor;
     const bool backgroundImage = view->showBackgroundImage;
-    ASSERT_TRUE(window->CaptureSnapshot(DialogMultiview::Multiview, Path("many.png")));
+    // The Multiview entry of the screen-capture menu asks for the file first.
+    ScriptedNames names({{Path("many.png"), {}}});
+    window->ui.actionMulti_view_Capture->trigger();
+    ASSERT_EQ(names.requests.size(), 1u);
+    EXPECT_EQ(names.requests[0].filter, QStringLiteral("PNG File (*.png)"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isVisible(); }));
+    EXPECT_EQ(dialog->GetMode(), DialogMultiview::Multiview);
     ASSERT_NE(dialog->viewList, nullptr);
     int ticked = 0;
     for (const PreviewItemWidget* item : dialog->viewList->GetItems())
@@ -717,6 +722,10 @@ TEST_F(MainWindowSave, AMultiviewSnapshotIsComposedIntoOnePicture)
     const int cellHeight = static_cast<int>(dialog->GetOutputHeight());
     EXPECT_EQ(saved.size(),
               QSize(cellWidth * dialog->viewList->GetColumns(), cellHeight * dialog->viewList->GetRows()));
+    // The resolution's integer part: 72 ppi are 2834 dots per metre (the single snapshot rounds to 2835).
+    EXPECT_DOUBLE_EQ(dialog->GetResolution(), 72.0);
+    EXPECT_EQ(saved.dotsPerMeterX(), 2834);
+    EXPECT_EQ(saved.dotsPerMeterY(), 2834);
     // Each ticked view fills its own cell.
     for (const PreviewItemWidget* item : dialog->viewList->GetItems()) {
         if (!item->shown)

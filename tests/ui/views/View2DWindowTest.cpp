@@ -23,16 +23,17 @@
 #include "ui/dialogs/DialogCreatePolygon.h"
 #include "ui/dialogs/DialogCreateRectangle.h"
 #include "ui/dialogs/DialogTranslate.h"
-#include "ui/dialogs/LengthField.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/views/QtView2D.h"
 #include "ui/views/QtView2DSeamLineMenu.h"
 #include "ui/views/View2DWidget.h"
-#include "ui/widgets/ViewInputState.h"
 #include "ui/widgets/VLProgressBar.h"
+#include "ui/widgets/ViewInputState.h"
 #include "ui/wiring/UiWiring.h"
 
 #include <gtest/gtest.h>
+
+#include <QtWidgets/QDoubleSpinBox>
 
 #include <QtCore/QMimeData>
 #include <QtCore/QTemporaryDir>
@@ -545,18 +546,21 @@ TEST(View2DWindow, TheTranslateDialogAsksWhatTheModeNeeds)
         // Sewing asks for the length alone; the Shift held in the dialog is kept.
         DialogTranslate sewing(nullptr, 300.0, 300.0, EditMode::FreeSewing, false);
         EXPECT_EQ(sewing.windowTitle(), QStringLiteral("Create Sewing Line"));
-        EXPECT_NE(sewing.findChild<LengthField*>(QStringLiteral("totalField")), nullptr);
-        EXPECT_EQ(sewing.findChild<LengthField*>(QStringLiteral("movingField")), nullptr);
         sewing.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&sewing));
-        auto* total = sewing.findChild<LengthField*>(QStringLiteral("totalField"));
+        auto* total = sewing.findChild<QDoubleSpinBox*>(QStringLiteral("lengthSpinBox"));
+        ASSERT_NE(total, nullptr);
+        EXPECT_TRUE(total->isVisible());
+        EXPECT_FALSE(sewing.findChild<QDoubleSpinBox*>(QStringLiteral("distanceSpinBox"))->isVisible());
         QTest::keyPress(total, Qt::Key_Shift);
         EXPECT_TRUE(sewing.IsShiftHeld());
         QTest::keyRelease(total, Qt::Key_Shift);
         EXPECT_FALSE(sewing.IsShiftHeld());
         // Dragging points asks for the moving distance alone.
         DialogTranslate drag(nullptr, 0.0, 42.0, EditMode::PatternEdit, true);
-        EXPECT_EQ(drag.findChild<LengthField*>(QStringLiteral("totalField")), nullptr);
+        drag.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&drag));
+        EXPECT_FALSE(drag.findChild<QDoubleSpinBox*>(QStringLiteral("lengthSpinBox"))->isVisible());
         EXPECT_NEAR(drag.GetMovingDistance(), 42.0, 1e-3);
         EXPECT_TRUE(drag.IsShiftHeld());
     }

@@ -109,8 +109,6 @@ const std::map<std::string, std::string> kWaitingOperations = {
     {"SaveBatchImage(constQString&,constQSize&,conststd::vector<float>&,constQString&)",
      "issue 129 (view capture and image saving)"},
     {"ExecuteCommand(constQString&)", "issue 154 (remote command execution)"},
-    {"AskPoseType(constQString&,AvatarRoot*,bool)", "issue 138 (pose and motion loading dialogs)"},
-    {"ShowPoseLoadDialog(constQString&,bool,bool&,int&)", "issue 138 (pose and motion loading dialogs)"},
     {"ImportFbxFile(constQString&)", "issue 130 (preferences, avatar, video, size list and gizmo commands)"},
     {"ReservedTextHook149(constQString&)", "subsystem 12 (reserved: no Part gives the main window a body)"},
     {"UpdateGradingSizeList(constQStringList&)", "issue 154 (size selection dialog)"},

@@ -381,6 +381,7 @@ public:
     float m_SegmentEnd = 0.f;
     bool m_SeamTaping = false;
     bool m_CurvedSideGeometry = false;
+    // Set while the split dialog is open and the part after its split point is the longer one.
     bool m_SplitPreviewFlipped = false;
     Fabric* m_SeamTapeFabric = nullptr;
     float m_SeamTapeWidth = 10.f;

@@ -781,6 +781,7 @@ public:
     Comment* m_Comment = nullptr;
     int m_CommentIndex = 0;
     int m_SourceShapeGID = 0;
+    // The "Reverse direction" of a split by length: the remainder part lies at the line's start.
     bool m_SplitRemainderAtStart = false;
     quint32 m_SourceId = 0;
     Fabric* m_Fabric = nullptr;
@@ -791,6 +792,7 @@ public:
     float m_FoldValue = 0.f;
     bool m_IsLocked = false;
     bool m_FabricGroupFlag = false;
+    // While set, the picked line is drawn in two colours divided at the picked position.
     bool m_ShowSplitPreview = false;
 };
 

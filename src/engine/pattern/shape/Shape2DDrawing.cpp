@@ -399,7 +399,30 @@ void Shape2D::DrawSplitMarker(const vec3& colour)
             parameters.push_back(ParameterOnLine(*line, position));
     }
     std::sort(parameters.begin(), parameters.end());
-    glPushAttrib(GL_POINT_BIT | GL_CURRENT_BIT);
+    glPushAttrib(GL_POINT_BIT | GL_CURRENT_BIT | GL_LINE_BIT);
+    if (m_ShowSplitPreview && m_SplitPositions.empty()) {
+        // The two parts of the typed split in the colours of their rows in the split dialog:
+        // yellow the part that was the shorter one, blue the other.
+        const float split = m_PickedParameter;
+        const auto drawPart = [&](float from, float to, bool shorter) {
+            if (shorter)
+                glColor3f(1.f, 1.f, 0.f);
+            else
+                glColor3f(46.f / 255.f, 170.f / 255.f, 241.f / 255.f);
+            constexpr int kSteps = 48;
+            glBegin(GL_LINE_STRIP);
+            for (int i = 0; i <= kSteps; ++i) {
+                const float t = from + (to - from) * static_cast<float>(i) / static_cast<float>(kSteps);
+                const vec2 at = global.TransformPoint(line->GetPointAt(t));
+                glVertex2f(at.x, at.y);
+            }
+            glEnd();
+        };
+        glLineWidth(2.f);
+        glDisable(GL_LINE_STIPPLE);
+        drawPart(0.f, split, line->m_SplitPreviewFlipped);
+        drawPart(split, 1.f, !line->m_SplitPreviewFlipped);
+    }
     const vec4 window = IPatternHost::Get().GetAppearanceColor(QStringLiteral("PatternEditorColor"));
     for (const vec2& position : positions) {
         const vec2 at = global.TransformPoint(position);
