@@ -4,6 +4,7 @@
 #include "engine/core/math/Matrix.h"
 #include "engine/core/selection/SelectedElement.h"
 #include "ui/dialogs/DialogHost.h"
+#include "ui/dialogs/PreferenceHost.h"
 #include "ui/mainwindow/VeliraRuzivodiClass.h"
 #include "ui/views/ObjectTreeHost.h"
 #include "ui/views/ViewHost.h"
@@ -102,6 +103,7 @@ class VeliraRuzivodi : public QMainWindow,
                        public VLStatusBarHost,
                        public Velira::ViewHost,
                        public Velira::DialogHost,
+                       public Velira::PreferenceHost,
                        public DockMenuHost,
                        public ObjectTreeHost
 {
@@ -895,6 +897,13 @@ public slots:
     void ApplyMenuPreferences(QMenu* menu, QSettings& store);
     // Whether any command's stored shortcut is that key.
     static bool IsShortcutInUse(const QString& keyText);
+    // ---- What the preferences dialog hands on (PreferenceHost, VeliraRuzivodiUserSettings.cpp) -------
+    void ChangeUnitPreference(std::uint32_t unitMode) override;
+    void ChangeMeshTypePreference(std::int32_t meshType) override;
+    void ChangeGizmoTypePreference(std::uint32_t gizmoType) override;
+    void SetKeepStitchPropertyPreference(bool state) override;
+    void SetProjectFilePath(const QString& path) override;
+    void UpdateSelectionViews(Velira::Element* element) override;
     // ---- Closing -------------------------------------------------------------------------------------
     // "Quit": the save-changes question, then the autosave files go and the program ends.
     void Quit();
