@@ -127,6 +127,9 @@ public:
     int PlacementTabOf(const Velira::Fabric* fabric) override;
 
     // ---- What the engine asks of the main window --------------------------------------------------
+    // One of the names, chosen in a modal radio-button list (VeliraRuzivodiChoices.cpp); -1 when
+    // the user cancels.
+    int AskChoice(const QString& title, const QString& label, const QStringList& names, int defaultIndex) override;
     // The engine sides of the 3D and 2D windows; null while a window has no widget.
     Velira::View3DBase* GetView3D() override;
     // Applies the stored shortcuts and gizmo check states to every menu of the menu bar.

@@ -669,9 +669,10 @@ TEST_F(UserSettings, TheShortcutAndGraphicPagesResetToTheBuiltInValues)
         EXPECT_TRUE(dialog.XFourButton->isChecked());
         EXPECT_FALSE(dialog.UseNormalBump->isChecked());
         EXPECT_EQ(Store("Graphic Option").value(QStringLiteral("samples")).toInt(), 2);
-        if (normalMaps)
+        if (normalMaps) {
             EXPECT_EQ(Store("Graphic Option").value(QStringLiteral("useNormalBump")).toString(),
                       QStringLiteral("false"));
+        }
         if (Library::IsShaderSupported()) {
             EXPECT_TRUE(dialog.UseShader->isChecked());
             EXPECT_TRUE(GraphicOptions::Get().useShader);
