@@ -888,6 +888,9 @@ public slots:
     void On3DGridBrightness();
     // "About": the about box with the program's version.
     void OpenAboutBox();
+    // "Garment Info": the save history of the current garment and its garment ID; a changed ID marks
+    // the garment modified (VeliraRuzivodiGarmentInfo.cpp).
+    void OpenClothFileInfoBox();
     // "User Settings": the preferences dialog, with the 3D window's updates stopped while it is open;
     // afterwards the gizmo type is applied again.
     void OnPreferenece();
