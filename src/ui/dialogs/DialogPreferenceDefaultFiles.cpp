@@ -174,8 +174,8 @@ void DialogPreference::OnOpenDefaultFiles(int row)
         // A folder made for the probe stays, whatever the probe finds.
         if (!QDir().mkpath(folder) || !CheckFolderReadWrite(folder, error)) {
             ShowMessageBox(FilesText("Permission access denied to the selected folder. Please select another folder "
-                                      "to save the temporary files.  A temporary folder is required for the program "
-                                      "to run properly."),
+                                     "to save the temporary files.  A temporary folder is required for the program "
+                                     "to run properly."),
                            MessageBoxType::Information);
             return;
         }
