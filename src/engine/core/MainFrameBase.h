@@ -312,6 +312,10 @@ public:
     virtual QRect GetView2DScreenRect() { return QRect(QPoint(0, 0), QPoint(-1, -1)); }
     // 0 unified, 1 divided.
     virtual void ApplyGizmoType(std::uint32_t /*gizmoType*/) {}
+    // Rebuilds the object browser's rows (making the element's row current when one is given and the
+    // browser has no focus), shows the property page of the selection and redraws both views. The
+    // base does nothing.
+    virtual void UpdateSelectionViews(Element* /*element*/) {}
     // ---------------------------------------------------------------------------------------------
 
     // Renders the current 3D view scaled to the size (aspect ratio kept, smooth filtering); a null

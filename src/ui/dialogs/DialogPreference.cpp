@@ -67,20 +67,23 @@ DialogPreference::DialogPreference(QWidget* window) : VLDialog(window), mainWind
             LoadShortcuts(menu, store, rows);
     }
 
+    PrepareViewControlPage();
     LoadGraphicOptions();
+    LoadOthersPage();
+    LoadDefaultFilesPage();
     ApplyGraphicsCapabilities();
 
     userPreset = AVPreset();
     userPreset.ReadFromSettings();
     okButton->setEnabled(false);
     okButton->hide();
-    // The view-control, default-file and other-settings pages and the page reset do not work yet:
-    // they stay out of sight rather than offer controls that change nothing.
-    for (int row : {2, 3, 4})
-        SelectListWidget->item(row)->setHidden(true);
-    resetButton->hide();
+    CreateDefaultFileGroups();
+    // The seam allowance and puckering folder is set only by the page reset.
+    for (QWidget* part : std::initializer_list<QWidget*>{label_37, SAPPath, SAPOpen, SAPReset})
+        part->hide();
 
-    connect(Shortcut, &QTreeWidget::itemChanged, this, &DialogPreference::OnValueChanged);
+    connect(Shortcut, &QTreeWidget::itemChanged, this,
+            qOverload<QTreeWidgetItem*, int>(&DialogPreference::OnValueChanged));
     connect(antiAliasingGroup, &QButtonGroup::idClicked, this, &DialogPreference::OnRegistryAntiAliasing);
     connect(ViewShadow, &QCheckBox::stateChanged, this, &DialogPreference::OnRegistryViewShadow);
     connect(UseShader, &QCheckBox::stateChanged, this, &DialogPreference::OnRegistryUseShader);
@@ -89,6 +92,12 @@ DialogPreference::DialogPreference(QWidget* window) : VLDialog(window), mainWind
     // Qt emits stateChanged before clicked: the option is stored before the boxes follow it.
     connect(UseShader, &QCheckBox::clicked, this, &DialogPreference::OnUseShader);
     connect(Shortcut, &QTreeWidget::itemClicked, this, &DialogPreference::OnButtonStateChanged);
+    ConnectViewControlSignals();
+    ConnectOthersPage();
+    connect(openGroup, &QButtonGroup::idClicked, this, &DialogPreference::OnOpenDefaultFiles);
+    connect(resetGroup, &QButtonGroup::idClicked, this, &DialogPreference::OnResetDefaultFiles);
+    ConnectDefaultFileEdits();
+    connect(resetButton, &QPushButton::clicked, this, &DialogPreference::OnResetCurrentTab);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(SelectListWidget, &QListWidget::currentRowChanged, PreferenceStackedWidget,
             &QStackedWidget::setCurrentIndex);
@@ -115,6 +124,10 @@ DialogPreference::~DialogPreference()
 {
     delete antiAliasingGroup;
     antiAliasingGroup = nullptr;
+    delete openGroup;
+    openGroup = nullptr;
+    delete resetGroup;
+    resetGroup = nullptr;
     delete rowResetButton;
     rowResetButton = nullptr;
     delete rowDeleteButton;

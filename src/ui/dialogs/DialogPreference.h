@@ -7,6 +7,8 @@
 #include <QtCore/QList>
 
 class QButtonGroup;
+class QComboBox;
+class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -15,6 +17,9 @@ class QTreeWidgetItem;
 
 namespace Velira {
 
+class Camera;
+class MainFrameBase;
+class PreferenceHost;
 class TitleBar;
 
 // The "User Settings" dialog of the main window's Preferences command: a list of pages on the left
@@ -26,7 +31,9 @@ class TitleBar;
 // pressed on a command row becomes its shortcut (a clash with another command is asked about), and
 // each change is stored in the "preference" store under the command's menu path and given to the
 // live menu action at once. Graphic Options: shadows, shader drawing and normal maps take effect at
-// once; vertex buffers and the anti-aliasing count at the next start. GUI thread; modal.
+// once; vertex buffers and the anti-aliasing count at the next start. Others: arrangement points,
+// particle distance, camera height and tilt and the gizmo at once, unit and mesh type at the next
+// start. RESET puts the page on show back to its built-in values after asking. GUI thread; modal.
 class DialogPreference : public VLDialog, public Ui::DialogPreference
 {
     Q_OBJECT
@@ -63,6 +70,69 @@ public:
     // The property page of the selection and both views are rebuilt for changed options.
     void RefreshViewsAfterGraphicChange();
 
+    // ---- View controls --------------------------------------------------------------------------------
+    // The page as the dialog is built: the extra Space choices while the Style Cad preset is stored
+    // (its lists then locked), the lists from the store, and their colours.
+    void PrepareViewControlPage();
+    void ConnectViewControlSignals();
+    void DisconnectViewControlSignals();
+    // Every list and the increment from the store; a control whose key is missing keeps its value.
+    void LoadViewControlPage();
+    // Every list and the increment to the store, the user bindings and the program's bindings.
+    void SaveViewControlPage();
+    // A left-button choice (with Alt or Space) fixes the section's first key and locks its other
+    // lists; another button unlocks them.
+    void ApplyMouseButtonRule(QComboBox* list);
+    // The other lists of the list's section that show the same text go back to "None".
+    void ClearDuplicateKeys(QComboBox* list);
+    // Whether the list's section has the combination of another section; that section's name.
+    bool FindViewControlConflict(QComboBox* list, QString& sectionName) const;
+    // The list back to the user bindings' value.
+    void RevertViewControlWidget(QComboBox* list);
+    void ColorViewControlLists();
+    void SetViewControlListsEnabled(bool enabled);
+    void AddSpaceItems();
+    void RemoveSpaceItems();
+    // The simulation's Space shortcut gives way to the Style Cad preset's panning (preset 4).
+    void SetSimStopShortcutText(int preset);
+    // Each writes its bindings into "3D ViewControl" of the store, which is positioned in "View
+    // Control", and the program's bindings follow the store.
+    void WriteUserPreset(QSettings& store);
+    void WriteDefaultPreset(QSettings& store);
+    void WriteMayaPreset(QSettings& store);
+    void Write3dsMaxPreset(QSettings& store);
+    void WriteStyleCadPreset(QSettings& store);
+    void WriteTabletPreset(QSettings& store);
+    // The four sections (pan, zoom, rotate, pop-up) with their lists and fields in order, and all
+    // their lists.
+    QList<QList<QWidget*>> ViewControlSections() const;
+    QList<QComboBox*> ViewControlLists() const;
+    QList<QWidget*> SectionMembers(int section) const;
+
+    // ---- Default files --------------------------------------------------------------------------------
+    // The "Path" store to the eight path fields; nothing is written.
+    void LoadDefaultFilesPage();
+    void CreateDefaultFileGroups();
+    void ConnectDefaultFileEdits();
+    // Every row shows and stores its built-in place, without a notice.
+    void ResetDefaultFilesPage();
+    // The fields of the rows in their order: project, physical property, topstitch, seam allowance,
+    // simulation property, autosave, temporary folder, custom palette.
+    QList<QLineEdit*> DefaultFileEdits() const;
+    // The built-in file or folder of a row.
+    static QString DefaultFileBuiltIn(int row);
+    static QString GetDefaultAutosaveFolderPath();
+
+    // ---- Others and RESET -------------------------------------------------------------------------------
+    // The program's values in force to the page's controls, before its handlers are connected.
+    void LoadOthersPage();
+    void ConnectOthersPage();
+    void ResetShortcutsPage();
+    void ResetGraphicOptionsPage();
+    void ResetOthersPage();
+    // Shows each row's command's current shortcut; a changed row is stored and applied.
+    void RefreshShortcutColumn(const QList<QTreeWidgetItem*>& rows);
+
     QWidget* mainWindow = nullptr;
     TitleBar* titleBar = nullptr;
     // Off 0, X2 1, X4 2, X8 3, X16 4, X32 5.
@@ -70,6 +140,9 @@ public:
     // The dialog's own copy of the view-control bindings, read from the store at construction.
     AVPreset userPreset;
     // The Reset and Delete buttons of the command row clicked last, and that row.
+    // Open and reset buttons of the Default Files rows, ids 0 to 7 in row order.
+    QButtonGroup* openGroup = nullptr;
+    QButtonGroup* resetGroup = nullptr;
     QPushButton* rowResetButton = nullptr;
     QPushButton* rowDeleteButton = nullptr;
     QTreeWidgetItem* currentShortcutRow = nullptr;
@@ -85,11 +158,46 @@ private slots:
     void OnResetShortcutItem();
     void OnDeleteShortcutItem();
     void OnButtonStateChanged(QTreeWidgetItem* row, int column);
+    void OnChangeArrangementType(int index);
+    void OnArrangementPointRadiusValueChanged(double value);
+    void OnParticleDistanceValueChanged(double value);
+    void OnUnitValueChangeToInch();
+    void OnUnitValueChangeToCentimeter();
+    void OnUnitValueChangeToMilimeter();
+    void OnKeepStitchProperty();
+    void OnChangeMeshTypePreferenceToTriangle();
+    void OnChangeMeshTypePreferenceToQuadrangle();
+    void OnChangeGizmoTypePreferenceToUnified();
+    void OnChangeGizmoTypePreferenceToDivided();
+    void OnCameraAxisYPosValueChanged(double value);
+    void OnCameraAxisXAngleValueChanged(double value);
+    void OnResetCurrentTab();
+    void OnChangeDefaultViewControl(int index);
+    void OnValueChanged(int position);
+    void OnValueChanged(double value);
+    void OnValueChanged();
+    void OnOpenDefaultFiles(int row);
+    void OnResetDefaultFiles(int row);
+    void OnSetDefaultFiles();
+    // The project file alone, handed to the main window; the page's own rows do not use them.
+    void OnOpenProjectFile();
+    void OnSetProjectFile();
 
 private:
     // The enabled, named menus of the main window's menu bar, in child order.
     QList<QMenu*> MenuBarMenus() const;
     QMenuBar* MainMenuBar() const;
+    // The main window as the preferences and the engine see it; null without one.
+    PreferenceHost* Host() const;
+    MainFrameBase* Frame() const;
+    // The section (0 pan .. 3 pop-up) of a view-control list, or -1; its key and button combination.
+    int SectionOf(const QWidget* control) const;
+    int SectionCombination(int section) const;
+    // The position that the user bindings give a list; -1 for the axis key and the direction.
+    int UserCodeOf(const QComboBox* list) const;
+    void SetUserBinding(const QString& name, int code);
+    // The 3D window's current camera, or null.
+    Camera* CurrentCamera() const;
 };
 
 } // namespace Velira

@@ -378,6 +378,7 @@ void VeliraRuzivodi::ConnectMenuStateUpdates()
     connect(ui.action_3D_Grid_Brightness, &QAction::triggered, this, &VeliraRuzivodi::On3DGridBrightness);
     connect(ui.action_AppAbout, &QAction::triggered, this, &VeliraRuzivodi::OpenAboutBox);
     connect(ui.actionPreference, &QAction::triggered, this, &VeliraRuzivodi::OnPreferenece);
+    connect(ui.action_FileInfo, &QAction::triggered, this, &VeliraRuzivodi::OpenClothFileInfoBox);
     connect(ui.actionSave_Over, &QAction::triggered, this, &VeliraRuzivodi::OnFileSaveover);
     connect(ui.actionSaveProject_Over, &QAction::triggered, this, &VeliraRuzivodi::OnFileSaveProjectover);
     connect(ui.action_FileSaveCloth, &QAction::triggered, this, &VeliraRuzivodi::OnFileSaveCloth);

@@ -4,6 +4,7 @@
 #include "engine/core/math/Matrix.h"
 #include "engine/core/selection/SelectedElement.h"
 #include "ui/dialogs/DialogHost.h"
+#include "ui/dialogs/PreferenceHost.h"
 #include "ui/mainwindow/VeliraRuzivodiClass.h"
 #include "ui/views/ObjectTreeHost.h"
 #include "ui/views/ViewHost.h"
@@ -102,6 +103,7 @@ class VeliraRuzivodi : public QMainWindow,
                        public VLStatusBarHost,
                        public Velira::ViewHost,
                        public Velira::DialogHost,
+                       public Velira::PreferenceHost,
                        public DockMenuHost,
                        public ObjectTreeHost
 {
@@ -125,6 +127,9 @@ public:
     int PlacementTabOf(const Velira::Fabric* fabric) override;
 
     // ---- What the engine asks of the main window --------------------------------------------------
+    // One of the names, chosen in a modal radio-button list (VeliraRuzivodiChoices.cpp); -1 when
+    // the user cancels.
+    int AskChoice(const QString& title, const QString& label, const QStringList& names, int defaultIndex) override;
     // The engine sides of the 3D and 2D windows; null while a window has no widget.
     Velira::View3DBase* GetView3D() override;
     // Applies the stored shortcuts and gizmo check states to every menu of the menu bar.
@@ -893,6 +898,9 @@ public slots:
     void On3DGridBrightness();
     // "About": the about box with the program's version.
     void OpenAboutBox();
+    // "Garment Info": the save history of the current garment and its garment ID; a changed ID marks
+    // the garment modified (VeliraRuzivodiGarmentInfo.cpp).
+    void OpenClothFileInfoBox();
     // "User Settings": the preferences dialog, with the 3D window's updates stopped while it is open;
     // afterwards the gizmo type is applied again.
     void OnPreferenece();
@@ -905,6 +913,13 @@ public slots:
     void ApplyMenuPreferences(QMenu* menu, QSettings& store);
     // Whether any command's stored shortcut is that key.
     static bool IsShortcutInUse(const QString& keyText);
+    // ---- What the preferences dialog hands on (PreferenceHost, VeliraRuzivodiUserSettings.cpp) -------
+    void ChangeUnitPreference(std::uint32_t unitMode) override;
+    void ChangeMeshTypePreference(std::int32_t meshType) override;
+    void ChangeGizmoTypePreference(std::uint32_t gizmoType) override;
+    void SetKeepStitchPropertyPreference(bool state) override;
+    void SetProjectFilePath(const QString& path) override;
+    void UpdateSelectionViews(Velira::Element* element) override;
     // ---- Closing -------------------------------------------------------------------------------------
     // "Quit": the save-changes question, then the autosave files go and the program ends.
     void Quit();

@@ -33,6 +33,7 @@
 #include "ui/widgets/VLElementList.h"
 #include "ui/widgets/ViewInputState.h"
 
+#include <QtCore/QSignalBlocker>
 #include <QtGui/QAction>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QScrollArea>
@@ -223,6 +224,18 @@ void VeliraRuzivodi::RefreshObjectBrowser(Element* element)
         return;
     objectBrowserTree->Rebuild(SceneRoot(*this), element);
     SetCurrentElement(element);
+}
+
+void VeliraRuzivodi::UpdateSelectionViews(Element* element)
+{
+    if (objectBrowserTree != nullptr) {
+        // The rebuild must not report selection changes of its own on the way.
+        const QSignalBlocker quiet(objectBrowserTree);
+        objectBrowserTree->Rebuild(SceneRoot(*this), element);
+        if (element != nullptr && !objectBrowserTree->hasFocus())
+            objectBrowserTree->SelectElement(element);
+    }
+    ShowPage(LibrarySelection());
 }
 
 void VeliraRuzivodi::RefreshAllObjectTrees(Element* element)

@@ -1,14 +1,17 @@
 // The main window's side of the "preference" store's shortcuts: the built-in shortcuts kept for the
 // preferences' Reset, the stored shortcuts and gizmo check states applied to the menus, the
-// Preferences command, and the gizmo type that decides whether Q, W and E are shortcuts.
+// Preferences command, the gizmo type that decides whether Q, W and E are shortcuts, and the user
+// settings the preferences hand to the window.
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
+#include "engine/core/Messages.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/library/Library.h"
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/DialogPreference.h"
 #include "ui/widgets/ActionLookup.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QSettings>
 #include <QtGui/QAction>
 #include <QtGui/QActionGroup>
@@ -55,6 +58,22 @@ bool FindShortcutInGroup(QSettings& store, const QString& keyText)
         store.endGroup();
     }
     return found;
+}
+
+// Unit and mesh type take effect at the next start; the notice can be switched off in the store
+// (the Others page's reset does so while it writes its defaults).
+void RestartNoticeUnlessSilenced()
+{
+    if (PreferenceStore().value(QStringLiteral("showDialog"), true).toBool())
+        Velira::ShowMessage(QCoreApplication::translate("VeliraRuzivodi", "Restart the program to apply the changes."));
+}
+
+void WriteEtc(const QString& key, const QVariant& value)
+{
+    QSettings store = PreferenceStore();
+    store.beginGroup(QStringLiteral("Etc"));
+    store.setValue(key, value);
+    store.endGroup();
 }
 
 } // namespace
@@ -192,4 +211,42 @@ void VeliraRuzivodi::OnPreferenece()
     ApplyGizmoType(Velira::Library::GetState().gizmoType);
     if (view != nullptr)
         view->SetTimerRunning(true);
+}
+
+void VeliraRuzivodi::ChangeUnitPreference(std::uint32_t unitMode)
+{
+    const char* names[] = {"in", "cm", "mm"};
+    if (unitMode >= 2 && unitMode <= 4)
+        WriteEtc(QStringLiteral("Unit"), QLatin1String(names[unitMode - 2]));
+    RestartNoticeUnlessSilenced();
+}
+
+void VeliraRuzivodi::ChangeMeshTypePreference(std::int32_t meshType)
+{
+    if (meshType == 0 || meshType == 1)
+        WriteEtc(QStringLiteral("Mesh"), meshType == 0 ? QStringLiteral("tri") : QStringLiteral("quad"));
+    RestartNoticeUnlessSilenced();
+}
+
+void VeliraRuzivodi::ChangeGizmoTypePreference(std::uint32_t gizmoType)
+{
+    if (gizmoType <= 1)
+        WriteEtc(QStringLiteral("GizmoType"), gizmoType == 0 ? QStringLiteral("Unified") : QStringLiteral("Divided"));
+    Velira::Library::GetState().gizmoType = gizmoType;
+    // The gizmo mode follows in the 3D window: 0 with the unified gizmo, 1 (select) with the divided.
+    ApplyGizmoType(gizmoType);
+}
+
+void VeliraRuzivodi::SetKeepStitchPropertyPreference(bool state)
+{
+    WriteEtc(QStringLiteral("StitchProperty"), state);
+}
+
+void VeliraRuzivodi::SetProjectFilePath(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    QSettings(Velira::GetVersionInfo().GetProductFullName(), QStringLiteral("Path"))
+        .setValue(QStringLiteral("projectFilePath"), path);
+    Velira::ShowMessage(QCoreApplication::translate("VeliraRuzivodi", "Restart the program to apply the changes."));
 }

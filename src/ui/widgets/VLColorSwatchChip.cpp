@@ -235,7 +235,7 @@ void VLColorSwatchChip::AskName()
                               picture);
     dialog.setMinimumWidth(300);
     dialog.lineEdit->setFixedWidth(150);
-    dialog.layout()->setContentsMargins(20, 20, 20, 20);
+    dialog.horizontalLayout->setContentsMargins(20, 20, 20, 20);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString name = dialog.lineEdit->text();

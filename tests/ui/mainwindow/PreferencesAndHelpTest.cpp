@@ -3,10 +3,13 @@
 // entries clicked in the real menus, the sliders moved with the keys while the 3D window shows
 // each change, RESET, OK, CANCEL and Escape, the about box's picture and version line.
 #include "MainWindowScreen.h"
+#include "engine/core/CurrentInputState.h"
 #include "engine/core/MessageBoxService.h"
 #include "engine/core/ThemeGridBrightness.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/library/Library.h"
+#include "engine/render/AVPreset.h"
+#include "engine/scene/camera/Camera.h"
 #include "engine/scene/gl/GraphicOptions.h"
 #include "engine/view/View3DBase.h"
 #include "support/WidgetShots.h"
@@ -20,14 +23,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
@@ -39,6 +46,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 using namespace Velira;
@@ -475,6 +483,404 @@ TEST_F(UserSettings, GraphicOptionsAreStoredAndShaderDrawingLeadsShadowsAndNorma
     ASSERT_FALSE(seen.isEmpty());
     EXPECT_EQ(seen.front(), QStringLiteral("The program must be restarted for the changes to take effect."));
     options = before;
+}
+
+// ---- Others, Default Files, View Controls and RESET --------------------------------------------------
+
+// Shows a page by clicking its row of the page list.
+void ShowPage(DialogPreference& dialog, int row)
+{
+    QListWidget* list = dialog.SelectListWidget;
+    ASSERT_FALSE(list->item(row)->isHidden());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+    ASSERT_EQ(dialog.PreferenceStackedWidget->currentIndex(), row);
+}
+
+void ClickButton(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
+}
+
+// Types a value into a spin box as a person does: select what is there, type, Return.
+void TypeInto(QDoubleSpinBox* box, const QString& text)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// Moves a closed list to the entry with the arrow keys.
+void ChooseEntry(QComboBox* list, int index)
+{
+    ASSERT_TRUE(list->isEnabled()) << list->objectName().toStdString();
+    list->setFocus();
+    while (list->currentIndex() < index)
+        QTest::keyClick(list, Qt::Key_Down);
+    while (list->currentIndex() > index)
+        QTest::keyClick(list, Qt::Key_Up);
+    ASSERT_EQ(list->currentIndex(), index);
+}
+
+QVariant Preference(const QString& key)
+{
+    return Store("preference").value(key);
+}
+
+TEST_F(UserSettings, TheOthersPageStoresAtOnceAndItsResetPutsTheBuiltInValuesBack)
+{
+    Library::State& state = Library::GetState();
+    const Library::State before = state;
+    Camera* camera = view->GetCurrentCamera();
+    ASSERT_NE(camera, nullptr);
+    QStringList seen;
+    OpenSettings([&](DialogPreference& dialog) {
+        ShowPage(dialog, 4);
+        EXPECT_EQ(dialog.PreferenceStackedWidget->currentWidget(), dialog.Etcpage);
+        EXPECT_TRUE(dialog.milimeterRadioButton->isChecked());
+        EXPECT_TRUE(dialog.Gizmo_Unified->isChecked());
+        EXPECT_EQ(dialog.ArrangeTypeComboBox->currentIndex(), 1);
+        const QImage shot = Grab(&dialog, QStringLiteral("user-settings-others"));
+        EXPECT_GT(DistinctColours(shot, AreaIn(&dialog, dialog.Etcpage)), 3);
+
+        ChooseEntry(dialog.ArrangeTypeComboBox, 0);
+        EXPECT_EQ(
+            Preference(QStringLiteral("menu_3DCloth/menu_Pattern_Arrangement/check/actionArrange_to_Plane")).toInt(),
+            0);
+        EXPECT_EQ(state.arrangementType, 0);
+        TypeInto(dialog.spinBoxArrangementPointRadius, QStringLiteral("25"));
+        EXPECT_DOUBLE_EQ(Preference(QStringLiteral("Etc/ArrangementPointRadius")).toDouble(), 25.0);
+        EXPECT_FLOAT_EQ(state.arrangementPointRadius, 25.f);
+        TypeInto(dialog.spinBoxParticleDistance, QStringLiteral("7.5"));
+        EXPECT_FLOAT_EQ(state.particleDistance, 7.5f);
+
+        // The unit waits for the next start and says so; the unit in force stays.
+        MainWindowScreen::AnswerBoxes({QStringLiteral("OK")}, seen);
+        ClickButton(dialog.inchRadioButton);
+        EXPECT_EQ(Preference(QStringLiteral("Etc/Unit")).toString(), QStringLiteral("in"));
+        EXPECT_EQ(state.lengthUnit, before.lengthUnit);
+        MainWindowScreen::AnswerBoxes({QStringLiteral("OK")}, seen);
+        ClickButton(dialog.radioButton_quadrangle);
+        EXPECT_EQ(Preference(QStringLiteral("Etc/Mesh")).toString(), QStringLiteral("quad"));
+        EXPECT_EQ(state.patternMeshType, before.patternMeshType);
+
+        // The divided gizmo takes Q, W and E from the commands at once.
+        ASSERT_EQ(window->ui.actionMove_Pattern->shortcut(), QKeySequence(QStringLiteral("Q")));
+        ClickButton(dialog.Gizmo_Divided);
+        EXPECT_EQ(Preference(QStringLiteral("Etc/GizmoType")).toString(), QStringLiteral("Divided"));
+        EXPECT_EQ(state.gizmoType, 1u);
+        EXPECT_TRUE(window->ui.actionMove_Pattern->shortcut().isEmpty());
+
+        // The camera's height and tilt are stored and move the camera in the 3D window.
+        const vec3 eye = camera->GetEye();
+        TypeInto(dialog.cameraAxisYpos, QStringLiteral("150"));
+        EXPECT_DOUBLE_EQ(Preference(QStringLiteral("Etc/camera_axisY_position")).toDouble(), 150.0);
+        EXPECT_FLOAT_EQ(camera->axisPosition.y, 150.f);
+        EXPECT_NE(camera->GetEye().y, eye.y);
+        TypeInto(dialog.cameraAxisXangle, QStringLiteral("-12"));
+        EXPECT_FLOAT_EQ(camera->axisAngles.x, -12.f);
+        QTest::mouseClick(dialog.closeButton, Qt::LeftButton);
+    });
+    EXPECT_EQ(seen.value(0), QStringLiteral("Restart the program to apply the changes."));
+    EXPECT_EQ(seen.value(2), QStringLiteral("Restart the program to apply the changes."));
+    EXPECT_TRUE(window->ui.actionMove_Pattern->shortcut().isEmpty()) << "closing applies the divided gizmo again";
+
+    seen.clear();
+    OpenSettings([&](DialogPreference& dialog) {
+        ShowPage(dialog, 4);
+        // The unit and mesh type in force until the next start, the gizmo as chosen.
+        EXPECT_TRUE(dialog.milimeterRadioButton->isChecked());
+        EXPECT_TRUE(dialog.radioButton_triangle->isChecked());
+        EXPECT_TRUE(dialog.Gizmo_Divided->isChecked());
+        EXPECT_EQ(dialog.ArrangeTypeComboBox->currentIndex(), 0);
+        EXPECT_DOUBLE_EQ(dialog.cameraAxisYpos->value(), 150.0);
+
+        MainWindowScreen::AnswerBoxes({QStringLiteral("NO")}, seen);
+        QTest::mouseClick(dialog.resetButton, Qt::LeftButton);
+        EXPECT_EQ(Preference(QStringLiteral("Etc/Unit")).toString(), QStringLiteral("in")) << "NO keeps everything";
+        EXPECT_EQ(dialog.ArrangeTypeComboBox->currentIndex(), 0);
+
+        MainWindowScreen::AnswerBoxes({QStringLiteral("YES")}, seen);
+        QTest::mouseClick(dialog.resetButton, Qt::LeftButton);
+        EXPECT_EQ(dialog.ArrangeTypeComboBox->currentIndex(), 1);
+        EXPECT_DOUBLE_EQ(dialog.spinBoxArrangementPointRadius->value(), 18.0);
+        EXPECT_TRUE(dialog.milimeterRadioButton->isChecked());
+        EXPECT_TRUE(dialog.Gizmo_Unified->isChecked());
+        EXPECT_DOUBLE_EQ(dialog.cameraAxisXangle->value(), 0.0);
+        QTest::mouseClick(dialog.closeButton, Qt::LeftButton);
+    });
+    ASSERT_EQ(seen.size(), 4) << "the two questions and no restart notice: "
+                              << seen.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(seen[0], QStringLiteral("Reset user settings?"));
+    const std::pair<const char*, QVariant> written[] = {
+        {"Etc/Unit", QStringLiteral("mm")},
+        {"Etc/Mesh", QStringLiteral("tri")},
+        {"Etc/GizmoType", QStringLiteral("Unified")},
+        {"Etc/ArrangementPointRadius", 18.0},
+        {"Etc/ParticleDistance", 20.0},
+        {"menu_3DCloth/menu_Pattern_Arrangement/check/actionArrange_to_Plane", 1},
+        {"Etc/StitchProperty", false},
+        {"Etc/camera_axisY_position", 0.0},
+        {"Etc/camera_axisX_angle", 0.0},
+        {"showDialog", true},
+    };
+    for (const auto& [key, value] : written) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(Preference(QLatin1String(key)).toString(), value.toString());
+    }
+    EXPECT_EQ(state.arrangementType, 1);
+    EXPECT_FLOAT_EQ(state.particleDistance, 20.f);
+    EXPECT_FLOAT_EQ(camera->axisPosition.y, 0.f);
+    EXPECT_EQ(window->ui.actionMove_Pattern->shortcut(), QKeySequence(QStringLiteral("Q")))
+        << "the unified gizmo gives the stored shortcuts back";
+    state = before;
+}
+
+TEST_F(UserSettings, TheShortcutAndGraphicPagesResetToTheBuiltInValues)
+{
+    QStringList seen;
+    OpenSettings([&](DialogPreference& dialog) {
+        QTreeWidget* tree = dialog.Shortcut;
+        QTreeWidgetItem* newFile = CommandRow(dialog, QStringLiteral("action_NewFile"));
+        ASSERT_NE(newFile, nullptr);
+        ClickRow(tree, newFile);
+        QTest::keyClick(tree, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_EQ(window->ui.action_NewFile->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+K")));
+        MainWindowScreen::AnswerBoxes({QStringLiteral("YES")}, seen);
+        QTest::mouseClick(dialog.resetButton, Qt::LeftButton);
+        EXPECT_EQ(newFile->text(1), QStringLiteral("Ctrl+N"));
+        EXPECT_EQ(window->ui.action_NewFile->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+        EXPECT_EQ(Preference(QStringLiteral("menu_File/shortcuts/action_NewFile")).toString(),
+                  QStringLiteral("Ctrl+N"));
+
+        ShowPage(dialog, 1);
+        if (dialog.UseNormalBump->isEnabled() && !dialog.UseNormalBump->isChecked())
+            ClickButton(dialog.UseNormalBump);
+        const bool normalMaps = dialog.UseNormalBump->isChecked();
+        // YES, then the restart notices of the sample count and, when they come back on, the
+        // vertex buffers.
+        QStringList answers = {QStringLiteral("YES"), QStringLiteral("OK")};
+        if (dialog.UseVBOs->isEnabled() && !dialog.UseVBOs->isChecked())
+            answers.append(QStringLiteral("OK"));
+        seen.clear();
+        MainWindowScreen::AnswerBoxes(answers, seen);
+        QTest::mouseClick(dialog.resetButton, Qt::LeftButton);
+        EXPECT_EQ(seen.size(), 2 * answers.size());
+        EXPECT_TRUE(dialog.XFourButton->isChecked());
+        EXPECT_FALSE(dialog.UseNormalBump->isChecked());
+        EXPECT_EQ(Store("Graphic Option").value(QStringLiteral("samples")).toInt(), 2);
+        if (normalMaps) {
+            EXPECT_EQ(Store("Graphic Option").value(QStringLiteral("useNormalBump")).toString(),
+                      QStringLiteral("false"));
+        }
+        if (Library::IsShaderSupported()) {
+            EXPECT_TRUE(dialog.UseShader->isChecked());
+            EXPECT_TRUE(GraphicOptions::Get().useShader);
+        }
+        QTest::mouseClick(dialog.closeButton, Qt::LeftButton);
+    });
+    EXPECT_TRUE(seen.contains(QStringLiteral("The program must be restarted for the changes to take effect.")));
+}
+
+TEST_F(UserSettings, TheDefaultFilesAreChosenTypedAndReset)
+{
+    const QString folder = QDir::tempPath() + QStringLiteral("/chosen-presets");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    // The folders of the "Path" store outlive this test's store clearing: they are put back.
+    std::map<QString, QVariant> paths;
+    {
+        const QSettings store = Store("Path");
+        for (const QString& key : store.allKeys())
+            paths[key] = store.value(key);
+    }
+    QStringList seen;
+    QImage chooser;
+    OpenSettings([&](DialogPreference& dialog) {
+        ShowPage(dialog, 3);
+        EXPECT_FALSE(dialog.SAPPath->isVisible()) << "the seam allowance row stays hidden";
+        EXPECT_EQ(dialog.ProjectFilePath->text(), Store("Path").value(QStringLiteral("projectFilePath")).toString());
+        const QImage shot = Grab(&dialog, QStringLiteral("user-settings-default-files"));
+        EXPECT_GT(DistinctColours(shot, AreaIn(&dialog, dialog.DefaultFilesPage)), 3);
+
+        // A chosen folder is stored and needs a restart; choosing it again changes nothing.
+        MainWindowScreen::AnswerFileDialog(folder, QStringLiteral("user-settings-folder-chooser"), chooser);
+        MainWindowScreen::AnswerBoxes({QStringLiteral("OK")}, seen);
+        QTest::mouseClick(dialog.PhysicalPropertyOpen, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty(); }));
+        EXPECT_EQ(Store("Path").value(QStringLiteral("pspFilePath")).toString(), folder);
+        EXPECT_EQ(dialog.PhysicalPropertyPath->text(), folder);
+        seen.clear();
+        MainWindowScreen::AnswerFileDialog(folder, QStringLiteral("user-settings-folder-chooser"), chooser);
+        QTest::mouseClick(dialog.PhysicalPropertyOpen, Qt::LeftButton);
+        QTest::qWait(200);
+        EXPECT_TRUE(seen.isEmpty());
+
+        // The temporary folder gets its own sub-folder, made and tried; one that cannot be made is
+        // refused with the reason and nothing is stored.
+        MainWindowScreen::AnswerFileDialog(folder, QStringLiteral("user-settings-folder-chooser"), chooser);
+        QTest::mouseClick(dialog.TempFolderOpen, Qt::LeftButton);
+        EXPECT_EQ(Store("Path").value(QStringLiteral("temporaryFolderPath")).toString(),
+                  folder + QStringLiteral("/temp/"));
+        EXPECT_TRUE(QDir(folder + QStringLiteral("/temp")).exists());
+        EXPECT_TRUE(seen.isEmpty()) << "the temporary folder needs no restart";
+        MainWindowScreen::AnswerFileDialog(QStringLiteral("/proc"), QStringLiteral("user-settings-folder-chooser"),
+                                           chooser);
+        MainWindowScreen::AnswerBoxes({QStringLiteral("OK")}, seen);
+        QTest::mouseClick(dialog.TempFolderOpen, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty(); }));
+        EXPECT_TRUE(seen.value(0).startsWith(QStringLiteral("Permission access denied to the selected folder.")));
+        EXPECT_EQ(Store("Path").value(QStringLiteral("temporaryFolderPath")).toString(),
+                  folder + QStringLiteral("/temp/"));
+        seen.clear();
+
+        // Typed paths are stored without a notice; an emptied field keeps the stored path.
+        QLineEdit* autosave = dialog.AutoSavePath;
+        autosave->setFocus();
+        autosave->selectAll();
+        QTest::keyClicks(autosave, folder + QStringLiteral("/autosave"));
+        QTest::keyClick(autosave, Qt::Key_Return);
+        EXPECT_EQ(Store("Path").value(QStringLiteral("autosaveFilePath")).toString(),
+                  folder + QStringLiteral("/autosave"));
+        const QString palette = Store("Path").value(QStringLiteral("CustomPaletteFolderPath")).toString();
+        dialog.CustomPalettePath->setFocus();
+        dialog.CustomPalettePath->selectAll();
+        QTest::keyClick(dialog.CustomPalettePath, Qt::Key_Delete);
+        QTest::keyClick(dialog.CustomPalettePath, Qt::Key_Return);
+        EXPECT_EQ(Store("Path").value(QStringLiteral("CustomPaletteFolderPath")).toString(), palette);
+
+        // The project row holds its default already: its reset says nothing. The physical-property
+        // row's does, and puts the built-in folder back.
+        QTest::mouseClick(dialog.ProjectFileReset, Qt::LeftButton);
+        QTest::qWait(100);
+        EXPECT_TRUE(seen.isEmpty());
+        MainWindowScreen::AnswerBoxes({QStringLiteral("OK")}, seen);
+        QTest::mouseClick(dialog.PhysicalPropertyReset, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty(); }));
+        EXPECT_TRUE(Store("Path")
+                        .value(QStringLiteral("pspFilePath"))
+                        .toString()
+                        .endsWith(QStringLiteral("Preset/Physical_Property/")));
+        seen.clear();
+
+        // The page reset writes every row, the hidden one too, without a notice.
+        Store("Path").remove(QStringLiteral("sapFilePath"));
+        MainWindowScreen::AnswerBoxes({QStringLiteral("YES")}, seen);
+        QTest::mouseClick(dialog.resetButton, Qt::LeftButton);
+        EXPECT_TRUE(Store("Path")
+                        .value(QStringLiteral("sapFilePath"))
+                        .toString()
+                        .endsWith(QStringLiteral("Preset/Sewing/Seam_Allowance_Puckering/")));
+        EXPECT_TRUE(
+            Store("Path").value(QStringLiteral("autosaveFilePath")).toString().endsWith(QStringLiteral("Autosave/")));
+        EXPECT_EQ(Store("Path").value(QStringLiteral("temporaryFolderPath")).toString(), QString())
+            << "the program's own temporary folder, made afresh for each run";
+        EXPECT_FALSE(dialog.TempFolderPath->text().isEmpty());
+        QTest::mouseClick(dialog.closeButton, Qt::LeftButton);
+    });
+    EXPECT_EQ(seen.size(), 2) << seen.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(chooser.isNull());
+    QSettings store = Store("Path");
+    store.clear();
+    for (const auto& [key, value] : paths)
+        store.setValue(key, value);
+}
+
+TEST_F(UserSettings, ViewControlPresetsAndRefusedBindingsReachTheWindowsAtOnce)
+{
+    using Input = CurrentInputState;
+    const AVPreset& program = AVPreset::Program();
+    QStringList seen;
+    OpenSettings([&](DialogPreference& dialog) {
+        ShowPage(dialog, 2);
+        // First start: own bindings, and the zoom button's first-run code names no entry.
+        EXPECT_EQ(dialog.AVPresetComboBox->currentIndex(), 0);
+        EXPECT_EQ(dialog.AVZoom_mouse->currentIndex(), -1);
+        EXPECT_EQ(program.zoomMouse, 99);
+        EXPECT_EQ(dialog.AVPanning_key1->count(), 4);
+        Grab(&dialog, QStringLiteral("user-settings-view-controls"));
+
+        ChooseEntry(dialog.AVPresetComboBox, 1);
+        EXPECT_EQ(Preference(QStringLiteral("View Control/3D ViewControl/AVZoom_key1")).toInt(), 2);
+        EXPECT_EQ(Preference(QStringLiteral("View Control/3D ViewControl/AVPresetComboBox")).toInt(), 1);
+        EXPECT_EQ(program.zoomMouse, Input::LeftButton);
+        EXPECT_EQ(program.zoomKey1, Input::Alt);
+        EXPECT_EQ(dialog.AVZoom_key1->currentText(), QStringLiteral("Alt"));
+        EXPECT_FALSE(dialog.AVZoom_key1->isEnabled()) << "the left button fixes the zoom keys";
+        EXPECT_TRUE(dialog.ZoomDirection->isEnabled());
+
+        // Pan on the right button is what rotate uses: refused, and the list returns to the
+        // bindings the dialog was opened with (the middle button).
+        MainWindowScreen::AnswerBoxes({QStringLiteral("OK")}, seen);
+        ASSERT_EQ(dialog.AVPanning_mouse->currentIndex(), 2);
+        QTest::keyClick(dialog.AVPanning_mouse, Qt::Key_Up);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty(); }));
+        EXPECT_EQ(seen.value(0), QStringLiteral("This setting is set to Rotate and cannot be applied."));
+        EXPECT_EQ(dialog.AVPanning_mouse->currentIndex(), 2);
+        EXPECT_EQ(program.panningMouse, Input::MiddleButton);
+        EXPECT_EQ(dialog.AVPresetComboBox->currentIndex(), 0) << "a change by hand is the user's own";
+        seen.clear();
+
+        // The Style Cad preset pans with Space: the extra entries, locked lists, and the simulation
+        // no longer on the space bar.
+        ChooseEntry(dialog.AVPresetComboBox, 4);
+        EXPECT_EQ(dialog.AVPanning_key1->currentText(), QStringLiteral("Space"));
+        EXPECT_EQ(dialog.AVPanning_mouse->currentText(), QStringLiteral("Left Mouse Button + Space"));
+        EXPECT_FALSE(dialog.AVRotation_mouse->isEnabled());
+        EXPECT_TRUE(dialog.ZoomDirection->isEnabled());
+        EXPECT_TRUE(dialog.AVRotation_mouse->styleSheet().contains(g_colorAndStyleSheet.VL_FONT_LIST_DISABLED_COLOR));
+        EXPECT_EQ(window->ui.action_SimStop->shortcut(), QKeySequence(QStringLiteral("`")));
+        EXPECT_EQ(program.panningKey1, Input::SpaceBar);
+        Grab(&dialog, QStringLiteral("user-settings-view-controls-style-cad"));
+
+        ChooseEntry(dialog.AVPresetComboBox, 3);
+        EXPECT_EQ(dialog.AVPanning_key1->count(), 4);
+        EXPECT_EQ(dialog.AVPanning_mouse->count(), 3);
+        EXPECT_TRUE(dialog.AVRotation_mouse->isEnabled());
+        EXPECT_EQ(window->ui.action_SimStop->shortcut(), QKeySequence(QStringLiteral("Space")));
+        EXPECT_EQ(program.zoomKey1 | program.zoomKey2, Input::Control | Input::Alt);
+
+        // With the left button for zoom the first key becomes Alt, and the second, Alt until now,
+        // gives it up.
+        ChooseEntry(dialog.AVZoom_mouse, 1);
+        ChooseEntry(dialog.AVZoom_mouse, 0);
+        EXPECT_TRUE(seen.isEmpty()) << seen.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(dialog.AVZoom_key1->currentText(), QStringLiteral("Alt"));
+        EXPECT_EQ(dialog.AVZoom_key2->currentText(), QStringLiteral("None"));
+        EXPECT_FALSE(dialog.AVZoom_key2->isEnabled());
+        EXPECT_EQ(program.zoomKey1 | program.zoomKey2, Input::Alt);
+        EXPECT_EQ(program.zoomMouse, Input::LeftButton);
+
+        // The increment alone turns the page to the user's own bindings.
+        ChooseEntry(dialog.AVPresetComboBox, 2);
+        TypeInto(dialog.ZoomIncrement, QStringLiteral("2.5"));
+        EXPECT_EQ(dialog.AVPresetComboBox->currentIndex(), 0);
+        EXPECT_FLOAT_EQ(program.zoomIncrement, 2.5f);
+        EXPECT_DOUBLE_EQ(Preference(QStringLiteral("View Control/3D ViewControl/ZoomIncrement")).toDouble(), 2.5);
+
+        // RESET on this page is the Default Preset.
+        MainWindowScreen::AnswerBoxes({QStringLiteral("YES")}, seen);
+        QTest::mouseClick(dialog.resetButton, Qt::LeftButton);
+        EXPECT_EQ(dialog.AVPresetComboBox->currentIndex(), 1);
+        EXPECT_EQ(program.rotationMouse, Input::RightButton);
+        EXPECT_FLOAT_EQ(program.zoomIncrement, 1.f);
+        QTest::mouseClick(dialog.closeButton, Qt::LeftButton);
+    });
+
+    // User Preset brings back the bindings of the opening, with the changes made by hand.
+    OpenSettings([&](DialogPreference& dialog) {
+        ShowPage(dialog, 2);
+        EXPECT_EQ(dialog.AVPresetComboBox->currentIndex(), 1);
+        ChooseEntry(dialog.AVPanning_key2, 1);
+        EXPECT_EQ(program.panningKey2, Input::Control);
+        ChooseEntry(dialog.AVPresetComboBox, 2);
+        EXPECT_EQ(program.rotationKey1, Input::Alt);
+        ChooseEntry(dialog.AVPresetComboBox, 0);
+        EXPECT_EQ(Preference(QStringLiteral("View Control/3D ViewControl/AVPanning_key2")).toInt(), 1);
+        EXPECT_EQ(Preference(QStringLiteral("View Control/3D ViewControl/AVRotation_mouse")).toInt(), 1);
+        EXPECT_EQ(dialog.AVPanning_key2->currentText(), QStringLiteral("Ctrl"));
+        EXPECT_EQ(program.rotationKey1, 0) << "the Maya preset's Alt is gone again";
+        QTest::mouseClick(dialog.closeButton, Qt::LeftButton);
+    });
 }
 
 } // namespace preferences_and_help_test

@@ -608,9 +608,7 @@ TEST_F(View3DWindowTest, TheAvatarShortcutAsksForTheFileOnceThenForTheAvatarsPro
             // The box starts clear whatever the avatar's flag; left clear, the flag goes.
             EXPECT_FALSE(question->checkBox->isChecked());
             QTest::keyClicks(question->lineEdit, QStringLiteral("Mia"));
-            QTest::mouseClick(
-                question->findChild<QPushButton*>(accept ? QStringLiteral("OkButton") : QStringLiteral("CancelButton")),
-                Qt::LeftButton);
+            QTest::mouseClick(accept ? question->okButton : question->cancelButton, Qt::LeftButton);
         });
         QKeyEvent key(QEvent::KeyPress, Qt::Key_A, all);
         QApplication::sendEvent(widget, &key);

@@ -581,17 +581,15 @@ TEST_F(ColorPalette, CustomChipsSelectRenameAndShowWhereADropGoes)
             EXPECT_EQ(question->lineEdit->text(), QStringLiteral("Ocean"));
             EXPECT_EQ(question->lineEdit->width(), 150);
             EXPECT_GE(question->width(), 300);
-            ASSERT_NE(question->pictureLabel, nullptr);
-            EXPECT_EQ(question->pictureLabel->size(), QSize(43, 36));
+            ASSERT_NE(question->customLabel, nullptr);
+            EXPECT_EQ(question->customLabel->size(), QSize(43, 36));
             const QImage look = Grab(question, QStringLiteral("swatch-chip-name-dialog"));
-            EXPECT_GT(PixelsNear(look, AreaIn(question, question->pictureLabel).adjusted(2, 2, -2, -2),
+            EXPECT_GT(PixelsNear(look, AreaIn(question, question->customLabel).adjusted(2, 2, -2, -2),
                                  QColor(40, 120, 230), 2),
                       300);
             question->lineEdit->selectAll();
             QTest::keyClicks(question->lineEdit, typed);
-            QTest::mouseClick(
-                question->findChild<QPushButton*>(accept ? QStringLiteral("OkButton") : QStringLiteral("CancelButton")),
-                Qt::LeftButton);
+            QTest::mouseClick(accept ? question->okButton : question->cancelButton, Qt::LeftButton);
         });
     };
     bool asked = false;

@@ -101,7 +101,6 @@ const std::map<std::string, std::string> kWaitingOperations = {
     {"SelectButtonHoleStyleItem(ButtonHoleStyle*)", "issue 135 (button and button style pages and lists)"},
     {"SelectFabricListItem(Fabric*)", "issue 131 (material and fabric pages)"},
     {"ReservedListHook109(constQStringList&)", "subsystem 12 (reserved: no Part gives the main window a body)"},
-    {"AskChoice(constQString&,constQString&,constQStringList&,int)", "issue 160 (list selector)"},
     {"ChoosePatternSize(constQString&,constQStringList&,int&,int&)", "issue 154 (size selection dialog)"},
     {"GrabFrameImage(QImage&,bool,bool)", "issue 129 (view capture and image saving)"},
     {"GrabFrameImageAsShown(QImage&,bool)", "issue 129 (view capture and image saving)"},

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ui/widgets/VLDialog.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QDoubleSpinBox;
+class QPushButton;
+class QRadioButton;
+
+namespace Velira {
+
+class TitleBar;
+
+// The options of a DXF pattern import: the unit scale (inch 25.4, millimetre 1, centimetre 10,
+// decimetre 100), a rotation (none, 90 degrees clockwise, 90 degrees counter-clockwise), swapped
+// outlines, automatic tracing and the points per curve. The dialog opens with the choices of the
+// "DXF" group of the "preference" store; RESET puts the built-in choices back and stores them.
+// GUI thread; modal.
+class DialogImportDXF : public VLDialog
+{
+    Q_OBJECT
+public:
+    explicit DialogImportDXF(QWidget* parent);
+    ~DialogImportDXF() override;
+
+    // Ids 0 inch, 1 millimetre (the default), 2 centimetre, 3 decimetre.
+    QButtonGroup* scaleGroup = nullptr;
+    QRadioButton* defaultScaleButton = nullptr;
+    // Shows the scale factor times 100.
+    QDoubleSpinBox* scaleValue = nullptr;
+    QCheckBox* swapOutlineBox = nullptr;
+    QCheckBox* autoTraceBox = nullptr;
+    QDoubleSpinBox* curvePointCount = nullptr;
+    // Ids 0 none (the default), 1 clockwise (-90 degrees), 2 counter-clockwise (90 degrees).
+    QButtonGroup* rotationGroup = nullptr;
+    QRadioButton* defaultRotationButton = nullptr;
+    QPushButton* resetButton = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    TitleBar* titleBar = nullptr;
+
+    float scaleFactor = 1.0f;
+    bool swapOutline = false;
+    float curvePoints = 5.0f;
+    bool autoTrace = false;
+    // Degrees.
+    float rotationAngle = 0.0f;
+
+public slots:
+    void OnSelectScale();
+    // Typing a scale by hand leaves the factor as the chosen unit gives it.
+    void OnChangeScale();
+    void OnSwapOutLine();
+    void OnAutoTrace();
+    void OnRotate();
+    void OnReset();
+
+private:
+    // The stored choices, before any handler is connected.
+    void LoadSettings();
+};
+
+} // namespace Velira
