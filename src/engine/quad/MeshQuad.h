@@ -1,305 +1,197 @@
 #pragma once
 
-#include "engine/core/Assert.h"
+#include "engine/core/math/Vector.h"
+#include "engine/quad/BaseStructures.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <map>
-#include <set>
-#include <utility>
 #include <vector>
 
 namespace Velira {
 
-// Index value meaning "no vertex, edge or face" throughout the quad remesher.
-inline constexpr std::uint32_t kQuadNone = 10000000u;
+// The angle constants every decision of the remesher compares with, in single precision.
+inline constexpr float kQuadPi = 3.1415925f;
+inline constexpr float kQuadTwoPi = 6.283185f;
+inline constexpr float kQuadThreeQuarterPi = 2.3561945f;
+inline constexpr float kQuadTenthPi = 0.31415924f;
 
-struct QuadVertex
+// A front edge together with the open triangle in front of it. In that triangle the edge runs
+// from its start (side 0) to its end (side 1) with the triangle on its left.
+struct FrontSide
 {
-    float& operator[](int k)
-    {
-        vlAssert(k == 0 || k == 1, __FILE__, __LINE__);
-        return pos[k == 1 ? 1 : 0];
-    }
-    float operator[](int k) const
-    {
-        vlAssert(k == 0 || k == 1, __FILE__, __LINE__);
-        return pos[k == 1 ? 1 : 0];
-    }
-    void AddFace(std::uint32_t face)
-    {
-        if (vlAssert(face != kQuadNone, __FILE__, __LINE__))
-            faces.insert(face);
-    }
+    std::uint32_t edge = kQuadNone;
+    std::uint32_t face = kQuadNone;
 
-    float pos[2] = {0.f, 0.f};
-    std::set<std::uint32_t> faces; // faces that use the vertex
-    std::set<std::uint32_t> edges; // edges that end at the vertex
-    bool alive = true;
+    bool operator==(const FrontSide&) const = default;
 };
 
-struct QuadEdge
+// How far a vertex may move along a unit direction: lo <= 0 backwards, hi >= 0 forwards.
+struct MoveInterval
 {
-    std::uint32_t v[2] = {kQuadNone, kQuadNone}; // v[0] < v[1]
-    std::uint32_t f[2] = {kQuadNone, kQuadNone}; // faces on either side, ascending; f[1] none on a boundary
-    bool boundary = false;                       // outline edge or constrained segment
-    bool alive = true;
+    float lo = -10000000.f;
+    float hi = 10000000.f;
 };
 
-// A face is counter-clockwise; side i joins corner i and corner (i + 1) mod n. A triangle has v[3] none.
-struct QuadFace
-{
-    std::uint32_t GetVertex(int k) const
-    {
-        if (!vlAssert(k >= 0 && k <= 3, __FILE__, __LINE__))
-            return kQuadNone;
-        return v[k];
-    }
-    std::uint32_t GetEdge(int k) const
-    {
-        if (!vlAssert(k >= 0 && k <= 3, __FILE__, __LINE__))
-            return kQuadNone;
-        return e[k];
-    }
-    bool IsTriangle() const
-    {
-        return alive && v[0] != kQuadNone && v[1] != kQuadNone && v[2] != kQuadNone && v[3] == kQuadNone;
-    }
-    bool IsQuad() const
-    {
-        return alive && v[0] != kQuadNone && v[1] != kQuadNone && v[2] != kQuadNone && v[3] != kQuadNone;
-    }
-
-    std::uint32_t v[4] = {kQuadNone, kQuadNone, kQuadNone, kQuadNone};
-    std::uint32_t e[4] = {kQuadNone, kQuadNone, kQuadNone, kQuadNone};
-    bool alive = true;   // the face is valid
-    bool closed = false; // a triangle accepted as final by the remesher
-};
-
-// Container of the quad remesher: the pattern mesh hands it a constrained triangulation, runs
-// its steps and reads back a mesh of quads and the triangles that could not be paired.
+// Container of the quad remesher: the pattern mesh hands it a constrained triangulation, runs its
+// steps and reads back a mesh of quads and the triangles that could not be paired. One instance
+// serves one conversion and touches no shared state.
 //
-// This container holds the records, the edge building, the final compaction and the face
-// queries the pattern mesh relies on. The pairing steps (InitFront, PrepareFront, SmoothVertex,
-// AdvanceFront) only keep the work queue moving here; they pair no triangles, so the result is
-// the input triangulation until the pairing rules are filled in.
+// Faces are counter-clockwise. Nothing is removed from the three arrays before the final
+// compaction: deleting clears the alive flag and detaches the record from every set that refers
+// to it, and new records are appended. A vertex's faces and edges sets hold exactly the live faces
+// and edges that use it; an edge is in frontHeap exactly when its heapPos is set.
+//
+// The records, the neighbourhood queries, the front walks, the geometric measures and the front
+// heap are complete here. The pairing steps (PrepareFront, SmoothVertex, AdvanceFront) only keep
+// the front moving: they pair no triangles yet, so the result is the input triangulation.
 class MeshQuad
 {
 public:
+    MeshQuad() = default;
+    MeshQuad(const MeshQuad&) = default;
+    MeshQuad(MeshQuad&&) = default;
+    MeshQuad& operator=(const MeshQuad&) = default;
+    MeshQuad& operator=(MeshQuad&&) = default;
+    virtual ~MeshQuad() = default;
+
     void AddVertex(const QuadVertex& vertex) { vertices.push_back(vertex); }
     void AddFace(const QuadFace& face) { faces.push_back(face); }
 
-    // A failed index check answers with a scratch record, so that the caller goes on without
-    // touching memory outside the lists.
-    QuadVertex& GetVertex(std::uint32_t index)
-    {
-        if (!vlAssert(index < vertices.size(), __FILE__, __LINE__)) {
-            scratchVertex = QuadVertex();
-            return scratchVertex;
-        }
-        return vertices[index];
-    }
-    QuadFace& GetFace(std::uint32_t index)
-    {
-        if (!vlAssert(index < faces.size(), __FILE__, __LINE__)) {
-            scratchFace = QuadFace();
-            scratchFace.alive = false;
-            return scratchFace;
-        }
-        return faces[index];
-    }
+    // Checked access. A failed index check answers with a scratch record, so that the caller goes
+    // on without touching memory outside the arrays.
+    QuadVertex& GetVertex(std::uint32_t index);
+    QuadFace& GetFace(std::uint32_t index);
+    // The first edge in a's edge set whose other end is b, whatever the edge's or b's state.
+    std::uint32_t FindEdgeUnchecked(std::uint32_t a, std::uint32_t b);
 
-    // Builds the edges of the faces, links them to vertices and faces, marks every edge that
-    // joins the two ends of a segment as boundary and records the mean boundary edge length.
-    void BuildEdges(std::uint32_t segmentCount, const std::uint32_t* segments)
-    {
-        edges.clear();
-        for (QuadVertex& vertex : vertices)
-            vertex.edges.clear();
-        std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> byEnds;
-        for (std::uint32_t fi = 0; fi < faces.size(); ++fi) {
-            QuadFace& face = faces[fi];
-            const int n = face.IsQuad() ? 4 : (face.IsTriangle() ? 3 : 0);
-            for (int k = 0; k < n; ++k) {
-                std::uint32_t a = face.v[k];
-                std::uint32_t b = face.v[(k + 1) % n];
-                if (a > b)
-                    std::swap(a, b);
-                auto [it, inserted] = byEnds.try_emplace({a, b}, static_cast<std::uint32_t>(edges.size()));
-                if (inserted) {
-                    QuadEdge edge;
-                    edge.v[0] = a;
-                    edge.v[1] = b;
-                    edges.push_back(edge);
-                    if (a < vertices.size())
-                        vertices[a].edges.insert(it->second);
-                    if (b < vertices.size())
-                        vertices[b].edges.insert(it->second);
-                }
-                QuadEdge& edge = edges[it->second];
-                if (edge.f[0] == kQuadNone)
-                    edge.f[0] = fi;
-                else if (edge.f[1] == kQuadNone && edge.f[0] != fi)
-                    edge.f[1] = fi;
-                face.e[k] = it->second;
-            }
-        }
-        for (std::uint32_t s = 0; s < segmentCount; ++s) {
-            std::uint32_t a = segments[2 * s];
-            std::uint32_t b = segments[2 * s + 1];
-            if (a > b)
-                std::swap(a, b);
-            if (auto it = byEnds.find({a, b}); it != byEnds.end())
-                edges[it->second].boundary = true;
-        }
-        double sum = 0.0;
-        std::uint32_t count = 0;
-        for (const QuadEdge& edge : edges) {
-            if (!edge.boundary || edge.v[1] >= vertices.size())
-                continue;
-            const float dx = vertices[edge.v[1]].pos[0] - vertices[edge.v[0]].pos[0];
-            const float dy = vertices[edge.v[1]].pos[1] - vertices[edge.v[0]].pos[1];
-            sum += std::sqrt(dx * dx + dy * dy);
-            ++count;
-        }
-        referenceLength = count > 0 ? static_cast<float>(sum / count) : 0.f;
-    }
+    // --- Neighbourhood queries. For an edge e with ends v and w, the face e runs into v is the
+    // one in which the corner before v is w (on the right of e looking from v to w); the face e
+    // runs out of v is the one on its left.
+    std::uint32_t FaceInto(std::uint32_t v, std::uint32_t e);
+    std::uint32_t FaceOutOf(std::uint32_t v, std::uint32_t e);
+    // The edge that follows e counter-clockwise around v, through triangles and quads; none at
+    // the outline.
+    std::uint32_t NextEdgeAround(std::uint32_t v, std::uint32_t e);
+    // The vertex both edges end at (e1's v[0] first), or none.
+    std::uint32_t CommonVertex(std::uint32_t e1, std::uint32_t e2);
+    // The edge joining two live vertices, or none.
+    std::uint32_t FindEdge(std::uint32_t a, std::uint32_t b);
+    // The face that all four live edges border, or none.
+    std::uint32_t CommonFace(std::uint32_t e1, std::uint32_t e2, std::uint32_t e3, std::uint32_t e4);
+    // The face on the other side of side i of F, or none at the outline.
+    std::uint32_t FaceAcross(std::uint32_t F, std::uint32_t i);
 
-    // Preparation: every boundary edge goes on the work queue.
-    void InitFront()
-    {
-        frontHeap.clear();
-        for (std::uint32_t i = 0; i < edges.size(); ++i) {
-            if (edges[i].alive && edges[i].boundary)
-                frontHeap.push_back(i);
-        }
-    }
+    // --- Small topology helpers.
+    // F's other side at v in the live triangle F on the asked side of e (dir true: the face e runs
+    // out of v, turning counter-clockwise; false: the face e runs into v, clockwise); none at a
+    // quad or the outline. Closed triangles do not stop the turn.
+    std::uint32_t TurnAroundVertex(std::uint32_t v, std::uint32_t e, bool dir);
+    // The two side edges of the quad with base ends s[0], s[1] and top edge t: Q[3] from s[0],
+    // Q[1] from s[1], Q[2] = t. False, Q unchanged, when no such pair exists. Q[0] is not written.
+    bool FindSideEdgesToTop(const std::uint32_t s[2], std::uint32_t t, std::uint32_t Q[4]);
+    // Renumbers corners and sides so that slot i moves to slot (i + shift) mod n.
+    void RotateFace(std::uint32_t face, std::uint32_t shift);
+
+    // --- Front navigation. An open triangle is a live triangle that is not closed.
+    std::uint32_t FrontTriangle(std::uint32_t e);
+    // The next front edge met turning around v from the front edge e through triangles, or none.
+    std::uint32_t RotateToFrontEdge(std::uint32_t v, std::uint32_t e, bool d);
+    // The neighbouring front side at s's start (side 0) or end (side 1). Repeated side-1 calls walk
+    // around the front loop with the unmeshed triangles on the left.
+    FrontSide NextFrontEdge(FrontSide s, int side);
+    // The number of edges of e's front loop (an edge passed on both sides counts twice), or none;
+    // limited walks give none beyond four edges.
+    std::uint32_t FrontLoopLength(std::uint32_t e, bool unlimited);
+    // The number of front edges from a to b along the front through e; 0 when e is not a front
+    // edge; none when a or b is not on the walk or, limited, the stretch is longer than three.
+    std::uint32_t CountFrontEdgesBetween(const std::uint32_t ab[2], std::uint32_t e, bool unlimited);
+
+    // --- Predicates.
+    bool IsFrontEdge(std::uint32_t e);
+    bool IsBoundaryEdge(std::uint32_t e);
+    bool IsBoundaryVertex(std::uint32_t v);
+    bool IsFrontVertex(std::uint32_t v);
+    bool IsQuadOnFront(std::uint32_t face);
+    bool IsEdgeEnclosed(std::uint32_t e);
+    bool IsVertexEnclosed(std::uint32_t v);
+    // Whether the diagonal of two triangles can be swapped: the quadrilateral is strictly convex at
+    // both ends and both new triangles are not too thin.
+    bool IsSwappable(std::uint32_t e);
+
+    // --- Measures, in single precision; angles in radians.
+    vec2 Position(std::uint32_t v);
+    float EdgeLength(std::uint32_t e);
+    // The unsigned angle at p between the directions to a and to b, 0 to pi.
+    static float AngleAtPoint(const vec2& p, const vec2& a, const vec2& b);
+    float AngleBetweenEdges(std::uint32_t c, std::uint32_t e1, std::uint32_t e2);
+    // The front's opening angle at the common vertex of two front edges, summed over the triangle
+    // corners passed turning from e1 to e2 in direction d; 2 pi for an edge with itself.
+    float FrontAngle(std::uint32_t e1, std::uint32_t e2, bool d);
+    // Interior angle of a face at corner k, 0 to 2 pi; 10000000 for a face that is neither a live
+    // triangle nor a live quad.
+    float CornerAngle(std::uint32_t face, std::uint32_t k);
+    float TriangleArea(std::uint32_t face);
+    // Twice the area of a simple quad, convex or not.
+    float QuadArea(std::uint32_t face);
+    // Segments p1p2 and q1q2, end points included. out receives the meeting point of the two lines
+    // unless they are parallel (then out is left as it was and the answer is false).
+    static bool IntersectSegments(const vec2& p1, const vec2& p2, const vec2& q1, const vec2& q2, vec2& out);
+    // A crossing at least 1e-5 away from all four end points.
+    static bool SegmentsCrossInside(const vec2& p1, const vec2& p2, const vec2& q1, const vec2& q2);
+    bool IntersectWithEdge(const vec2& p, const vec2& q, std::uint32_t edge, vec2& out);
+
+    // --- Move range: the interval along the unit direction d within which v may move before one
+    // of its faces folds over, the intersection of what each of its faces allows.
+    MoveInterval VertexMoveRange(std::uint32_t v, const vec2& d);
+    MoveInterval TriangleMoveRange(std::uint32_t v, std::uint32_t face, const vec2& d);
+    MoveInterval QuadMoveRange(std::uint32_t v, std::uint32_t face, const vec2& d);
+
+    // --- Front heap. Front order: lower level first, then higher state, then lower index.
+    bool FrontEdgeBefore(std::uint32_t a, std::uint32_t b);
+    void PushFrontEdge(std::uint32_t e);
+    std::uint32_t PopFrontEdge();
+    // With ordered false the entry travels to the root whatever its key (to delete it).
+    void HeapSiftUp(std::uint32_t slot, bool ordered);
+    void HeapSiftDown(std::uint32_t slot);
+    void HeapSwap(std::uint32_t i, std::uint32_t j);
+    // Restores the order after e's level or state changed in place, or takes e out of the heap
+    // when it is no longer a front edge.
+    void UpdateFrontHeap(std::uint32_t e);
+    void SetFrontLevel(std::uint32_t e, std::uint32_t level);
+    void PostponeFrontEdge(std::uint32_t e);
+    void RemoveFromFront(std::uint32_t e);
+    // Classifies a front edge by the front angles at its two ends, then moves it in the heap.
+    void UpdateFrontState(std::uint32_t e);
+
+    // --- Conversion steps.
+    // Builds the edges of the faces, links them to vertices and faces, marks the outline edges and
+    // every edge that joins the two ends of a segment as boundary and records the mean boundary
+    // edge length.
+    void BuildEdges(std::uint32_t segmentCount, const std::uint32_t* segments);
+    // Every boundary edge goes on the front at level 0; the states are classified once the whole
+    // front is in place.
+    void InitFront();
     void PrepareFront() {}
     void SmoothVertex(std::uint32_t /*vertex*/, bool /*keepValid*/) {}
-    // Takes the next queue entry; returns the edge taken.
-    std::uint32_t AdvanceFront()
-    {
-        if (frontHeap.empty())
-            return kQuadNone;
-        const std::uint32_t edge = frontHeap.front();
-        frontHeap.erase(frontHeap.begin());
-        return edge;
-    }
-
+    // Takes the first front edge; returns it, or none when the heap is empty.
+    std::uint32_t AdvanceFront();
     // Drops dead vertices, edges that no live face uses, and faces that are dead or neither a
     // triangle nor a quad, then renumbers every reference.
-    void Optimize()
-    {
-        std::vector<std::uint32_t> faceMap(faces.size(), kQuadNone);
-        std::vector<QuadFace> keptFaces;
-        for (std::uint32_t i = 0; i < faces.size(); ++i) {
-            if (faces[i].IsTriangle() || faces[i].IsQuad()) {
-                faceMap[i] = static_cast<std::uint32_t>(keptFaces.size());
-                keptFaces.push_back(faces[i]);
-            }
-        }
-        std::vector<bool> edgeUsed(edges.size(), false);
-        for (const QuadFace& face : keptFaces) {
-            for (std::uint32_t e : face.e) {
-                if (e < edges.size())
-                    edgeUsed[e] = true;
-            }
-        }
-        std::vector<std::uint32_t> vertexMap(vertices.size(), kQuadNone);
-        std::vector<QuadVertex> keptVertices;
-        for (std::uint32_t i = 0; i < vertices.size(); ++i) {
-            if (vertices[i].alive) {
-                vertexMap[i] = static_cast<std::uint32_t>(keptVertices.size());
-                keptVertices.push_back(vertices[i]);
-            }
-        }
-        std::vector<std::uint32_t> edgeMap(edges.size(), kQuadNone);
-        std::vector<QuadEdge> keptEdges;
-        for (std::uint32_t i = 0; i < edges.size(); ++i) {
-            if (edges[i].alive && edgeUsed[i]) {
-                edgeMap[i] = static_cast<std::uint32_t>(keptEdges.size());
-                keptEdges.push_back(edges[i]);
-            }
-        }
-        auto remap = [](const std::vector<std::uint32_t>& map, std::uint32_t index) {
-            return index < map.size() ? map[index] : kQuadNone;
-        };
-        auto remapSet = [&](std::set<std::uint32_t>& set, const std::vector<std::uint32_t>& map) {
-            std::set<std::uint32_t> out;
-            for (std::uint32_t index : set) {
-                if (const std::uint32_t mapped = remap(map, index); mapped != kQuadNone)
-                    out.insert(mapped);
-            }
-            set = std::move(out);
-        };
-        for (QuadFace& face : keptFaces) {
-            for (int k = 0; k < 4; ++k) {
-                face.v[k] = remap(vertexMap, face.v[k]);
-                face.e[k] = remap(edgeMap, face.e[k]);
-            }
-        }
-        for (QuadEdge& edge : keptEdges) {
-            for (int k = 0; k < 2; ++k) {
-                edge.v[k] = remap(vertexMap, edge.v[k]);
-                edge.f[k] = remap(faceMap, edge.f[k]);
-            }
-            if (edge.f[0] > edge.f[1])
-                std::swap(edge.f[0], edge.f[1]);
-        }
-        for (QuadVertex& vertex : keptVertices) {
-            remapSet(vertex.faces, faceMap);
-            remapSet(vertex.edges, edgeMap);
-        }
-        vertices = std::move(keptVertices);
-        edges = std::move(keptEdges);
-        faces = std::move(keptFaces);
-    }
-
-    // Interior angle of a face at corner k in radians (0 to 2 pi); kQuadNone for a face that is
-    // neither a live triangle nor a live quad.
-    float GetCornerAngle(std::uint32_t face, int k)
-    {
-        const QuadFace& f = GetFace(face);
-        const int n = f.IsQuad() ? 4 : (f.IsTriangle() ? 3 : 0);
-        if (n == 0 || k < 0 || k >= n)
-            return static_cast<float>(kQuadNone);
-        const float* c = GetVertex(f.v[k]).pos;
-        const float* next = GetVertex(f.v[(k + 1) % n]).pos;
-        const float* prev = GetVertex(f.v[(k + n - 1) % n]).pos;
-        const float ax = next[0] - c[0], ay = next[1] - c[1];
-        const float bx = prev[0] - c[0], by = prev[1] - c[1];
-        const float angle = std::atan2(std::fabs(ax * by - ay * bx), ax * bx + ay * by);
-        if (n == 3)
-            return angle;
-        // A counter-clockwise quad turns left at a convex corner.
-        const float turn = (c[0] - prev[0]) * (next[1] - prev[1]) - (c[1] - prev[1]) * (next[0] - prev[0]);
-        return turn > 0.f ? angle : 6.2831855f - angle;
-    }
-
-    // Corner and side at position i move to position (i + shift) mod n.
-    void RotateFaceCorners(std::uint32_t face, std::uint32_t shift)
-    {
-        QuadFace& f = GetFace(face);
-        const std::uint32_t n = f.IsTriangle() ? 3 : 4;
-        shift %= n;
-        if (shift == 0)
-            return;
-        QuadFace old = f;
-        for (std::uint32_t i = 0; i < n; ++i) {
-            f.v[(i + shift) % n] = old.v[i];
-            f.e[(i + shift) % n] = old.e[i];
-        }
-    }
+    void Optimize();
 
     std::vector<QuadVertex> vertices;
     std::vector<QuadFace> faces;
     std::vector<QuadEdge> edges;
-    float referenceLength = 0.f;          // mean length of the boundary edges
-    std::vector<std::uint32_t> frontHeap; // work queue of pending edge numbers
+    float referenceLength = 0.f;          // mean boundary edge length: the scale of every threshold
+    std::vector<std::uint32_t> frontHeap; // binary heap of front edges, first in front order at slot 0
+    std::uint32_t currentLevel = 0;       // level of the front edge the last step took
 
 private:
+    QuadEdge& EdgeRef(std::uint32_t index);
+    int CornerOf(const QuadFace& face, std::uint32_t v) const;
+    int SideOf(const QuadFace& face, std::uint32_t e) const;
+
     QuadVertex scratchVertex;
+    QuadEdge scratchEdge;
     QuadFace scratchFace;
 };
 

@@ -14,7 +14,7 @@ using namespace Velira;
 namespace quad_test {
 
 // A remesher holding the given vertices and faces (three corners for a triangle, four for a
-// quad), as the remeshing steps leave it.
+// quad) with their edges, as the remeshing steps leave it.
 MeshQuad MakeRemesher(const std::vector<vec2>& points, const std::vector<std::vector<std::uint32_t>>& faces)
 {
     MeshQuad remesher;
@@ -30,6 +30,7 @@ MeshQuad MakeRemesher(const std::vector<vec2>& points, const std::vector<std::ve
             face.v[k] = corners[k];
         remesher.AddFace(face);
     }
+    remesher.BuildEdges(0, nullptr);
     return remesher;
 }
 
@@ -71,8 +72,8 @@ TEST(BuildQuadMesh, StraightOrReflexCornerIsMovedOntoTheStoredDiagonal)
     MeshQuad remesher = MakeRemesher({vec2(0.f, 0.f), vec2(-1.f, -2.f), vec2(4.f, 0.f), vec2(-1.f, 2.f),
                                       vec2(10.f, 0.f), vec2(11.f, 0.f), vec2(12.f, 0.f), vec2(11.f, 1.f)},
                                      {{0, 1, 2, 3}, {4, 5, 6, 7}});
-    ASSERT_GT(remesher.GetCornerAngle(0, 0), 3.1415927f);
-    ASSERT_NEAR(remesher.GetCornerAngle(1, 1), 3.1415927f, 1e-6f);
+    ASSERT_GT(remesher.CornerAngle(0, 0), 3.1415927f);
+    ASSERT_NEAR(remesher.CornerAngle(1, 1), 3.1415927f, 1e-6f);
     Mesh2D mesh;
     WriteQuadMeshResult(remesher, mesh);
 
@@ -146,16 +147,16 @@ TEST(BuildQuadMesh, RemesherFaceOperationsItReliesOn)
 {
     MeshQuad remesher = MakeRemesher({vec2(0.f, 0.f), vec2(1.f, 0.f), vec2(1.f, 1.f), vec2(0.f, 1.f), vec2(9.f, 9.f)},
                                      {{0, 1, 2, 3}, {0, 1, 2}, {1, 2, 4}});
-    EXPECT_NEAR(remesher.GetCornerAngle(0, 3), 1.5707964f, 1e-6f);
-    EXPECT_NEAR(remesher.GetCornerAngle(1, 1), 1.5707964f, 1e-6f);
+    EXPECT_NEAR(remesher.CornerAngle(0, 3), 1.5707964f, 1e-6f);
+    EXPECT_NEAR(remesher.CornerAngle(1, 1), 1.5707964f, 1e-6f);
 
     // Corner and side i move to (i + shift) mod n.
     remesher.faces[0].e[0] = 10;
-    remesher.RotateFaceCorners(0, 1);
+    remesher.RotateFace(0, 1);
     EXPECT_EQ(remesher.faces[0].v[0], 3u);
     EXPECT_EQ(remesher.faces[0].v[1], 0u);
     EXPECT_EQ(remesher.faces[0].e[1], 10u);
-    remesher.RotateFaceCorners(1, 3);
+    remesher.RotateFace(1, 3);
     EXPECT_EQ(remesher.faces[1].v[0], 0u) << "a triangle rotated by three is unchanged";
     EXPECT_EQ(remesher.faces[1].v[3], kQuadNone);
 
@@ -163,7 +164,7 @@ TEST(BuildQuadMesh, RemesherFaceOperationsItReliesOn)
     remesher.faces[1].alive = false;
     remesher.vertices[3].alive = false;
     remesher.faces[0].alive = false;
-    EXPECT_EQ(remesher.GetCornerAngle(0, 0), 10000000.f);
+    EXPECT_EQ(remesher.CornerAngle(0, 0), 10000000.f);
     remesher.Optimize();
     ASSERT_EQ(remesher.faces.size(), 1u);
     ASSERT_EQ(remesher.vertices.size(), 4u);

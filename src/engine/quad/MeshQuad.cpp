@@ -1,0 +1,1016 @@
+#include "engine/quad/MeshQuad.h"
+
+#include "engine/core/Assert.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <utility>
+
+namespace Velira {
+
+namespace {
+
+constexpr float kQuadUnbounded = 10000000.f;
+
+int QuadCornerCount(const QuadFace& face)
+{
+    return face.IsQuad() ? 4 : (face.IsTriangle() ? 3 : 0);
+}
+
+// Difference vector divided by its length when that is above 1e-5, unchanged otherwise.
+vec2 QuadUnitOrRaw(const vec2& d)
+{
+    const float len = Length(d);
+    return len > 1e-5f ? d / len : d;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Records
+
+QuadVertex& MeshQuad::GetVertex(std::uint32_t index)
+{
+    if (!vlAssert(index < vertices.size(), __FILE__, __LINE__)) {
+        scratchVertex = QuadVertex();
+        scratchVertex.alive = false;
+        return scratchVertex;
+    }
+    return vertices[index];
+}
+
+QuadFace& MeshQuad::GetFace(std::uint32_t index)
+{
+    if (!vlAssert(index < faces.size(), __FILE__, __LINE__)) {
+        scratchFace = QuadFace();
+        scratchFace.alive = false;
+        return scratchFace;
+    }
+    return faces[index];
+}
+
+QuadEdge& MeshQuad::EdgeRef(std::uint32_t index)
+{
+    if (!vlAssert(index < edges.size(), __FILE__, __LINE__)) {
+        scratchEdge = QuadEdge();
+        scratchEdge.alive = false;
+        return scratchEdge;
+    }
+    return edges[index];
+}
+
+int MeshQuad::CornerOf(const QuadFace& face, std::uint32_t v) const
+{
+    for (int k = 0; k < 4; ++k) {
+        if (face.v[k] == v && v != kQuadNone)
+            return k;
+    }
+    return -1;
+}
+
+int MeshQuad::SideOf(const QuadFace& face, std::uint32_t e) const
+{
+    for (int k = 0; k < 4; ++k) {
+        if (face.e[k] == e && e != kQuadNone)
+            return k;
+    }
+    return -1;
+}
+
+std::uint32_t MeshQuad::FindEdgeUnchecked(std::uint32_t a, std::uint32_t b)
+{
+    for (std::uint32_t e : GetVertex(a).edges) {
+        if (e < edges.size() && edges[e].OtherVertex(a) == b)
+            return e;
+    }
+    return kQuadNone;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Neighbourhood queries
+
+std::uint32_t MeshQuad::FaceInto(std::uint32_t v, std::uint32_t e)
+{
+    const QuadEdge& edge = EdgeRef(e);
+    const std::uint32_t F = edge.f[0];
+    if (F != kQuadNone && F < faces.size()) {
+        const QuadFace& face = faces[F];
+        const int i = CornerOf(face, v);
+        if (i >= 0) {
+            const std::uint32_t before = face.IsTriangle() ? face.v[(i + 2) % 3] : face.v[(i + 3) % 4];
+            if (before == edge.v[0] || before == edge.v[1])
+                return F;
+        }
+    }
+    return edge.f[1];
+}
+
+std::uint32_t MeshQuad::FaceOutOf(std::uint32_t v, std::uint32_t e)
+{
+    const std::uint32_t into = FaceInto(v, e);
+    const QuadEdge& edge = EdgeRef(e);
+    return into == edge.f[0] ? edge.f[1] : edge.f[0];
+}
+
+std::uint32_t MeshQuad::NextEdgeAround(std::uint32_t v, std::uint32_t e)
+{
+    const std::uint32_t F = FaceOutOf(v, e);
+    if (F == kQuadNone)
+        return kQuadNone;
+    const QuadFace& face = GetFace(F);
+    const int i = SideOf(face, e);
+    if (face.IsTriangle() && i >= 0 && i < 3)
+        return face.e[(i + 2) % 3];
+    if (face.IsQuad() && i >= 0)
+        return face.e[(i + 3) % 4];
+    vlAssert(false, __FILE__, __LINE__);
+    return kQuadNone;
+}
+
+std::uint32_t MeshQuad::CommonVertex(std::uint32_t e1, std::uint32_t e2)
+{
+    if (!vlAssert(e1 != kQuadNone && e2 != kQuadNone, __FILE__, __LINE__))
+        return kQuadNone;
+    const QuadEdge& a = EdgeRef(e1);
+    const QuadEdge& b = EdgeRef(e2);
+    if (a.v[0] == b.v[0] || a.v[0] == b.v[1])
+        return a.v[0];
+    if (a.v[1] == b.v[0] || a.v[1] == b.v[1])
+        return a.v[1];
+    return kQuadNone;
+}
+
+std::uint32_t MeshQuad::FindEdge(std::uint32_t a, std::uint32_t b)
+{
+    if (a >= vertices.size() || b >= vertices.size() || !vertices[a].alive || !vertices[b].alive)
+        return kQuadNone;
+    return FindEdgeUnchecked(a, b);
+}
+
+std::uint32_t MeshQuad::CommonFace(std::uint32_t e1, std::uint32_t e2, std::uint32_t e3, std::uint32_t e4)
+{
+    const std::uint32_t list[4] = {e1, e2, e3, e4};
+    for (std::uint32_t e : list) {
+        if (e >= edges.size() || !edges[e].alive)
+            return kQuadNone;
+    }
+    auto borders = [this](std::uint32_t e, std::uint32_t c) { return edges[e].f[0] == c || edges[e].f[1] == c; };
+    for (std::uint32_t c : edges[e1].f) {
+        if (c != kQuadNone && borders(e2, c) && borders(e3, c) && borders(e4, c))
+            return c;
+    }
+    return kQuadNone;
+}
+
+std::uint32_t MeshQuad::FaceAcross(std::uint32_t F, std::uint32_t i)
+{
+    if (!vlAssert(F != kQuadNone, __FILE__, __LINE__) || !vlAssert(i < 4, __FILE__, __LINE__))
+        return kQuadNone;
+    const std::uint32_t E = GetFace(F).e[i];
+    if (!vlAssert(E != kQuadNone, __FILE__, __LINE__))
+        return kQuadNone;
+    return EdgeRef(E).OtherFace(F);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Small topology helpers
+
+std::uint32_t MeshQuad::TurnAroundVertex(std::uint32_t v, std::uint32_t e, bool dir)
+{
+    const std::uint32_t f = dir ? FaceOutOf(v, e) : FaceInto(v, e);
+    if (f == kQuadNone || f >= faces.size() || !faces[f].IsTriangle())
+        return kQuadNone;
+    const QuadFace& face = faces[f];
+    const int k = CornerOf(face, v);
+    if (k < 0 || k > 2) {
+        if (!dir)
+            vlAssert(false, __FILE__, __LINE__);
+        return kQuadNone;
+    }
+    return dir ? face.e[(k + 2) % 3] : face.e[k];
+}
+
+bool MeshQuad::FindSideEdgesToTop(const std::uint32_t s[2], std::uint32_t t, std::uint32_t Q[4])
+{
+    const QuadEdge top = EdgeRef(t);
+    std::vector<std::uint32_t> lists[2];
+    for (int i = 0; i < 2; ++i) {
+        for (std::uint32_t g : GetVertex(s[i]).edges) {
+            const std::uint32_t other = EdgeRef(g).OtherVertex(s[i]);
+            if (other != kQuadNone && (other == top.v[0] || other == top.v[1]))
+                lists[i].push_back(g);
+        }
+    }
+    for (std::uint32_t g0 : lists[0]) {
+        for (std::uint32_t g1 : lists[1]) {
+            if (CommonVertex(g0, g1) == kQuadNone) {
+                Q[3] = g0;
+                Q[1] = g1;
+                Q[2] = t;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void MeshQuad::RotateFace(std::uint32_t face, std::uint32_t shift)
+{
+    if (shift == 0)
+        return;
+    QuadFace& f = GetFace(face);
+    const std::uint32_t n = f.IsTriangle() ? 3 : 4;
+    const QuadFace old = f;
+    for (std::uint32_t i = 0; i < n; ++i) {
+        f.v[(i + shift) % n] = old.v[i];
+        f.e[(i + shift) % n] = old.e[i];
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Front navigation
+
+std::uint32_t MeshQuad::FrontTriangle(std::uint32_t e)
+{
+    const QuadEdge& edge = EdgeRef(e);
+    auto usable = [this](std::uint32_t f) { return f < faces.size() && faces[f].IsTriangle() && !faces[f].closed; };
+    const bool first = usable(edge.f[0]);
+    const bool second = usable(edge.f[1]);
+    if (first && second)
+        return FaceInto(edge.v[0], e);
+    if (first)
+        return edge.f[0];
+    if (second)
+        return edge.f[1];
+    return kQuadNone;
+}
+
+std::uint32_t MeshQuad::RotateToFrontEdge(std::uint32_t v, std::uint32_t e, bool d)
+{
+    if (!vlAssert(IsFrontEdge(e), __FILE__, __LINE__))
+        return kQuadNone;
+    // Turning around v passes each of its edges at most once before it meets the start edge,
+    // which is a front edge; the bound only guards against a broken neighbourhood.
+    const std::size_t steps = GetVertex(v).edges.size() + 1;
+    for (std::size_t step = 0; step < steps; ++step) {
+        e = TurnAroundVertex(v, e, d);
+        if (e == kQuadNone || IsFrontEdge(e))
+            return e;
+    }
+    vlAssert(false, __FILE__, __LINE__);
+    return kQuadNone;
+}
+
+FrontSide MeshQuad::NextFrontEdge(FrontSide s, int side)
+{
+    FrontSide result;
+    if (!vlAssert(IsFrontEdge(s.edge), __FILE__, __LINE__) ||
+        !vlAssert(s.face < faces.size() && faces[s.face].IsTriangle(), __FILE__, __LINE__))
+        return result;
+    const QuadFace& face = faces[s.face];
+    const int j = SideOf(face, s.edge);
+    if (!vlAssert(j >= 0 && j < 3, __FILE__, __LINE__))
+        return result;
+    const std::uint32_t p = side == 0 ? face.v[j] : face.v[(j + 1) % 3];
+    std::uint32_t frontEdges = 0;
+    for (std::uint32_t g : GetVertex(p).edges)
+        frontEdges += IsFrontEdge(g) ? 1 : 0;
+    if (frontEdges == 1) {
+        // The front turns back on itself along this edge.
+        result.edge = s.edge;
+        result.face = EdgeRef(s.edge).OtherFace(s.face);
+        vlAssert(result.face != kQuadNone, __FILE__, __LINE__);
+        return result;
+    }
+    const std::uint32_t n = RotateToFrontEdge(p, s.edge, side == 0);
+    if (!vlAssert(n != kQuadNone, __FILE__, __LINE__))
+        return result;
+    result.edge = n;
+    result.face = side == 0 ? FaceInto(p, n) : FaceOutOf(p, n);
+    vlAssert(result.face != kQuadNone, __FILE__, __LINE__);
+    return result;
+}
+
+std::uint32_t MeshQuad::FrontLoopLength(std::uint32_t e, bool unlimited)
+{
+    if (!IsFrontEdge(e))
+        return kQuadNone;
+    const FrontSide s0{e, FrontTriangle(e)};
+    if (s0.face == kQuadNone)
+        return kQuadNone;
+    // Unlimited, a loop passes each edge at most twice.
+    const std::size_t bound = 2 * edges.size() + 1;
+    FrontSide s = s0;
+    std::uint32_t count = 0;
+    do {
+        ++count;
+        if ((!unlimited && count > 4) || count > bound)
+            return kQuadNone;
+        s = NextFrontEdge(s, 1);
+        if (s.edge == kQuadNone)
+            return kQuadNone;
+    } while (!(s == s0));
+    return count;
+}
+
+std::uint32_t MeshQuad::CountFrontEdgesBetween(const std::uint32_t ab[2], std::uint32_t e, bool unlimited)
+{
+    if (!IsFrontEdge(e))
+        return 0;
+    const FrontSide s0{e, FrontTriangle(e)};
+    if (s0.face == kQuadNone)
+        return kQuadNone;
+    const std::size_t bound = 4 * edges.size() + 2;
+    std::uint32_t count = 0;
+    std::uint32_t target = kQuadNone;
+    // Backward from e to the first of a and b, then forward from e to the other one: e is visited
+    // in both phases.
+    FrontSide s = s0;
+    for (;;) {
+        ++count;
+        if ((!unlimited && count > 4) || count > bound)
+            return kQuadNone;
+        const QuadFace& face = GetFace(s.face);
+        const int j = SideOf(face, s.edge);
+        if (!vlAssert(j >= 0 && j < 3, __FILE__, __LINE__))
+            return kQuadNone;
+        if (face.v[j] == ab[0]) {
+            target = ab[1];
+            break;
+        }
+        if (face.v[j] == ab[1]) {
+            target = ab[0];
+            break;
+        }
+        s = NextFrontEdge(s, 0);
+        if (s == s0 || s.edge == kQuadNone)
+            return kQuadNone;
+    }
+    s = s0;
+    for (;;) {
+        ++count;
+        if ((!unlimited && count > 4) || count > bound)
+            return kQuadNone;
+        const QuadFace& face = GetFace(s.face);
+        const int j = SideOf(face, s.edge);
+        if (!vlAssert(j >= 0 && j < 3, __FILE__, __LINE__))
+            return kQuadNone;
+        if (face.v[(j + 1) % 3] == target)
+            break;
+        s = NextFrontEdge(s, 1);
+        if (s == s0 || s.edge == kQuadNone)
+            return kQuadNone;
+    }
+    return count - 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Predicates
+
+bool MeshQuad::IsFrontEdge(std::uint32_t e)
+{
+    return e < edges.size() && edges[e].alive && edges[e].level != kQuadNone;
+}
+
+bool MeshQuad::IsBoundaryEdge(std::uint32_t e)
+{
+    return e < edges.size() && edges[e].alive && edges[e].boundary;
+}
+
+bool MeshQuad::IsBoundaryVertex(std::uint32_t v)
+{
+    const QuadVertex& vertex = GetVertex(v);
+    return vertex.alive &&
+           std::any_of(vertex.edges.begin(), vertex.edges.end(), [this](std::uint32_t e) { return IsBoundaryEdge(e); });
+}
+
+bool MeshQuad::IsFrontVertex(std::uint32_t v)
+{
+    const QuadVertex& vertex = GetVertex(v);
+    return vertex.alive &&
+           std::any_of(vertex.edges.begin(), vertex.edges.end(), [this](std::uint32_t e) { return IsFrontEdge(e); });
+}
+
+bool MeshQuad::IsQuadOnFront(std::uint32_t face)
+{
+    const QuadFace& f = GetFace(face);
+    if (!f.IsQuad())
+        return false;
+    return std::any_of(std::begin(f.e), std::end(f.e), [this](std::uint32_t e) { return IsFrontEdge(e); });
+}
+
+bool MeshQuad::IsEdgeEnclosed(std::uint32_t e)
+{
+    if (e >= edges.size() || !edges[e].alive)
+        return false;
+    const QuadEdge& edge = edges[e];
+    auto isQuad = [this](std::uint32_t f) { return f < faces.size() && faces[f].IsQuad(); };
+    if (edge.boundary)
+        return isQuad(edge.f[0]);
+    return isQuad(edge.f[0]) && isQuad(edge.f[1]);
+}
+
+bool MeshQuad::IsVertexEnclosed(std::uint32_t v)
+{
+    const QuadVertex& vertex = GetVertex(v);
+    return vertex.alive &&
+           std::all_of(vertex.edges.begin(), vertex.edges.end(), [this](std::uint32_t e) { return IsEdgeEnclosed(e); });
+}
+
+bool MeshQuad::IsSwappable(std::uint32_t e)
+{
+    if (e >= edges.size() || IsBoundaryEdge(e))
+        return false;
+    const QuadEdge edge = edges[e];
+    for (std::uint32_t f : edge.f) {
+        if (f >= faces.size() || !faces[f].IsTriangle())
+            return false;
+    }
+    auto third = [&edge](const QuadFace& face) {
+        for (int k = 0; k < 3; ++k) {
+            if (face.v[k] != edge.v[0] && face.v[k] != edge.v[1])
+                return face.v[k];
+        }
+        return kQuadNone;
+    };
+    for (std::uint32_t c : edge.v) {
+        const std::uint32_t into = FaceInto(c, e);
+        const std::uint32_t outOf = FaceOutOf(c, e);
+        if (into >= faces.size() || outOf >= faces.size())
+            return false;
+        const std::uint32_t u = third(faces[into]);
+        const std::uint32_t a = third(faces[outOf]);
+        if (u == kQuadNone || a == kQuadNone)
+            return false;
+        const vec2 pc = Position(c);
+        const vec2 pu = Position(u);
+        const vec2 pa = Position(a);
+        if (!(Cross(pu - pc, pa - pc) > 0.f))
+            return false;
+        // The area of the new triangle is compared with a length, as the thresholds are tuned.
+        const float area = 0.5f * std::fabs(Cross(pu - pa, pc - pa));
+        if (area < 0.001f * referenceLength)
+            return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Measures
+
+vec2 MeshQuad::Position(std::uint32_t v)
+{
+    const QuadVertex& vertex = GetVertex(v);
+    return vec2(vertex.pos[0], vertex.pos[1]);
+}
+
+float MeshQuad::EdgeLength(std::uint32_t e)
+{
+    const QuadEdge& edge = EdgeRef(e);
+    return Length(Position(edge.v[1]) - Position(edge.v[0]));
+}
+
+float MeshQuad::AngleAtPoint(const vec2& p, const vec2& a, const vec2& b)
+{
+    const vec2 u = QuadUnitOrRaw(a - p);
+    const vec2 w = QuadUnitOrRaw(b - p);
+    const float c = Dot(u, w);
+    if (std::fabs(static_cast<double>(c) + 1.0) < 1e-5)
+        return kQuadPi;
+    if (std::fabs(static_cast<double>(c) - 1.0) < 1e-5)
+        return 0.f;
+    return std::acos(c);
+}
+
+float MeshQuad::AngleBetweenEdges(std::uint32_t c, std::uint32_t e1, std::uint32_t e2)
+{
+    const std::uint32_t a = EdgeRef(e1).OtherVertex(c);
+    const std::uint32_t b = EdgeRef(e2).OtherVertex(c);
+    if (!vlAssert(a != kQuadNone && b != kQuadNone, __FILE__, __LINE__))
+        return kQuadUnbounded;
+    return AngleAtPoint(Position(c), Position(a), Position(b));
+}
+
+float MeshQuad::FrontAngle(std::uint32_t e1, std::uint32_t e2, bool d)
+{
+    if (!vlAssert(IsFrontEdge(e1) && IsFrontEdge(e2), __FILE__, __LINE__))
+        return 0.f;
+    if (e1 == e2)
+        return kQuadTwoPi;
+    const std::uint32_t b = CommonVertex(e1, e2);
+    if (!vlAssert(b != kQuadNone && RotateToFrontEdge(b, e1, d) == e2, __FILE__, __LINE__))
+        return 0.f;
+    std::uint32_t c = TurnAroundVertex(b, e1, d);
+    float sum = AngleBetweenEdges(b, e1, c);
+    while (c != e2) {
+        const std::uint32_t next = TurnAroundVertex(b, c, d);
+        if (next == kQuadNone)
+            break; // cannot happen: the rotation above reached e2 along the same turns
+        sum += AngleBetweenEdges(b, c, next);
+        c = next;
+    }
+    return sum;
+}
+
+float MeshQuad::CornerAngle(std::uint32_t face, std::uint32_t k)
+{
+    const QuadFace& f = GetFace(face);
+    const int n = QuadCornerCount(f);
+    if (n == 0 || !vlAssert(k < static_cast<std::uint32_t>(n), __FILE__, __LINE__))
+        return kQuadUnbounded;
+    if (n == 3)
+        return AngleBetweenEdges(f.v[k], f.e[k], f.e[(k + 2) % 3]);
+    const float a = AngleBetweenEdges(f.v[k], f.e[k], f.e[(k + 3) % 4]);
+    const vec2 p = Position(f.v[(k + 3) % 4]);
+    const vec2 c = Position(f.v[k]);
+    const vec2 next = Position(f.v[(k + 1) % 4]);
+    return Cross(c - p, next - p) > 0.f ? a : kQuadTwoPi - a;
+}
+
+float MeshQuad::TriangleArea(std::uint32_t face)
+{
+    const QuadFace& f = GetFace(face);
+    if (!f.IsTriangle())
+        return 0.f;
+    const vec2 p1 = Position(f.v[1]);
+    return 0.5f * std::fabs(Cross(Position(f.v[0]) - p1, Position(f.v[2]) - p1));
+}
+
+float MeshQuad::QuadArea(std::uint32_t face)
+{
+    const QuadFace& f = GetFace(face);
+    if (!f.IsQuad())
+        return 0.f;
+    float sum = 0.f;
+    for (int k = 0; k < 4; ++k) {
+        const vec2 prev = Position(f.v[(k + 3) % 4]);
+        const vec2 c = Position(f.v[k]);
+        const vec2 next = Position(f.v[(k + 1) % 4]);
+        const float turn = Cross(c - prev, next - prev);
+        const float area = 0.5f * std::fabs(turn);
+        sum += turn > 0.f ? area : -area;
+    }
+    return std::fabs(sum);
+}
+
+bool MeshQuad::IntersectSegments(const vec2& p1, const vec2& p2, const vec2& q1, const vec2& q2, vec2& out)
+{
+    const vec2 d = p2 - p1;
+    const vec2 g = q1 - q2;
+    const vec2 w = q1 - p1;
+    const float det = d.x * g.y - d.y * g.x;
+    if (std::fabs(det) <= 1e-5f)
+        return false;
+    const float t = (w.x * g.y - w.y * g.x) / det;
+    const float s = (d.x * w.y - d.y * w.x) / det;
+    out = p1 + t * d;
+    return t >= 0.f && t <= 1.f && s >= 0.f && s <= 1.f;
+}
+
+bool MeshQuad::SegmentsCrossInside(const vec2& p1, const vec2& p2, const vec2& q1, const vec2& q2)
+{
+    vec2 x;
+    if (!IntersectSegments(p1, p2, q1, q2, x))
+        return false;
+    for (const vec2* end : {&p1, &p2, &q1, &q2}) {
+        if (Length(x - *end) < 1e-5f)
+            return false;
+    }
+    return true;
+}
+
+bool MeshQuad::IntersectWithEdge(const vec2& p, const vec2& q, std::uint32_t edge, vec2& out)
+{
+    const QuadEdge& e = EdgeRef(edge);
+    return IntersectSegments(p, q, Position(e.v[0]), Position(e.v[1]), out);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Move range
+
+MoveInterval MeshQuad::VertexMoveRange(std::uint32_t v, const vec2& d)
+{
+    MoveInterval out;
+    for (std::uint32_t f : GetVertex(v).faces) {
+        if (f >= faces.size())
+            continue;
+        MoveInterval one;
+        if (faces[f].IsTriangle())
+            one = TriangleMoveRange(v, f, d);
+        else if (faces[f].IsQuad())
+            one = QuadMoveRange(v, f, d);
+        out.lo = std::max(out.lo, one.lo);
+        out.hi = std::min(out.hi, one.hi);
+    }
+    return out;
+}
+
+namespace {
+
+// Where the path of a moving vertex meets a target segment. The path reaches far beyond the
+// vertex on both sides; the meeting lies backwards or forwards by which path end is nearer.
+struct QuadPathHit
+{
+    bool hit = false;
+    bool backwards = false;
+    bool forwards = false;
+    float dist = 0.f;
+    vec2 point;
+};
+
+QuadPathHit QuadMeetPath(const vec2& P, const vec2& start, const vec2& end, const vec2& t0, const vec2& t1)
+{
+    QuadPathHit h;
+    vec2 x;
+    if (!MeshQuad::IntersectSegments(start, end, t0, t1, x))
+        return h;
+    const float a = Length(x - start);
+    const float b = Length(x - end);
+    h.hit = true;
+    h.backwards = b > a;
+    h.forwards = a > b;
+    h.dist = Length(x - P);
+    h.point = x;
+    return h;
+}
+
+} // namespace
+
+MoveInterval MeshQuad::TriangleMoveRange(std::uint32_t v, std::uint32_t face, const vec2& d)
+{
+    MoveInterval out;
+    const QuadFace f = GetFace(face);
+    if (!f.IsTriangle())
+        return out;
+    const int k = CornerOf(f, v);
+    if (!vlAssert(k >= 0 && k < 3, __FILE__, __LINE__))
+        return out;
+    const float reach = 100.f * referenceLength;
+    const vec2 P = Position(v);
+    const vec2 p = Position(f.v[(k + 1) % 3]);
+    const vec2 q = Position(f.v[(k + 2) % 3]);
+    const vec2 u = QuadUnitOrRaw(q - p);
+    const QuadPathHit h = QuadMeetPath(P, P - reach * d, P + reach * d, p - reach * u, p + reach * u);
+    if (h.hit && h.backwards)
+        out.lo = -h.dist;
+    else if (h.hit && h.forwards)
+        out.hi = h.dist;
+    return out;
+}
+
+MoveInterval MeshQuad::QuadMoveRange(std::uint32_t v, std::uint32_t face, const vec2& d)
+{
+    MoveInterval out;
+    const QuadFace f = GetFace(face);
+    if (!f.IsQuad())
+        return out;
+    const int k = CornerOf(f, v);
+    if (!vlAssert(k >= 0, __FILE__, __LINE__))
+        return out;
+    const float reach = 100.f * referenceLength;
+    const vec2 P = Position(v);
+    const vec2 start = P - reach * d;
+    const vec2 end = P + reach * d;
+    const vec2 w1 = Position(f.v[(k + 1) % 4]);
+    const vec2 w2 = Position(f.v[(k + 2) % 4]);
+    const vec2 w3 = Position(f.v[(k + 3) % 4]);
+    const bool convexOpposite = Cross(w2 - w1, w3 - w1) > 0.f;
+    if (convexOpposite) {
+        // Past the far diagonal the path leaves the quad through the lines of its far sides'
+        // ends: the diagonal's line is the bound there.
+        vec2 D = w3 - w1;
+        float len = Length(D);
+        if (len > 1e-5f)
+            D = D / len;
+        else
+            len = 0.f;
+        const QuadPathHit h = QuadMeetPath(P, start, end, w1 - reach * D, w1 + reach * D);
+        if (h.hit) {
+            const float t = Dot(h.point - w1, D);
+            if (t < 0.f || t > len) {
+                if (h.backwards)
+                    out.lo = -h.dist;
+                else if (h.forwards)
+                    out.hi = h.dist;
+                return out;
+            }
+        }
+    }
+    const vec2 sides[2][2] = {{w1, w2}, {w2, w3}};
+    for (const auto& side : sides) {
+        const vec2 u = QuadUnitOrRaw(side[1] - side[0]);
+        const vec2 t0 = convexOpposite ? side[0] : side[0] - reach * u;
+        const vec2 t1 = convexOpposite ? side[1] : side[0] + reach * u;
+        const QuadPathHit h = QuadMeetPath(P, start, end, t0, t1);
+        if (!h.hit)
+            continue;
+        if (h.backwards && -h.dist > out.lo)
+            out.lo = -h.dist;
+        else if (h.forwards && h.dist < out.hi)
+            out.hi = h.dist;
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Front heap
+
+bool MeshQuad::FrontEdgeBefore(std::uint32_t a, std::uint32_t b)
+{
+    const QuadEdge& ea = EdgeRef(a);
+    const std::uint32_t levelA = ea.level;
+    const std::uint32_t stateA = ea.state;
+    const QuadEdge& eb = EdgeRef(b);
+    if (levelA != eb.level)
+        return levelA < eb.level;
+    if (stateA != eb.state)
+        return stateA > eb.state;
+    return a < b;
+}
+
+void MeshQuad::PushFrontEdge(std::uint32_t e)
+{
+    QuadEdge& edge = EdgeRef(e);
+    if (!vlAssert(e < edges.size() && edge.heapPos == kQuadNone, __FILE__, __LINE__))
+        return;
+    frontHeap.push_back(e);
+    edge.heapPos = static_cast<std::uint32_t>(frontHeap.size() - 1);
+    HeapSiftUp(edge.heapPos, true);
+}
+
+void MeshQuad::HeapSiftUp(std::uint32_t slot, bool ordered)
+{
+    if (!vlAssert(slot < frontHeap.size(), __FILE__, __LINE__))
+        return;
+    const std::uint32_t x = frontHeap[slot];
+    while (slot > 0) {
+        const std::uint32_t parent = (slot - 1) / 2;
+        if (ordered && FrontEdgeBefore(frontHeap[parent], x))
+            return;
+        HeapSwap(slot, parent);
+        slot = parent;
+    }
+}
+
+void MeshQuad::HeapSiftDown(std::uint32_t slot)
+{
+    if (frontHeap.empty() || !vlAssert(slot < frontHeap.size(), __FILE__, __LINE__))
+        return;
+    const std::uint32_t x = frontHeap[slot];
+    const std::size_t last = frontHeap.size() - 1;
+    while (2 * static_cast<std::size_t>(slot) + 1 <= last) {
+        const std::uint32_t left = 2 * slot + 1;
+        const std::uint32_t right = left + 1;
+        const bool onlyChild = left == last;
+        if (onlyChild && FrontEdgeBefore(x, frontHeap[left]))
+            return;
+        if (!onlyChild && FrontEdgeBefore(x, frontHeap[left]) && FrontEdgeBefore(x, frontHeap[right]))
+            return;
+        const std::uint32_t child = onlyChild || FrontEdgeBefore(frontHeap[left], frontHeap[right]) ? left : right;
+        HeapSwap(slot, child);
+        slot = child;
+    }
+}
+
+void MeshQuad::HeapSwap(std::uint32_t i, std::uint32_t j)
+{
+    if (!vlAssert(i < frontHeap.size() && j < frontHeap.size(), __FILE__, __LINE__))
+        return;
+    QuadEdge& a = EdgeRef(frontHeap[i]);
+    QuadEdge& b = EdgeRef(frontHeap[j]);
+    if (!vlAssert(a.heapPos == i && b.heapPos == j, __FILE__, __LINE__))
+        return;
+    std::swap(frontHeap[i], frontHeap[j]);
+    a.heapPos = j;
+    b.heapPos = i;
+}
+
+std::uint32_t MeshQuad::PopFrontEdge()
+{
+    if (!vlAssert(!frontHeap.empty(), __FILE__, __LINE__))
+        return kQuadNone;
+    const std::uint32_t t = frontHeap.front();
+    HeapSwap(0, static_cast<std::uint32_t>(frontHeap.size() - 1));
+    frontHeap.pop_back();
+    EdgeRef(t).heapPos = kQuadNone;
+    HeapSiftDown(0);
+    return t;
+}
+
+void MeshQuad::UpdateFrontHeap(std::uint32_t e)
+{
+    const QuadEdge& edge = EdgeRef(e);
+    if (edge.heapPos == kQuadNone)
+        return;
+    if (edge.alive && edge.level != kQuadNone) {
+        HeapSiftUp(edge.heapPos, true);
+        HeapSiftDown(edge.heapPos);
+    } else {
+        HeapSiftUp(edge.heapPos, false);
+        PopFrontEdge();
+    }
+}
+
+void MeshQuad::SetFrontLevel(std::uint32_t e, std::uint32_t level)
+{
+    QuadEdge& edge = EdgeRef(e);
+    edge.level = level;
+    if (level == kQuadNone)
+        edge.state = 0;
+    PushFrontEdge(e);
+}
+
+void MeshQuad::PostponeFrontEdge(std::uint32_t e)
+{
+    SetFrontLevel(e, EdgeRef(e).level + 1);
+}
+
+void MeshQuad::RemoveFromFront(std::uint32_t e)
+{
+    QuadEdge& edge = EdgeRef(e);
+    edge.level = kQuadNone;
+    edge.state = 0;
+    UpdateFrontHeap(e);
+}
+
+void MeshQuad::UpdateFrontState(std::uint32_t e)
+{
+    if (IsFrontEdge(e)) {
+        const FrontSide s{e, FrontTriangle(e)};
+        if (vlAssert(s.face != kQuadNone, __FILE__, __LINE__)) {
+            const FrontSide before = NextFrontEdge(s, 0);
+            const FrontSide after = NextFrontEdge(s, 1);
+            if (vlAssert(before.edge != kQuadNone && after.edge != kQuadNone, __FILE__, __LINE__)) {
+                const float a = FrontAngle(e, before.edge, true);
+                const float b = FrontAngle(e, after.edge, false);
+                std::uint32_t state = 0;
+                if (a < kQuadThreeQuarterPi)
+                    state |= 2u;
+                if (b < kQuadThreeQuarterPi)
+                    state |= 1u;
+                edges[e].state = state;
+            }
+        }
+    }
+    UpdateFrontHeap(e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Conversion steps
+
+void MeshQuad::BuildEdges(std::uint32_t segmentCount, const std::uint32_t* segments)
+{
+    edges.clear();
+    for (QuadVertex& vertex : vertices)
+        vertex.edges.clear();
+    std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> byEnds;
+    for (std::uint32_t fi = 0; fi < faces.size(); ++fi) {
+        QuadFace& face = faces[fi];
+        const int n = QuadCornerCount(face);
+        for (int k = 0; k < n; ++k) {
+            std::uint32_t a = face.v[k];
+            std::uint32_t b = face.v[(k + 1) % n];
+            if (a > b)
+                std::swap(a, b);
+            auto [it, inserted] = byEnds.try_emplace({a, b}, static_cast<std::uint32_t>(edges.size()));
+            if (inserted) {
+                QuadEdge edge;
+                edge.v[0] = a;
+                edge.v[1] = b;
+                edges.push_back(edge);
+                if (a < vertices.size())
+                    vertices[a].edges.insert(it->second);
+                if (b < vertices.size())
+                    vertices[b].edges.insert(it->second);
+            }
+            QuadEdge& edge = edges[it->second];
+            if (edge.f[0] == kQuadNone)
+                edge.f[0] = fi;
+            else if (edge.f[1] == kQuadNone && edge.f[0] != fi)
+                edge.f[1] = fi;
+            face.e[k] = it->second;
+        }
+    }
+    // An edge with one face is on the outline, whether or not a segment names it: the
+    // triangulation may have split the outline's segments.
+    for (QuadEdge& edge : edges)
+        edge.boundary = edge.f[1] == kQuadNone;
+    for (std::uint32_t s = 0; s < segmentCount; ++s) {
+        std::uint32_t a = segments[2 * s];
+        std::uint32_t b = segments[2 * s + 1];
+        if (a > b)
+            std::swap(a, b);
+        if (auto it = byEnds.find({a, b}); it != byEnds.end())
+            edges[it->second].boundary = true;
+    }
+    double sum = 0.0;
+    std::uint32_t count = 0;
+    for (const QuadEdge& edge : edges) {
+        if (!edge.boundary || edge.v[1] >= vertices.size())
+            continue;
+        const float dx = vertices[edge.v[1]].pos[0] - vertices[edge.v[0]].pos[0];
+        const float dy = vertices[edge.v[1]].pos[1] - vertices[edge.v[0]].pos[1];
+        sum += std::sqrt(dx * dx + dy * dy);
+        ++count;
+    }
+    referenceLength = count > 0 ? static_cast<float>(sum / count) : 0.f;
+}
+
+void MeshQuad::InitFront()
+{
+    std::vector<std::uint32_t> front;
+    for (std::uint32_t i = 0; i < edges.size(); ++i) {
+        if (IsBoundaryEdge(i)) {
+            edges[i].level = 0;
+            PushFrontEdge(i);
+            front.push_back(i);
+        }
+    }
+    // Each state looks at the neighbouring front edges, so it is computed once all are in place.
+    for (std::uint32_t e : front)
+        UpdateFrontState(e);
+}
+
+std::uint32_t MeshQuad::AdvanceFront()
+{
+    if (frontHeap.empty())
+        return kQuadNone;
+    const std::uint32_t e = frontHeap.front();
+    if (EdgeRef(e).level != kQuadNone)
+        currentLevel = EdgeRef(e).level;
+    return PopFrontEdge();
+}
+
+void MeshQuad::Optimize()
+{
+    std::vector<std::uint32_t> faceMap(faces.size(), kQuadNone);
+    std::vector<QuadFace> keptFaces;
+    for (std::uint32_t i = 0; i < faces.size(); ++i) {
+        if (faces[i].IsTriangle() || faces[i].IsQuad()) {
+            faceMap[i] = static_cast<std::uint32_t>(keptFaces.size());
+            keptFaces.push_back(faces[i]);
+        }
+    }
+    std::vector<bool> edgeUsed(edges.size(), false);
+    for (const QuadFace& face : keptFaces) {
+        for (std::uint32_t e : face.e) {
+            if (e < edges.size())
+                edgeUsed[e] = true;
+        }
+    }
+    std::vector<std::uint32_t> vertexMap(vertices.size(), kQuadNone);
+    std::vector<QuadVertex> keptVertices;
+    for (std::uint32_t i = 0; i < vertices.size(); ++i) {
+        if (vertices[i].alive) {
+            vertexMap[i] = static_cast<std::uint32_t>(keptVertices.size());
+            keptVertices.push_back(vertices[i]);
+        }
+    }
+    std::vector<std::uint32_t> edgeMap(edges.size(), kQuadNone);
+    std::vector<QuadEdge> keptEdges;
+    for (std::uint32_t i = 0; i < edges.size(); ++i) {
+        if (edges[i].alive && edgeUsed[i]) {
+            edgeMap[i] = static_cast<std::uint32_t>(keptEdges.size());
+            keptEdges.push_back(edges[i]);
+        }
+    }
+    auto remap = [](const std::vector<std::uint32_t>& map, std::uint32_t index) {
+        return index < map.size() ? map[index] : kQuadNone;
+    };
+    auto remapSet = [&](std::set<std::uint32_t>& set, const std::vector<std::uint32_t>& map) {
+        std::set<std::uint32_t> out;
+        for (std::uint32_t index : set) {
+            if (const std::uint32_t mapped = remap(map, index); mapped != kQuadNone)
+                out.insert(mapped);
+        }
+        set = std::move(out);
+    };
+    for (QuadFace& face : keptFaces) {
+        for (int k = 0; k < 4; ++k) {
+            face.v[k] = remap(vertexMap, face.v[k]);
+            face.e[k] = remap(edgeMap, face.e[k]);
+        }
+    }
+    for (QuadEdge& edge : keptEdges) {
+        for (int k = 0; k < 2; ++k) {
+            edge.v[k] = remap(vertexMap, edge.v[k]);
+            edge.f[k] = remap(faceMap, edge.f[k]);
+        }
+        if (edge.f[0] > edge.f[1])
+            std::swap(edge.f[0], edge.f[1]);
+        // The front is gone once the conversion is compacted.
+        edge.heapPos = kQuadNone;
+    }
+    for (QuadVertex& vertex : keptVertices) {
+        remapSet(vertex.faces, faceMap);
+        remapSet(vertex.edges, edgeMap);
+    }
+    vertices = std::move(keptVertices);
+    edges = std::move(keptEdges);
+    faces = std::move(keptFaces);
+    frontHeap.clear();
+}
+
+} // namespace Velira
