@@ -858,6 +858,104 @@ void MeshQuad::UpdateFrontState(std::uint32_t e)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Quad formation
+
+std::uint32_t MeshQuad::FormQuad(const std::uint32_t e[4])
+{
+    const bool allGiven = std::all_of(e, e + 4, [this](std::uint32_t g) { return g < edges.size(); });
+    if (allGiven) {
+        auto borders = [this](std::uint32_t g, std::uint32_t c) { return edges[g].f[0] == c || edges[g].f[1] == c; };
+        for (std::uint32_t c : edges[e[0]].f) {
+            if (c != kQuadNone && borders(e[1], c) && borders(e[2], c) && borders(e[3], c))
+                return c;
+        }
+    }
+    std::uint32_t v[4];
+    std::uint32_t inner[4];
+    for (int j = 0; j < 4; ++j) {
+        if (!vlAssert(e[j] < edges.size() && e[(j + 1) % 4] < edges.size() &&
+                          CommonVertex(e[j], e[(j + 1) % 4]) != kQuadNone,
+                      __FILE__, __LINE__))
+            return kQuadNone;
+    }
+    for (int j = 0; j < 4; ++j) {
+        v[j] = CommonVertex(e[(j + 3) % 4], e[j]);
+        inner[j] = FaceOutOf(v[j], e[j]);
+    }
+    if (std::any_of(inner, inner + 4, [](std::uint32_t f) { return f == kQuadNone; }))
+        return kQuadNone;
+    if (!vlAssert(inner[0] < faces.size() && faces[inner[0]].IsTriangle(), __FILE__, __LINE__))
+        return kQuadNone;
+
+    auto isLoopEdge = [e](std::uint32_t g) { return std::find(e, e + 4, g) != e + 4; };
+    auto isCorner = [&v](std::uint32_t w) { return std::find(v, v + 4, w) != v + 4; };
+
+    // The faces inside the loop, breadth-first from the triangle inside e[0]; the walk never
+    // crosses a loop edge.
+    std::vector<std::uint8_t> marked(faces.size(), 0);
+    std::vector<std::uint32_t> enclosed;
+    std::vector<std::uint32_t> queue{inner[0]};
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const std::uint32_t f = queue[head];
+        if (marked[f] != 0)
+            continue; // queued twice before it was taken
+        marked[f] = 1;
+        enclosed.push_back(f);
+        for (std::uint32_t k = 0; k < 3; ++k) {
+            const std::uint32_t side = faces[f].e[k];
+            if (side == kQuadNone || isLoopEdge(side))
+                continue;
+            const std::uint32_t across = FaceAcross(f, k);
+            if (across != kQuadNone && across < faces.size() && marked[across] == 0)
+                queue.push_back(across);
+        }
+    }
+    for (std::uint32_t f : enclosed) {
+        const QuadFace& face = faces[f];
+        if (face.IsQuad() || face.closed)
+            return kQuadNone;
+        for (int k = 0; k < 3; ++k) {
+            const std::uint32_t side = face.e[k];
+            if (side < edges.size() && edges[side].alive && edges[side].boundary && !isLoopEdge(side))
+                return kQuadNone;
+        }
+    }
+
+    QuadFace quad;
+    for (int j = 0; j < 4; ++j) {
+        quad.v[j] = v[j];
+        quad.e[j] = e[j];
+    }
+    const auto g = static_cast<std::uint32_t>(faces.size());
+    faces.push_back(quad);
+
+    for (std::uint32_t f : enclosed) {
+        QuadFace& face = faces[f];
+        face.alive = false;
+        for (int k = 0; k < 3; ++k) {
+            if (face.v[k] < vertices.size() && !isCorner(face.v[k]))
+                vertices[face.v[k]].alive = false;
+            const std::uint32_t side = face.e[k];
+            if (side >= edges.size() || isLoopEdge(side))
+                continue;
+            QuadEdge& edge = edges[side];
+            vlAssert(!edge.boundary, __FILE__, __LINE__);
+            edge.alive = false;
+            edge.state = 0;
+            edge.level = kQuadNone;
+        }
+    }
+    for (int j = 0; j < 4; ++j) {
+        QuadVertex& corner = GetVertex(v[j]);
+        std::erase_if(corner.edges, [this](std::uint32_t g2) { return g2 >= edges.size() || !edges[g2].alive; });
+        std::erase_if(corner.faces, [this](std::uint32_t f) { return f >= faces.size() || !faces[f].alive; });
+        corner.AddFace(g);
+        edges[e[j]].ReplaceFace(inner[j], g);
+    }
+    return g;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Conversion steps
 
 void MeshQuad::BuildEdges(std::uint32_t segmentCount, const std::uint32_t* segments)

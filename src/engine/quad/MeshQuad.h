@@ -162,6 +162,13 @@ public:
     // Classifies a front edge by the front angles at its two ends, then moves it in the heap.
     void UpdateFrontState(std::uint32_t e);
 
+    // --- Quad formation. Replaces every triangle enclosed by the loop of four edges (in quad
+    // order, counter-clockwise) with one quad whose side j is e[j]; the enclosed triangles, inner
+    // edges and inner vertices die. Returns the quad (the face already there when the four edges
+    // bound one), or none, leaving the mesh unchanged, when the loop is open towards the outline
+    // or encloses a quad, a closed triangle or a fixed edge. The front is left to the caller.
+    std::uint32_t FormQuad(const std::uint32_t e[4]);
+
     // --- Conversion steps.
     // Builds the edges of the faces, links them to vertices and faces, marks the outline edges and
     // every edge that joins the two ends of a segment as boundary and records the mean boundary
