@@ -956,6 +956,116 @@ std::uint32_t MeshQuad::FormQuad(const std::uint32_t e[4])
 }
 
 // ---------------------------------------------------------------------------------------------
+// Smoothing and merging
+
+void MeshQuad::SmoothVertex(std::uint32_t v, bool allowFront)
+{
+    if (v >= vertices.size() || !vertices[v].alive || IsBoundaryVertex(v) || (!allowFront && IsFrontVertex(v)))
+        return;
+    const std::set<std::uint32_t>& around = vertices[v].edges;
+    if (around.empty())
+        return;
+    vec2 c(0.f, 0.f);
+    for (std::uint32_t e : around)
+        c += Position(EdgeRef(e).OtherVertex(v));
+    c /= static_cast<float>(around.size());
+    const vec2 old = Position(v);
+    const vec2 delta = c - old;
+    const float m = Length(delta);
+    if (m <= 1e-5f)
+        return;
+    const vec2 d = delta / m;
+    const MoveInterval range = VertexMoveRange(v, d);
+    vec2 target = c;
+    if (!(range.hi - m > 0.01f * referenceLength)) {
+        // Stop short of the limit where a face would fold over.
+        const float t = range.hi - 0.02f * referenceLength;
+        if (t <= 0.f)
+            return;
+        target = old + t * d;
+    }
+    vertices[v].pos[0] = target.x;
+    vertices[v].pos[1] = target.y;
+    const float previous[2] = {old.x, old.y};
+    RevertIfDegenerate(v, previous);
+}
+
+void MeshQuad::SmoothAllVertices()
+{
+    for (std::uint32_t v = 0; v < vertices.size(); ++v)
+        SmoothVertex(v, true);
+}
+
+void MeshQuad::RevertIfDegenerate(std::uint32_t v, const float old[2])
+{
+    QuadVertex& vertex = GetVertex(v);
+    for (std::uint32_t f : vertex.faces) {
+        const QuadFace& face = GetFace(f);
+        const int n = QuadCornerCount(face);
+        float area = 0.f;
+        float longest = 0.f;
+        if (n == 3)
+            area = TriangleArea(f);
+        else if (n == 4)
+            area = QuadArea(f);
+        for (int k = 0; k < n; ++k)
+            longest = std::max(longest, EdgeLength(face.e[k]));
+        // The area is compared with a length, so the limit grows linearly with the mesh size.
+        if (area <= 0.05f * longest) {
+            vertex.pos[0] = old[0];
+            vertex.pos[1] = old[1];
+            return;
+        }
+    }
+}
+
+bool MeshQuad::FindMergePosition(std::uint32_t a, std::uint32_t b, vec2& out)
+{
+    out = vec2(0.f, 0.f);
+    const vec2 pa = Position(a);
+    const vec2 pb = Position(b);
+    vec2 d = pb - pa;
+    float len = Length(d);
+    if (len > 1e-5f)
+        d = d / len;
+    else
+        len = 0.f;
+    const MoveInterval rangeA = VertexMoveRange(a, d);
+    const MoveInterval rangeB = VertexMoveRange(b, d);
+    // Both intervals measured along d from a.
+    const float lo = std::max(rangeA.lo, rangeB.lo + len);
+    const float hi = std::min(rangeA.hi, rangeB.hi + len);
+    const bool boundaryA = IsBoundaryVertex(a);
+    const bool boundaryB = IsBoundaryVertex(b);
+    if (!(lo < hi) || (boundaryA && boundaryB))
+        return false;
+    if (!boundaryA && !boundaryB) {
+        out = pa + ((lo + hi) / 2.f) * d;
+        return true;
+    }
+    // One end is fixed: the other must reach it, and none of the moving vertex's triangles may
+    // collapse once it sits there.
+    const std::uint32_t moving = boundaryB ? a : b;
+    const std::uint32_t fixed = boundaryB ? b : a;
+    if (boundaryB ? !(len - rangeA.hi <= 0.01f * referenceLength) : !(rangeB.lo + len <= 0.01f * referenceLength))
+        return false;
+    const std::set<std::uint32_t> around = GetVertex(moving).faces;
+    for (std::uint32_t f : around) {
+        QuadFace& face = GetFace(f);
+        if (!face.IsTriangle())
+            continue;
+        const bool replaced = face.ReplaceVertex(moving, fixed);
+        const float area = TriangleArea(f);
+        if (replaced)
+            GetFace(f).ReplaceVertex(fixed, moving);
+        if (!(area > 0.0001f * referenceLength))
+            return false;
+    }
+    out = boundaryB ? pb : pa;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Conversion steps
 
 void MeshQuad::BuildEdges(std::uint32_t segmentCount, const std::uint32_t* segments)

@@ -169,6 +169,18 @@ public:
     // or encloses a quad, a closed triangle or a fixed edge. The front is left to the caller.
     std::uint32_t FormQuad(const std::uint32_t e[4]);
 
+    // --- Smoothing. A vertex with a boundary edge never moves; a front vertex only with
+    // allowFront. The vertex moves towards the centroid of its neighbours, stopping 0.02 reference
+    // lengths short of where a face would fold over, and is put back when a face became too thin.
+    void SmoothVertex(std::uint32_t v, bool allowFront);
+    void SmoothAllVertices();
+    // Puts v back at old when one of its faces has an area of at most 0.05 times its longest edge.
+    void RevertIfDegenerate(std::uint32_t v, const float old[2]);
+    // Where the two vertices can be merged without turning a face over: the middle of their common
+    // move interval, or the position of the one on the boundary when the other can reach it and
+    // none of its triangles collapses there. False (out (0, 0)) when they cannot be merged.
+    bool FindMergePosition(std::uint32_t a, std::uint32_t b, vec2& out);
+
     // --- Conversion steps.
     // Builds the edges of the faces, links them to vertices and faces, marks the outline edges and
     // every edge that joins the two ends of a segment as boundary and records the mean boundary
@@ -178,7 +190,6 @@ public:
     // front is in place.
     void InitFront();
     void PrepareFront() {}
-    void SmoothVertex(std::uint32_t /*vertex*/, bool /*keepValid*/) {}
     // Takes the first front edge; returns it, or none when the heap is empty.
     std::uint32_t AdvanceFront();
     // Drops dead vertices, edges that no live face uses, and faces that are dead or neither a
