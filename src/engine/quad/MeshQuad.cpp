@@ -860,35 +860,35 @@ void MeshQuad::UpdateFrontState(std::uint32_t e)
 // ---------------------------------------------------------------------------------------------
 // Quad formation
 
-std::uint32_t MeshQuad::FormQuad(const std::uint32_t e[4])
+std::uint32_t MeshQuad::ReplaceEnclosedFaces(const std::uint32_t* e, int n)
 {
-    const bool allGiven = std::all_of(e, e + 4, [this](std::uint32_t g) { return g < edges.size(); });
+    const bool allGiven = std::all_of(e, e + n, [this](std::uint32_t g) { return g < edges.size(); });
     if (allGiven) {
         auto borders = [this](std::uint32_t g, std::uint32_t c) { return edges[g].f[0] == c || edges[g].f[1] == c; };
         for (std::uint32_t c : edges[e[0]].f) {
-            if (c != kQuadNone && borders(e[1], c) && borders(e[2], c) && borders(e[3], c))
+            if (c != kQuadNone && std::all_of(e + 1, e + n, [&](std::uint32_t g) { return borders(g, c); }))
                 return c;
         }
     }
-    std::uint32_t v[4];
-    std::uint32_t inner[4];
-    for (int j = 0; j < 4; ++j) {
-        if (!vlAssert(e[j] < edges.size() && e[(j + 1) % 4] < edges.size() &&
-                          CommonVertex(e[j], e[(j + 1) % 4]) != kQuadNone,
+    std::uint32_t v[4] = {kQuadNone, kQuadNone, kQuadNone, kQuadNone};
+    std::uint32_t inner[4] = {kQuadNone, kQuadNone, kQuadNone, kQuadNone};
+    for (int j = 0; j < n; ++j) {
+        if (!vlAssert(e[j] < edges.size() && e[(j + 1) % n] < edges.size() &&
+                          CommonVertex(e[j], e[(j + 1) % n]) != kQuadNone,
                       __FILE__, __LINE__))
             return kQuadNone;
     }
-    for (int j = 0; j < 4; ++j) {
-        v[j] = CommonVertex(e[(j + 3) % 4], e[j]);
+    for (int j = 0; j < n; ++j) {
+        v[j] = CommonVertex(e[(j + n - 1) % n], e[j]);
         inner[j] = FaceOutOf(v[j], e[j]);
     }
-    if (std::any_of(inner, inner + 4, [](std::uint32_t f) { return f == kQuadNone; }))
+    if (std::any_of(inner, inner + n, [](std::uint32_t f) { return f == kQuadNone; }))
         return kQuadNone;
     if (!vlAssert(inner[0] < faces.size() && faces[inner[0]].IsTriangle(), __FILE__, __LINE__))
         return kQuadNone;
 
-    auto isLoopEdge = [e](std::uint32_t g) { return std::find(e, e + 4, g) != e + 4; };
-    auto isCorner = [&v](std::uint32_t w) { return std::find(v, v + 4, w) != v + 4; };
+    auto isLoopEdge = [e, n](std::uint32_t g) { return std::find(e, e + n, g) != e + n; };
+    auto isCorner = [&v, n](std::uint32_t w) { return std::find(v, v + n, w) != v + n; };
 
     // The faces inside the loop, breadth-first from the triangle inside e[0]; the walk never
     // crosses a loop edge.
@@ -921,13 +921,13 @@ std::uint32_t MeshQuad::FormQuad(const std::uint32_t e[4])
         }
     }
 
-    QuadFace quad;
-    for (int j = 0; j < 4; ++j) {
-        quad.v[j] = v[j];
-        quad.e[j] = e[j];
+    QuadFace made;
+    for (int j = 0; j < n; ++j) {
+        made.v[j] = v[j];
+        made.e[j] = e[j];
     }
     const auto g = static_cast<std::uint32_t>(faces.size());
-    faces.push_back(quad);
+    faces.push_back(made);
 
     for (std::uint32_t f : enclosed) {
         QuadFace& face = faces[f];
@@ -945,7 +945,7 @@ std::uint32_t MeshQuad::FormQuad(const std::uint32_t e[4])
             edge.level = kQuadNone;
         }
     }
-    for (int j = 0; j < 4; ++j) {
+    for (int j = 0; j < n; ++j) {
         QuadVertex& corner = GetVertex(v[j]);
         std::erase_if(corner.edges, [this](std::uint32_t g2) { return g2 >= edges.size() || !edges[g2].alive; });
         std::erase_if(corner.faces, [this](std::uint32_t f) { return f >= faces.size() || !faces[f].alive; });
@@ -953,6 +953,129 @@ std::uint32_t MeshQuad::FormQuad(const std::uint32_t e[4])
         edges[e[j]].ReplaceFace(inner[j], g);
     }
     return g;
+}
+
+std::uint32_t MeshQuad::FormQuad(const std::uint32_t e[4])
+{
+    return ReplaceEnclosedFaces(e, 4);
+}
+
+std::uint32_t MeshQuad::MakeTriangle(const std::uint32_t e[3])
+{
+    return ReplaceEnclosedFaces(e, 3);
+}
+
+std::uint32_t MeshQuad::SplitEdge(std::uint32_t v, std::uint32_t e, const float p[2])
+{
+    if (e >= edges.size() || IsBoundaryEdge(e))
+        return kQuadNone;
+    const std::uint32_t F0 = edges[e].f[0];
+    const std::uint32_t F1 = edges[e].f[1];
+    if ((F0 < faces.size() && faces[F0].IsQuad()) || (F1 < faces.size() && faces[F1].IsQuad()))
+        return kQuadNone;
+    // An inner edge that is not fixed lies between two triangles; anything else is left alone.
+    if (F0 >= faces.size() || F1 >= faces.size() || !faces[F0].IsTriangle() || !faces[F1].IsTriangle())
+        return kQuadNone;
+    const std::uint32_t e0 = edges[e].v[0];
+    const std::uint32_t e1 = edges[e].v[1];
+    auto apexSlot = [e0, e1](const QuadFace& face) {
+        for (int k = 0; k < 3; ++k) {
+            if (face.v[k] != e0 && face.v[k] != e1)
+                return k;
+        }
+        return -1;
+    };
+    const int ir = apexSlot(faces[F0]);
+    const int is = apexSlot(faces[F1]);
+    if (!vlAssert(ir >= 0 && is >= 0, __FILE__, __LINE__))
+        return kQuadNone;
+    // In F0 the edge runs p0 -> q after the apex r; in F1 it runs q -> p0 before the apex s.
+    const int iq0 = (ir + 2) % 3;
+    const int iq1 = (is + 1) % 3;
+    const std::uint32_t r = faces[F0].v[ir];
+    const std::uint32_t p0 = faces[F0].v[(ir + 1) % 3];
+    const std::uint32_t q = faces[F0].v[iq0];
+    const std::uint32_t s = faces[F1].v[is];
+    if (!vlAssert(faces[F1].v[iq1] == q, __FILE__, __LINE__))
+        return kQuadNone;
+    const std::uint32_t edgeQR = faces[F0].e[iq0];
+    const std::uint32_t edgeSQ = faces[F1].e[is];
+
+    const auto m = static_cast<std::uint32_t>(vertices.size());
+    const auto t2 = static_cast<std::uint32_t>(faces.size());
+    const std::uint32_t t3 = t2 + 1;
+    const auto k0 = static_cast<std::uint32_t>(edges.size());
+    const std::uint32_t k1 = k0 + 1;
+    const std::uint32_t k2 = k0 + 2;
+
+    QuadVertex middle;
+    middle.pos[0] = p[0];
+    middle.pos[1] = p[1];
+    for (std::uint32_t g : {e, k0, k1, k2})
+        middle.AddEdge(g);
+    for (std::uint32_t f : {F0, F1, t2, t3})
+        middle.AddFace(f);
+
+    vertices[r].AddEdge(k1);
+    vertices[r].AddFace(t2);
+    vertices[s].AddEdge(k2);
+    vertices[s].AddFace(t3);
+    vertices[q].faces.erase(F0);
+    vertices[q].faces.erase(F1);
+    vertices[q].edges.erase(e);
+    vertices[q].AddFace(t2);
+    vertices[q].AddFace(t3);
+    vertices[q].AddEdge(k0);
+
+    edges[e].v[0] = std::min(p0, m);
+    edges[e].v[1] = std::max(p0, m);
+    EdgeRef(edgeQR).ReplaceFace(F0, t2);
+    EdgeRef(edgeSQ).ReplaceFace(F1, t3);
+
+    auto newEdge = [m](std::uint32_t from, std::uint32_t fa, std::uint32_t fb) {
+        QuadEdge edge;
+        edge.v[0] = from; // m is the highest vertex index
+        edge.v[1] = m;
+        edge.f[0] = fa;
+        edge.f[1] = fb;
+        return edge;
+    };
+    const QuadEdge newEdges[3] = {newEdge(q, t2, t3), newEdge(r, F0, t2), newEdge(s, F1, t3)};
+
+    faces[F0].v[iq0] = m;
+    faces[F0].e[iq0] = k1;
+    faces[F1].v[iq1] = m;
+    faces[F1].e[is] = k2;
+
+    QuadFace face2;
+    face2.v[0] = r;
+    face2.v[1] = m;
+    face2.v[2] = q;
+    face2.e[0] = k1;
+    face2.e[1] = k0;
+    face2.e[2] = edgeQR;
+    QuadFace face3;
+    face3.v[0] = m;
+    face3.v[1] = s;
+    face3.v[2] = q;
+    face3.e[0] = k2;
+    face3.e[1] = edgeSQ;
+    face3.e[2] = k0;
+
+    vertices.push_back(middle);
+    edges.insert(edges.end(), std::begin(newEdges), std::end(newEdges));
+    faces.push_back(face2);
+    faces.push_back(face3);
+
+    if (v == r)
+        return k1;
+    if (v == s)
+        return k2;
+    if (v == p0)
+        return e;
+    if (v == q)
+        return k0;
+    return kQuadNone;
 }
 
 // ---------------------------------------------------------------------------------------------

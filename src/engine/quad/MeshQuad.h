@@ -168,6 +168,13 @@ public:
     // bound one), or none, leaving the mesh unchanged, when the loop is open towards the outline
     // or encloses a quad, a closed triangle or a fixed edge. The front is left to the caller.
     std::uint32_t FormQuad(const std::uint32_t e[4]);
+    // The same for three edges given counter-clockwise: everything inside becomes one triangle.
+    std::uint32_t MakeTriangle(const std::uint32_t e[3]);
+    // Splits the edge between two triangles at p into four triangles around a new vertex and
+    // answers the new edge that joins it to v (e itself when v is e's end that keeps it); none
+    // when v is not a corner of the two triangles (the split is made all the same). An outline
+    // edge, a fixed edge or an edge beside a quad is refused with none and nothing changed.
+    std::uint32_t SplitEdge(std::uint32_t v, std::uint32_t e, const float p[2]);
 
     // --- Smoothing. A vertex with a boundary edge never moves; a front vertex only with
     // allowFront. The vertex moves towards the centroid of its neighbours, stopping 0.02 reference
@@ -204,6 +211,8 @@ public:
     std::uint32_t currentLevel = 0;       // level of the front edge the last step took
 
 private:
+    // Replaces the faces enclosed by the loop of n (3 or 4) edges with one face.
+    std::uint32_t ReplaceEnclosedFaces(const std::uint32_t* e, int n);
     QuadEdge& EdgeRef(std::uint32_t index);
     int CornerOf(const QuadFace& face, std::uint32_t v) const;
     int SideOf(const QuadFace& face, std::uint32_t e) const;

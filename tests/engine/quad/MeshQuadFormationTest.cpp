@@ -10,6 +10,7 @@
 
 using namespace Velira;
 using quad_test::EdgeOf;
+using quad_test::ExpectLinked;
 using quad_test::MakeFan;
 using quad_test::MakeMesh;
 
@@ -65,6 +66,7 @@ TEST(QuadFormation, TwoTrianglesBecomeOneQuad)
     EXPECT_EQ(m.vertices[0].edges.count(diagonal), 0u);
     EXPECT_EQ(m.vertices[2].edges.count(diagonal), 0u);
     EXPECT_NEAR(m.CornerAngle(g, 0), 1.5707964f, 1e-6f) << "counter-clockwise like its neighbours";
+    ExpectLinked(m);
 
     // The same loop again: the quad that is there already, nothing changes.
     const std::vector<std::uint32_t> before = Snapshot(m);
@@ -89,6 +91,7 @@ TEST(QuadFormation, AnInteriorVertexInsideTheLoopIsRemoved)
         EXPECT_FALSE(m.faces[k - 1].alive);
         EXPECT_EQ(m.faces[g].v[k - 1], k);
     }
+    ExpectLinked(m);
 }
 
 TEST(QuadFormation, LoopsAroundAQuadAClosedTriangleOrAFixedEdgeAreRefused)
@@ -122,4 +125,98 @@ TEST(QuadFormation, LoopsAroundAQuadAClosedTriangleOrAFixedEdgeAreRefused)
         EXPECT_EQ(m.FormQuad(loop), kQuadNone);
         EXPECT_EQ(Snapshot(m), before);
     }
+}
+
+TEST(QuadFormation, ThreeEdgesAroundAFanBecomeOneTriangle)
+{
+    MeshQuad m = MakeFan(3);
+    const std::uint32_t loop[3] = {EdgeOf(m, 1, 2), EdgeOf(m, 2, 3), EdgeOf(m, 3, 1)};
+    const std::uint32_t t = m.MakeTriangle(loop);
+    ASSERT_EQ(t, 3u);
+    EXPECT_TRUE(m.faces[t].IsTriangle());
+    EXPECT_FALSE(m.faces[t].closed);
+    EXPECT_EQ(m.faces[t].v[0], 1u);
+    EXPECT_EQ(m.faces[t].v[1], 2u);
+    EXPECT_EQ(m.faces[t].v[2], 3u);
+    EXPECT_FALSE(m.vertices[0].alive);
+    for (std::uint32_t k = 0; k < 3; ++k) {
+        EXPECT_FALSE(m.faces[k].alive);
+        EXPECT_FALSE(m.edges[m.FindEdgeUnchecked(0, k + 1)].alive);
+    }
+    ExpectLinked(m);
+
+    // The edges of a triangle that is there: that triangle, nothing changed.
+    const std::vector<std::uint32_t> before = Snapshot(m);
+    EXPECT_EQ(m.MakeTriangle(loop), t);
+    EXPECT_EQ(Snapshot(m), before);
+
+    // A fixed edge or a closed triangle inside refuses.
+    for (bool fixSpoke : {true, false}) {
+        SCOPED_TRACE(fixSpoke ? "a fixed spoke" : "a closed triangle");
+        MeshQuad n = MakeFan(3);
+        if (fixSpoke)
+            n.edges[EdgeOf(n, 0, 2)].boundary = true;
+        else
+            n.faces[2].closed = true;
+        const std::uint32_t around[3] = {EdgeOf(n, 1, 2), EdgeOf(n, 2, 3), EdgeOf(n, 3, 1)};
+        const std::vector<std::uint32_t> untouched = Snapshot(n);
+        EXPECT_EQ(n.MakeTriangle(around), kQuadNone);
+        EXPECT_EQ(Snapshot(n), untouched);
+    }
+}
+
+TEST(QuadEdgeSplit, AnInnerEdgeBecomesFourTrianglesAroundANewVertex)
+{
+    // Square of triangles (0, 1, 2) and (0, 2, 3): in face 0 the diagonal runs 2 -> 0 after the
+    // apex r = 1, and s = 3 is the apex of face 1.
+    struct Case
+    {
+        std::uint32_t v;
+        std::uint32_t otherEnd; // the answer's other end; none for no answer
+    };
+    const Case cases[] = {{1, 1}, {3, 3}, {2, 2}, {0, 0}, {7, kQuadNone}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.v);
+        MeshQuad m = MakeSquare();
+        const std::uint32_t diagonal = EdgeOf(m, 0, 2);
+        const std::uint32_t valence0 = static_cast<std::uint32_t>(m.vertices[0].edges.size());
+        const float middle[2] = {0.5f, 0.5f};
+        const std::uint32_t answer = m.SplitEdge(c.v, diagonal, middle);
+        ASSERT_EQ(m.vertices.size(), 5u);
+        ASSERT_EQ(m.faces.size(), 4u);
+        ASSERT_EQ(m.edges.size(), 8u);
+        const QuadVertex& added = m.vertices[4];
+        EXPECT_EQ(added.pos[0], 0.5f);
+        EXPECT_EQ(added.edges.size(), 4u);
+        EXPECT_EQ(added.faces, (std::set<std::uint32_t>{0, 1, 2, 3}));
+        EXPECT_EQ(m.vertices[1].edges.size(), 3u);
+        EXPECT_EQ(m.vertices[3].edges.size(), 3u);
+        EXPECT_EQ(m.vertices[1].faces.size(), 2u);
+        EXPECT_EQ(m.vertices[0].edges.size(), valence0) << "the end that loses the edge keeps its valence";
+        EXPECT_EQ(m.edges[diagonal].v[0], 2u) << "the split edge now joins 2 and the new vertex";
+        EXPECT_EQ(m.edges[diagonal].v[1], 4u);
+        if (c.otherEnd == kQuadNone) {
+            EXPECT_EQ(answer, kQuadNone);
+        } else {
+            ASSERT_NE(answer, kQuadNone);
+            EXPECT_EQ(m.edges[answer].OtherVertex(4), c.otherEnd);
+        }
+        ExpectLinked(m);
+    }
+}
+
+TEST(QuadEdgeSplit, OutlineFixedAndQuadEdgesAreRefused)
+{
+    const float middle[2] = {0.5f, 0.f};
+    MeshQuad m = MakeSquare();
+    const std::vector<std::uint32_t> before = Snapshot(m);
+    EXPECT_EQ(m.SplitEdge(2, EdgeOf(m, 0, 1), middle), kQuadNone) << "an outline edge";
+    m.edges[EdgeOf(m, 0, 2)].boundary = true;
+    EXPECT_EQ(m.SplitEdge(1, EdgeOf(m, 0, 2), middle), kQuadNone) << "a fixed edge";
+    EXPECT_EQ(Snapshot(m), before);
+
+    MeshQuad q = quad_test::MakeQuadAndTriangles();
+    const std::vector<std::uint32_t> untouched = Snapshot(q);
+    EXPECT_EQ(q.SplitEdge(4, EdgeOf(q, 0, 3), middle), kQuadNone) << "a quad beside it";
+    EXPECT_EQ(Snapshot(q), untouched);
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -72,6 +73,48 @@ inline std::uint32_t EdgeOf(MeshQuad& m, std::uint32_t a, std::uint32_t b)
     const std::uint32_t e = m.FindEdgeUnchecked(a, b);
     EXPECT_NE(e, kQuadNone) << "no edge " << a << "-" << b;
     return e;
+}
+
+// The links the remesher keeps: every live face is counter-clockwise, its side i joins its
+// corners i and i + 1 and lists the face; every vertex's sets hold exactly the live faces and edges
+// that use it.
+inline void ExpectLinked(MeshQuad& m)
+{
+    std::vector<std::set<std::uint32_t>> faceSets(m.vertices.size()), edgeSets(m.vertices.size());
+    for (std::uint32_t fi = 0; fi < m.faces.size(); ++fi) {
+        const Velira::QuadFace& face = m.faces[fi];
+        if (!face.alive)
+            continue;
+        const std::uint32_t n = face.IsQuad() ? 4 : 3;
+        ASSERT_TRUE(face.IsQuad() || face.IsTriangle()) << "face " << fi;
+        float twiceArea = 0.f;
+        for (std::uint32_t k = 0; k < n; ++k) {
+            const std::uint32_t a = face.v[k], b = face.v[(k + 1) % n];
+            ASSERT_TRUE(m.vertices[a].alive) << "face " << fi << " corner " << k;
+            faceSets[a].insert(fi);
+            const Velira::QuadEdge& side = m.edges[face.e[k]];
+            EXPECT_TRUE(side.alive) << "face " << fi << " side " << k;
+            EXPECT_EQ(side.OtherVertex(a), b) << "face " << fi << " side " << k;
+            EXPECT_TRUE(side.f[0] == fi || side.f[1] == fi) << "face " << fi << " side " << k;
+            twiceArea += m.vertices[a].pos[0] * m.vertices[b].pos[1] - m.vertices[b].pos[0] * m.vertices[a].pos[1];
+        }
+        EXPECT_GT(twiceArea, 0.f) << "face " << fi << " is not counter-clockwise";
+    }
+    for (std::uint32_t e = 0; e < m.edges.size(); ++e) {
+        const Velira::QuadEdge& edge = m.edges[e];
+        if (!edge.alive)
+            continue;
+        EXPECT_LT(edge.v[0], edge.v[1]) << "edge " << e;
+        EXPECT_LT(edge.f[0], edge.f[1]) << "edge " << e;
+        edgeSets[edge.v[0]].insert(e);
+        edgeSets[edge.v[1]].insert(e);
+    }
+    for (std::uint32_t v = 0; v < m.vertices.size(); ++v) {
+        if (!m.vertices[v].alive)
+            continue;
+        EXPECT_EQ(m.vertices[v].faces, faceSets[v]) << "vertex " << v;
+        EXPECT_EQ(m.vertices[v].edges, edgeSets[v]) << "vertex " << v;
+    }
 }
 
 // Puts every boundary edge on the front at level 0 without classifying it.
