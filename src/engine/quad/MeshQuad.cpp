@@ -1079,6 +1079,258 @@ std::uint32_t MeshQuad::SplitEdge(std::uint32_t v, std::uint32_t e, const float 
 }
 
 // ---------------------------------------------------------------------------------------------
+// Edge swap and recovery
+
+void MeshQuad::MoveVertex(std::uint32_t v, const vec2& delta)
+{
+    QuadVertex& vertex = GetVertex(v);
+    vertex.pos[0] += delta.x;
+    vertex.pos[1] += delta.y;
+}
+
+bool MeshQuad::SwapEdge(std::uint32_t e)
+{
+    if (!IsSwappable(e))
+        return false;
+    const std::uint32_t F0 = edges[e].f[0];
+    const std::uint32_t F1 = edges[e].f[1];
+    if (F0 >= faces.size() || F1 >= faces.size() || !faces[F0].IsTriangle() || !faces[F1].IsTriangle())
+        return false;
+    const int i0 = SideOf(faces[F0], e);
+    const int i1 = SideOf(faces[F1], e);
+    if (!vlAssert(i0 >= 0 && i0 < 3 && i1 >= 0 && i1 < 3, __FILE__, __LINE__))
+        return false;
+    const std::uint32_t p = faces[F0].v[i0];
+    const std::uint32_t q = faces[F0].v[(i0 + 1) % 3];
+    const std::uint32_t r = faces[F0].v[(i0 + 2) % 3];
+    const std::uint32_t s = faces[F1].v[(i1 + 2) % 3];
+    if (!SegmentsCrossInside(Position(r), Position(s), Position(p), Position(q)))
+        return false;
+
+    const std::uint32_t edgeQR = faces[F0].e[(i0 + 1) % 3];
+    const std::uint32_t edgeRP = faces[F0].e[(i0 + 2) % 3];
+    const std::uint32_t edgePS = faces[F1].e[(i1 + 1) % 3];
+    const std::uint32_t edgeSQ = faces[F1].e[(i1 + 2) % 3];
+    vertices[p].edges.erase(e);
+    vertices[q].edges.erase(e);
+    vertices[p].faces.erase(F1);
+    vertices[q].faces.erase(F0);
+    vertices[r].AddEdge(e);
+    vertices[s].AddEdge(e);
+    vertices[r].AddFace(F1);
+    vertices[s].AddFace(F0);
+    edges[e].v[0] = std::min(r, s);
+    edges[e].v[1] = std::max(r, s);
+    EdgeRef(edgeQR).ReplaceFace(F0, F1);
+    EdgeRef(edgePS).ReplaceFace(F1, F0);
+    QuadFace& f0 = faces[F0];
+    f0.v[0] = r;
+    f0.v[1] = p;
+    f0.v[2] = s;
+    f0.e[0] = edgeRP;
+    f0.e[1] = edgePS;
+    f0.e[2] = e;
+    QuadFace& f1 = faces[F1];
+    f1.v[0] = r;
+    f1.v[1] = s;
+    f1.v[2] = q;
+    f1.e[0] = e;
+    f1.e[1] = edgeSQ;
+    f1.e[2] = edgeQR;
+    return true;
+}
+
+bool MeshQuad::CollectCrossingEdges(const std::uint32_t ab[2], std::deque<std::uint32_t>& queue)
+{
+    const std::uint32_t a = ab[0];
+    const std::uint32_t b = ab[1];
+    const vec2 pa = Position(a);
+    const vec2 pb = Position(b);
+    const vec2 d = QuadUnitOrRaw(pb - pa);
+    const vec2 n(-d.y, d.x);
+    const float r = referenceLength;
+    const vec2 nudge = 0.005f * r * n;
+    // Which side of the line from a through the crossing point X a position lies on.
+    auto side = [this, &pa](const vec2& x, std::uint32_t w) { return Cross(x - pa, Position(w) - pa); };
+
+    std::uint32_t F = kQuadNone;
+    std::uint32_t E = kQuadNone;
+    const std::set<std::uint32_t> around = GetVertex(a).faces;
+    for (std::uint32_t f : around) {
+        if (f >= faces.size())
+            continue;
+        const QuadFace& face = faces[f];
+        const int i = CornerOf(face, a);
+        if (i < 0)
+            continue;
+        if (CornerOf(face, b) >= 0)
+            return true;
+        vec2 X;
+        if (face.IsTriangle()) {
+            const std::uint32_t opposite = face.e[(i + 1) % 3];
+            if (!IntersectWithEdge(pa, pb, opposite, X))
+                continue;
+            const std::uint32_t p1 = face.v[(i + 1) % 3]; // start of the crossed edge, on the right
+            const std::uint32_t p2 = face.v[(i + 2) % 3]; // its end, on the left
+            const float hi2 = VertexMoveRange(p2, n).hi;
+            const float lo1 = VertexMoveRange(p1, n).lo;
+            if (side(X, p2) <= 0.f && hi2 > 0.01f * r && !IsBoundaryVertex(p2))
+                MoveVertex(p2, nudge);
+            else if (side(X, p1) >= 0.f && std::fabs(lo1) > 0.01f * r && !IsBoundaryVertex(p1))
+                MoveVertex(p1, -nudge);
+            F = f;
+            E = opposite;
+            break;
+        }
+        if (face.IsQuad()) {
+            for (int k = 1; k <= 2 && E == kQuadNone; ++k) {
+                const std::uint32_t crossed = face.e[(i + k) % 4];
+                if (!IntersectWithEdge(pa, pb, crossed, X))
+                    continue;
+                const std::uint32_t w = face.v[(i + k) % 4];
+                if (side(X, w) >= 0.f && std::fabs(VertexMoveRange(w, n).lo) > 0.01f * r && !IsBoundaryVertex(w))
+                    MoveVertex(w, -nudge);
+                F = f;
+                E = crossed;
+            }
+            if (E != kQuadNone)
+                break;
+        }
+    }
+    if (F == kQuadNone || E == kQuadNone)
+        return false;
+
+    // Each step enters a new face beyond the one before; the bound only guards a broken mesh.
+    for (std::size_t step = 0; step <= faces.size(); ++step) {
+        if (IsFrontEdge(E)) {
+            PushVertexAcross(ab, n, E);
+            return false;
+        }
+        queue.push_back(E);
+        const QuadEdge& crossed = EdgeRef(E);
+        const std::uint32_t G = crossed.f[0] == F ? crossed.f[1] : crossed.f[0];
+        if (G == kQuadNone || G >= faces.size())
+            return false;
+        const QuadFace& next = faces[G];
+        if (CornerOf(next, b) >= 0)
+            return true;
+        const int j = SideOf(next, E);
+        if (!next.IsTriangle() || j < 0 || j > 2)
+            return false;
+        const std::uint32_t q = next.v[(j + 2) % 3];
+        const MoveInterval range = VertexMoveRange(q, n);
+        const std::uint32_t E1 = next.e[(j + 1) % 3];
+        const std::uint32_t E2 = next.e[(j + 2) % 3];
+        vec2 X;
+        if (IntersectWithEdge(pa, pb, E1, X)) {
+            // q belongs on the left; one lying on the line is moved to the side with more room.
+            if (side(X, q) <= 0.f) {
+                if (range.hi <= std::fabs(range.lo)) {
+                    if (std::fabs(range.lo) <= 0.01f * r || IsBoundaryVertex(q))
+                        return false;
+                    MoveVertex(q, -nudge);
+                    E = E2;
+                } else {
+                    if (range.hi <= 0.01f * r || IsBoundaryVertex(q))
+                        return false;
+                    MoveVertex(q, nudge);
+                    E = E1;
+                }
+            } else {
+                E = E1;
+            }
+            F = G;
+        } else if (IntersectWithEdge(pa, pb, E2, X)) {
+            E = E2;
+            F = G;
+        } else {
+            return false;
+        }
+    }
+    return false;
+}
+
+bool MeshQuad::PushVertexAcross(const std::uint32_t ab[2], const vec2& n, std::uint32_t e)
+{
+    if (IsBoundaryEdge(e))
+        return false;
+    const vec2 pa = Position(ab[0]);
+    const QuadEdge& edge = EdgeRef(e);
+    std::uint32_t w = edge.v[0];
+    float s = Dot(Position(w) - pa, n);
+    if (s > 0.f) {
+        w = edge.v[1];
+        s = Dot(Position(w) - pa, n);
+    }
+    const float sigma = std::fabs(s);
+    if (IsBoundaryVertex(w))
+        return false;
+    const MoveInterval range = VertexMoveRange(w, n);
+    if (range.hi - sigma <= 0.02f * referenceLength)
+        return false;
+    MoveVertex(w, ((range.hi + sigma) / 2.f) * n);
+    return true;
+}
+
+std::uint32_t MeshQuad::RecoverEdgeBySwaps(std::deque<std::uint32_t>& queue, std::uint32_t e1, std::uint32_t e2,
+                                           const std::uint32_t ab[2])
+{
+    const std::uint32_t a = ab[0];
+    const std::uint32_t b = ab[1];
+    std::uint32_t count = 0;
+    while (!queue.empty()) {
+        const std::uint32_t E = queue.front();
+        queue.pop_front();
+        const bool ok = SwapEdge(E);
+        const std::uint32_t atE2 = CommonVertex(E, e2);
+        const std::uint32_t atE1 = CommonVertex(E, e1);
+        if ((atE2 == b && atE1 == a) || (atE2 == a && atE1 == b))
+            return E;
+        if (!ok)
+            queue.push_back(E);
+        else if (SegmentsCrossInside(Position(a), Position(b), Position(EdgeRef(E).v[0]), Position(EdgeRef(E).v[1])))
+            queue.push_back(E);
+        if (++count >= 100)
+            return kQuadNone;
+    }
+    // The crossing edges are gone without an edge from a to b: the caller gives up.
+    return kQuadNone;
+}
+
+std::uint32_t MeshQuad::CloseTriangleAt(std::uint32_t e1, std::uint32_t e2)
+{
+    const std::uint32_t v = CommonVertex(e1, e2);
+    if (v == kQuadNone)
+        return kQuadNone;
+    const std::uint32_t ab[2] = {EdgeRef(e1).OtherVertex(v), EdgeRef(e2).OtherVertex(v)};
+    std::deque<std::uint32_t> queue;
+    // Each failed walk has nudged a vertex off the segment or pushed a front vertex across it.
+    for (int attempt = 1;; ++attempt) {
+        queue.clear();
+        const bool reached = CollectCrossingEdges(ab, queue);
+        if (attempt == 5)
+            return kQuadNone;
+        if (reached)
+            break;
+    }
+    std::uint32_t e3 = kQuadNone;
+    if (queue.empty())
+        e3 = FindEdgeUnchecked(ab[0], ab[1]);
+    else
+        e3 = RecoverEdgeBySwaps(queue, e1, e2, ab);
+    if (e3 == kQuadNone)
+        return kQuadNone;
+    const FrontSide s{e1, FrontTriangle(e1)};
+    if (!vlAssert(s.face != kQuadNone, __FILE__, __LINE__))
+        return kQuadNone;
+    const bool e2AtStart = NextFrontEdge(s, 0).edge == e2;
+    const std::uint32_t loop[3] = {e1, e2AtStart ? e3 : e2, e2AtStart ? e2 : e3};
+    if (MakeTriangle(loop) == kQuadNone)
+        return kQuadNone;
+    return e3;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Smoothing and merging
 
 void MeshQuad::SmoothVertex(std::uint32_t v, bool allowFront)

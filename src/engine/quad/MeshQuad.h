@@ -4,6 +4,7 @@
 #include "engine/quad/BaseStructures.h"
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 namespace Velira {
@@ -176,6 +177,25 @@ public:
     // edge, a fixed edge or an edge beside a quad is refused with none and nothing changed.
     std::uint32_t SplitEdge(std::uint32_t v, std::uint32_t e, const float p[2]);
 
+    // --- Edge swap and recovery.
+    // Swaps the diagonal of the two triangles beside e when the result stays counter-clockwise.
+    bool SwapEdge(std::uint32_t e);
+    // Walks from a towards b through the faces the segment passes and queues every edge it crosses.
+    // True when b is reached; false when the walk met a front edge, the outline or a vertex it may
+    // not move. Vertices lying on the segment are nudged 0.005 reference lengths aside, so that a
+    // repeated walk crosses cleanly.
+    bool CollectCrossingEdges(const std::uint32_t ab[2], std::deque<std::uint32_t>& queue);
+    // Moves the end of the front edge e that lies on the right of the line through a with left
+    // normal n across the line, half way to the end of its move range.
+    bool PushVertexAcross(const std::uint32_t ab[2], const vec2& n, std::uint32_t e);
+    // Swaps the queued edges until one joins a and b (e1 ends at a, e2 at b); none after 100 swaps
+    // or when the queue runs empty.
+    std::uint32_t RecoverEdgeBySwaps(std::deque<std::uint32_t>& queue, std::uint32_t e1, std::uint32_t e2,
+                                     const std::uint32_t ab[2]);
+    // Closes the corner between two front edges that share a vertex with one triangle; answers the
+    // edge that joins their other ends, or none.
+    std::uint32_t CloseTriangleAt(std::uint32_t e1, std::uint32_t e2);
+
     // --- Smoothing. A vertex with a boundary edge never moves; a front vertex only with
     // allowFront. The vertex moves towards the centroid of its neighbours, stopping 0.02 reference
     // lengths short of where a face would fold over, and is put back when a face became too thin.
@@ -215,6 +235,7 @@ private:
     std::uint32_t ReplaceEnclosedFaces(const std::uint32_t* e, int n);
     QuadEdge& EdgeRef(std::uint32_t index);
     int CornerOf(const QuadFace& face, std::uint32_t v) const;
+    void MoveVertex(std::uint32_t v, const vec2& delta);
     int SideOf(const QuadFace& face, std::uint32_t e) const;
 
     QuadVertex scratchVertex;
