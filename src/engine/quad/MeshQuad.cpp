@@ -1394,6 +1394,138 @@ void MeshQuad::RevertIfDegenerate(std::uint32_t v, const float old[2])
     }
 }
 
+namespace {
+
+// Polar angle of a unit vector, 0 to 2 pi. The cosine is clamped so that a vector a rounding error
+// longer than one still has an angle.
+float QuadPolarAngle(const vec2& u)
+{
+    const float a = std::acos(std::clamp(u.x, -1.f, 1.f));
+    return u.y >= 0.f ? a : kQuadTwoPi - a;
+}
+
+vec2 QuadMeanDirection(const vec2& a, const vec2& b)
+{
+    const float theta = (QuadPolarAngle(a) + QuadPolarAngle(b)) / 2.f;
+    return vec2(std::cos(theta), std::sin(theta));
+}
+
+} // namespace
+
+void MeshQuad::SmoothFrontVertex(std::uint32_t v)
+{
+    if (v >= vertices.size() || IsBoundaryVertex(v) || !IsFrontVertex(v) || vertices[v].faces.size() <= 2)
+        return;
+    const std::size_t quadCount = std::count_if(vertices[v].faces.begin(), vertices[v].faces.end(),
+                                                [this](std::uint32_t f) { return GetFace(f).IsQuad(); });
+    if (quadCount != 2) {
+        SmoothVertex(v, true);
+        return;
+    }
+    auto isQuad = [this](std::uint32_t f) { return f < faces.size() && faces[f].IsQuad(); };
+    std::uint32_t side = kQuadNone;
+    for (std::uint32_t e : vertices[v].edges) {
+        if (!IsBoundaryEdge(e) && isQuad(EdgeRef(e).f[0]) && isQuad(EdgeRef(e).f[1])) {
+            side = e;
+            break;
+        }
+    }
+    if (side == kQuadNone)
+        return;
+    if (vertices[v].faces.size() == 3) {
+        // Two quads and one triangle: the triangle's edge opposite v is tried the other way round.
+        std::uint32_t triangle = kQuadNone;
+        for (std::uint32_t f : vertices[v].faces) {
+            if (GetFace(f).IsTriangle()) {
+                triangle = f;
+                break;
+            }
+        }
+        if (vlAssert(triangle != kQuadNone, __FILE__, __LINE__)) {
+            const int i = CornerOf(faces[triangle], v);
+            if (i >= 0 && i < 3)
+                SwapEdge(faces[triangle].e[(i + 1) % 3]);
+        }
+    }
+    const std::uint32_t w = EdgeRef(side).OtherVertex(v);
+    const vec2 pv = Position(v);
+    const vec2 pw = Position(w);
+    vec2 P(0.f, 0.f);
+    for (std::uint32_t f : EdgeRef(side).f) {
+        const QuadFace& quad = GetFace(f);
+        const int b = CornerOf(quad, v);
+        if (b < 0)
+            continue;
+        P += 0.5f * (Position(quad.v[(b + 1) % 4]) + Position(quad.v[(b + 3) % 4]) - Position(quad.v[(b + 2) % 4]));
+    }
+    if (Length(P - pw) <= 1e-5f)
+        return;
+    const vec2 deltaA = P - pv;
+
+    std::vector<std::uint32_t> neighbours;
+    auto isTriangle = [this](std::uint32_t f) { return f < faces.size() && faces[f].IsTriangle(); };
+    for (std::uint32_t e : vertices[v].edges) {
+        const QuadEdge& edge = EdgeRef(e);
+        if ((isTriangle(edge.f[0]) && isQuad(edge.f[1])) || (isQuad(edge.f[0]) && isTriangle(edge.f[1])))
+            neighbours.push_back(edge.OtherVertex(v));
+    }
+    if (!vlAssert(neighbours.size() == 2, __FILE__, __LINE__) && neighbours.size() < 2)
+        return;
+    const vec2 pg = Position(neighbours[0]);
+    const vec2 ph = Position(neighbours[1]);
+    // The search reaches 1000 pattern units from w, whatever the mesh size.
+    vec2 X;
+    auto towardsFront = [&](vec2 dir) {
+        if (!IntersectSegments(pw + 1000.f * dir, pw, pg, ph, X))
+            dir = -dir;
+        return dir;
+    };
+    const vec2 b1 = towardsFront(QuadMeanDirection(QuadUnitOrRaw(pg - pw), QuadUnitOrRaw(ph - pw)));
+    const vec2 b2 = towardsFront(QuadMeanDirection(QuadUnitOrRaw(pv - pw), b1));
+    if (!IntersectSegments(pw + 1000.f * b2, pw, pg, ph, X))
+        return;
+    const vec2 delta = (deltaA + (X - pv)) / 2.f;
+    if (std::fabs(delta.x) < 1e-5f && std::fabs(delta.y) < 1e-5f)
+        return;
+    float R = Length(delta);
+    vec2 direction = delta;
+    if (R > 1e-5f)
+        direction = delta / R;
+    else
+        R = 0.f;
+    const MoveInterval range = VertexMoveRange(v, direction);
+    const float old[2] = {pv.x, pv.y};
+    if (range.hi - R > 0.01f * referenceLength)
+        MoveVertex(v, delta);
+    RevertIfDegenerate(v, old);
+    const std::set<std::uint32_t> around = vertices[v].edges;
+    for (std::uint32_t e : around)
+        SmoothVertex(EdgeRef(e).OtherVertex(v), false);
+}
+
+void MeshQuad::SmoothNewQuad(std::uint32_t q)
+{
+    if (!IsQuadOnFront(q))
+        return;
+    const QuadFace quad = faces[q];
+    for (std::uint32_t corner : quad.v)
+        SmoothFrontVertex(corner);
+}
+
+void MeshQuad::SmoothLayer()
+{
+    for (std::uint32_t v = 0; v < vertices.size(); ++v) {
+        if (!IsFrontVertex(v))
+            SmoothVertex(v, false);
+    }
+    for (std::uint32_t v = 0; v < vertices.size(); ++v) {
+        for (int pass = 0; pass < 3; ++pass)
+            SmoothFrontVertex(v);
+    }
+    for (std::uint32_t e = 0; e < edges.size(); ++e)
+        UpdateFrontState(e);
+}
+
 bool MeshQuad::FindMergePosition(std::uint32_t a, std::uint32_t b, vec2& out)
 {
     out = vec2(0.f, 0.f);

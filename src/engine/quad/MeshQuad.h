@@ -201,6 +201,15 @@ public:
     // lengths short of where a face would fold over, and is put back when a face became too thin.
     void SmoothVertex(std::uint32_t v, bool allowFront);
     void SmoothAllVertices();
+    // A front vertex between two quads moves half way between the isoparametric point of the two
+    // quads and the point where the blend of the line from the vertex behind it and the front's
+    // bisector meets the front; its neighbours off the front then follow.
+    void SmoothFrontVertex(std::uint32_t v);
+    // SmoothFrontVertex on the corners of a quad on the front.
+    void SmoothNewQuad(std::uint32_t q);
+    // The pass at each new front level: the vertices off the front, then every front vertex three
+    // times, then the state of every front edge.
+    void SmoothLayer();
     // Puts v back at old when one of its faces has an area of at most 0.05 times its longest edge.
     void RevertIfDegenerate(std::uint32_t v, const float old[2]);
     // Where the two vertices can be merged without turning a face over: the middle of their common

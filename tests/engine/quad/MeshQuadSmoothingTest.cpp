@@ -7,6 +7,7 @@
 #include <vector>
 
 using namespace Velira;
+using quad_test::BoundaryToFront;
 using quad_test::EdgeOf;
 using quad_test::MakeFan;
 using quad_test::MakeMesh;
@@ -19,6 +20,18 @@ MeshQuad MakeLeaningFan(float x3, float referenceLength)
 {
     return MakeMesh({vec2(0.9f, 0.f), vec2(1.f, 0.f), vec2(0.f, 1.f), vec2(x3, 0.f), vec2(0.f, -1.f)},
                     {{0, 1, 2}, {0, 2, 3}, {0, 3, 4}, {0, 4, 1}}, referenceLength);
+}
+
+// Two unit-square quads (0, 1, 4, 3) and (1, 2, 5, 4) behind the front 3-4-5, and four triangles
+// in front of it up to y = 2. Vertex 4 sits at the given position.
+MeshQuad MakeQuadsBehindAFront(const vec2& p4)
+{
+    MeshQuad m = MakeMesh({vec2(0.f, 0.f), vec2(1.f, 0.f), vec2(2.f, 0.f), vec2(0.f, 1.f), p4, vec2(2.f, 1.f),
+                           vec2(0.f, 2.f), vec2(1.f, 2.f), vec2(2.f, 2.f)},
+                          {{0, 1, 4, 3}, {1, 2, 5, 4}, {3, 4, 7}, {3, 7, 6}, {4, 5, 8}, {4, 8, 7}});
+    m.SetFrontLevel(EdgeOf(m, 3, 4), 1);
+    m.SetFrontLevel(EdgeOf(m, 4, 5), 1);
+    return m;
 }
 
 } // namespace
@@ -116,4 +129,45 @@ TEST(QuadMerging, MergePositions)
         MakeMesh({vec2(0.f, 0.f), vec2(3.f, 0.f), vec2(3.f, 2.f), vec2(0.f, 2.f), vec2(1.f, 1.f), vec2(2.f, 1.f)},
                  {{0, 1, 5}, {1, 2, 5}, {5, 2, 3}, {5, 3, 4}, {4, 3, 0}, {4, 0, 5}}, 30000.f);
     EXPECT_FALSE(thin.FindMergePosition(4, 3, out));
+}
+
+TEST(QuadFrontSmoothing, AFrontVertexBetweenTwoQuadsMovesTowardsTheirShape)
+{
+    // On a straight front between two unit squares the vertex is where it belongs.
+    MeshQuad straight = MakeQuadsBehindAFront(vec2(1.f, 1.f));
+    straight.SmoothFrontVertex(4);
+    EXPECT_EQ(straight.Position(4), vec2(1.f, 1.f));
+
+    // Displaced, it goes half way between the quads' isoparametric point (1, 1) and the point where
+    // the blend of the line 1-4 and the bisector at 1 meets the front 3-5.
+    MeshQuad m = MakeQuadsBehindAFront(vec2(1.2f, 1.1f));
+    m.SmoothFrontVertex(4);
+    EXPECT_NEAR(m.vertices[4].pos[0], 1.04504f, 1e-4f);
+    EXPECT_NEAR(m.vertices[4].pos[1], 1.f, 1e-4f);
+    quad_test::ExpectLinked(m);
+
+    // A vertex that is not on the front, or is fixed, is left to the other passes.
+    MeshQuad off = MakeQuadsBehindAFront(vec2(1.2f, 1.1f));
+    off.RemoveFromFront(EdgeOf(off, 3, 4));
+    off.RemoveFromFront(EdgeOf(off, 4, 5));
+    off.SmoothFrontVertex(4);
+    EXPECT_EQ(off.Position(4), vec2(1.2f, 1.1f));
+}
+
+TEST(QuadFrontSmoothing, TheLayerPassRefreshesEveryFrontState)
+{
+    MeshQuad m = MakeMesh({vec2(0.f, 0.f), vec2(1.f, 0.f), vec2(1.f, 1.f), vec2(0.f, 1.f), vec2(0.5f, 0.5f)},
+                          {{0, 1, 4}, {1, 2, 4}, {2, 3, 4}, {3, 0, 4}});
+    BoundaryToFront(m);
+    m.vertices[4].pos[0] = 0.6f; // off the centroid of its neighbours
+    for (const QuadEdge& edge : m.edges)
+        ASSERT_EQ(edge.state, 0u);
+    m.SmoothLayer();
+    EXPECT_NEAR(m.vertices[4].pos[0], 0.5f, 1e-5f) << "the inner vertex was smoothed";
+    for (std::uint32_t e = 0; e < m.edges.size(); ++e) {
+        if (m.edges[e].boundary) {
+            EXPECT_EQ(m.edges[e].state, 3u) << "right angles at both ends of edge " << e;
+        }
+    }
+    EXPECT_EQ(m.frontHeap.size(), 4u);
 }
