@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <set>
 #include <utility>
 
@@ -1580,55 +1579,76 @@ void MeshQuad::BuildEdges(std::uint32_t segmentCount, const std::uint32_t* segme
     edges.clear();
     for (QuadVertex& vertex : vertices)
         vertex.edges.clear();
-    std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> byEnds;
-    for (std::uint32_t fi = 0; fi < faces.size(); ++fi) {
-        QuadFace& face = faces[fi];
-        const int n = QuadCornerCount(face);
-        for (int k = 0; k < n; ++k) {
-            std::uint32_t a = face.v[k];
-            std::uint32_t b = face.v[(k + 1) % n];
-            if (a > b)
-                std::swap(a, b);
-            auto [it, inserted] = byEnds.try_emplace({a, b}, static_cast<std::uint32_t>(edges.size()));
-            if (inserted) {
-                QuadEdge edge;
-                edge.v[0] = a;
-                edge.v[1] = b;
-                edges.push_back(edge);
-                if (a < vertices.size())
-                    vertices[a].edges.insert(it->second);
-                if (b < vertices.size())
-                    vertices[b].edges.insert(it->second);
+    // One edge per pair of corners that share a face, numbered by (lower end, higher end).
+    for (std::uint32_t j = 0; j < vertices.size(); ++j) {
+        std::set<std::uint32_t> higher;
+        for (std::uint32_t f : vertices[j].faces) {
+            if (f >= faces.size())
+                continue;
+            for (std::uint32_t w : faces[f].v) {
+                if (w != kQuadNone && w > j)
+                    higher.insert(w);
             }
-            QuadEdge& edge = edges[it->second];
-            if (edge.f[0] == kQuadNone)
-                edge.f[0] = fi;
-            else if (edge.f[1] == kQuadNone && edge.f[0] != fi)
-                edge.f[1] = fi;
-            face.e[k] = it->second;
+        }
+        for (std::uint32_t w : higher) {
+            QuadEdge edge;
+            edge.v[0] = j;
+            edge.v[1] = w;
+            edges.push_back(edge);
         }
     }
-    // An edge with one face is on the outline, whether or not a segment names it: the
-    // triangulation may have split the outline's segments.
-    for (QuadEdge& edge : edges)
-        edge.boundary = edge.f[1] == kQuadNone;
+    for (std::uint32_t i = 0; i < edges.size(); ++i) {
+        if (edges[i].v[1] < vertices.size()) {
+            vertices[edges[i].v[0]].AddEdge(i);
+            vertices[edges[i].v[1]].AddEdge(i);
+        }
+    }
+    for (std::uint32_t i = 0; i < edges.size(); ++i) {
+        QuadEdge& edge = edges[i];
+        const std::uint32_t a = edge.v[0];
+        const std::uint32_t b = edge.v[1];
+        if (b >= vertices.size())
+            continue;
+        std::uint32_t shared = 0;
+        for (std::uint32_t fa : vertices[a].faces) {
+            for (std::uint32_t fb : vertices[b].faces) {
+                if (fa == fb && shared < 2)
+                    edge.f[shared++] = fa;
+            }
+        }
+        if (!vlAssert(shared == 1 || shared == 2, __FILE__, __LINE__))
+            continue;
+        for (std::uint32_t k = 0; k < shared; ++k) {
+            if (edge.f[k] >= faces.size())
+                continue;
+            QuadFace& face = faces[edge.f[k]];
+            for (int slot = 0; slot < 3; ++slot) {
+                const std::uint32_t c0 = face.v[slot];
+                const std::uint32_t c1 = face.v[(slot + 1) % 3];
+                if ((c0 == a && c1 == b) || (c0 == b && c1 == a))
+                    face.e[slot] = i;
+            }
+        }
+        if (shared == 1)
+            edge.boundary = true;
+    }
     for (std::uint32_t s = 0; s < segmentCount; ++s) {
-        std::uint32_t a = segments[2 * s];
-        std::uint32_t b = segments[2 * s + 1];
-        if (a > b)
-            std::swap(a, b);
-        if (auto it = byEnds.find({a, b}); it != byEnds.end())
-            edges[it->second].boundary = true;
+        const std::uint32_t a = segments[2 * s];
+        const std::uint32_t b = segments[2 * s + 1];
+        if (a >= vertices.size() || b >= vertices.size())
+            continue; // outside the mesh: ignored like any segment that is no edge
+        for (std::uint32_t e : vertices[a].edges) {
+            if (edges[e].OtherVertex(a) == b)
+                edges[e].boundary = true;
+        }
     }
     double sum = 0.0;
     std::uint32_t count = 0;
-    for (const QuadEdge& edge : edges) {
-        if (!edge.boundary || edge.v[1] >= vertices.size())
-            continue;
-        const float dx = vertices[edge.v[1]].pos[0] - vertices[edge.v[0]].pos[0];
-        const float dy = vertices[edge.v[1]].pos[1] - vertices[edge.v[0]].pos[1];
-        sum += std::sqrt(dx * dx + dy * dy);
-        ++count;
+    for (std::uint32_t e = 0; e < edges.size(); ++e) {
+        if (IsBoundaryEdge(e)) {
+            sum += EdgeLength(e);
+            ++count;
+        }
     }
     referenceLength = count > 0 ? static_cast<float>(sum / count) : 0.f;
 }
@@ -1646,6 +1666,101 @@ void MeshQuad::InitFront()
     // Each state looks at the neighbouring front edges, so it is computed once all are in place.
     for (std::uint32_t e : front)
         UpdateFrontState(e);
+}
+
+void MeshQuad::PrepareFront()
+{
+    const float r = referenceLength;
+    // Pass 1: a short inner edge between two front vertices that cuts a corner of the domain
+    // becomes a fixed front edge.
+    for (std::uint32_t e = 0; e < edges.size(); ++e) {
+        if (!edges[e].alive || edges[e].boundary || !IsFrontVertex(edges[e].v[0]) || !IsFrontVertex(edges[e].v[1]))
+            continue;
+        const float g = EdgeLength(e);
+        float longest = 0.f;
+        for (std::uint32_t f : edges[e].f) {
+            if (f >= faces.size())
+                continue;
+            for (int k = 0; k < 3; ++k) {
+                if (faces[f].e[k] != kQuadNone)
+                    longest = std::max(longest, EdgeLength(faces[f].e[k]));
+            }
+        }
+        if (!(g <= 0.5f * r && longest >= 2.f * g))
+            continue;
+        edges[e].boundary = true;
+        edges[e].level = 0;
+        PushFrontEdge(e);
+        UpdateFrontState(e);
+        std::set<std::uint32_t> around;
+        for (std::uint32_t end : edges[e].v) {
+            for (std::uint32_t g2 : vertices[end].edges) {
+                if (g2 != e && IsFrontEdge(g2))
+                    around.insert(g2);
+            }
+        }
+        for (std::uint32_t g2 : around)
+            UpdateFrontState(g2);
+    }
+
+    // Pass 2: two thin triangles at the front that share a long edge become one quad.
+    auto touchesFront = [this](const QuadFace& face) {
+        return IsFrontEdge(face.e[0]) || IsFrontEdge(face.e[1]) || IsFrontEdge(face.e[2]);
+    };
+    auto shortest = [this](const QuadFace& face) {
+        return std::min({EdgeLength(face.e[0]), EdgeLength(face.e[1]), EdgeLength(face.e[2])});
+    };
+    for (std::uint32_t b = 0; b < edges.size(); ++b) {
+        const QuadEdge edge = edges[b];
+        if (!edge.alive || edge.boundary || edge.f[0] >= faces.size() || edge.f[1] >= faces.size() ||
+            !faces[edge.f[0]].IsTriangle() || !faces[edge.f[1]].IsTriangle())
+            continue;
+        const QuadFace& t0 = faces[edge.f[0]];
+        const QuadFace& t1 = faces[edge.f[1]];
+        const float w0 = shortest(t0);
+        const float w1 = shortest(t1);
+        const float u = EdgeLength(b);
+        if (!(w0 <= 0.5f * r && w1 <= 0.5f * r && touchesFront(t0) && touchesFront(t1) && u >= 2.f * w0 &&
+              u >= 2.f * w1))
+            continue;
+        std::uint32_t loop[4];
+        int n = 0;
+        for (std::uint32_t f : edge.f) {
+            const int a = SideOf(faces[f], b);
+            if (a < 0 || a > 2)
+                break;
+            loop[n++] = faces[f].e[(a + 1) % 3];
+            loop[n++] = faces[f].e[(a + 2) % 3];
+        }
+        if (n != 4)
+            continue;
+        bool wasFront[4];
+        for (int k = 0; k < 4; ++k)
+            wasFront[k] = IsFrontEdge(loop[k]);
+        FormQuad(loop);
+        for (int k = 0; k < 4; ++k) {
+            const bool hasTriangle = FrontTriangle(loop[k]) != kQuadNone;
+            if (!hasTriangle && wasFront[k]) {
+                edges[loop[k]].level = kQuadNone;
+                edges[loop[k]].state = 0;
+                UpdateFrontHeap(loop[k]);
+            } else if (hasTriangle && !wasFront[k]) {
+                edges[loop[k]].level = 0;
+                PushFrontEdge(loop[k]);
+            }
+        }
+        std::set<std::uint32_t> around;
+        for (std::uint32_t corner : faces.back().v) {
+            if (corner >= vertices.size())
+                continue;
+            for (std::uint32_t g : vertices[corner].edges) {
+                if (IsFrontEdge(g))
+                    around.insert(g);
+            }
+        }
+        for (std::uint32_t g : around)
+            UpdateFrontState(g);
+    }
 }
 
 std::uint32_t MeshQuad::AdvanceFront()

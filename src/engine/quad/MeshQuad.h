@@ -41,9 +41,8 @@ struct MoveInterval
 // to it, and new records are appended. A vertex's faces and edges sets hold exactly the live faces
 // and edges that use it; an edge is in frontHeap exactly when its heapPos is set.
 //
-// The records, the neighbourhood queries, the front walks, the geometric measures and the front
-// heap are complete here. The pairing steps (PrepareFront, SmoothVertex, AdvanceFront) only keep
-// the front moving: they pair no triangles yet, so the result is the input triangulation.
+// The main step (AdvanceFront) only takes the front edges off the heap so far: it builds no quads
+// yet, so apart from the early quads of PrepareFront the result is the smoothed triangulation.
 class MeshQuad
 {
 public:
@@ -218,14 +217,18 @@ public:
     bool FindMergePosition(std::uint32_t a, std::uint32_t b, vec2& out);
 
     // --- Conversion steps.
-    // Builds the edges of the faces, links them to vertices and faces, marks the outline edges and
-    // every edge that joins the two ends of a segment as boundary and records the mean boundary
-    // edge length.
+    // Builds the edges of the triangles (each vertex's faces must be filled in), numbered by their
+    // lower and then higher end, links them to vertices and faces, marks the outline edges and
+    // every edge that joins the two ends of a segment as fixed and records the mean length of the
+    // fixed edges.
     void BuildEdges(std::uint32_t segmentCount, const std::uint32_t* segments);
     // Every boundary edge goes on the front at level 0; the states are classified once the whole
     // front is in place.
     void InitFront();
-    void PrepareFront() {}
+    // Before the main loop: short inner edges that cut a corner of the domain between two front
+    // vertices become fixed front edges, and pairs of thin triangles at the front that share a long
+    // edge become quads.
+    void PrepareFront();
     // Takes the first front edge; returns it, or none when the heap is empty.
     std::uint32_t AdvanceFront();
     // Drops dead vertices, edges that no live face uses, and faces that are dead or neither a

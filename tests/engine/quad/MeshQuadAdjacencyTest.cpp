@@ -1,7 +1,7 @@
 #include "engine/quad/MeshQuad.h"
 
-#include "QuadMeshFixture.h"
 #include "support/FatalErrorBoxes.h"
+#include "support/QuadMeshFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "engine/quad/MeshQuad.h"
 
-#include "QuadMeshFixture.h"
+#include "support/QuadMeshFixture.h"
 
 #include <gtest/gtest.h>
 
