@@ -1330,6 +1330,174 @@ std::uint32_t MeshQuad::CloseTriangleAt(std::uint32_t e1, std::uint32_t e2)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Top edge, front update and loop closing
+
+bool MeshQuad::RecoverTopEdge(std::uint32_t Q[4])
+{
+    if (Q[1] == kQuadNone || Q[3] == kQuadNone)
+        return false;
+    const std::uint32_t ab[2] = {EdgeRef(Q[3]).OtherVertex(CommonVertex(Q[0], Q[3])),
+                                 EdgeRef(Q[1]).OtherVertex(CommonVertex(Q[0], Q[1]))};
+    if (ab[0] == kQuadNone || ab[1] == kQuadNone)
+        return false;
+    std::deque<std::uint32_t> queue;
+    for (int attempt = 1;; ++attempt) {
+        queue.clear();
+        const bool reached = CollectCrossingEdges(ab, queue);
+        if (attempt == 5)
+            return false;
+        if (reached)
+            break;
+    }
+    if (queue.empty()) {
+        Q[2] = FindEdgeUnchecked(ab[0], ab[1]);
+        return Q[2] != kQuadNone;
+    }
+    Q[2] = RecoverEdgeBySwaps(queue, Q[3], Q[1], ab);
+    return Q[2] != kQuadNone;
+}
+
+void MeshQuad::UpdateFront(const std::uint32_t Q[4])
+{
+    const std::uint32_t level = EdgeRef(Q[0]).level;
+    for (int k = 0; k < 4; ++k) {
+        const std::uint32_t edge = Q[k];
+        if (FrontTriangle(edge) == kQuadNone)
+            RemoveFromFront(edge);
+        else if (k == 0)
+            SetFrontLevel(edge, level); // taken off the heap, still in front of triangles
+        else if (!IsFrontEdge(edge))
+            SetFrontLevel(edge, level + 1);
+    }
+    std::set<std::uint32_t> around;
+    for (std::uint32_t corner : faces.back().v) {
+        if (corner >= vertices.size())
+            continue;
+        for (std::uint32_t g : vertices[corner].edges) {
+            if (IsFrontEdge(g))
+                around.insert(g);
+        }
+    }
+    for (std::uint32_t g : around)
+        UpdateFrontState(g);
+}
+
+void MeshQuad::SmoothAfterQuad()
+{
+    if (faces.empty())
+        return;
+    const QuadFace quad = faces.back();
+    for (std::uint32_t corner : quad.v) {
+        if (corner < vertices.size() && IsVertexEnclosed(corner))
+            SmoothVertex(corner, false);
+    }
+    for (std::uint32_t edge : quad.e) {
+        const std::uint32_t t = FrontTriangle(edge);
+        if (t == kQuadNone)
+            continue;
+        const int k = SideOf(faces[t], edge);
+        if (k >= 0 && k < 3)
+            SmoothVertex(faces[t].v[(k + 2) % 3], false);
+    }
+    for (std::uint32_t edge : quad.e) {
+        if (!IsFrontEdge(edge))
+            continue;
+        UpdateFrontState(edge);
+        for (int side = 0; side < 2; ++side) {
+            FrontSide s{edge, FrontTriangle(edge)};
+            for (int step = 0; step < 2 && s.face != kQuadNone && IsFrontEdge(s.edge); ++step) {
+                s = NextFrontEdge(s, side);
+                if (s.edge == kQuadNone)
+                    break;
+                UpdateFrontState(s.edge);
+            }
+        }
+    }
+}
+
+bool MeshQuad::CloseSmallLoop(std::uint32_t e)
+{
+    const std::uint32_t n = FrontLoopLength(e, false);
+    if (n != 3 && n != 4)
+        return false;
+    std::uint32_t loop[4];
+    FrontSide s{e, FrontTriangle(e)};
+    for (std::uint32_t i = 0; i < n; ++i) {
+        loop[i] = s.edge;
+        s = NextFrontEdge(s, 1);
+    }
+    // An edge that the loop passes on both sides bounds no face of its own.
+    for (std::uint32_t i = 0; i < n; ++i) {
+        for (std::uint32_t j = i + 1; j < n; ++j) {
+            if (loop[i] == loop[j])
+                return false;
+        }
+    }
+    std::uint32_t C[4];
+    for (std::uint32_t i = 0; i < n; ++i)
+        C[i] = CommonVertex(loop[i], loop[(i + n - 1) % n]);
+    auto turn = [this, &C, n](std::uint32_t i) {
+        const vec2 c = Position(C[i]);
+        return Cross(Position(C[(i + 1) % n]) - c, Position(C[(i + 2) % n]) - c);
+    };
+    // e has been taken off the heap; it goes back when it still has triangles in front of it.
+    auto refresh = [this, e, n, &loop] {
+        for (std::uint32_t i = 0; i < n; ++i) {
+            UpdateFrontState(loop[i]);
+            if (loop[i] == e && IsFrontEdge(e) && edges[e].heapPos == kQuadNone)
+                PushFrontEdge(e);
+        }
+    };
+    if (n == 3) {
+        if (turn(0) <= 0.f)
+            return false;
+        const std::uint32_t f = MakeTriangle(loop);
+        if (f == kQuadNone) {
+            SetFrontLevel(e, EdgeRef(e).level + 1);
+            return true;
+        }
+        if (faces[f].closed)
+            return false;
+        faces[f].closed = true;
+        for (std::uint32_t i = 0; i < 3; ++i) {
+            if (FrontTriangle(loop[i]) == kQuadNone) {
+                edges[loop[i]].level = kQuadNone;
+                edges[loop[i]].state = 0;
+                UpdateFrontHeap(loop[i]);
+            }
+        }
+        refresh();
+        return true;
+    }
+    std::uint32_t meshed[4];
+    for (std::uint32_t i = 0; i < 4; ++i)
+        meshed[i] = EdgeRef(loop[i]).OtherFace(FrontTriangle(loop[i]));
+    if (meshed[0] != kQuadNone && meshed[0] == meshed[1] && meshed[0] == meshed[2] && meshed[0] == meshed[3])
+        return false; // the loop runs around one face
+    int bent = 0;
+    for (std::uint32_t i = 0; i < 4; ++i)
+        bent += turn(i) <= 0.f ? 1 : 0;
+    if (bent >= 2)
+        return false;
+    const std::uint32_t q = FormQuad(loop);
+    if (q == kQuadNone) {
+        PostponeFrontEdge(e);
+        return true;
+    }
+    for (std::uint32_t i = 0; i < 4; ++i) {
+        if (FrontTriangle(loop[i]) == kQuadNone)
+            RemoveFromFront(loop[i]);
+    }
+    refresh();
+    const QuadFace quad = faces[q];
+    for (std::uint32_t corner : quad.v) {
+        if (corner < vertices.size() && IsVertexEnclosed(corner))
+            SmoothVertex(corner, false);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Smoothing and merging
 
 void MeshQuad::SmoothVertex(std::uint32_t v, bool allowFront)

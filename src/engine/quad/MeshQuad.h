@@ -195,6 +195,19 @@ public:
     // edge that joins their other ends, or none.
     std::uint32_t CloseTriangleAt(std::uint32_t e1, std::uint32_t e2);
 
+    // --- Around one quad of the main step. Q lists the quad's edges once around it: Q[0] the base
+    // front edge, Q[1] the side at the base's second end, Q[2] the top, Q[3] the side at its first.
+    // Sets Q[2] to an edge joining the far ends of the two sides, swapping diagonals if needed.
+    bool RecoverTopEdge(std::uint32_t Q[4]);
+    // After the quad of Q was formed: the base goes back on the front at its level, new sides and
+    // top with triangles beyond them join one level above, edges with nothing left in front leave.
+    void UpdateFront(const std::uint32_t Q[4]);
+    // Smooths the vertices around the newest quad and refreshes the front states near it.
+    void SmoothAfterQuad();
+    // Closes the front loop of e when it has three or four edges; true when it closed the loop or
+    // put e off to the next level.
+    bool CloseSmallLoop(std::uint32_t e);
+
     // --- Smoothing. A vertex with a boundary edge never moves; a front vertex only with
     // allowFront. The vertex moves towards the centroid of its neighbours, stopping 0.02 reference
     // lengths short of where a face would fold over, and is put back when a face became too thin.
