@@ -1498,6 +1498,130 @@ bool MeshQuad::CloseSmallLoop(std::uint32_t e)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Low-valence vertices
+
+bool MeshQuad::CleanAroundEdge(std::uint32_t e)
+{
+    const std::uint32_t ends[2] = {EdgeRef(e).v[0], EdgeRef(e).v[1]};
+    bool removedAny = false;
+    // Every success removes a vertex, so the passes end; each starts again because the sets changed.
+    for (bool removed = true; removed;) {
+        removed = false;
+        for (std::uint32_t end : ends) {
+            const std::set<std::uint32_t> around = GetVertex(end).edges;
+            for (std::uint32_t g : around) {
+                if (RemoveLowValenceVertex(EdgeRef(g).OtherVertex(end))) {
+                    removed = true;
+                    break;
+                }
+            }
+            if (removed)
+                break;
+        }
+        removedAny = removedAny || removed;
+    }
+    return removedAny;
+}
+
+bool MeshQuad::RemoveLowValenceVertex(std::uint32_t v)
+{
+    if (v >= vertices.size() || !vertices[v].alive || IsBoundaryVertex(v))
+        return false;
+    const QuadVertex& vertex = vertices[v];
+    const std::size_t valence = vertex.edges.size();
+    if (valence != 3 && valence != 4)
+        return false;
+    if (std::any_of(vertex.faces.begin(), vertex.faces.end(), [this](std::uint32_t f) { return GetFace(f).IsQuad(); }))
+        return false;
+    // The sides opposite v, counter-clockwise around it.
+    std::uint32_t outer[4];
+    std::uint32_t c = *vertex.edges.begin();
+    for (std::size_t i = 0; i < valence; ++i) {
+        const std::uint32_t d = FaceOutOf(v, c);
+        if (d >= faces.size() || !faces[d].IsTriangle())
+            return false;
+        const int j = SideOf(faces[d], c);
+        if (j < 0 || j > 2)
+            return false;
+        outer[i] = faces[d].e[(j + 1) % 3];
+        c = NextEdgeAround(v, c);
+        if (c == kQuadNone)
+            return false;
+    }
+    if (valence == 3) {
+        if (MakeTriangle(outer) == kQuadNone)
+            return false;
+    } else {
+        const std::uint32_t q = FormQuad(outer);
+        if (q == kQuadNone)
+            return false;
+        const auto newest = static_cast<std::uint32_t>(faces.size() - 1);
+        std::uint32_t best = 0;
+        float bestAngle = -1.f;
+        for (std::uint32_t k = 0; k < 4; ++k) {
+            const float angle = CornerAngle(newest, k);
+            if (angle > bestAngle) {
+                bestAngle = angle;
+                best = k;
+            }
+        }
+        SplitQuad(newest, best);
+    }
+    for (std::size_t i = 0; i < valence; ++i)
+        UpdateFrontState(outer[i]);
+    return true;
+}
+
+void MeshQuad::SplitQuad(std::uint32_t q, std::uint32_t k)
+{
+    if (!vlAssert(q < faces.size() && faces[q].IsQuad() && k < 4, __FILE__, __LINE__))
+        return;
+    const QuadFace quad = faces[q];
+    const std::uint32_t c[4] = {quad.v[k % 4], quad.v[(k + 1) % 4], quad.v[(k + 2) % 4], quad.v[(k + 3) % 4]};
+    const std::uint32_t side[4] = {quad.e[k % 4], quad.e[(k + 1) % 4], quad.e[(k + 2) % 4], quad.e[(k + 3) % 4]};
+    const auto F = static_cast<std::uint32_t>(faces.size());
+    const auto D = static_cast<std::uint32_t>(edges.size());
+    QuadEdge diagonal;
+    diagonal.v[0] = std::min(c[0], c[2]);
+    diagonal.v[1] = std::max(c[0], c[2]);
+    diagonal.f[0] = F;
+    diagonal.f[1] = F + 1;
+    QuadFace first;
+    first.v[0] = c[0];
+    first.v[1] = c[1];
+    first.v[2] = c[2];
+    first.e[0] = side[0];
+    first.e[1] = side[1];
+    first.e[2] = D;
+    QuadFace second;
+    second.v[0] = c[2];
+    second.v[1] = c[3];
+    second.v[2] = c[0];
+    second.e[0] = side[2];
+    second.e[1] = side[3];
+    second.e[2] = D;
+    for (std::uint32_t end : {c[0], c[2]}) {
+        QuadVertex& vertex = GetVertex(end);
+        vertex.AddEdge(D);
+        vertex.faces.erase(q);
+        vertex.AddFace(F);
+        vertex.AddFace(F + 1);
+    }
+    GetVertex(c[1]).faces.erase(q);
+    GetVertex(c[1]).AddFace(F);
+    GetVertex(c[3]).faces.erase(q);
+    GetVertex(c[3]).AddFace(F + 1);
+    EdgeRef(side[0]).ReplaceFace(q, F);
+    EdgeRef(side[1]).ReplaceFace(q, F);
+    EdgeRef(side[2]).ReplaceFace(q, F + 1);
+    EdgeRef(side[3]).ReplaceFace(q, F + 1);
+    faces[q].alive = false;
+    edges.push_back(diagonal);
+    faces.push_back(first);
+    faces.push_back(second);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Smoothing and merging
 
 void MeshQuad::SmoothVertex(std::uint32_t v, bool allowFront)

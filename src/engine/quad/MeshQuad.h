@@ -208,6 +208,15 @@ public:
     // put e off to the next level.
     bool CloseSmallLoop(std::uint32_t e);
 
+    // --- Removal of inner vertices of valence three or four around a front edge.
+    // Offers every neighbour of e's ends to RemoveLowValenceVertex until none goes; true when one did.
+    bool CleanAroundEdge(std::uint32_t e);
+    // Dissolves an inner vertex of three triangles into one, or of four into two split at the corner
+    // with the largest angle; refuses boundary vertices, higher valences and vertices at a quad.
+    bool RemoveLowValenceVertex(std::uint32_t v);
+    // Replaces a quad by two triangles along the diagonal from corner k to corner k + 2.
+    void SplitQuad(std::uint32_t q, std::uint32_t k);
+
     // --- Smoothing. A vertex with a boundary edge never moves; a front vertex only with
     // allowFront. The vertex moves towards the centroid of its neighbours, stopping 0.02 reference
     // lengths short of where a face would fold over, and is put back when a face became too thin.

@@ -96,9 +96,9 @@ TEST(QuadFrontUpdate, TheFrontMovesOverANewQuad)
 {
     // Two unit cells side by side, each of two triangles; the quad is built on the bottom edge 0-1
     // of the left cell.
-    MeshQuad m = MakeMesh({vec2(0.f, 0.f), vec2(1.f, 0.f), vec2(2.f, 0.f), vec2(0.f, 1.f), vec2(1.f, 1.f),
-                           vec2(2.f, 1.f)},
-                          {{0, 1, 4}, {0, 4, 3}, {1, 2, 5}, {1, 5, 4}});
+    MeshQuad m =
+        MakeMesh({vec2(0.f, 0.f), vec2(1.f, 0.f), vec2(2.f, 0.f), vec2(0.f, 1.f), vec2(1.f, 1.f), vec2(2.f, 1.f)},
+                 {{0, 1, 4}, {0, 4, 3}, {1, 2, 5}, {1, 5, 4}});
     m.InitFront();
     std::uint32_t Q[4] = {EdgeOf(m, 0, 1), EdgeOf(m, 1, 4), kQuadNone, EdgeOf(m, 0, 3)};
     TakeOffHeap(m, Q[0]);
@@ -117,9 +117,9 @@ TEST(QuadFrontUpdate, TheFrontMovesOverANewQuad)
     ExpectLinked(m);
 
     // A side that is on the front already keeps its level.
-    MeshQuad n = MakeMesh({vec2(0.f, 0.f), vec2(1.f, 0.f), vec2(2.f, 0.f), vec2(0.f, 1.f), vec2(1.f, 1.f),
-                           vec2(2.f, 1.f)},
-                          {{0, 1, 4}, {0, 4, 3}, {1, 2, 5}, {1, 5, 4}});
+    MeshQuad n =
+        MakeMesh({vec2(0.f, 0.f), vec2(1.f, 0.f), vec2(2.f, 0.f), vec2(0.f, 1.f), vec2(1.f, 1.f), vec2(2.f, 1.f)},
+                 {{0, 1, 4}, {0, 4, 3}, {1, 2, 5}, {1, 5, 4}});
     n.InitFront();
     std::uint32_t R[4] = {EdgeOf(n, 0, 1), EdgeOf(n, 1, 4), EdgeOf(n, 3, 4), EdgeOf(n, 0, 3)};
     n.SetFrontLevel(R[1], 0);
