@@ -1864,6 +1864,359 @@ bool MeshQuad::FindMergePosition(std::uint32_t a, std::uint32_t b, vec2& out)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Finishing
+
+void MeshQuad::DeleteEdge(std::uint32_t e)
+{
+    QuadEdge& edge = EdgeRef(e);
+    vlAssert(!edge.boundary, __FILE__, __LINE__);
+    edge.alive = false;
+    edge.state = 0;
+    edge.level = kQuadNone;
+}
+
+void MeshQuad::RewireValence3Pair(std::uint32_t b, std::uint32_t A, std::uint32_t B, const std::uint32_t x[2],
+                                  const std::uint32_t y[2], const std::uint32_t spokes[4], bool choice,
+                                  std::uint32_t Q3, std::uint32_t Q4)
+{
+    const std::uint32_t Q1 = FaceOutOf(A, b);
+    const std::uint32_t Q2 = FaceInto(A, b);
+    if (!vlAssert(Q1 < faces.size() && Q2 < faces.size() && Q3 < faces.size() && Q4 < faces.size(), __FILE__, __LINE__))
+        return;
+    const int j1 = SideOf(faces[Q1], b);
+    const int j2 = SideOf(faces[Q2], b);
+    if (!vlAssert(j1 >= 0 && j2 >= 0, __FILE__, __LINE__))
+        return;
+    const std::uint32_t S1 = faces[Q1].e[(j1 + 2) % 4]; // joins y2 and x1
+    const std::uint32_t S2 = faces[Q2].e[(j2 + 2) % 4]; // joins x2 and y1
+    const std::uint32_t x1 = x[0], x2 = x[1], y1 = y[0], y2 = y[1];
+    GetVertex(x1).edges.erase(spokes[0]);
+    GetVertex(x1).faces.erase(Q1);
+    GetVertex(x2).edges.erase(spokes[1]);
+    GetVertex(x2).faces.erase(Q2);
+    GetVertex(y1).edges.erase(spokes[2]);
+    GetVertex(y1).faces.erase(Q2);
+    GetVertex(y2).edges.erase(spokes[3]);
+    GetVertex(y2).faces.erase(Q1);
+
+    // The corner of Q3 that held A comes before x1, the one of Q4 that held B before y1.
+    const int a3 = CornerOf(faces[Q3], A);
+    const int b4 = CornerOf(faces[Q4], B);
+    if (!vlAssert(a3 >= 0 && b4 >= 0, __FILE__, __LINE__))
+        return;
+    QuadFace& q3 = faces[Q3];
+    QuadFace& q4 = faces[Q4];
+    const std::uint32_t newA = choice ? x2 : x1;
+    const std::uint32_t newB = choice ? y2 : y1;
+    GetVertex(newA).AddEdge(b);
+    GetVertex(newA).AddFace(Q4);
+    GetVertex(newB).AddEdge(b);
+    GetVertex(newB).AddFace(Q3);
+    EdgeRef(S1).ReplaceFace(Q1, choice ? Q3 : Q4);
+    EdgeRef(S2).ReplaceFace(Q2, choice ? Q4 : Q3);
+    QuadEdge& diagonal = EdgeRef(b);
+    diagonal.v[0] = std::min(newA, newB);
+    diagonal.v[1] = std::max(newA, newB);
+    diagonal.f[0] = std::min(Q3, Q4);
+    diagonal.f[1] = std::max(Q3, Q4);
+    q3.v[a3] = newB;
+    q4.v[b4] = newA;
+    if (choice) {
+        q3.e[(a3 + 3) % 4] = b;
+        q3.e[a3] = S1;
+        q4.e[(b4 + 3) % 4] = b;
+        q4.e[b4] = S2;
+    } else {
+        q3.e[(a3 + 3) % 4] = S2;
+        q3.e[a3] = b;
+        q4.e[(b4 + 3) % 4] = S1;
+        q4.e[b4] = b;
+    }
+    GetVertex(A).alive = false;
+    GetVertex(B).alive = false;
+    faces[Q1].alive = false;
+    faces[Q2].alive = false;
+    for (int k = 0; k < 4; ++k)
+        DeleteEdge(spokes[k]);
+}
+
+bool MeshQuad::CollapseQuadAtCorner(std::uint32_t q, std::uint32_t k)
+{
+    if (q >= faces.size() || !faces[q].IsQuad())
+        return false;
+    const QuadFace quad = faces[q];
+    const bool boundaryK = IsBoundaryVertex(quad.v[k % 4]);
+    const bool boundaryOpposite = IsBoundaryVertex(quad.v[(k + 2) % 4]);
+    if (boundaryK && boundaryOpposite)
+        return false;
+    // A boundary corner always survives.
+    const std::uint32_t c = !boundaryK && boundaryOpposite ? (k + 2) % 4 : k % 4;
+    const std::uint32_t s = quad.v[c];
+    const std::uint32_t m = quad.v[(c + 2) % 4];
+    const std::uint32_t E0 = quad.e[c], E1 = quad.e[(c + 1) % 4], E2 = quad.e[(c + 2) % 4], E3 = quad.e[(c + 3) % 4];
+    const std::uint32_t N1 = FaceAcross(q, (c + 1) % 4);
+    const std::uint32_t N2 = FaceAcross(q, (c + 2) % 4);
+    if (IsBoundaryEdge(E1) || IsBoundaryEdge(E2) || N1 == kQuadNone || N2 == kQuadNone)
+        return false;
+    // A face beyond a collapsed side that already borders the side it would take over would be
+    // folded onto itself.
+    const QuadEdge& e0 = EdgeRef(E0);
+    const QuadEdge& e3 = EdgeRef(E3);
+    if (e0.f[0] == N1 || e0.f[1] == N1 || e3.f[0] == N2 || e3.f[1] == N2)
+        return false;
+    vec2 p;
+    if (!FindMergePosition(s, m, p))
+        return false;
+
+    const std::set<std::uint32_t> mEdges = vertices[m].edges;
+    const std::set<std::uint32_t> mFaces = vertices[m].faces;
+    for (std::uint32_t g : mEdges) {
+        if (g != E1 && g != E2)
+            vertices[s].AddEdge(g);
+    }
+    vertices[s].faces.erase(q);
+    for (std::uint32_t f : mFaces) {
+        if (f != q)
+            vertices[s].AddFace(f);
+    }
+    GetVertex(quad.v[(c + 1) % 4]).edges.erase(E1);
+    GetVertex(quad.v[(c + 1) % 4]).faces.erase(q);
+    GetVertex(quad.v[(c + 3) % 4]).edges.erase(E2);
+    GetVertex(quad.v[(c + 3) % 4]).faces.erase(q);
+    EdgeRef(E0).ReplaceFace(q, N1);
+    EdgeRef(E3).ReplaceFace(q, N2);
+    for (std::uint32_t g : mEdges) {
+        if (g == E1 || g == E2)
+            continue;
+        QuadEdge& edge = edges[g];
+        const std::uint32_t other = edge.OtherVertex(m);
+        edge.v[0] = std::min(other, s);
+        edge.v[1] = std::max(other, s);
+    }
+    faces[N1].ReplaceEdge(E1, E0);
+    faces[N2].ReplaceEdge(E2, E3);
+    for (std::uint32_t f : vertices[s].faces) {
+        QuadFace& face = GetFace(f);
+        if (face.alive && CornerOf(face, s) < 0)
+            face.ReplaceVertex(m, s);
+    }
+    vertices[m].alive = false;
+    DeleteEdge(E1);
+    DeleteEdge(E2);
+    faces[q].alive = false;
+    vertices[s].pos[0] = p.x;
+    vertices[s].pos[1] = p.y;
+    return true;
+}
+
+bool MeshQuad::RemoveValenceTwoVertices()
+{
+    bool merged = false;
+    for (std::uint32_t i = 0; i < vertices.size(); ++i) {
+        if (!vertices[i].alive || IsBoundaryVertex(i) || vertices[i].edges.size() != 2 || vertices[i].faces.size() < 2)
+            continue;
+        const std::uint32_t F = vertices[i].GetFace(0);
+        const std::uint32_t H = vertices[i].GetFace(1);
+        if (F >= faces.size() || H >= faces.size() || !faces[F].IsQuad() || !faces[H].IsQuad())
+            continue;
+        QuadFace& f = faces[F];
+        const QuadFace h = faces[H];
+        const int k = CornerOf(f, i);
+        const int l = CornerOf(h, i);
+        if (k < 0 || l < 0)
+            continue;
+        auto at = [](int slot) { return static_cast<std::uint32_t>((slot + 4) % 4); };
+        f.v[k] = h.v[at(l + 2)];
+        f.e[k] = h.e[at(l + 2)];
+        f.e[at(k - 1)] = h.e[at(l + 1)];
+        GetVertex(h.v[at(l + 1)]).edges.erase(h.e[l]);
+        GetVertex(h.v[at(l + 1)]).faces.erase(H);
+        GetVertex(h.v[at(l + 2)]).faces.erase(H);
+        GetVertex(h.v[at(l + 2)]).AddFace(F);
+        GetVertex(h.v[at(l - 1)]).edges.erase(h.e[at(l - 1)]);
+        GetVertex(h.v[at(l - 1)]).faces.erase(H);
+        EdgeRef(h.e[at(l + 1)]).ReplaceFace(H, F);
+        EdgeRef(h.e[at(l + 2)]).ReplaceFace(H, F);
+        vertices[i].alive = false;
+        DeleteEdge(h.e[l]);
+        DeleteEdge(h.e[at(l - 1)]);
+        faces[H].alive = false;
+        merged = true;
+    }
+    return merged;
+}
+
+bool MeshQuad::CleanupValenceThreePairs()
+{
+    bool rewired = false;
+    auto valence = [this](std::uint32_t v) { return GetVertex(v).edges.size(); };
+    auto isTriangle = [this](std::uint32_t f) { return f < faces.size() && faces[f].IsTriangle(); };
+    for (std::uint32_t b = 0; b < edges.size(); ++b) {
+        const QuadEdge edge = edges[b];
+        const std::uint32_t A = edge.v[0];
+        const std::uint32_t B = edge.v[1];
+        if (!edge.alive || A >= vertices.size() || B >= vertices.size() || IsBoundaryVertex(A) || IsBoundaryVertex(B) ||
+            !vertices[A].alive || !vertices[B].alive || valence(A) != 3 || valence(B) != 3 || isTriangle(edge.f[0]) ||
+            isTriangle(edge.f[1]))
+            continue;
+        const std::uint32_t ax1 = NextEdgeAround(A, b);
+        const std::uint32_t ax2 = ax1 == kQuadNone ? kQuadNone : NextEdgeAround(A, ax1);
+        const std::uint32_t by1 = NextEdgeAround(B, b);
+        const std::uint32_t by2 = by1 == kQuadNone ? kQuadNone : NextEdgeAround(B, by1);
+        if (ax2 == kQuadNone || by2 == kQuadNone)
+            continue;
+        auto thirdFace = [this, &edge](std::uint32_t v) {
+            for (std::uint32_t f : vertices[v].faces) {
+                if (f != edge.f[0] && f != edge.f[1])
+                    return f;
+            }
+            return kQuadNone;
+        };
+        const std::uint32_t Q3 = thirdFace(A);
+        const std::uint32_t Q4 = thirdFace(B);
+        const std::uint32_t x[2] = {edges[ax1].OtherVertex(A), edges[ax2].OtherVertex(A)};
+        const std::uint32_t y[2] = {edges[by1].OtherVertex(B), edges[by2].OtherVertex(B)};
+        if (Q3 >= faces.size() || Q4 >= faces.size() || isTriangle(Q3) || isTriangle(Q4) || valence(x[0]) <= 2 ||
+            valence(x[1]) <= 2 || valence(y[0]) <= 2 || valence(y[1]) <= 2)
+            continue;
+        const std::size_t t1 = valence(x[0]) + valence(y[0]);
+        const std::size_t t2 = valence(x[1]) + valence(y[1]);
+        const float d1 = Length(Position(x[0]) - Position(y[0]));
+        const float d2 = Length(Position(x[1]) - Position(y[1]));
+        const bool choice = !(t1 < t2 || (t1 == t2 && d1 < d2));
+        const std::uint32_t spokes[4] = {ax1, ax2, by1, by2};
+        RewireValence3Pair(b, A, B, x, y, spokes, choice, Q3, Q4);
+        rewired = true;
+    }
+    return rewired;
+}
+
+bool MeshQuad::CleanupQuadCorners()
+{
+    bool collapsed = false;
+    for (std::uint32_t f = 0; f < faces.size(); ++f) {
+        if (!faces[f].alive || faces[f].IsTriangle() || !faces[f].IsQuad())
+            continue;
+        std::size_t w[4];
+        for (int k = 0; k < 4; ++k)
+            w[k] = GetVertex(faces[f].v[k]).edges.size();
+        for (std::uint32_t k = 0; k < 4; ++k) {
+            const std::uint32_t c = (k + 2) % 4, p = (k + 1) % 4, q = (k + 3) % 4;
+            const bool qualifies =
+                w[k] == 3 && ((w[c] == 3 && w[p] > 3 && w[q] > 3) || (w[c] < 5 && w[p] > 4 && w[q] > 4) ||
+                              std::fabs(CornerAngle(f, c) - kQuadPi) < 1e-5f);
+            if (qualifies) {
+                collapsed = CollapseQuadAtCorner(f, k) || collapsed;
+                break;
+            }
+        }
+    }
+    return collapsed;
+}
+
+void MeshQuad::Compact()
+{
+    auto renumber = [](auto& records, std::vector<std::uint32_t>& map) {
+        map.assign(records.size(), kQuadNone);
+        std::uint32_t next = 0;
+        for (std::uint32_t i = 0; i < records.size(); ++i) {
+            if (records[i].alive)
+                map[i] = next++;
+        }
+    };
+    auto mapped = [](const std::vector<std::uint32_t>& map, std::uint32_t index) {
+        return index < map.size() ? map[index] : kQuadNone;
+    };
+    std::vector<std::uint32_t> vertexMap, edgeMap, faceMap;
+    renumber(vertices, vertexMap);
+    renumber(edges, edgeMap);
+    renumber(faces, faceMap);
+
+    for (QuadEdge& edge : edges) {
+        if (!edge.alive)
+            continue;
+        for (std::uint32_t& end : edge.v) {
+            const std::uint32_t to = mapped(vertexMap, end);
+            vlAssert(to <= end, __FILE__, __LINE__);
+            end = to;
+        }
+        if (edge.v[0] > edge.v[1])
+            std::swap(edge.v[0], edge.v[1]);
+    }
+    for (QuadFace& face : faces) {
+        if (!face.alive)
+            continue;
+        const int n = QuadCornerCount(face);
+        for (int k = 0; k < n; ++k) {
+            const std::uint32_t to = mapped(vertexMap, face.v[k]);
+            vlAssert(to <= face.v[k], __FILE__, __LINE__);
+            face.v[k] = to;
+            face.e[k] = mapped(edgeMap, face.e[k]);
+        }
+    }
+    std::vector<QuadVertex> keptVertices;
+    for (std::uint32_t i = 0; i < vertices.size(); ++i) {
+        if (vertexMap[i] == kQuadNone)
+            continue;
+        QuadVertex vertex = vertices[i];
+        std::set<std::uint32_t> around;
+        for (std::uint32_t e : vertex.edges) {
+            vlAssert(mapped(edgeMap, e) != kQuadNone, __FILE__, __LINE__);
+            if (mapped(edgeMap, e) != kQuadNone)
+                around.insert(edgeMap[e]);
+        }
+        vertex.edges = std::move(around);
+        std::set<std::uint32_t> touching;
+        for (std::uint32_t f : vertex.faces) {
+            vlAssert(mapped(faceMap, f) != kQuadNone, __FILE__, __LINE__);
+            if (mapped(faceMap, f) != kQuadNone)
+                touching.insert(faceMap[f]);
+        }
+        vertex.faces = std::move(touching);
+        keptVertices.push_back(std::move(vertex));
+    }
+    std::vector<QuadEdge> keptEdges;
+    for (std::uint32_t i = 0; i < edges.size(); ++i) {
+        if (edgeMap[i] == kQuadNone)
+            continue;
+        QuadEdge edge = edges[i];
+        const std::uint32_t f0 = mapped(faceMap, edge.f[0]);
+        const std::uint32_t f1 = mapped(faceMap, edge.f[1]);
+        edge.f[0] = std::min(f0, f1);
+        edge.f[1] = std::max(f0, f1);
+        edge.heapPos = kQuadNone;
+        keptEdges.push_back(edge);
+    }
+    std::vector<QuadFace> keptFaces;
+    for (std::uint32_t i = 0; i < faces.size(); ++i) {
+        if (faceMap[i] != kQuadNone)
+            keptFaces.push_back(faces[i]);
+    }
+    vertices = std::move(keptVertices);
+    edges = std::move(keptEdges);
+    faces = std::move(keptFaces);
+    frontHeap.clear();
+}
+
+void MeshQuad::Finish()
+{
+    while (RemoveValenceTwoVertices()) {
+    }
+    while (CleanupQuadCorners()) {
+    }
+    for (bool changed = true; changed;) {
+        const bool two = RemoveValenceTwoVertices();
+        const bool three = CleanupValenceThreePairs();
+        const bool corners = CleanupQuadCorners();
+        SmoothAllVertices();
+        changed = two || three || corners;
+    }
+    SmoothAllVertices();
+    SmoothAllVertices();
+    Compact();
+}
+
+// ---------------------------------------------------------------------------------------------
 // Conversion steps
 
 void MeshQuad::BuildEdges(std::uint32_t segmentCount, const std::uint32_t* segments)
@@ -2063,76 +2416,6 @@ std::uint32_t MeshQuad::AdvanceFront()
     if (EdgeRef(e).level != kQuadNone)
         currentLevel = EdgeRef(e).level;
     return PopFrontEdge();
-}
-
-void MeshQuad::Optimize()
-{
-    std::vector<std::uint32_t> faceMap(faces.size(), kQuadNone);
-    std::vector<QuadFace> keptFaces;
-    for (std::uint32_t i = 0; i < faces.size(); ++i) {
-        if (faces[i].IsTriangle() || faces[i].IsQuad()) {
-            faceMap[i] = static_cast<std::uint32_t>(keptFaces.size());
-            keptFaces.push_back(faces[i]);
-        }
-    }
-    std::vector<bool> edgeUsed(edges.size(), false);
-    for (const QuadFace& face : keptFaces) {
-        for (std::uint32_t e : face.e) {
-            if (e < edges.size())
-                edgeUsed[e] = true;
-        }
-    }
-    std::vector<std::uint32_t> vertexMap(vertices.size(), kQuadNone);
-    std::vector<QuadVertex> keptVertices;
-    for (std::uint32_t i = 0; i < vertices.size(); ++i) {
-        if (vertices[i].alive) {
-            vertexMap[i] = static_cast<std::uint32_t>(keptVertices.size());
-            keptVertices.push_back(vertices[i]);
-        }
-    }
-    std::vector<std::uint32_t> edgeMap(edges.size(), kQuadNone);
-    std::vector<QuadEdge> keptEdges;
-    for (std::uint32_t i = 0; i < edges.size(); ++i) {
-        if (edges[i].alive && edgeUsed[i]) {
-            edgeMap[i] = static_cast<std::uint32_t>(keptEdges.size());
-            keptEdges.push_back(edges[i]);
-        }
-    }
-    auto remap = [](const std::vector<std::uint32_t>& map, std::uint32_t index) {
-        return index < map.size() ? map[index] : kQuadNone;
-    };
-    auto remapSet = [&](std::set<std::uint32_t>& set, const std::vector<std::uint32_t>& map) {
-        std::set<std::uint32_t> out;
-        for (std::uint32_t index : set) {
-            if (const std::uint32_t mapped = remap(map, index); mapped != kQuadNone)
-                out.insert(mapped);
-        }
-        set = std::move(out);
-    };
-    for (QuadFace& face : keptFaces) {
-        for (int k = 0; k < 4; ++k) {
-            face.v[k] = remap(vertexMap, face.v[k]);
-            face.e[k] = remap(edgeMap, face.e[k]);
-        }
-    }
-    for (QuadEdge& edge : keptEdges) {
-        for (int k = 0; k < 2; ++k) {
-            edge.v[k] = remap(vertexMap, edge.v[k]);
-            edge.f[k] = remap(faceMap, edge.f[k]);
-        }
-        if (edge.f[0] > edge.f[1])
-            std::swap(edge.f[0], edge.f[1]);
-        // The front is gone once the conversion is compacted.
-        edge.heapPos = kQuadNone;
-    }
-    for (QuadVertex& vertex : keptVertices) {
-        remapSet(vertex.faces, faceMap);
-        remapSet(vertex.edges, edgeMap);
-    }
-    vertices = std::move(keptVertices);
-    edges = std::move(keptEdges);
-    faces = std::move(keptFaces);
-    frontHeap.clear();
 }
 
 } // namespace Velira

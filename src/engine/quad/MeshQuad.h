@@ -253,9 +253,24 @@ public:
     void PrepareFront();
     // Takes the first front edge; returns it, or none when the heap is empty.
     std::uint32_t AdvanceFront();
-    // Drops dead vertices, edges that no live face uses, and faces that are dead or neither a
-    // triangle nor a quad, then renumbers every reference.
-    void Optimize();
+    // After the main loop: removes inner vertices between two quads, rewires pairs of neighbouring
+    // valence-three vertices, collapses quads at badly shaped corners and smooths, until nothing
+    // changes; then compacts.
+    void Finish();
+    bool RemoveValenceTwoVertices();
+    bool CleanupValenceThreePairs();
+    bool CleanupQuadCorners();
+    // Turns the four quads around the inner edge b between the valence-three vertices A and B into
+    // two: b then joins x[1] and y[1] (choice true) or x[0] and y[0]. x and y are the far ends of
+    // A's and B's spokes counter-clockwise from b (spokes A-x[0], A-x[1], B-y[0], B-y[1]); Q3 and
+    // Q4 are the third quads at A and B.
+    void RewireValence3Pair(std::uint32_t b, std::uint32_t A, std::uint32_t B, const std::uint32_t x[2],
+                            const std::uint32_t y[2], const std::uint32_t spokes[4], bool choice, std::uint32_t Q3,
+                            std::uint32_t Q4);
+    // Removes quad q by merging corner k with the opposite corner (a boundary corner survives).
+    bool CollapseQuadAtCorner(std::uint32_t q, std::uint32_t k);
+    // Drops dead records and renumbers every index; every record left is alive.
+    void Compact();
 
     std::vector<QuadVertex> vertices;
     std::vector<QuadFace> faces;
@@ -270,6 +285,7 @@ private:
     QuadEdge& EdgeRef(std::uint32_t index);
     int CornerOf(const QuadFace& face, std::uint32_t v) const;
     void MoveVertex(std::uint32_t v, const vec2& delta);
+    void DeleteEdge(std::uint32_t e);
     int SideOf(const QuadFace& face, std::uint32_t e) const;
 
     QuadVertex scratchVertex;

@@ -34,7 +34,7 @@ void BuildQuadMesh(Mesh2D& mesh, std::uint32_t pointCount, const double* points,
         remesher.SmoothVertex(v, true);
     while (!remesher.frontHeap.empty())
         remesher.AdvanceFront();
-    remesher.Optimize();
+    remesher.Finish();
     WriteQuadMeshResult(remesher, mesh);
 }
 

@@ -140,16 +140,9 @@ TEST(BuildQuadMesh, RemesherFaceOperationsItReliesOn)
     EXPECT_EQ(remesher.faces[1].v[0], 0u) << "a triangle rotated by three is unchanged";
     EXPECT_EQ(remesher.faces[1].v[3], kQuadNone);
 
-    // Clean-up drops dead faces and vertices and renumbers what is left.
-    remesher.faces[1].alive = false;
-    remesher.vertices[3].alive = false;
+    // A dead face has no corner angles; the compaction that drops it is tested with the remesher.
     remesher.faces[0].alive = false;
     EXPECT_EQ(remesher.CornerAngle(0, 0), 10000000.f);
-    remesher.Optimize();
-    ASSERT_EQ(remesher.faces.size(), 1u);
-    ASSERT_EQ(remesher.vertices.size(), 4u);
-    EXPECT_EQ(remesher.faces[0].v[2], 3u) << "vertex 4 became vertex 3";
-    EXPECT_EQ(remesher.vertices[3].pos[0], 9.f);
 }
 
 TEST(BuildQuadMesh, RemesherEdgesMarkTheConstraintSegments)
