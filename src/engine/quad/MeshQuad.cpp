@@ -1080,7 +1080,7 @@ std::uint32_t MeshQuad::SplitEdge(std::uint32_t v, std::uint32_t e, const float 
 // ---------------------------------------------------------------------------------------------
 // Edge swap and recovery
 
-void MeshQuad::MoveVertex(std::uint32_t v, const vec2& delta)
+void MeshQuad::NudgeVertex(std::uint32_t v, const vec2& delta)
 {
     QuadVertex& vertex = GetVertex(v);
     vertex.pos[0] += delta.x;
@@ -1174,9 +1174,9 @@ bool MeshQuad::CollectCrossingEdges(const std::uint32_t ab[2], std::deque<std::u
             const float hi2 = VertexMoveRange(p2, n).hi;
             const float lo1 = VertexMoveRange(p1, n).lo;
             if (side(X, p2) <= 0.f && hi2 > 0.01f * r && !IsBoundaryVertex(p2))
-                MoveVertex(p2, nudge);
+                NudgeVertex(p2, nudge);
             else if (side(X, p1) >= 0.f && std::fabs(lo1) > 0.01f * r && !IsBoundaryVertex(p1))
-                MoveVertex(p1, -nudge);
+                NudgeVertex(p1, -nudge);
             F = f;
             E = opposite;
             break;
@@ -1188,7 +1188,7 @@ bool MeshQuad::CollectCrossingEdges(const std::uint32_t ab[2], std::deque<std::u
                     continue;
                 const std::uint32_t w = face.v[(i + k) % 4];
                 if (side(X, w) >= 0.f && std::fabs(VertexMoveRange(w, n).lo) > 0.01f * r && !IsBoundaryVertex(w))
-                    MoveVertex(w, -nudge);
+                    NudgeVertex(w, -nudge);
                 F = f;
                 E = crossed;
             }
@@ -1227,12 +1227,12 @@ bool MeshQuad::CollectCrossingEdges(const std::uint32_t ab[2], std::deque<std::u
                 if (range.hi <= std::fabs(range.lo)) {
                     if (std::fabs(range.lo) <= 0.01f * r || IsBoundaryVertex(q))
                         return false;
-                    MoveVertex(q, -nudge);
+                    NudgeVertex(q, -nudge);
                     E = E2;
                 } else {
                     if (range.hi <= 0.01f * r || IsBoundaryVertex(q))
                         return false;
-                    MoveVertex(q, nudge);
+                    NudgeVertex(q, nudge);
                     E = E1;
                 }
             } else {
@@ -1267,7 +1267,7 @@ bool MeshQuad::PushVertexAcross(const std::uint32_t ab[2], const vec2& n, std::u
     const MoveInterval range = VertexMoveRange(w, n);
     if (range.hi - sigma <= 0.02f * referenceLength)
         return false;
-    MoveVertex(w, ((range.hi + sigma) / 2.f) * n);
+    NudgeVertex(w, ((range.hi + sigma) / 2.f) * n);
     return true;
 }
 
@@ -1495,6 +1495,184 @@ bool MeshQuad::CloseSmallLoop(std::uint32_t e)
             SmoothVertex(corner, false);
     }
     return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Seams
+
+bool MeshQuad::Seam(std::uint32_t a, std::uint32_t b)
+{
+    const std::uint32_t u = CommonVertex(a, b);
+    if (u == kQuadNone)
+        return false;
+    const std::uint32_t fa = EdgeRef(a).OtherVertex(u);
+    const std::uint32_t fb = EdgeRef(b).OtherVertex(u);
+    const std::uint32_t ends[2] = {fa, fb};
+    std::deque<std::uint32_t> queue;
+    for (int attempt = 1;; ++attempt) {
+        queue.clear();
+        const bool reached = CollectCrossingEdges(ends, queue);
+        if (attempt == 5)
+            return false;
+        if (reached)
+            break;
+    }
+    const std::uint32_t r = queue.empty() ? FindEdgeUnchecked(fa, fb) : RecoverEdgeBySwaps(queue, a, b, ends);
+    if (r == kQuadNone)
+        return false;
+    const FrontSide s{a, FrontTriangle(a)};
+    if (!vlAssert(s.face != kQuadNone, __FILE__, __LINE__))
+        return false;
+    const bool atStart = NextFrontEdge(s, 0).edge == b;
+    if (!atStart && !vlAssert(NextFrontEdge(s, 1).edge == b, __FILE__, __LINE__))
+        return false;
+    // T lies beyond r, away from the corner between a and b.
+    const std::uint32_t T = atStart ? FaceInto(fa, r) : FaceInto(fb, r);
+    if (T >= faces.size() || !faces[T].IsTriangle())
+        return false;
+    std::uint32_t t = kQuadNone;
+    for (int k = 0; k < 3; ++k) {
+        if (faces[T].v[k] != fa && faces[T].v[k] != fb)
+            t = faces[T].v[k];
+    }
+    const std::uint32_t faT = FindEdgeUnchecked(fa, t);
+    const std::uint32_t tFb = FindEdgeUnchecked(t, fb);
+    if (t == kQuadNone || faT == kQuadNone || tFb == kQuadNone)
+        return false;
+    vec2 p;
+    if (!(atStart ? FindMergePosition(fb, fa, p) : FindMergePosition(fa, fb, p)))
+        return false;
+    if (atStart) {
+        const std::uint32_t loop[4] = {a, faT, tFb, b}; // corners u, fa, t, fb
+        const std::uint32_t q = FormQuad(loop);
+        if (q == kQuadNone)
+            return false;
+        CollapseQuad(q, 1, p);
+    } else {
+        const std::uint32_t loop[4] = {a, b, tFb, faT}; // corners fa, u, fb, t
+        const std::uint32_t q = FormQuad(loop);
+        if (q == kQuadNone)
+            return false;
+        CollapseQuad(q, 0, p);
+    }
+    return true;
+}
+
+void MeshQuad::CollapseQuad(std::uint32_t q, std::uint32_t k, const vec2& p)
+{
+    if (!vlAssert(q < faces.size() && faces[q].IsQuad(), __FILE__, __LINE__))
+        return;
+    const QuadFace quad = faces[q];
+    auto at = [k](int offset) { return static_cast<std::uint32_t>((static_cast<int>(k) + offset + 8) % 4); };
+    const std::uint32_t c = quad.v[at(0)];
+    const std::uint32_t m = quad.v[at(2)];
+    const std::uint32_t keep = quad.e[at(0)], dieNext = quad.e[at(1)], dieFar = quad.e[at(2)],
+                        keepPrev = quad.e[at(-1)];
+    const std::set<std::uint32_t> mEdges = GetVertex(m).edges;
+    const std::set<std::uint32_t> mFaces = GetVertex(m).faces;
+    const bool mOnBoundary = IsBoundaryVertex(m);
+    for (std::uint32_t g : mEdges) {
+        if (g != dieNext && g != dieFar)
+            GetVertex(c).AddEdge(g);
+    }
+    for (std::uint32_t f : mFaces) {
+        if (f != q)
+            GetVertex(c).AddFace(f);
+    }
+    GetVertex(c).faces.erase(q);
+    GetVertex(quad.v[at(1)]).edges.erase(dieNext);
+    GetVertex(quad.v[at(1)]).faces.erase(q);
+    GetVertex(quad.v[at(3)]).edges.erase(dieFar);
+    GetVertex(quad.v[at(3)]).faces.erase(q);
+
+    const std::uint32_t F1 = FaceAcross(q, at(1));
+    const std::uint32_t F2 = FaceAcross(q, at(2));
+    // A merged side may have had nothing beyond it: the kept side then keeps only its other face.
+    auto takeOver = [this, q](std::uint32_t edge, std::uint32_t face) {
+        QuadEdge& e = EdgeRef(edge);
+        if (face != kQuadNone) {
+            e.ReplaceFace(q, face);
+        } else {
+            const std::uint32_t other = e.OtherFace(q);
+            e.f[0] = other;
+            e.f[1] = kQuadNone;
+        }
+    };
+    takeOver(keep, F1);
+    takeOver(keepPrev, F2);
+    if (F1 != kQuadNone)
+        faces[F1].ReplaceEdge(dieNext, keep);
+    if (F2 != kQuadNone)
+        faces[F2].ReplaceEdge(dieFar, keepPrev);
+    for (std::uint32_t g : mEdges) {
+        if (g == dieNext || g == dieFar)
+            continue;
+        QuadEdge& edge = edges[g];
+        const std::uint32_t other = edge.OtherVertex(m);
+        edge.v[0] = std::min(other, c);
+        edge.v[1] = std::max(other, c);
+    }
+    for (std::uint32_t f : mFaces) {
+        if (f != q)
+            vlAssert(GetFace(f).ReplaceVertex(m, c), __FILE__, __LINE__);
+    }
+    vertices[c].pos[0] = p.x;
+    vertices[c].pos[1] = p.y;
+
+    // Side 0 has quads on both sides now; a front edge dying on the far side hands its place on the
+    // front to the side it merges into.
+    RemoveFromFront(quad.e[0]);
+    if (IsFrontEdge(quad.e[2])) {
+        const std::uint32_t survivor = k == 1 ? quad.e[1] : quad.e[3];
+        if (IsFrontEdge(survivor)) {
+            RemoveFromFront(survivor);
+        } else if (EdgeRef(survivor).heapPos == kQuadNone) {
+            edges[survivor].level = edges[quad.e[2]].level;
+            PushFrontEdge(survivor);
+        }
+    }
+    std::uint32_t kept = c;
+    if (mOnBoundary) {
+        MoveVertex(c, m); // the outline vertex keeps its index
+        kept = m;
+    } else {
+        vertices[m].alive = false;
+    }
+    DeleteEdge(dieNext);
+    DeleteEdge(dieFar);
+    faces[q].alive = false;
+    const std::set<std::uint32_t> around = vertices[kept].edges;
+    for (std::uint32_t g : around) {
+        if (IsFrontEdge(g))
+            UpdateFrontState(g);
+    }
+}
+
+void MeshQuad::MoveVertex(std::uint32_t from, std::uint32_t to)
+{
+    QuadVertex& target = GetVertex(to);
+    const QuadVertex source = GetVertex(from);
+    target.edges.clear();
+    target.faces.clear();
+    target.pos[0] = source.pos[0];
+    target.pos[1] = source.pos[1];
+    for (std::uint32_t g : source.edges) {
+        target.AddEdge(g);
+        QuadEdge& edge = EdgeRef(g);
+        if ((edge.v[0] == from || edge.v[1] == from) && edge.v[0] != to && edge.v[1] != to) {
+            const std::uint32_t other = edge.OtherVertex(from);
+            edge.v[0] = std::min(other, to);
+            edge.v[1] = std::max(other, to);
+        }
+    }
+    for (std::uint32_t f : source.faces) {
+        target.AddFace(f);
+        QuadFace& face = GetFace(f);
+        if (face.alive && CornerOf(face, to) < 0)
+            face.ReplaceVertex(from, to);
+    }
+    target.alive = true;
+    GetVertex(from).alive = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1787,7 +1965,7 @@ void MeshQuad::SmoothFrontVertex(std::uint32_t v)
     const MoveInterval range = VertexMoveRange(v, direction);
     const float old[2] = {pv.x, pv.y};
     if (range.hi - R > 0.01f * referenceLength)
-        MoveVertex(v, delta);
+        NudgeVertex(v, delta);
     RevertIfDegenerate(v, old);
     const std::set<std::uint32_t> around = vertices[v].edges;
     for (std::uint32_t e : around)

@@ -208,6 +208,17 @@ public:
     // put e off to the next level.
     bool CloseSmallLoop(std::uint32_t e);
 
+    // --- Seams. Sews the neighbouring front edges a and b, which meet at a sharp angle, into one
+    // inner edge by merging their far ends; false, leaving swaps and nudges made on the way, when the
+    // edge between the far ends cannot be made, the ends cannot merge or the quad is refused.
+    bool Seam(std::uint32_t a, std::uint32_t b);
+    // Collapses quad q along its diagonal from corner k (0 or 1), which survives at p, to corner
+    // k + 2; side k + 1 merges into side k and side k + 2 into side k - 1. Side 0 is the front edge
+    // that seams; a boundary vertex merged away keeps its index.
+    void CollapseQuad(std::uint32_t q, std::uint32_t k, const vec2& p);
+    // to takes over from's position and links; from dies.
+    void MoveVertex(std::uint32_t from, std::uint32_t to);
+
     // --- Removal of inner vertices of valence three or four around a front edge.
     // Offers every neighbour of e's ends to RemoveLowValenceVertex until none goes; true when one did.
     bool CleanAroundEdge(std::uint32_t e);
@@ -284,7 +295,7 @@ private:
     std::uint32_t ReplaceEnclosedFaces(const std::uint32_t* e, int n);
     QuadEdge& EdgeRef(std::uint32_t index);
     int CornerOf(const QuadFace& face, std::uint32_t v) const;
-    void MoveVertex(std::uint32_t v, const vec2& delta);
+    void NudgeVertex(std::uint32_t v, const vec2& delta);
     void DeleteEdge(std::uint32_t e);
     int SideOf(const QuadFace& face, std::uint32_t e) const;
 
