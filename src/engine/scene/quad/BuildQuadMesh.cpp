@@ -34,7 +34,7 @@ void BuildQuadMesh(Mesh2D& mesh, std::uint32_t pointCount, const double* points,
         remesher.SmoothVertex(v, true);
     while (!remesher.frontHeap.empty())
         remesher.AdvanceFront();
-    remesher.Optimize();
+    remesher.Finish();
     WriteQuadMeshResult(remesher, mesh);
 }
 
@@ -61,12 +61,12 @@ void WriteQuadMeshResult(MeshQuad& remesher, Mesh2D& mesh)
         if (face.IsTriangle()) {
             triangles.insert(triangles.end(), {c[0], c[1], c[2]});
         } else if (face.IsQuad()) {
-            const float a = remesher.GetCornerAngle(f, 0) + remesher.GetCornerAngle(f, 2);
-            const float b = remesher.GetCornerAngle(f, 1) + remesher.GetCornerAngle(f, 3);
+            const float a = remesher.CornerAngle(f, 0) + remesher.CornerAngle(f, 2);
+            const float b = remesher.CornerAngle(f, 1) + remesher.CornerAngle(f, 3);
             if (b > a) {
                 triangles.insert(triangles.end(), {c[1], c[2], c[3], c[3], c[0], c[1]});
                 // Keep the used diagonal between stored corners 0 and 2.
-                remesher.RotateFaceCorners(f, 1);
+                remesher.RotateFace(f, 1);
             } else {
                 triangles.insert(triangles.end(), {c[0], c[1], c[2], c[2], c[3], c[0]});
             }
@@ -77,9 +77,9 @@ void WriteQuadMeshResult(MeshQuad& remesher, Mesh2D& mesh)
         if (!remesher.faces[f].IsQuad())
             continue;
         int best = 0;
-        float bestAngle = remesher.GetCornerAngle(f, 0);
+        float bestAngle = remesher.CornerAngle(f, 0);
         for (int k = 1; k < 4; ++k) {
-            const float angle = remesher.GetCornerAngle(f, k);
+            const float angle = remesher.CornerAngle(f, k);
             if (angle > bestAngle) {
                 bestAngle = angle;
                 best = k;
@@ -87,7 +87,7 @@ void WriteQuadMeshResult(MeshQuad& remesher, Mesh2D& mesh)
         }
         // A straight or reflex corner goes to position 0 or 2, onto the stored diagonal.
         if (bestAngle >= 3.1415925f)
-            remesher.RotateFaceCorners(f, static_cast<std::uint32_t>((best + 2) % 4));
+            remesher.RotateFace(f, static_cast<std::uint32_t>((best + 2) % 4));
     }
 
     std::vector<std::uint32_t> quads(4 * static_cast<std::size_t>(faceCount));

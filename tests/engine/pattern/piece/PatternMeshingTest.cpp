@@ -519,3 +519,41 @@ TEST(PatternMeshing, SearchGridFindsTheTriangleUnderAPoint)
         EXPECT_NEAR(back.y, p.y, 1e-3f);
     }
 }
+
+TEST(PatternMeshing, QuadModeKeepsTheOutlineLinesAndCoversThePiece)
+{
+    auto mesh = [] {
+        auto piece = MakeRectanglePiece(200.f, 100.f, 10.f);
+        Shape2D* line = AddInternalShape(*piece, {{20, 30}, {120, 70}}, false, false);
+        AddSegmentsPerLine(*piece, *line, 10.f);
+        Shape2D* hole = AddInternalShape(*piece, {{140, 20}, {180, 20}, {180, 60}, {140, 60}}, true, true);
+        AddSegmentsPerLine(*piece, *hole, 10.f);
+        piece->quadMode = true;
+        piece->GenerateMesh(false, false);
+        return std::make_pair(std::move(piece), line);
+    };
+    auto [piece, line] = mesh();
+    ASSERT_GT(piece->triangleCount, 0u);
+    // The remesher smooths inner vertices only: the outline and the inner line stay on their lines.
+    const std::size_t inputPoints = piece->boundaryPoints.size();
+    for (std::size_t i = 0; i < inputPoints; ++i)
+        EXPECT_EQ(piece->positions[i], piece->boundaryPoints[i]->position) << "outline point " << i;
+    const std::vector<quint32>& strip = line->m_LineList[0]->m_MeshPointIndexes;
+    for (std::size_t k = 0; k < strip.size(); ++k) {
+        const vec2 p = piece->positions[strip[k]];
+        EXPECT_NEAR((p.x - 20.f) * 40.f - (p.y - 30.f) * 100.f, 0.f, 1e-2f) << "inner line point " << k;
+    }
+    for (std::size_t k = 0; k + 1 < strip.size(); ++k)
+        EXPECT_TRUE(HasEdge(*piece, strip[k], strip[k + 1])) << "edge " << k;
+    float area = 0.f;
+    for (std::size_t t = 0; t < piece->triangleCount; ++t) {
+        EXPECT_GT(PieceTest::DoubleArea(*piece, t), 0.f) << "triangle " << t;
+        area += 0.5f * PieceTest::DoubleArea(*piece, t);
+    }
+    EXPECT_NEAR(area, 200.f * 100.f - 40.f * 40.f, 1.f);
+    ASSERT_EQ(piece->quads.size(), 4u * piece->quadCount);
+
+    auto [same, sameLine] = mesh();
+    EXPECT_EQ(same->positions, piece->positions) << "the same mesh every run";
+    EXPECT_EQ(same->quads, piece->quads);
+}

@@ -2,6 +2,7 @@
 
 #include "engine/quad/MeshQuad.h"
 #include "engine/scene/Mesh2D.h"
+#include "support/QuadMeshFixture.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include <gtest/gtest.h>
@@ -13,26 +14,6 @@ using namespace Velira;
 
 namespace quad_test {
 
-// A remesher holding the given vertices and faces (three corners for a triangle, four for a
-// quad), as the remeshing steps leave it.
-MeshQuad MakeRemesher(const std::vector<vec2>& points, const std::vector<std::vector<std::uint32_t>>& faces)
-{
-    MeshQuad remesher;
-    for (const vec2& p : points) {
-        QuadVertex vertex;
-        vertex.pos[0] = p.x;
-        vertex.pos[1] = p.y;
-        remesher.AddVertex(vertex);
-    }
-    for (const auto& corners : faces) {
-        QuadFace face;
-        for (std::size_t k = 0; k < corners.size(); ++k)
-            face.v[k] = corners[k];
-        remesher.AddFace(face);
-    }
-    return remesher;
-}
-
 std::vector<quint32> Slice(const std::vector<quint32>& list, std::size_t first, std::size_t count)
 {
     return {list.begin() + static_cast<std::ptrdiff_t>(first),
@@ -41,7 +22,7 @@ std::vector<quint32> Slice(const std::vector<quint32>& list, std::size_t first, 
 
 } // namespace quad_test
 
-using quad_test::MakeRemesher;
+using quad_test::MakeMesh;
 using quad_test::Slice;
 
 TEST(BuildQuadMesh, QuadIsSplitAcrossItsLargerCornerPair)
@@ -49,9 +30,9 @@ TEST(BuildQuadMesh, QuadIsSplitAcrossItsLargerCornerPair)
     const float rad80 = 80.f * 3.1415927f / 180.f;
     const vec2 slant(std::cos(rad80), std::sin(rad80));
     // Parallelogram with corner angles 80, 100, 80, 100 (vertices 0-3) and a unit square (4-7).
-    MeshQuad remesher = MakeRemesher({vec2(0.f, 0.f), vec2(2.f, 0.f), vec2(2.f, 0.f) + slant, slant, vec2(5.f, 0.f),
-                                      vec2(6.f, 0.f), vec2(6.f, 1.f), vec2(5.f, 1.f)},
-                                     {{0, 1, 2, 3}, {4, 5, 6, 7}});
+    MeshQuad remesher = MakeMesh({vec2(0.f, 0.f), vec2(2.f, 0.f), vec2(2.f, 0.f) + slant, slant, vec2(5.f, 0.f),
+                                  vec2(6.f, 0.f), vec2(6.f, 1.f), vec2(5.f, 1.f)},
+                                 {{0, 1, 2, 3}, {4, 5, 6, 7}});
     Mesh2D mesh;
     WriteQuadMeshResult(remesher, mesh);
 
@@ -68,11 +49,11 @@ TEST(BuildQuadMesh, StraightOrReflexCornerIsMovedOntoTheStoredDiagonal)
 {
     // Quad 0: a reflex corner (about 233 degrees) at corner 0, the sharp opposite corner 2.
     // Quad 1: a straight corner at corner 1.
-    MeshQuad remesher = MakeRemesher({vec2(0.f, 0.f), vec2(-1.f, -2.f), vec2(4.f, 0.f), vec2(-1.f, 2.f),
-                                      vec2(10.f, 0.f), vec2(11.f, 0.f), vec2(12.f, 0.f), vec2(11.f, 1.f)},
-                                     {{0, 1, 2, 3}, {4, 5, 6, 7}});
-    ASSERT_GT(remesher.GetCornerAngle(0, 0), 3.1415927f);
-    ASSERT_NEAR(remesher.GetCornerAngle(1, 1), 3.1415927f, 1e-6f);
+    MeshQuad remesher = MakeMesh({vec2(0.f, 0.f), vec2(-1.f, -2.f), vec2(4.f, 0.f), vec2(-1.f, 2.f), vec2(10.f, 0.f),
+                                  vec2(11.f, 0.f), vec2(12.f, 0.f), vec2(11.f, 1.f)},
+                                 {{0, 1, 2, 3}, {4, 5, 6, 7}});
+    ASSERT_GT(remesher.CornerAngle(0, 0), 3.1415927f);
+    ASSERT_NEAR(remesher.CornerAngle(1, 1), 3.1415927f, 1e-6f);
     Mesh2D mesh;
     WriteQuadMeshResult(remesher, mesh);
 
@@ -97,7 +78,7 @@ TEST(BuildQuadMesh, TriangleFacesAreStoredAsQuadsWithARepeatedCorner)
     }
     faces.insert(faces.begin() + 1, {0, 1, 4});
     faces.push_back({9, 8, 5});
-    MeshQuad remesher = MakeRemesher(points, faces);
+    MeshQuad remesher = MakeMesh(points, faces);
     Mesh2D mesh;
     WriteQuadMeshResult(remesher, mesh);
 
@@ -144,37 +125,30 @@ TEST(BuildQuadMesh, TriangulationPassesThroughTheRemesher)
 
 TEST(BuildQuadMesh, RemesherFaceOperationsItReliesOn)
 {
-    MeshQuad remesher = MakeRemesher({vec2(0.f, 0.f), vec2(1.f, 0.f), vec2(1.f, 1.f), vec2(0.f, 1.f), vec2(9.f, 9.f)},
-                                     {{0, 1, 2, 3}, {0, 1, 2}, {1, 2, 4}});
-    EXPECT_NEAR(remesher.GetCornerAngle(0, 3), 1.5707964f, 1e-6f);
-    EXPECT_NEAR(remesher.GetCornerAngle(1, 1), 1.5707964f, 1e-6f);
+    MeshQuad remesher = MakeMesh({vec2(0.f, 0.f), vec2(1.f, 0.f), vec2(1.f, 1.f), vec2(0.f, 1.f), vec2(9.f, 9.f)},
+                                 {{0, 1, 2, 3}, {0, 1, 2}, {1, 2, 4}});
+    EXPECT_NEAR(remesher.CornerAngle(0, 3), 1.5707964f, 1e-6f);
+    EXPECT_NEAR(remesher.CornerAngle(1, 1), 1.5707964f, 1e-6f);
 
     // Corner and side i move to (i + shift) mod n.
     remesher.faces[0].e[0] = 10;
-    remesher.RotateFaceCorners(0, 1);
+    remesher.RotateFace(0, 1);
     EXPECT_EQ(remesher.faces[0].v[0], 3u);
     EXPECT_EQ(remesher.faces[0].v[1], 0u);
     EXPECT_EQ(remesher.faces[0].e[1], 10u);
-    remesher.RotateFaceCorners(1, 3);
+    remesher.RotateFace(1, 3);
     EXPECT_EQ(remesher.faces[1].v[0], 0u) << "a triangle rotated by three is unchanged";
     EXPECT_EQ(remesher.faces[1].v[3], kQuadNone);
 
-    // Clean-up drops dead faces and vertices and renumbers what is left.
-    remesher.faces[1].alive = false;
-    remesher.vertices[3].alive = false;
+    // A dead face has no corner angles; the compaction that drops it is tested with the remesher.
     remesher.faces[0].alive = false;
-    EXPECT_EQ(remesher.GetCornerAngle(0, 0), 10000000.f);
-    remesher.Optimize();
-    ASSERT_EQ(remesher.faces.size(), 1u);
-    ASSERT_EQ(remesher.vertices.size(), 4u);
-    EXPECT_EQ(remesher.faces[0].v[2], 3u) << "vertex 4 became vertex 3";
-    EXPECT_EQ(remesher.vertices[3].pos[0], 9.f);
+    EXPECT_EQ(remesher.CornerAngle(0, 0), 10000000.f);
 }
 
 TEST(BuildQuadMesh, RemesherEdgesMarkTheConstraintSegments)
 {
     MeshQuad remesher =
-        MakeRemesher({vec2(0.f, 0.f), vec2(2.f, 0.f), vec2(2.f, 2.f), vec2(0.f, 2.f)}, {{0, 1, 2}, {0, 2, 3}});
+        MakeMesh({vec2(0.f, 0.f), vec2(2.f, 0.f), vec2(2.f, 2.f), vec2(0.f, 2.f)}, {{0, 1, 2}, {0, 2, 3}});
     const std::uint32_t segments[] = {1, 0, 1, 2, 2, 3, 3, 0};
     remesher.BuildEdges(4, segments);
     ASSERT_EQ(remesher.edges.size(), 5u);
