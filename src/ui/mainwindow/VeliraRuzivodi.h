@@ -477,8 +477,35 @@ public:
     int SaveGarmentAs() override;
     // The current avatar saved to an avatar file the user names, without its OBJ export.
     void SaveAvatar() override;
-    // The 3D view drawn at its own size and scaled into width x height, the aspect kept.
+    // ---- Pictures of the 3D window as shown (VeliraRuzivodiViewImage.cpp) ------------------------
+    // One frame of the 3D window read from its frame buffer at the window's size; clean leaves the
+    // second display switch out, otherwise the view draws as for a capture. Null without a shown
+    // 3D window.
+    void GrabFrameImage(QImage& image, bool alpha, bool clean) override;
+    void GrabFrameImageAsShown(QImage& image, bool alpha) override;
+    // The clean grab scaled into width x height, the aspect kept; with alpha when the background
+    // is see-through.
     QImage GrabThumbnail(int width, int height) override;
+    // With the gizmo tool current: whether its gizmo shows, and the gizmo hidden; the caller shows
+    // it again. Other tools leave shown as it was.
+    void HideGizmoForCapture(bool& shown);
+    // The picture kinds of SaveAvatarImages.
+    enum ImageContent
+    {
+        ContentGarment = 0,
+        ContentAvatarPlain = 1,
+        ContentAvatar = 2,
+        ContentEverything = 3
+    };
+    // The grab of one content kind saved at path (format from its suffix), the overlay panels and
+    // whatever the kind hides shown again afterwards.
+    void SaveAvatarImages(const QString& path, int kind) override;
+    // The batch turnaround: one image at camera[0] degrees, or with camera[1] set eight at 0, 45 ..
+    // 315 named option_<angle>.png in the folder path; camera[2] and camera[3] move the camera
+    // closer and lower. The status file tells whether the last image was written.
+    void SaveBatchImage(const QString& path, const QSize& size, const std::vector<float>& camera,
+                        const QString& option) override;
+    static QString BatchStatusPath() { return QStringLiteral("c:/BREWork/workingstatus.txt"); }
     // The pictures of saved motion, pose, avatar and animation files show the front view: the
     // camera is put there before the write and back afterwards.
     void PrepareViewForSave(int kind);
@@ -926,7 +953,8 @@ public:
     // ---- Snapshots of the 3D window (VeliraRuzivodiSnapshot.cpp) ---------------------------------
     // The 3D window with the current camera at exactly width x height pixels, drawn in tiles of the
     // window's size, each with its own part of the camera's view volume, so that images larger than
-    // the window come out whole; without the statistics line and the second display switch.
+    // the window come out whole; without the statistics line, and with the second display switch
+    // only when second is set.
     bool RenderTiledImage(QImage& image, int width, int height, bool transparent, bool second) override;
     // The snapshot commands: the output file is asked for (PNG, in the folder of the last snapshot),
     // then the snapshot dialog opens in mode 0 (modal; the image is saved when accepted) or mode 1

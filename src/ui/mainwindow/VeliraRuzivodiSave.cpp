@@ -678,21 +678,6 @@ bool VeliraRuzivodi::WriteGarmentFile(const QString& path, const QString& thumbn
     return true;
 }
 
-QImage VeliraRuzivodi::GrabThumbnail(int width, int height)
-{
-    if (view3DWidget == nullptr || width <= 0 || height <= 0)
-        return QImage();
-    // A save's progress keeps the view from drawing; the picture is the one frame drawn meanwhile.
-    const bool drawing = View3DDrawingEnabled;
-    View3DDrawingEnabled = true;
-    QImage image;
-    const bool drawn = RenderTiledImage(image, view3DWidget->width(), view3DWidget->height(), false, false);
-    View3DDrawingEnabled = drawing;
-    if (!drawn || image.isNull())
-        return QImage();
-    return image.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
-
 int VeliraRuzivodi::SaveGarmentAs()
 {
     SuspendView3DTimer();
