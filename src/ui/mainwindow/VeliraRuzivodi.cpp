@@ -84,6 +84,7 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     CreateAvatarEditor();
     CreateVideoCapture();
     CreateSnapshots();
+    CreateContextMenus();
     CreateAvatarSizingLoader();
 
     // The 3D window's navigation bindings: the defaults of what the settings lack, then the

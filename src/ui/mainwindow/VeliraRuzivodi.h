@@ -149,6 +149,84 @@ public:
     // a whole around pictures of the 3D window. And the 3D window's top-left corner on the screen.
     void CreateView3DIconPanels();
     void SetOverlaysVisible(const bool& visible) override;
+
+    // ---- Context menus of the 2D and 3D windows (VeliraRuzivodiContextMenus.cpp) -----------------
+    enum class ContextMenu
+    {
+        Background3D,
+        Background3DAnimation,
+        Pattern3D,
+        Pattern3DAnimation,
+        CurvedPattern3D,
+        Pin,
+        PinToolPattern,
+        Seam3D,
+        Avatar,
+        Piping,
+        Button,
+        Basting,
+        Chalk,
+        AvatarTape,
+        Wind,
+        Background2D,
+        Pattern2D,
+        PatternTexture2D,
+        Graphic2D,
+        GraphicTexture2D,
+        InternalShape2D,
+        Point2D,
+        Line2D,
+        Seam2D,
+        Topstitch,
+        TopstitchLines,
+        Trace,
+        SeamTaping,
+        Sketch,
+        Count
+    };
+    // Every menu, filled from the form's actions; the menus whose entries the menu state decides
+    // bring it up to date as they open.
+    void CreateContextMenus();
+    QMenu* ContextMenuOf(ContextMenu kind) const;
+    // Each prepares its menu for what was clicked and pops it at the global position (x, y); the
+    // menu's entries run later from the event loop.
+    void Show3DBackgroundMenu(int x, int y) override;
+    void ShowViewContextMenu(int x, int y) override;
+    void Show3DPatternMenu(int x, int y, bool notArranged, bool noActivePattern) override;
+    void ShowCurvedPatternMenu(int x, int y, bool notArranged, bool noActivePattern) override;
+    void ShowPinMenu(int x, int y) override;
+    void ShowPipingMenu(int x, int y) override;
+    void ShowEditClothMenu(int x, int y) override;
+    void Show3DSeamLineMenu(int x, int y) override;
+    void ShowAvatarMenu(int x, int y) override;
+    void ShowButtonMenu(int x, int y) override;
+    void ShowTackMenu(int x, int y) override;
+    void ShowChalkMenu(int x, int y) override;
+    void ShowAvatarTapeMenu(int x, int y) override;
+    void ShowWindMenu(int x, int y) override;
+    void Show2DBackgroundMenu(int x, int y) override;
+    void ShowPatternContextMenu(int x, int y, const Velira::vec2& clicked) override;
+    void ShowPatternTextureMenu(int x, int y, const Velira::vec2& clicked) override;
+    void ShowPrintTextureMenu(int x, int y, const Velira::vec2& clicked) override;
+    void ShowPrintTextureEditMenu(int x, int y, const Velira::vec2& clicked) override;
+    void ShowInternalShapeMenu(int x, int y, const Velira::vec2& clicked) override;
+    void ShowPointMenu(int x, int y) override;
+    void ShowLineMenu(int x, int y) override;
+    void ShowSeamLinePairMenu(int x, int y) override;
+    void ShowThickLineMenu(int x, int y) override;
+    // A picked element of this kind has no menu.
+    void ShowMenuForType26(int x, int y) override;
+    void ShowMenuForType27(int x, int y) override;
+    void ShowMenuForType32(int x, int y) override;
+    void ShowMenuForType33(int x, int y) override;
+    void ShowSketchMenu(int x, int y) override;
+
+private:
+    QMenu* NewContextMenu(ContextMenu kind, bool updatesMenuState);
+    void PopContextMenu(ContextMenu kind, int x, int y);
+    std::array<QMenu*, static_cast<std::size_t>(ContextMenu::Count)> contextMenus{};
+
+public:
     void GetView3DScreenOrigin(int& x, int& y) override;
     // The application mode: 0 animation, 1 simulation, 2 sketch, 3 placement on fabric, 4 colorway.
     int GetPlayMode() const override;
