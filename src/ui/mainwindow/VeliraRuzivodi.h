@@ -564,6 +564,9 @@ public:
     // The clean grab scaled into width x height, the aspect kept; with alpha when the background
     // is see-through.
     QImage GrabThumbnail(int width, int height) override;
+    // The render window's picture saved as PNG where the user says, starting in the folder of the
+    // last one.
+    void SaveHQImage(const QImage& image) override;
     // With the gizmo tool current: whether its gizmo shows, and the gizmo hidden; the caller shows
     // it again. Other tools leave shown as it was.
     void HideGizmoForCapture(bool& shown);

@@ -678,6 +678,20 @@ bool VeliraRuzivodi::WriteGarmentFile(const QString& path, const QString& thumbn
     return true;
 }
 
+void VeliraRuzivodi::SaveHQImage(const QImage& image)
+{
+    QSettings store = PathStore();
+    const QString folder = store.value(QStringLiteral("CurrentHQImageFilePath")).toString();
+    const QString path =
+        AskWritablePath(this, folder, QString(), QStringLiteral("PNG File (*.png)"), {QStringLiteral("png")}, nullptr);
+    if (path.isEmpty())
+        return;
+    store.setValue(QStringLiteral("CurrentHQImageFilePath"), QFileInfo(path).absolutePath() + QLatin1Char('/'));
+    QSaveFile file(path);
+    if (image.isNull() || !file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
+        ShowMessage(tr("Failed Saving Image"));
+}
+
 int VeliraRuzivodi::SaveGarmentAs()
 {
     SuspendView3DTimer();
