@@ -156,6 +156,21 @@ TEST_F(RenderWindow, ReturnRendersTheSceneAndTheWheelZoomsTheRenderCamera)
     EXPECT_EQ(scene->cursorMode, 2);
 }
 
+// Enter on the keypad runs the update as Return does: the scene file is written and the renderer
+// started with it.
+TEST_F(RenderWindow, KeypadEnterRendersTheSceneToo)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_FALSE(scene->sceneFilePath.isEmpty());
+    QFile written(scene->sceneFilePath);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.read(4), QByteArray("FORM"));
+    EXPECT_TRUE(scene->GetPreviewThread()->isRunning());
+}
+
 // Dropped fabrics and images only redraw and are taken; a file the program does not open is refused.
 TEST_F(RenderWindow, FabricAndImageDropsOnlyRedraw)
 {
