@@ -2,7 +2,6 @@
 
 #include "engine/avatar/Avatar.h"
 #include "engine/cloth/ClothController.h"
-#include "engine/core/MainFrameBase.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/library/Library.h"
 #include "engine/material/Material.h"
@@ -16,7 +15,6 @@
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/shape/MatShape.h"
-#include "engine/view/View3DBase.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -132,12 +130,12 @@ LxoLightInfo LightRecord(const Light& light, int& directionalCount, int& pointCo
 
 } // namespace
 
-bool ExportLxo(MainFrameBase* frame, const QString& path, const Camera& camera, const QString& progressCaption)
+bool ExportLxo(const SceneGraph* scene, const QString& path, const Camera& camera, const QString& progressCaption)
 {
     ClothController* cloth = Library::GetClothController();
     if (cloth == nullptr)
         return false;
-    View3DBase* view = frame != nullptr ? frame->GetView3D() : nullptr;
+    const SceneGraph* view = scene;
 
     std::vector<MatShape*> shapes;
     Transformer3D* avatarNode = Library::GetAvatar().GetAvatarNode();
@@ -220,8 +218,8 @@ bool ExportLxo(MainFrameBase* frame, const QString& path, const Camera& camera, 
     VLProgressManager::SetProgress(progressCaption, 90);
 
     std::vector<Light*> lights;
-    if (auto* scene = dynamic_cast<SceneGraph*>(view))
-        scene->CollectLights(lights);
+    if (view != nullptr)
+        view->CollectLights(lights);
     LxoLightInfo previous;
     int directionalCount = 0;
     int pointCount = 0;

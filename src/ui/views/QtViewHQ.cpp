@@ -228,7 +228,7 @@ bool QtViewHQ::UpdateRender()
     ClothController* cloth = Library::GetClothController();
     if (cloth != nullptr)
         cloth->MergeSeamVertices(false);
-    if (!ExportLxo(frame, sceneFilePath, *camera, tr("Reflecting the scene")))
+    if (!ExportLxo(view3D, sceneFilePath, *camera, tr("Reflecting the scene")))
         return false;
     pickEnabled = view3D == nullptr || (cloth != nullptr && cloth->HasRenderShapes() && cloth->clothNode != nullptr &&
                                         cloth->clothNode->displayed);

@@ -27,7 +27,7 @@ using Menu = VeliraRuzivodi::ContextMenu;
 
 namespace context_menus_test {
 
-class ContextMenus : public ::testing::Test
+class WindowContextMenus : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -67,7 +67,7 @@ protected:
 
 // A right click on empty space of the 2D window opens its background menu where the mouse is; its
 // entries are the main menus' own actions, and what it shows is drawn on the screen.
-TEST_F(ContextMenus, ARightClickOnEmpty2DSpaceOpensTheBackgroundMenu)
+TEST_F(WindowContextMenus, ARightClickOnEmpty2DSpaceOpensTheBackgroundMenu)
 {
     window->dockWidget_Pattern->show();
     PatternEditor* editor = Library::GetPatternEditor();
@@ -94,7 +94,7 @@ TEST_F(ContextMenus, ARightClickOnEmpty2DSpaceOpensTheBackgroundMenu)
 
 // The 3D pattern menu: the not-arranged flag disables the arranging entries and the no-active flag
 // the resets; the animation mode shows its own variant.
-TEST_F(ContextMenus, The3DPatternMenuFollowsItsFlagsAndTheMode)
+TEST_F(WindowContextMenus, The3DPatternMenuFollowsItsFlagsAndTheMode)
 {
     struct Case
     {
@@ -123,7 +123,7 @@ TEST_F(ContextMenus, The3DPatternMenuFollowsItsFlagsAndTheMode)
 // The piping menu hides its pattern entries in the animation mode and shows them in the others; the
 // 2D background menu shows again what a pattern menu hid and offers the lock entries only while the
 // editor holds patterns.
-TEST_F(ContextMenus, ThePipingAndBackgroundMenusArePreparedForTheMode)
+TEST_F(WindowContextMenus, ThePipingAndBackgroundMenusArePreparedForTheMode)
 {
     const QList<QAction*> patternEntries = {window->ui.action_DeletePiping, window->ui.actionFreeze_Only_Pattern,
                                             window->ui.action_Quadrangulate_Selected,
