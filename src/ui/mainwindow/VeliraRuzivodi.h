@@ -888,6 +888,10 @@ public:
     std::optional<ViewBeforeSave> viewBeforeSave;
 
 public slots:
+    // A command line handed to the running window (VeliraRuzivodiHandOver.cpp): the program path and
+    // each argument, each followed by "^". The file named first opens; anything else opens nothing
+    // and the program goes on.
+    void AppMessage(const QString& message);
     // ---- Side docks and their docking bars (VeliraRuzivodiDocking.cpp) --------------------------------
     // Ties every side dock to the docking bar of its side and puts the bars at the window's edges.
     void OnChangedDockWidgetLocation();
