@@ -39,6 +39,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
+#include <QtOpenGLWidgets/QOpenGLWidget>
 #include <QtWidgets/QGraphicsSceneDragDropEvent>
 #include <QtWidgets/QGraphicsSceneMouseEvent>
 #include <QtWidgets/QGraphicsSceneWheelEvent>
@@ -126,6 +127,17 @@ QWidget* QtViewHQ::RenderWidget() const
     return shown.isEmpty() ? nullptr : shown.front()->viewport();
 }
 
+void QtViewHQ::UsePickingTool()
+{
+    // With a 3D window the render camera's tool also picks, among the scene objects the 3D
+    // window's tools see.
+    MainFrameBase* frame = Frame();
+    View3DBase* view3D = frame != nullptr ? frame->GetView3D() : nullptr;
+    if (view3D == nullptr || dynamic_cast<AvatarWindowPressAction*>(tool.get()) != nullptr)
+        return;
+    tool = std::make_unique<AvatarWindowPressAction>(camera.get(), &view3D->toolSceneObjects);
+}
+
 void QtViewHQ::Redraw()
 {
     // The preview thread calls this too: the repaint is posted to the scene's thread.
@@ -163,11 +175,7 @@ void QtViewHQ::resize(const QRectF& rectangle)
 
 void QtViewHQ::SetViewRect(int left, int top, int right, int bottom, QWidget* widget)
 {
-    {
-        QMutexLocker lock(&previewThread->ImageMutex());
-        QImage& image = const_cast<QImage&>(previewThread->PreviewImage());
-        image.fill(QtPreviewThread::kBackground);
-    }
+    previewThread->ClearImage();
     if (widget != nullptr)
         widget->repaint();
     SetViewport(left, top, right - left + 1, bottom - top + 1);
@@ -219,6 +227,7 @@ bool QtViewHQ::UpdateRender()
             folder += QLatin1Char('/');
         sceneFilePath = folder + QStringLiteral("tmpC2L.tmp");
     }
+    UsePickingTool();
     View3DBase* view3D = frame->GetView3D();
     if (view3D != nullptr && view3D->GetCurrentCamera() != nullptr)
         camera->SetLocalTransform(view3D->GetCurrentCamera()->local);
@@ -404,8 +413,13 @@ void QtViewHQ::mousePressEvent(QGraphicsSceneMouseEvent* event)
             WakeIfWaiting();
         } else if (IsPlainSelectInput()) {
             cursorMode = 0;
-            if (pickEnabled)
+            // The pick draws in the render window's context.
+            auto* gl = qobject_cast<QOpenGLWidget*>(RenderWidget());
+            if (pickEnabled && gl != nullptr) {
+                gl->makeCurrent();
                 PickAt(event->scenePos(), kPickSize, camera.get());
+                gl->doneCurrent();
+            }
         }
         UpdateCursor();
         update();

@@ -99,6 +99,8 @@ protected:
 private:
     bool PreviewRunning() const { return previewThread != nullptr && previewThread->isRunning(); }
     void WakeIfWaiting();
+    // Replaces the camera tool by one that also picks, once there is a 3D window.
+    void UsePickingTool();
     Velira::MainFrameBase* Frame() const;
     QWidget* RenderWidget() const;
 
