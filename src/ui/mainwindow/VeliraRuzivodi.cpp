@@ -84,6 +84,7 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     CreateAvatarEditor();
     CreateVideoCapture();
     CreateSnapshots();
+    CreateContextMenus();
     CreateAvatarSizingLoader();
 
     // The 3D window's navigation bindings: the defaults of what the settings lack, then the
@@ -171,6 +172,15 @@ void VeliraRuzivodi::CreateViewDocks()
     viewHQWidget = new ViewHQWidget(view3DWidget->format(), dummyWinHQR, view3DWidget, this, true);
     viewHQWidget->setObjectName(QStringLiteral("widget2dhq"));
     render.grid->addWidget(viewHQWidget, 0, 0, 1, 1);
+    // The update button at the top left of the render window, the save-image button at its top right.
+    QtViewHQ* scene = viewHQWidget->GetScene();
+    connect(ui.action_Update_In_Render, &QAction::triggered, scene, &QtViewHQ::OnClickedUpdateButton);
+    connect(ui.action_Save_Image_In_Render, &QAction::triggered, scene, &QtViewHQ::OnClickedSaveImageButton);
+    const QRectF area = scene->sceneRect();
+    scene->updatePanel =
+        scene->CreateIconPanel(scene, {ui.action_Update_In_Render}, QPointF(area.x() + 10, area.y() + 10));
+    scene->saveImagePanel = scene->CreateIconPanel(scene, {ui.action_Save_Image_In_Render},
+                                                   QPointF(area.x() + area.width() - 10 - 93, area.y() + 10));
 }
 
 namespace {
@@ -650,5 +660,5 @@ void VeliraRuzivodi::ResumeRendererPreview()
 void VeliraRuzivodi::SetRenderImageSize(double width, double height)
 {
     if (QtViewHQ* scene = viewHQWidget != nullptr ? viewHQWidget->GetScene() : nullptr)
-        scene->SetImageSize(width, height);
+        scene->SetViewRect(0, 0, static_cast<int>(width) - 1, static_cast<int>(height) - 1, viewHQWidget);
 }

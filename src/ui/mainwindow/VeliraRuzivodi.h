@@ -154,6 +154,84 @@ public:
     // a whole around pictures of the 3D window. And the 3D window's top-left corner on the screen.
     void CreateView3DIconPanels();
     void SetOverlaysVisible(const bool& visible) override;
+
+    // ---- Context menus of the 2D and 3D windows (VeliraRuzivodiContextMenus.cpp) -----------------
+    enum class ContextMenu
+    {
+        Background3D,
+        Background3DAnimation,
+        Pattern3D,
+        Pattern3DAnimation,
+        CurvedPattern3D,
+        Pin,
+        PinToolPattern,
+        Seam3D,
+        Avatar,
+        Piping,
+        Button,
+        Basting,
+        Chalk,
+        AvatarTape,
+        Wind,
+        Background2D,
+        Pattern2D,
+        PatternTexture2D,
+        Graphic2D,
+        GraphicTexture2D,
+        InternalShape2D,
+        Point2D,
+        Line2D,
+        Seam2D,
+        Topstitch,
+        TopstitchLines,
+        Trace,
+        SeamTaping,
+        Sketch,
+        Count
+    };
+    // Every menu, filled from the form's actions; the menus whose entries the menu state decides
+    // bring it up to date as they open.
+    void CreateContextMenus();
+    QMenu* ContextMenuOf(ContextMenu kind) const;
+    // Each prepares its menu for what was clicked and pops it at the global position (x, y); the
+    // menu's entries run later from the event loop.
+    void Show3DBackgroundMenu(int x, int y) override;
+    void ShowViewContextMenu(int x, int y) override;
+    void Show3DPatternMenu(int x, int y, bool notArranged, bool noActivePattern) override;
+    void ShowCurvedPatternMenu(int x, int y, bool notArranged, bool noActivePattern) override;
+    void ShowPinMenu(int x, int y) override;
+    void ShowPipingMenu(int x, int y) override;
+    void ShowEditClothMenu(int x, int y) override;
+    void Show3DSeamLineMenu(int x, int y) override;
+    void ShowAvatarMenu(int x, int y) override;
+    void ShowButtonMenu(int x, int y) override;
+    void ShowTackMenu(int x, int y) override;
+    void ShowChalkMenu(int x, int y) override;
+    void ShowAvatarTapeMenu(int x, int y) override;
+    void ShowWindMenu(int x, int y) override;
+    void Show2DBackgroundMenu(int x, int y) override;
+    void ShowPatternContextMenu(int x, int y, const Velira::vec2& clicked) override;
+    void ShowPatternTextureMenu(int x, int y, const Velira::vec2& clicked) override;
+    void ShowPrintTextureMenu(int x, int y, const Velira::vec2& clicked) override;
+    void ShowPrintTextureEditMenu(int x, int y, const Velira::vec2& clicked) override;
+    void ShowInternalShapeMenu(int x, int y, const Velira::vec2& clicked) override;
+    void ShowPointMenu(int x, int y) override;
+    void ShowLineMenu(int x, int y) override;
+    void ShowSeamLinePairMenu(int x, int y) override;
+    void ShowThickLineMenu(int x, int y) override;
+    // A picked element of this kind has no menu.
+    void ShowMenuForType26(int x, int y) override;
+    void ShowMenuForType27(int x, int y) override;
+    void ShowMenuForType32(int x, int y) override;
+    void ShowMenuForType33(int x, int y) override;
+    void ShowSketchMenu(int x, int y) override;
+
+private:
+    QMenu* NewContextMenu(ContextMenu kind, bool updatesMenuState);
+    void PopContextMenu(ContextMenu kind, int x, int y);
+    std::array<QMenu*, static_cast<std::size_t>(ContextMenu::Count)> contextMenus{};
+
+public:
     void GetView3DScreenOrigin(int& x, int& y) override;
     // The application mode: 0 animation, 1 simulation, 2 sketch, 3 placement on fabric, 4 colorway.
     int GetPlayMode() const override;
@@ -487,8 +565,38 @@ public:
     int SaveGarmentAs() override;
     // The current avatar saved to an avatar file the user names, without its OBJ export.
     void SaveAvatar() override;
-    // The 3D view drawn at its own size and scaled into width x height, the aspect kept.
+    // ---- Pictures of the 3D window as shown (VeliraRuzivodiViewImage.cpp) ------------------------
+    // One frame of the 3D window read from its frame buffer at the window's size; clean leaves the
+    // second display switch out, otherwise the view draws as for a capture. Null without a shown
+    // 3D window.
+    void GrabFrameImage(QImage& image, bool alpha, bool clean) override;
+    void GrabFrameImageAsShown(QImage& image, bool alpha) override;
+    // The clean grab scaled into width x height, the aspect kept; with alpha when the background
+    // is see-through.
     QImage GrabThumbnail(int width, int height) override;
+    // The render window's picture saved as PNG where the user says, starting in the folder of the
+    // last one.
+    void SaveHQImage(const QImage& image) override;
+    // With the gizmo tool current: whether its gizmo shows, and the gizmo hidden; the caller shows
+    // it again. Other tools leave shown as it was.
+    void HideGizmoForCapture(bool& shown);
+    // The picture kinds of SaveAvatarImages.
+    enum ImageContent
+    {
+        ContentGarment = 0,
+        ContentAvatarPlain = 1,
+        ContentAvatar = 2,
+        ContentEverything = 3
+    };
+    // The grab of one content kind saved at path (format from its suffix), the overlay panels and
+    // whatever the kind hides shown again afterwards.
+    void SaveAvatarImages(const QString& path, int kind) override;
+    // The batch turnaround: one image at camera[0] degrees, or with camera[1] set eight at 0, 45 ..
+    // 315 named option_<angle>.png in the folder path; camera[2] and camera[3] move the camera
+    // closer and lower. The status file tells whether the last image was written.
+    void SaveBatchImage(const QString& path, const QSize& size, const std::vector<float>& camera,
+                        const QString& option) override;
+    static QString BatchStatusPath() { return QStringLiteral("c:/BREWork/workingstatus.txt"); }
     // The pictures of saved motion, pose, avatar and animation files show the front view: the
     // camera is put there before the write and back afterwards.
     void PrepareViewForSave(int kind);
@@ -790,6 +898,10 @@ public:
     std::optional<ViewBeforeSave> viewBeforeSave;
 
 public slots:
+    // A command line handed to the running window (VeliraRuzivodiHandOver.cpp): the program path and
+    // each argument, each followed by "^". The file named first opens; anything else opens nothing
+    // and the program goes on.
+    void AppMessage(const QString& message);
     // ---- Side docks and their docking bars (VeliraRuzivodiDocking.cpp) --------------------------------
     // Ties every side dock to the docking bar of its side and puts the bars at the window's edges.
     void OnChangedDockWidgetLocation();
@@ -951,7 +1063,8 @@ public:
     // ---- Snapshots of the 3D window (VeliraRuzivodiSnapshot.cpp) ---------------------------------
     // The 3D window with the current camera at exactly width x height pixels, drawn in tiles of the
     // window's size, each with its own part of the camera's view volume, so that images larger than
-    // the window come out whole; without the statistics line and the second display switch.
+    // the window come out whole; without the statistics line, and with the second display switch
+    // only when second is set.
     bool RenderTiledImage(QImage& image, int width, int height, bool transparent, bool second) override;
     // The snapshot commands: the output file is asked for (PNG, in the folder of the last snapshot),
     // then the snapshot dialog opens in mode 0 (modal; the image is saved when accepted) or mode 1

@@ -696,19 +696,18 @@ bool VeliraRuzivodi::WriteGarmentFile(const QString& path, const QString& thumbn
     return true;
 }
 
-QImage VeliraRuzivodi::GrabThumbnail(int width, int height)
+void VeliraRuzivodi::SaveHQImage(const QImage& image)
 {
-    if (view3DWidget == nullptr || width <= 0 || height <= 0)
-        return QImage();
-    // A save's progress keeps the view from drawing; the picture is the one frame drawn meanwhile.
-    const bool drawing = View3DDrawingEnabled;
-    View3DDrawingEnabled = true;
-    QImage image;
-    const bool drawn = RenderTiledImage(image, view3DWidget->width(), view3DWidget->height(), false, false);
-    View3DDrawingEnabled = drawing;
-    if (!drawn || image.isNull())
-        return QImage();
-    return image.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QSettings store = PathStore();
+    const QString folder = store.value(QStringLiteral("CurrentHQImageFilePath")).toString();
+    const QString path =
+        AskWritablePath(this, folder, QString(), QStringLiteral("PNG File (*.png)"), {QStringLiteral("png")}, nullptr);
+    if (path.isEmpty())
+        return;
+    store.setValue(QStringLiteral("CurrentHQImageFilePath"), QFileInfo(path).absolutePath() + QLatin1Char('/'));
+    QSaveFile file(path);
+    if (image.isNull() || !file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
+        ShowMessage(tr("Failed Saving Image"));
 }
 
 int VeliraRuzivodi::SaveGarmentAs()

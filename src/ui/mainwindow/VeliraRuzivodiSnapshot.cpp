@@ -74,7 +74,7 @@ struct RenderState
 
 } // namespace
 
-bool VeliraRuzivodi::RenderTiledImage(QImage& image, int width, int height, bool transparent, bool /*second*/)
+bool VeliraRuzivodi::RenderTiledImage(QImage& image, int width, int height, bool transparent, bool second)
 {
     QtView3D* view = view3DWidget != nullptr ? view3DWidget->GetScene() : nullptr;
     if (view == nullptr || width <= 0 || height <= 0 || view->GetCurrentCamera() == nullptr || !View3DDrawingEnabled ||
@@ -88,7 +88,7 @@ bool VeliraRuzivodi::RenderTiledImage(QImage& image, int width, int height, bool
         RenderState saved(*view);
         Camera& camera = saved.camera;
         view->showStatistics = false;
-        view->drawOption = false;
+        view->drawOption = second && view->drawOption;
         // The whole image is the view; the output frame only marks it in the window.
         view->fixedViewSize = false;
         // The frame keeps the background's alpha where the drawing blends over it.
@@ -213,23 +213,29 @@ bool VeliraRuzivodi::SaveViewSnapshot(const QString& path)
     View3DBase* view = GetView3D();
     if (view == nullptr || multiviewDialog == nullptr)
         return false;
-    view->drawOption = false;
+    // The second display switch stays off for the picture and comes back once it is saved.
+    const bool second = std::exchange(view->drawOption, false);
     const bool chosen = multiviewDialog->IsTransparent();
     const bool transparent = chosen || view->HasTransparentBackground();
     const std::array<float, 4> clearColor = view->clearColor;
     const bool backgroundImage = view->showBackgroundImage;
+    const bool savedBackgroundImage = view->savedShowBackgroundImage;
     if (chosen) {
         // A see-through background: no background picture, white at no opacity meanwhile.
         view->clearColor = {1.f, 1.f, 1.f, 0.f};
         view->showBackgroundImage = false;
+        view->savedShowBackgroundImage = false;
     }
     QImage image;
     const bool rendered = RenderTiledImage(image, static_cast<int>(multiviewDialog->GetOutputWidth()),
                                            static_cast<int>(multiviewDialog->GetOutputHeight()), transparent, false);
     view->clearColor = clearColor;
     view->showBackgroundImage = backgroundImage;
-    if (!rendered)
+    view->savedShowBackgroundImage = savedBackgroundImage;
+    if (!rendered) {
+        view->drawOption = second;
         return false;
+    }
     VLProgressManager::StartProgress(true);
     VLProgressManager::SetProgress(tr("Saving Image"), 50);
     const int dotsPerMetre = static_cast<int>(std::floor(multiviewDialog->GetResolution() / 0.0254 + 0.5));
@@ -239,6 +245,7 @@ bool VeliraRuzivodi::SaveViewSnapshot(const QString& path)
     const bool saved = file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
     VLProgressManager::SetProgress(tr("Saving Image"), 100);
     VLProgressManager::EndProgress();
+    view->drawOption = second;
     if (!saved)
         ShowMessage(tr("The snapshot could not be saved to %1.").arg(QDir::toNativeSeparators(path)));
     return saved;

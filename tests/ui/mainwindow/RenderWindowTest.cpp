@@ -1,0 +1,206 @@
+// The high-quality render window inside the main window on a real X screen, against the stand-in
+// renderer the render link's tests build: the window's size becomes the camera's viewport and the
+// preview's area, Return writes the scene and hands it to the renderer whose frames then fill the
+// background, the render settings' commands reach it, the wheel zooms the render camera, and drops
+// of fabrics and images only redraw while a file the program does not open is refused.
+#include "ui/mainwindow/VeliraRuzivodi.h"
+
+#include "engine/library/Library.h"
+#include "engine/render/AVPreset.h"
+#include "engine/renderlink/QtPreviewThread.h"
+#include "engine/scene/camera/Camera.h"
+#include "support/PatternWindow.h"
+#include "support/RecordingMessageBoxService.h"
+#include "support/WidgetShots.h"
+#include "ui/views/GraphicsView.h"
+#include "ui/views/QtViewHQ.h"
+#include "ui/views/ViewHQWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QMimeData>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QUrl>
+#include <QtGui/QScreen>
+#include <QtTest/QTest>
+#include <QtWidgets/QDockWidget>
+#include <QtWidgets/QGraphicsSceneDragDropEvent>
+
+#include <cmath>
+#include <memory>
+
+using namespace Velira;
+using namespace WidgetShots;
+
+namespace render_window_test {
+
+class RenderWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // A garment of two pieces on the cloth, so that there is a scene to write.
+        patterns = std::make_unique<VeliraTest::PatternWindow>();
+        window = &patterns->mainWindow;
+        patterns->editor->m_DeferredSyncLevel = 5;
+        ASSERT_TRUE(patterns->editor->SynchronizeWith3D(true));
+        ASSERT_NE(Library::GetClothController(), nullptr);
+        window->dockWidget_HQRenderer->show();
+        window->dockWidget_HQRenderer->raise();
+        widget = window->viewHQWidget;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return widget->isVisible() && widget->width() > 50; }));
+        scene = widget->GetScene();
+        ASSERT_NE(scene, nullptr);
+        scene->rendererPath = QStringLiteral(VELIRA_STANDIN_RENDERER);
+    }
+    void TearDown() override { patterns.reset(); }
+    QList<QByteArray> RendererLog() const
+    {
+        QtPreviewThread* thread = scene->GetPreviewThread();
+        QFile file(QFileInfo(thread->PreviewPipeName()).absolutePath() + QStringLiteral("/renderer.log"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>();
+    }
+    static bool Logged(const QList<QByteArray>& lines, const QByteArray& part)
+    {
+        for (const QByteArray& line : lines)
+            if (line.contains(part))
+                return true;
+        return false;
+    }
+
+    std::unique_ptr<VeliraTest::PatternWindow> patterns;
+    VeliraRuzivodi* window = nullptr;
+    ViewHQWidget* widget = nullptr;
+    QtViewHQ* scene = nullptr;
+};
+
+// A scene rectangle of 800 x 600 sets the render camera's viewport to it with 40 degrees across the
+// wider side, and the preview's area to (0, 0) .. (799, 599).
+TEST_F(RenderWindow, TheWindowSizeIsTheCamerasViewportAndThePreviewsArea)
+{
+    scene->setSceneRect(0, 0, 800, 600);
+    const Camera& camera = *scene->camera;
+    EXPECT_EQ(camera.viewportWidth, 800);
+    EXPECT_EQ(camera.viewportHeight, 600);
+    EXPECT_EQ(camera.projectionMode, Camera::OffCentreFrustum);
+    EXPECT_NEAR(camera.frustumRight / camera.nearPlane, std::tan(0.34906587f), 1e-5f);
+    EXPECT_NEAR(camera.frustumTop / camera.frustumRight, 0.75f, 1e-5f);
+    EXPECT_FLOAT_EQ(camera.frustumLeft, -camera.frustumRight);
+    EXPECT_EQ(scene->GetPreviewThread()->PreviewSize(), QSize(800, 600));
+}
+
+// Return in the render window writes the scene file and starts the renderer with it; its frames
+// then fill the background that the window paints. A render setting sent afterwards reaches the
+// renderer, and a wheel step with the zoom direction reversed moves the camera back and shows the
+// zoom cursor.
+TEST_F(RenderWindow, ReturnRendersTheSceneAndTheWheelZoomsTheRenderCamera)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_Return);
+    ASSERT_FALSE(scene->sceneFilePath.isEmpty());
+    QFile written(scene->sceneFilePath);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << scene->sceneFilePath.toStdString();
+    EXPECT_EQ(written.read(4), QByteArray("FORM")) << "an LXO file";
+    QtPreviewThread* thread = scene->GetPreviewThread();
+    ASSERT_TRUE(thread->isRunning());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Logged(RendererLog(), "scene.open"); }, 20000));
+    EXPECT_TRUE(Logged(RendererLog(), QFileInfo(scene->sceneFilePath).fileName().toUtf8()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thread->IsStreaming() || !thread->IsLoading(); }, 20000));
+
+    window->SendRendererCommand("standin.frames once\n");
+    window->ResumeRendererPreview();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Logged(RendererLog(), "standin.frames once"); }, 20000));
+    // A frame came: the image carries the thread's mark at its top-left corner, and the window shows
+    // the image over its background.
+    const auto corner = [thread] {
+        QMutexLocker lock(&thread->ImageMutex());
+        return thread->PreviewImage().isNull() ? QColor() : thread->PreviewImage().pixelColor(5, 5);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return corner().isValid() && corner() != QtPreviewThread::kBackground; }, 20000));
+    QTest::qWait(200);
+    const QRect area(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    const QImage shot = widget->screen()
+                            ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    SaveImage(shot, QStringLiteral("render_window_preview"));
+    EXPECT_EQ(shot.size(), widget->size());
+    EXPECT_GT(DistinctColours(shot, shot.rect()), 2) << "the preview, its mark and the buttons";
+
+    AVPreset& preset = AVPreset::Program();
+    const int direction = preset.zoomDirection;
+    const auto restore = qScopeGuard([&] { preset.zoomDirection = direction; });
+    const vec3 before = scene->camera->GetEye();
+    const QPoint centre(widget->width() / 2, widget->height() / 2);
+    QWheelEvent forward(QPointF(centre), widget->mapToGlobal(QPointF(centre)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+    preset.zoomDirection = 0;
+    QApplication::sendEvent(widget, &forward);
+    const vec3 forwardEye = scene->camera->GetEye();
+    scene->camera->SetPosition(before);
+    preset.zoomDirection = 1;
+    QWheelEvent reversed(QPointF(centre), widget->mapToGlobal(QPointF(centre)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &reversed);
+    const vec3 reversedEye = scene->camera->GetEye();
+    const vec3 stepForward = forwardEye - before;
+    const vec3 stepReversed = reversedEye - before;
+    EXPECT_GT(std::fabs(stepForward.z) + std::fabs(stepForward.y) + std::fabs(stepForward.x), 1e-3f);
+    EXPECT_LT(stepForward.x * stepReversed.x + stepForward.y * stepReversed.y + stepForward.z * stepReversed.z, 0.f)
+        << "the reversed direction moves the other way";
+    EXPECT_EQ(scene->cursorMode, 2);
+}
+
+// Enter on the keypad runs the update as Return does: the scene file is written and the renderer
+// started with it.
+TEST_F(RenderWindow, KeypadEnterRendersTheSceneToo)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_FALSE(scene->sceneFilePath.isEmpty());
+    QFile written(scene->sceneFilePath);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.read(4), QByteArray("FORM"));
+    EXPECT_TRUE(scene->GetPreviewThread()->isRunning());
+}
+
+// Dropped fabrics and images only redraw and are taken; a file the program does not open is refused.
+TEST_F(RenderWindow, FabricAndImageDropsOnlyRedraw)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    struct Case
+    {
+        const char* file;
+        bool taken;
+    };
+    for (const Case& c : {Case{"cotton.zfab", true}, Case{"look.png", true}, Case{"notes.xyz", false}}) {
+        SCOPED_TRACE(c.file);
+        const QString path = folder.filePath(QString::fromLatin1(c.file));
+        if (path.endsWith(QLatin1String(".png"))) {
+            QImage picture(4, 4, QImage::Format_RGB32);
+            picture.fill(Qt::red);
+            ASSERT_TRUE(picture.save(path));
+        }
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
+        drop.setMimeData(&data);
+        drop.setProposedAction(Qt::CopyAction);
+        drop.setDropAction(Qt::CopyAction);
+        QApplication::sendEvent(scene, &drop);
+        EXPECT_EQ(drop.isAccepted(), c.taken);
+        EXPECT_EQ(drop.dropAction() == Qt::IgnoreAction, !c.taken);
+    }
+    EXPECT_TRUE(boxes.shown.empty()) << "nothing was opened";
+}
+
+} // namespace render_window_test
