@@ -307,7 +307,7 @@ TEST_F(MainWindowSave, AFailedOrUnavailableSaveLeavesTheOldFileAlone)
         const char* message;
     };
     const Case cases[] = {
-        {12, "cloth.obj", "Saving OBJ File (*.obj) is not available yet."},
+        {20, "cloth.obj", "Saving OBJ File (*.obj) is not available yet."},
         {32, "cloth.tco", "Saving TCO File (*.tco) is not available yet."},
         {29, "cloth.zpac", "Failed to save. No patterns."},
     };
