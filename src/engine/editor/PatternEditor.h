@@ -933,11 +933,12 @@ public:
     // The drawing points become the four tips of a dart around the centre: up, left, down, right
     // by the half height and half width.
     void PreviewDart(const vec2& centre, float halfWidth, float halfHeight);
-    // A graphic of the image, width x height (mm), on the pattern of the shape, centred on centre
-    // (useCentre) or on the press point; one undo step. Nothing for a shape of no pattern, a curved
-    // pattern or an image that cannot be read.
-    void AddGraphic(Shape2D* shape, const QString& imagePath, float width, float height, const vec2& centre,
-                    bool useCentre);
+    // A graphic of the image, width x height (mm), on the pattern of the shape, centred on position
+    // (usePosition) or on the last mouse position, the image in its front face of every colorway;
+    // one undo step. Tried on a copy of the pattern first (its check tells what is wrong). Nothing
+    // for a shape of no pattern, a curved pattern or an image that cannot be read.
+    void PlaceGraphicOnPattern(Shape2D* shape, const QString& imagePath, float width, float height,
+                               const vec2& position, bool usePosition);
     // The image file of the next graphic placed by a click (InsertPrintTexture).
     QString m_PrintTexturePath;
     // Puts chalk shapes on patterns as one undo step that leaves the 3D cloth alone: lists[i] holds
