@@ -133,6 +133,7 @@ TEST(PatternEditorCut, ACuttingLineDividesThePatternIntoItsRegions)
         ASSERT_EQ(board.Records(), 1);
         board.editor.Undo();
         EXPECT_EQ(board.Patterns(), before);
+        EXPECT_TRUE(line->HasSelectedPointOrLine()) << "the cutting line is selected again";
         board.editor.Redo();
         EXPECT_FALSE(board.InEditor(panel));
         EXPECT_EQ(board.NewPatterns(before).size(), c.insidePieces.size());
