@@ -425,3 +425,47 @@ TEST(PatternEditorCut, GraphicsAreCopiedAndAButtonHoleMovesToThePieceUnderIt)
     EXPECT_EQ(std::count(panel->OwnedPrintTextures.begin(), panel->OwnedPrintTextures.end(), hole), 1);
     EXPECT_EQ(std::count(right->OwnedPrintTextures.begin(), right->OwnedPrintTextures.end(), hole), 0);
 }
+
+TEST(PatternEditorCut, SeamPartsTooShortOrMadeByTheSystemAreNotCarriedOver)
+{
+    struct Case
+    {
+        const char* name;
+        float end;                  // where the seam on the panel's bottom edge ends (local position on it)
+        bool userSeam;              // made by the user, not by piping
+        std::vector<float> lengths; // the carried pairs' lengths on the panel, in order
+    };
+    const std::vector<Case> cases = {
+        {"ending exactly at the cut", 0.5f, true, {50.f}},
+        {"running on 0.4 mm past the cut", 0.504f, true, {50.f}},
+        {"running on 10 mm past the cut", 0.6f, true, {50.f, 10.f}},
+        {"made by a piping", 0.6f, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CutBoard board;
+        Pattern* panel = board.AddPanel(0);
+        Pattern* other = board.AddPanel(200);
+        SeamLine a;
+        a.Set(panel, vec3(1, 0, 0), panel->m_LineList[0], panel->m_LineList[0], 0.f, c.end, true);
+        SeamLine b;
+        b.Set(other, vec3(1, 0, 0), other->m_LineList[0], other->m_LineList[0], c.end, 0.f, false);
+        auto* seam = new SeamLinePair(a, b, 0);
+        ++seam->referCount;
+        seam->userSeam = c.userSeam;
+        board.editor.seamLinePairs.push_back(seam);
+        Library::SeamLinePairs().push_back(seam);
+        CutBoard::SelectAll(*board.AddLine(*panel, {{50, 0}, {50, 80}}));
+
+        board.editor.CutPattern(false);
+        std::vector<float> lengths;
+        for (SeamLinePair* pair : board.Pairs()) {
+            EXPECT_NE(pair, seam);
+            EXPECT_EQ(pair->second.shape, other);
+            lengths.push_back(PatternEditor::GetCoveredLength(pair->first));
+        }
+        ASSERT_EQ(lengths.size(), c.lengths.size());
+        for (std::size_t k = 0; k < lengths.size(); ++k)
+            EXPECT_NEAR(lengths[k], c.lengths[k], 0.05f);
+    }
+}
