@@ -369,10 +369,10 @@ TEST(PatternEditorCut, GraphicsAreCopiedAndAButtonHoleMovesToThePieceUnderIt)
     panel->triangles = {0, 1, 2, 0, 2, 3};
     panel->positions3D = {0, 0, 0, 100, 0, 0, 100, 80, 0, 0, 80, 0};
     panel->BuildTriangleSearchGrid();
+    // A graphic made on the panel is its child already; the lists own it.
     const auto addGraphic = [panel](FabricShape2D* graphic) {
         panel->PrintTextures.push_back(graphic);
         panel->OwnedPrintTextures.push_back(graphic);
-        panel->AddChild(graphic);
     };
     auto* cover = new PrintTexture(panel, 300.f, 300.f, {50, 40}, false, false);
     cover->grainAngle = -30.f;
@@ -385,6 +385,7 @@ TEST(PatternEditorCut, GraphicsAreCopiedAndAButtonHoleMovesToThePieceUnderIt)
     hole->placements = {placement};
     const vec2 holeAt = hole->placements[0].point.position;
     addGraphic(hole);
+    panel->AddChild(hole);
     CutBoard::SelectAll(*board.AddLine(*panel, {{50, 0}, {50, 80}}));
     const std::vector<Pattern*> before = board.Patterns();
 
