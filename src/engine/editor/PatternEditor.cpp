@@ -393,14 +393,20 @@ void PatternEditor::RefreshAllStitchLines(bool /*force*/)
 
 void PatternEditor::UpdateButtonFastening()
 {
+    std::vector<ButtonHead*> buttons;
+    std::vector<ButtonHole*> holes;
     for (Pattern* pattern : patterns) {
         if (pattern == nullptr)
             continue;
-        if (auto* button = dynamic_cast<ButtonHead*>(pattern))
+        if (auto* button = dynamic_cast<ButtonHead*>(pattern)) {
             button->fastened = false;
+            buttons.push_back(button);
+        }
         for (FabricShape2D* graphic : pattern->PrintTextures) {
-            if (auto* hole = dynamic_cast<ButtonHole*>(graphic))
+            if (auto* hole = dynamic_cast<ButtonHole*>(graphic)) {
                 hole->fastened = false;
+                holes.push_back(hole);
+            }
         }
     }
     for (ButtonArbiter* arbiter : buttonArbiters) {
@@ -411,6 +417,11 @@ void PatternEditor::UpdateButtonFastening()
         if (arbiter->hole != nullptr)
             arbiter->hole->fastened = true;
     }
+    // A fastened button leaves its anchor to the pair, an unfastened one ties itself again.
+    for (ButtonHead* button : buttons)
+        button->RebuildTacks();
+    for (ButtonHole* hole : holes)
+        hole->RebuildTacks();
 }
 
 void PatternEditor::RecordSeamFoldValues(const std::vector<SeamLinePair*>& pairs, const std::vector<float>& oldValues)

@@ -12,6 +12,7 @@
 #include "engine/library/Library.h"
 #include "engine/material/graphic/TextureEdit.h"
 #include "engine/pattern/line/LineEdge.h"
+#include "engine/pattern/line/SegmentList.h"
 #include "engine/pattern/line/SegmentSetList.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/line/VirtualSeamPointPair.h"
@@ -934,11 +935,12 @@ public:
     // The drawing points become the four tips of a dart around the centre: up, left, down, right
     // by the half height and half width.
     void PreviewDart(const vec2& centre, float halfWidth, float halfHeight);
-    // A graphic of the image, width x height (mm), on the pattern of the shape, centred on centre
-    // (useCentre) or on the press point; one undo step. Nothing for a shape of no pattern, a curved
-    // pattern or an image that cannot be read.
-    void AddGraphic(Shape2D* shape, const QString& imagePath, float width, float height, const vec2& centre,
-                    bool useCentre);
+    // A graphic of the image, width x height (mm), on the pattern of the shape, centred on position
+    // (usePosition) or on the last mouse position, the image in its front face of every colorway;
+    // one undo step. Tried on a copy of the pattern first (its check tells what is wrong). Nothing
+    // for a shape of no pattern, a curved pattern or an image that cannot be read.
+    void PlaceGraphicOnPattern(Shape2D* shape, const QString& imagePath, float width, float height,
+                               const vec2& position, bool usePosition);
     // The image file of the next graphic placed by a click (InsertPrintTexture).
     QString m_PrintTexturePath;
     // Puts chalk shapes on patterns as one undo step that leaves the 3D cloth alone: lists[i] holds
@@ -1597,6 +1599,67 @@ public:
     // or as patterns (children with an open outline skipped).
     void CopyAsInternalShape();
     void CopyAsPattern();
+
+    // ---- Trims, tacks and chalk points bound to the meshes again (PatternEditorRebind.cpp) ----------
+    // After the patterns of the list were meshed, loaded or before they are written: every tack end
+    // and the chalk points of the patterns find their triangles again, then RefreshButtons.
+    // fileVersion is the garment file's version when loading, all bits set otherwise.
+    void RebindPatternDependants(unsigned int fileVersion, const std::vector<Pattern*>& patternList);
+    // Buttons and buttonholes placed on a pattern of the list (and the editor) re-bind their points
+    // and make their tacks again, the buttonholes finding their lock points; every fastened pair
+    // follows. Files of version 254 or older also rebuild the button heads of the list (the
+    // editor's own pattern list) from their styles.
+    void RefreshButtons(unsigned int fileVersion, const std::vector<Pattern*>& patternList);
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Cutting a pattern along an internal line (PatternEditorCut*.cpp) ---------------------------
+    // No pattern locked, no outline line selected, and exactly one internal shape of the editor
+    // selected, which is no hole.
+    bool CanCutPattern() const;
+    // The one selected internal shape of the editor, when its selected lines can cut its pattern
+    // (refusals tell why); partner gets the pattern's twin, innerLoop whether a closed shape cuts out
+    // what it encloses. Null when there is none or it cannot cut.
+    Shape2D* FindCuttingShape(Pattern*& partner, bool& innerLoop);
+    // The pattern of the cutting shape is replaced by one piece per region its selected lines divide
+    // it into, carrying its internal shapes, chalk shapes, graphics, seams, buttons and buttonholes;
+    // with sew the two sides of the cut are sewn together. One undo step.
+    void CutPattern(bool sew);
+    // Every internal shape (the cutting shape's runs of unselected lines, holes not consumed by the
+    // cut) and chalk shape of cut copied whole onto each piece it touches; copies of internal shapes
+    // keep the segments of the lines they were copied from.
+    void CopyInternalShapesToPieces(Pattern& cut, const std::vector<Pattern*>& pieces, const Shape2D* cutter,
+                                    const std::vector<bool>& consumedHoles);
+    // Every graphic of cut but the buttonholes copied onto each piece it touches or encloses.
+    void CopyGraphicsToPieces(Pattern& cut, const std::vector<Pattern*>& pieces);
+    // Where a seam along cut starts a new stretch: the seam position and the segment ending there.
+    struct SeamSplit
+    {
+        Segment* segment = nullptr;
+        float position = 0.f;
+    };
+    // The editor's user seams touching cut, split where the pieces meet along them, as new pairs on
+    // the pieces into items (segmentSet: cut's outline, hole and cutting segments); with sew also a
+    // pair for every two piece lines along the same cutting segments.
+    void CarrySeamsToPieces(Pattern& cut, const std::vector<Pattern*>& pieces, SegmentList segmentSet,
+                            const SegmentList& cutting, ClothItems& items, bool sew);
+    // False when neither side lies on cut, a side runs along the cut or a position finds no segment.
+    bool CollectSeamSplits(Pattern& cut, SeamLinePair& pair, const SegmentList& segmentSet, const SegmentList& cutting,
+                           std::vector<SeamSplit>& splits);
+    static int FindPieceOfSegment(const Segment* segment, const std::vector<Pattern*>& pieces);
+    // The piece containing point (coordinates of the segment's shape) whose internal shape holds the
+    // segment.
+    static bool FindPieceShapeOfSegment(const std::vector<Pattern*>& pieces, const Segment* segment, const vec2& point,
+                                        int& pieceIndex, int& shapeIndex);
+    static bool GetPieceSeamDirection(const Pattern& cut, bool winding, const SeamLine& line, int innerIndex);
+    // The piece lines (and their shapes) along the cutting segments, two by two where they hold the
+    // same segments.
+    static void CollectCutLinePairs(const std::vector<Pattern*>& pieces, const SegmentList& cutting,
+                                    std::vector<Line*>& lines, std::vector<Shape2D*>& shapes);
+    // The placement points of buttons and buttonholes on cut move to the piece under them (the pieces
+    // are the last patterns of the editor), and cut's buttonholes into that piece's graphics; one
+    // record, appended to group or pushed.
+    void MoveButtonsToPieces(Pattern& cut, const std::vector<Pattern*>& pieces, UnReMultipleOperations* group);
+    // ---------------------------------------------------------------------------------------
 
     // ---- Seam-line visibility and activation, stitch-line deletion (PatternEditorSeamVisibility.cpp)
     // Each sets the flags of the pairs it considers that differ and pushes one record for them; no

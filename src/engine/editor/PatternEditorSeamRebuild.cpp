@@ -575,6 +575,8 @@ bool PatternEditor::RebuildSeamLinePairs(bool full, const std::vector<Pattern*>&
     RefreshItemsAfterRemesh(-1, patternList);
     RestoreMeshBindings(patternList, places, linePins, placements);
     RestoreLineBindings(patternList, places, linePins);
+    // A point that had no triangle before (a button moved onto a new piece) finds one now too.
+    RebindPatternDependants(~0u, patternList);
     return true;
 }
 

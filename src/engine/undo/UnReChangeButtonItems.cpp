@@ -7,6 +7,7 @@
 #include "engine/undo/Editor2D.h"
 #include "engine/undo/HierarchyDeposit.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Velira {
@@ -41,8 +42,36 @@ UnReChangeButtonItems::UnReChangeButtonItems(Editor2D* editor, std::vector<Butto
     vlAssert(m_Placements.size() == m_ButtonHeads.size() + m_ButtonHoles.size(), "UndoFunctions", __LINE__);
     vlAssert(m_ButtonMatrices.size() == m_ButtonHeads.size(), "UndoFunctions", __LINE__);
     vlAssert(m_GraphicsLists.size() == m_Patterns.size(), "UndoFunctions", __LINE__);
+    PassOwnershipToHolders(m_ButtonHoles, m_Patterns);
     if (editor != nullptr && editor->IsPatternEditor())
         editor->UpdateButtonFastening();
+}
+
+void UnReChangeButtonItems::PassOwnershipToHolders(const std::vector<ButtonHole*>& holes,
+                                                   const std::vector<Pattern*>& patterns)
+{
+    const auto has = [](const PrintTextureList& list, const FabricShape2D* graphic) {
+        return std::find(list.begin(), list.end(), graphic) != list.end();
+    };
+    for (ButtonHole* hole : holes) {
+        const FabricShape2D* graphic = hole;
+        Pattern* owner = nullptr;
+        Pattern* holder = nullptr;
+        for (Pattern* pattern : patterns) {
+            if (pattern == nullptr)
+                continue;
+            if (owner == nullptr && has(pattern->OwnedPrintTextures, graphic))
+                owner = pattern;
+            if (holder == nullptr && has(pattern->PrintTextures, graphic))
+                holder = pattern;
+        }
+        if (owner == nullptr || holder == nullptr || owner == holder)
+            continue;
+        // Taken out without being freed: it lives on in the holder.
+        auto& owned = static_cast<std::vector<FabricShape2D*>&>(owner->OwnedPrintTextures);
+        owned.erase(std::find(owned.begin(), owned.end(), graphic));
+        holder->OwnedPrintTextures.push_back(hole);
+    }
 }
 
 UnReChangeButtonItems::~UnReChangeButtonItems()
@@ -112,6 +141,7 @@ void UnReChangeButtonItems::OnAfterChange(Editor2D* editor, bool /*undo*/)
             graphic->m_Pattern = &pattern;
         }
     }
+    PassOwnershipToHolders(m_ButtonHoles, m_Patterns);
     if (editor != nullptr && editor->IsPatternEditor())
         editor->UpdateButtonFastening();
 }

@@ -41,6 +41,9 @@ public:
     // Level 4 on every buttonhole, then on every pattern.
     int MarkShapesModified() override;
     void Print(QByteArray& out) const override { UnReFunction::Print(out); }
+    // A buttonhole owned by one of the patterns passes to the one of them whose graphics list holds
+    // it now, so that the pattern that frees it is always the one it sits on.
+    static void PassOwnershipToHolders(const std::vector<ButtonHole*>& holes, const std::vector<Pattern*>& patterns);
 
     std::vector<ButtonHead*> m_ButtonHeads;
     std::vector<ButtonHole*> m_ButtonHoles;

@@ -252,6 +252,10 @@ void VeliraRuzivodi::OnUpdateMenu()
         SetActionChecked(FindAction("action_ActivateGrid"), editor->m_SnapToGrid);
         SetActionChecked(FindAction("action_ActivateSnapping"), editor->m_Snapping);
     }
+    // Cutting needs one selected internal line of an unlocked pattern.
+    const bool canCut = editor != nullptr && editor->CanCutPattern();
+    SetActionEnabled(ui.actionCutPattern2D, canCut);
+    SetActionEnabled(ui.actionCutAndSewPattern2D, canCut);
     OnUpdateCopyPasteMenu();
     UpdatePatternCaptions();
 

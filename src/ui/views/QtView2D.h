@@ -153,6 +153,10 @@ public slots:
     void OnUnfold();
     // The selected pattern merged with its symmetric twin across the selected line.
     void OnSymmetricMerge();
+    // The pattern of the one selected internal line cut along it, the pieces sewn back together or
+    // not.
+    void OnCutPattern();
+    void OnCutAndSewPattern();
     // The selected internal shapes made holes or internal shapes; the selection copied for pasting as
     // internal shapes or as patterns.
     void OnConvertToHole();

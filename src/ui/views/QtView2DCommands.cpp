@@ -388,6 +388,22 @@ void QtView2D::OnSymmetricMerge()
     Redraw();
 }
 
+void QtView2D::OnCutPattern()
+{
+    if (editor == nullptr)
+        return;
+    editor->CutPattern(false);
+    Redraw();
+}
+
+void QtView2D::OnCutAndSewPattern()
+{
+    if (editor == nullptr)
+        return;
+    editor->CutPattern(true);
+    Redraw();
+}
+
 void QtView2D::OnConvertToHole()
 {
     if (editor == nullptr)

@@ -220,8 +220,8 @@ void QtView2D::PlaceGraphic(const vec2& world)
     if (image) {
         DialogCreateRectangle dialog(DialogParent(), tr("Add Graphic"), editor, width, height, true, nullptr, false);
         if (dialog.exec() == QDialog::Accepted) {
-            editor->AddGraphic(hit, editor->m_PrintTexturePath, static_cast<float>(dialog.GetWidth()),
-                               static_cast<float>(dialog.GetHeight()), editor->m_PressPoint, true);
+            editor->PlaceGraphicOnPattern(hit, editor->m_PrintTexturePath, static_cast<float>(dialog.GetWidth()),
+                                          static_cast<float>(dialog.GetHeight()), editor->m_PressPoint, true);
             if (frame != nullptr)
                 frame->ShowPropertyPageFor(hit);
         }

@@ -580,6 +580,68 @@ TEST_F(MainWindowCommands, TheLockEntriesLockAndUnlockThePiecesAndTheirInternalL
     piece.InternalShapes.clear();
 }
 
+// The cut entries of 2D Pattern > Edit are offered only for one selected internal line; chosen with
+// the mouse, the entry replaces the piece by the two halves the line divides it into.
+TEST_F(MainWindowCommands, TheCutEntryCutsThePieceAlongTheSelectedInternalLine)
+{
+    if (Library::GetCurrentFabric() == nullptr)
+        Library::CreateDefaultFabric();
+    auto* piece = new Pattern(std::vector<vec2>{{0, 0}, {100, 0}, {100, 80}, {0, 80}});
+    ++piece->referCount;
+    piece->OwnedInternalShapes.owning = true;
+    editor->patterns.push_back(piece);
+    Library::AddFabricShape(piece);
+    Library::GetEditorRoot().AddChild(piece);
+    // The line runs across the piece's own frame (the outline is centred on its bounds).
+    auto* line = new Shape2D;
+    line->BuildOutline({{0, -60}, {0, 60}}, {0, 0}, piece, false, false, false);
+    piece->InternalShapes.push_back(line);
+    piece->OwnedInternalShapes.push_back(line);
+    piece->AddChild(line);
+    line->m_LineList.UpdateParameters(line->GetGlobalMatrix());
+
+    const auto entryEnabled = [this] {
+        ClickTitle(ui().menu_2D);
+        const bool enabled = ui().actionCutPattern2D->isEnabled() && ui().actionCutAndSewPattern2D->isEnabled();
+        MainWindowScreen::ClosePopups();
+        return enabled;
+    };
+    EXPECT_FALSE(entryEnabled()) << "nothing selected";
+    line->m_LineList[0]->Select();
+    EXPECT_TRUE(entryEnabled());
+
+    ClickTitle(ui().menu_2D);
+    QMenu* edit = ui().menu_2DPattern;
+    QTest::mouseMove(ui().menu_2D, ui().menu_2D->actionGeometry(edit->menuAction()).center());
+    QTest::mouseClick(ui().menu_2D, Qt::LeftButton, Qt::NoModifier,
+                      ui().menu_2D->actionGeometry(edit->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([edit] { return edit->isVisible(); }));
+    QRect area;
+    const QImage shot = Screen(QStringLiteral("main_window_2d_pattern_cut_entry"), area);
+    EXPECT_GT(DistinctColours(shot, OnScreen(edit, area)), 5);
+    const QPoint cut = edit->actionGeometry(ui().actionCutPattern2D).center();
+    QTest::mouseMove(edit, cut);
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, cut);
+    ASSERT_TRUE(QTest::qWaitFor([this, piece] {
+        return std::find(editor->patterns.begin(), editor->patterns.end(), piece) == editor->patterns.end();
+    }));
+    ASSERT_EQ(editor->patterns.size(), 2u) << "the two halves";
+    for (const Pattern* half : editor->patterns)
+        EXPECT_TRUE(half->GetOutlineWinding());
+
+    // Undo brings the piece back alone; the records go before the test's piece does.
+    editor->Undo();
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    EXPECT_EQ(editor->patterns[0], piece);
+    editor->RemoveGarmentUndoRecords();
+    Library::DeselectAll();
+    Library::GetEditorRoot().RemoveChild(piece);
+    --piece->referCount;
+    editor->patterns.clear();
+    Library::PurgeUnreferencedElements(true);
+    Library::PurgeUnreferencedElements(false);
+}
+
 // ---- Panels -----------------------------------------------------------------------------------------
 
 // A seam-line pair shown in the property dock picks the general page with the pair's rows; a

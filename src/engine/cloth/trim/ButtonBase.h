@@ -105,6 +105,15 @@ public:
             placement.selected = false;
     }
 
+    // Every placement point in use finds its triangle again on its pattern's present mesh, from its
+    // place on the pattern (after the pattern was meshed again).
+    void RebindPlacement()
+    {
+        for (ButtonPlacementPoint& placement : placements) {
+            if (placement.inUse && placement.point.pattern != nullptr)
+                placement.point.UpdateTriangle();
+        }
+    }
     // The tacks that tie the item to the cloth, made again from its records; see the derived items.
     virtual void RebuildTacks() {}
 

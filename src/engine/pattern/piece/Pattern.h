@@ -41,6 +41,7 @@ class IndexBuffer;
 class SeamLinePair;
 class SeamLinePairList;
 class Segment;
+class SegmentList;
 class VertexBuffer;
 class ThickParametricLine;
 class UndoPatternAndShape;
@@ -107,6 +108,10 @@ public:
     // A closed rectangle of four corners around centre (the strip of a piping); skipOutline other
     // than 0 builds no outline.
     Pattern(const vec2& centre, float width, float height, int skipOutline);
+    // One piece of a cut of source: the outline along the region's segments in their senses (see
+    // Shape2D::BuildFromSegments), with source's transform, simulation and mesh settings, grain,
+    // texture origin and fabric; no internal shapes, chalk shapes or graphics yet.
+    Pattern(Pattern& source, SegmentList& region, const std::vector<bool>& senses);
     ~Pattern() override;
 
     // ---- Selection and twins -----------------------------------------------------------------
@@ -341,6 +346,11 @@ public:
     // for cutting the piece along them; emptied, after a message, when one of them is sewn to a
     // segment of this piece (the internal line lies on the boundary).
     void CollectCutSegments(std::vector<Segment*>& segments) const;
+    // Whether the shape lies on this piece (both in the 2D window's coordinates). A shape that is no
+    // hole: its outline crosses this outline, or one of its points or curve samples lies inside or on
+    // the outline. A hole: it lies inside (first point inside, no crossing) and clear of every hole
+    // of this piece, and they of it.
+    bool TouchesShape(const Shape2D& shape) const;
     // ---------------------------------------------------------------------------------------------
 
     // ---- Cloth-mesh vertex helpers (PatternMeshVertices.cpp) ------------------------------------
