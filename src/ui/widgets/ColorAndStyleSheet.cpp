@@ -201,9 +201,9 @@ QByteArray ColorAndStyleSheet::ToStyleSheetXml() const
         writer.writeAttribute(QStringLiteral("Width"), QString::number(int(value.width())));
         writer.writeAttribute(QStringLiteral("Height"), QString::number(int(value.height())));
     };
-    const auto value = [&writer](const char* key, const QString& text) {
+    const auto value = [&writer](const char* key, const QString& shown) {
         writer.writeEmptyElement(QLatin1String(key));
-        writer.writeAttribute(QStringLiteral("Value"), text);
+        writer.writeAttribute(QStringLiteral("Value"), shown);
     };
     size("ToolButtonIconSize", ToolButtonIconSize);
     size("BaseIconSize", BaseIconSize);

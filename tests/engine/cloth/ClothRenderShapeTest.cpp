@@ -207,8 +207,9 @@ TEST(ClothRenderShape, ThickShapesFollowTheClothWithTheirBackAndRimApart)
             EXPECT_NEAR(z(i), 5.f + half, 1e-4f) << "front " << i;
             // A fold duplicate stays with its vertex.
             EXPECT_NEAR(p[3 * i], piece.positions3D[3 * shape.clothVertexMap[i]], 1e-4f);
-            if (c.mode == 0)
+            if (c.mode == 0) {
                 EXPECT_NEAR(z(F + i), 5.f - half, 1e-4f) << "back " << i;
+            }
         }
         if (c.mode != 0)
             continue;

@@ -186,10 +186,12 @@ TEST(PatternMeshing, OutlinePointsStayOnTheirLinesAndNoTriangleIsASliver)
                 const vec2 to = global.TransformPoint(segment->line->m_EndPoint->position);
                 for (const UBPOnSegment* entry : segment->points) {
                     const vec2 p = entry->point->position;
-                    if (from.y == to.y)
+                    if (from.y == to.y) {
                         EXPECT_EQ(p.y, from.y);
-                    if (from.x == to.x)
+                    }
+                    if (from.x == to.x) {
                         EXPECT_EQ(p.x, from.x);
+                    }
                 }
             }
             // A mesh of the area bound keeps to about a third of it and to angles over 20 degrees.

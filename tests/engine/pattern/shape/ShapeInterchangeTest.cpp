@@ -132,8 +132,9 @@ TEST(ShapeInterchange, AnUnchangedSourceLeavesTheShapeUnchangedTwice)
         ASSERT_EQ(snapshots.size(), 1u);
         EXPECT_EQ(snapshots[0].m_Shape, shape);
         EXPECT_EQ(snapshots[0].m_LinePoints.size(), 4u);
-        if (round == 0)
+        if (round == 0) {
             EXPECT_EQ(std::vector<Point*>(snapshots[0].m_Points.begin(), snapshots[0].m_Points.end()), before);
+        }
         EXPECT_GE(shape->m_ModificationLevel, 5);
         EXPECT_EQ(shape->m_LineList[1]->m_ControlPoints.size(), 2u);
     }
