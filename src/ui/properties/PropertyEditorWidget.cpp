@@ -1,5 +1,7 @@
 #include "ui/properties/PropertyEditorWidget.h"
 
+#include "engine/avatar/Measure.h"
+#include "engine/library/Library.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/arrange/Arrangement.h"
@@ -10,6 +12,7 @@
 #include "engine/seam/SeamLinePair.h"
 #include "ui/properties/VLCheckboxT.h"
 #include "ui/properties/VLComboBoxT.h"
+#include "ui/properties/VLDoubleSpinboxT.h"
 #include "ui/properties/VLEditorT.h"
 #include "ui/properties/VLSpinSliderT.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
@@ -17,8 +20,12 @@
 
 #include <QtGui/QIcon>
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QLineEdit>
+
+#include <QtWidgets/QDoubleSpinBox>
 
 #include <algorithm>
+#include <tuple>
 
 using namespace Velira;
 
@@ -51,12 +58,15 @@ PropertyEditorWidget::PropertyEditorWidget(QWidget* parent) : QWidget(parent)
     // The sections of the other selections; their rows come with the sections themselves.
     const QString& group = g_colorAndStyleSheet.VL_HIGHLIGHT_GROUP_COLOR;
     arrangementSection = AddLabelItem(QObject::tr("Arrangement"));
+    AddArrangementRows();
     matrixSection = AddLabelItem(QObject::tr("Matrix"), group);
     AddMatrixRows();
     arrangementBVSection = AddLabelItem(QObject::tr("Arrangement BV"), group);
+    AddArrangementVolumeRows();
     windSection = AddLabelItem(QObject::tr("Wind"), group);
     lightSection = AddLabelItem(QObject::tr("Light"), group);
     cameraSection = AddLabelItem(QObject::tr("Camera"), group);
+    AddMeasureRows();
 
     AddSpacerLayout(baseLayout);
 }
@@ -118,6 +128,122 @@ void PropertyEditorWidget::AddSeamLinePairRows()
                     baseLayout, true);
 }
 
+QString PropertyEditorWidget::UnitText()
+{
+    return QStringLiteral(" (") + Library::GetUnitSuffix() + QStringLiteral(")");
+}
+
+void PropertyEditorWidget::AddArrangementRows()
+{
+    AddSubPropertyItem(arrangementSection,
+                       new VLComboBoxT<Arrangement, int>(&Arrangement::SetVolumeIndex, &Arrangement::GetVolumeIndex,
+                                                         &Arrangement::ListVolumeNames, QObject::tr("Arrangement BV"),
+                                                         contentWidget),
+                       true);
+    // Place around the band, height on it and distance from it, as 0 to 100.
+    using Slider = VLSpinSliderT<Arrangement, int>;
+    for (const auto& [caption, setter, getter] :
+         {std::tuple{QObject::tr("X"), &Arrangement::SetPositionXPercent, &Arrangement::GetPositionXPercent},
+          std::tuple{QObject::tr("Y"), &Arrangement::SetPositionYPercent, &Arrangement::GetPositionYPercent},
+          std::tuple{QObject::tr("Offset"), &Arrangement::SetOffsetPercent, &Arrangement::GetOffsetPercent}}) {
+        auto* slider = new Slider(setter, getter, caption, contentWidget);
+        slider->SetRange(0, 100);
+        AddSubPropertyItem(arrangementSection, slider, true);
+    }
+    AddSubPropertyItem(arrangementSection,
+                       new VLComboBoxT<Arrangement, int>(&Arrangement::SetWrapUp, &Arrangement::IsWrapUp,
+                                                         &Arrangement::ListWrapDirections,
+                                                         QObject::tr("Wrap Direction"), contentWidget),
+                       true);
+    arrangementSection->OpenSubItem();
+}
+
+void PropertyEditorWidget::AddArrangementVolumeRows()
+{
+    const auto joints = [](const Pan& volume) { return volume.ListJointNames(); };
+    AddSubPropertyItem(arrangementBVSection,
+                       new VLComboBoxT<Pan, QString>(&Pan::SetJointName0, &Pan::GetJointName0, joints,
+                                                     QObject::tr("Joint Name 0"), contentWidget),
+                       true);
+    AddSubPropertyItem(arrangementBVSection,
+                       new VLComboBoxT<Pan, QString>(&Pan::SetJointName1, &Pan::GetJointName1, joints,
+                                                     QObject::tr("Joint Name 1"), contentWidget),
+                       true);
+    // Lengths in the display unit; 0 and negative values are taken as they are.
+    for (const auto& [caption, setter, getter] :
+         {std::tuple{QObject::tr("Height"), &Pan::SetHeight, &Pan::GetHeight},
+          std::tuple{QObject::tr("Radius X"), &Pan::SetRadiusX, &Pan::GetRadiusX},
+          std::tuple{QObject::tr("Radius Y"), &Pan::SetRadiusY, &Pan::GetRadiusY}}) {
+        auto* length = new VLDoubleSpinboxT<Pan, float>(setter, getter, true, caption + UnitText(), contentWidget);
+        length->ConnectSignals(false);
+        length->spinBox->setDecimals(2);
+        length->ConnectSignals(true);
+        AddSubPropertyItem(arrangementBVSection, length, true);
+    }
+    arrangementBVSection->OpenSubItem();
+}
+
+void PropertyEditorWidget::AddMeasureRows()
+{
+    auto* type = new VLComboBoxT<Measure, int>(
+        &Measure::SetMeasurementType, &Measure::GetMeasurementType,
+        [](const Measure&) { return Measure::GetMeasurementTypeNames(); }, QObject::tr("Measurement Type"),
+        contentWidget);
+    // The other path's length takes the highlight: the page binds itself again after each choice.
+    type->pageToRefresh = this;
+    measurementTypeRow = AddPropertyItem(type, baseLayout, true);
+
+    auto display = [this](QString (Measure::*getter)() const, const QString& caption) {
+        auto* control = new VLEditorT<Measure, QString>(getter, caption, contentWidget);
+        control->editable = false;
+        control->normalColorWhenReadOnly = true;
+        return control;
+    };
+    AddPropertyItem(display(&Measure::GetKindName, QObject::tr("Measurement Infomation")), baseLayout, true);
+    basicLength = display(&Measure::GetBasicLengthText, QObject::tr("Basic Length"));
+    basicLengthRow = AddPropertyItem(basicLength, baseLayout, true);
+    surfaceLength = display(&Measure::GetSurfaceLengthText, QObject::tr("Surface Length"));
+    surfaceLengthRow = AddPropertyItem(surfaceLength, baseLayout, true);
+    // A height measure keeps its height as the surface path.
+    length = display(&Measure::GetSurfaceLengthText, QObject::tr("Length"));
+    lengthRow = AddPropertyItem(length, baseLayout, true);
+
+    AddPropertyItem(
+        new VLCheckboxT<Measure, bool>(&Measure::SetShown, &Measure::IsShown, QObject::tr("Show"), contentWidget),
+        baseLayout, true);
+}
+
+void PropertyEditorWidget::ShowMeasureRows()
+{
+    const auto* first = targetElements.empty() ? nullptr : dynamic_cast<const Measure*>(targetElements.front());
+    if (first == nullptr)
+        return;
+    const auto isHeight = [](const Measure& measure) { return measure.kind == Measure::KindHeight; };
+    const bool anyWithType = std::any_of(targetElements.begin(), targetElements.end(), [&](const Element* element) {
+        const auto* measure = dynamic_cast<const Measure*>(element);
+        return measure != nullptr && !isHeight(*measure);
+    });
+    measurementTypeRow->setVisible(anyWithType);
+    basicLengthRow->setVisible(!isHeight(*first));
+    surfaceLengthRow->setVisible(!isHeight(*first));
+    lengthRow->setVisible(isHeight(*first));
+
+    // Tapes and circumferences (the avatar's included) mark the length their type follows.
+    switch (first->kind) {
+    case Measure::KindTape:
+    case Measure::KindCircumference:
+    case Measure::KindCircumAvatarTape:
+    case Measure::KindLinearAvatarTape: {
+        VLEditorT<Measure, QString>* followed = first->GetMeasurementType() == 0 ? basicLength : surfaceLength;
+        followed->ui.lineEdit->setStyleSheet(
+            QStringLiteral("QLineEdit {color: %1;}").arg(g_colorAndStyleSheet.VL_HIGHLIGHT_PROPERTY_COLOR));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
 void PropertyEditorWidget::SetTargetElements(const std::vector<Element*>& elements)
 {
     if (std::all_of(elements.begin(), elements.end(), [](const Element* e) { return e == nullptr; })) {
@@ -135,6 +261,7 @@ void PropertyEditorWidget::SetTargetElements(const std::vector<Element*>& elemen
     lightSection->setVisible(FirstIs<Light>(targetElements));
     cameraSection->setVisible(FirstIs<Camera>(targetElements));
 
+    ShowMeasureRows();
     BindSewingLineType();
 }
 

@@ -9,10 +9,13 @@
 class VLPropertyItem;
 template <typename T, typename V>
 class VLComboBoxT;
+template <typename T, typename V>
+class VLEditorT;
 
 namespace Velira {
+class Measure;
 class SeamLinePair;
-}
+} // namespace Velira
 
 // The general page of the property dock: the rows of every selection that has no page of its own
 // (seam-line pairs, arrangement points and volumes, the pattern editor, the wind, lights, cameras and
@@ -35,6 +38,14 @@ public:
     VLPropertyItem* lightSection = nullptr;
     VLPropertyItem* cameraSection = nullptr;
     VLComboBoxT<Velira::SeamLinePair, int>* sewingLineType = nullptr;
+    // The measure rows the page shows, hides and highlights itself.
+    VLPropertyItem* measurementTypeRow = nullptr;
+    VLPropertyItem* basicLengthRow = nullptr;
+    VLPropertyItem* surfaceLengthRow = nullptr;
+    VLPropertyItem* lengthRow = nullptr;
+    VLEditorT<Velira::Measure, QString>* basicLength = nullptr;
+    VLEditorT<Velira::Measure, QString>* surfaceLength = nullptr;
+    VLEditorT<Velira::Measure, QString>* length = nullptr;
 
 private:
     // "Name" for every target and the display "Element Type" of pattern pieces.
@@ -45,4 +56,15 @@ private:
     // Whether the sewing line type can be chosen follows whether the pair can fold at all; with
     // several pairs the last one in the sorted selection decides.
     void BindSewingLineType();
+    // " (<unit suffix>)" of the length captions, fixed when the page is built.
+    static QString UnitText();
+    // The arrangement point's volume, place, height, offset and wrap direction.
+    void AddArrangementRows();
+    // The volume's joints, height and radii.
+    void AddArrangementVolumeRows();
+    // "Measurement Type", the kind, both lengths (or the height alone) and "Show".
+    void AddMeasureRows();
+    // With a measure first: the type row only where a measure has a type to choose, the height
+    // alone for a height measure, and the length a tape or circumference follows in the highlight.
+    void ShowMeasureRows();
 };
