@@ -1,6 +1,7 @@
 #include "ui/properties/PropertyEditorWidget.h"
 
 #include "engine/avatar/Measure.h"
+#include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/Transformer3D.h"
@@ -63,6 +64,7 @@ PropertyEditorWidget::PropertyEditorWidget(QWidget* parent) : QWidget(parent)
     AddMatrixRows();
     arrangementBVSection = AddLabelItem(QObject::tr("Arrangement BV"), group);
     AddArrangementVolumeRows();
+    AddGridRows();
     windSection = AddLabelItem(QObject::tr("Wind"), group);
     lightSection = AddLabelItem(QObject::tr("Light"), group);
     cameraSection = AddLabelItem(QObject::tr("Camera"), group);
@@ -181,6 +183,45 @@ void PropertyEditorWidget::AddArrangementVolumeRows()
         AddSubPropertyItem(arrangementBVSection, length, true);
     }
     arrangementBVSection->OpenSubItem();
+}
+
+void PropertyEditorWidget::AddGridRows()
+{
+    using Check = VLCheckboxT<PatternEditor, bool>;
+    AddPropertyItem(
+        new Check(&PatternEditor::SetGridVisible, &PatternEditor::IsGridVisible, QObject::tr("Grid"), contentWidget),
+        baseLayout, true);
+    // The distance opens under the check box while the grid is active.
+    VLPropertyItem* activeGrid = AddPropertyItem(new Check(&PatternEditor::SetGridActive, &PatternEditor::IsGridActive,
+                                                           QObject::tr("Activate Grid"), contentWidget),
+                                                 baseLayout, true);
+    // Lengths in the display unit; the editor keeps at least 0.1 mm, so 0 needs no refusal.
+    gridDistance = new VLDoubleSpinboxT<PatternEditor, float>(&PatternEditor::SetGridDistanceInUnit,
+                                                              &PatternEditor::GetGridDistanceInUnit, true,
+                                                              QObject::tr("Distance") + UnitText(), contentWidget);
+    gridDistance->ConnectSignals(false);
+    gridDistance->spinBox->setDecimals(2);
+    gridDistance->ConnectSignals(true);
+    AddSubPropertyItem(activeGrid, gridDistance, true);
+
+    for (const auto& [caption, setter, getter] :
+         {std::tuple{QObject::tr("Activate Snapping"), &PatternEditor::SetSnappingActive,
+                     &PatternEditor::IsSnappingActive},
+          std::tuple{QObject::tr("Pattern Name"), &PatternEditor::SetShowPatternName,
+                     &PatternEditor::GetShowPatternName},
+          std::tuple{QObject::tr("Base Line"), &PatternEditor::SetShowBaseLine, &PatternEditor::GetShowBaseLine},
+          std::tuple{QObject::tr("Line Length"), &PatternEditor::SetShowLineLength, &PatternEditor::GetShowLineLength},
+          std::tuple{QObject::tr("Seam Line Length"), &PatternEditor::SetShowSeamLineLength,
+                     &PatternEditor::GetShowSeamLineLength},
+          std::tuple{QObject::tr("Mesh"), &PatternEditor::SetShowMesh, &PatternEditor::GetShowMesh},
+          std::tuple{QObject::tr("Picking Point"), &PatternEditor::SetShowPickingPoint,
+                     &PatternEditor::GetShowPickingPoint}})
+        AddPropertyItem(new Check(setter, getter, caption, contentWidget), baseLayout, true);
+
+    arrowKeyStep = new VLDoubleSpinboxT<PatternEditor, float>(
+        &PatternEditor::SetArrowKeyStepInUnit, &PatternEditor::GetArrowKeyStepInUnit, true,
+        QObject::tr("Arrow Key Movement") + UnitText(), contentWidget);
+    AddPropertyItem(arrowKeyStep, baseLayout, true);
 }
 
 void PropertyEditorWidget::AddMeasureRows()

@@ -11,9 +11,12 @@ template <typename T, typename V>
 class VLComboBoxT;
 template <typename T, typename V>
 class VLEditorT;
+template <typename T, typename V>
+class VLDoubleSpinboxT;
 
 namespace Velira {
 class Measure;
+class PatternEditor;
 class SeamLinePair;
 } // namespace Velira
 
@@ -38,6 +41,9 @@ public:
     VLPropertyItem* lightSection = nullptr;
     VLPropertyItem* cameraSection = nullptr;
     VLComboBoxT<Velira::SeamLinePair, int>* sewingLineType = nullptr;
+    // The 2D window's grid distance and arrow-key step.
+    VLDoubleSpinboxT<Velira::PatternEditor, float>* gridDistance = nullptr;
+    VLDoubleSpinboxT<Velira::PatternEditor, float>* arrowKeyStep = nullptr;
     // The measure rows the page shows, hides and highlights itself.
     VLPropertyItem* measurementTypeRow = nullptr;
     VLPropertyItem* basicLengthRow = nullptr;
@@ -62,6 +68,8 @@ private:
     void AddArrangementRows();
     // The volume's joints, height and radii.
     void AddArrangementVolumeRows();
+    // The 2D window's grid, snapping and display switches of the pattern editor.
+    void AddGridRows();
     // "Measurement Type", the kind, both lengths (or the height alone) and "Show".
     void AddMeasureRows();
     // With a measure first: the type row only where a measure has a type to choose, the height
