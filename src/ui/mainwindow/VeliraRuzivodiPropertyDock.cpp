@@ -22,6 +22,7 @@
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PatternPropertyWidget.h"
 #include "ui/properties/PipingPropertyWidget.h"
+#include "ui/properties/PrintTexturePropertyWidget.h"
 #include "ui/properties/PropertyEditorUtil.h"
 #include "ui/properties/PropertyEditorWidget.h"
 #include "ui/properties/SimulationPropertyWidget.h"
@@ -137,6 +138,7 @@ void VeliraRuzivodi::CreatePropertyEditorDock()
     built[PropertyPageGeneral] = propertyEditorWidget;
     built[PropertyPageBasting] = new BastingPropertyWidget(contents);
     built[PropertyPagePiping] = new PipingPropertyWidget(contents);
+    built[PropertyPagePrintTexture] = new PrintTexturePropertyWidget(contents);
     const QString styleSheet = PropertyPageStyleSheet();
     for (int index = 0; index < PropertyPageCount; ++index) {
         // The kinds whose page is not built yet keep their index with an empty widget, which has no
