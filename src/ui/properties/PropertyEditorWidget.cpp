@@ -16,6 +16,7 @@
 #include "ui/properties/VLDoubleSpinboxT.h"
 #include "ui/properties/VLEditorT.h"
 #include "ui/properties/VLSpinSliderT.h"
+#include "ui/properties/VLSpinboxT.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLPropertyItem.h"
 
@@ -24,6 +25,7 @@
 #include <QtWidgets/QLineEdit>
 
 #include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QSpinBox>
 
 #include <algorithm>
 #include <tuple>
@@ -68,6 +70,7 @@ PropertyEditorWidget::PropertyEditorWidget(QWidget* parent) : QWidget(parent)
     windSection = AddLabelItem(QObject::tr("Wind"), group);
     lightSection = AddLabelItem(QObject::tr("Light"), group);
     cameraSection = AddLabelItem(QObject::tr("Camera"), group);
+    AddCameraRows();
     AddMeasureRows();
 
     AddSpacerLayout(baseLayout);
@@ -222,6 +225,22 @@ void PropertyEditorWidget::AddGridRows()
         &PatternEditor::SetArrowKeyStepInUnit, &PatternEditor::GetArrowKeyStepInUnit, true,
         QObject::tr("Arrow Key Movement") + UnitText(), contentWidget);
     AddPropertyItem(arrowKeyStep, baseLayout, true);
+}
+
+void PropertyEditorWidget::AddCameraRows()
+{
+    // Whole numbers: a camera's value shows truncated, an edit writes the number shown.
+    fieldOfView = new VLSpinSliderT<Camera, float>(&Camera::SetFieldOfView, &Camera::GetFieldOfView,
+                                                   QObject::tr("Filed of View"), contentWidget);
+    fieldOfView->SetRange(0, 10000);
+    AddSubPropertyItem(cameraSection, fieldOfView, true);
+    focalLength = new VLSpinboxT<Camera, float>(&Camera::SetFocalLength, &Camera::GetFocalLength,
+                                                QObject::tr("Focal Length"), contentWidget);
+    focalLength->ConnectSignals(false);
+    focalLength->spinBox->setRange(0, 10000);
+    focalLength->ConnectSignals(true);
+    AddSubPropertyItem(cameraSection, focalLength, true);
+    cameraSection->OpenSubItem();
 }
 
 void PropertyEditorWidget::AddMeasureRows()

@@ -13,8 +13,13 @@ template <typename T, typename V>
 class VLEditorT;
 template <typename T, typename V>
 class VLDoubleSpinboxT;
+template <typename T, typename V>
+class VLSpinSliderT;
+template <typename T, typename V>
+class VLSpinboxT;
 
 namespace Velira {
+class Camera;
 class Measure;
 class PatternEditor;
 class SeamLinePair;
@@ -44,6 +49,9 @@ public:
     // The 2D window's grid distance and arrow-key step.
     VLDoubleSpinboxT<Velira::PatternEditor, float>* gridDistance = nullptr;
     VLDoubleSpinboxT<Velira::PatternEditor, float>* arrowKeyStep = nullptr;
+    // The selected cameras' field of view and focal length.
+    VLSpinSliderT<Velira::Camera, float>* fieldOfView = nullptr;
+    VLSpinboxT<Velira::Camera, float>* focalLength = nullptr;
     // The measure rows the page shows, hides and highlights itself.
     VLPropertyItem* measurementTypeRow = nullptr;
     VLPropertyItem* basicLengthRow = nullptr;
@@ -70,6 +78,7 @@ private:
     void AddArrangementVolumeRows();
     // The 2D window's grid, snapping and display switches of the pattern editor.
     void AddGridRows();
+    void AddCameraRows();
     // "Measurement Type", the kind, both lengths (or the height alone) and "Show".
     void AddMeasureRows();
     // With a measure first: the type row only where a measure has a type to choose, the height
