@@ -68,6 +68,7 @@ PropertyEditorWidget::PropertyEditorWidget(QWidget* parent) : QWidget(parent)
     AddArrangementVolumeRows();
     AddGridRows();
     windSection = AddLabelItem(QObject::tr("Wind"), group);
+    AddWindRows();
     lightSection = AddLabelItem(QObject::tr("Light"), group);
     cameraSection = AddLabelItem(QObject::tr("Camera"), group);
     AddCameraRows();
@@ -225,6 +226,41 @@ void PropertyEditorWidget::AddGridRows()
         &PatternEditor::SetArrowKeyStepInUnit, &PatternEditor::GetArrowKeyStepInUnit, true,
         QObject::tr("Arrow Key Movement") + UnitText(), contentWidget);
     AddPropertyItem(arrowKeyStep, baseLayout, true);
+}
+
+void PropertyEditorWidget::AddWindRows()
+{
+    AddSubPropertyItem(windSection,
+                       new VLCheckboxT<WindController, bool>(&WindController::SetActivated,
+                                                             &WindController::IsActivated, QObject::tr("Activate"),
+                                                             contentWidget),
+                       true);
+    // The item texts are the wind's own words, not translated.
+    AddSubPropertyItem(windSection,
+                       new VLComboBoxT<WindController, int>(
+                           &WindController::SetTypeIndex, &WindController::GetTypeIndex,
+                           [](const WindController&) {
+                               return QStringList{QStringLiteral("Spherical"), QStringLiteral("Planar")};
+                           },
+                           QObject::tr("Type"), contentWidget),
+                       true);
+    // 0 is a valid value of every number; the strength may be negative (the wind blows back).
+    for (const auto& [caption, setter, getter, maximum] :
+         {std::tuple{QObject::tr("Strength"), &WindController::SetStrength, &WindController::GetStrength, 0.0},
+          std::tuple{QObject::tr("Decay [0 ~ 100]"), &WindController::SetDecay, &WindController::GetDecay, 100.0},
+          std::tuple{QObject::tr("Frequency (sec)"), &WindController::SetFrequency, &WindController::GetFrequency,
+                     100000.0},
+          std::tuple{QObject::tr("Turbulence [0 ~ 100]"), &WindController::SetTurbulence,
+                     &WindController::GetTurbulence, 100.0}}) {
+        auto* number = new VLDoubleSpinboxT<WindController, float>(setter, getter, true, caption, contentWidget);
+        if (maximum > 0.0) {
+            number->ConnectSignals(false);
+            number->spinBox->setRange(0.0, maximum);
+            number->ConnectSignals(true);
+        }
+        AddSubPropertyItem(windSection, number, true);
+    }
+    windSection->OpenSubItem();
 }
 
 void PropertyEditorWidget::AddCameraRows()

@@ -78,6 +78,8 @@ private:
     void AddArrangementVolumeRows();
     // The 2D window's grid, snapping and display switches of the pattern editor.
     void AddGridRows();
+    // Whether the wind blows, planar or spherical, and the numbers of its force.
+    void AddWindRows();
     void AddCameraRows();
     // "Measurement Type", the kind, both lengths (or the height alone) and "Show".
     void AddMeasureRows();
