@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/BugReport.h"
+#include "engine/core/Element.h"
+#include "engine/core/ElementType.h"
 #include "engine/core/FabricLibrary.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SeamLinePairList.h"
@@ -82,10 +84,13 @@ struct ButtonPlacementPoint;
 
 // The 2D pattern editor, as far as the pattern meshes, shapes and anchors use it: its pattern list,
 // edit mode, camera and UV-guide frame.
+// The editor is also an element (type 1): the 2D window's properties select it, and the general
+// property page shows its grid, snapping and display options.
 class PatternEditor : public Editor2D,
                       public IPatternEditorContext,
                       public IPatternEditorLink,
-                      public PatternEditorPieces
+                      public PatternEditorPieces,
+                      public Element
 {
 public:
     // The program has one editor at a time: a new editor becomes the library's pattern editor and
@@ -93,6 +98,7 @@ public:
     // and style assignment, the end of every bug report), until it goes.
     PatternEditor()
     {
+        type = ElementType::PatternEditor;
         MakeCurrent(this);
         m_TextureEdit.Initialize(this);
         m_TextureDrag.Initialize(this);
@@ -1103,6 +1109,18 @@ public:
     // ---------------------------------------------------------------------------------------
 
     // ---- Display options, locks and drawing helpers (PatternEditorDisplay.cpp) -----------------
+    // The grid and snapping options of the editor's property page. The two lengths are shown in the
+    // display unit and never stored below 0.1 mm.
+    bool IsGridVisible() const { return m_ShowGrid; }
+    void SetGridVisible(bool on) { m_ShowGrid = on; }
+    bool IsGridActive() const { return m_SnapToGrid; }
+    void SetGridActive(bool on) { m_SnapToGrid = on; }
+    bool IsSnappingActive() const { return m_Snapping; }
+    void SetSnappingActive(bool on) { m_Snapping = on; }
+    float GetGridDistanceInUnit() const;
+    void SetGridDistanceInUnit(float value);
+    float GetArrowKeyStepInUnit() const;
+    void SetArrowKeyStepInUnit(float value);
     // The switches of the editor's property page; the mesh and picked-point ones are bits of
     // m_DisplayFlags that the 2D window's menu switches too.
     bool GetShowPatternName() const { return m_ShowPatternName; }

@@ -12,6 +12,39 @@
 
 namespace Velira {
 
+namespace {
+
+// Typed lengths below this (mm) would make the grid or the arrow keys useless.
+constexpr float kShortestStep = 0.1f;
+
+float StepFromUnit(float value)
+{
+    const float millimetres = Library::UnitToMillimeters(value);
+    return millimetres < kShortestStep ? kShortestStep : millimetres;
+}
+
+} // namespace
+
+float PatternEditor::GetGridDistanceInUnit() const
+{
+    return Library::MillimetersToUnit(m_GridDistance);
+}
+
+void PatternEditor::SetGridDistanceInUnit(float value)
+{
+    m_GridDistance = StepFromUnit(value);
+}
+
+float PatternEditor::GetArrowKeyStepInUnit() const
+{
+    return Library::MillimetersToUnit(m_ArrowKeyStep);
+}
+
+void PatternEditor::SetArrowKeyStepInUnit(float value)
+{
+    m_ArrowKeyStep = StepFromUnit(value);
+}
+
 void PatternEditor::SetShowBaseLine(bool on)
 {
     m_ShowBaseLine = on;

@@ -142,6 +142,7 @@ void VeliraRuzivodi::ConnectFormCommands()
             {ui.actionDelete_Print_Overlay, &QtView2D::OnDeletePattern},
             {ui.action_ShowPatternTexture, &QtView2D::OnShowPatternTexture},
             {ui.action_ViewGrid, &QtView2D::OnViewGrid},
+            {ui.actionPattern_Editor_Property, &QtView2D::OnPatterneditorProperty},
             {ui.action_ActivateGrid, &QtView2D::OnActivateGrid},
             {ui.actionShow_Stitch_Lines, &QtView2D::OnShowStitchLines},
             {ui.actionCreate_Stitch_On_Selected_Shapes, &QtView2D::OnCreateStitchOnSelectedShapes},

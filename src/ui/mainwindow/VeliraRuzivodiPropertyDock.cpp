@@ -18,8 +18,11 @@
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/tools/PlacementOnFabricAction.h"
 #include "ui/properties/AvatarPropertyWidget.h"
+#include "ui/properties/BastingPropertyWidget.h"
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PatternPropertyWidget.h"
+#include "ui/properties/PipingPropertyWidget.h"
+#include "ui/properties/PrintTexturePropertyWidget.h"
 #include "ui/properties/PropertyEditorUtil.h"
 #include "ui/properties/PropertyEditorWidget.h"
 #include "ui/properties/SimulationPropertyWidget.h"
@@ -133,6 +136,9 @@ void VeliraRuzivodi::CreatePropertyEditorDock()
     built[PropertyPagePattern] = patternPropertyWidget;
     built[PropertyPageSimulation] = simulationPropertyWidget;
     built[PropertyPageGeneral] = propertyEditorWidget;
+    built[PropertyPageBasting] = new BastingPropertyWidget(contents);
+    built[PropertyPagePiping] = new PipingPropertyWidget(contents);
+    built[PropertyPagePrintTexture] = new PrintTexturePropertyWidget(contents);
     const QString styleSheet = PropertyPageStyleSheet();
     for (int index = 0; index < PropertyPageCount; ++index) {
         // The kinds whose page is not built yet keep their index with an empty widget, which has no

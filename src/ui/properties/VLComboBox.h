@@ -7,6 +7,8 @@
 #include <QtGui/QIcon>
 #include <QtWidgets/QLabel>
 
+#include <type_traits>
+
 class QComboBox;
 
 // What every combo-box control shares whatever it binds to.
@@ -49,7 +51,14 @@ public:
     }
 
     void ConnectSignals(bool connect) override { ComboBoxSteps::Connect(this, *this, connect); }
-    V GetValue() const override { return V(ComboBoxSteps::GetValue(*this)); }
+    // The current item's index; the text-valued combos compare their item's text.
+    V GetValue() const override
+    {
+        if constexpr (std::is_same_v<V, QString>)
+            return ComboBoxSteps::GetCurrentText(*this);
+        else
+            return V(ComboBoxSteps::GetValue(*this));
+    }
     virtual void SetEditable(bool on)
     {
         ComboBoxSteps::SetEnabled(*this, on);

@@ -89,3 +89,64 @@ public:
     // The page that re-evaluates its rows after each edit; not owned.
     PropertyEditorUtil* pageToRefresh = nullptr;
 };
+
+// The combo box bound to a text of the selected elements of class T (joint names): the items are
+// offered afresh at each binding with such an element first, the item whose text equals the first
+// bound element's text is shown (nothing changes when none does), and a chosen item's text goes
+// unchanged into every bound element and its twin with one undo step.
+template <typename T>
+class VLComboBoxT<T, QString> : public VLComboBox<T, QString>
+{
+public:
+    using Base = VLPropertyWidgetT<T, QString>;
+    using typename Base::Getter;
+    using typename Base::Setter;
+    using ItemsGetter = std::function<QStringList(const T&)>;
+
+    VLComboBoxT(Setter set, Getter get, ItemsGetter items, const QString& caption, QWidget* parent)
+        : VLComboBox<T, QString>(caption, parent), itemsGetter(std::move(items))
+    {
+        this->setter = std::move(set);
+        this->getter = std::move(get);
+        this->recordUndo = 1;
+    }
+
+    void SetTargetElements(const std::vector<Velira::Element*>& elements) override
+    {
+        this->ConnectSignals(false);
+        this->targetElements = elements;
+        if (const T* first = elements.empty() ? nullptr : dynamic_cast<const T*>(elements.front()))
+            if (itemsGetter)
+                ComboBoxSteps::SetItems(*this, itemsGetter(*first), 0);
+        this->SetEditable(this->editable);
+        ComboBoxSteps::ShowCaptionStyle(*this, this->GetLabelStyleSheet(this->HasDifferingTargets()),
+                                        this->hasFixedText ? &this->fixedText : nullptr);
+        const std::vector<QString> values =
+            VLSubPropertyItemT::CollectValues<T, QString>(this->targetElements, this->getter);
+        if (values.empty()) {
+            this->ShowRow(false);
+        } else {
+            const int found = this->comboBox->findText(values.front(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (found >= 0)
+                this->comboBox->setCurrentIndex(found);
+            this->ShowRow(!this->hideRow);
+        }
+        this->ConnectSignals(true);
+    }
+
+    // The combo reports indexes only: the chosen item's text is the edit.
+    void OnCurrentIndexChanged(int index) override
+    {
+        if (index >= 0)
+            OnCurrentIndexChanged(this->comboBox->itemText(index));
+    }
+    void OnCurrentIndexChanged(QString text) override
+    {
+        this->ConnectSignals(false);
+        emit this->VLCurrentIndexChanged(ComboBoxSteps::GetCurrentIndex(*this));
+        this->ApplyValue(text);
+        this->ConnectSignals(true);
+    }
+
+    ItemsGetter itemsGetter;
+};

@@ -109,6 +109,8 @@ public slots:
     void OnShow2dSeamline();
     void OnShowPickedPoint();
     void OnViewGrid();
+    // The editor's own options: the selection becomes the editor, whose page the main window shows.
+    void OnPatterneditorProperty();
     void OnActivateGrid();
     void OnShowPatternName();
     void OnShowSeamAllowance();

@@ -236,6 +236,17 @@ void QtView2D::OnShowPickedPoint()
     Redraw();
 }
 
+void QtView2D::OnPatterneditorProperty()
+{
+    if (editor == nullptr)
+        return;
+    Library::DeselectAll();
+    editor->Select();
+    if (MainFrameBase* frame = Library::GetMainFrame())
+        frame->ShowPropertyPageFor(editor);
+    Redraw();
+}
+
 void QtView2D::OnViewGrid()
 {
     if (editor == nullptr)

@@ -657,8 +657,10 @@ TEST_F(MainWindowCommands, ASeamLinePairShowsTheGeneralPageWithItsRows)
     EXPECT_TRUE(page->isVisible());
     EXPECT_EQ(page->GetTargetElements(), std::vector<Element*>{&pair});
     VLSpinSliderT<SeamLinePair, int>* strength = nullptr;
-    for (auto* control : page->findChildren<VLSpinSliderT<SeamLinePair, int>*>())
-        if (control->label->text() == QStringLiteral("Fold Strength"))
+    // The controls are templates without meta-objects of their own: a cast picks them out.
+    for (QWidget* widget : page->findChildren<QWidget*>())
+        if (auto* control = dynamic_cast<VLSpinSliderT<SeamLinePair, int>*>(widget);
+            control != nullptr && control->label->text() == QStringLiteral("Fold Strength"))
             strength = control;
     ASSERT_NE(strength, nullptr);
     EXPECT_EQ(strength->spinBox->value(), 20);

@@ -35,8 +35,9 @@ namespace PropertyEditorWidgetTestDetail {
 template <typename C>
 C* Row(PropertyEditorWidget& page, const QString& caption)
 {
-    for (C* control : page.findChildren<C*>())
-        if (control->label->text() == caption)
+    // The controls are templates without meta-objects of their own: a cast picks them out.
+    for (QWidget* widget : page.findChildren<QWidget*>())
+        if (auto* control = dynamic_cast<C*>(widget); control != nullptr && control->label->text() == caption)
             return control;
     return nullptr;
 }

@@ -36,6 +36,35 @@ T* EntryAt(const std::vector<T*>& list, int base, qint32 position)
 
 } // namespace detail_piping
 
+void Piping::SetHidden(bool value)
+{
+    hidden = value;
+    if (!vlAssert(pipingPattern != nullptr, __FILE__, __LINE__))
+        return;
+    pipingPattern->ShownIn3D = !value;
+    if (pipingPattern->matShape != nullptr)
+        pipingPattern->matShape->SetVisible(!value);
+}
+
+void Piping::SetParticleDistance(float value)
+{
+    particleDistance = value;
+    if (!vlAssert(pipingPattern != nullptr, __FILE__, __LINE__))
+        return;
+    pipingPattern->SetMeshResolution(value);
+    placed = false;
+}
+
+void Piping::SetWidth(float value)
+{
+    width = value;
+    if (!vlAssert(pipingPattern != nullptr, __FILE__, __LINE__))
+        return;
+    pipingPattern->PipingWidth = value * 3.1415927f;
+    pipingPattern->m_Matrix(1, 1) = value / 3.f;
+    placed = false;
+}
+
 void Piping::Write(FILE* stream, const std::vector<Pattern*>& patterns, const std::vector<SeamLinePair*>& pairs) const
 {
     using namespace detail_piping;

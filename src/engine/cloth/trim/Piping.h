@@ -19,11 +19,17 @@ class Transformer;
 class Piping : public ParametricLineGroup, public Element
 {
 public:
-    // True when the piping is hidden.
+    // True when the piping is hidden. Hiding takes the strip out of the 3D window only; the
+    // simulation keeps it.
     bool IsHidden() const { return hidden; }
-    void SetHidden(bool value) { hidden = value; }
-    // The mesh spacing of the strip, mm.
+    void SetHidden(bool value);
+    // The mesh spacing of the strip, mm; the strip takes it as its particle distance.
     float GetParticleDistance() const { return particleDistance; }
+    void SetParticleDistance(float value);
+    // The tube's diameter, mm: the strip's circumference and its 2D y scale follow (a 3 mm piping
+    // has scale 1).
+    float GetWidth() const { return width; }
+    void SetWidth(float value);
 
     // ---- The record of the garment file ----------------------------------------------------------
     // The line count and the lines, the strip's position in patterns, the pair count and each
@@ -51,6 +57,9 @@ public:
     float width = 3.f;
     // Mesh spacing of the strip around the tube, mm.
     float particleDistance = 1.5f;
+    // Cleared by a new width or particle distance: the tube is generated again around the lines
+    // when the piping is next placed in the simulation.
+    bool placed = false;
 
 protected:
     bool hidden = false;

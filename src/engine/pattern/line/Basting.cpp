@@ -1,6 +1,9 @@
 #include "engine/pattern/line/Basting.h"
 
+#include "engine/core/Services.h"
 #include "engine/core/util/BinaryRecord.h"
+#include "engine/core/util/LengthUnits.h"
+#include "engine/pattern/line/IClothSimulation.h"
 #include "engine/pattern/shape/IPatternHost.h"
 #include "engine/scene/camera/Camera.h"
 
@@ -30,6 +33,18 @@ void Basting::Select()
 {
     Element::Select();
     selectedPart = 2;
+}
+
+float Basting::GetThreadLength() const
+{
+    return threadLength / GetLengthUnitFactor(IPatternHost::Get().GetDisplayUnit());
+}
+
+void Basting::SetThreadLength(float value)
+{
+    threadLength = value * GetLengthUnitFactor(IPatternHost::Get().GetDisplayUnit());
+    if (IClothSimulation* cloth = Services::Get<IClothSimulation>())
+        cloth->ClearSimulationData();
 }
 
 void Basting::Write(FILE* stream) const

@@ -48,6 +48,11 @@ public:
     // Decides which part the user picked at the mouse position (window pixels, y from the top).
     virtual void PickEnd(const Camera* camera, const vec2& mouse, const std::vector<Mesh*>& bodies);
 
+    // The thread length in the display unit. Setting it drops the cloth's simulation data, so that
+    // the tack springs are rebuilt with it at the next step.
+    float GetThreadLength() const;
+    void SetThreadLength(float value);
+
     // 0 the first ends, 1 the second ends, 2 the whole basting.
     qint32 selectedPart = 2;
     // Millimetres.
