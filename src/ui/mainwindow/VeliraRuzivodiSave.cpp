@@ -803,14 +803,20 @@ void VeliraRuzivodi::OnExportFBX()
     SaveFileOfKind(51, false);
 }
 
+// An exported mesh is no name for the garment's windows. A cancelled export must not leave the flag
+// set either: the next save would then keep the old names.
 void VeliraRuzivodi::OnExportClothOBJ()
 {
+    keepTitleOnSave = true;
     SaveFileOfKind(12, false);
+    keepTitleOnSave = false;
 }
 
 void VeliraRuzivodi::OnExportSelectedClothOBJ()
 {
+    keepTitleOnSave = true;
     SaveFileOfKind(50, false);
+    keepTitleOnSave = false;
 }
 
 void VeliraRuzivodi::PrepareGarmentForExport()

@@ -918,6 +918,7 @@ TEST_F(MainWindowSave, TheObjExportWritesTheScenesMeshesWithTheirMaterials)
     const QByteArray material = obj.mid(at + 7, obj.indexOf('\n', at) - at - 7);
     EXPECT_TRUE(ReadAll(Path("scene.mtl")).contains("newmtl " + material + "\n")) << material.toStdString();
     EXPECT_EQ(PathStore().value(QStringLiteral("CurrentOBJFilePath")).toString(), Folder());
+    EXPECT_NE(window->dockWidget_Avatar->windowTitle(), QStringLiteral("scene.obj")) << "the windows keep their names";
 }
 
 // File, Export, Pattern Outlines (DXF), with the mouse: the garment's pieces are written as an AAMA
