@@ -7,6 +7,7 @@
 #include "engine/tools/AvatarWindowGizmoAction.h"
 #include "engine/tools/AvatarWindowGlueAction.h"
 #include "engine/tools/AvatarWindowLinePinAction.h"
+#include "engine/tools/AvatarWindowLockAction.h"
 #include "engine/tools/AvatarWindowMeasureAction.h"
 #include "engine/tools/AvatarWindowPressAction.h"
 #include "engine/tools/AvatarWindowTackAction.h"
@@ -48,6 +49,8 @@ View3DToolFactory::CreateTool(int id, Camera* camera, std::vector<Transformer3D*
     case 24:
     case 26:
         return std::make_unique<AvatarWindowEditButtonAction>(camera, sceneObjects, id);
+    case 25:
+        return std::make_unique<AvatarWindowLockAction>(camera, sceneObjects);
     case 29:
     case 30:
     case 31:
