@@ -3,11 +3,12 @@
 #include "engine/core/Assert.h"
 #include "engine/core/ElementType.h"
 #include "engine/core/SeamLinePairList.h"
+#include "engine/core/Services.h"
 #include "engine/core/StringRecord.h"
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/SeamLine.h"
-#include "engine/pattern/piece/PatternList.h"
+#include "engine/pattern/piece/IPatternLibrary.h"
 #include "engine/pattern/piece/PipingPattern.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/seam/SeamLinePair.h"
@@ -142,7 +143,7 @@ void Piping::SetParticleDistance(float value)
     placed = false;
 }
 
-bool Piping::Generate(PatternList& garmentPatterns, Transformer* editorNode, SeamLinePairList& garmentPairs,
+bool Piping::Generate(std::vector<Pattern*>& garmentPatterns, Transformer* editorNode, SeamLinePairList& garmentPairs,
                       const std::vector<Pattern*>* clothPatterns)
 {
     if (!vlAssert(pipingPattern == nullptr && seamLinePairs.empty(), __FILE__, __LINE__) || lines.empty())
@@ -150,12 +151,25 @@ bool Piping::Generate(PatternList& garmentPatterns, Transformer* editorNode, Sea
     UpdateFractions();
     auto* strip = new PipingPattern(GetTotalLength(), width * detail_piping::kPi, kind);
     strip->SetMeshResolution(particleDistance);
+    // The cord is cut from the cloth it is sewn onto: the first piece of the path gives the strip its
+    // fabric, without which the cloth could not draw it.
+    if (const Pattern* first = lines.front()->shape != nullptr ? lines.front()->shape->GetPattern() : nullptr)
+        strip->SetFabric(first->GetFabric());
+    // Meshed at the next synchronisation, which also gives it its render shape.
+    strip->MarkModified(5);
     pipingPattern = strip;
     if (clothPatterns != nullptr) {
         WrapAroundPath(*clothPatterns);
         CreateSeamLinePairs(garmentPairs);
     }
-    garmentPatterns.AddPattern(strip, editorNode);
+    // As the garment's piece list takes a piece: the library lists its shapes, the list holds a
+    // reference, the editor's node is its parent.
+    garmentPatterns.push_back(strip);
+    if (IPatternLibrary* library = Services::Get<IPatternLibrary>())
+        library->AddFabricShape(strip);
+    ++strip->referCount;
+    if (editorNode != nullptr)
+        editorNode->AddChild(strip);
     placed = false;
     return true;
 }

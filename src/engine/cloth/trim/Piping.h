@@ -54,7 +54,7 @@ public:
     // pieces (clothPatterns, when the scene has a cloth) the strip is wrapped around the path and
     // sewn on by pairs added to the garment's pairs. False, making nothing, for a piping that has a
     // strip or pairs already or no lines.
-    bool Generate(PatternList& garmentPatterns, Transformer* editorNode, SeamLinePairList& garmentPairs,
+    bool Generate(std::vector<Pattern*>& garmentPatterns, Transformer* editorNode, SeamLinePairList& garmentPairs,
                   const std::vector<Pattern*>* clothPatterns);
     // Sews both long sides of the strip onto each line of the path in turn (their ends snapped to the
     // ends of the seam lines already on that piece) and, for a closed path, the strip's two ends onto
