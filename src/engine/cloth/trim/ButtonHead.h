@@ -40,9 +40,10 @@ public:
     // Buttons are drawn above the other pieces of the 2D window.
     bool IsButtonHead() const override { return true; }
 
-    // A button is selected through its records: record 0 stands for the whole button. Only the
-    // move tool (0), the fasten tool (25) and the button edit tool (26) of the 3D window select it.
-    bool IsSelected() const override { return IsAnyPlacementSelected(); }
+    // A button is selected through its records: record 0 stands for the whole button (a button with
+    // an outline of its own is selected through it too). Only the move tool (0), the fasten tool (25)
+    // and the button edit tool (26) of the 3D window select it.
+    bool IsSelected() const override { return IsAnyPlacementSelected() || Pattern::IsSelected(); }
     void Select() override;
     void Deselect() override;
     // The piece of the first placement point: the button sits on it.

@@ -238,13 +238,16 @@ void ButtonHead::InitializeFromStyle(ButtonHeadStyle* headStyle, const std::vect
 void ButtonHead::Select()
 {
     const int tool = MatMesh::currentToolId;
-    if ((tool == 0 || tool == 25 || tool == 26) && !placements.empty())
+    if (tool != 0 && tool != 25 && tool != 26)
+        return;
+    if (!placements.empty())
         placements.front().selected = true;
+    Pattern::Select();
 }
 
 void ButtonHead::Deselect()
 {
-    selectedVertices.clear();
+    Pattern::Deselect();
     DeselectAllPlacements();
 }
 

@@ -153,8 +153,9 @@ bool Piping::Generate(std::vector<Pattern*>& garmentPatterns, Transformer* edito
     strip->SetMeshResolution(particleDistance);
     // The cord is cut from the cloth it is sewn onto: the first piece of the path gives the strip its
     // fabric, without which the cloth could not draw it.
-    if (const Pattern* first = lines.front()->shape != nullptr ? lines.front()->shape->GetPattern() : nullptr)
-        strip->SetFabric(first->GetFabric());
+    const Pattern* first = lines.front()->shape != nullptr ? lines.front()->shape->GetPattern() : nullptr;
+    if (first != nullptr && first->fabric != nullptr)
+        strip->SetFabric(first->fabric);
     // Meshed at the next synchronisation, which also gives it its render shape.
     strip->MarkModified(5);
     pipingPattern = strip;
