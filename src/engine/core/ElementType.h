@@ -40,6 +40,7 @@ inline constexpr int MultiStitchProperty = 43;
 inline constexpr int PuckeringProperty = 45;
 inline constexpr int SeamAllowancePuckering = 47; // the puckering property a seam allowance owns
 inline constexpr int SeamAllowanceProperty = 46;
+inline constexpr int Piping = 48;
 inline constexpr int ButtonHeadStyle = 50;
 inline constexpr int ButtonHoleStyle = 51;
 inline constexpr int SeamLineStitch = 53;

@@ -15,6 +15,7 @@
 #include "engine/core/View2DBase.h"
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/garment/ClothItems.h"
+#include "engine/library/LibraryColorwaySets.h"
 #include "engine/material/ColorWay.h"
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/pattern/line/DummyShape2D.h"
@@ -541,6 +542,9 @@ bool PatternEditor::ImportPatternFile(FILE* stream, unsigned int version, const 
             return false;
         if (!merge && current >= 0 && std::size_t(current) < colorways.m_Coordinations.size())
             Library::GetMaterialStore().SetCurrentColorway(current, false, false);
+        // The scene's fabrics and styles stay; they take a face set for each colorway of the file.
+        if (!merge)
+            LibraryColorwaySets::MatchOwnersToColorways();
     }
     FabricLibrary fabricsRead;
     int fabricBase = 0;

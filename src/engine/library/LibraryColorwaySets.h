@@ -47,6 +47,9 @@ void DeleteSets(PositionSets& sets);
 bool MatchesOwners(const PositionSets& sets);
 // Moves every owner's set from one position to another.
 void Move(int from, int to);
+// After the colorway list was replaced by one of another length (a garment opened with its own
+// colorways): every owner gets one set per colorway, and the colorways their lists of sets.
+void MatchOwnersToColorways();
 
 } // namespace LibraryColorwaySets
 

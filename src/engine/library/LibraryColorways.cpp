@@ -277,6 +277,27 @@ void LibraryColorwaySets::Move(int from, int to)
     }
 }
 
+void LibraryColorwaySets::MatchOwnersToColorways()
+{
+    const int count = IMaterialLibrary::Get().GetColorwayCount();
+    // Fabrics the lists do not show are compared with the file's and copied like the others.
+    for (Element* element : Library::Fabrics())
+        if (auto* fabric = dynamic_cast<Fabric*>(element))
+            fabric->MatchColorwayCount(count);
+    for (OwnerKind kind : kKinds) {
+        std::vector<Material2DList*> owners;
+        CollectOwners(kind, owners);
+        for (Material2DList* owner : owners) {
+            if (owner == nullptr)
+                continue;
+            owner->MatchColorwayCount(count);
+            if (kind == OwnerKind::Stitch)
+                static_cast<StitchProperty*>(owner)->RefreshColorwayImages();
+        }
+    }
+    RebuildFiveSetLists();
+}
+
 void Library::RegisterColorwayOwners(MaterialLibraryStore& store)
 {
     for (OwnerKind kind : kKinds)

@@ -68,6 +68,28 @@ void Material2DList::EraseMaterial2D(int index)
         m_Colorways.erase(m_Colorways.begin() + index);
 }
 
+void Material2DList::MatchColorwayCount(int count)
+{
+    if (m_Colorways.empty())
+        return;
+    const std::size_t wanted = std::size_t(std::max(count, 1));
+    while (m_Colorways.size() > wanted) {
+        Material2D* entry = m_Colorways.back();
+        m_Colorways.pop_back();
+        const auto owned = std::find(m_Owned.begin(), m_Owned.end(), entry);
+        if (owned != m_Owned.end() && std::find(m_Colorways.begin(), m_Colorways.end(), entry) == m_Colorways.end()) {
+            m_Owned.erase(owned);
+            delete entry;
+        }
+    }
+    while (m_Colorways.size() < wanted) {
+        auto entry = std::make_unique<Material2D>();
+        entry->CopyFrom(m_Colorways.front(), Material2D::kOwnTextures);
+        m_Colorways.push_back(entry.get());
+        m_Owned.push_back(entry.release());
+    }
+}
+
 Material2D* Material2DList::GetMaterial2D(int index) const
 {
     if (m_Colorways.empty())

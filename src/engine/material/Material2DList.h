@@ -37,6 +37,9 @@ public:
     // The face set of a colorway; null for an empty list or an index out of range.
     Material2D* GetMaterial2D(int index) const;
     int GetColorwayEntryCount() const { return int(m_Colorways.size()); }
+    // Gives a list of face sets exactly count of them: colorways it misses take copies of its first
+    // set with textures of their own, sets beyond the count go. An empty list stays empty.
+    void MatchColorwayCount(int count);
 
     // Copies the source's face sets into every colorway (copy modes of Material2D::CopyFrom); a
     // source with fewer entries gives its first to the colorways beyond.

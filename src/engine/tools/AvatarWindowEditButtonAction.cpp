@@ -302,9 +302,13 @@ Matrix4 AvatarWindowEditButtonAction::DragHandle(const vec2& mouse)
         if (targetButton != nullptr) {
             targetButton->SetAngle(startAngle + degrees);
             frame = gizmoFrame = ComputeGizmoFrame();
+        } else if (targetButtonHole != nullptr) {
+            // Only the gizmo shows the turn while the ring is dragged: the buttonhole turns at the
+            // release.
+            targetButtonHole->SetAngle(float(startAngle + degrees));
+            frame = gizmoFrame = ComputeGizmoFrame();
+            targetButtonHole->SetAngle(float(startAngle));
         }
-        // A buttonhole turns with its 2D shape, which the buttonhole's own code does not turn yet:
-        // the gizmo stays as it is.
     } else if (gizmo.activeHandle == GizmoHandle::MoveXZ && targetButton != nullptr) {
         PreviewMoveToPoint(hoverPoint);
         frame = gizmoFrame;
@@ -330,8 +334,13 @@ void AvatarWindowEditButtonAction::EndHandleDrag(const vec2& mouse)
             if (MainFrameBase* frame = ButtonToolFrame())
                 frame->ShowPropertyPageFor(targetButton);
             gizmoFrame = ComputeGizmoFrame();
+        } else if (targetButtonHole != nullptr) {
+            targetButtonHole->SetAngle(float(startAngle + degrees));
+            editor->PushBackUndoStack(std::make_unique<UnReSetParameter<ButtonHole, int>>(
+                editor, std::vector<ButtonHole*>{targetButtonHole}, std::vector<int>{startAngle}, &ButtonHole::GetAngle,
+                &ButtonHole::SetAngle, 5));
+            gizmoFrame = ComputeGizmoFrame();
         }
-        // A buttonhole turns with its 2D shape, which its own code does not turn yet.
     } else if (gizmo.activeHandle == GizmoHandle::MoveXZ) {
         MoveToPoint(hoverPoint, true);
         handled = true;

@@ -217,8 +217,18 @@ void AvatarWindowEditButtonAction::CreateAtPoint(const ParametricPoint& placed, 
             ShowMessage(QCoreApplication::translate("AvatarWindowEditButtonAction", "Please select a button style."));
         }
     }
-    // A new buttonhole takes its outline from its style, which the buttonhole's own code does not
-    // build yet: the add-buttonhole tool finds its layers but makes nothing.
+    if (toolId == 24) {
+        if (ButtonHoleStyle* style = Library::GetDefaultButtonHoleStyle()) {
+            // Centred on the placed point of the top layer, in the 2D window.
+            auto* hole = new ButtonHole(style, candidates, faces, candidates.front().GetGlobalPosition());
+            editor->AddPrintTextureWithUndo(candidates.front().pattern, hole);
+            hole->RebuildTacks();
+            hole->Deselect();
+        } else {
+            ShowMessage(
+                QCoreApplication::translate("AvatarWindowEditButtonAction", "Please select a buttonhole style."));
+        }
+    }
     if (MainFrameBase* frame = Services::Get<MainFrameBase>()) {
         frame->RefreshObjectBrowserForSelection();
         frame->RefreshColorwayPanel();
@@ -283,6 +293,8 @@ void AvatarWindowEditButtonAction::MoveToPoint(const ParametricPoint& point, boo
     } else {
         holes.push_back(targetButtonHole);
         targetButtonHole->TranslateGlobal(target->placements.front().point.GetGlobalPosition() - oldPosition);
+        targetButtonHole->UpdatePlacement(true);
+        targetButtonHole->RebuildTacks();
     }
     editor->PushBackUndoStack(std::make_unique<UnReChangeButtonItems>(
         editor, std::move(buttons), std::move(holes), std::vector<std::vector<ButtonPlacementPoint>>{oldPlacements},
@@ -333,8 +345,10 @@ Matrix4 AvatarWindowEditButtonAction::ComputeGizmoFrame() const
             return Matrix4();
         const ParametricPoint& at = targetButtonHole->placements.front().point;
         position = at.GetPosition3D();
-        targetButtonHole->ComputePlacementFrame(at, r0, r1);
-        r2 = Cross(r0, r1);
+        const Matrix3 rotation = targetButtonHole->GetOrientation3D(0.f);
+        r0 = vec3(rotation(0, 0), rotation(1, 0), rotation(2, 0));
+        r1 = vec3(rotation(0, 1), rotation(1, 1), rotation(2, 1));
+        r2 = vec3(rotation(0, 2), rotation(1, 2), rotation(2, 2));
     } else {
         return Matrix4();
     }

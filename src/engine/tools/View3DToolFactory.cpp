@@ -7,7 +7,9 @@
 #include "engine/tools/AvatarWindowGizmoAction.h"
 #include "engine/tools/AvatarWindowGlueAction.h"
 #include "engine/tools/AvatarWindowLinePinAction.h"
+#include "engine/tools/AvatarWindowLockAction.h"
 #include "engine/tools/AvatarWindowMeasureAction.h"
+#include "engine/tools/AvatarWindowPipingCreateAction.h"
 #include "engine/tools/AvatarWindowPressAction.h"
 #include "engine/tools/AvatarWindowTackAction.h"
 #include "engine/tools/AvatarWindowTackOnAvatarAction.h"
@@ -38,6 +40,8 @@ View3DToolFactory::CreateTool(int id, Camera* camera, std::vector<Transformer3D*
     }
     case 17:
         return std::make_unique<AvatarWindowPressAction>(camera, sceneObjects);
+    case 18:
+        return std::make_unique<AvatarWindowPipingCreateAction>(camera, sceneObjects);
     case 20:
         return std::make_unique<AvatarWindowTackAction>(camera, sceneObjects);
     case 21:
@@ -48,6 +52,8 @@ View3DToolFactory::CreateTool(int id, Camera* camera, std::vector<Transformer3D*
     case 24:
     case 26:
         return std::make_unique<AvatarWindowEditButtonAction>(camera, sceneObjects, id);
+    case 25:
+        return std::make_unique<AvatarWindowLockAction>(camera, sceneObjects);
     case 29:
     case 30:
     case 31:

@@ -2,6 +2,7 @@
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/SkinController.h"
+#include "engine/cloth/trim/ButtonArbiter.h"
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/cloth/trim/TrimPatternItems.h"
 #include "engine/core/Services.h"
@@ -72,6 +73,22 @@ void WireLowerModules()
     };
     patternItems.holeStylePosition = [](const ButtonHoleStyle* style) -> int {
         return Library::MasterButtonHoleStyles().IndexOf(style);
+    };
+    patternItems.fastenedButtonOf = [](const ButtonHole* buttonHole) -> ButtonHead* {
+        const PatternEditor* editor = Library::GetPatternEditor();
+        if (editor != nullptr && buttonHole != nullptr)
+            for (const ButtonArbiter* arbiter : editor->buttonArbiters)
+                if (arbiter != nullptr && arbiter->hole == buttonHole)
+                    return arbiter->head;
+        return nullptr;
+    };
+    patternItems.fastenedHoleOf = [](const ButtonHead* button) -> ButtonHole* {
+        const PatternEditor* editor = Library::GetPatternEditor();
+        if (editor != nullptr && button != nullptr)
+            for (const ButtonArbiter* arbiter : editor->buttonArbiters)
+                if (arbiter != nullptr && arbiter->head == button)
+                    return arbiter->hole;
+        return nullptr;
     };
     Services::Set<IPatternItems>(&patternItems);
 }

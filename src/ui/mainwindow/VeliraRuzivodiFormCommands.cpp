@@ -55,6 +55,7 @@ void VeliraRuzivodi::ConnectFormCommands()
             {ui.actionEdit_Button_Button_Hole, &QtView3D::OnEditButton},
             {ui.actionCreate_Button, &QtView3D::OnCreateButton},
             {ui.actionCreate_ButtonHole, &QtView3D::OnCreateButtonHole},
+            {ui.actionButton_Lock, &QtView3D::OnButtonLock},
             {ui.actionAnimation_Play, &QtView3D::OnClickedPlayButton},
             {ui.actionRepeat, &QtView3D::OnMotionRepeat},
             {ui.action_RecordAnimation, &QtView3D::OnRecordAnimation},

@@ -142,6 +142,7 @@ public slots:
     void OnEditButton();
     void OnCreateButton();
     void OnCreateButtonHole();
+    // The fasten tool: a button and a buttonhole clicked one after the other are fastened.
     void OnButtonLock();
     void OnEditTexture3D();
     // The element becomes the only selected one and its page shows.

@@ -130,6 +130,11 @@ void QtView3D::OnCreateButtonHole()
     SetToolWithCloth(24);
 }
 
+void QtView3D::OnButtonLock()
+{
+    SetToolWithCloth(25);
+}
+
 void QtView3D::OnEditTexture3D()
 {
     const QAction* action = HostActionNamed("actionEdit_Texture_3D");

@@ -34,7 +34,6 @@ void QtView3D::OnGlue() {}
 void QtView3D::OnAddLinePin() {}
 void QtView3D::OnDrawCutLine() {}
 void QtView3D::OnEditCutLine() {}
-void QtView3D::OnButtonLock() {}
 void QtView3D::OnAvatarTapeHide() {}
 void QtView3D::OnBasePolylineHide() {}
 void QtView3D::OnCutAvatar() {}

@@ -6,6 +6,8 @@
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/Archives.h"
+#include "engine/material/Coordination.h"
+#include "engine/material/Fabric.h"
 #include "support/FileBytes.h"
 #include "support/GarmentFileScene.h"
 #include "support/OldGarmentStream.h"
@@ -125,6 +127,52 @@ TEST_F(GarmentFile, SavedGarmentOpensIntoAnEmptySceneFieldByField)
     EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Garment).path, path);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"coat.zpac"})
         << "the stream and style files written for the archive are gone";
+}
+
+// Opening a garment replaces the scene's colorways with the garment's; the fabrics the scene keeps
+// take one face set per colorway of the file, more or fewer than they had, so that every colorway
+// finds a set of each (a missing one was an internal error).
+TEST_F(GarmentFile, TheSceneFabricsTakeASetForEachColorwayOfAnOpenedGarment)
+{
+    const QString path = Path("coat.zpac");
+    {
+        WindowlessScene scene;
+        MakeGarment(scene);
+        ASSERT_TRUE(scene.SaveGarmentContainer(path, QString()));
+    }
+    for (const int sceneColorways : {1, 3}) {
+        SCOPED_TRACE(sceneColorways);
+        ClearGarment();
+        ColorWay& colorways = Library::GetMaterialStore().GetColorways();
+        for (int i = 0; i < sceneColorways; ++i)
+            colorways.m_Coordinations.emplace_back(
+                QStringLiteral("Scene_%1").arg(i), QImage(), std::vector<Material2D*>{}, std::vector<Material2D*>{},
+                std::vector<Material2D*>{}, std::vector<Material2D*>{}, std::vector<Material2D*>{});
+        Library::GetMaterialStore().SetCurrentColorway(0, false, false);
+        Fabric* kept = AddFabric("Default_Fabric", 0.3f);
+        ASSERT_EQ(kept->GetColorwayEntryCount(), sceneColorways);
+
+        WindowlessScene scene;
+        std::vector<ClothFileInfo> history;
+        QString garmentId;
+        ASSERT_TRUE(scene.LoadGarment(path, &editor, false, &history, garmentId, false, false, false, true))
+            << Texts(boxes).join('\n').toStdString();
+        EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
+        ASSERT_EQ(ColorwayNames(), (std::vector<QString>{"Colorway_A", "Navy"}));
+        // The scene's fabric, which the pieces do not use, may go with the load; every fabric left
+        // has a set of its own in each colorway.
+        for (Element* element : Library::Fabrics()) {
+            const auto* fabric = dynamic_cast<const Fabric*>(element);
+            ASSERT_NE(fabric, nullptr);
+            EXPECT_EQ(fabric->GetColorwayEntryCount(), 2) << qPrintable(fabric->GetName());
+            EXPECT_NE(fabric->GetMaterial2D(0), fabric->GetMaterial2D(1)) << qPrintable(fabric->GetName());
+        }
+        for (const Coordination& colorway : colorways.m_Coordinations) {
+            const std::vector<Material2D*>& sets = colorway.m_FabricMaterials;
+            EXPECT_EQ(sets.size(), Library::GetShownFabrics().size());
+            EXPECT_TRUE(std::find(sets.begin(), sets.end(), nullptr) == sets.end()) << "a fabric without a set";
+        }
+    }
 }
 
 // The history grows the last entry only when the saving user's ID is the one the writer stores.

@@ -216,8 +216,11 @@ TEST(PatternEditorAddItems, UnfasteningTakesOutTheSelectedButtonsPairsAsOneStep)
         piece->OwnedPrintTextures.owning = true;
         holes.push_back(hole);
         auto* button = new UnfastenedButton;
-        // A button is selected through its outline, as every piece.
+        // A button is selected through its first record, sewn onto the panel.
         PatternTest::BuildStraightOutline(*button, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true);
+        ButtonPlacementPoint record;
+        record.point.SetOnTriangle(piece, 0, vec3(1.f / 3.f, 1.f / 3.f, 1.f / 3.f));
+        button->placements.push_back(record);
         ++button->referCount;
         f.editor.patterns.push_back(button);
         buttons.push_back(button);

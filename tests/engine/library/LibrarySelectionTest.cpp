@@ -12,6 +12,8 @@
 #include "engine/scene/graph/MergedGraph.h"
 #include "engine/scene/graph/MergedGraphGarment.h"
 
+#include "engine/scene/shape/MatMesh.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -203,9 +205,13 @@ TEST(LibrarySelection, SelectedButtonsAndButtonHolesByKind)
     lst::TestButtonHole hole;
     Pattern piece({{0, 0}, {10, 0}, {0, 10}});
     Library::DeselectAll();
+    // The button edit tool of the 3D window selects buttons and buttonholes.
+    const int savedTool = MatMesh::currentToolId;
+    MatMesh::currentToolId = 26;
     button.Select();
     hole.Select();
     piece.Select();
+    MatMesh::currentToolId = savedTool;
 
     std::vector<ButtonHead*> buttons;
     Library::GetSelectedButtonHeads(buttons);

@@ -10,6 +10,7 @@
 #include "engine/core/ElementType.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/scene/shape/MatMesh.h"
 #include "engine/wiring/EngineWiring.h"
 #include "ui/properties/FabricSelectorWidget.h"
 
@@ -72,7 +73,10 @@ void AssignsTheChosenStyleToTheTrimsThatDiffer(int mode, const char* shotName)
             carrier.PrintTextures.push_back(item);
         editor->patterns = {&carrier};
     }
-    // Trims are selected through their outlines; buttonholes are selected as graphics.
+    // Trims are selected through their outlines; buttonholes are selected as graphics, by the
+    // button edit tool of the 3D window.
+    const int savedTool = MatMesh::currentToolId;
+    MatMesh::currentToolId = 26;
     for (Item* item : {&first, &second, &third}) {
         if constexpr (std::is_same_v<Item, VeliraTest::TestButtonHole>)
             item->type = ElementType::PrintTexture;
@@ -80,6 +84,7 @@ void AssignsTheChosenStyleToTheTrimsThatDiffer(int mode, const char* shotName)
         item->Select();
         ASSERT_TRUE(item->IsSelected());
     }
+    MatMesh::currentToolId = savedTool;
     const int start = UndoStackPosition(*editor);
 
     FabricSelectorWidget row(nullptr, mode);

@@ -36,7 +36,7 @@ public:
             placement.selected = true;
     }
 
-    void DeselectPlacement(int index)
+    virtual void DeselectPlacement(int index)
     {
         if (index >= 0 && static_cast<std::size_t>(index) < placements.size())
             placements[static_cast<std::size_t>(index)].selected = false;

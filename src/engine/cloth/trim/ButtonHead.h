@@ -13,6 +13,7 @@
 
 namespace Velira {
 
+class ButtonHole;
 class Element;
 class IndexedMesh;
 struct ButtonMarks2D;
@@ -38,6 +39,13 @@ public:
 
     // Buttons are drawn above the other pieces of the 2D window.
     bool IsButtonHead() const override { return true; }
+
+    // A button is selected through its records: record 0 stands for the whole button (a button with
+    // an outline of its own is selected through it too). Only the move tool (0), the fasten tool (25)
+    // and the button edit tool (26) of the 3D window select it.
+    bool IsSelected() const override { return IsAnyPlacementSelected() || Pattern::IsSelected(); }
+    void Select() override;
+    void Deselect() override;
     // The piece of the first placement point: the button sits on it.
     Pattern* GetButtonHostPattern() const override
     {
@@ -77,11 +85,15 @@ public:
     // (record 0 topmost, one side per point), all in use.
     void InitializeFromStyle(ButtonHeadStyle* headStyle, const std::vector<ParametricPoint>& points,
                              const std::vector<qint32>& sides);
-    // The point the button sits on now: record 0's (the origin's empty point without records).
+    // The point the button sits on now: the top lock point of the buttonhole it is fastened through,
+    // else record 0's (the origin's empty point without records).
     ParametricPoint GetCurrentPlacementPoint() const;
+    // The buttonhole the button is fastened through (the garment's pairs know it), or none.
+    ButtonHole* FindFastenedButtonHole() const;
     // Places the button at point (an empty point: where it sits now): the style's mesh, turned onto
     // the cloth, scaled and lifted by half the cloth's thickness and the thread length; the solver's
-    // rest shape is renewed. Nothing while the placement is not valid.
+    // rest shape is renewed. Nothing while the placement, or the buttonhole it is fastened through,
+    // is not valid.
     void Rebuild(const ParametricPoint& point);
     // The rotation that takes the style's +y onto the surface normal and its +x onto the placement
     // tangent. With usePoint from the frame at point (an empty point: the current one; identity for

@@ -1,5 +1,6 @@
 #include "engine/cloth/trim/ButtonHole.h"
 
+#include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonMarks2D.h"
 #include "engine/cloth/trim/TrimPatternItems.h"
 #include "engine/core/ElementType.h"
@@ -10,6 +11,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/math/GeometricQueries.h"
+#include "engine/core/math/RotationMatrix.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/ColorAndStyle.h"
@@ -238,18 +240,108 @@ ParametricPoint ButtonHole::GetSlitParametricPoint(float percent) const
     return found;
 }
 
-void ButtonHole::UpdatePlacement(bool /*followButton*/)
+void ButtonHole::Select()
+{
+    // The fasten tool (25) and the button edit tool (26) of the 3D window.
+    if (MatMesh::currentToolId != 25 && MatMesh::currentToolId != 26)
+        return;
+    Shape2D::Select();
+    if (!placements.empty())
+        placements.front().selected = true;
+}
+
+void ButtonHole::Deselect()
+{
+    Shape2D::Deselect();
+    DeselectAllPlacements();
+}
+
+void ButtonHole::SelectPlacement(int index)
+{
+    ButtonBase::SelectPlacement(index);
+    if (index == 0 && !placements.empty() && IsLive(placements.front()))
+        Shape2D::Select();
+}
+
+void ButtonHole::DeselectPlacement(int index)
+{
+    ButtonBase::DeselectPlacement(index);
+    if (index == 0)
+        Shape2D::Deselect();
+}
+
+void ButtonHole::UpdatePlacementTriangles()
 {
     for (ButtonPlacementPoint& placement : placements) {
         if (placement.point.pattern != nullptr)
             placement.point.UpdateTriangle();
     }
+    for (ParametricPoint* lock : {&topLockPoint, &bottomLockPoint}) {
+        if (lock->pattern != nullptr)
+            lock->UpdateTriangle();
+    }
+}
+
+Matrix3 ButtonHole::GetOrientation3D(float extraAngle) const
+{
+    if (placements.empty() || !placements.front().point.IsValid())
+        return Matrix3::Identity();
+    vec3 tangent;
+    vec3 normal;
+    ComputePlacementFrame(placements.front().point, tangent, normal);
+    const auto unitOr = [](const vec3& v, const vec3& fallback) {
+        const float length = Length(v);
+        return length > 1e-5f ? v * (1.f / length) : fallback;
+    };
+    const auto clampedAcos = [](float c) { return std::acos(std::clamp(c, -1.f, 1.f)); };
+    Matrix3 first;
+    RotationMatrix3FromAxisAngle(first, clampedAcos(normal.y),
+                                 unitOr(vec3(normal.z, 0.f, -normal.x), vec3(1.f, 0.f, 0.f)));
+    const vec3 x1 = first.Transform(vec3(1.f, 0.f, 0.f));
+    const int whole = static_cast<int>(angle);
+    const float turn = clampedAcos(Dot(x1, tangent)) + (whole >= 0 && whole <= 180 ? extraAngle : -extraAngle);
+    Matrix3 second;
+    RotationMatrix3FromAxisAngle(second, turn, unitOr(Cross(x1, tangent), normal));
+    return second * first;
+}
+
+void ButtonHole::KeepCentreUnderTransform(const Matrix3& oldMatrix, const Matrix3& newMatrix)
+{
+    vec2 centre;
+    std::size_t count = 0;
+    for (const Point* point : m_PointList) {
+        if (point != nullptr) {
+            centre += point->position;
+            ++count;
+        }
+    }
+    if (count == 0)
+        return;
+    centre = centre * (1.f / float(count));
+    TranslateGlobal(newMatrix.TransformPoint(centre) - oldMatrix.TransformPoint(centre));
+}
+
+void ButtonHole::UpdatePlacement(bool followButton)
+{
+    UpdatePlacementTriangles();
+    if (!UpdateLockPoints() || !followButton || !fastened)
+        return;
+    // The button rests on the top lock point just found.
+    const TrimPatternItems* items = TrimPatternItems::Current();
+    ButtonHead* button =
+        items != nullptr && items->fastenedButtonOf != nullptr ? items->fastenedButtonOf(this) : nullptr;
+    if (button != nullptr && button->GetHeadStyle() != nullptr)
+        button->Rebuild(ParametricPoint());
+}
+
+bool ButtonHole::UpdateLockPoints()
+{
     const float bind = style != nullptr ? style->GetBindPosition() : 50.f;
     const ParametricPoint top = GetSlitParametricPoint(bind);
     topLockPoint = top;
     bottomLockPoint = top;
     if (placements.size() < 2 || !top.IsValid())
-        return;
+        return true;
     // The last layer: the pattern of the highest record in use that has one, and its last record.
     // While a garment is read its pieces are not the editor's yet, so a record counts by its own
     // pattern here, not by the editor's list.
@@ -260,11 +352,11 @@ void ButtonHole::UpdatePlacement(bool /*followButton*/)
     }
     const int lastRecord = FindLastPlacementOn(last);
     if (last == nullptr || lastRecord < 0)
-        return;
+        return false;
     const ParametricPoint& first = placements.front().point;
     const ParametricPoint& bottom = placements[std::size_t(lastRecord)].point;
     if (!first.IsValid() || !bottom.IsValid())
-        return;
+        return false;
     vec3 direction = bottom.GetPosition3D() - first.GetPosition3D();
     if (Length(direction) <= detail_button_hole::kCoincidentLayers) {
         // Layers on each other: through the cloth along the top triangle's normal, into it from the
@@ -279,6 +371,7 @@ void ButtonHole::UpdatePlacement(bool /*followButton*/)
     const qint32 triangle = last->PickTriangle(top.GetPosition3D() - direction, direction, hit);
     if (triangle >= 0)
         bottomLockPoint.SetOnTriangle(last, triangle, vec3(1.f - hit.x - hit.y, hit.x, hit.y));
+    return true;
 }
 
 void ButtonHole::SetSize(float holeWidth, float holeHeight)

@@ -35,6 +35,24 @@ public:
     void DrawGraphicFill2D(bool /*lit*/) override {}
     void DrawGraphicOutline2D(int /*drawMode*/) override {}
 
+    // ---- Selection ------------------------------------------------------------------------------
+    // Selected through its outline or through one of its records.
+    bool IsSelected() const override { return HasSelectedPointOrLine() || IsAnyPlacementSelected(); }
+    // Only the fasten and the button edit tools of the 3D window select a buttonhole (as its outline
+    // and its record 0).
+    void Select() override;
+    void Deselect() override;
+    // The button tools pick buttonholes by their marks (DistanceTo), never through the shape tree.
+    Transformer* PickFirst(const vec2& /*point*/, float /*tolerance*/, bool /*clearItemPick*/, int /*flags*/,
+                           Camera* /*view*/) override
+    {
+        return nullptr;
+    }
+    // Record 0 stands for the buttonhole's outline too.
+    void SelectPlacement(int index) override;
+    void DeselectPlacement(int index) override;
+    // ---------------------------------------------------------------------------------------
+
     // The style the buttonhole is made from (it holds a reference on it), or none.
     ButtonHoleStyle* style = nullptr;
     // Moves the style reference to newStyle and wears its fabric; a style whose hole graphic has
@@ -69,8 +87,12 @@ public:
     ParametricPoint GetSlitParametricPoint(float percent) const;
     // Finds the lock points again: the top one on record 0's pattern at the style's bind position,
     // the bottom one where a ray through the layers from the top one meets the last layer (the top
-    // one when there is one layer or the ray misses).
+    // one when there is one layer or the ray misses). With followButton, a button fastened through
+    // the buttonhole is placed again on the new top lock point.
     void UpdatePlacement(bool followButton);
+    // Steps of UpdatePlacement after the triangles: false when the layers under record 0 could not be
+    // followed (a record without a valid point), which leaves a fastened button where it is.
+    bool UpdateLockPoints();
     // Where the button locks on the top layer and on the last layer.
     ParametricPoint topLockPoint;
     ParametricPoint bottomLockPoint;
@@ -82,6 +104,16 @@ public:
     // A button can be fastened through the hole: the placement is valid and both the placement
     // point and the bind point lie on a triangle of their pattern.
     bool CanFasten() const { return IsPlacementValid() && placements.front().point.IsValid(); }
+
+    // The rotation that turns the button tool's frame onto the buttonhole: +y onto the surface
+    // normal at record 0, then x onto its tangent, turned further by extraAngle (radians, the other
+    // way for a buttonhole turned past 180 degrees); the identity while record 0 is not valid.
+    Matrix3 GetOrientation3D(float extraAngle) const;
+    // Its pattern replaced the graphics' transform oldMatrix by newMatrix: the buttonhole moves in
+    // the 2D window by what that does to the centre of its outline.
+    void KeepCentreUnderTransform(const Matrix3& oldMatrix, const Matrix3& newMatrix);
+    // The records and the lock points take their pattern's current mesh triangles again.
+    void UpdatePlacementTriangles();
 
     // Resizes the rectangle to holeWidth x holeHeight about its centroid, along its own axes (the
     // rotation by the angle is undone meanwhile), and marks the buttonhole and its pattern changed.

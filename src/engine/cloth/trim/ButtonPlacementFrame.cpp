@@ -1,7 +1,9 @@
 // Where a placed button stands: the frame on the cloth at its placement point, the placement matrix
 // from the style's coordinates to the garment, and the turn and lift that move it afterwards.
 #include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonHole.h"
 #include "engine/cloth/trim/ButtonMarks2D.h"
+#include "engine/cloth/trim/TrimPatternItems.h"
 
 #include "engine/core/Assert.h"
 #include "engine/core/math/GeometricQueries.h"
@@ -9,6 +11,7 @@
 #include "engine/core/util/LengthUnits.h"
 #include "engine/pattern/shape/IPatternHost.h"
 #include "engine/scene/ColorAndStyle.h"
+#include "engine/scene/shape/MatMesh.h"
 
 #include <algorithm>
 #include <cmath>
@@ -232,8 +235,32 @@ void ButtonHead::InitializeFromStyle(ButtonHeadStyle* headStyle, const std::vect
     SimulationThickness = 0.f;
 }
 
+void ButtonHead::Select()
+{
+    const int tool = MatMesh::currentToolId;
+    if (tool != 0 && tool != 25 && tool != 26)
+        return;
+    if (!placements.empty())
+        placements.front().selected = true;
+    Pattern::Select();
+}
+
+void ButtonHead::Deselect()
+{
+    Pattern::Deselect();
+    DeselectAllPlacements();
+}
+
+ButtonHole* ButtonHead::FindFastenedButtonHole() const
+{
+    const TrimPatternItems* items = TrimPatternItems::Current();
+    return fastened && items != nullptr && items->fastenedHoleOf != nullptr ? items->fastenedHoleOf(this) : nullptr;
+}
+
 ParametricPoint ButtonHead::GetCurrentPlacementPoint() const
 {
+    if (const ButtonHole* hole = FindFastenedButtonHole())
+        return hole->topLockPoint;
     return placements.empty() ? ParametricPoint() : placements.front().point;
 }
 
@@ -241,6 +268,9 @@ void ButtonHead::Rebuild(const ParametricPoint& point)
 {
     const ButtonHeadStyle* headStyle = GetHeadStyle();
     if (!vlAssert(headStyle != nullptr, __FILE__, __LINE__) || !IsPlacementValid())
+        return;
+    // A button held by a buttonhole whose lock points are lost stays where it is.
+    if (const ButtonHole* hole = FindFastenedButtonHole(); hole != nullptr && !hole->IsPlacementValid())
         return;
     positions3D = headStyle->simulationPositions;
     m_Indices = headStyle->simulationTriangles;

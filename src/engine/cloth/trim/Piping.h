@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Element.h"
+#include "engine/core/math/Vector.h"
 #include "engine/pattern/line/ParametricLineGroup.h"
 
 #include <cstdio>
@@ -8,10 +9,17 @@
 
 namespace Velira {
 
+class MatMesh;
 class Pattern;
+class PatternList;
 class PipingPattern;
 class SeamLinePair;
+class SeamLinePairList;
 class Transformer;
+
+// centre + radius (cos(2 pi t) v + sin(2 pi t) (axis x v)): v turned about axis by the fraction t of
+// a turn (right-hand rule), for v and axis unit vectors at right angles.
+vec3 CirclePointAroundAxis(float t, float radius, const vec3& v, const vec3& axis, const vec3& centre);
 
 // A piping along garment lines: one of the cloth items of a garment. It follows its chain of
 // pattern lines (the group) and is simulated by a strip of cloth sewn on by its seam-line pairs;
@@ -19,17 +27,48 @@ class Transformer;
 class Piping : public ParametricLineGroup, public Element
 {
 public:
-    // True when the piping is hidden. Hiding takes the strip out of the 3D window only; the
-    // simulation keeps it.
+    // A piping of no lines with the defaults: 3 mm wide, strips meshed every 1.5 mm, shown.
+    Piping();
+    void InitializeDefaults();
+
+    // Selecting a piping never selects its strip; deselecting it deselects the strip too.
+    void Select() override;
+    void Deselect() override;
+    // The strip's drawable mesh; none without a strip.
+    MatMesh* GetMatMesh(int side) override;
+
+    // True when the piping is hidden.
     bool IsHidden() const { return hidden; }
+    // The strip is hidden or shown in 3D with the piping.
     void SetHidden(bool value);
-    // The mesh spacing of the strip, mm; the strip takes it as its particle distance.
+    // The mesh spacing of the strip, mm.
     float GetParticleDistance() const { return particleDistance; }
-    void SetParticleDistance(float value);
-    // The tube's diameter, mm: the strip's circumference and its 2D y scale follow (a 3 mm piping
-    // has scale 1).
+    // The tube's diameter, mm.
     float GetWidth() const { return width; }
+    // The page's setters; each needs the strip and leaves the piping to be placed again. A new width
+    // makes the strip pi times as wide (its y scale width / 3: strips are made 3 mm wide).
     void SetWidth(float value);
+    void SetParticleDistance(float value);
+
+    // ---- Making the strip and sewing it on ----------------------------------------------------------
+    // Makes the strip of a piping that has lines and no strip or pairs yet (the group's length by pi
+    // times the width) and puts it into the garment's pieces under editorNode. With the simulated
+    // pieces (clothPatterns, when the scene has a cloth) the strip is wrapped around the path and
+    // sewn on by pairs added to the garment's pairs. False, making nothing, for a piping that has a
+    // strip or pairs already or no lines.
+    bool Generate(std::vector<Pattern*>& garmentPatterns, Transformer* editorNode, SeamLinePairList& garmentPairs,
+                  const std::vector<Pattern*>* clothPatterns);
+    // Sews both long sides of the strip onto each line of the path in turn (their ends snapped to the
+    // ends of the seam lines already on that piece) and, for a closed path, the strip's two ends onto
+    // each other. The pairs are no user seams and go into the garment's pairs and the piping's.
+    void CreateSeamLinePairs(SeamLinePairList& garmentPairs);
+    // Every strip vertex to its place on the tube of the piping's width lying on the garment along the
+    // path; nothing while the strip has no mesh. The cloth's seam vertex links must exist.
+    void WrapAroundPath(const std::vector<Pattern*>& clothPatterns);
+    // The 3D place of the strip vertex at 2D position at (strip coordinates), and the tube's centre
+    // there; flip turns the way round the tube (for lines running forward along their outline).
+    vec3 ComputeTubePoint(const std::vector<Pattern*>& clothPatterns, const vec2& at, bool flip, vec3& centre) const;
+    // -----------------------------------------------------------------------------------------------
 
     // ---- The record of the garment file ----------------------------------------------------------
     // The line count and the lines, the strip's position in patterns, the pair count and each
@@ -57,9 +96,12 @@ public:
     float width = 3.f;
     // Mesh spacing of the strip around the tube, mm.
     float particleDistance = 1.5f;
-    // Cleared by a new width or particle distance: the tube is generated again around the lines
-    // when the piping is next placed in the simulation.
+    // What the pointer holds of the piping: 0 nothing, 1 its start, 2 its end, 3 its body.
+    qint32 pickState = 0;
+    // The strip's 3D shape was computed and its pairs armed for the simulation.
     bool placed = false;
+    // The kind of strip made for the piping.
+    qint32 kind = 0;
 
 protected:
     bool hidden = false;

@@ -4,7 +4,9 @@
 
 namespace Velira {
 
+class ButtonHead;
 class ButtonHeadStyle;
+class ButtonHole;
 class ButtonHoleStyle;
 
 // The items of pattern pieces as the program knows them once the trims are there: the graphics as
@@ -36,6 +38,12 @@ public:
     using HoleStylePosition = int (*)(const ButtonHoleStyle* style);
     HoleStyleAt holeStyleAt = nullptr;
     HoleStylePosition holeStylePosition = nullptr;
+    // The garment's fastened pairs live with the 2D editor, above the trims: the button fastened
+    // through a buttonhole and the buttonhole a button is fastened through, or none.
+    using FastenedButtonOf = ButtonHead* (*)(const ButtonHole* buttonHole);
+    using FastenedHoleOf = ButtonHole* (*)(const ButtonHead* button);
+    FastenedButtonOf fastenedButtonOf = nullptr;
+    FastenedHoleOf fastenedHoleOf = nullptr;
 
     // The trims' items in the program's slot, or none (without the wiring).
     static TrimPatternItems* Current();

@@ -7,13 +7,16 @@
 #include "engine/cloth/trim/ButtonHole.h"
 #include "engine/cloth/trim/ButtonHoleStyle.h"
 #include "engine/cloth/trim/ButtonMarks2D.h"
+#include "engine/cloth/trim/TrimPatternItems.h"
 
 #include "engine/core/ElementType.h"
+#include "engine/core/Services.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/line/Tack.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/ColorAndStyle.h"
 #include "engine/scene/TestEditorPieces.h"
+#include "engine/scene/shape/MatMesh.h"
 
 #include <cmath>
 
@@ -317,4 +320,131 @@ TEST(ButtonFastening, TurningAButtonHoleKeepsItsAngleInOneTurn)
     ExpectNear2D(one.hole.topLockPoint.GetGlobalPosition(), vec2(20.f, 20.f), "lock point");
     one.hole.SetAngle(719.f);
     EXPECT_EQ(one.hole.GetAngle(), 359);
+}
+
+namespace button_fastening_test {
+
+// The garment's one pair, as the wiring finds it in the 2D editor's list.
+struct OnePair
+{
+    static inline ButtonArbiter* pair = nullptr;
+    static ButtonHead* ButtonOf(const ButtonHole* hole)
+    {
+        return pair != nullptr && pair->hole == hole ? pair->head : nullptr;
+    }
+    static ButtonHole* HoleOf(const ButtonHead* button)
+    {
+        return pair != nullptr && pair->head == button ? pair->hole : nullptr;
+    }
+};
+
+} // namespace button_fastening_test
+
+// A fastened button rests on its buttonhole's top lock point, and a buttonhole that is turned
+// takes the button with it; a buttonhole whose lock points are lost leaves the button where it is.
+TEST(ButtonFastening, AFastenedButtonRestsOnTheLockPointAndFollowsItsButtonHole)
+{
+    Pattern cloth;
+    MakeFlatCloth(cloth, 0.f);
+    ButtonHeadStyle buttonStyle;
+    buttonStyle.simulationPositions = {-1.f, 0.f, -1.f, 1.f, 0.f, -1.f, 0.f, 0.f, 2.f};
+    buttonStyle.simulationTriangles = {0, 1, 2};
+    buttonStyle.anchors[0] = {0, vec3(1.f / 3.f, 1.f / 3.f, 1.f / 3.f)};
+    buttonStyle.naturalWidth = 2.f;
+    buttonStyle.size = 2.f;
+    FasteningButton button;
+    VeliraTest::TestEditorPieces pieces;
+    pieces.pieces = {&cloth, &button};
+    TrimPatternItems items;
+    items.fastenedButtonOf = &OnePair::ButtonOf;
+    items.fastenedHoleOf = &OnePair::HoleOf;
+    ScopedService<IPatternItems> slot(&items);
+    button.InitializeFromStyle(&buttonStyle, {ClothPointAt(cloth, vec2(60.f, 10.f))}, {0});
+    button.Rebuild(ParametricPoint());
+    // The button binds at the first end of a slit around (20, 30).
+    Hole one(vec2(20.f, 30.f), {&cloth});
+    one.style.bindPosition = 0.f;
+    one.hole.UpdatePlacement(false);
+    ASSERT_TRUE(one.hole.CanFasten());
+
+    ButtonArbiter pair(&button, &one.hole);
+    OnePair::pair = &pair;
+    button.Rebuild(ParametricPoint());
+    const auto restsAt = [&](const vec2& at, const char* what) {
+        const vec3 position = button.PlacementMatrix.GetTranslation();
+        EXPECT_NEAR(position.x, at.x, 1e-3f) << what;
+        EXPECT_NEAR(position.y, at.y, 1e-3f) << what;
+    };
+    EXPECT_EQ(button.GetCurrentPlacementPoint().pattern, &cloth);
+    restsAt(vec2(15.f, 30.f), "on the lock point");
+    one.hole.SetAngle(90.f);
+    ExpectNear2D(one.hole.topLockPoint.GetGlobalPosition(), vec2(20.f, 25.f), "turned lock point");
+    restsAt(vec2(20.f, 25.f), "after the turn");
+    // Lost lock points: the button is not placed again.
+    one.hole.topLockPoint = ParametricPoint();
+    button.Rebuild(ParametricPoint());
+    restsAt(vec2(20.f, 25.f), "kept");
+
+    OnePair::pair = nullptr;
+    button.SetStyle(nullptr);
+}
+
+// Buttons are selected through record 0 by the move, fasten and button edit tools of the 3D
+// window, buttonholes (with their outline) by the fasten and button edit tools only.
+TEST(ButtonFastening, ButtonsAndButtonHolesAreSelectedOnlyByTheirTools)
+{
+    Pattern cloth;
+    MakeFlatCloth(cloth, 0.f);
+    FasteningButton button;
+    VeliraTest::TestEditorPieces pieces;
+    pieces.pieces = {&cloth, &button};
+    ButtonPlacementPoint record;
+    record.point = ClothPointAt(cloth, vec2(60.f, 10.f));
+    button.placements.push_back(record);
+    Hole one(vec2(20.f, 30.f), {&cloth});
+    const int savedTool = MatMesh::currentToolId;
+    const struct
+    {
+        int tool;
+        bool button;
+        bool hole;
+    } cases[] = {{0, true, false}, {23, false, false}, {25, true, true}, {26, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        MatMesh::currentToolId = c.tool;
+        button.Select();
+        one.hole.Select();
+        EXPECT_EQ(button.IsSelected(), c.button);
+        EXPECT_EQ(button.placements[0].selected, c.button);
+        EXPECT_EQ(one.hole.IsSelected(), c.hole);
+        EXPECT_EQ(one.hole.placements[0].selected, c.hole);
+        EXPECT_EQ(one.hole.HasSelectedPointOrLine(), c.hole) << "the outline goes with record 0";
+        button.Deselect();
+        one.hole.Deselect();
+        EXPECT_FALSE(button.IsSelected());
+        EXPECT_FALSE(one.hole.IsSelected());
+    }
+    MatMesh::currentToolId = savedTool;
+    // The 2D button tool picks record 0 of a buttonhole, and with it its outline.
+    one.hole.SelectPlacement(0);
+    EXPECT_TRUE(one.hole.HasSelectedPointOrLine());
+    one.hole.DeselectPlacement(0);
+    EXPECT_FALSE(one.hole.IsSelected());
+}
+
+// A pattern that replaces its graphics' transform moves a buttonhole by what the change does to the
+// centre of its outline (in the buttonhole's own coordinates); the rectangle keeps its size.
+TEST(ButtonFastening, AButtonHoleKeepsItsCentreUnderANewTransform)
+{
+    Hole one(vec2(20.f, 30.f), {});
+    vec2 local;
+    for (const Point* point : one.hole.m_PointList)
+        local += point->position * 0.25f;
+    const vec2 before = one.hole.GetSlitPoint(50.f);
+    const Matrix3 oldMatrix = MakeTranslation2D(vec2(2.f, 1.f));
+    const Matrix3 newMatrix = MakeTranslation2D(vec2(7.f, -3.f)) * MakeRotation2D(90.f);
+    one.hole.KeepCentreUnderTransform(oldMatrix, newMatrix);
+    ExpectNear2D(one.hole.GetSlitPoint(50.f),
+                 before + newMatrix.TransformPoint(local) - oldMatrix.TransformPoint(local), "centre");
+    EXPECT_NEAR(Length(one.hole.GetSlitPoint(100.f) - one.hole.GetSlitPoint(0.f)), 10.f, 1e-3f);
 }

@@ -4,10 +4,16 @@
 // picking and removing of one further layer.
 #include "GarmentToolFixture.h"
 
+#include "support/RecordingMessageBoxService.h"
+
+#include "engine/cloth/trim/ButtonArbiter.h"
 #include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/cloth/trim/ButtonHole.h"
+#include "engine/cloth/trim/ButtonHoleStyle.h"
 #include "engine/cloth/trim/PlacedButton.h"
 #include "engine/library/ButtonStyleLists.h"
 #include "engine/tools/AvatarWindowEditButtonAction.h"
+#include "engine/tools/AvatarWindowLockAction.h"
 #include "engine/tools/PatternWindowEditButtonAction.h"
 #include "engine/undo/UnReChangeButtonItems.h"
 
@@ -60,6 +66,14 @@ protected:
         style->visible = true;
         Library::AddButtonStyle(style, false);
         Library::ButtonStyles().defaultStyle = style;
+        // A 12 x 3 mm slit whose button binds 30 % along it.
+        holeStyle = new ButtonHoleStyle;
+        holeStyle->width = 12.f;
+        holeStyle->height = 3.f;
+        holeStyle->bindPosition = 30.f;
+        holeStyle->visible = true;
+        Library::AddButtonHoleStyle(holeStyle, false);
+        Library::ButtonHoleStyles().defaultStyle = holeStyle;
     }
     void TearDown() override
     {
@@ -67,6 +81,7 @@ protected:
         while (editor->CanUndo())
             editor->Undo();
         Library::ButtonStyles().defaultStyle = nullptr;
+        Library::ButtonHoleStyles().defaultStyle = nullptr;
         GarmentToolTest::TearDown();
         dialogSlot.reset();
     }
@@ -131,7 +146,26 @@ protected:
     // The undo steps done (a push after an undo drops the redo tail).
     std::size_t DoneSteps() const { return static_cast<std::size_t>(editor->curStackPos + 1); }
 
+    std::vector<ButtonHole*> ButtonHoles() const
+    {
+        std::vector<ButtonHole*> holes;
+        for (Pattern* pattern : editor->patterns)
+            for (FabricShape2D* graphic : pattern->PrintTextures)
+                if (auto* hole = dynamic_cast<ButtonHole*>(graphic))
+                    holes.push_back(hole);
+        return holes;
+    }
+    // A click of the add tool (23 or 24) at a point of the garment.
+    void AddAt(int toolId, const vec3& at)
+    {
+        ASSERT_NE(Tool(toolId), nullptr);
+        const vec2 where = Scene(at);
+        Hover(where);
+        Drag(where, where);
+    }
+
     ButtonHeadStyle* style = nullptr;
+    ButtonHoleStyle* holeStyle = nullptr;
     std::unique_ptr<ScopedService<ButtonLayerDialog>> dialogSlot;
 };
 
@@ -430,6 +464,207 @@ TEST_F(ButtonToolTest, TabSwitchesBetweenTheAddToolAndTheSelectTool)
     EXPECT_EQ(MatMesh::currentToolId, 26);
     view->SetTool(0);
     EXPECT_EQ(editor->GetEditMode(), 9) << "leaving the button tools returns the 2D window to its edit mode";
+}
+
+// A click of the add-buttonhole tool makes one buttonhole of the current style on the piece under
+// the mouse, cut through the layers beneath it, in one undo step: its slit is centred on the click,
+// its lock points lie at the style's bind position on the top and on the last layer.
+TEST_F(ButtonToolTest, TheAddButtonholeToolCutsOneButtonholeThroughTheLayers)
+{
+    const std::vector<Pattern*> stack = MakeStack({15.f});
+    ASSERT_EQ(stack.size(), 2u);
+    DialogScript::answerLayers = 2;
+    const std::size_t steps = DoneSteps();
+    AddAt(24, stack[0]->GetMeshCentre3D());
+    const std::vector<ButtonHole*> holes = ButtonHoles();
+    ASSERT_EQ(holes.size(), 1u);
+    EXPECT_EQ(DoneSteps(), steps + 1);
+    ButtonHole* hole = holes.front();
+    EXPECT_EQ(hole->GetHoleStyle(), holeStyle);
+    EXPECT_EQ(std::find(stack[0]->PrintTextures.begin(), stack[0]->PrintTextures.end(), hole) !=
+                  stack[0]->PrintTextures.end(),
+              true);
+    ASSERT_EQ(hole->placements.size(), 2u);
+    EXPECT_EQ(hole->placements[0].point.pattern, stack[0]);
+    EXPECT_EQ(hole->placements[1].point.pattern, stack[1]);
+    EXPECT_FLOAT_EQ(hole->width, 12.f);
+    EXPECT_FLOAT_EQ(hole->height, 3.f);
+    const vec2 placed = hole->placements[0].point.GetGlobalPosition();
+    EXPECT_LT(Length(hole->GetSlitPoint(50.f) - placed), 1e-3f) << "centred on the click";
+    ASSERT_TRUE(hole->CanFasten());
+    EXPECT_EQ(hole->topLockPoint.pattern, stack[0]);
+    EXPECT_EQ(hole->bottomLockPoint.pattern, stack[1]);
+    EXPECT_LT(Length(hole->topLockPoint.GetGlobalPosition() - hole->GetSlitPoint(30.f)), 1e-3f);
+    // The layers are chained by one tack; the new buttonhole is left unselected.
+    EXPECT_EQ(hole->tacks.size(), 1u);
+    EXPECT_FALSE(hole->IsSelected());
+    editor->Undo();
+    EXPECT_TRUE(ButtonHoles().empty());
+}
+
+// The ring turns a buttonhole only when it is released: while dragging only the gizmo turns; the
+// release records one step whose undo brings the angle of the press back.
+TEST_F(ButtonToolTest, TheRingTurnsAButtonholeAtTheRelease)
+{
+    const std::vector<Pattern*> stack = MakeStack({});
+    ASSERT_EQ(stack.size(), 1u);
+    AddAt(24, stack[0]->GetMeshCentre3D());
+    ASSERT_EQ(ButtonHoles().size(), 1u);
+    ButtonHole* hole = ButtonHoles().front();
+    AvatarWindowEditButtonAction* tool = Tool(26);
+    ASSERT_NE(tool, nullptr);
+    tool->targetButtonHole = hole;
+    hole->Select();
+    EXPECT_TRUE(hole->IsSelected());
+    tool->gizmoFrame = tool->ComputeGizmoFrame();
+    const Matrix4 frameBefore = tool->gizmoFrame;
+    const vec2 slitBefore = hole->GetSlitPoint(0.f);
+    const vec2 middle = Scene(tool->gizmoFrame.GetTranslation());
+    const vec2 press = middle + vec2(60.f, 0.f);
+    const vec2 turned = middle + vec2(60.f * std::cos(0.5236f), -60.f * std::sin(0.5236f));
+    const std::size_t steps = DoneSteps();
+    tool->gizmo.activeHandle = GizmoHandle::RotateY;
+    tool->gizmo.pressPosition = press;
+    tool->BeginHandleDrag(press);
+    const Matrix4 dragged = tool->DragHandle(turned);
+    EXPECT_EQ(hole->GetAngle(), 0) << "not turned while dragging";
+    EXPECT_LT(Length(hole->GetSlitPoint(0.f) - slitBefore), 1e-3f);
+    EXPECT_NE(dragged, frameBefore) << "the gizmo shows the turn";
+    tool->EndHandleDrag(turned);
+    ASSERT_EQ(DoneSteps(), steps + 1);
+    const int turn = hole->GetAngle();
+    EXPECT_TRUE(std::abs(turn - 30) <= 1 || std::abs(turn - 330) <= 1) << turn;
+    EXPECT_GT(Length(hole->GetSlitPoint(0.f) - slitBefore), 1.f) << "the slit turned about its centre";
+    EXPECT_LT(Length(hole->GetSlitPoint(50.f) - hole->placements[0].point.GetGlobalPosition()), 1e-2f);
+    editor->Undo();
+    EXPECT_EQ(hole->GetAngle(), 0);
+    EXPECT_LT(Length(hole->GetSlitPoint(0.f) - slitBefore), 1e-2f);
+}
+
+// The fasten tool: a click on a button and then on a buttonhole fastens them in one undo step; the
+// button then rests on the buttonhole's lock point, and a click on it again unfastens it in one
+// step. Buttonhole first gives the same pair.
+TEST_F(ButtonToolTest, TheFastenToolFastensAButtonThroughAButtonholeAndUnfastensIt)
+{
+    const std::vector<Pattern*> stack = MakeStack({});
+    ASSERT_EQ(stack.size(), 1u);
+    const vec3 side = Normalized3(camera->GetPlacement().GetColumn(0));
+    const vec3 buttonAt = stack[0]->GetMeshCentre3D() - side * 40.f;
+    const vec3 holeAt = stack[0]->GetMeshCentre3D() + side * 40.f;
+    AddAt(23, buttonAt);
+    AddAt(24, holeAt);
+    ASSERT_EQ(Buttons().size(), 1u);
+    ASSERT_EQ(ButtonHoles().size(), 1u);
+    ButtonHead* button = Buttons().front();
+    ButtonHole* hole = ButtonHoles().front();
+
+    for (const bool holeFirst : {false, true}) {
+        SCOPED_TRACE(holeFirst ? "buttonhole first" : "button first");
+        view->SetTool(25);
+        auto* tool = dynamic_cast<AvatarWindowLockAction*>(view->currentTool.get());
+        ASSERT_NE(tool, nullptr);
+        EXPECT_EQ(MatMesh::currentToolId, 25);
+        const vec2 onButton = Scene(button->PlacementMatrix.GetTranslation());
+        const vec2 onHole = Scene(hole->placements[0].point.GetPosition3D());
+        const vec2 first = holeFirst ? onHole : onButton;
+        const vec2 second = holeFirst ? onButton : onHole;
+        Hover(first);
+        EXPECT_EQ(holeFirst ? static_cast<void*>(tool->hoveredButtonHole) : static_cast<void*>(tool->hoveredButton),
+                  holeFirst ? static_cast<void*>(hole) : static_cast<void*>(button));
+        Drag(first, first);
+        EXPECT_TRUE(tool->IsBusy());
+        const std::size_t steps = DoneSteps();
+        Hover(second);
+        Drag(second, second);
+        ASSERT_EQ(editor->buttonArbiters.size(), 1u);
+        EXPECT_EQ(DoneSteps(), steps + 1);
+        EXPECT_FALSE(tool->IsBusy());
+        const ButtonArbiter* pair = editor->buttonArbiters.front();
+        EXPECT_EQ(pair->head, button);
+        EXPECT_EQ(pair->hole, hole);
+        EXPECT_TRUE(button->fastened);
+        EXPECT_TRUE(hole->fastened);
+        ClothController* cloth = Library::GetClothController();
+        ASSERT_NE(cloth, nullptr);
+        EXPECT_EQ(cloth->buttonArbiters, editor->buttonArbiters);
+        // A one-layer buttonhole: both tacks end at its lock point.
+        ASSERT_EQ(pair->tacks.size(), 2u);
+        const vec3 lock = hole->topLockPoint.GetPosition3D();
+        const vec3 rest = button->PlacementMatrix.GetTranslation() - lock;
+        EXPECT_LT(Length(rest - normal * Dot(rest, normal)), 0.5f) << "the button rests on the lock point";
+
+        // A click on the fastened button unfastens it, in one step. The view's next frame shows
+        // the button where it rests now.
+        PatternList shown;
+        shown.push_back(button);
+        cloth->UpdatePatternShapes(shown);
+        const vec2 onFastened = Scene(button->PlacementMatrix.GetTranslation());
+        ASSERT_EQ(tool->PickButton(onFastened, camera), button);
+        Hover(onFastened);
+        EXPECT_EQ(tool->hoveredButton, nullptr) << "fastened items are not hovered";
+        Drag(onFastened, onFastened);
+        EXPECT_TRUE(editor->buttonArbiters.empty());
+        EXPECT_EQ(DoneSteps(), steps + 2);
+        EXPECT_FALSE(button->fastened);
+        EXPECT_FALSE(hole->fastened);
+        // Undo fastens again, and the undo of the fastening takes the pair away once more.
+        editor->Undo();
+        ASSERT_EQ(editor->buttonArbiters.size(), 1u);
+        EXPECT_TRUE(button->fastened);
+        editor->Undo();
+        EXPECT_TRUE(editor->buttonArbiters.empty());
+        EXPECT_FALSE(button->fastened);
+        EXPECT_FALSE(hole->fastened);
+    }
+}
+
+// Pairs form only within one kind of style; a buttonhole whose bind point lies on no triangle is
+// refused with a message; cancelling drops half a pair but keeps a whole one.
+TEST_F(ButtonToolTest, TheFastenToolRefusesOtherStyleKindsAndLostBindPoints)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    const std::vector<Pattern*> stack = MakeStack({});
+    ASSERT_EQ(stack.size(), 1u);
+    const vec3 side = Normalized3(camera->GetPlacement().GetColumn(0));
+    AddAt(23, stack[0]->GetMeshCentre3D() - side * 40.f);
+    AddAt(24, stack[0]->GetMeshCentre3D() + side * 40.f);
+    ASSERT_EQ(Buttons().size(), 1u);
+    ASSERT_EQ(ButtonHoles().size(), 1u);
+    ButtonHead* button = Buttons().front();
+    ButtonHole* hole = ButtonHoles().front();
+    view->SetTool(25);
+    auto* tool = dynamic_cast<AvatarWindowLockAction*>(view->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    const vec2 onButton = Scene(button->PlacementMatrix.GetTranslation());
+    const vec2 onHole = Scene(hole->placements[0].point.GetPosition3D());
+
+    holeStyle->kind = style->kind + 1;
+    Hover(onButton);
+    Drag(onButton, onButton);
+    EXPECT_EQ(tool->chosenButton, button);
+    Hover(onHole);
+    Drag(onHole, onHole);
+    EXPECT_TRUE(editor->buttonArbiters.empty());
+    EXPECT_FALSE(tool->IsBusy()) << "the second click dropped both";
+    holeStyle->kind = style->kind;
+
+    tool->chosenButton = button;
+    tool->CancelOperation();
+    EXPECT_EQ(tool->chosenButton, nullptr);
+    tool->chosenButton = button;
+    tool->chosenButtonHole = hole;
+    tool->CancelOperation();
+    EXPECT_TRUE(tool->IsBusy()) << "a whole pair waits for its release";
+
+    const std::size_t steps = DoneSteps();
+    hole->topLockPoint = ParametricPoint();
+    tool->Fasten();
+    EXPECT_TRUE(editor->buttonArbiters.empty());
+    EXPECT_EQ(DoneSteps(), steps);
+    EXPECT_FALSE(button->fastened);
+    EXPECT_FALSE(tool->IsBusy());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown.front().request.text, QStringLiteral("Cannot be fastened. Please adjust the bind position."));
 }
 
 } // namespace button_tool_test

@@ -17,7 +17,10 @@
 #include "engine/scene/graph/MergedGraphEdgePart.h"
 #include "engine/scene/graph/MergedGraphGarment.h"
 #include "engine/tools/AvatarWindowPipingAction.h"
+#include "engine/tools/AvatarWindowPipingCreateAction.h"
 #include "engine/tools/AvatarWindowSegmentSelectBase.h"
+
+#include <QtGui/QKeyEvent>
 
 using namespace Velira;
 
@@ -137,6 +140,58 @@ TEST_F(PipingSegmentSelectTest, ClickedPointsAreJoinedAlongTheLineAndThePathRefu
     EXPECT_TRUE(picker.path.waypoints.empty());
     EXPECT_TRUE(picker.RemoveLastPoint()) << "with no point left only the empty routes are made again";
     EXPECT_TRUE(picker.path.parts.empty());
+}
+
+// The create tool through the view's mouse road: two clicks on the outline lay a path, a click on
+// its last point again makes the piping, the only selection, its strip and pairs in the garment,
+// in one undo step that undo takes away again.
+TEST_F(PipingSegmentSelectTest, TheCreateToolLaysAPipingAlongTheClickedLine)
+{
+    view->SetTool(18);
+    auto* tool = dynamic_cast<AvatarWindowPipingCreateAction*>(view->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    const std::size_t pieces = editor->patterns.size();
+    const std::size_t pairs = editor->seamLinePairs.size();
+    const int records = editor->GetUndoRecordCount();
+    const vec2 a = Scene(Along(0, 0.5f));
+    const vec2 b = Scene(Along(3, 0.5f));
+    Hover(a);
+    EXPECT_TRUE(tool->previewVisible);
+    Hover(a);
+    Drag(a, a);
+    EXPECT_TRUE(tool->IsBusy());
+    Hover(b);
+    EXPECT_FALSE(tool->IsClickBlocked());
+    Drag(b, b);
+    ASSERT_EQ(tool->path.parts.size(), 4u);
+    EXPECT_TRUE(editor->pipings.empty());
+    // The last point again: the piping is made.
+    Hover(b);
+    Drag(b, b);
+    ASSERT_EQ(editor->pipings.size(), 1u);
+    EXPECT_FALSE(tool->IsBusy());
+    Piping* piping = editor->pipings.front();
+    EXPECT_TRUE(piping->Element::IsSelected());
+    ASSERT_EQ(piping->lines.size(), 1u);
+    EXPECT_EQ(piping->lines.front()->shape, piece);
+    vec3 start;
+    vec3 end;
+    piping->lines.front()->GetEndPoints3D(start, end, true, piece);
+    // The path's stretches run between the mesh points of the line: each end lies within one mesh
+    // segment of its click.
+    const float segment = Length(Along(0, 1.f) - Along(0, 0.f));
+    EXPECT_LT(Length(start - Along(0, 0.5f)), segment);
+    EXPECT_LT(Length(end - Along(3, 0.5f)), segment);
+    ASSERT_NE(piping->pipingPattern, nullptr);
+    EXPECT_EQ(editor->patterns.size(), pieces + 1);
+    EXPECT_EQ(editor->patterns.back(), piping->pipingPattern);
+    EXPECT_EQ(piping->seamLinePairs.size(), 2u);
+    EXPECT_EQ(editor->seamLinePairs.size(), pairs + 2);
+    EXPECT_EQ(editor->GetUndoRecordCount(), records + 1);
+    editor->Undo();
+    EXPECT_TRUE(editor->pipings.empty());
+    EXPECT_EQ(editor->patterns.size(), pieces);
+    EXPECT_EQ(editor->seamLinePairs.size(), pairs);
 }
 
 TEST_F(PipingSegmentSelectTest, AChangedGarmentEmptiesThePathAtTheNextPick)

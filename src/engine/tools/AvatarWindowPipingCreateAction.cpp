@@ -1,0 +1,242 @@
+#include <GL/glew.h>
+
+#include "engine/tools/AvatarWindowPipingCreateAction.h"
+
+#include "engine/cloth/ClothController.h"
+#include "engine/cloth/trim/Piping.h"
+#include "engine/core/Assert.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/pattern/line/ParametricLine.h"
+#include "engine/pattern/piece/PatternList.h"
+#include "engine/pattern/piece/PipingPattern.h"
+#include "engine/pattern/shape/IPatternHost.h"
+#include "engine/scene/camera/Camera.h"
+#include "engine/scene/graph/MergedGraph.h"
+#include "engine/tools/ToolSupport.h"
+#include "engine/undo/HierarchyDeposit.h"
+#include "engine/undo/UnReAddPiping.h"
+
+#include <QtGui/QKeyEvent>
+
+#include <memory>
+
+namespace Velira {
+
+namespace detail_piping_create {
+
+constexpr float kFinishPixels = 15.f;
+constexpr int kCursor = 105;
+
+vec4 Appearance(const char* key, const vec4& fallback)
+{
+    const vec4 colour = IPatternHost::Get().GetAppearanceColor(QString::fromLatin1(key));
+    return colour.w > 0.f || colour.x > 0.f || colour.y > 0.f || colour.z > 0.f ? colour : fallback;
+}
+
+float AppearanceSize(const char* key, float fallback)
+{
+    const float value = IPatternHost::Get().GetAppearanceValue(QString::fromLatin1(key));
+    return value > 0.f ? value : fallback;
+}
+
+} // namespace detail_piping_create
+
+using namespace detail_piping_create;
+
+AvatarWindowPipingCreateAction::AvatarWindowPipingCreateAction(Camera* camera,
+                                                               std::vector<Transformer3D*>* sceneObjects)
+    : AvatarWindowPipingAction(camera), AvatarWindowSegmentSelectBase(sceneObjects)
+{
+    ClearPaths();
+    previewVisible = false;
+    ApplyToolDisplayMode();
+    InitTabTarget();
+}
+
+bool AvatarWindowPipingCreateAction::DeleteSelection()
+{
+    if (IsBusy())
+        return AvatarWindowSegmentSelectBase::DeleteSelection();
+    return AvatarWindowPipingAction::DeleteSelection();
+}
+
+void AvatarWindowPipingCreateAction::CancelOperation()
+{
+    ClearPaths();
+    previewVisible = false;
+    ResetState();
+}
+
+bool AvatarWindowPipingCreateAction::IsNearPathEnd(bool first) const
+{
+    const ClothController* cloth = Library::GetClothController();
+    if (cloth == nullptr || camera == nullptr || path.waypoints.empty() || hoverPoint.edge == nullptr)
+        return false;
+    std::vector<vec3> hovered;
+    std::vector<vec3> end;
+    hoverPoint.GetPositions3D(cloth, hovered);
+    (first ? path.waypoints.front() : path.waypoints.back()).GetPositions3D(cloth, end);
+    for (const vec3& a : hovered)
+        for (const vec3& b : end)
+            if (Length(camera->WorldToScreen(a) - camera->WorldToScreen(b)) < kFinishPixels)
+                return true;
+    return false;
+}
+
+bool AvatarWindowPipingCreateAction::IsClickBlocked() const
+{
+    ClothController* cloth = Library::GetClothController();
+    if (cloth == nullptr || !cloth->mergedGraphValid)
+        return false;
+    if (hoverPoint.edge == nullptr)
+        return true;
+    return !path.waypoints.empty() && previewPath.parts.empty() && !IsNearPathEnd(false);
+}
+
+bool AvatarWindowPipingCreateAction::MouseMove(const vec2& position, bool shift, bool control, int* cursorCode)
+{
+    const bool answer = AvatarWindowPipingAction::MouseMove(position, shift, control, cursorCode);
+    if (handled)
+        return answer;
+    if (cursorCode != nullptr)
+        *cursorCode = kCursor;
+    const bool found = SelectPointAt(position, camera, true);
+    if (!path.parts.empty()) {
+        if (IsNearPathEnd(true))
+            hoverPoint = path.waypoints.front();
+        else if (IsNearPathEnd(false))
+            hoverPoint = path.waypoints.back();
+    }
+    if (found) {
+        previewVisible = true;
+        UpdatePreview();
+        handled = true;
+        return true;
+    }
+    previewVisible = false;
+    previewPath.parts.clear();
+    previewPath.waypoints.clear();
+    return true;
+}
+
+bool AvatarWindowPipingCreateAction::MousePress(const vec2& position, const vec2& screenPosition, bool doubleClick,
+                                                bool shift, bool control, int* cursorCode)
+{
+    bool answer =
+        AvatarWindowPipingAction::MousePress(position, screenPosition, doubleClick, shift, control, cursorCode);
+    if (handled || IsClickBlocked())
+        return answer;
+    ClothController* cloth = Library::GetClothController();
+    if (cloth == nullptr || camera == nullptr)
+        return answer;
+    int first = -1;
+    int second = -1;
+    float along = 0.f;
+    if (PickLineSegment(static_cast<int>(position.x), camera->viewportHeight - static_cast<int>(position.y), 15.f,
+                        first, second, along, camera) == nullptr)
+        return answer;
+    if (!path.parts.empty() && IsNearPathEnd(false)) {
+        CreatePiping();
+        return true;
+    }
+    answer = AddHoverPoint();
+    if (doubleClick || (!path.parts.empty() && IsNearPathEnd(true)))
+        CreatePiping();
+    handled = true;
+    if (cursorCode != nullptr)
+        *cursorCode = kCursor;
+    return answer;
+}
+
+bool AvatarWindowPipingCreateAction::MouseRelease(const vec2& position, const vec2& screenPosition, int* cursorCode)
+{
+    const bool answer = AvatarWindowPipingAction::MouseRelease(position, screenPosition, cursorCode);
+    if (!handled && cursorCode != nullptr)
+        *cursorCode = kCursor;
+    return answer;
+}
+
+bool AvatarWindowPipingCreateAction::KeyPress(QKeyEvent& event, int* cursorCode)
+{
+    const bool answer = AvatarWindowPipingAction::KeyPress(event, cursorCode);
+    if (handled)
+        return answer;
+    if (event.key() != Qt::Key_Escape)
+        return false;
+    event.accept();
+    ClearPaths();
+    return true;
+}
+
+void AvatarWindowPipingCreateAction::CreatePiping()
+{
+    if (path.parts.empty())
+        return;
+    SelectionList before = ToolSupport::CollectSelection();
+    ClothController* cloth = Library::GetClothController();
+    PatternEditor* editor = Library::GetPatternEditor();
+    if (!vlAssert(cloth != nullptr && editor != nullptr, __FILE__, __LINE__))
+        return;
+    auto piping = std::make_unique<Piping>();
+    std::vector<PathLineStretch> stretches;
+    path.ToParametricLines(cloth, stretches);
+    for (const PathLineStretch& stretch : stretches) {
+        auto* line = new ParametricLine;
+        line->Set(stretch.shape, stretch.startLine, stretch.endLine, stretch.startPosition, stretch.endPosition,
+                  stretch.direction);
+        piping->lines.push_back(line);
+    }
+    if (piping->lines.empty())
+        return;
+    Transformer& root = Library::GetEditorRoot();
+    auto hierarchyBefore = std::make_unique<HierarchyDeposit>(&root);
+    std::vector<Piping*> pipingsBefore = editor->pipings;
+    SeamLinePairList pairsBefore = editor->seamLinePairs;
+    PatternList patternsBefore;
+    for (Pattern* pattern : editor->patterns)
+        patternsBefore.push_back(pattern);
+    const std::vector<Pattern*> clothPatterns(cloth->patterns.begin(), cloth->patterns.end());
+    if (!piping->Generate(editor->patterns, &root, editor->seamLinePairs, &clothPatterns))
+        return;
+    Piping* made = piping.release();
+    editor->pipings.push_back(made);
+    Library::DeselectAll();
+    made->Select();
+    ClearPaths();
+    previewVisible = false;
+    if (PipingPattern* strip = made->pipingPattern)
+        strip->ShownIn3D = true;
+    SelectionList after = ToolSupport::CollectSelection();
+    auto hierarchyAfter = std::make_unique<HierarchyDeposit>(&root);
+    editor->PushBackUndoStack(std::make_unique<UnReAddPiping>(
+        editor, std::move(hierarchyBefore), std::move(hierarchyAfter), std::move(pipingsBefore), made,
+        std::move(pairsBefore), std::move(patternsBefore), std::move(before), std::move(after)));
+}
+
+void AvatarWindowPipingCreateAction::DrawOverlay()
+{
+    AvatarWindowPipingAction::DrawOverlay();
+    const ClothController* cloth = Library::GetClothController();
+    if (cloth == nullptr)
+        return;
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glDisable(GL_LIGHTING);
+    const bool blocked = IsClickBlocked();
+    const vec4 hoverColour = blocked ? Appearance("PipingUICreatingDisabledPointColor", vec4(0.8f, 0.f, 0.f, 1.f))
+                                     : Appearance("PipingUICreatingPointColor", vec4(0.18f, 0.667f, 0.945f, 1.f));
+    const float hoverSize = blocked ? AppearanceSize("PipingUICreatingDisabledPointSize", 10.f)
+                                    : AppearanceSize("PipingUICreatingPointSize", 10.f);
+    const vec4 pointColour = Appearance("PipingUICreatingPointColor", vec4(0.18f, 0.667f, 0.945f, 1.f));
+    const vec4 lineColour = Appearance("PipingUICreatingLineColor", vec4(0.18f, 0.667f, 0.945f, 1.f));
+    const float pointSize = AppearanceSize("PipingUICreatingPointSize", 10.f);
+    const float lineWidth = AppearanceSize("PipingUICreatingLineWidth", 3.f);
+    if (previewVisible) {
+        hoverPoint.Draw(cloth, hoverColour, hoverSize);
+        previewPath.Draw(cloth, pointColour, lineColour, pointSize, lineWidth);
+    }
+    path.Draw(cloth, pointColour, lineColour, pointSize, lineWidth);
+    glPopAttrib();
+}
+
+} // namespace Velira
