@@ -12,6 +12,7 @@
 #include "engine/scene/camera/Camera.h"
 #include "engine/undo/editing/UnReSelection.h"
 #include "ui/views/ViewHost.h"
+#include "ui/widgets/ViewInputState.h"
 
 #include <QtCore/QTimerEvent>
 #include <QtGui/QKeyEvent>
@@ -125,29 +126,12 @@ vec2 QtView2D::SceneToWorld(const QPointF& scenePosition) const
 
 void QtView2D::CaptureModifiers(Qt::KeyboardModifiers modifiers)
 {
-    CurrentInputState& input = CurrentInputState::Get();
-    input.modifiers = 0;
-    if (modifiers & Qt::ControlModifier)
-        input.modifiers |= CurrentInputState::Control;
-    if (modifiers & Qt::ShiftModifier)
-        input.modifiers |= CurrentInputState::Shift;
-    if (modifiers & Qt::AltModifier)
-        input.modifiers |= CurrentInputState::Alt;
-    if (input.IsKeyHeld(Qt::Key_Space))
-        input.modifiers |= CurrentInputState::SpaceBar;
+    CaptureViewInput(modifiers, Qt::NoButton, false);
 }
 
 void QtView2D::CaptureInput(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 {
-    CurrentInputState& input = CurrentInputState::Get();
-    input.buttons = 0;
-    if (buttons & Qt::LeftButton)
-        input.buttons |= CurrentInputState::LeftButton;
-    if (buttons & Qt::MiddleButton)
-        input.buttons |= CurrentInputState::MiddleButton;
-    if (buttons & Qt::RightButton)
-        input.buttons |= CurrentInputState::RightButton;
-    CaptureModifiers(modifiers);
+    CaptureViewInput(modifiers, buttons, true);
 }
 
 void QtView2D::RedrawBoth()

@@ -317,25 +317,7 @@ bool QtView3D::event(QEvent* event)
 
 void QtView3D::RebuildInputState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons, bool withButtons)
 {
-    ViewInputState& input = ViewInputState::Get();
-    input.modifiers = 0;
-    if (withButtons) {
-        input.buttons = 0;
-        if (buttons & Qt::LeftButton)
-            input.buttons |= ViewInputState::LeftButton;
-        if (buttons & Qt::RightButton)
-            input.buttons |= ViewInputState::RightButton;
-        if (buttons & Qt::MiddleButton)
-            input.buttons |= ViewInputState::MiddleButton;
-    }
-    if (modifiers & Qt::ControlModifier)
-        input.modifiers |= ViewInputState::Control;
-    if (modifiers & Qt::ShiftModifier)
-        input.modifiers |= ViewInputState::Shift;
-    if (modifiers & Qt::AltModifier)
-        input.modifiers |= ViewInputState::Alt;
-    if (input.IsKeyHeld(Qt::Key_Space))
-        input.modifiers |= ViewInputState::SpaceBar;
+    CaptureViewInput(modifiers, buttons, withButtons);
 }
 
 bool QtView3D::CameraBindingActive()

@@ -55,29 +55,6 @@ constexpr int kIconWidth = 93;
 constexpr int kIconHeight = 24;
 constexpr int kPickSize = 12;
 
-void RebuildInputState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons, bool withButtons)
-{
-    ViewInputState& input = ViewInputState::Get();
-    input.modifiers = 0;
-    if (withButtons) {
-        input.buttons = 0;
-        if (buttons & Qt::LeftButton)
-            input.buttons |= ViewInputState::LeftButton;
-        if (buttons & Qt::RightButton)
-            input.buttons |= ViewInputState::RightButton;
-        if (buttons & Qt::MiddleButton)
-            input.buttons |= ViewInputState::MiddleButton;
-    }
-    if (modifiers & Qt::ControlModifier)
-        input.modifiers |= ViewInputState::Control;
-    if (modifiers & Qt::ShiftModifier)
-        input.modifiers |= ViewInputState::Shift;
-    if (modifiers & Qt::AltModifier)
-        input.modifiers |= ViewInputState::Alt;
-    if (input.IsKeyHeld(Qt::Key_Space))
-        input.modifiers |= ViewInputState::SpaceBar;
-}
-
 // A camera binding of the program's view-control preset is active: panning with its main button,
 // or with its second button (which takes the panning keys only when it is the same button),
 // rotation or zoom.
@@ -406,7 +383,7 @@ void QtViewHQ::mousePressEvent(QGraphicsSceneMouseEvent* event)
     if (event->isAccepted())
         return;
     event->accept();
-    RebuildInputState(event->modifiers(), event->buttons(), true);
+    CaptureViewInput(event->modifiers(), event->buttons(), true);
     if (PreviewRunning()) {
         if (CameraBindingActive()) {
             CameraPress(ScenePoint(event->scenePos()), ScenePoint(event->screenPos()));
@@ -434,7 +411,7 @@ void QtViewHQ::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
     if (event->isAccepted())
         return;
     event->accept();
-    RebuildInputState(event->modifiers(), event->buttons(), true);
+    CaptureViewInput(event->modifiers(), event->buttons(), true);
     pressed = true;
     CameraPress(ScenePoint(event->scenePos()), ScenePoint(event->screenPos()));
     UpdateCursor();
@@ -452,7 +429,7 @@ void QtViewHQ::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     if (std::fabs(position.x - lastMovePosition.x) <= 1e-12f && std::fabs(position.y - lastMovePosition.y) <= 1e-12f)
         return;
     lastMovePosition = position;
-    RebuildInputState(event->modifiers(), event->buttons(), true);
+    CaptureViewInput(event->modifiers(), event->buttons(), true);
     if (PreviewRunning()) {
         const AVPreset& preset = AVPreset::Program();
         if (IsPanningInput() || IsInputBindingActive(preset.GetRotationKeys(), preset.rotationMouse) ||
@@ -501,7 +478,7 @@ void QtViewHQ::wheelEvent(QGraphicsSceneWheelEvent* event)
     if (event->isAccepted())
         return;
     event->accept();
-    RebuildInputState(event->modifiers(), Qt::NoButton, false);
+    CaptureViewInput(event->modifiers(), Qt::NoButton, false);
     if (!PreviewRunning())
         return;
     const AVPreset& preset = AVPreset::Program();
@@ -522,7 +499,7 @@ void QtViewHQ::keyPressEvent(QKeyEvent* event)
     QGraphicsScene::keyPressEvent(event);
     if (event->isAccepted())
         return;
-    RebuildInputState(event->modifiers(), Qt::NoButton, false);
+    CaptureViewInput(event->modifiers(), Qt::NoButton, false);
     switch (event->key()) {
     case Qt::Key_Y:
     case Qt::Key_Delete:

@@ -3,12 +3,39 @@
 #include "engine/core/CurrentInputState.h"
 #include "engine/core/Messages.h"
 
+#include <QtCore/Qt>
+
 namespace Velira {
 
 // The program-wide input state of the 2D and 3D windows and their tools: modifier bits (Ctrl,
 // Shift, Alt, and SpaceBar while the space bar is held), the mouse buttons held, and the keys the
 // main window saw pressed. The window scenes rebuild it from every event; the tools read it.
 using ViewInputState = CurrentInputState;
+
+// Sets the modifier bits from an event's modifiers (and SpaceBar while the space bar is held) and,
+// with withButtons, the button bits from its buttons; the keys held stay.
+inline void CaptureViewInput(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons, bool withButtons)
+{
+    ViewInputState& input = ViewInputState::Get();
+    input.modifiers = 0;
+    if (withButtons) {
+        input.buttons = 0;
+        if (buttons & Qt::LeftButton)
+            input.buttons |= ViewInputState::LeftButton;
+        if (buttons & Qt::RightButton)
+            input.buttons |= ViewInputState::RightButton;
+        if (buttons & Qt::MiddleButton)
+            input.buttons |= ViewInputState::MiddleButton;
+    }
+    if (modifiers & Qt::ControlModifier)
+        input.modifiers |= ViewInputState::Control;
+    if (modifiers & Qt::ShiftModifier)
+        input.modifiers |= ViewInputState::Shift;
+    if (modifiers & Qt::AltModifier)
+        input.modifiers |= ViewInputState::Alt;
+    if (input.IsKeyHeld(Qt::Key_Space))
+        input.modifiers |= ViewInputState::SpaceBar;
+}
 
 // The window scenes accept drags only while this is set; it is cleared only while the main window
 // grabs the 3D window's frame buffer.

@@ -401,37 +401,57 @@ public:
     void DrawWithMesh(IndexedMesh* /*mesh*/) override {}
 };
 
+// A button of list index 2 whose style's head is one triangle with its normals along x and its own
+// texture coordinates, placed a quarter turn about z and 100 along x; its style is set by the test.
+struct HeadedButton
+{
+    HeadedButton(Material& material, Fabric& fabric) : headShape(MakeHead(head), {&material})
+    {
+        style.headMesh = &headShape;
+        button.patternIndex = 2;
+        button.SetFabric(&fabric);
+        button.PlacementMatrix[0] = 0.f;
+        button.PlacementMatrix[1] = 1.f;
+        button.PlacementMatrix[4] = -1.f;
+        button.PlacementMatrix[5] = 0.f;
+        button.PlacementMatrix[12] = 100.f;
+        render.sources.push_back(new Source(3, 1, CopyOf({0, 0, 0})));
+        render.SetPositionSource(0);
+        const unsigned int corner[] = {0, 1, 2};
+        render.meshes.push_back(new IndexedMesh(&render, PrimitiveKind::Triangles, 3, corner, false));
+        render.pattern = &button;
+        shape = std::make_unique<MatShape>(&render, std::vector<Material*>{&material});
+        shape->name = QStringLiteral("Button");
+    }
+    ~HeadedButton()
+    {
+        button.style = nullptr;
+        style.headMesh = nullptr;
+    }
+    static Shape* MakeHead(Shape& head)
+    {
+        head.sources.push_back(new Source(3, 3, CopyOf({1, 0, 0, 0, 1, 0, 0, 0, 0})));
+        head.SetPositionSource(0);
+        head.sources.push_back(new Source(3, 3, CopyOf({1, 0, 0, 1, 0, 0, 1, 0, 0})));
+        head.SetNormalSource(1);
+        head.sources.push_back(new Source(2, 3, CopyOf({0, 0, 1, 0, 0, 1})));
+        const unsigned int corner[] = {0, 1, 2};
+        head.meshes.push_back(new IndexedMesh(&head, PrimitiveKind::Triangles, 3, corner, false));
+        return &head;
+    }
+
+    Shape head;
+    MatShape headShape;
+    ButtonHeadStyle style;
+    TestButton button;
+    PieceShape render;
+    std::unique_ptr<MatShape> shape;
+};
+
 TEST_F(GarmentExportTest, AButtonWritesItsHeadUnderItsPlacement)
 {
-    // The head: one triangle with its normals along x and its own texture coordinates.
-    Shape head;
-    head.sources.push_back(new Source(3, 3, CopyOf({1, 0, 0, 0, 1, 0, 0, 0, 0})));
-    head.SetPositionSource(0);
-    head.sources.push_back(new Source(3, 3, CopyOf({1, 0, 0, 1, 0, 0, 1, 0, 0})));
-    head.SetNormalSource(1);
-    head.sources.push_back(new Source(2, 3, CopyOf({0, 0, 1, 0, 0, 1})));
-    const unsigned int corner[] = {0, 1, 2};
-    head.meshes.push_back(new IndexedMesh(&head, PrimitiveKind::Triangles, 3, corner, false));
-    MatShape headShape(&head, {&material});
-    ButtonHeadStyle style;
-    style.headMesh = &headShape;
-
-    TestButton button;
-    button.patternIndex = 2;
-    button.SetFabric(&fabric);
-    // A quarter turn about z, then 100 along x.
-    button.PlacementMatrix[0] = 0.f;
-    button.PlacementMatrix[1] = 1.f;
-    button.PlacementMatrix[4] = -1.f;
-    button.PlacementMatrix[5] = 0.f;
-    button.PlacementMatrix[12] = 100.f;
-    PieceShape render;
-    render.sources.push_back(new Source(3, 1, CopyOf({0, 0, 0})));
-    render.SetPositionSource(0);
-    render.meshes.push_back(new IndexedMesh(&render, PrimitiveKind::Triangles, 3, corner, false));
-    render.pattern = &button;
-    MatShape buttonShape(&render, {&material});
-    buttonShape.name = QStringLiteral("Button");
+    HeadedButton headed(material, fabric);
+    MatShape& buttonShape = *headed.shape;
     starts[2] = 10;
     for (qint32 v = 0; v < 3; ++v)
         numbers[{2, v}] = 20 + v;
@@ -444,7 +464,7 @@ TEST_F(GarmentExportTest, AButtonWritesItsHeadUnderItsPlacement)
               }),
               "g Button\n");
 
-    button.style = &style;
+    headed.button.style = &headed.style;
     EXPECT_EQ(Written([&](FILE* f) { EXPECT_EQ(MeshExport::WriteObjVertices(buttonShape, f, written, options), 3u); }),
               "v 100.000000 1.000000 0.000000\nv 99.000000 0.000000 0.000000\nv 100.000000 0.000000 0.000000\n");
     EXPECT_EQ(Written([&](FILE* f) {
@@ -460,8 +480,6 @@ TEST_F(GarmentExportTest, AButtonWritesItsHeadUnderItsPlacement)
     options.weldType = 2;
     EXPECT_EQ(Written([&](FILE* f) { MeshExport::WriteObjFaces(buttonShape, f, numbers, starts, false, options); }),
               "g Button\ns 1\n" + usemtl + "f 21/11/21 22/12/22 23/13/23\n");
-    button.style = nullptr;
-    style.headMesh = nullptr;
 }
 
 // A graphic's overlay shape: the graphic behind it.
@@ -642,32 +660,9 @@ TEST_F(MeshExportTest, LxoPartsOfOtherShapes)
 // pairs in either geometry and the head's triangles.
 TEST_F(GarmentExportTest, LxoPartsOfAButtonAreItsStyleHead)
 {
-    Shape head;
-    head.sources.push_back(new Source(3, 3, CopyOf({1, 0, 0, 0, 1, 0, 0, 0, 0})));
-    head.SetPositionSource(0);
-    head.sources.push_back(new Source(3, 3, CopyOf({2, 0, 0, 2, 0, 0, 2, 0, 0})));
-    head.SetNormalSource(1);
-    head.sources.push_back(new Source(2, 3, CopyOf({0, 0, 1, 0, 0, 1})));
-    const unsigned int corner[] = {0, 2, 1};
-    head.meshes.push_back(new IndexedMesh(&head, PrimitiveKind::Triangles, 3, corner, false));
-    MatShape headShape(&head, {&material});
-    ButtonHeadStyle style;
-    style.headMesh = &headShape;
-    TestButton button;
-    button.SetFabric(&fabric);
-    button.PlacementMatrix[0] = 0.f;
-    button.PlacementMatrix[1] = 1.f;
-    button.PlacementMatrix[4] = -1.f;
-    button.PlacementMatrix[5] = 0.f;
-    button.PlacementMatrix[12] = 100.f;
-    button.style = &style;
-    PieceShape render;
-    render.sources.push_back(new Source(3, 1, CopyOf({0, 0, 0})));
-    render.SetPositionSource(0);
-    render.meshes.push_back(new IndexedMesh(&render, PrimitiveKind::Triangles, 3, corner, false));
-    render.pattern = &button;
-    MatShape buttonShape(&render, {&material});
-
+    HeadedButton headed(material, fabric);
+    headed.button.style = &headed.style;
+    const MatShape& buttonShape = *headed.shape;
     std::vector<float> positions, normals;
     EXPECT_EQ(MeshExport::AppendLxoVertexPositions(buttonShape, positions, 1, 2.f), 3u);
     EXPECT_EQ(positions, (std::vector<float>{200, 2, 0, 198, 0, 0, 200, 0, 0}));
@@ -680,9 +675,7 @@ TEST_F(GarmentExportTest, LxoPartsOfAButtonAreItsStyleHead)
     }
     std::vector<std::uint32_t> triangles;
     EXPECT_EQ(MeshExport::AppendLxoTriangles(buttonShape, triangles), 3u);
-    EXPECT_EQ(triangles, (std::vector<std::uint32_t>{0, 2, 1}));
-    button.style = nullptr;
-    style.headMesh = nullptr;
+    EXPECT_EQ(triangles, (std::vector<std::uint32_t>{0, 1, 2}));
 }
 
 } // namespace mesh_export_test

@@ -139,6 +139,7 @@ void WriteText(const QString& path, const QByteArray& bytes)
 class MainWindowSave : public ::testing::Test
 {
 protected:
+    void ExportThroughMenu(QAction* action, const std::function<void(DialogImportOBJ&)>& onOptions);
     void SetUp() override
     {
         PathStore().clear();
@@ -784,35 +785,39 @@ TEST_F(MainWindowSave, TheMotionSaveAsksForTheRegionAndAnEmptyAnimationIsRefused
     EXPECT_FALSE(QFileInfo::exists(Path("drape.anm")));
 }
 
-// File, Export, FBX with the mouse: the name is asked with the FBX filter, the export options
-// list the scene's shapes, and after OK the file holds the listed avatar mesh as a node of its own,
-// read back by the program's FBX reader.
-TEST_F(MainWindowSave, TheFbxExportWritesTheScenesMeshes)
+// A square mesh its skin drives, standing in the scene while the object lives.
+class SquareInScene
 {
-    VeliraTest::RecordingMessageBoxService boxes;
-    View3DBase* scene = window->GetView3D();
-    ASSERT_NE(scene, nullptr);
-    // A square mesh its skin drives, standing in the scene.
-    SkinController skin;
-    Shape shape;
-    shape.sources.push_back(new Source(3, 4, new float[12]{0, 0, 0, 100, 0, 0, 100, 100, 0, 0, 100, 0}));
-    shape.SetPositionSource(0);
-    const unsigned int corners[] = {0, 1, 2, 0, 2, 3};
-    shape.meshes.push_back(new IndexedMesh(&shape, PrimitiveKind::Triangles, 6, corners, false));
-    shape.owner = &skin;
-    MatShape square(&shape, {});
-    square.name = QStringLiteral("Square");
-    auto* holder = new Transformer3D();
-    holder->AddSceneObject(&square);
-    scene->rootNode->AddChild(holder);
-    const auto removeHolder = qScopeGuard([holder] {
+public:
+    explicit SquareInScene(View3DBase& scene)
+    {
+        shape.sources.push_back(new Source(3, 4, new float[12]{0, 0, 0, 100, 0, 0, 100, 100, 0, 0, 100, 0}));
+        shape.SetPositionSource(0);
+        const unsigned int corners[] = {0, 1, 2, 0, 2, 3};
+        shape.meshes.push_back(new IndexedMesh(&shape, PrimitiveKind::Triangles, 6, corners, false));
+        shape.owner = &skin;
+        square = std::make_unique<MatShape>(&shape, std::vector<Material*>{});
+        square->name = QStringLiteral("Square");
+        holder->AddSceneObject(square.get());
+        scene.rootNode->AddChild(holder);
+    }
+    ~SquareInScene()
+    {
         holder->DetachFromParent();
         delete holder;
-    });
+    }
 
-    ScriptedNames names({{Path("scene"), {}}});
-    QImage optionsShot;
-    QStringList listed;
+private:
+    SkinController skin;
+    Shape shape;
+    std::unique_ptr<MatShape> square;
+    Transformer3D* holder = new Transformer3D();
+};
+
+// Chooses File > Export > the action with the mouse; the export options dialog, once it shows, is
+// handed to onOptions and then confirmed with OK.
+void MainWindowSave::ExportThroughMenu(QAction* action, const std::function<void(DialogImportOBJ&)>& onOptions)
+{
     QObject watcher;
     std::function<void()> accept = [&] {
         auto* options = qobject_cast<DialogImportOBJ*>(QApplication::activeModalWidget());
@@ -820,9 +825,7 @@ TEST_F(MainWindowSave, TheFbxExportWritesTheScenesMeshes)
             QTimer::singleShot(20, &watcher, accept);
             return;
         }
-        for (int row = 0; row < options->ui_SelectAllAvatarsList->count(); ++row)
-            listed.push_back(options->ui_SelectAllAvatarsList->item(row)->text());
-        optionsShot = Grab(options, QStringLiteral("fbx_export_options"));
+        onOptions(*options);
         QTest::mouseClick(options->okButton, Qt::LeftButton);
     };
     QTimer::singleShot(20, &watcher, accept);
@@ -832,8 +835,33 @@ TEST_F(MainWindowSave, TheFbxExportWritesTheScenesMeshes)
     QTest::mouseClick(fileMenu, Qt::LeftButton, Qt::NoModifier,
                       fileMenu->actionGeometry(exportMenu->menuAction()).center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return exportMenu->isVisible(); }));
-    QTest::mouseClick(exportMenu, Qt::LeftButton, Qt::NoModifier,
-                      exportMenu->actionGeometry(window->ui.action_ExportFBX).center());
+    QTest::mouseClick(exportMenu, Qt::LeftButton, Qt::NoModifier, exportMenu->actionGeometry(action).center());
+}
+
+QStringList ListedShapes(const DialogImportOBJ& options)
+{
+    QStringList listed;
+    for (int row = 0; row < options.ui_SelectAllAvatarsList->count(); ++row)
+        listed.push_back(options.ui_SelectAllAvatarsList->item(row)->text());
+    return listed;
+}
+
+// File, Export, FBX with the mouse: the name is asked with the FBX filter, the export options
+// list the scene's shapes, and after OK the file holds the listed avatar mesh as a node of its own,
+// read back by the program's FBX reader.
+TEST_F(MainWindowSave, TheFbxExportWritesTheScenesMeshes)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    View3DBase* scene = window->GetView3D();
+    ASSERT_NE(scene, nullptr);
+    const SquareInScene square(*scene);
+    ScriptedNames names({{Path("scene"), {}}});
+    QImage optionsShot;
+    QStringList listed;
+    ExportThroughMenu(window->ui.action_ExportFBX, [&](DialogImportOBJ& options) {
+        listed = ListedShapes(options);
+        optionsShot = Grab(&options, QStringLiteral("fbx_export_options"));
+    });
 
     ASSERT_EQ(names.requests.size(), 1u);
     EXPECT_EQ(names.requests[0].filter, QStringLiteral("FBX File (*.fbx)"));
@@ -859,51 +887,17 @@ TEST_F(MainWindowSave, TheFbxExportWritesTheScenesMeshes)
 }
 
 // File, Export, OBJ with the mouse: the name is asked with the OBJ filter, the export options list
-// the scene's shapes, and after OK the OBJ holds the listed mesh, whose material its MTL file defines.
+// the scene's shapes, and after OK the OBJ holds the listed mesh, whose material its MTL file defines;
+// the windows keep their names.
 TEST_F(MainWindowSave, TheObjExportWritesTheScenesMeshesWithTheirMaterials)
 {
     VeliraTest::RecordingMessageBoxService boxes;
     View3DBase* scene = window->GetView3D();
     ASSERT_NE(scene, nullptr);
-    SkinController skin;
-    Shape shape;
-    shape.sources.push_back(new Source(3, 4, new float[12]{0, 0, 0, 100, 0, 0, 100, 100, 0, 0, 100, 0}));
-    shape.SetPositionSource(0);
-    const unsigned int corners[] = {0, 1, 2, 0, 2, 3};
-    shape.meshes.push_back(new IndexedMesh(&shape, PrimitiveKind::Triangles, 6, corners, false));
-    shape.owner = &skin;
-    MatShape square(&shape, {});
-    square.name = QStringLiteral("Square");
-    auto* holder = new Transformer3D();
-    holder->AddSceneObject(&square);
-    scene->rootNode->AddChild(holder);
-    const auto removeHolder = qScopeGuard([holder] {
-        holder->DetachFromParent();
-        delete holder;
-    });
-
+    const SquareInScene square(*scene);
     ScriptedNames names({{Path("scene"), {}}});
     QStringList listed;
-    QObject watcher;
-    std::function<void()> accept = [&] {
-        auto* options = qobject_cast<DialogImportOBJ*>(QApplication::activeModalWidget());
-        if (options == nullptr || !options->isVisible()) {
-            QTimer::singleShot(20, &watcher, accept);
-            return;
-        }
-        for (int row = 0; row < options->ui_SelectAllAvatarsList->count(); ++row)
-            listed.push_back(options->ui_SelectAllAvatarsList->item(row)->text());
-        QTest::mouseClick(options->okButton, Qt::LeftButton);
-    };
-    QTimer::singleShot(20, &watcher, accept);
-    QMenu* fileMenu = window->ui.menu_File;
-    QMenu* exportMenu = window->ui.menu_Export;
-    MainWindowScreen::ClickTitle(window->ui.myMenuBar, fileMenu);
-    QTest::mouseClick(fileMenu, Qt::LeftButton, Qt::NoModifier,
-                      fileMenu->actionGeometry(exportMenu->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return exportMenu->isVisible(); }));
-    QTest::mouseClick(exportMenu, Qt::LeftButton, Qt::NoModifier,
-                      exportMenu->actionGeometry(window->ui.action_ExportOBJ).center());
+    ExportThroughMenu(window->ui.action_ExportOBJ, [&](DialogImportOBJ& options) { listed = ListedShapes(options); });
 
     ASSERT_EQ(names.requests.size(), 1u);
     EXPECT_EQ(names.requests[0].filter, QStringLiteral("OBJ File (*.obj)"));
