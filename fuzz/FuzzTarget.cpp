@@ -76,7 +76,8 @@ const std::vector<Target>& AllTargets()
                                                 kSettingsStores,
                                                 kProjectFile,
                                                 kPreviewFrames,
-                                                kLxoFile};
+                                                kLxoFile,
+                                                kXTexFile};
     return targets;
 }
 

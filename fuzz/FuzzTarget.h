@@ -176,6 +176,7 @@ extern const Target kLibraryStyleBlocks;
 extern const Target kAvatarMeta;
 extern const Target kAccessoryMeta;
 extern const Target kEnvironmentFile;
+extern const Target kXTexFile;
 extern const Target kProjectManifest;
 extern const Target kGarmentFile;
 extern const Target kArrangementFiles;

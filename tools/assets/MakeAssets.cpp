@@ -5,6 +5,8 @@
 //   Preferences/styleSheet.xml, the theme, written by the theme's own writer;
 // - Preferences/c0.png, the stitch band the cloth draws its seams with, and
 //   Preferences/3D_Background_Image/img_3dwindow_bg_VD5.png, the 3D window's backdrop, drawn here;
+// - Preferences/Horizontal.png and Preferences/vertical.png, the blend masks that make captured
+//   fabric pictures seamless, drawn by the seamless-tile helper;
 // - Palette/Default_Palette.aco, the colour palette a new user starts with, written by the
 //   palette's own writer;
 // - Materials/Button/Preset, the button and buttonhole styles of the preset picker, written by the
@@ -15,6 +17,7 @@
 
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/cloth/trim/ButtonHoleStyle.h"
+#include "engine/material/SeamlessTextureHelper.h"
 #include "engine/scene/ColorAndStyle.h"
 #include "engine/wiring/EngineWiring.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
@@ -280,6 +283,12 @@ int main(int argc, char** argv)
     ok = SavePicture(StitchBand(), assets.filePath(QStringLiteral("Preferences/c0.png"))) && ok;
     ok = SavePicture(Backdrop(),
                      assets.filePath(QStringLiteral("Preferences/3D_Background_Image/img_3dwindow_bg_VD5.png"))) &&
+         ok;
+    ok = SavePicture(SeamlessTextureHelper::MakeMaskPicture(true),
+                     assets.filePath(QStringLiteral("Preferences/Horizontal.png"))) &&
+         ok;
+    ok = SavePicture(SeamlessTextureHelper::MakeMaskPicture(false),
+                     assets.filePath(QStringLiteral("Preferences/vertical.png"))) &&
          ok;
     ok = WriteFile(assets.filePath(QStringLiteral("Palette/Default_Palette.aco")), DefaultPalette()) && ok;
     ok = WriteButtonPresets(QDir(assets.filePath(QStringLiteral("Materials/Button/Preset")))) && ok;

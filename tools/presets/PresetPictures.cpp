@@ -253,6 +253,11 @@ bool DrawPresetPictures(const QString& presetFolder)
     save(SwatchCover(), QStringLiteral("DefaultImage/fab_cover.png"), kScreenDotsPerMeter);
     save(StyleBase(36, 36), QStringLiteral("DefaultImage/SST_base.png"), kScreenDotsPerMeter);
     save(StyleBase(72, 36), QStringLiteral("DefaultImage/SST_File_base.png"), kScreenDotsPerMeter);
+    // The stand-in base texture of a fabric without one while a picture is previewed on it; the
+    // preview replaces its picture, so plain white is enough.
+    QImage dummy(64, 64, QImage::Format_RGB32);
+    dummy.fill(Qt::white);
+    save(dummy, QStringLiteral("DefaultImage/DummyFabric.png"), kScreenDotsPerMeter);
 
     const QString stitches = QStringLiteral("Sewing/Topstitch_Image/");
     save(StraightStitch(120, 24), stitches + QLatin1String(kNoneStitchImage), kStitchDotsPerMeter);

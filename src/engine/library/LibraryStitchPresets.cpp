@@ -34,6 +34,11 @@ MultiStitchProperty* LibraryStitchPresets::GetMultiStitchProperty(int index)
     return Library::GetMultiStitchProperty(index);
 }
 
+QString LibraryStitchPresets::GetMultiStitchPresetFileName(int index) const
+{
+    return Library::MultiStitchPresetNames().value(index);
+}
+
 int LibraryStitchPresets::GetThreadPresetCount() const
 {
     return int(Library::ThreadPresets().size());

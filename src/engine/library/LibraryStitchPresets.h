@@ -15,6 +15,7 @@ public:
     QString GetStitchPresetFileName(int index) const override;
     int GetMultiStitchPresetCount() const override;
     MultiStitchProperty* GetMultiStitchProperty(int index) override;
+    QString GetMultiStitchPresetFileName(int index) const override;
     int GetThreadPresetCount() const override;
     const ThreadPreset* GetThreadPreset(int index) const override;
 };

@@ -168,6 +168,20 @@ public:
     qint32 rollWidthPreset = 1;
     // ---------------------------------------------------------------------------------------------
 
+    // ---- Images put on the faces from outside (FabricImageSources.cpp) -------------------------------
+    // Shows the image as the front base texture (on a stand-in texture when the front has none)
+    // until EndTexturePreview, which gives back what it replaced, the normal map included.
+    void ShowTexturePreview(Image* image);
+    void EndTexturePreview();
+    // Replaces the textures of the front, back and side faces of the current colorway by the colour,
+    // normal and specular images of an xTex description, with its tile size, colours, bump and
+    // roughness.
+    void ImportXTex(const QString& path);
+    // The normal-map strength of an xTex "bump" value and the shininess of its "roughness".
+    static int XTexNormalMapStrength(float bump);
+    static int XTexShininess(float roughness);
+    // ---------------------------------------------------------------------------------------------
+
     // ---- Fabric files ---------------------------------------------------------------------------
     static constexpr qint32 kFabricFileVersion = 8;
     // The record of a fabric-file version (also inside button-style files). The stored name is

@@ -36,6 +36,8 @@ public:
     // The multi-stitch presets; none for a negative index or one beyond the list.
     virtual int GetMultiStitchPresetCount() const = 0;
     virtual MultiStitchProperty* GetMultiStitchProperty(int index) = 0;
+    // The file name (with its suffix) of a multi-stitch preset; the built-in first one is "None".
+    virtual QString GetMultiStitchPresetFileName(int /*index*/) const { return {}; }
     virtual int GetThreadPresetCount() const = 0;
     virtual const ThreadPreset* GetThreadPreset(int index) const = 0;
 

@@ -141,6 +141,22 @@ public:
     // per seam segment, ties +1. Nothing unless a boundary seam with two mesh points on each line.
     void DetectFoldDirection();
 
+    // ---- Fold geometry on the draped meshes (SeamLinePairFold.cpp) -------------------------------
+    // Side 0 is the first line, 1 the second; segment i of a side runs from its mesh point i to i + 1.
+    // The triangle of the side's pattern holding both ends of segment i; -1 without a pattern.
+    qint32 FindSeamTriangle(int side, qint32 segment) const;
+    // The angle between the two pieces across segment i, 0..2 pi; pi when flat or out of range.
+    float GetSeamFoldAngle(qint32 segment) const;
+    // Turns the off-seam vertex of the other side's seam triangle at segment i about the seam edge
+    // so that the fold angle there becomes target (radians). A vertex on the seam is never moved.
+    void RotateToFoldAngle(int side, qint32 segment, float target);
+    // A boundary seam between two patterns, made by the user, whose corresponding mesh points lie at
+    // most 3 mm apart in 3D.
+    bool IsSeamClosed() const;
+    // The first seam triangles of the two sides run along the seam the same way (closed seams only).
+    bool SameWindingAtSeam() const;
+    // ---------------------------------------------------------------------------------------------
+
     // The page's fold angle (degrees) and fold value.
     static float FoldValueFromAngle(int degrees);
     static int FoldAngleFromValue(float value);

@@ -40,4 +40,19 @@ void SeamLinePairServices::CopyProperties(SeamLinePair& target, const SeamLinePa
     target.CopyProperties(source);
 }
 
+float SeamLinePairServices::GetFoldAngleAtSegment(SeamLinePair& pair, qint32 segment)
+{
+    return pair.GetSeamFoldAngle(segment);
+}
+
+void SeamLinePairServices::SetFoldAngleAtSegment(SeamLinePair& pair, int otherSide, qint32 segment, float angle)
+{
+    pair.RotateToFoldAngle(otherSide, segment, angle);
+}
+
+qint32 SeamLinePairServices::GetTriangleAtSegment(SeamLinePair& pair, int side, qint32 segment)
+{
+    return pair.FindSeamTriangle(side, segment);
+}
+
 } // namespace Velira

@@ -19,6 +19,10 @@ public:
     void ExcludeFromCloth(SeamLinePair& pair) override;
     int GetSewingKind(SeamLinePair& pair) override;
     void CopyProperties(SeamLinePair& target, const SeamLinePair& source) override;
+    // Folds measured and set on the draped meshes of the pair's two pieces.
+    float GetFoldAngleAtSegment(SeamLinePair& pair, qint32 segment) override;
+    void SetFoldAngleAtSegment(SeamLinePair& pair, int otherSide, qint32 segment, float angle) override;
+    qint32 GetTriangleAtSegment(SeamLinePair& pair, int side, qint32 segment) override;
 };
 
 } // namespace Velira

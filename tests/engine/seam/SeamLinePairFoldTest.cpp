@@ -1,6 +1,7 @@
 // A seam's fold taken from the draped cloth: each segment votes by the side its two pieces bend to.
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/seam/SeamLinePair.h"
+#include "support/FatalErrorBoxes.h"
 
 #include <gtest/gtest.h>
 
@@ -78,4 +79,120 @@ TEST(SeamLinePairFold, ASeamLineWithoutVerticesKeepsItsFold)
     seam.pair.foldValue = 0.25f;
     seam.pair.SetFoldFromShape();
     EXPECT_EQ(seam.pair.foldValue, 0.25f);
+}
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+vec3 At(const Pattern& piece, std::size_t v)
+{
+    return vec3(piece.positions3D[3 * v], piece.positions3D[3 * v + 1], piece.positions3D[3 * v + 2]);
+}
+
+} // namespace
+
+TEST(SeamLinePairFold, TheFoldAngleAcrossASegmentFollowsTheSideThePieceBendsTo)
+{
+    // B leaves the seam at t degrees from A's plane: flat is pi, up (A's normal side) adds t.
+    for (const float t : {0.f, 45.f, 90.f, 135.f, -45.f, -90.f}) {
+        for (const bool sameWinding : {false, true}) {
+            SCOPED_TRACE(testing::Message() << t << (sameWinding ? " degrees, same winding" : " degrees, opposite"));
+            FoldedSeam seam({0.f, t}, sameWinding);
+            ASSERT_TRUE(seam.pair.IsSeamClosed());
+            EXPECT_EQ(seam.pair.SameWindingAtSeam(), sameWinding);
+            EXPECT_NEAR(seam.pair.GetSeamFoldAngle(0), kPi, 1e-5f);
+            EXPECT_NEAR(seam.pair.GetSeamFoldAngle(1), kPi + t * kPi / 180.f, 1e-4f);
+        }
+    }
+    FoldedSeam seam({90.f, 90.f}, false);
+    EXPECT_EQ(seam.pair.GetSeamFoldAngle(-1), kPi);
+    EXPECT_EQ(seam.pair.GetSeamFoldAngle(2), kPi);
+}
+
+TEST(SeamLinePairFold, SeamTrianglesAreFoundOnEachSide)
+{
+    FoldedSeam seam({10.f, 20.f, 30.f}, false);
+    for (qint32 i = 0; i < 3; ++i) {
+        EXPECT_EQ(seam.pair.FindSeamTriangle(0, i), i);
+        EXPECT_EQ(seam.pair.FindSeamTriangle(1, i), i);
+    }
+    seam.pair.second.shape = nullptr;
+    EXPECT_EQ(seam.pair.FindSeamTriangle(1, 0), -1);
+
+    // Two seam points that share no triangle are a broken mesh.
+    FoldedSeam broken({10.f, 20.f}, false);
+    broken.pair.first.meshPointIndexes = {0, 2};
+    VeliraTest::ExpectFatalErrorBoxes boxes;
+    EXPECT_EQ(broken.pair.FindSeamTriangle(0, 0), -1);
+    EXPECT_EQ(boxes.Count(), 1);
+}
+
+TEST(SeamLinePairFold, RotatingTheOtherSideReachesTheTargetAngle)
+{
+    for (const bool sameWinding : {false, true}) {
+        for (const int side : {0, 1}) {
+            for (const float target : {kPi / 2.f, kPi, 1.5f * kPi, kPi + 0.3f}) {
+                SCOPED_TRACE(testing::Message() << "side " << side << ", target " << target
+                                                << (sameWinding ? ", same winding" : ", opposite"));
+                FoldedSeam seam({30.f, -20.f}, sameWinding);
+                Pattern& moved = side == 0 ? seam.b : seam.a;
+                const vec3 before = At(moved, 4);
+                seam.pair.RotateToFoldAngle(side, 1, target);
+                EXPECT_NEAR(seam.pair.GetSeamFoldAngle(1), target, 1e-4f);
+                // The vertex turns about the seam: same height along it, same distance from it.
+                const vec3 after = At(moved, 4);
+                EXPECT_FLOAT_EQ(after.y, before.y);
+                EXPECT_NEAR(std::hypot(after.x, after.z), 10.f, 1e-4f);
+                // Segment 0 is untouched.
+                EXPECT_NEAR(seam.pair.GetSeamFoldAngle(0), kPi + 30.f * kPi / 180.f, 1e-4f);
+            }
+        }
+    }
+}
+
+TEST(SeamLinePairFold, RotatingKeepsVerticesWhereNothingIsToTurn)
+{
+    FoldedSeam seam({40.f}, false);
+    const std::vector<float> before = seam.b.positions3D;
+    seam.pair.RotateToFoldAngle(0, 0, seam.pair.GetSeamFoldAngle(0));
+    for (std::size_t k = 0; k < before.size(); ++k)
+        EXPECT_NEAR(seam.b.positions3D[k], before[k], 1e-5f);
+
+    // A seam triangle whose third corner lies on the seam itself is never moved.
+    FoldedSeam corner({40.f}, false);
+    corner.pair.second.meshPointIndexes.push_back(2);
+    const std::vector<float> kept = corner.b.positions3D;
+    corner.pair.RotateToFoldAngle(0, 0, kPi);
+    EXPECT_EQ(corner.b.positions3D, kept);
+}
+
+TEST(SeamLinePairFold, ASeamIsClosedOnlyWhenItsPointsMeetOnTwoPieces)
+{
+    struct Case
+    {
+        const char* name;
+        float gap;
+        bool samePattern, userSeam, extraPoint;
+        bool closed;
+    };
+    const std::vector<Case> cases = {
+        {"3 mm apart", 3.0f, false, true, false, true},
+        {"3.01 mm apart", 3.01f, false, true, false, false},
+        {"one pattern", 0.f, true, true, false, false},
+        {"made by the system", 0.f, false, false, false, false},
+        {"different point counts", 0.f, false, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FoldedSeam seam({20.f, 20.f}, false);
+        for (std::size_t v = 0; v < seam.b.positions3D.size(); v += 3)
+            seam.b.positions3D[v] += c.gap;
+        if (c.samePattern)
+            seam.pair.second.shape = &seam.a;
+        seam.pair.userSeam = c.userSeam;
+        if (c.extraPoint)
+            seam.pair.second.meshPointIndexes.push_back(3);
+        EXPECT_EQ(seam.pair.IsSeamClosed(), c.closed);
+    }
 }

@@ -33,6 +33,10 @@ public:
     {
         return index >= 0 && index < int(multiStitches.size()) ? multiStitches[std::size_t(index)].get() : nullptr;
     }
+    QString GetMultiStitchPresetFileName(int index) const override
+    {
+        return multiStitchFileNames.at(std::size_t(index));
+    }
     int GetThreadPresetCount() const override { return int(threads.size()); }
     const Velira::ThreadPreset* GetThreadPreset(int index) const override { return &threads.at(std::size_t(index)); }
 
@@ -40,6 +44,7 @@ public:
     std::vector<std::unique_ptr<Velira::StitchProperty>> stitches;
     std::vector<QString> stitchFileNames;
     std::vector<std::unique_ptr<Velira::MultiStitchProperty>> multiStitches;
+    std::vector<QString> multiStitchFileNames;
     std::vector<Velira::ThreadPreset> threads;
 
     Velira::ScopedService<Velira::IStitchPresetLibrary> stitchPresetLibrarySlot{this};

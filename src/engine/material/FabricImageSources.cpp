@@ -1,0 +1,211 @@
+#include "engine/core/Services.h"
+#include "engine/core/VLProgressManager.h"
+#include "engine/core/util/ProgramFolders.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/IFabricHost.h"
+#include "engine/material/IMaterialLibrary.h"
+#include "engine/material/Image.h"
+#include "engine/material/Material.h"
+#include "engine/material/Texture.h"
+#include "engine/material/XTexMaterial.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Velira {
+
+namespace {
+
+// A texture of the image when its file exists, with one reference taken for the import.
+Texture* LoadCounted(const QString& path)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return nullptr;
+    Texture* texture = IMaterialLibrary::Get().LoadTexture(path, QString());
+    if (texture != nullptr)
+        ++texture->referCount;
+    return texture;
+}
+
+} // namespace
+
+void Fabric::ShowTexturePreview(Image* image)
+{
+    Material* front = GetMaterial(0);
+    if (image == nullptr || front == nullptr)
+        return;
+    if (previewActive) {
+        // A preview is shown already: the new image waits for it to end.
+        if (front->GetNormalMapMode() != 0)
+            front->RemoveTexture(Texture::kNormalMap);
+        return;
+    }
+    if (previewSavedImage != nullptr) {
+        previewSavedImage->MinusRefer();
+        previewSavedImage = nullptr;
+    }
+    ++image->referCount;
+    if (Texture* base = front->FindTexture(Texture::kBaseTexture)) {
+        previewSavedImage = base->GetImage();
+        if (previewSavedImage != nullptr)
+            ++previewSavedImage->referCount;
+        base->SetImageElement(image);
+        previewActive = true;
+    } else if (Texture* stand = IMaterialLibrary::Get().LoadTexture(
+                   GetProgramFolderPath() + QStringLiteral("Preset/DefaultImage/DummyFabric.png"), QString())) {
+        stand->m_Type = Texture::kBaseTexture;
+        front->SetTexture(stand);
+        stand->SetImageElement(image);
+        stand->GetImageSize(stand->m_Width, stand->m_Height);
+        if (IFabricHost* host = Services::Get<IFabricHost>())
+            host->UpdatePatternMaterialMeshes(*this);
+        previewActive = true;
+    }
+    image->MinusRefer();
+    if (Texture* normalMap = front->FindTexture(Texture::kNormalMap); normalMap != nullptr && !previewSavedNormalMap) {
+        previewSavedNormalMap = normalMap;
+        ++normalMap->referCount;
+    }
+    front->RemoveTexture(Texture::kNormalMap);
+}
+
+void Fabric::EndTexturePreview()
+{
+    Material* front = GetMaterial(0);
+    if (!previewActive || front == nullptr)
+        return;
+    IMaterialLibrary& library = IMaterialLibrary::Get();
+    if (Texture* base = front->FindTexture(Texture::kBaseTexture)) {
+        if (previewSavedImage == nullptr) {
+            // The base texture was the stand-in.
+            front->RemoveAllTextures();
+            if (previewSavedNormalMap != nullptr) {
+                previewSavedNormalMap->MinusRefer();
+                previewSavedNormalMap = nullptr;
+                library.PurgeTextures();
+            }
+            previewActive = false;
+            return;
+        }
+        base->SetImageElement(previewSavedImage);
+        previewSavedImage->Load(previewSavedImage->m_FilePath);
+    }
+    if (previewSavedNormalMap != nullptr) {
+        if (previewSavedImage != nullptr && previewSavedNormalMap->GetImagePath() == previewSavedImage->m_FilePath) {
+            // The normal map was derived from the base picture: derive it again.
+            front->UseDerivedNormalMap();
+            previewSavedNormalMap->MinusRefer();
+            if (previewSavedNormalMap->referCount == 0)
+                library.PurgeTextures();
+        } else {
+            front->SetTexture(previewSavedNormalMap);
+            previewSavedNormalMap->MinusRefer();
+        }
+        previewSavedNormalMap = nullptr;
+    }
+    if (previewSavedImage != nullptr) {
+        previewSavedImage->MinusRefer();
+        previewSavedImage = nullptr;
+    }
+    previewActive = false;
+}
+
+int Fabric::XTexNormalMapStrength(float bump)
+{
+    if (bump < -1.f || bump > 1.f) {
+        const int magnitude = static_cast<int>(std::pow(std::fabs(bump), 3.3219f));
+        return bump < 0.f ? -magnitude : magnitude;
+    }
+    return static_cast<int>(bump);
+}
+
+int Fabric::XTexShininess(float roughness)
+{
+    return std::clamp(static_cast<int>(roughness * 100.f), 1, 128);
+}
+
+void Fabric::ImportXTex(const QString& path)
+{
+    VLProgressManager::StartProgress(true);
+    VLProgressManager::SetProgress(QCoreApplication::translate("Fabric", "Importing xTex File ..."), 0);
+    // Back and side fall back to the front while they have no face of their own.
+    for (int side = 0; side < 3; ++side) {
+        if (Material* material = GetMaterial(side))
+            material->RemoveAllTextures();
+    }
+
+    XTexMaterial description;
+    description.Load(path);
+    VLProgressManager::SetProgress(10);
+    const QString diffusePath =
+        description.m_ColorPath.isEmpty() ? description.m_ColorCombinedPath : description.m_ColorPath;
+    const int strength = XTexNormalMapStrength(description.m_Bump);
+    const int shininess = XTexShininess(description.m_Roughness);
+    const float width = description.m_Width * 10.f; // centimetres to millimetres
+    const float height = description.m_Height * 10.f;
+
+    VLProgressManager::SetProgress(20);
+    Texture* diffuse = LoadCounted(diffusePath);
+    VLProgressManager::SetProgress(40);
+    Texture* specular = LoadCounted(description.m_SpecularPath);
+    VLProgressManager::SetProgress(60);
+    Texture* normal = LoadCounted(description.m_NormalPath);
+    VLProgressManager::SetProgress(80);
+
+    const vec3& diffuseColour = description.m_DiffuseColor;
+    const vec3& specularColour = description.m_SpecularColor;
+    if (diffuse != nullptr) {
+        diffuse->m_Type = Texture::kBaseTexture;
+        for (int side = 0; side < 3; ++side) {
+            if (Material* material = GetMaterial(side)) {
+                material->SetTextureFromImage(diffuse);
+                material->SetDiffuseColor(diffuseColour.x, diffuseColour.y, diffuseColour.z);
+            }
+        }
+        diffuse->m_Width = width;
+        diffuse->m_Height = height;
+    }
+    VLProgressManager::SetProgress(85);
+    if (normal != nullptr) {
+        normal->m_Type = Texture::kNormalMap;
+        for (int side = 0; side < 3; ++side) {
+            if (Material* material = GetMaterial(side)) {
+                material->SetTexture(normal);
+                material->SetBumpIntensityValue(strength);
+            }
+        }
+        normal->m_Width = width;
+        normal->m_Height = height;
+    }
+    VLProgressManager::SetProgress(90);
+    if (specular != nullptr) {
+        specular->m_Type = Texture::kSpecularMap;
+        for (int side = 0; side < 3; ++side) {
+            if (Material* material = GetMaterial(side)) {
+                material->SetTexture(specular);
+                material->SetSpecularColor(specularColour.x, specularColour.y, specularColour.z);
+                material->SetShininess(static_cast<float>(shininess));
+            }
+        }
+        specular->m_Width = width;
+        specular->m_Height = height;
+    }
+    VLProgressManager::SetProgress(95);
+
+    for (Texture* texture : {diffuse, specular, normal}) {
+        if (texture != nullptr)
+            texture->MinusRefer();
+    }
+    IMaterialLibrary& library = IMaterialLibrary::Get();
+    library.PurgeTextures();
+    RefreshPatternMaterials();
+    UpdatePreview();
+    library.UpdateColorwayFabricMaterials();
+    VLProgressManager::SetProgress(100);
+    VLProgressManager::EndProgress();
+}
+
+} // namespace Velira
