@@ -75,6 +75,7 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     InstallViewEventFilters();
     CreateDockMenuActions();
     ConnectFrameServices();
+    ConnectAvatarCommands();
 
     // The menu shows one of Freeze and UnFreeze, and at start nothing is frozen.
     ui.actionUnFreeze_Only_Pattern->setVisible(false);

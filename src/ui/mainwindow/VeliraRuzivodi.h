@@ -71,6 +71,7 @@ class VLElementListWidgetT;
 
 class DialogMultiview;
 namespace Velira {
+class AvatarRoot;
 class DialogImportOBJ;
 class DialogVideoCapture;
 template <typename Style>
@@ -728,6 +729,16 @@ public:
     void OnArrangeReverseY();
     void ReverseSelectedArrangement(bool leftRight);
     void ConnectFrameServices();
+    // ---- Avatar commands (VeliraRuzivodiAvatarCommands.cpp) -------------------------------------
+    // Avatar > Hide Avatar: the selected avatars that show are hidden; Show All Avatars: every
+    // hidden avatar shows. One undo step when any avatar changed, none otherwise.
+    void OnHideAvatar();
+    void OnShowAllAvatars();
+    // Deactivate Avatar: the selected avatars all take the opposite of the first one's part in the
+    // simulation, and the cloth drops its simulation data; one undo step.
+    void OnActivateAvatar();
+    void SetAvatarsVisible(const std::vector<Velira::AvatarRoot*>& roots, bool visible);
+    void ConnectAvatarCommands();
 
     // ---- Dock menus and view commands (VeliraRuzivodiDockMenus.cpp) --------------------------------
     // One show action per side panel and the animation editor, one docking action per side panel,
