@@ -738,6 +738,9 @@ public:
     // simulation, and the cloth drops its simulation data; one undo step.
     void OnActivateAvatar();
     void SetAvatarsVisible(const std::vector<Velira::AvatarRoot*>& roots, bool visible);
+    // The 3D window's background colour chosen in the colour dialog, with its alpha; the copy the
+    // mode switches restore follows it, even when the dialog is cancelled. No menu shows it.
+    void OnChangeBackgroundColor();
     void ConnectAvatarCommands();
 
     // ---- Dock menus and view commands (VeliraRuzivodiDockMenus.cpp) --------------------------------

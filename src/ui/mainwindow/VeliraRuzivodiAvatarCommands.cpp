@@ -1,6 +1,6 @@
 // The Avatar menu's commands on the loaded avatars: hiding the selected ones, showing every hidden
 // one and switching the selected ones' part in the simulation, each one step of the 2D editor's
-// undo.
+// undo; and the 3D window's background colour.
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "engine/avatar/Avatar.h"
@@ -12,6 +12,7 @@
 #include "engine/view/View3DBase.h"
 
 #include <QtGui/QAction>
+#include <QtWidgets/QColorDialog>
 
 #include <algorithm>
 #include <memory>
@@ -81,8 +82,26 @@ void VeliraRuzivodi::OnActivateAvatar()
         editor->PushBackUndoStack(std::move(record));
 }
 
+void VeliraRuzivodi::OnChangeBackgroundColor()
+{
+    View3DBase* view = GetView3D();
+    if (view == nullptr)
+        return;
+    std::array<float, 4>& colour = view->clearColor;
+    const auto channel = [](float value) { return std::clamp(static_cast<int>(value * 255.f), 0, 255); };
+    const QColor initial(channel(colour[0]), channel(colour[1]), channel(colour[2]), channel(colour[3]));
+    const QColor chosen = QColorDialog::getColor(initial, this, tr("Select Color"), QColorDialog::ShowAlphaChannel);
+    if (chosen.isValid())
+        colour = {chosen.red() / 255.f, chosen.green() / 255.f, chosen.blue() / 255.f, chosen.alpha() / 255.f};
+    // The mode switches put the saved copy back: it follows the choice, and a cancelled dialog
+    // brings it in line too.
+    view->savedClearColor = colour;
+    view->Redraw(false);
+}
+
 void VeliraRuzivodi::ConnectAvatarCommands()
 {
+    connect(ui.actionChange_Background_Color, &QAction::triggered, this, &VeliraRuzivodi::OnChangeBackgroundColor);
     connect(ui.actionHide_Avatar, &QAction::triggered, this, &VeliraRuzivodi::OnHideAvatar);
     connect(ui.actionShow_All_Avatars, &QAction::triggered, this, &VeliraRuzivodi::OnShowAllAvatars);
     connect(ui.actionActivate_Avatar, &QAction::triggered, this, &VeliraRuzivodi::OnActivateAvatar);

@@ -37,7 +37,9 @@ void VeliraRuzivodi::CreateSizeList()
     sizeComboBox = new QComboBox(bar);
     sizeComboBox->setObjectName(QStringLiteral("sizeComboBox"));
     sizeComboBox->setToolTip(tr("Change Size"));
+    // Wide enough for "None" and a merged name such as "L;M" in the tool bar's style.
     sizeComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    sizeComboBox->setMinimumContentsLength(6);
     sizeComboBox->addItem(QStringLiteral("None"), QString());
     bar->insertWidget(bar->rightCapAction, sizeComboBox);
     connect(sizeComboBox, &QComboBox::currentIndexChanged, this, &VeliraRuzivodi::OnChangeSize);

@@ -1,6 +1,7 @@
 // The Avatar menu's hide, show-all and deactivate entries on two shipped avatars, clicked in the
 // real menus: each change is one undo step of the 2D editor, a command that changes nothing records
-// nothing, and undo and redo give each avatar its own state back.
+// nothing, and undo and redo give each avatar its own state back. The 3D background colour chosen in
+// the colour dialog.
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "MainWindowScreen.h"
@@ -16,13 +17,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QColorDialog>
+#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPushButton>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <memory>
 
 using namespace Velira;
@@ -214,6 +222,67 @@ TEST_F(AvatarCommands, DeactivatingGivesEveryChosenAvatarTheOppositeOfTheFirst)
     EXPECT_EQ(Active(), (std::vector<bool>{false, false}));
     // Visibility plays no part.
     EXPECT_EQ(Visible(), (std::vector<bool>{true, true}));
+}
+
+// The colour chosen with its alpha becomes the background and its saved copy; a cancelled dialog
+// keeps the colour and still brings the copy in line.
+TEST_F(AvatarCommands, TheBackgroundColourComesFromTheColourDialog)
+{
+    QAction* entry = window->ui.actionChange_Background_Color;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FALSE(entry->icon().isNull());
+    const auto savedColour = scene->clearColor;
+    const bool savedImage = scene->showBackgroundImage;
+    scene->showBackgroundImage = false;
+    scene->clearColor = {0.2f, 0.4f, 0.6f, 1.f};
+    scene->savedClearColor = {1.f, 1.f, 1.f, 1.f};
+
+    // Answers the dialog once it shows: the colour picked and OK clicked, or Escape.
+    QColor pick;
+    QColor offered;
+    QImage shot;
+    std::function<void()> wait = [&] {
+        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            QTimer::singleShot(20, wait);
+            return;
+        }
+        offered = dialog->currentColor();
+        EXPECT_TRUE(dialog->testOption(QColorDialog::ShowAlphaChannel));
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Select Color"));
+        if (!pick.isValid()) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        dialog->setCurrentColor(pick);
+        shot = WidgetShots::Grab(dialog, QStringLiteral("background_colour_dialog"));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+        QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
+    };
+
+    pick = QColor(200, 40, 10, 255);
+    QTimer::singleShot(20, wait);
+    entry->trigger();
+    EXPECT_EQ(offered, QColor(51, 102, 153, 255)) << "each channel times 255, truncated";
+    EXPECT_EQ(scene->clearColor, (std::array<float, 4>{200 / 255.f, 40 / 255.f, 10 / 255.f, 1.f}));
+    EXPECT_EQ(scene->savedClearColor, scene->clearColor);
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(WidgetShots::DistinctColours(shot, shot.rect()), 20) << "the dialog draws its colour fields";
+    const QImage screen = Screen3D(QStringLiteral("background_colour_chosen"));
+    EXPECT_EQ(QColor(screen.pixel(4, 4)), QColor(200, 40, 10)) << "the 3D window's background";
+
+    scene->savedClearColor = {1.f, 1.f, 1.f, 1.f};
+    pick = QColor();
+    QTimer::singleShot(20, wait);
+    entry->trigger();
+    EXPECT_EQ(scene->clearColor, (std::array<float, 4>{200 / 255.f, 40 / 255.f, 10 / 255.f, 1.f}));
+    EXPECT_EQ(scene->savedClearColor, scene->clearColor);
+
+    scene->clearColor = savedColour;
+    scene->savedClearColor = savedColour;
+    scene->showBackgroundImage = savedImage;
 }
 
 } // namespace avatar_commands_test
