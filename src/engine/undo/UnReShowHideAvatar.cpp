@@ -11,8 +11,9 @@ void UnReShowHideAvatar::Exchange()
 {
     for (std::size_t i = 0; i < m_AvatarRoots.size() && i < m_VisibleBits.size(); ++i) {
         AvatarRoot* root = m_AvatarRoots[i];
-        const bool visible = root->IsVisible();
-        root->SetVisible(m_VisibleBits[i]);
+        // The shown flag is the one the 3D window draws the avatar by.
+        const bool visible = root->IsShown();
+        root->SetShown(m_VisibleBits[i]);
         m_VisibleBits[i] = visible;
     }
     if (IPatternEditorContext* editor = Services::Get<IPatternEditorContext>())

@@ -75,6 +75,7 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     InstallViewEventFilters();
     CreateDockMenuActions();
     ConnectFrameServices();
+    ConnectAvatarCommands();
 
     // The menu shows one of Freeze and UnFreeze, and at start nothing is frozen.
     ui.actionUnFreeze_Only_Pattern->setVisible(false);
@@ -245,6 +246,7 @@ void VeliraRuzivodi::CreateToolBars()
         playbackSpeedButton->setIcon(normalSpeed);
         motion->insertWidget(motion->rightCapAction, playbackSpeedButton);
     }
+    CreateSizeList();
     // Every bar's remembered visibility follows its user; the program cuts the link while it changes
     // visibilities itself.
     ConnectToolBarVisibility(FindToolBars(), true);
@@ -389,6 +391,11 @@ void VeliraRuzivodi::ConnectMenuStateUpdates()
     connect(ui.action_AppAbout, &QAction::triggered, this, &VeliraRuzivodi::OpenAboutBox);
     connect(ui.actionPreference, &QAction::triggered, this, &VeliraRuzivodi::OnPreferenece);
     connect(ui.action_FileInfo, &QAction::triggered, this, &VeliraRuzivodi::OpenClothFileInfoBox);
+    connect(ui.actionEnglish_Manual, &QAction::triggered, this, &VeliraRuzivodi::OnEnglishManual);
+    connect(ui.actionKorean_Manual, &QAction::triggered, this, &VeliraRuzivodi::OnKoreanManual);
+    connect(ui.actionChinese_Manual, &QAction::triggered, this, &VeliraRuzivodi::OnChineseManual);
+    connect(ui.actionKorean_Tutorial, &QAction::triggered, this, &VeliraRuzivodi::OnKoreanTutorial);
+    connect(ui.actionEnglish_Tutorial, &QAction::triggered, this, &VeliraRuzivodi::OnEnglishTutorial);
     connect(ui.actionSave_Over, &QAction::triggered, this, &VeliraRuzivodi::OnFileSaveover);
     connect(ui.actionSaveProject_Over, &QAction::triggered, this, &VeliraRuzivodi::OnFileSaveProjectover);
     connect(ui.action_FileSaveCloth, &QAction::triggered, this, &VeliraRuzivodi::OnFileSaveCloth);

@@ -55,6 +55,7 @@ class QSettings;
 class QStackedLayout;
 class QTabWidget;
 class QTimer;
+class QComboBox;
 class QToolButton;
 class SelectTreeCtrl;
 class SimulationPropertyWidget;
@@ -70,6 +71,7 @@ class VLElementListWidgetT;
 
 class DialogMultiview;
 namespace Velira {
+class AvatarRoot;
 class DialogImportOBJ;
 class DialogVideoCapture;
 template <typename Style>
@@ -577,6 +579,11 @@ public:
     // The render window's picture saved as PNG where the user says, starting in the folder of the
     // last one.
     void SaveHQImage(const QImage& image) override;
+    // The size box of the change-size tool bar takes the graded size names (with option 1, merged
+    // into the names it holds: where the two lists differ the longer list's name, ";" and the
+    // other's) and shows the pattern editor's current size; its own refill changes no size. False
+    // without the box; names without a size change nothing.
+    bool RefreshSizeList(const QStringList& sizes, int option) override;
     // With the gizmo tool current: whether its gizmo shows, and the gizmo hidden; the caller shows
     // it again. Other tools leave shown as it was.
     void HideGizmoForCapture(bool& shown);
@@ -722,6 +729,19 @@ public:
     void OnArrangeReverseY();
     void ReverseSelectedArrangement(bool leftRight);
     void ConnectFrameServices();
+    // ---- Avatar commands (VeliraRuzivodiAvatarCommands.cpp) -------------------------------------
+    // Avatar > Hide Avatar: the selected avatars that show are hidden; Show All Avatars: every
+    // hidden avatar shows. One undo step when any avatar changed, none otherwise.
+    void OnHideAvatar();
+    void OnShowAllAvatars();
+    // Deactivate Avatar: the selected avatars all take the opposite of the first one's part in the
+    // simulation, and the cloth drops its simulation data; one undo step.
+    void OnActivateAvatar();
+    void SetAvatarsVisible(const std::vector<Velira::AvatarRoot*>& roots, bool visible);
+    // The 3D window's background colour chosen in the colour dialog, with its alpha; the copy the
+    // mode switches restore follows it, even when the dialog is cancelled. No menu shows it.
+    void OnChangeBackgroundColor();
+    void ConnectAvatarCommands();
 
     // ---- Dock menus and view commands (VeliraRuzivodiDockMenus.cpp) --------------------------------
     // One show action per side panel and the animation editor, one docking action per side panel,
@@ -845,6 +865,8 @@ public:
     DialogAvatarEditor* avatarEditor = nullptr;
     // The tool bar holding the playback-speed button, and the button.
     QToolButton* playbackSpeedButton = nullptr;
+    // The graded sizes' box of the change-size tool bar.
+    QComboBox* sizeComboBox = nullptr;
 
     // The actions of the window menu, in menu order (null entries are skipped), with the three that
     // show the 3D, 2D and render windows.
@@ -931,6 +953,9 @@ public slots:
     void OnLoadBackgroundTexture();
     // Opens the recent file of the action, after the save question for the garment-replacing types.
     void OnOpenRecentFile();
+    // The size box's choice: the pattern editor switches its graded patterns to that size, one undo
+    // step (VeliraRuzivodiSizeList.cpp).
+    void OnChangeSize(int index);
     void OnFileOpenCameraProjection();
     void OnFileOpenCameraTransformation();
     void OnImportOBJ();
@@ -1016,6 +1041,19 @@ public slots:
     // "User Settings": the preferences dialog, with the 3D window's updates stopped while it is open;
     // afterwards the gizmo type is applied again.
     void OnPreferenece();
+    // ---- Help links (VeliraRuzivodiHelpLinks.cpp) ---------------------------------------------------
+    // Each opens its page of the program's web site in the desktop's browser, over HTTPS; nothing
+    // opens while no site is installed.
+    void OnEnglishManual();
+    void OnKoreanManual();
+    void OnChineseManual();
+    // Reached by no menu entry: the window takes the Japanese manual out of the Manual menu.
+    void OnJapaneseManual();
+    // A PDF document.
+    void OnKoreanTutorial();
+    void OnEnglishTutorial();
+    // The partner firm's 3D page; no menu entry.
+    void OnCorvellMenual();
     // ---- Stored shortcuts (VeliraRuzivodiUserSettings.cpp) -------------------------------------------
     // Keeps every enabled command's built-in shortcut for the preferences' Reset; run while the
     // window is built, before any stored shortcut is applied.
@@ -1140,6 +1178,8 @@ private:
     WindowDock CreateWindowDock(const WindowDockNames& names, const QString& title);
     // The 24 tool bars of the 3D and 2D windows in their inner windows, in their rows.
     void CreateToolBars();
+    // The size box in the change-size tool bar, holding "None" until graded patterns come.
+    void CreateSizeList();
     // The object browser, property editor, comments, colorway, placement-on-fabric, animation editor
     // and status bar docks with their panels.
     void CreatePanelDocks();

@@ -101,26 +101,26 @@ TEST(AvatarStateRecords, ShowAndHideExchangeEachAvatarsFlag)
     TestAvatar second(QStringLiteral("Second"));
 
     // The hide command: both were visible.
-    first.root.Hide();
-    second.root.Hide();
+    first.root.SetShown(false);
+    second.root.SetShown(false);
     UnReShowHideAvatar hide({&first.root, &second.root}, {true, true});
     hide.Undo(nullptr);
-    EXPECT_TRUE(first.root.IsVisible());
-    EXPECT_TRUE(second.root.IsVisible());
+    EXPECT_TRUE(first.root.IsShown());
+    EXPECT_TRUE(second.root.IsShown());
     EXPECT_EQ(display.refreshes, 1);
     hide.Redo(nullptr);
-    EXPECT_FALSE(first.root.IsVisible());
-    EXPECT_FALSE(second.root.IsVisible());
+    EXPECT_FALSE(first.root.IsShown());
+    EXPECT_FALSE(second.root.IsShown());
     EXPECT_EQ(Printed(hide), QByteArray("O ") + typeid(UnReShowHideAvatar).name() + "\n- Avatar\n");
 
     // The show-all command: only the second was hidden.
-    second.root.Show();
+    second.root.SetShown(true);
     UnReShowHideAvatar showAll({&second.root}, {false});
     showAll.Undo(nullptr);
-    EXPECT_FALSE(second.root.IsVisible());
-    EXPECT_FALSE(first.root.IsVisible());
+    EXPECT_FALSE(second.root.IsShown());
+    EXPECT_FALSE(first.root.IsShown());
     showAll.Redo(nullptr);
-    EXPECT_TRUE(second.root.IsVisible());
+    EXPECT_TRUE(second.root.IsShown());
 }
 
 namespace {

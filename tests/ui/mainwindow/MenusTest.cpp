@@ -5,6 +5,7 @@
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "MainWindowScreen.h"
+#include "OpenedPages.h"
 #include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
@@ -14,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
@@ -280,6 +284,57 @@ TEST_F(Menus, EveryEntryThatNeedsNoFileRuns)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     MainWindowScreen::ClickTitle(ui().myMenuBar, ui().menu_Edit);
     EXPECT_TRUE(ui().menu_Edit->isVisible());
+}
+
+// The manual and tutorial entries of Help open the web site's pages over HTTPS, one page per click;
+// an installation's own address for a link wins, its scheme replaced; while no site is installed
+// nothing opens.
+TEST_F(Menus, TheHelpLinksOpenTheSitesPagesOverHttps)
+{
+    const struct
+    {
+        QMenu* menu;
+        QAction* entry;
+        const char* address;
+    } cases[] = {
+        {ui().menuManual, ui().actionEnglish_Manual, "https://www.example.org/manual/en"},
+        {ui().menuManual, ui().actionKorean_Manual, "https://www.example.org/manual/ko"},
+        {ui().menuManual, ui().actionChinese_Manual, "https://docs.example.cn/zh/index.html"},
+        {ui().menu_Help, ui().actionEnglish_Tutorial, "https://www.example.org/move/1103"},
+    };
+    {
+        OpenedPages browser;
+        for (const auto& c : cases)
+            Click(c.menu, c.entry);
+        EXPECT_TRUE(browser.urls.isEmpty()) << "no site installed";
+    }
+
+    QTemporaryDir data;
+    ASSERT_TRUE(QDir().mkpath(data.filePath(QStringLiteral("velira"))));
+    QFile file(data.filePath(QStringLiteral("velira/BRE_URL.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    // The site named without a scheme and with a trailing slash; the Chinese manual elsewhere.
+    file.write("site : www.example.org/\nmanual_chinese : docs.example.cn/zh/index.html\n");
+    file.close();
+    const QByteArray previous = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", data.path().toLocal8Bit());
+    OpenedPages browser;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry->objectName().toStdString());
+        EXPECT_FALSE(c.entry->icon().isNull());
+        browser.urls.clear();
+        Click(c.menu, c.entry);
+        ASSERT_EQ(browser.urls.size(), 1);
+        EXPECT_EQ(browser.urls.front(), QUrl(QLatin1String(c.address)));
+    }
+    // The pages that no entry reaches open the same way.
+    browser.urls.clear();
+    window->OnKoreanTutorial();
+    window->OnJapaneseManual();
+    ASSERT_EQ(browser.urls.size(), 2);
+    EXPECT_EQ(browser.urls[0], QUrl(QStringLiteral("https://www.example.org/manual/ko/tutorial.pdf")));
+    EXPECT_EQ(browser.urls[1], QUrl(QStringLiteral("https://www.example.org/manual/ja")));
+    qputenv("XDG_DATA_DIRS", previous);
 }
 
 } // namespace menus_test

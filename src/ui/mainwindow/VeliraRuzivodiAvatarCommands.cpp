@@ -1,0 +1,108 @@
+// The Avatar menu's commands on the loaded avatars: hiding the selected ones, showing every hidden
+// one and switching the selected ones' part in the simulation, each one step of the 2D editor's
+// undo; and the 3D window's background colour.
+#include "ui/mainwindow/VeliraRuzivodi.h"
+
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/undo/UnReActivateAvatar.h"
+#include "engine/undo/UnReShowHideAvatar.h"
+#include "engine/view/View3DBase.h"
+
+#include <QtGui/QAction>
+#include <QtWidgets/QColorDialog>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Velira;
+
+namespace {
+
+// The avatars of the selected meshes and joints, each once, in selection order.
+std::vector<AvatarRoot*> SelectedAvatarRoots()
+{
+    std::vector<AvatarRoot*> selected;
+    Library::GetAvatar().GetSelectedAvatarRoots(selected);
+    std::vector<AvatarRoot*> roots;
+    for (AvatarRoot* root : selected)
+        if (root != nullptr && std::find(roots.begin(), roots.end(), root) == roots.end())
+            roots.push_back(root);
+    return roots;
+}
+
+} // namespace
+
+void VeliraRuzivodi::SetAvatarsVisible(const std::vector<AvatarRoot*>& roots, bool visible)
+{
+    std::vector<AvatarRoot*> changed;
+    std::vector<bool> before;
+    for (AvatarRoot* root : roots)
+        if (root->IsShown() != visible) {
+            changed.push_back(root);
+            before.push_back(!visible);
+            root->SetShown(visible);
+        }
+    // Avatars already in that state change nothing, and a command that changes nothing records
+    // nothing.
+    if (changed.empty())
+        return;
+    if (PatternEditor* editor = Library::GetPatternEditor()) {
+        editor->PushBackUndoStack(std::make_unique<UnReShowHideAvatar>(std::move(changed), std::move(before)));
+        editor->RefreshAvatarDisplay();
+    }
+    if (View3DBase* view = GetView3D())
+        view->Redraw(false);
+}
+
+void VeliraRuzivodi::OnHideAvatar()
+{
+    if (Library::GetAvatar().GetAvatarNode() == nullptr)
+        return;
+    SetAvatarsVisible(SelectedAvatarRoots(), false);
+}
+
+void VeliraRuzivodi::OnShowAllAvatars()
+{
+    if (Library::GetAvatar().GetAvatarNode() == nullptr)
+        return;
+    SetAvatarsVisible(Library::GetAvatar().CollectAvatarRoots(), true);
+}
+
+void VeliraRuzivodi::OnActivateAvatar()
+{
+    if (Library::GetAvatar().GetAvatarNode() == nullptr)
+        return;
+    // The record is the toggle: running it once switches the avatars, undo and redo run it again.
+    auto record = std::make_unique<UnReActivateAvatar>(SelectedAvatarRoots());
+    record->Toggle();
+    if (PatternEditor* editor = Library::GetPatternEditor())
+        editor->PushBackUndoStack(std::move(record));
+}
+
+void VeliraRuzivodi::OnChangeBackgroundColor()
+{
+    View3DBase* view = GetView3D();
+    if (view == nullptr)
+        return;
+    std::array<float, 4>& colour = view->clearColor;
+    const auto channel = [](float value) { return std::clamp(static_cast<int>(value * 255.f), 0, 255); };
+    const QColor initial(channel(colour[0]), channel(colour[1]), channel(colour[2]), channel(colour[3]));
+    const QColor chosen = QColorDialog::getColor(initial, this, tr("Select Color"), QColorDialog::ShowAlphaChannel);
+    if (chosen.isValid())
+        colour = {chosen.red() / 255.f, chosen.green() / 255.f, chosen.blue() / 255.f, chosen.alpha() / 255.f};
+    // The mode switches put the saved copy back: it follows the choice, and a cancelled dialog
+    // brings it in line too.
+    view->savedClearColor = colour;
+    view->Redraw(false);
+}
+
+void VeliraRuzivodi::ConnectAvatarCommands()
+{
+    connect(ui.actionChange_Background_Color, &QAction::triggered, this, &VeliraRuzivodi::OnChangeBackgroundColor);
+    connect(ui.actionHide_Avatar, &QAction::triggered, this, &VeliraRuzivodi::OnHideAvatar);
+    connect(ui.actionShow_All_Avatars, &QAction::triggered, this, &VeliraRuzivodi::OnShowAllAvatars);
+    connect(ui.actionActivate_Avatar, &QAction::triggered, this, &VeliraRuzivodi::OnActivateAvatar);
+}

@@ -1,0 +1,79 @@
+// The graded sizes' box of the change-size tool bar: filled from the pattern editor's size names,
+// and the user's choice switching the patterns to that size.
+#include "ui/mainwindow/VeliraRuzivodi.h"
+
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "ui/mainwindow/DummyMainFrame.h"
+#include "ui/widgets/VLToolBar.h"
+
+#include <QtWidgets/QComboBox>
+
+#include <algorithm>
+
+using namespace Velira;
+
+namespace {
+
+// Where the names of a merged garment differ from those shown, both stay visible.
+QStringList MergedSizeNames(const QStringList& shown, const QStringList& added)
+{
+    const bool addedLonger = added.size() > shown.size();
+    QStringList merged = addedLonger ? added : shown;
+    const QStringList& other = addedLonger ? shown : added;
+    for (qsizetype i = 0; i < std::min(shown.size(), added.size()); ++i)
+        if (shown[i] != added[i])
+            merged[i] = merged[i] + QLatin1Char(';') + other[i];
+    return merged;
+}
+
+} // namespace
+
+void VeliraRuzivodi::CreateSizeList()
+{
+    auto* bar = dummyWin2 != nullptr ? dummyWin2->findChild<VLToolBar*>(QStringLiteral("ChangeSize ToolBar")) : nullptr;
+    if (bar == nullptr)
+        return;
+    sizeComboBox = new QComboBox(bar);
+    sizeComboBox->setObjectName(QStringLiteral("sizeComboBox"));
+    sizeComboBox->setToolTip(tr("Change Size"));
+    // Wide enough for "None" and a merged name such as "L;M" in the tool bar's style.
+    sizeComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    sizeComboBox->setMinimumContentsLength(6);
+    sizeComboBox->addItem(QStringLiteral("None"), QString());
+    bar->insertWidget(bar->rightCapAction, sizeComboBox);
+    connect(sizeComboBox, &QComboBox::currentIndexChanged, this, &VeliraRuzivodi::OnChangeSize);
+}
+
+bool VeliraRuzivodi::RefreshSizeList(const QStringList& sizes, int option)
+{
+    if (sizeComboBox == nullptr)
+        return false;
+    if (sizes.isEmpty())
+        return true;
+    QStringList names = sizes;
+    if (option != 0 && sizeComboBox->count() >= 2) {
+        QStringList shown;
+        for (int i = 0; i < sizeComboBox->count(); ++i)
+            shown << sizeComboBox->itemText(i);
+        names = MergedSizeNames(shown, sizes);
+    }
+    disconnect(sizeComboBox, &QComboBox::currentIndexChanged, this, &VeliraRuzivodi::OnChangeSize);
+    sizeComboBox->clear();
+    sizeComboBox->addItems(names);
+    if (PatternEditor* editor = Library::GetPatternEditor();
+        editor != nullptr && editor->m_CurrentSize >= 0 && editor->m_CurrentSize < sizeComboBox->count())
+        sizeComboBox->setCurrentIndex(editor->m_CurrentSize);
+    connect(sizeComboBox, &QComboBox::currentIndexChanged, this, &VeliraRuzivodi::OnChangeSize);
+    return true;
+}
+
+void VeliraRuzivodi::OnChangeSize(int index)
+{
+    PatternEditor* editor = Library::GetPatternEditor();
+    if (editor == nullptr || index < 0)
+        return;
+    editor->ChangeSize(index, true);
+    Redraw2DView();
+    Redraw3DView();
+}

@@ -1,0 +1,288 @@
+// The Avatar menu's hide, show-all and deactivate entries on two shipped avatars, clicked in the
+// real menus: each change is one undo step of the 2D editor, a command that changes nothing records
+// nothing, and undo and redo give each avatar its own state back. The 3D background colour chosen in
+// the colour dialog.
+#include "ui/mainwindow/VeliraRuzivodi.h"
+
+#include "MainWindowScreen.h"
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/Joint.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/view/View3DBase.h"
+#include "support/TestData.h"
+#include "support/WidgetShots.h"
+#include "ui/views/View3DWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtGui/QScreen>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QColorDialog>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPushButton>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <memory>
+
+using namespace Velira;
+
+namespace avatar_commands_test {
+
+class AvatarCommands : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window = MainWindowScreen::OpenWindow();
+        ASSERT_NE(window, nullptr);
+        scene = window->GetView3D();
+        editor = Library::GetPatternEditor();
+        ASSERT_NE(scene, nullptr);
+        ASSERT_NE(editor, nullptr);
+        RemoveAvatars();
+        const QString path = VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/Female_A_V0_2_2.avt"));
+        ASSERT_FALSE(path.isEmpty()) << "the asset folder lacks the avatar";
+        ASSERT_TRUE(scene->LoadAvatar(path, false));
+        ASSERT_TRUE(scene->LoadAvatar(path, true));
+        Library::GetAvatar().GetAvatarRoots(avatars);
+        ASSERT_EQ(avatars.size(), 2u);
+        Library::DeselectAll();
+        ClearSteps();
+    }
+    void TearDown() override
+    {
+        MainWindowScreen::ClosePopups();
+        // The steps name the test's avatars.
+        if (editor != nullptr)
+            ClearSteps();
+        Library::DeselectAll();
+        RemoveAvatars();
+        window.reset();
+    }
+    void ClearSteps()
+    {
+        editor->undoStack.clear();
+        editor->curStackPos = -1;
+        editor->savedStackPos = -1;
+    }
+    // The 3D window as the screen shows it.
+    QImage Screen3D(const QString& name)
+    {
+        scene->Redraw(true);
+        QTest::qWait(200);
+        QWidget* widget = window->view3DWidget;
+        const QPoint at = widget->mapToGlobal(QPoint(0, 0));
+        const QImage image = widget->screen()
+                                 ->grabWindow(0, at.x(), at.y(), widget->width(), widget->height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        WidgetShots::SaveImage(image, name);
+        return image;
+    }
+    static int Differing(const QImage& a, const QImage& b)
+    {
+        int count = 0;
+        for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+            for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+                count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        return count;
+    }
+    void RemoveAvatars()
+    {
+        std::vector<AvatarRoot*> roots;
+        Library::GetAvatar().GetAvatarRoots(roots);
+        for (AvatarRoot* root : roots)
+            scene->DeleteAvatar(root);
+        Library::GetAvatar().ResetAvatar();
+    }
+    // Selects a joint of each avatar given.
+    static void SelectJointsOf(std::initializer_list<AvatarRoot*> roots)
+    {
+        Library::DeselectAll();
+        for (AvatarRoot* root : roots) {
+            std::vector<Transformer3D*> nodes;
+            root->CollectSubtree(nodes);
+            for (Transformer3D* node : nodes)
+                if (auto* joint = dynamic_cast<Joint*>(node)) {
+                    joint->Select();
+                    break;
+                }
+        }
+    }
+    // Clicks the entry with the mouse: the menu bar's title, then each submenu on the way rested on
+    // until it opens.
+    void Click(QAction* entry)
+    {
+        // The menu of the menu bar's tree that holds it (context menus share the action).
+        QMenuBar* bar = window->ui.myMenuBar;
+        QMenu* menu = nullptr;
+        QList<QMenu*> path;
+        for (QMenu* candidate : window->findChildren<QMenu*>()) {
+            if (!candidate->actions().contains(entry))
+                continue;
+            QList<QMenu*> chain{candidate};
+            while (qobject_cast<QMenu*>(chain.front()->parent()) != nullptr)
+                chain.prepend(static_cast<QMenu*>(chain.front()->parent()));
+            if (bar->actions().contains(chain.front()->menuAction())) {
+                menu = candidate;
+                path = chain;
+            }
+        }
+        ASSERT_NE(menu, nullptr) << entry->objectName().toStdString();
+        QTest::mouseMove(bar, bar->actionGeometry(path.front()->menuAction()).center());
+        MainWindowScreen::ClickTitle(bar, path.front());
+        for (qsizetype i = 1; i < path.size(); ++i) {
+            const QPoint row = path[i - 1]->actionGeometry(path[i]->menuAction()).center();
+            QTest::mouseMove(path[i - 1], row - QPoint(4, 0));
+            QTest::mouseMove(path[i - 1], row);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return path[i]->isVisible(); }));
+        }
+        ASSERT_TRUE(menu->actionGeometry(entry).isValid());
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+        QTest::qWait(20);
+        MainWindowScreen::ClosePopups();
+    }
+    std::vector<bool> Visible() const { return {avatars[0]->IsShown(), avatars[1]->IsShown()}; }
+    std::vector<bool> Active() const { return {avatars[0]->IsActivated(), avatars[1]->IsActivated()}; }
+
+    std::unique_ptr<VeliraRuzivodi> window;
+    View3DBase* scene = nullptr;
+    PatternEditor* editor = nullptr;
+    std::vector<AvatarRoot*> avatars;
+};
+
+TEST_F(AvatarCommands, HidingAndShowingRecordOnlyTheAvatarsThatChange)
+{
+    QAction* hide = window->ui.actionHide_Avatar;
+    QAction* showAll = window->ui.actionShow_All_Avatars;
+    ASSERT_NE(hide, nullptr);
+    ASSERT_NE(showAll, nullptr);
+    EXPECT_FALSE(hide->icon().isNull());
+    EXPECT_FALSE(showAll->icon().isNull());
+    const std::size_t records = editor->undoStack.size();
+    const QImage shown = Screen3D(QStringLiteral("avatars_shown"));
+
+    // Nothing selected, nothing hidden: neither entry records a step.
+    Click(hide);
+    Click(showAll);
+    EXPECT_EQ(Visible(), (std::vector<bool>{true, true}));
+    EXPECT_EQ(editor->undoStack.size(), records);
+
+    SelectJointsOf({avatars[0]});
+    Click(hide);
+    EXPECT_EQ(Visible(), (std::vector<bool>{false, true}));
+    ASSERT_EQ(editor->undoStack.size(), records + 1);
+    // Both selected, the first already hidden: only the second changes.
+    SelectJointsOf({avatars[0], avatars[1]});
+    Click(hide);
+    EXPECT_EQ(Visible(), (std::vector<bool>{false, false}));
+    ASSERT_EQ(editor->undoStack.size(), records + 2);
+    editor->Undo();
+    EXPECT_EQ(Visible(), (std::vector<bool>{false, true})) << "undo gives back the second avatar only";
+    editor->Redo();
+    EXPECT_EQ(Visible(), (std::vector<bool>{false, false}));
+    const QImage hidden = Screen3D(QStringLiteral("avatars_hidden"));
+    EXPECT_GT(Differing(shown, hidden), shown.width() * shown.height() / 50) << "the bodies left the 3D window";
+
+    Library::DeselectAll();
+    Click(showAll);
+    EXPECT_EQ(Visible(), (std::vector<bool>{true, true}));
+    ASSERT_EQ(editor->undoStack.size(), records + 3);
+    Click(showAll);
+    EXPECT_EQ(editor->undoStack.size(), records + 3) << "every avatar already shows";
+    EXPECT_LT(Differing(shown, Screen3D(QStringLiteral("avatars_shown_again"))), shown.width() * shown.height() / 200);
+    editor->Undo();
+    EXPECT_EQ(Visible(), (std::vector<bool>{false, false}));
+}
+
+TEST_F(AvatarCommands, DeactivatingGivesEveryChosenAvatarTheOppositeOfTheFirst)
+{
+    QAction* activate = window->ui.actionActivate_Avatar;
+    ASSERT_NE(activate, nullptr);
+    const std::size_t records = editor->undoStack.size();
+    avatars[1]->SetActivated(false);
+    ASSERT_EQ(Active(), (std::vector<bool>{true, false}));
+
+    SelectJointsOf({avatars[0], avatars[1]});
+    Click(activate);
+    EXPECT_EQ(Active(), (std::vector<bool>{false, false}));
+    ASSERT_EQ(editor->undoStack.size(), records + 1);
+    editor->Undo();
+    EXPECT_EQ(Active(), (std::vector<bool>{true, true})) << "the same toggle";
+    editor->Redo();
+    EXPECT_EQ(Active(), (std::vector<bool>{false, false}));
+    // Visibility plays no part.
+    EXPECT_EQ(Visible(), (std::vector<bool>{true, true}));
+}
+
+// The colour chosen with its alpha becomes the background and its saved copy; a cancelled dialog
+// keeps the colour and still brings the copy in line.
+TEST_F(AvatarCommands, TheBackgroundColourComesFromTheColourDialog)
+{
+    QAction* entry = window->ui.actionChange_Background_Color;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FALSE(entry->icon().isNull());
+    const auto savedColour = scene->clearColor;
+    const bool savedImage = scene->showBackgroundImage;
+    scene->showBackgroundImage = false;
+    scene->clearColor = {0.2f, 0.4f, 0.6f, 1.f};
+    scene->savedClearColor = {1.f, 1.f, 1.f, 1.f};
+
+    // Answers the dialog once it shows: the colour picked and OK clicked, or Escape.
+    QColor pick;
+    QColor offered;
+    QImage shot;
+    std::function<void()> wait = [&] {
+        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            QTimer::singleShot(20, wait);
+            return;
+        }
+        offered = dialog->currentColor();
+        EXPECT_TRUE(dialog->testOption(QColorDialog::ShowAlphaChannel));
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Select Color"));
+        if (!pick.isValid()) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        dialog->setCurrentColor(pick);
+        shot = WidgetShots::Grab(dialog, QStringLiteral("background_colour_dialog"));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+        QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
+    };
+
+    pick = QColor(200, 40, 10, 255);
+    QTimer::singleShot(20, wait);
+    entry->trigger();
+    EXPECT_EQ(offered, QColor(51, 102, 153, 255)) << "each channel times 255, truncated";
+    EXPECT_EQ(scene->clearColor, (std::array<float, 4>{200 / 255.f, 40 / 255.f, 10 / 255.f, 1.f}));
+    EXPECT_EQ(scene->savedClearColor, scene->clearColor);
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(WidgetShots::DistinctColours(shot, shot.rect()), 20) << "the dialog draws its colour fields";
+    const QImage screen = Screen3D(QStringLiteral("background_colour_chosen"));
+    EXPECT_EQ(QColor(screen.pixel(4, 4)), QColor(200, 40, 10)) << "the 3D window's background";
+
+    scene->savedClearColor = {1.f, 1.f, 1.f, 1.f};
+    pick = QColor();
+    QTimer::singleShot(20, wait);
+    entry->trigger();
+    EXPECT_EQ(scene->clearColor, (std::array<float, 4>{200 / 255.f, 40 / 255.f, 10 / 255.f, 1.f}));
+    EXPECT_EQ(scene->savedClearColor, scene->clearColor);
+
+    scene->clearColor = savedColour;
+    scene->savedClearColor = savedColour;
+    scene->showBackgroundImage = savedImage;
+}
+
+} // namespace avatar_commands_test
