@@ -307,7 +307,7 @@ TEST_F(MainWindowSave, AFailedOrUnavailableSaveLeavesTheOldFileAlone)
         const char* message;
     };
     const Case cases[] = {
-        {20, "cloth.obj", "Saving OBJ File (*.obj) is not available yet."},
+        {56, "cloth.zacs", "Saving Accessory Files (*.zacs) is not available yet."},
         {32, "cloth.tco", "Saving TCO File (*.tco) is not available yet."},
         {29, "cloth.zpac", "Failed to save. No patterns."},
     };
@@ -321,6 +321,31 @@ TEST_F(MainWindowSave, AFailedOrUnavailableSaveLeavesTheOldFileAlone)
         EXPECT_EQ(Texts(boxes), QStringList{QString::fromLatin1(c.message)});
         EXPECT_EQ(ReadAll(path), QByteArray("the user's earlier file"));
         EXPECT_EQ(names.requests.size(), c.kind == 29 ? 1u : 0u) << "no name is asked for what cannot be saved";
+    }
+}
+
+// The sequence and cache exports of File > Export need a recorded garment animation: without one
+// they say so after the name is chosen and write nothing.
+TEST_F(MainWindowSave, AnimationExportsWithoutARecordingWriteNothing)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    const std::pair<QAction*, const char*> entries[] = {
+        {window->ui.actionOBJ_Sequence, "seq.obj"},
+        {window->ui.actionMaya_Cache_2010_Above, "c.mc"},
+        {window->ui.actionPoint_Cache, "c.pc2"},
+        {window->ui.actionMDD_Cache_File, "c.mdd"},
+        {window->ui.actionExport_MDD_Cache_Standard_LightWave, "d.mdd"},
+    };
+    for (const auto& [action, name] : entries) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(action, nullptr);
+        ScriptedNames names({{Path(name), {}}});
+        boxes.shown.clear();
+        action->trigger();
+        EXPECT_EQ(names.requests.size(), 1u);
+        EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("No animation data found.")});
+        EXPECT_FALSE(QFileInfo::exists(Path(name)));
+        EXPECT_FALSE(QFileInfo::exists(Path("c.obj")));
     }
 }
 
