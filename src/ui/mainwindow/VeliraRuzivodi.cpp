@@ -423,6 +423,7 @@ void VeliraRuzivodi::ConnectMenuStateUpdates()
         {"action_ExportFBX", &VeliraRuzivodi::OnExportFBX},
         {"action_ExportOBJ", &VeliraRuzivodi::OnExportClothOBJ},
         {"action_ExportOBJ_Selected", &VeliraRuzivodi::OnExportSelectedClothOBJ},
+        {"actionExport_LXO", &VeliraRuzivodi::OnExportLxo},
         {"actionOBJ_Sequence", &VeliraRuzivodi::OnExportOBJAnimation},
         {"actionMaya_Cache_2009_Below", &VeliraRuzivodi::OnExportMayaCache2009AndBelow},
         {"actionMaya_Cache_2010_Above", &VeliraRuzivodi::OnExportMayaCache2010AndAbove},

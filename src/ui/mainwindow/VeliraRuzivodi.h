@@ -943,6 +943,8 @@ public slots:
     // The garment, or the selected pieces, as OBJ with its MTL files.
     void OnExportClothOBJ();
     void OnExportSelectedClothOBJ();
+    // The 3D window's scene as an LXO scene with its lights and camera.
+    void OnExportLxo();
     // The recorded garment animation as an OBJ per frame or as a vertex cache.
     void OnExportOBJAnimation();
     void OnExportMayaCache2009AndBelow();

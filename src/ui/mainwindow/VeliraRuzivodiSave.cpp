@@ -28,6 +28,7 @@
 #include "engine/material/Image.h"
 #include "engine/pattern/piece/PatternList.h"
 #include "engine/project/AvatarFileWriter.h"
+#include "engine/project/LxoSceneExport.h"
 #include "engine/project/ObjExport.h"
 #include "engine/project/VertexCacheExport.h"
 #include "engine/scene/camera/Camera.h"
@@ -178,6 +179,7 @@ bool HasWriter(int kind)
     case 51:
     case 52:
     case 53:
+    case 54:
     case 57:
         return true;
     default:
@@ -580,6 +582,17 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
                 VertexCacheExport::ExportMddCache(path, *animation, first, last, kind == 25, options->option));
         }
     }
+    case 54: {
+        View3DBase* view3D = GetView3D();
+        if (view3D == nullptr || view3D->GetCurrentCamera() == nullptr)
+            return true;
+        PrepareGarmentForExport();
+        const bool written = ExportLxo(view3D, path, *view3D->GetCurrentCamera(), tr("Exporting LXO"));
+        if (!written)
+            ShowMessage(tr("Failed to export LXO."));
+        remember("CurrentLXOFilePath");
+        return written;
+    }
     case 51: {
         remember("CurrentFbxFilePath");
         View3DBase* view3D = GetView3D();
@@ -904,6 +917,11 @@ void VeliraRuzivodi::OnExportClothOBJ()
 void VeliraRuzivodi::OnExportSelectedClothOBJ()
 {
     SaveFileOfKind(50, false);
+}
+
+void VeliraRuzivodi::OnExportLxo()
+{
+    SaveFileOfKind(54, false);
 }
 
 void VeliraRuzivodi::OnExportOBJAnimation()

@@ -349,6 +349,32 @@ TEST_F(MainWindowSave, AnimationExportsWithoutARecordingWriteNothing)
     }
 }
 
+// File > Export > LXO writes the 3D window's scene; without a garment there is nothing to write and
+// the user is told so.
+TEST_F(MainWindowSave, TheLxoExportWritesTheSceneOfTheGarment)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    ASSERT_EQ(Library::GetClothController(), nullptr);
+    {
+        ScriptedNames names({{Path("none.lxo"), {}}});
+        window->ui.actionExport_LXO->trigger();
+        EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("Failed to export LXO.")});
+        EXPECT_FALSE(QFileInfo::exists(Path("none.lxo")));
+    }
+    ClothController cloth;
+    Library::SetClothController(&cloth);
+    const auto forget = qScopeGuard([] { Library::SetClothController(nullptr); });
+    boxes.shown.clear();
+    ScriptedNames names({{Path("scene.lxo"), {}}});
+    window->ui.actionExport_LXO->trigger();
+    EXPECT_EQ(names.requests.size(), 1u);
+    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
+    const QByteArray scene = ReadAll(Path("scene.lxo"));
+    EXPECT_TRUE(scene.startsWith("FORM")) << scene.left(16).toStdString();
+    EXPECT_TRUE(scene.contains("LXO from Velira Ruzivodi"));
+    EXPECT_EQ(PathStore().value(QStringLiteral("CurrentLXOFilePath")).toString(), Folder());
+}
+
 // The generic save offers the caller's filters with "Zpac File (*.zpac)" preselected; the filter
 // the user picks decides the kind and completes the name with its suffix.
 TEST_F(MainWindowSave, TheGenericSaveTakesTheKindOfTheChosenFilter)
