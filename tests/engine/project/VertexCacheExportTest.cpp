@@ -82,7 +82,7 @@ struct SyntheticFrames
     std::vector<int> progress;
 };
 
-TEST(MayaCacheTime, TicksFollowTheFrameRateAndTheChannelKeepsLettersAndDigits)
+TEST(MayaCacheExportTime, TicksFollowTheFrameRateAndTheChannelKeepsLettersAndDigits)
 {
     EXPECT_EQ(TicksPerFrame(30), 200);
     EXPECT_EQ(TicksPerFrame(24), 250);
@@ -98,7 +98,7 @@ TEST(MayaCacheTime, TicksFollowTheFrameRateAndTheChannelKeepsLettersAndDigits)
     EXPECT_EQ(ChannelName(QStringLiteral("Ärmel_2")), QStringLiteral("rmel2Shape"));
 }
 
-TEST(MayaCacheFiles, DescriptionAndChunkLayout)
+TEST(MayaCacheExport, DescriptionAndChunkLayout)
 {
     struct Case
     {
@@ -170,7 +170,7 @@ TEST(MayaCacheFiles, DescriptionAndChunkLayout)
     }
 }
 
-TEST(MayaCacheFiles, OneFrameStaysAtTwentyPercentAndNoDescriptionMeansNoCache)
+TEST(MayaCacheExport, OneFrameStaysAtTwentyPercentAndNoDescriptionMeansNoCache)
 {
     QTemporaryDir folder;
     SyntheticFrames one({0.f, 0.5f}, 1, 1, 1);
@@ -188,7 +188,7 @@ TEST(MayaCacheFiles, OneFrameStaysAtTwentyPercentAndNoDescriptionMeansNoCache)
     EXPECT_TRUE(blocked.asked.empty());
 }
 
-TEST(PointCache2File, HeaderStartsAtTheRoundedFirstFrameAndPointsAreLittleEndian)
+TEST(PointCache2Export, HeaderStartsAtTheRoundedFirstFrameAndPointsAreLittleEndian)
 {
     QTemporaryDir folder;
     std::vector<float> times;
@@ -211,7 +211,7 @@ TEST(PointCache2File, HeaderStartsAtTheRoundedFirstFrameAndPointsAreLittleEndian
     EXPECT_EQ(Float(b, 32 + 4 * 36 + 32, false), -2.5f);
 }
 
-TEST(MddFile, TimesThenARestFrameThenEveryFrameBigEndian)
+TEST(MddExport, TimesThenARestFrameThenEveryFrameBigEndian)
 {
     for (const bool rest : {true, false}) {
         SCOPED_TRACE(rest);
@@ -228,14 +228,15 @@ TEST(MddFile, TimesThenARestFrameThenEveryFrameBigEndian)
         EXPECT_FLOAT_EQ(Float(b, 24, true), 1.0f);
         const int pointsAt = 28;
         EXPECT_EQ(Float(b, pointsAt, true), 1.5f);
-        if (rest)
+        if (rest) {
             EXPECT_EQ(b.mid(pointsAt, 24), b.mid(pointsAt + 24, 24));
+        }
         EXPECT_EQ(Float(b, pointsAt + (sets - 1) * 24, true), 5.5f);
         EXPECT_EQ(synthetic.asked, (std::vector<int>{1, 2, 3, 4, 5}));
     }
 }
 
-TEST(OverlayCachePoints, PlacedByTheMatrixAndLiftedAlongTheStoredNormal)
+TEST(OverlayCacheExportPoints, PlacedByTheMatrixAndLiftedAlongTheStoredNormal)
 {
     const float positions[] = {1, 2, 3, 4, 5, 6};
     const float normals[] = {0, 0, 1, 0, 2, 0};
