@@ -968,6 +968,15 @@ public slots:
     // The garment, or the selected pieces, as OBJ with its MTL files.
     void OnExportClothOBJ();
     void OnExportSelectedClothOBJ();
+    // The 3D window's scene as an LXO scene with its lights and camera.
+    void OnExportLxo();
+    // The recorded garment animation as an OBJ per frame or as a vertex cache.
+    void OnExportOBJAnimation();
+    void OnExportMayaCache2009AndBelow();
+    void OnExportMayaCache2010AndAbove();
+    void OnExportPointCache();
+    void OnExportMayaMaxMDDCache();
+    void OnExportLightWaveMDDCache();
     // Before a mesh export: the 3D cloth follows the 2D pieces and its seam vertices are merged.
     void PrepareGarmentForExport();
     void OnImportSTL();

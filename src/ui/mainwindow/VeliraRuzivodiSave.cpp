@@ -6,6 +6,7 @@
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/animation/AnimationController.h"
+#include "engine/avatar/animation/DeformableBodyAnimation.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/core/Assert.h"
@@ -27,7 +28,9 @@
 #include "engine/material/Image.h"
 #include "engine/pattern/piece/PatternList.h"
 #include "engine/project/AvatarFileWriter.h"
+#include "engine/project/LxoSceneExport.h"
 #include "engine/project/ObjExport.h"
+#include "engine/project/VertexCacheExport.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/view/View3DBase.h"
@@ -42,6 +45,7 @@
 #include <QtCore/QSaveFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
+#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
@@ -155,6 +159,12 @@ bool HasWriter(int kind)
     case 12:
     case 15:
     case 18:
+    case 20:
+    case 21:
+    case 22:
+    case 24:
+    case 25:
+    case 26:
     case 27:
     case 28:
     case 29:
@@ -169,6 +179,7 @@ bool HasWriter(int kind)
     case 51:
     case 52:
     case 53:
+    case 54:
     case 57:
         return true;
     default:
@@ -224,6 +235,45 @@ PatternEditor* EditorWithoutPieces()
 {
     PatternEditor* editor = Library::GetPatternEditor();
     return editor != nullptr && editor->patterns.empty() ? editor : nullptr;
+}
+
+// The recorded garment animation the animation exports write, or none after telling the user.
+DeformableBodyAnimation* RecordedClothAnimation()
+{
+    std::vector<DeformableBodyAnimation*> recorded;
+    Library::GetMainTimeLine().GetClothAnimations(recorded);
+    if (ClothController::Current() == nullptr || recorded.empty() || recorded.front() == nullptr) {
+        ShowMessage(VeliraRuzivodi::tr("No animation data found."));
+        return nullptr;
+    }
+    return recorded.front();
+}
+
+// The frames of the region the options chose: every frame, or those of the play region; false
+// after telling the user when the play region holds none of them.
+bool ExportedFrames(const DialogImportOBJ& options, const DeformableBodyAnimation& animation, int& first, int& last)
+{
+    const bool playRegion =
+        options.m_AnimationRegionButtonGroup != nullptr && options.m_AnimationRegionButtonGroup->checkedId() == 1;
+    std::uint32_t from = 0;
+    std::uint32_t to = 0;
+    if (animation.frameTimes.empty() ||
+        (playRegion && !Library::GetMainTimeLine().GetClothFrameRange(&animation, from, to))) {
+        ShowMessage(VeliraRuzivodi::tr("Invalid Play Region. Reenter the start and end time."));
+        return false;
+    }
+    first = playRegion ? int(from) : 0;
+    last = playRegion ? int(to) : int(animation.frameTimes.size()) - 1;
+    return true;
+}
+
+// A recording made for another state of the garment cannot be applied to it.
+bool ReportCacheResult(VertexCacheExport::Result result)
+{
+    if (result == VertexCacheExport::Result::GarmentMismatch)
+        ShowMessage(VeliraRuzivodi::tr("The animation was recorded for a garment with other vertex counts and "
+                                       "cannot be exported."));
+    return result != VertexCacheExport::Result::GarmentMismatch;
 }
 
 } // namespace
@@ -486,6 +536,62 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
             return true;
         ObjExport::ExportObj(path, nullptr, 0, 0, options->option, view3D->rootNode.get());
         return true;
+    }
+    case 20:
+    case 21:
+    case 22:
+    case 24:
+    case 25:
+    case 26: {
+        DeformableBodyAnimation* animation = RecordedClothAnimation();
+        if (animation == nullptr)
+            return true;
+        remember(kind == 20   ? "CurrentOBJAnimationFilePath"
+                 : kind == 24 ? "CurrentPointCacheFilePath"
+                 : kind >= 25 ? "CurrentMDDFilePath"
+                              : "CurrentMayaCacheFilePath");
+        PrepareGarmentForExport();
+        View3DBase* view3D = GetView3D();
+        const int mode = kind == 20   ? EXPORT_OBJ_ANIMATION
+                         : kind == 24 ? EXPORT_POINTCACHE
+                         : kind >= 25 ? EXPORT_MDDCACHE
+                                      : EXPORT_MAYACACHE;
+        std::unique_ptr<DialogImportOBJ> options =
+            AskImportOptions(mode, view3D != nullptr ? view3D->rootNode.get() : nullptr);
+        int first = 0;
+        int last = 0;
+        if (options == nullptr || !ExportedFrames(*options, *animation, first, last))
+            return true;
+        switch (kind) {
+        case 20:
+            if (view3D == nullptr)
+                return true;
+            if (QFile::exists(path))
+                QFile::remove(path);
+            ObjExport::ExportObj(path, animation, first, last, options->option, view3D->rootNode.get());
+            return true;
+        case 21:
+        case 22:
+            return ReportCacheResult(
+                VertexCacheExport::ExportMayaCache(path, *animation, first, last, kind == 21, options->option));
+        case 24:
+            return ReportCacheResult(
+                VertexCacheExport::ExportPointCache2(path, *animation, first, last, options->option));
+        default:
+            return ReportCacheResult(
+                VertexCacheExport::ExportMddCache(path, *animation, first, last, kind == 25, options->option));
+        }
+    }
+    case 54: {
+        View3DBase* view3D = GetView3D();
+        if (view3D == nullptr || view3D->GetCurrentCamera() == nullptr)
+            return true;
+        PrepareGarmentForExport();
+        const bool written = ExportLxo(view3D, path, *view3D->GetCurrentCamera(), tr("Exporting LXO"));
+        if (!written)
+            ShowMessage(tr("Failed to export LXO."));
+        remember("CurrentLXOFilePath");
+        return written;
     }
     case 51: {
         remember("CurrentFbxFilePath");
@@ -817,6 +923,41 @@ void VeliraRuzivodi::OnExportSelectedClothOBJ()
     keepTitleOnSave = true;
     SaveFileOfKind(50, false);
     keepTitleOnSave = false;
+}
+
+void VeliraRuzivodi::OnExportLxo()
+{
+    SaveFileOfKind(54, false);
+}
+
+void VeliraRuzivodi::OnExportOBJAnimation()
+{
+    SaveFileOfKind(20, false);
+}
+
+void VeliraRuzivodi::OnExportMayaCache2009AndBelow()
+{
+    SaveFileOfKind(21, false);
+}
+
+void VeliraRuzivodi::OnExportMayaCache2010AndAbove()
+{
+    SaveFileOfKind(22, false);
+}
+
+void VeliraRuzivodi::OnExportPointCache()
+{
+    SaveFileOfKind(24, false);
+}
+
+void VeliraRuzivodi::OnExportMayaMaxMDDCache()
+{
+    SaveFileOfKind(25, false);
+}
+
+void VeliraRuzivodi::OnExportLightWaveMDDCache()
+{
+    SaveFileOfKind(26, false);
 }
 
 void VeliraRuzivodi::PrepareGarmentForExport()

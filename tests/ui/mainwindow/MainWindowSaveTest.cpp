@@ -308,7 +308,7 @@ TEST_F(MainWindowSave, AFailedOrUnavailableSaveLeavesTheOldFileAlone)
         const char* message;
     };
     const Case cases[] = {
-        {20, "cloth.obj", "Saving OBJ File (*.obj) is not available yet."},
+        {56, "cloth.zacs", "Saving Accessory Files (*.zacs) is not available yet."},
         {32, "cloth.tco", "Saving TCO File (*.tco) is not available yet."},
         {29, "cloth.zpac", "Failed to save. No patterns."},
     };
@@ -323,6 +323,57 @@ TEST_F(MainWindowSave, AFailedOrUnavailableSaveLeavesTheOldFileAlone)
         EXPECT_EQ(ReadAll(path), QByteArray("the user's earlier file"));
         EXPECT_EQ(names.requests.size(), c.kind == 29 ? 1u : 0u) << "no name is asked for what cannot be saved";
     }
+}
+
+// The sequence and cache exports of File > Export need a recorded garment animation: without one
+// they say so after the name is chosen and write nothing.
+TEST_F(MainWindowSave, AnimationExportsWithoutARecordingWriteNothing)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    const std::pair<QAction*, const char*> entries[] = {
+        {window->ui.actionOBJ_Sequence, "seq.obj"},
+        {window->ui.actionMaya_Cache_2010_Above, "c.mc"},
+        {window->ui.actionPoint_Cache, "c.pc2"},
+        {window->ui.actionMDD_Cache_File, "c.mdd"},
+        {window->ui.actionExport_MDD_Cache_Standard_LightWave, "d.mdd"},
+    };
+    for (const auto& [action, name] : entries) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(action, nullptr);
+        ScriptedNames names({{Path(name), {}}});
+        boxes.shown.clear();
+        action->trigger();
+        EXPECT_EQ(names.requests.size(), 1u);
+        EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("No animation data found.")});
+        EXPECT_FALSE(QFileInfo::exists(Path(name)));
+        EXPECT_FALSE(QFileInfo::exists(Path("c.obj")));
+    }
+}
+
+// File > Export > LXO writes the 3D window's scene; without a garment there is nothing to write and
+// the user is told so.
+TEST_F(MainWindowSave, TheLxoExportWritesTheSceneOfTheGarment)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    ASSERT_EQ(Library::GetClothController(), nullptr);
+    {
+        ScriptedNames names({{Path("none.lxo"), {}}});
+        window->ui.actionExport_LXO->trigger();
+        EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("Failed to export LXO.")});
+        EXPECT_FALSE(QFileInfo::exists(Path("none.lxo")));
+    }
+    ClothController cloth;
+    Library::SetClothController(&cloth);
+    const auto forget = qScopeGuard([] { Library::SetClothController(nullptr); });
+    boxes.shown.clear();
+    ScriptedNames names({{Path("scene.lxo"), {}}});
+    window->ui.actionExport_LXO->trigger();
+    EXPECT_EQ(names.requests.size(), 1u);
+    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
+    const QByteArray scene = ReadAll(Path("scene.lxo"));
+    EXPECT_TRUE(scene.startsWith("FORM")) << scene.left(16).toStdString();
+    EXPECT_TRUE(scene.contains("LXO from Velira Ruzivodi"));
+    EXPECT_EQ(PathStore().value(QStringLiteral("CurrentLXOFilePath")).toString(), Folder());
 }
 
 // The generic save offers the caller's filters with "Zpac File (*.zpac)" preselected; the filter

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/core/math/Matrix.h"
+#include "engine/core/math/Vector.h"
+#include "engine/project/ObjExport.h"
+#include "engine/render/MeshExportOption.h"
+
+#include <QtCore/QString>
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace Velira {
+
+class DeformableBodyAnimation;
+class Pattern;
+
+// A recorded cloth animation written as a vertex cache for other animation packages: a Maya cache
+// (an XML description and one big-endian chunked cache file), a point cache 2 file or an MDD file.
+// The cache points of a frame line up one to one with the "v" records of the companion OBJ, which
+// the menu exports write beside the cache, followed by the vertices of the pieces' overlays. GUI
+// thread; a file that cannot be opened is skipped without a message.
+namespace VertexCacheExport {
+
+enum class Result
+{
+    Written,
+    // No frame times or no frame positions: nothing was written.
+    NothingToExport,
+    // The recording holds another vertex count than the garment (made for another garment state):
+    // nothing was written.
+    GarmentMismatch,
+};
+
+// ---- Time values of the Maya cache -----------------------------------------------------------
+// 6000 ticks a second, rounded to whole ticks per frame.
+std::int32_t TicksPerFrame(int frameRate);
+// The tick value of a frame at time seconds: its rounded frame number times the ticks per frame.
+std::int32_t FrameTick(float time, int frameRate, float timeScale);
+// The first shape's name followed by "Shape", with everything but digits and ASCII letters removed.
+QString ChannelName(const QString& shapeName);
+
+// ---- Layouts ------------------------------------------------------------------------------------
+// What the layout writers take: the frame times of the animation, the inclusive range of frame
+// indexes, the frame rate, and per frame index the n cache points (3 floats each) after the export
+// conversion. points is called once per frame index in ascending order.
+struct CacheFrames
+{
+    const std::vector<float>* times = nullptr;
+    int first = 0;
+    int last = 0;
+    int frameRate = 30;
+    float timeScale = 1.f;
+    std::uint32_t pointCount = 0;
+    std::function<void(int frameIndex, std::vector<float>& points)> points;
+    // Called with the percentage reached (progress reports).
+    std::function<void(int percent)> progress;
+};
+
+// The XML description beside the cache file.
+QString MayaCacheDescription(const CacheFrames& frames, const QString& channel, const QString& maker);
+// The description at xmlPath, then the cache file at cachePath; nothing when the description
+// cannot be written.
+void WriteMayaCacheFiles(const QString& cachePath, const QString& xmlPath, const QString& channel,
+                         const CacheFrames& frames);
+void WritePointCache2File(const QString& path, const CacheFrames& frames);
+// MDD points are written with z negated; with restFrame the first frame's points once more before
+// the frames.
+void WriteMddFile(const QString& path, const CacheFrames& frames, bool restFrame);
+
+// ---- Cache points -------------------------------------------------------------------------------
+// One overlay vertex in world space: as stored when already placed, otherwise through m (column by
+// column); a print overlay with normals lies 0.1 along the stored normal off the cloth.
+vec3 TransformOverlayPoint(const float* positions, std::uint32_t vertex, const float* normals, bool printOverlay,
+                           const Matrix4& m, bool placed);
+// Every vertex of the pattern's overlays, in their order, converted like the pieces' points
+// (axis selection, inversions, scale; z negated once more with negateZ), appended to points.
+void AppendOverlayCachePoints(const Pattern& pattern, const MeshExportOption& option, bool negateZ,
+                              std::vector<float>& points);
+// Writes AppendOverlayCachePoints' points to file as floats, big-endian when asked.
+void WriteOverlayCachePoints(FILE* file, const Pattern& pattern, const MeshExportOption& option, bool bigEndian,
+                             bool negateZ);
+// The cache points of the scene's present state: the written vertices of the option's shapes
+// (every vertex of a button or in the thick display), then each piece's overlays.
+void CollectCachePoints(const MeshExportOption& option, const ObjExport::IndexMaps& maps, bool negateZ,
+                        std::vector<float>& points);
+
+// ---- Exports --------------------------------------------------------------------------------------
+// The numbering of the OBJ export for the option's shapes and the point count of one frame; unless
+// the option serves an FBX export, the companion OBJ ("obj" in place of the cache's suffix) and its
+// MTL files, zipped when asked. NothingToExport or GarmentMismatch leave every file unwritten.
+Result PrepareVertexCacheExport(const QString& cachePath, DeformableBodyAnimation& animation, std::uint32_t& pointCount,
+                                ObjExport::IndexMaps& maps, const MeshExportOption& option);
+// olderVariant tells the two Maya choices of the file dialog apart; both write the same files.
+Result ExportMayaCache(const QString& path, DeformableBodyAnimation& animation, int first, int last, bool olderVariant,
+                       const MeshExportOption& option);
+Result ExportPointCache2(const QString& path, DeformableBodyAnimation& animation, int first, int last,
+                         const MeshExportOption& option);
+Result ExportMddCache(const QString& path, DeformableBodyAnimation& animation, int first, int last, bool restFrame,
+                      const MeshExportOption& option);
+
+} // namespace VertexCacheExport
+
+} // namespace Velira
