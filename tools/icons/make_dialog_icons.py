@@ -331,6 +331,8 @@ def pictures():
         ("Popup/pop_btn_obj_dialog_reset.png", 16, 16, lambda c: reset_mark(c, WHITE)),
         ("Popup/pop_btn_screenshot_none.png", 20, 20, lambda c: camera(c, WHITE)),
         ("Popup/pop_img_noimage.png", 100, 130, no_image),
+        # The bullet before each line of the notice panel.
+        ("Popup/pop_bullet_list.png", 8, 8, lambda c: c.ellipse(4, 4, 2, 2, GREY)),
         ("Common/img_ratio_1.png", 14, 40, lambda c: ratio(c, True)),
         ("Common/img_ratio_2.png", 14, 40, lambda c: ratio(c, False)),
         ("Property/obj_txtbtn_icon_add_none.png", 12, 12, lambda c: plus(c, WHITE)),

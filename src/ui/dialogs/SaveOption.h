@@ -7,20 +7,24 @@ class QRadioButton;
 
 namespace Velira {
 
-// Asks how much of the time line a motion or animation file takes: "Entire Region" (preset) or
-// "Play Region only"; OK and Cancel.
+class TitleBar;
+
+// "Animation Save": asks how much of the time line a motion or animation file takes, "Entire
+// Region" (checked at every opening) or "Play Region only". Frameless, with OK and CANCEL; the
+// title bar's close button rejects.
 class SaveOption : public VLDialog
 {
     Q_OBJECT
 public:
-    explicit SaveOption(QWidget* parent);
+    explicit SaveOption(QWidget* parent = nullptr);
 
     bool IsEntireRegion() const;
 
-    QRadioButton* entireRegionButton = nullptr;
-    QRadioButton* playRegionButton = nullptr;
+    QRadioButton* EntireRegion = nullptr;
+    QRadioButton* PlayRegion = nullptr;
     QPushButton* okButton = nullptr;
     QPushButton* cancelButton = nullptr;
+    TitleBar* titleBar = nullptr;
 };
 
 } // namespace Velira
