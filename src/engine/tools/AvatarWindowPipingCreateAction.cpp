@@ -19,6 +19,7 @@
 
 #include <QtGui/QKeyEvent>
 
+#include <algorithm>
 #include <memory>
 
 namespace Velira {
@@ -201,6 +202,12 @@ void AvatarWindowPipingCreateAction::CreatePiping()
         return;
     Piping* made = piping.release();
     editor->pipings.push_back(made);
+    // The strip's pairs join the library's pairs as the editor's own do: the library deletes them
+    // once nothing holds them.
+    std::vector<SeamLinePair*>& libraryPairs = Library::SeamLinePairs();
+    for (SeamLinePair* pair : made->seamLinePairs)
+        if (pair != nullptr && std::find(libraryPairs.begin(), libraryPairs.end(), pair) == libraryPairs.end())
+            libraryPairs.push_back(pair);
     Library::DeselectAll();
     made->Select();
     ClearPaths();
