@@ -43,6 +43,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
 #include <QtWidgets/QButtonGroup>
@@ -133,8 +134,10 @@ const SaveKindRow* FindSaveKind(int kind)
 // The captures and the turntable page draw the view themselves and open no progress of their own.
 bool OpensProgress(int kind)
 {
-    // The FBX export opens its own, once its options are chosen.
-    return kind != 18 && kind != 42 && kind != 43 && kind != 51 && kind != 55;
+    // The mesh and cache exports open their own once their options are chosen: a progress open under
+    // the options dialog would stand over it.
+    const bool asksOptions = kind == 12 || kind == 50 || kind == 51 || (kind >= 20 && kind <= 26);
+    return kind != 18 && kind != 42 && kind != 43 && kind != 55 && !asksOptions;
 }
 
 // The user is told that files of the format (a filter entry, or a suffix) cannot be saved yet.
@@ -534,7 +537,9 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
             AskImportOptions(kind == 12 ? EXPORT_OBJ : EXPORT_OBJ_SELECTED, view3D->rootNode.get());
         if (options == nullptr)
             return true;
+        VLProgressManager::StartProgress(true);
         ObjExport::ExportObj(path, nullptr, 0, 0, options->option, view3D->rootNode.get());
+        VLProgressManager::EndProgress();
         return true;
     }
     case 20:
@@ -562,6 +567,8 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
         int last = 0;
         if (options == nullptr || !ExportedFrames(*options, *animation, first, last))
             return true;
+        VLProgressManager::StartProgress(true);
+        const auto endProgress = qScopeGuard([] { VLProgressManager::EndProgress(); });
         switch (kind) {
         case 20:
             if (view3D == nullptr)

@@ -871,8 +871,11 @@ void MainWindowSave::ExportThroughMenu(QAction* action, const std::function<void
 {
     QObject watcher;
     std::function<void()> accept = [&] {
-        auto* options = qobject_cast<DialogImportOBJ*>(QApplication::activeModalWidget());
-        if (options == nullptr || !options->isVisible()) {
+        DialogImportOBJ* options = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<DialogImportOBJ*>(widget); dialog != nullptr && dialog->isVisible())
+                options = dialog;
+        if (options == nullptr) {
             QTimer::singleShot(20, &watcher, accept);
             return;
         }
