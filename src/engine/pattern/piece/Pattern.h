@@ -500,6 +500,11 @@ public:
     // and the middle of the edge to the previous corner. Nothing before the per-vertex triangle
     // lists match the vertices, nor for a triangle holding the vertex twice.
     void CollectVertexCell2D(const std::vector<vec2>& positions, qint32 vertex, std::vector<vec2>& corners) const;
+    // Adds the selection of a piece of the same structure (a rebuilt copy): its points, outline
+    // lines with their control points and, by position, its internal shapes. Nothing is
+    // deselected; differing point, line or internal-shape counts are internal errors.
+    void CopySelectionFrom(const Pattern& other);
+    using Shape2D::CopySelectionFrom;
     // ---------------------------------------------------------------------------------------------
     // ---- The shape's own painter drawing stays reachable beside the piece's --------------------
     using Shape2D::DrawWithPainter;
