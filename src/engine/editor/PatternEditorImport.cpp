@@ -292,22 +292,16 @@ void PatternEditor::AddImportedPattern(Pattern* pattern)
 
 void PatternEditor::AddPacxPatterns(const PacxDocument& document)
 {
-    for (const PatternElement& element : document.patterns) {
-        for (const InstanceElement& instance : element.instances) {
-            const ImportedOutline outline =
-                JoinLines(PacxLines(element.boundaryShape.lines, instance.matrix), true, false);
-            if (outline.points.size() < 3)
-                continue;
-            Pattern* pattern = MakePattern(outline, instance.patternName, ToElementGID(instance.gid));
-            for (const InternalShapeElement& shape : element.internalShapes) {
-                const Matrix3 toGlobal = instance.matrix * shape.matrix;
-                AddImportedInternalShape(*pattern,
-                                         JoinLines(PacxLines(shape.lines, toGlobal), shape.closed, shape.hole),
-                                         ToElementGID(shape.gid), qint32(shape.gid.patternGid));
-            }
-            AddImportedPattern(pattern);
-        }
-    }
+    // Halves stored with a mirror line come back whole through the unfold of the menu, without
+    // an undo step of their own: the import records one for everything.
+    const auto unfold = [this](Pattern& pattern, Line* foldLine) { UnfoldOrMirrorShape(&pattern, foldLine, false); };
+    PatternList made;
+    made.AddFromPacx(document, &Library::GetEditorRoot(), unfold, [this](Pattern& pattern) {
+        pattern.UpdateBounds(true);
+        patterns.push_back(&pattern);
+        // The list took the editor's reference; the import's undo record holds the other.
+        ++pattern.referCount;
+    });
 }
 
 void PatternEditor::AddDxfPatterns(const DXFLoader& loader, std::size_t patternsBefore, const GradeRuleTable* table)

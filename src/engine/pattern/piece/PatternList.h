@@ -131,6 +131,12 @@ public:
     // a texture (written also when it lists none).
     void WritePacxPatterns(QXmlStreamWriter& writer) const;
     void WritePacxFabricList(QXmlStreamWriter& writer) const;
+    // One new piece per instance of every pattern element of the document, in file order, built
+    // with Pattern::BuildFromPacx. A piece whose outline passes validation is added (AddPattern
+    // under editorNode) and handed to added; the others are reported with their number and name,
+    // deleted, and the import goes on.
+    void AddFromPacx(const PacxDocument& document, Transformer* editorNode,
+                     const std::function<void(Pattern&, Line*)>& unfold, const std::function<void(Pattern&)>& added);
 
     // ---- Arrangement of the selected pieces (PatternArrangement.cpp) -----------------------------
     // Every piece arranged at copies of the point, keeping their relative placement: along the
