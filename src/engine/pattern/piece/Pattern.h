@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ElementType.h"
+#include "engine/core/interchange/DxfOutlineRecord.h"
 #include "engine/core/math/Matrix.h"
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/DummyShape2DList.h"
@@ -326,6 +327,15 @@ public:
     void UpdateFromPacx(const PatternElement& element, const InstanceElement& instance, PacxUpdateHost* host,
                         bool& changed, bool keepSeams, UndoShapePointLine& outlineUndo,
                         std::vector<UndoShapePointLine>& shapeSnapshots, int size);
+
+    // ---- Refresh from a changed DXF file (PatternDxfRefresh.cpp) ----------------------------------
+    // Takes the outlines the file now gives the piece: record 0 the outline, the record an
+    // internal or drawn shape's pattern number (from 1) names that shape, all about the centre of the
+    // piece's bounds, which stays its origin; the notches of the outline are replaced by one at
+    // each notch position (file coordinates). Nothing without an outline record. Snapshots of the
+    // shapes go to snapshots.
+    void UpdateFromDxf(const DxfOutlineRecords& records, const std::vector<vec2>& notches,
+                       std::vector<UndoShapePointLine>& snapshots);
 
     // ---- The pattern record of garment files (PatternRecord.cpp) ---------------------------------
     // The binary record of the current version: fabric part, dynamics, name, outline, internal

@@ -138,6 +138,26 @@ public:
     void AddFromPacx(const PacxDocument& document, Transformer* editorNode,
                      const std::function<void(Pattern&, Line*)>& unfold, const std::function<void(Pattern&)>& added);
 
+    // ---- Refresh from a changed DXF file (PatternDxfRefresh.cpp) ----------------------------------
+    // One size of one piece of the file read again: its block name, its outline corners and their
+    // kinds, its outline records (see Pattern::UpdateFromDxf) and its notch positions.
+    struct DxfRefreshBlock
+    {
+        QString name;
+        std::vector<vec2> points;
+        std::vector<qint32> kinds;
+        DxfOutlineRecords records;
+        std::vector<vec2> notches;
+    };
+    // Every block (pieces[i] the sizes of piece i) whose outline makes a valid piece updates the
+    // first pattern of the same name, whatever the case, after a snapshot of it; a block no
+    // pattern is named after goes to addNew with its trial piece and piece index, and the pattern
+    // it returns (if any) to newPieces. Patterns no block names stay as they were.
+    void RefreshFromDxf(const std::vector<std::vector<DxfRefreshBlock>>& pieces,
+                        std::vector<UndoPatternAndShape>& snapshots, std::vector<UndoShapePointLine>& lineSnapshots,
+                        const std::function<Pattern*(Pattern&, const DxfRefreshBlock&, int)>& addNew,
+                        std::vector<Pattern*>& newPieces);
+
     // ---- Arrangement of the selected pieces (PatternArrangement.cpp) -----------------------------
     // Every piece arranged at copies of the point, keeping their relative placement: along the
     // common volume when they share one (the smallest offset becomes the point's), else by their
