@@ -23,6 +23,7 @@
 #include "engine/pattern/line/DummyShape2DList.h"
 #include "engine/pattern/line/InterchangeGid.h"
 #include "engine/pattern/line/Line.h"
+#include "engine/pattern/piece/PatternAmx.h"
 #include "engine/pattern/piece/PrintTextureList.h"
 #include "engine/pattern/shape/Shape2DList.h"
 #include "engine/pattern/shape/SymmetricPairList.h"
@@ -500,6 +501,9 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
             frame->RefreshObjectBrowser();
         VLProgressManager::SetProgress(50);
         AddAmxPatterns(amx);
+        // The pieces lie at the arrangement points the file names for them.
+        PatternList placed = Lent(patterns);
+        ApplyAmxArrangements(placed, amx.placements);
         // The seams join the same undo step as the pieces they sew.
         const std::vector<SeamLinePair*> made = MakeImportedSeamLinePairs(amx.SewingRecords());
         SeamLinePairList newPairs;
