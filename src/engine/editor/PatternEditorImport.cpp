@@ -23,6 +23,7 @@
 #include "engine/pattern/line/DummyShape2DList.h"
 #include "engine/pattern/line/InterchangeGid.h"
 #include "engine/pattern/line/Line.h"
+#include "engine/pattern/piece/PatternAmx.h"
 #include "engine/pattern/piece/PrintTextureList.h"
 #include "engine/pattern/shape/Shape2DList.h"
 #include "engine/pattern/shape/SymmetricPairList.h"
@@ -292,22 +293,16 @@ void PatternEditor::AddImportedPattern(Pattern* pattern)
 
 void PatternEditor::AddPacxPatterns(const PacxDocument& document)
 {
-    for (const PatternElement& element : document.patterns) {
-        for (const InstanceElement& instance : element.instances) {
-            const ImportedOutline outline =
-                JoinLines(PacxLines(element.boundaryShape.lines, instance.matrix), true, false);
-            if (outline.points.size() < 3)
-                continue;
-            Pattern* pattern = MakePattern(outline, instance.patternName, ToElementGID(instance.gid));
-            for (const InternalShapeElement& shape : element.internalShapes) {
-                const Matrix3 toGlobal = instance.matrix * shape.matrix;
-                AddImportedInternalShape(*pattern,
-                                         JoinLines(PacxLines(shape.lines, toGlobal), shape.closed, shape.hole),
-                                         ToElementGID(shape.gid), qint32(shape.gid.patternGid));
-            }
-            AddImportedPattern(pattern);
-        }
-    }
+    // Halves stored with a mirror line come back whole through the unfold of the menu, without
+    // an undo step of their own: the import records one for everything.
+    const auto unfold = [this](Pattern& pattern, Line* foldLine) { UnfoldOrMirrorShape(&pattern, foldLine, false); };
+    PatternList made;
+    made.AddFromPacx(document, &Library::GetEditorRoot(), unfold, [this](Pattern& pattern) {
+        pattern.UpdateBounds(true);
+        patterns.push_back(&pattern);
+        // The list took the editor's reference; the import's undo record holds the other.
+        ++pattern.referCount;
+    });
 }
 
 void PatternEditor::AddDxfPatterns(const DXFLoader& loader, std::size_t patternsBefore, const GradeRuleTable* table)
@@ -506,6 +501,9 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
             frame->RefreshObjectBrowser();
         VLProgressManager::SetProgress(50);
         AddAmxPatterns(amx);
+        // The pieces lie at the arrangement points the file names for them.
+        PatternList placed = Lent(patterns);
+        ApplyAmxArrangements(placed, amx.placements);
         // The seams join the same undo step as the pieces they sew.
         const std::vector<SeamLinePair*> made = MakeImportedSeamLinePairs(amx.SewingRecords());
         SeamLinePairList newPairs;

@@ -13,11 +13,6 @@ namespace detail_editor_preview {
 void CopyPatternSelection(Pattern& copy, const Pattern& source)
 {
     copy.CopySelectionFrom(source);
-    const std::size_t count = std::min(copy.InternalShapes.size(), source.InternalShapes.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        if (copy.InternalShapes[i] != nullptr && source.InternalShapes[i] != nullptr)
-            copy.InternalShapes[i]->CopySelectionFrom(*source.InternalShapes[i]);
-    }
 }
 
 template <typename List>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ElementType.h"
+#include "engine/core/interchange/DxfOutlineRecord.h"
 #include "engine/core/math/Matrix.h"
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/DummyShape2DList.h"
@@ -25,6 +26,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -34,6 +36,9 @@
 namespace Velira {
 
 class Camera;
+struct InstanceElement;
+struct PatternElement;
+struct PacxDocument;
 class ClothItems;
 class ClothController;
 class FabricLibrary;
@@ -303,6 +308,39 @@ public:
     void WritePacx(QXmlStreamWriter& writer);
     // The "Fabric" entry of the piece when its fabric shows a texture in the current colorway.
     void WritePacxFabric(QXmlStreamWriter& writer) const;
+    // Fills a new piece from one instance of a PacX pattern element: the instance's name, identity
+    // and matrix, the outline and internal shapes of the element, its notches and the instance's
+    // arrangement. Each mirror line of the element that names an outline line is handed to unfold
+    // (the editor's unfold without undo), so pieces stored as halves come back whole.
+    void BuildFromPacx(const PatternElement& element, const InstanceElement& instance,
+                       const std::function<void(Pattern&, Line*)>& unfold);
+    // What the update of a piece from its PacX element needs of the 2D editor holding it: its
+    // seam-line pairs, the unfold across a line with the caller's undo collectors, and the removal
+    // of the pairs that no longer lie on the editor's pieces.
+    struct PacxUpdateHost
+    {
+        std::vector<SeamLinePair*> seamLinePairs;
+        std::function<void(Pattern&, Line*)> unfold;
+        std::function<void()> removeInvalidSeamLinePairs;
+    };
+    // Brings a piece already in the editor in line with its element and matching instance: the
+    // outline (only when the instance's identity is the piece's), the internal shapes, the notches,
+    // the symmetry line with an unfold across each mirror line found, with keepSeams the seam ends
+    // re-bound to the lines of the same identity, and with the instance's ForceToUpdate its
+    // arrangement at the library point of exactly its name. changed is set when the outline or
+    // the internal shapes changed, never cleared; outlineUndo and shapeSnapshots collect undo.
+    void UpdateFromPacx(const PatternElement& element, const InstanceElement& instance, PacxUpdateHost* host,
+                        bool& changed, bool keepSeams, UndoShapePointLine& outlineUndo,
+                        std::vector<UndoShapePointLine>& shapeSnapshots, int size);
+
+    // ---- Refresh from a changed DXF file (PatternDxfRefresh.cpp) ----------------------------------
+    // Takes the outlines the file now gives the piece: record 0 the outline, the record an
+    // internal or drawn shape's pattern number (from 1) names that shape, all about the centre of the
+    // piece's bounds, which stays its origin; the notches of the outline are replaced by one at
+    // each notch position (file coordinates). Nothing without an outline record. Snapshots of the
+    // shapes go to snapshots.
+    void UpdateFromDxf(const DxfOutlineRecords& records, const std::vector<vec2>& notches,
+                       std::vector<UndoShapePointLine>& snapshots);
 
     // ---- The pattern record of garment files (PatternRecord.cpp) ---------------------------------
     // The binary record of the current version: fabric part, dynamics, name, outline, internal
@@ -510,6 +548,11 @@ public:
     // and the middle of the edge to the previous corner. Nothing before the per-vertex triangle
     // lists match the vertices, nor for a triangle holding the vertex twice.
     void CollectVertexCell2D(const std::vector<vec2>& positions, qint32 vertex, std::vector<vec2>& corners) const;
+    // Adds the selection of a piece of the same structure (a rebuilt copy): its points, outline
+    // lines with their control points and, by position, its internal shapes. Nothing is
+    // deselected; differing point, line or internal-shape counts are internal errors.
+    void CopySelectionFrom(const Pattern& other);
+    using Shape2D::CopySelectionFrom;
     // ---------------------------------------------------------------------------------------------
     // ---- The shape's own painter drawing stays reachable beside the piece's --------------------
     using Shape2D::DrawWithPainter;
@@ -893,6 +936,9 @@ public:
     PrintTextureList PrintTextures;
     PrintTextureList OwnedPrintTextures{true};
     std::vector<vec2> NotchPoints; // pairs: start, end (local frame)
+    // The outline line the piece was last unfolded across by an interchange update; none when the
+    // update named no line of the outline.
+    Line* SymmetryLine = nullptr;
     PickedMeshPoint PickedPoint;
     // The mesh vertex the cloth-window tool marks on the piece, when it marks one.
     bool m_HasMarkedVertex = false;

@@ -131,6 +131,32 @@ public:
     // a texture (written also when it lists none).
     void WritePacxPatterns(QXmlStreamWriter& writer) const;
     void WritePacxFabricList(QXmlStreamWriter& writer) const;
+    // One new piece per instance of every pattern element of the document, in file order, built
+    // with Pattern::BuildFromPacx. A piece whose outline passes validation is added (AddPattern
+    // under editorNode) and handed to added; the others are reported with their number and name,
+    // deleted, and the import goes on.
+    void AddFromPacx(const PacxDocument& document, Transformer* editorNode,
+                     const std::function<void(Pattern&, Line*)>& unfold, const std::function<void(Pattern&)>& added);
+
+    // ---- Refresh from a changed DXF file (PatternDxfRefresh.cpp) ----------------------------------
+    // One size of one piece of the file read again: its block name, its outline corners and their
+    // kinds, its outline records (see Pattern::UpdateFromDxf) and its notch positions.
+    struct DxfRefreshBlock
+    {
+        QString name;
+        std::vector<vec2> points;
+        std::vector<qint32> kinds;
+        DxfOutlineRecords records;
+        std::vector<vec2> notches;
+    };
+    // Every block (pieces[i] the sizes of piece i) whose outline makes a valid piece updates the
+    // first pattern of the same name, whatever the case, after a snapshot of it; a block no
+    // pattern is named after goes to addNew with its trial piece and piece index, and the pattern
+    // it returns (if any) to newPieces. Patterns no block names stay as they were.
+    void RefreshFromDxf(const std::vector<std::vector<DxfRefreshBlock>>& pieces,
+                        std::vector<UndoPatternAndShape>& snapshots, std::vector<UndoShapePointLine>& lineSnapshots,
+                        const std::function<Pattern*(Pattern&, const DxfRefreshBlock&, int)>& addNew,
+                        std::vector<Pattern*>& newPieces);
 
     // ---- Arrangement of the selected pieces (PatternArrangement.cpp) -----------------------------
     // Every piece arranged at copies of the point, keeping their relative placement: along the

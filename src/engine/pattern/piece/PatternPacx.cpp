@@ -3,10 +3,22 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PatternList.h"
 
+#include "engine/core/Messages.h"
+#include "engine/core/Services.h"
+#include "engine/core/interchange/PacxRecords.h"
+#include "engine/pattern/line/ISeamLinePairSides.h"
+#include "engine/pattern/line/InterchangeGid.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/SeamLine.h"
+#include "engine/pattern/shape/UndoShapePointLine.h"
+#include "engine/scene/arrange/ArrangementLibrary.h"
+#include "engine/scene/arrange/Pan.h"
+
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QXmlStreamWriter>
 
 namespace Velira {
@@ -32,6 +44,28 @@ void WriteMatrix(QXmlStreamWriter& writer, const Matrix3& m)
     writer.writeAttribute(QStringLiteral("R3"), Number(m[4]));
     writer.writeAttribute(QStringLiteral("X"), Number(m[6]));
     writer.writeAttribute(QStringLiteral("Y"), Number(m[7]));
+}
+
+// A seam end refers to the line of an updated shape when it carries the same identity, the line's
+// having been given by a file.
+bool IsSameAssignedLine(const Line& seamEnd, const Line& line)
+{
+    const ElementGID& a = seamEnd.m_LineGID;
+    const ElementGID& b = line.m_LineGID;
+    return b.flag1 && a.flag1 == b.flag1 && a.patternGID == b.patternGID && a.shapeGID == b.shapeGID;
+}
+
+// Points the seam's ends carrying the line's identity at the line; an internal shape also takes
+// the seam's side.
+void RebindSeamEnds(SeamLine& seam, Line* line, Shape2D* internalShape)
+{
+    for (Line** end : {&seam.startLine, &seam.endLine}) {
+        if (*end == nullptr || *end == line || !IsSameAssignedLine(**end, *line))
+            continue;
+        *end = line;
+        if (internalShape != nullptr)
+            seam.shape = internalShape;
+    }
 }
 
 } // namespace detail_pattern_pacx
@@ -107,6 +141,162 @@ void PatternList::WritePacxFabricList(QXmlStreamWriter& writer) const
             pattern->WritePacxFabric(writer);
     }
     writer.writeEndElement();
+}
+
+void Pattern::BuildFromPacx(const PatternElement& element, const InstanceElement& instance,
+                            const std::function<void(Pattern&, Line*)>& unfold)
+{
+    name = instance.patternName;
+    BuildFromInterchange(ToElementGID(instance.gid), instance.matrix, element.boundaryShape.lines, false, false,
+                         element.boundaryShape.closed);
+    int front = 0;
+    UpdateTextureCoordinates(front);
+    InternalShapes.AppendFromInterchange(element.internalShapes, this);
+
+    NotchPoints.clear();
+    for (const NotchPointElement& notch : element.notchPoints)
+        NotchPoints.emplace_back(notch.x, notch.y);
+
+    const ArrangementElement& from = instance.arrangement;
+    ImportedArrangement imported;
+    imported.name = from.name;
+    imported.type = from.type;
+    imported.upDownReverse = from.upDownReverse;
+    imported.leftRightReverse = from.leftRightReverse;
+    imported.offsetX = from.positionX;
+    imported.offsetY = from.positionY;
+    imported.orientation = from.orientation;
+    imported.offset = from.offset;
+    arrangement.AssignFromImport(imported);
+
+    for (const LinkMarkElement& mark : element.linkMarks) {
+        Line* foldLine = FindLineByGID(ToElementGID(mark.gid));
+        if (foldLine != nullptr && unfold)
+            unfold(*this, foldLine);
+    }
+
+    OwnedInternalShapes.assign(InternalShapes.begin(), InternalShapes.end());
+    OwnedInternalShapes.owning = true;
+    OwnedDummyShapes.assign(DummyShapes.begin(), DummyShapes.end());
+    OwnedDummyShapes.owning = true;
+    ResetVertexFlags(true);
+    UpdatePinnedVertexFlags();
+}
+
+void Pattern::UpdateFromPacx(const PatternElement& element, const InstanceElement& instance, PacxUpdateHost* host,
+                             bool& changed, bool keepSeams, UndoShapePointLine& outlineUndo,
+                             std::vector<UndoShapePointLine>& shapeSnapshots, int size)
+{
+    UpdateFromInterchange(ToElementGID(instance.gid), element.boundaryShape.lines, false, false,
+                          element.boundaryShape.closed, changed, outlineUndo, size);
+    InternalShapes.UpdateFromInterchange(element.internalShapes, this, changed, shapeSnapshots, size);
+
+    NotchPoints.clear();
+    for (const NotchPointElement& notch : element.notchPoints)
+        NotchPoints.emplace_back(notch.x, notch.y);
+
+    for (const LinkMarkElement& mark : element.linkMarks) {
+        SymmetryLine = FindLineByGID(ToElementGID(mark.gid));
+        if (SymmetryLine != nullptr && host != nullptr && host->unfold)
+            host->unfold(*this, SymmetryLine);
+    }
+
+    ISeamLinePairSides* sides = Services::Get<ISeamLinePairSides>();
+    if (host != nullptr && keepSeams && sides != nullptr) {
+        for (SeamLinePair* pair : host->seamLinePairs) {
+            if (pair == nullptr)
+                continue;
+            for (int side = 0; side < 2; ++side) {
+                SeamLine* seam = sides->GetSeamLine(*pair, side);
+                if (seam == nullptr)
+                    continue;
+                for (Line* line : m_LineList) {
+                    if (line != nullptr && line->m_LineGID.flag1)
+                        RebindSeamEnds(*seam, line, nullptr);
+                }
+                for (Shape2D* shape : InternalShapes) {
+                    if (shape == nullptr)
+                        continue;
+                    for (Line* line : shape->m_LineList) {
+                        if (line != nullptr && line->m_LineGID.flag1)
+                            RebindSeamEnds(*seam, line, shape);
+                    }
+                }
+            }
+        }
+    }
+    if (host != nullptr && host->removeInvalidSeamLinePairs)
+        host->removeInvalidSeamLinePairs();
+
+    const ArrangementElement& placed = instance.arrangement;
+    const ArrangementLibrary* library = Services::Get<ArrangementLibrary>();
+    const Arrangement* point = nullptr;
+    if (placed.forceToUpdate && library != nullptr) {
+        for (const Arrangement* candidate : library->Points()) {
+            // The file names its point with the case the library spells it in.
+            if (candidate != nullptr && candidate->name == placed.name) {
+                point = candidate;
+                break;
+            }
+        }
+    }
+    if (point != nullptr) {
+        Arrangement fresh;
+        fresh.name = point->name;
+        fresh.volumeName = point->volumeName;
+        const Pan* pan = library->FindPanByName(point->volumeName);
+        if (pan != nullptr) {
+            fresh.positionX = pan->ToPerimeterFraction(point->positionX * pan->GetPerimeter() + placed.positionX);
+            // A volume without height has no axis to measure along.
+            fresh.positionY =
+                pan->height != 0.f ? (point->positionY * pan->height + placed.positionY) / pan->height : 0.f;
+        } else {
+            fresh.positionX = 0.f;
+            fresh.positionY = 0.f;
+        }
+        fresh.offset = placed.offset;
+        fresh.orientation = placed.orientation;
+        fresh.arrangementType = static_cast<Arrangement::ArrangementType>(placed.type);
+        fresh.upDownReverse = placed.upDownReverse;
+        fresh.leftRightReverse = placed.leftRightReverse;
+        // The piece's own settings first, so that the point is applied once with all of them.
+        arrangement.arrangementType = fresh.arrangementType;
+        arrangement.orientation = fresh.orientation;
+        arrangement.upDownReverse = fresh.upDownReverse;
+        arrangement.leftRightReverse = fresh.leftRightReverse;
+        SetArrangementPoint(fresh);
+    }
+
+    // The dummy shapes are the program's own (the file has none): they stay.
+    OwnedInternalShapes.assign(InternalShapes.begin(), InternalShapes.end());
+    OwnedInternalShapes.owning = true;
+    OwnedDummyShapes.assign(DummyShapes.begin(), DummyShapes.end());
+    OwnedDummyShapes.owning = true;
+}
+
+void PatternList::AddFromPacx(const PacxDocument& document, Transformer* editorNode,
+                              const std::function<void(Pattern&, Line*)>& unfold,
+                              const std::function<void(Pattern&)>& added)
+{
+    for (const PatternElement& element : document.patterns) {
+        for (const InstanceElement& instance : element.instances) {
+            auto* pattern = new Pattern;
+            pattern->BuildFromPacx(element, instance, unfold);
+            // An element without outline lines has nothing to validate: it is refused like a
+            // shape that fails.
+            if (!pattern->m_LineList.empty() && pattern->ValidateOutline(true)) {
+                AddPattern(pattern, editorNode);
+                if (added)
+                    added(*pattern);
+                continue;
+            }
+            delete pattern;
+            ShowMessage(QCoreApplication::translate("PatternList",
+                                                    "Failed to load. Invalid Shape. Pattern/InternalShape GID = ") +
+                        QString::number(instance.gid.patternGid) + QStringLiteral(" Pattern Name : ") +
+                        instance.patternName);
+        }
+    }
 }
 
 } // namespace Velira

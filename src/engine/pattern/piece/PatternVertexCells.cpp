@@ -1,5 +1,7 @@
 #include "engine/pattern/piece/Pattern.h"
 
+#include "engine/core/Assert.h"
+
 #include <GL/glew.h>
 #include <algorithm>
 
@@ -88,6 +90,20 @@ void Pattern::DrawSelectedVertexCells2D()
     // around its batch gives the previous one back.
     glColor4f(0.f, 0.8f, 0.f, 0.6f);
     DrawVertexCells2D(positions, selectedVertices);
+}
+
+void Pattern::CopySelectionFrom(const Pattern& other)
+{
+    if (!vlAssert(other.m_PointList.size() == m_PointList.size(), __FILE__, __LINE__) ||
+        !vlAssert(other.m_LineList.size() == m_LineList.size(), __FILE__, __LINE__))
+        return;
+    Shape2D::CopySelectionFrom(other);
+    if (!vlAssert(other.InternalShapes.size() == InternalShapes.size(), __FILE__, __LINE__))
+        return;
+    for (std::size_t i = 0; i < InternalShapes.size(); ++i) {
+        if (InternalShapes[i] != nullptr && other.InternalShapes[i] != nullptr)
+            InternalShapes[i]->CopySelectionFrom(*other.InternalShapes[i]);
+    }
 }
 
 } // namespace Velira

@@ -1,4 +1,8 @@
+#include "PieceTestSupport.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/Point.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "support/FatalErrorBoxes.h"
 
 #include <gtest/gtest.h>
 
@@ -73,4 +77,47 @@ TEST(PatternVertexCells, ACellTilesTheTrianglesAroundItsVertexInTheirWinding)
     corners.clear();
     piece.CollectVertexCell2D(p, 7, corners);
     EXPECT_TRUE(corners.empty());
+}
+
+TEST(PatternVertexCells, SelectionOfARebuiltCopyIsAddedByPositionIncludingInternalShapes)
+{
+    using namespace PatternVertexCellsTestDetail;
+    const std::vector<vec2> outline{{0, 0}, {100, 0}, {100, 80}, {0, 80}};
+    const std::vector<vec2> inner{{20, 20}, {40, 20}, {40, 40}};
+    Pattern source(outline);
+    Pattern copy(outline);
+    AddInternalShape(source, inner, true, false);
+    AddInternalShape(copy, inner, true, false);
+
+    source.m_PointList[2]->Select();
+    source.m_LineList[1]->Select();
+    source.InternalShapes[0]->m_LineList[2]->Select();
+    // Already selected on the copy: stays selected though the source's counterpart is not.
+    copy.m_PointList[0]->Select();
+
+    copy.CopySelectionFrom(source);
+    const std::vector<bool> points{true, false, true, false};
+    for (std::size_t i = 0; i < points.size(); ++i)
+        EXPECT_EQ(copy.m_PointList[i]->IsSelected(), points[i]) << "point " << i;
+    for (std::size_t i = 0; i < copy.m_LineList.size(); ++i)
+        EXPECT_EQ(copy.m_LineList[i]->IsSelected(), i == 1) << "line " << i;
+    EXPECT_TRUE(copy.InternalShapes[0]->m_LineList[2]->IsSelected());
+    EXPECT_FALSE(copy.InternalShapes[0]->m_LineList[0]->IsSelected());
+
+    // Pieces of another structure: the copy is refused as an internal error, nothing is copied.
+    Pattern triangle(std::vector<vec2>{{0, 0}, {50, 0}, {0, 50}});
+    {
+        VeliraTest::ExpectFatalErrorBoxes failedChecks;
+        triangle.CopySelectionFrom(source);
+        EXPECT_GE(failedChecks.Count(), 1);
+    }
+    EXPECT_FALSE(triangle.m_PointList[2]->IsSelected());
+    // Same outline, another number of internal shapes: the outline's selection is still taken.
+    Pattern bare(outline);
+    {
+        VeliraTest::ExpectFatalErrorBoxes failedChecks;
+        bare.CopySelectionFrom(source);
+        EXPECT_EQ(failedChecks.Count(), 1);
+    }
+    EXPECT_TRUE(bare.m_PointList[2]->IsSelected());
 }

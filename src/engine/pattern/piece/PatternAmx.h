@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+namespace Velira {
+
+class PatternList;
+struct AmxPlacement;
+
+// Lays the pieces of the list that an AMX file placed at the library's arrangement points: for each
+// point in library order, each placement naming it (with its case) moves the piece of its identity
+// onto the point, then takes the file's offset (a 0 to 100 slider about 50, 2 mm a step) and its
+// orientation. A piece placed at several points of one name ends at the last of them.
+void ApplyAmxArrangements(PatternList& list, const std::vector<AmxPlacement>& placements);
+
+} // namespace Velira
