@@ -25,7 +25,7 @@ public:
                      const QWidget* widget = nullptr) const override;
 
     // The first colour with its red, green and blue mixed in: percent is the first colour's share;
-    // the spec and alpha stay the first colour's.
+    // the colour model and alpha stay the first colour's.
     static QColor mixColors(const QColor& first, const QColor& second, int percent);
     // Fills rect with a top-to-bottom gradient: the brush's own stops when it carries a gradient,
     // else start and stop.

@@ -112,12 +112,6 @@ TEST_F(FabricImageSourcesGl, ACombinedColourStandsInForAMissingColourImage)
 
 TEST_F(FabricImageSourcesGl, APreviewShowsTheImageUntilItEndsAndGivesBackWhatItReplaced)
 {
-    const QString browsed = dir.filePath("browsed.png");
-    ASSERT_TRUE(WritePicture(browsed, qRgb(0, 200, 0)));
-    const int index = ImageLibrary::Instance().Find(browsed, false);
-    ASSERT_GE(index, 0);
-    Image* image = ImageLibrary::Instance()[std::size_t(index)];
-
     Fabric fabric(QStringLiteral("Denim"), false);
     Material* front = fabric.GetMaterial(0);
     Texture* base = BaseTexture();
@@ -131,6 +125,13 @@ TEST_F(FabricImageSourcesGl, APreviewShowsTheImageUntilItEndsAndGivesBackWhatItR
     front->SetTexture(normal);
     ASSERT_NE(front->FindTexture(Texture::kNormalMap), nullptr);
 
+    // The browsed picture is handed over as the fabric list finds it: nobody holds it yet, so the
+    // purges of the set-up above must not come between.
+    const QString browsed = dir.filePath("browsed.png");
+    ASSERT_TRUE(WritePicture(browsed, qRgb(0, 200, 0)));
+    const int index = ImageLibrary::Instance().Find(browsed, false);
+    ASSERT_GE(index, 0);
+    Image* image = ImageLibrary::Instance()[std::size_t(index)];
     fabric.ShowTexturePreview(image);
     EXPECT_TRUE(fabric.previewActive);
     EXPECT_EQ(front->FindTexture(Texture::kBaseTexture)->GetImage(), image);
