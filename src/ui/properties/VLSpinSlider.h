@@ -3,6 +3,7 @@
 #include "ui/properties/VLPropertyWidgetT.h"
 
 #include <QtCore/QString>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QSizePolicy>
 
 #include <functional>
