@@ -3,6 +3,7 @@
 #include "engine/core/Messages.h"
 #include "engine/core/selection/SelectedElement.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/editor/PickedPointSpacing.h"
 #include "engine/garment/ClothItems.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/line/Line.h"
@@ -25,7 +26,7 @@ namespace Velira {
 namespace detail_editor_add_points {
 
 // The smallest distance (mm) between a new point and an existing one.
-constexpr float kNewPointSpacing = 0.55f;
+constexpr float kNewPointSpacing = kPickedPointSpacing;
 
 // The pattern a shape belongs to (the shape itself for a pattern outline).
 Pattern* OwnPatternOf(Shape2D* shape)
@@ -100,17 +101,8 @@ bool PatternEditor::AddPointOnPickedLine()
     const Line& line = *shape->m_PickedLine;
     if (line.GetKind() == LineKind::CubicBezier)
         return false;
-    const Matrix3 global = shape->GetGlobalMatrix();
-    const vec2 at = global.TransformPoint(shape->m_PickedPosition);
-    const auto tooClose = [&](const Point* point) {
-        return point != nullptr && Length(global.TransformPoint(point->position) - at) < kNewPointSpacing;
-    };
-    if (line.GetKind() == LineKind::CubicCurve) {
-        if (tooClose(line.m_StartPoint) || tooClose(line.m_EndPoint))
-            return false;
-    } else if (std::any_of(shape->m_PointList.begin(), shape->m_PointList.end(), tooClose)) {
+    if (IsPickedPositionCrowded(*shape, line))
         return false;
-    }
     return InsertPointsWithUndo(shape, nullptr);
 }
 

@@ -1,6 +1,7 @@
 // Typed splits of one line: the split points the split-line dialog previews, and the split itself.
 #include "engine/core/ElementType.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/editor/PickedPointSpacing.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/piece/PipingPattern.h"
@@ -14,7 +15,7 @@ namespace Velira {
 namespace detail_editor_line_split {
 
 // No split point comes closer than this to an end of its line (mm).
-constexpr float kSplitEndSpacing = 0.55f;
+constexpr float kSplitEndSpacing = kPickedPointSpacing;
 
 // Whether the point at fraction f of the shape's picked line lies far enough from both ends.
 bool SplitFarFromEnds(const Shape2D& shape, float f)
@@ -119,19 +120,8 @@ bool PatternEditor::ApplyLineSplit()
     const Line& line = *shape->m_PickedLine;
     if (line.GetKind() == LineKind::CubicBezier)
         return false;
-    if (shape->m_SplitPositions.empty()) {
-        const Matrix3 global = shape->GetGlobalMatrix();
-        const vec2 at = global.TransformPoint(shape->m_PickedPosition);
-        const auto tooClose = [&](const Point* point) {
-            return point != nullptr && Length(global.TransformPoint(point->position) - at) < kSplitEndSpacing;
-        };
-        if (line.GetKind() == LineKind::CubicCurve) {
-            if (tooClose(line.m_StartPoint) || tooClose(line.m_EndPoint))
-                return false;
-        } else if (std::any_of(shape->m_PointList.begin(), shape->m_PointList.end(), tooClose)) {
-            return false;
-        }
-    }
+    if (shape->m_SplitPositions.empty() && IsPickedPositionCrowded(*shape, line))
+        return false;
     // The insertion checks the ends again for every split point and keeps the outline valid.
     return InsertPointsWithUndo(shape, nullptr);
 }
