@@ -14,6 +14,7 @@
 #include "ui/properties/VLCheckboxT.h"
 #include "ui/properties/VLComboBoxT.h"
 #include "ui/properties/VLDoubleSpinboxT.h"
+#include "ui/properties/VLEditColorT.h"
 #include "ui/properties/VLEditorT.h"
 #include "ui/properties/VLSpinSliderT.h"
 #include "ui/properties/VLSpinboxT.h"
@@ -70,6 +71,7 @@ PropertyEditorWidget::PropertyEditorWidget(QWidget* parent) : QWidget(parent)
     windSection = AddLabelItem(QObject::tr("Wind"), group);
     AddWindRows();
     lightSection = AddLabelItem(QObject::tr("Light"), group);
+    AddLightRows();
     cameraSection = AddLabelItem(QObject::tr("Camera"), group);
     AddCameraRows();
     AddMeasureRows();
@@ -261,6 +263,30 @@ void PropertyEditorWidget::AddWindRows()
         AddSubPropertyItem(windSection, number, true);
     }
     windSection->OpenSubItem();
+}
+
+void PropertyEditorWidget::AddLightRows()
+{
+    AddSubPropertyItem(lightSection,
+                       new VLEditorT<Light, QString>(&Light::GetTypeText, QObject::tr("Light Type"), contentWidget),
+                       true);
+    AddSubPropertyItem(
+        lightSection,
+        new VLEditorT<Light, QString>(&Light::GetPositionText, QObject::tr("Position/Direction"), contentWidget), true);
+    // A light keeps the frame it was made in: the box records the click like any other edit, and
+    // shows the light's own flag again at the next selection.
+    AddSubPropertyItem(lightSection,
+                       new VLCheckboxT<Light, bool>([](Light&, bool) {}, &Light::IsAttachedToCamera,
+                                                    QObject::tr("Attached On Camera"), contentWidget),
+                       true);
+    for (const auto& [caption, setter, getter] :
+         {std::tuple{QObject::tr("Ambient Color"), &Light::SetAmbientColor, &Light::GetAmbientColor},
+          std::tuple{QObject::tr("Diffuse Color"), &Light::SetDiffuseColor, &Light::GetDiffuseColor},
+          std::tuple{QObject::tr("Specular Color"), &Light::SetSpecularColor, &Light::GetSpecularColor}})
+        AddSubPropertyItem(lightSection,
+                           new VLEditColorT<Light>(setter, getter, caption, Velira::ColorTypeDefault, contentWidget),
+                           true);
+    lightSection->OpenSubItem();
 }
 
 void PropertyEditorWidget::AddCameraRows()

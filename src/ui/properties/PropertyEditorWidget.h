@@ -80,6 +80,8 @@ private:
     void AddGridRows();
     // Whether the wind blows, planar or spherical, and the numbers of its force.
     void AddWindRows();
+    // The light's kind and place as text, its camera switch and its three colours.
+    void AddLightRows();
     void AddCameraRows();
     // "Measurement Type", the kind, both lengths (or the height alone) and "Show".
     void AddMeasureRows();

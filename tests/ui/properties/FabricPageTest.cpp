@@ -54,29 +54,6 @@ protected:
         QTest::keyClicks(box, text);
         QTest::keyClick(box, Qt::Key_Return);
     }
-    // Presses the swatch; while the dialog runs, shows each preview colour in it, then ends it with
-    // its OK or CANCEL button.
-    static void RunColourDialog(VLEditColorT<Material>* control, const std::vector<QColor>& previews, bool ok,
-                                std::vector<std::vector<QColor>>* seen,
-                                const std::function<std::vector<QColor>()>& read)
-    {
-        bool ran = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<VLColorPalette*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            for (const QColor& colour : previews) {
-                dialog->SetCurrentColor(colour, QString());
-                seen->push_back(read());
-            }
-            auto* button = dialog->findChild<QPushButton*>(QLatin1String(ok ? "OkButton" : "CancelButton"));
-            ASSERT_NE(button, nullptr);
-            ran = true;
-            QTest::mouseClick(button, Qt::LeftButton);
-        });
-        QTest::mouseClick(control->ui.lbNormal, Qt::LeftButton);
-        EXPECT_TRUE(ran);
-        EXPECT_EQ(control->GetOpenDialog(), nullptr);
-    }
 };
 
 } // namespace FabricPageTestDetail

@@ -6,19 +6,22 @@
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/undo/Editor2D.h"
 #include "support/WidgetShots.h"
+#include "ui/properties/VLEditColorT.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
+#include "ui/widgets/VLColorPalette.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <QtCore/QTimer>
 #include <QtGui/QColor>
-#include <QtTest/QTest>
 #include <QtGui/QWheelEvent>
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QSlider>
 
 #include <array>
@@ -165,7 +168,9 @@ inline std::vector<int> DragSliderTo(QSlider* slider, int to, const std::functio
 {
     const QRect groove = slider->rect();
     const double span = slider->maximum() - slider->minimum();
-    auto xOf = [&](int level) { return int(groove.left() + 5 + (groove.width() - 10) * (level - slider->minimum()) / span); };
+    auto xOf = [&](int level) {
+        return int(groove.left() + 5 + (groove.width() - 10) * (level - slider->minimum()) / span);
+    };
     std::vector<int> seen{slider->value()};
     QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(xOf(slider->value()), groove.center().y()));
     EXPECT_TRUE(slider->isSliderDown()) << "the press took the handle";
@@ -181,4 +186,28 @@ inline std::vector<int> DragSliderTo(QSlider* slider, int to, const std::functio
     }
     QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(xOf(slider->value()), groove.center().y()));
     return seen;
+}
+
+// Presses the swatch; while the dialog runs, shows each preview colour in it and records what
+// `read` finds then, and ends it with its OK or CANCEL button.
+template <typename T>
+void RunColourDialog(VLEditColorT<T>* control, const std::vector<QColor>& previews, bool ok,
+                     std::vector<std::vector<QColor>>* seen, const std::function<std::vector<QColor>()>& read)
+{
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<VLColorPalette*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        for (const QColor& colour : previews) {
+            dialog->SetCurrentColor(colour, QString());
+            seen->push_back(read());
+        }
+        auto* button = dialog->findChild<QPushButton*>(QLatin1String(ok ? "OkButton" : "CancelButton"));
+        ASSERT_NE(button, nullptr);
+        ran = true;
+        QTest::mouseClick(button, Qt::LeftButton);
+    });
+    QTest::mouseClick(control->ui.lbNormal, Qt::LeftButton);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(control->GetOpenDialog(), nullptr);
 }
