@@ -2586,14 +2586,4 @@ void MeshQuad::PrepareFront()
     }
 }
 
-std::uint32_t MeshQuad::AdvanceFront()
-{
-    if (frontHeap.empty())
-        return kQuadNone;
-    const std::uint32_t e = frontHeap.front();
-    if (EdgeRef(e).level != kQuadNone)
-        currentLevel = EdgeRef(e).level;
-    return PopFrontEdge();
-}
-
 } // namespace Velira

@@ -40,9 +40,6 @@ struct MoveInterval
 // compaction: deleting clears the alive flag and detaches the record from every set that refers
 // to it, and new records are appended. A vertex's faces and edges sets hold exactly the live faces
 // and edges that use it; an edge is in frontHeap exactly when its heapPos is set.
-//
-// The main step (AdvanceFront) only takes the front edges off the heap so far: it builds no quads
-// yet, so apart from the early quads of PrepareFront the result is the smoothed triangulation.
 class MeshQuad
 {
 public:
@@ -207,6 +204,28 @@ public:
     // Closes the front loop of e when it has three or four edges; true when it closed the loop or
     // put e off to the next level.
     bool CloseSmallLoop(std::uint32_t e);
+    // Chooses the two sides of the quad on the base Q[0]: Q[3] leaving its first end, Q[1] its
+    // second, roughly along the front's normal; sometimes the top Q[2] as well. Diagonals may be
+    // swapped and edges split on the way. Both sides none when no pair will do.
+    void SelectSideEdges(std::uint32_t Q[4]);
+    // Whether the side s of the base e keeps every front loop of even length c even: a side that
+    // reaches the front an odd number of front edges from the base's other corner would leave a
+    // loop of odd length, which quads cannot fill.
+    bool SideEdgeAcceptable(std::uint32_t e, std::uint32_t s, std::uint32_t c);
+    // The front edge next to e that meets it at a sharp angle (seam), or the one whose length
+    // differs too much from e's (transition); none when there is none or e is not classified.
+    std::uint32_t FindSeamNeighbour(std::uint32_t e);
+    std::uint32_t FindTransitionNeighbour(std::uint32_t e);
+
+    // --- Transitions between a long front edge a and its short neighbour b, which share a vertex.
+    // Each closes the corner triangle between them, splits a at its middle and builds quads that
+    // step from a's length down to b's; false, with only the corner triangle made, when the quad
+    // behind a has a straight or reflex angle where the split would go.
+    bool TryTransitionSeam(std::uint32_t a, std::uint32_t b);
+    // e is the corner of the quad behind a next to the shared vertex (not a's other end).
+    void TransitionSeam(std::uint32_t a, std::uint32_t b, std::uint32_t e);
+    bool TryTransitionSplit(std::uint32_t a, std::uint32_t b);
+    void TransitionSplit(std::uint32_t a, std::uint32_t b);
 
     // --- Seams. Sews the neighbouring front edges a and b, which meet at a sharp angle, into one
     // inner edge by merging their far ends; false, leaving swaps and nudges made on the way, when the
@@ -262,8 +281,14 @@ public:
     // vertices become fixed front edges, and pairs of thin triangles at the front that share a long
     // edge become quads.
     void PrepareFront();
-    // Takes the first front edge; returns it, or none when the heap is empty.
+    // One step of the main loop on the first front edge: closes a small loop, seams, makes a
+    // transition or builds a quad on it, or puts it off to the next level. Returns the edge it took,
+    // or none when that edge had left the front (or the heap is empty).
     std::uint32_t AdvanceFront();
+    // The main loop: AdvanceFront until the front is empty. An edge that fails every time goes back
+    // one level later each time; the step budget (proportional to the mesh) ends a loop that
+    // makes no progress, leaving the rest as triangles.
+    void AdvanceWholeFront();
     // After the main loop: removes inner vertices between two quads, rewires pairs of neighbouring
     // valence-three vertices, collapses quads at badly shaped corners and smooths, until nothing
     // changes; then compacts.
@@ -299,6 +324,8 @@ private:
     void DeleteEdge(std::uint32_t e);
     int SideOf(const QuadFace& face, std::uint32_t e) const;
 
+    // How often each edge was put off to a later level.
+    std::vector<std::uint32_t> postponements;
     QuadVertex scratchVertex;
     QuadEdge scratchEdge;
     QuadFace scratchFace;

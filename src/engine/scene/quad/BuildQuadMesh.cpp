@@ -32,8 +32,7 @@ void BuildQuadMesh(Mesh2D& mesh, std::uint32_t pointCount, const double* points,
     remesher.PrepareFront();
     for (std::uint32_t v = 0; v < remesher.vertices.size(); ++v)
         remesher.SmoothVertex(v, true);
-    while (!remesher.frontHeap.empty())
-        remesher.AdvanceFront();
+    remesher.AdvanceWholeFront();
     remesher.Finish();
     WriteQuadMeshResult(remesher, mesh);
 }

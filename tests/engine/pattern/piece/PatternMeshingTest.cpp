@@ -559,3 +559,59 @@ TEST(PatternMeshing, QuadModeKeepsTheOutlineLinesAndCoversThePiece)
     EXPECT_EQ(same->positions, piece->positions) << "the same mesh every run";
     EXPECT_EQ(same->quads, piece->quads);
 }
+
+TEST(PatternMeshing, QuadModePiecesComeBackQuadDominant)
+{
+    // Outlines with corners of every kind: acute and obtuse, a reflex corner, straight runs.
+    constexpr float kPi = 3.14159265f;
+    const float hem = kPi * 230.f;
+    const float waist = kPi * 125.f;
+    struct Case
+    {
+        const char* name;
+        std::vector<vec2> outline;
+        float resolution;
+        double area;
+    };
+    const Case cases[] = {
+        {"skirt panel",
+         {{0, 0}, {hem, 0}, {0.5f * (hem + waist), 400}, {0.5f * (hem - waist), 400}},
+         20.f,
+         200.0 * (hem + waist)},
+        {"slanted quadrilateral", {{-310, 120}, {270, -35}, {455, 610}, {-120, 505}}, 20.f, 302100.0},
+        {"rectangle", {{0, 0}, {300, 0}, {300, 200}, {0, 200}}, 10.f, 60000.0},
+        {"l shape", {{0, 0}, {300, 0}, {300, 100}, {100, 100}, {100, 300}, {0, 300}}, 15.f, 50000.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto mesh = [&c] {
+            auto piece = std::make_unique<Pattern>(c.outline);
+            piece->MeshResolution = c.resolution;
+            AddSegmentsPerLine(*piece, *piece, c.resolution);
+            piece->quadMode = true;
+            piece->GenerateMesh(false, false);
+            return piece;
+        };
+        const auto piece = mesh();
+        ASSERT_GT(piece->quadCount, 0u);
+        double quadArea = 0.0, total = 0.0;
+        for (std::size_t f = 0; f < piece->quadCount; ++f) {
+            const quint32* q = &piece->quads[4 * f];
+            const int n = q[3] == q[2] ? 3 : 4;
+            double twice = 0.0;
+            for (int k = 0; k < n; ++k) {
+                const vec2 a = piece->positions[q[k]], b = piece->positions[q[(k + 1) % n]];
+                twice += double(a.x) * b.y - double(b.x) * a.y;
+            }
+            EXPECT_GT(twice, 0.0) << "face " << f << " is counter-clockwise and not flat";
+            total += 0.5 * twice;
+            if (n == 4)
+                quadArea += 0.5 * twice;
+        }
+        EXPECT_NEAR(total, c.area, 1e-4 * c.area) << "the faces cover the piece once";
+        // The front builds quads row by row from the outline inwards; only a few triangles are
+        // left where rows of different lengths meet.
+        EXPECT_GT(quadArea / total, 0.95);
+        EXPECT_EQ(mesh()->quads, piece->quads) << "the same mesh every run";
+    }
+}

@@ -109,12 +109,24 @@ TEST(BuildQuadMesh, TriangulationPassesThroughTheRemesher)
     ASSERT_EQ(mesh.positions.size(), 4u);
     EXPECT_EQ(mesh.positions[0].x, 0.1f);
     EXPECT_EQ(mesh.positions[3].y, static_cast<float>(1.0 / 3.0));
-    // The faces come back as they went in, each a face of its own.
+    // The two triangles of the convex quadrilateral become one quad, drawn as two triangles split
+    // along the diagonal whose corners have the larger angle sum (1-3: 197 against 163 degrees),
+    // and listed from a corner of that diagonal.
     EXPECT_EQ(mesh.triangleCount, 2u);
-    EXPECT_EQ(mesh.triangles, (std::vector<quint32>{0, 1, 2, 0, 2, 3}));
-    EXPECT_EQ(mesh.quadCount, 2u);
-    EXPECT_EQ(mesh.quads, (std::vector<quint32>{0, 1, 2, 2, 0, 2, 3, 3}));
+    EXPECT_EQ(mesh.triangles, (std::vector<quint32>{1, 2, 3, 3, 0, 1}));
+    EXPECT_EQ(mesh.quadCount, 1u);
+    EXPECT_EQ(mesh.quads, (std::vector<quint32>{3, 0, 1, 2}));
     EXPECT_TRUE(mesh.quadMode) << "the mode is the caller's";
+
+    // A single triangle closes its front loop of three and stays a triangle.
+    const double corners[] = {0.0, 0.0, 2.0, 0.0, 0.5, 1.5};
+    const std::uint32_t one[] = {0, 1, 2};
+    const std::uint32_t sides[] = {0, 1, 1, 2, 2, 0};
+    Mesh2D single;
+    BuildQuadMesh(single, 3, corners, 1, one, 3, sides, markers);
+    EXPECT_EQ(single.triangleCount, 1u);
+    EXPECT_EQ(single.triangles, (std::vector<quint32>{0, 1, 2}));
+    EXPECT_EQ(single.quads, (std::vector<quint32>{0, 1, 2, 2}));
 
     Mesh2D empty;
     BuildQuadMesh(empty, 0, nullptr, 0, nullptr, 0, nullptr, nullptr);
