@@ -7,15 +7,10 @@
 #include "engine/core/Assert.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
-#include "engine/pattern/line/ParametricLine.h"
-#include "engine/pattern/piece/PatternList.h"
-#include "engine/pattern/piece/PipingPattern.h"
 #include "engine/pattern/shape/IPatternHost.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/graph/MergedGraph.h"
 #include "engine/tools/ToolSupport.h"
-#include "engine/undo/HierarchyDeposit.h"
-#include "engine/undo/UnReAddPiping.h"
 
 #include <QtGui/QKeyEvent>
 
@@ -174,51 +169,15 @@ void AvatarWindowPipingCreateAction::CreatePiping()
 {
     if (path.parts.empty())
         return;
-    SelectionList before = ToolSupport::CollectSelection();
     ClothController* cloth = Library::GetClothController();
     PatternEditor* editor = Library::GetPatternEditor();
     if (!vlAssert(cloth != nullptr && editor != nullptr, __FILE__, __LINE__))
         return;
-    auto piping = std::make_unique<Piping>();
-    std::vector<PathLineStretch> stretches;
-    path.ToParametricLines(cloth, stretches);
-    for (const PathLineStretch& stretch : stretches) {
-        auto* line = new ParametricLine;
-        line->Set(stretch.shape, stretch.startLine, stretch.endLine, stretch.startPosition, stretch.endPosition,
-                  stretch.direction);
-        piping->lines.push_back(line);
-    }
-    if (piping->lines.empty())
+    std::unique_ptr<Piping> piping = BuildPiping(path);
+    if (piping->lines.empty() || !editor->ReplacePipings(nullptr, std::move(piping)))
         return;
-    Transformer& root = Library::GetEditorRoot();
-    auto hierarchyBefore = std::make_unique<HierarchyDeposit>(&root);
-    std::vector<Piping*> pipingsBefore = editor->pipings;
-    SeamLinePairList pairsBefore = editor->seamLinePairs;
-    PatternList patternsBefore;
-    for (Pattern* pattern : editor->patterns)
-        patternsBefore.push_back(pattern);
-    const std::vector<Pattern*> clothPatterns(cloth->patterns.begin(), cloth->patterns.end());
-    if (!piping->Generate(editor->patterns, &root, editor->seamLinePairs, &clothPatterns))
-        return;
-    Piping* made = piping.release();
-    editor->pipings.push_back(made);
-    // The strip's pairs join the library's pairs as the editor's own do: the library deletes them
-    // once nothing holds them.
-    std::vector<SeamLinePair*>& libraryPairs = Library::SeamLinePairs();
-    for (SeamLinePair* pair : made->seamLinePairs)
-        if (pair != nullptr && std::find(libraryPairs.begin(), libraryPairs.end(), pair) == libraryPairs.end())
-            libraryPairs.push_back(pair);
-    Library::DeselectAll();
-    made->Select();
     ClearPaths();
     previewVisible = false;
-    if (PipingPattern* strip = made->pipingPattern)
-        strip->ShownIn3D = true;
-    SelectionList after = ToolSupport::CollectSelection();
-    auto hierarchyAfter = std::make_unique<HierarchyDeposit>(&root);
-    editor->PushBackUndoStack(std::make_unique<UnReAddPiping>(
-        editor, std::move(hierarchyBefore), std::move(hierarchyAfter), std::move(pipingsBefore), made,
-        std::move(pairsBefore), std::move(patternsBefore), std::move(before), std::move(after)));
 }
 
 void AvatarWindowPipingCreateAction::DrawOverlay()

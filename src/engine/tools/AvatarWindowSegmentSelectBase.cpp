@@ -1,8 +1,10 @@
 #include "engine/tools/AvatarWindowSegmentSelectBase.h"
 
 #include "engine/cloth/ClothController.h"
+#include "engine/cloth/trim/Piping.h"
 #include "engine/core/Assert.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/line/ParametricLine.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/graph/MergedGraph.h"
@@ -109,6 +111,23 @@ void AvatarWindowSegmentSelectBase::UpdatePreview()
     if (path.waypoints.empty() || hoverPoint.edge == nullptr)
         return;
     graph->FindPath(path.waypoints.back(), path, hoverPoint, previewPath);
+}
+
+std::unique_ptr<Piping> AvatarWindowSegmentSelectBase::BuildPiping(const MergedGraphPath& path)
+{
+    auto piping = std::make_unique<Piping>();
+    const ClothController* cloth = Library::GetClothController();
+    if (cloth == nullptr)
+        return piping;
+    std::vector<PathLineStretch> stretches;
+    path.ToParametricLines(cloth, stretches);
+    for (const PathLineStretch& stretch : stretches) {
+        auto* line = new ParametricLine;
+        line->Set(stretch.shape, stretch.startLine, stretch.endLine, stretch.startPosition, stretch.endPosition,
+                  stretch.direction);
+        piping->lines.push_back(line);
+    }
+    return piping;
 }
 
 bool AvatarWindowSegmentSelectBase::RemoveLastPoint()

@@ -4,9 +4,12 @@
 #include "engine/scene/graph/MergedGraphPoint.h"
 #include "engine/view/AvatarWindowPickingBase.h"
 
+#include <memory>
+
 namespace Velira {
 
 class MergedGraphEdge;
+class Piping;
 
 // The picking part of the piping tools: a mouse position becomes a point on the garment's merged
 // line graph (seams closed), and the clicked points make a path whose parts are the shortest
@@ -32,6 +35,8 @@ public:
     void UpdatePreview();
     // Drops the path's last point and routes the rest again.
     bool RemoveLastPoint();
+    // A new piping (defaults, no strip yet) whose lines follow the path on the current cloth.
+    static std::unique_ptr<Piping> BuildPiping(const MergedGraphPath& path);
     // The piping tools' Delete while a path is being laid.
     virtual bool DeleteSelection() { return RemoveLastPoint(); }
 

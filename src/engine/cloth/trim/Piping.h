@@ -4,12 +4,17 @@
 #include "engine/core/math/Vector.h"
 #include "engine/pattern/line/ParametricLineGroup.h"
 
+#include "engine/scene/graph/PLIndex.h"
+
 #include <cstdio>
 #include <vector>
 
 namespace Velira {
 
+class Camera;
 class MatMesh;
+class MergedGraph;
+class MergedGraphPath;
 class Pattern;
 class PatternList;
 class PipingPattern;
@@ -87,6 +92,38 @@ public:
     // The path in the 2D window, nothing while hidden: wide translucent cyan under the thin blue
     // path while selected, the thin blue path alone otherwise.
     void Draw2D() const;
+
+    // ---- Editing the path in the 3D window ------------------------------------------------------
+    // How the 3D tools draw a piping: line colours and widths, end point colours and sizes, each
+    // basic, under the pointer and selected.
+    struct DrawStyle
+    {
+        vec4 basicLine, mouseOverLine, selectingLine;
+        float basicLineWidth = 1.f, mouseOverLineWidth = 2.f, selectingLineWidth = 2.f;
+        vec4 basicPoint, mouseOverPoint, selectingPoint;
+        float basicPointSize = 4.f, mouseOverPointSize = 8.f, selectingPointSize = 4.f;
+    };
+    // The appearance preferences' piping style, with the program's defaults for unset entries.
+    static DrawStyle AppearanceStyle();
+    // The path over the cloth (when drawLines) and its two end points one unit towards the viewer;
+    // state is what the pointer holds (the piping's pickState or a tool's hover state).
+    void Draw3D(const DrawStyle& style, qint32 state, bool drawLines) const;
+    void Draw3DDefault(qint32 state, bool drawLines) const { Draw3D(AppearanceStyle(), state, drawLines); }
+    // The start of the first line and the end of the last on the cloth; untouched without lines.
+    void GetEndPoints3D(vec3& start, vec3& end) const;
+    // Which part a pointer (window pixels, y down) is on: 1 within 6 pixels of the start, 2 of the
+    // end (the one nearer to the eye when both, the start on a tie), 3 elsewhere; 0 without camera.
+    qint32 PickEnd(const Camera* camera, const vec2& pointer) const;
+    // Selects the piping (without resetting what it holds) and stores PickEnd as its pick state.
+    void SelectAndPickEnd(const Camera* camera, const vec2& pointer);
+    // The merged-graph keys of the two ends: (position of the end's piece in clothPatterns, the
+    // nearest mesh vertex of its line). Untouched without lines.
+    void GetEndNodeKeys(const std::vector<Pattern*>& clothPatterns, PLIndex& start, PLIndex& end) const;
+    // The whole edges of graph the piping runs over, in order. False, after telling the user, when
+    // its lines cannot be followed on the mesh (the caller deletes it); true with an empty path
+    // without a usable graph or lines.
+    bool ToMergedGraphPath(MergedGraph* graph, const std::vector<Pattern*>& clothPatterns, MergedGraphPath& path) const;
+    // ---------------------------------------------------------------------------------------------
 
     // The strip of cloth generated for the piping (not owned here); none before it is generated.
     PipingPattern* pipingPattern = nullptr;

@@ -36,6 +36,12 @@ MergedGraphEdge* MergedGraph::FindEdge(std::uint32_t a, std::uint32_t b) const
     return found == edgeMap.end() ? nullptr : found->second;
 }
 
+std::int32_t MergedGraph::FindNodeIndex(const PLIndex& key) const
+{
+    const auto found = nodeMap.find(key);
+    return found == nodeMap.end() ? -1 : static_cast<std::int32_t>(found->second);
+}
+
 void MergedGraph::NumberNodes()
 {
     for (std::size_t i = 0; i < nodes.size(); ++i)

@@ -37,6 +37,8 @@ public:
     void Clear();
     // The edge stored under (a, b), else the one under (b, a), else none.
     MergedGraphEdge* FindEdge(std::uint32_t a, std::uint32_t b) const;
+    // The node stored for a pattern vertex, -1 when there is none.
+    std::int32_t FindNodeIndex(const PLIndex& key) const;
     // Gives every node its position in the node list as number.
     void NumberNodes();
     // Adds the edges along one line of a pattern.
