@@ -392,14 +392,18 @@ bool Library::IsAnySelected()
 MergedGraph* Library::GetMergedGraph(bool& rebuilt)
 {
     rebuilt = false;
-    // The graph follows the lines of the cloth as the patterns make it now.
-    if (IPatternEditorLink* editor = Services::Get<IPatternEditorLink>())
-        editor->SynchronizeWith3D(true);
     if (clothController == nullptr)
         return nullptr;
     std::unique_ptr<MergedGraph>& graph = detail_library::TheLifetime().mergedGraph;
     if (graph && clothController->mergedGraphValid)
         return graph.get();
+    // A new graph follows the lines of the cloth as the patterns make it now. Synchronising only
+    // here matters: a full synchronisation after a change of the garment makes the cloth anew,
+    // which would leave every later call with a graph to rebuild.
+    if (IPatternEditorLink* editor = Services::Get<IPatternEditorLink>())
+        editor->SynchronizeWith3D(true);
+    if (clothController == nullptr)
+        return nullptr;
     // The cloth controller's garment side, when it has one; without it the graph is empty.
     graph.reset();
     graph = std::make_unique<MergedGraph>(dynamic_cast<MergedGraphGarment*>(clothController));

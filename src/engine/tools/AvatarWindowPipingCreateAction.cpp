@@ -24,18 +24,6 @@ namespace detail_piping_create {
 constexpr float kFinishPixels = 15.f;
 constexpr int kCursor = 105;
 
-vec4 Appearance(const char* key, const vec4& fallback)
-{
-    const vec4 colour = IPatternHost::Get().GetAppearanceColor(QString::fromLatin1(key));
-    return colour.w > 0.f || colour.x > 0.f || colour.y > 0.f || colour.z > 0.f ? colour : fallback;
-}
-
-float AppearanceSize(const char* key, float fallback)
-{
-    const float value = IPatternHost::Get().GetAppearanceValue(QString::fromLatin1(key));
-    return value > 0.f ? value : fallback;
-}
-
 } // namespace detail_piping_create
 
 using namespace detail_piping_create;
@@ -189,14 +177,17 @@ void AvatarWindowPipingCreateAction::DrawOverlay()
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glDisable(GL_LIGHTING);
     const bool blocked = IsClickBlocked();
-    const vec4 hoverColour = blocked ? Appearance("PipingUICreatingDisabledPointColor", vec4(0.8f, 0.f, 0.f, 1.f))
-                                     : Appearance("PipingUICreatingPointColor", vec4(0.18f, 0.667f, 0.945f, 1.f));
-    const float hoverSize = blocked ? AppearanceSize("PipingUICreatingDisabledPointSize", 10.f)
-                                    : AppearanceSize("PipingUICreatingPointSize", 10.f);
-    const vec4 pointColour = Appearance("PipingUICreatingPointColor", vec4(0.18f, 0.667f, 0.945f, 1.f));
-    const vec4 lineColour = Appearance("PipingUICreatingLineColor", vec4(0.18f, 0.667f, 0.945f, 1.f));
-    const float pointSize = AppearanceSize("PipingUICreatingPointSize", 10.f);
-    const float lineWidth = AppearanceSize("PipingUICreatingLineWidth", 3.f);
+    const vec4 hoverColour =
+        blocked ? IPatternHost::AppearanceColorOr("PipingUICreatingDisabledPointColor", vec4(0.8f, 0.f, 0.f, 1.f))
+                : IPatternHost::AppearanceColorOr("PipingUICreatingPointColor", vec4(0.18f, 0.667f, 0.945f, 1.f));
+    const float hoverSize = blocked ? IPatternHost::AppearanceValueOr("PipingUICreatingDisabledPointSize", 10.f)
+                                    : IPatternHost::AppearanceValueOr("PipingUICreatingPointSize", 10.f);
+    const vec4 pointColour =
+        IPatternHost::AppearanceColorOr("PipingUICreatingPointColor", vec4(0.18f, 0.667f, 0.945f, 1.f));
+    const vec4 lineColour =
+        IPatternHost::AppearanceColorOr("PipingUICreatingLineColor", vec4(0.18f, 0.667f, 0.945f, 1.f));
+    const float pointSize = IPatternHost::AppearanceValueOr("PipingUICreatingPointSize", 10.f);
+    const float lineWidth = IPatternHost::AppearanceValueOr("PipingUICreatingLineWidth", 3.f);
     if (previewVisible) {
         hoverPoint.Draw(cloth, hoverColour, hoverSize);
         previewPath.Draw(cloth, pointColour, lineColour, pointSize, lineWidth);

@@ -10,6 +10,7 @@
 #include "engine/tools/AvatarWindowLockAction.h"
 #include "engine/tools/AvatarWindowMeasureAction.h"
 #include "engine/tools/AvatarWindowPipingCreateAction.h"
+#include "engine/tools/AvatarWindowPipingEditAction.h"
 #include "engine/tools/AvatarWindowPressAction.h"
 #include "engine/tools/AvatarWindowTackAction.h"
 #include "engine/tools/AvatarWindowTackOnAvatarAction.h"
@@ -42,6 +43,8 @@ View3DToolFactory::CreateTool(int id, Camera* camera, std::vector<Transformer3D*
         return std::make_unique<AvatarWindowPressAction>(camera, sceneObjects);
     case 18:
         return std::make_unique<AvatarWindowPipingCreateAction>(camera, sceneObjects);
+    case 19:
+        return std::make_unique<AvatarWindowPipingEditAction>(camera, sceneObjects);
     case 20:
         return std::make_unique<AvatarWindowTackAction>(camera, sceneObjects);
     case 21:

@@ -114,6 +114,9 @@ public:
     // Which part a pointer (window pixels, y down) is on: 1 within 6 pixels of the start, 2 of the
     // end (the one nearer to the eye when both, the start on a tie), 3 elsewhere; 0 without camera.
     qint32 PickEnd(const Camera* camera, const vec2& pointer) const;
+    // The distance in pixels from a pointer (window pixels, y down) to the piping's course over the
+    // cloth as the camera shows it; the largest float without camera or course.
+    float ScreenDistance(const Camera* camera, const vec2& pointer) const;
     // Selects the piping (without resetting what it holds) and stores PickEnd as its pick state.
     void SelectAndPickEnd(const Camera* camera, const vec2& pointer);
     // The merged-graph keys of the two ends: (position of the end's piece in clothPatterns, the

@@ -30,18 +30,6 @@ constexpr float kEndPixels = 6.f;
 // A walk along one line that takes more steps than this is going round in circles.
 constexpr int kMaxSteps = 10000;
 
-vec4 AppearanceColour(const char* key, const vec4& fallback)
-{
-    const vec4 colour = IPatternHost::Get().GetAppearanceColor(QString::fromLatin1(key));
-    return colour.w > 0.f || colour.x > 0.f || colour.y > 0.f || colour.z > 0.f ? colour : fallback;
-}
-
-float AppearanceSize(const char* key, float fallback)
-{
-    const float value = IPatternHost::Get().GetAppearanceValue(QString::fromLatin1(key));
-    return value > 0.f ? value : fallback;
-}
-
 int IndexIn(const std::vector<Pattern*>& patterns, const Pattern* pattern)
 {
     const auto found = std::find(patterns.begin(), patterns.end(), pattern);
@@ -69,18 +57,18 @@ Piping::DrawStyle Piping::AppearanceStyle()
     const vec4 blue(0.18f, 0.667f, 0.945f, 1.f);
     const vec4 green(0.224f, 0.804f, 0.416f, 1.f);
     DrawStyle style;
-    style.basicLine = AppearanceColour("PipingUIBasicLineColor", blue);
-    style.mouseOverLine = AppearanceColour("PipingUIMouseOverLineColor", blue);
-    style.selectingLine = AppearanceColour("PipingUISelectingLineColor", green);
-    style.basicLineWidth = AppearanceSize("PipingUIBasicLineWidth", 1.f);
-    style.mouseOverLineWidth = AppearanceSize("PipingUIMouseOverLineWidth", 2.f);
-    style.selectingLineWidth = AppearanceSize("PipingUISelectingLineWidth", 2.f);
-    style.basicPoint = AppearanceColour("PipingUIBasicPointColor", blue);
-    style.mouseOverPoint = AppearanceColour("PipingUIMouseOverPointColor", blue);
-    style.selectingPoint = AppearanceColour("PipingUISelectingPointColor", green);
-    style.basicPointSize = AppearanceSize("PipingUIBasicPointSize", 4.f);
-    style.mouseOverPointSize = AppearanceSize("PipingUIMouseOverPointSize", 8.f);
-    style.selectingPointSize = AppearanceSize("PipingUISelectingPointSize", 4.f);
+    style.basicLine = IPatternHost::AppearanceColorOr("PipingUIBasicLineColor", blue);
+    style.mouseOverLine = IPatternHost::AppearanceColorOr("PipingUIMouseOverLineColor", blue);
+    style.selectingLine = IPatternHost::AppearanceColorOr("PipingUISelectingLineColor", green);
+    style.basicLineWidth = IPatternHost::AppearanceValueOr("PipingUIBasicLineWidth", 1.f);
+    style.mouseOverLineWidth = IPatternHost::AppearanceValueOr("PipingUIMouseOverLineWidth", 2.f);
+    style.selectingLineWidth = IPatternHost::AppearanceValueOr("PipingUISelectingLineWidth", 2.f);
+    style.basicPoint = IPatternHost::AppearanceColorOr("PipingUIBasicPointColor", blue);
+    style.mouseOverPoint = IPatternHost::AppearanceColorOr("PipingUIMouseOverPointColor", blue);
+    style.selectingPoint = IPatternHost::AppearanceColorOr("PipingUISelectingPointColor", green);
+    style.basicPointSize = IPatternHost::AppearanceValueOr("PipingUIBasicPointSize", 4.f);
+    style.mouseOverPointSize = IPatternHost::AppearanceValueOr("PipingUIMouseOverPointSize", 8.f);
+    style.selectingPointSize = IPatternHost::AppearanceValueOr("PipingUISelectingPointSize", 4.f);
     return style;
 }
 
@@ -154,6 +142,30 @@ qint32 Piping::PickEnd(const Camera* camera, const vec2& pointer) const
     if (toEnd <= toStart && toEnd != FLT_MAX)
         return 2;
     return 3;
+}
+
+float Piping::ScreenDistance(const Camera* camera, const vec2& pointer) const
+{
+    float best = FLT_MAX;
+    if (camera == nullptr)
+        return best;
+    const auto height = static_cast<float>(camera->viewportHeight);
+    std::vector<vec3> points;
+    for (const ParametricLine* line : lines) {
+        if (line == nullptr || !line->CollectPoints3D(true, points))
+            continue;
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            vec2 a = camera->WorldToScreen(points[i]);
+            vec2 b = camera->WorldToScreen(points[i + 1]);
+            a.y = height - a.y;
+            b.y = height - b.y;
+            const vec2 ab = b - a;
+            const float lengthSquared = Dot(ab, ab);
+            const float t = lengthSquared > 0.f ? std::clamp(Dot(pointer - a, ab) / lengthSquared, 0.f, 1.f) : 0.f;
+            best = std::min(best, Length(a + t * ab - pointer));
+        }
+    }
+    return best;
 }
 
 void Piping::SelectAndPickEnd(const Camera* camera, const vec2& pointer)

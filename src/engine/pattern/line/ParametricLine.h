@@ -122,6 +122,9 @@ public:
     // The line along the outline under the shape's global matrix, with its end points.
     void Draw2D(float startSize, float endSize, const vec3& startColour, const vec3& endColour, float lineWidth,
                 const vec3& lineColour, float alpha) const;
+    // The line's course over the cloth (the pattern's 3D positions), as Draw3D draws it; false,
+    // points empty, when the line cannot be followed on the mesh.
+    bool CollectPoints3D(bool useParameters, std::vector<vec3>& points) const;
     // A strip along the cloth, one unit in front of it, with the end points when asked.
     void Draw3D(bool drawEnds, bool useParameters) const;
     // ---------------------------------------------------------------------------------------

@@ -28,8 +28,6 @@ const std::vector<float>& StripValues(const Line& line, bool useParameters)
     return useParameters ? line.m_MeshPointParameters : line.m_MeshPointArcFractions;
 }
 
-
-
 bool Position2D(const Pattern& pattern, quint32 vertex, vec2& p)
 {
     if (vertex >= pattern.positions.size())
@@ -261,12 +259,13 @@ void ParametricLine::Draw2D(float startSize, float endSize, const vec3& startCol
     glPopMatrix();
 }
 
-void ParametricLine::Draw3D(bool drawEnds, bool useParameters) const
+bool ParametricLine::CollectPoints3D(bool useParameters, std::vector<vec3>& points) const
 {
+    points.clear();
     const Pattern* pattern = shape != nullptr ? shape->GetPattern() : nullptr;
     if (pattern == nullptr || startLine == nullptr || endLine == nullptr)
-        return;
-    // Lines on the way whose strip has no arc fractions cannot be drawn on the cloth.
+        return false;
+    // Lines on the way whose strip has no arc fractions cannot be followed on the cloth.
     bool drawable = true;
     const bool reached = ForEachCoveredPiece(*this, [&](Line* line, float, float) {
         if (!line->m_MeshPointIndexes.empty() && line->m_MeshPointArcFractions.empty())
@@ -274,9 +273,8 @@ void ParametricLine::Draw3D(bool drawEnds, bool useParameters) const
         return drawable;
     });
     if (!reached || !drawable)
-        return;
+        return false;
 
-    const vec3 v = GetViewerOffset();
     const auto vertexAt = [&](const Line& line, unsigned segment, float t) {
         const std::size_t i = segment;
         if (i + 1 >= line.m_MeshPointIndexes.size())
@@ -287,19 +285,17 @@ void ParametricLine::Draw3D(bool drawEnds, bool useParameters) const
         if (!Position3D(*pattern, line.m_MeshPointIndexes[i], a) ||
             !Position3D(*pattern, line.m_MeshPointIndexes[i + 1], b))
             return;
-        const vec3 p = (1.f - f) * a + f * b + v;
-        glVertex3f(p.x, p.y, p.z);
+        points.push_back((1.f - f) * a + f * b);
     };
-    glBegin(GL_LINE_STRIP);
     ForEachCoveredPiece(*this, [&](Line* line, float from, float to) {
-        const std::size_t points = line->m_MeshPointIndexes.size();
+        const std::size_t count = line->m_MeshPointIndexes.size();
         // The strip ends at the first line without mesh points.
-        if (points == 0)
+        if (count == 0)
             return false;
-        if (!vlAssert(points > 1, __FILE__, __LINE__))
+        if (!vlAssert(count > 1, __FILE__, __LINE__))
             return false;
         const std::vector<float>& p = StripValues(*line, useParameters);
-        const unsigned lastSegment = static_cast<unsigned>(std::min(points, p.size()) - 2);
+        const unsigned lastSegment = static_cast<unsigned>(std::min(count, p.size()) - 2);
         const unsigned first = std::min(FindMeshSegmentAt(from, *line, useParameters), lastSegment);
         const unsigned last = std::min(FindMeshSegmentAt(to, *line, useParameters), lastSegment);
         if (from <= to) {
@@ -315,6 +311,21 @@ void ParametricLine::Draw3D(bool drawEnds, bool useParameters) const
         }
         return true;
     });
+    return true;
+}
+
+void ParametricLine::Draw3D(bool drawEnds, bool useParameters) const
+{
+    std::vector<vec3> points;
+    if (!CollectPoints3D(useParameters, points))
+        return;
+    const Pattern* pattern = shape->GetPattern();
+    const vec3 v = GetViewerOffset();
+    glBegin(GL_LINE_STRIP);
+    for (const vec3& point : points) {
+        const vec3 p = point + v;
+        glVertex3f(p.x, p.y, p.z);
+    }
     glEnd();
 
     if (!drawEnds)

@@ -11,6 +11,18 @@ const IPatternHost builtIn;
 
 } // namespace detail_patternhost
 
+vec4 IPatternHost::AppearanceColorOr(const char* name, const vec4& fallback)
+{
+    const vec4 colour = Get().GetAppearanceColor(QString::fromLatin1(name));
+    return colour.w > 0.f || colour.x > 0.f || colour.y > 0.f || colour.z > 0.f ? colour : fallback;
+}
+
+float IPatternHost::AppearanceValueOr(const char* name, float fallback)
+{
+    const float value = Get().GetAppearanceValue(QString::fromLatin1(name));
+    return value > 0.f ? value : fallback;
+}
+
 vec4 IPatternHost::DefaultAppearanceColor(const QString& name)
 {
     vec4 colour(0.f, 0.f, 0.f, 1.f);

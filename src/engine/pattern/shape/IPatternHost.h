@@ -41,6 +41,10 @@ public:
 
     // The host in the service slot, or the built-in one while the slot is empty.
     static const IPatternHost& Get();
+    // The current host's colour or value for the name; the fallback where the host has it unset
+    // (a colour of all zeros, a value of zero or below).
+    static vec4 AppearanceColorOr(const char* name, const vec4& fallback);
+    static float AppearanceValueOr(const char* name, float fallback);
 
     // ---- The 3D view, the display unit and the bitmap-font text of lines and tacks ---------------
     // The current camera of the 3D view, or none.

@@ -4,6 +4,7 @@
 // taking back the last point.
 #include "../../render/gl/SquareShapes.h"
 #include "GarmentToolFixture.h"
+#include "support/RecordingMessageBoxService.h"
 
 #include "engine/cloth/trim/Piping.h"
 #include "engine/material/Material.h"
@@ -12,12 +13,14 @@
 #include "engine/scene/shape/MatShape.h"
 
 #include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/ParametricLine.h"
 #include "engine/scene/graph/MergedGraph.h"
 #include "engine/scene/graph/MergedGraphEdge.h"
 #include "engine/scene/graph/MergedGraphEdgePart.h"
 #include "engine/scene/graph/MergedGraphGarment.h"
 #include "engine/tools/AvatarWindowPipingAction.h"
 #include "engine/tools/AvatarWindowPipingCreateAction.h"
+#include "engine/tools/AvatarWindowPipingEditAction.h"
 #include "engine/tools/AvatarWindowSegmentSelectBase.h"
 
 #include <QtGui/QKeyEvent>
@@ -188,10 +191,159 @@ TEST_F(PipingSegmentSelectTest, TheCreateToolLaysAPipingAlongTheClickedLine)
     EXPECT_EQ(piping->seamLinePairs.size(), 2u);
     EXPECT_EQ(editor->seamLinePairs.size(), pairs + 2);
     EXPECT_EQ(editor->GetUndoRecordCount(), records + 1);
+    // With the laying on top of the undo stack the graph is made again once, not at every look.
+    bool rebuilt = false;
+    MergedGraph* graph = Library::GetMergedGraph(rebuilt);
+    EXPECT_EQ(Library::GetMergedGraph(rebuilt), graph);
+    EXPECT_FALSE(rebuilt);
     editor->Undo();
     EXPECT_TRUE(editor->pipings.empty());
     EXPECT_EQ(editor->patterns.size(), pieces);
     EXPECT_EQ(editor->seamLinePairs.size(), pairs);
+}
+
+// The edit tool through the view's mouse road: pointing tells the ends from the body, dragging the
+// end back along the piping shortens it and dragging it on lengthens it, each a new piping in the
+// old one's place with its settings, one undo step; a drag that starts on the body re-routes nothing.
+TEST_F(PipingSegmentSelectTest, TheEditToolReroutesAPipingByItsEnd)
+{
+    view->SetTool(18);
+    for (const vec2 at : {Scene(Along(0, 0.5f)), Scene(Along(3, 0.5f)), Scene(Along(3, 0.5f))}) {
+        Hover(at);
+        Drag(at, at);
+    }
+    ASSERT_EQ(editor->pipings.size(), 1u);
+    Piping* original = editor->pipings.front();
+    original->width = 5.f;
+    const auto lengthOf = [](const Piping& piping) {
+        float length = 0.f;
+        for (const ParametricLine* line : piping.lines)
+            length += line->GetMeshLength();
+        return length;
+    };
+    const float originalLength = lengthOf(*original);
+
+    view->SetTool(19);
+    auto* tool = dynamic_cast<AvatarWindowPipingEditAction*>(view->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    // After a change of the garment the first moves only find the graph made again, as the
+    // synchronised pieces settle; a person's mouse moves on (a pixel to and fro) until the piping
+    // lights up.
+    const auto point = [this, &tool](const vec2& at) {
+        for (int move = 0; move < 10; ++move) {
+            Hover(at + vec2(static_cast<float>(move % 2), 0.f));
+            if (tool->hoverPiping != nullptr)
+                return;
+        }
+    };
+    point(Scene(Along(1, 0.5f)));
+    EXPECT_EQ(tool->hoverPiping, original);
+    EXPECT_EQ(tool->hoverPart, 3) << "the body";
+    vec3 start;
+    vec3 end;
+    original->GetEndPoints3D(start, end);
+    Hover(Scene(end));
+    EXPECT_EQ(tool->hoverPart, 2) << "the end";
+    Hover(Scene(start));
+    EXPECT_EQ(tool->hoverPart, 1) << "the start";
+
+    // From the body nothing moves.
+    const int records = editor->GetUndoRecordCount();
+    point(Scene(Along(1, 0.5f)));
+    Drag(Scene(Along(1, 0.5f)), Scene(Along(4, 0.5f)));
+    EXPECT_EQ(editor->pipings.front(), original);
+    EXPECT_TRUE(original->Element::IsSelected());
+
+    // The end dragged back one segment and a half: a shorter piping in its place.
+    point(Scene(end));
+    Drag(Scene(end), Scene(Along(2, 0.f)));
+    ASSERT_EQ(editor->pipings.size(), 1u);
+    Piping* shorter = editor->pipings.front();
+    EXPECT_NE(shorter, original);
+    EXPECT_LT(lengthOf(*shorter), originalLength);
+    EXPECT_FLOAT_EQ(shorter->width, 5.f) << "the settings come along";
+    EXPECT_TRUE(shorter->Element::IsSelected());
+    EXPECT_NE(shorter->pipingPattern, nullptr);
+    const int afterShortening = editor->GetUndoRecordCount();
+    EXPECT_GT(afterShortening, records);
+
+    // And on past where it ended: longer than at first.
+    shorter->GetEndPoints3D(start, end);
+    point(Scene(end));
+    Drag(Scene(end), Scene(Along(5, 0.f)));
+    ASSERT_EQ(editor->pipings.size(), 1u);
+    EXPECT_GT(lengthOf(*editor->pipings.front()), originalLength);
+    EXPECT_EQ(editor->GetUndoRecordCount(), afterShortening + 1) << "one step";
+
+    editor->Undo();
+    ASSERT_EQ(editor->pipings.size(), 1u);
+    EXPECT_EQ(editor->pipings.front(), shorter);
+    editor->Undo();
+    ASSERT_EQ(editor->pipings.size(), 1u);
+    EXPECT_EQ(editor->pipings.front(), original);
+    // The laying goes too, so that the garment holds no strip on the fixture's fabric at the end.
+    editor->Undo();
+    EXPECT_TRUE(editor->pipings.empty());
+}
+
+// A laid piping followed back onto the garment's graph: one whole edge per mesh segment, each
+// starting where the one before ended; which end a pointer is on; and a piping whose line has lost
+// its mesh points reported as corrupted.
+TEST_F(PipingSegmentSelectTest, APipingFollowsItsLinesBackOntoTheGraph)
+{
+    view->SetTool(18);
+    for (const vec2 at : {Scene(Along(0, 0.5f)), Scene(Along(4, 0.5f)), Scene(Along(4, 0.5f))}) {
+        Hover(at);
+        Drag(at, at);
+    }
+    ASSERT_EQ(editor->pipings.size(), 1u);
+    Piping* piping = editor->pipings.front();
+    const std::vector<Pattern*> cloth(Library::GetClothController()->patterns.begin(),
+                                      Library::GetClothController()->patterns.end());
+    bool rebuilt = false;
+    MergedGraph* graph = Library::GetMergedGraph(rebuilt);
+    MergedGraphPath route;
+    ASSERT_TRUE(piping->ToMergedGraphPath(graph, cloth, route));
+    // The piping runs between the mesh points nearest its two clicks: four or so segments.
+    ASSERT_GE(route.parts.size(), 3u);
+    ASSERT_LE(route.parts.size(), 5u);
+    for (std::size_t i = 0; i < route.parts.size(); ++i) {
+        EXPECT_EQ(route.parts[i].start.edge, route.parts[i].end.edge) << "part " << i;
+        EXPECT_EQ(route.parts[i].start.t, 0.f);
+        EXPECT_EQ(route.parts[i].end.t, 1.f) << "whole edges";
+        if (i > 0) {
+            const MergedGraphEdge* before = route.parts[i - 1].end.edge;
+            const MergedGraphEdge* here = route.parts[i].start.edge;
+            const bool joined = before->firstNode == here->firstNode || before->firstNode == here->secondNode ||
+                                before->secondNode == here->firstNode || before->secondNode == here->secondNode;
+            EXPECT_TRUE(joined) << "part " << i << " follows on";
+        }
+    }
+
+    vec3 start;
+    vec3 end;
+    piping->GetEndPoints3D(start, end);
+    const struct
+    {
+        vec2 pointer;
+        qint32 part;
+    } picks[] = {
+        {Scene(start), 1}, {Scene(end), 2}, {Scene(end) + vec2(7.f, 7.f), 3}, {Scene(end) + vec2(5.f, -5.f), 2}};
+    for (const auto& pick : picks)
+        EXPECT_EQ(piping->PickEnd(camera, pick.pointer), pick.part) << pick.pointer.x << ", " << pick.pointer.y;
+    EXPECT_EQ(piping->PickEnd(nullptr, Scene(start)), 0);
+
+    // The outline line loses its mesh points: the piping cannot be followed any more.
+    VeliraTest::RecordingMessageBoxService boxes;
+    std::vector<quint32> kept;
+    std::swap(kept, outline->m_MeshPointIndexes);
+    EXPECT_FALSE(piping->ToMergedGraphPath(graph, cloth, route));
+    std::swap(kept, outline->m_MeshPointIndexes);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown.front().request.text,
+              QStringLiteral("The selected Piping is corrupted. This piping will be deleted."));
+    editor->Undo();
+    EXPECT_TRUE(editor->pipings.empty());
 }
 
 TEST_F(PipingSegmentSelectTest, AChangedGarmentEmptiesThePathAtTheNextPick)
