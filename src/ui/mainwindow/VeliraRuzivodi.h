@@ -64,6 +64,7 @@ class View2DWidget;
 class View3DWidget;
 class ViewHQWidget;
 class VLDockWidget;
+class VLMainDockWidget;
 class VLDockingBar;
 class VLToolBar;
 template <typename T>
@@ -1180,7 +1181,7 @@ private:
     };
     struct WindowDock
     {
-        QDockWidget* dock;
+        VLMainDockWidget* dock;
         DummyMainFrame* inner;
         QGridLayout* grid;
     };
