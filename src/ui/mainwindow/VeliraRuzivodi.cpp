@@ -24,6 +24,7 @@
 #include "ui/widgets/VLDockWidget.h"
 #include "ui/widgets/VLDockingBar.h"
 #include "ui/widgets/VLElementList.h"
+#include "ui/widgets/VLMainDockWidget.h"
 #include "ui/widgets/VLStatusBar.h"
 #include "ui/widgets/VLToolBar.h"
 #include "ui/widgets/ViewInputState.h"
@@ -112,9 +113,10 @@ QSurfaceFormat View3DFormat()
 
 VeliraRuzivodi::WindowDock VeliraRuzivodi::CreateWindowDock(const WindowDockNames& names, const QString& title)
 {
-    auto* dock = new QDockWidget(dummyWindow);
+    auto* dock = new VLMainDockWidget(dummyWindow, this);
     dock->setObjectName(QLatin1String(names.dock));
     dock->setWindowTitle(title);
+    connect(dock, &VLMainDockWidget::CloseButtonClicked, this, &VeliraRuzivodi::OnClickedCloseButton);
     auto* contents = new QWidget();
     contents->setObjectName(QLatin1String(names.contents));
     auto* contentsLayout = new QVBoxLayout(contents);
@@ -146,8 +148,12 @@ void VeliraRuzivodi::CreateViewDocks()
     dummyWin1 = window3D.inner;
     dockWidget_Pattern = window2D.dock;
     dummyWin2 = window2D.inner;
-    for (QDockWidget* dock : {dockWidget_Avatar, dockWidget_Pattern})
+    // The 3D and 2D windows are never closed from their own bar: the Window menu shows and hides them.
+    for (VLMainDockWidget* dock : {window3D.dock, window2D.dock}) {
         dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable);
+        dock->GetTitleBar()->GetCloseButton()->setEnabled(false);
+        dock->GetTitleBar()->GetCloseButton()->hide();
+    }
     dummyWindow->addDockWidget(Qt::LeftDockWidgetArea, dockWidget_Avatar, Qt::Horizontal);
     dummyWindow->addDockWidget(Qt::RightDockWidgetArea, dockWidget_Pattern, Qt::Horizontal);
 

@@ -64,6 +64,7 @@ class View2DWidget;
 class View3DWidget;
 class ViewHQWidget;
 class VLDockWidget;
+class VLMainDockWidget;
 class VLDockingBar;
 class VLToolBar;
 template <typename T>
@@ -132,6 +133,17 @@ public:
     // One of the names, chosen in a modal radio-button list (VeliraRuzivodiChoices.cpp); -1 when
     // the user cancels.
     int AskChoice(const QString& title, const QString& label, const QStringList& names, int defaultIndex) override;
+    // The object browser's page for the current tool (VeliraRuzivodiSmallServices.cpp).
+    void ShowSewingStyleTab() override;
+    void ShowFabricTab() override;
+    void ShowButtonTab() override;
+    void ShowButtonholeTab() override;
+    // Asks for the depth up to which an accessory's skin follows the body; a text that is no number
+    // leaves it as it was.
+    void ShowDemarcationLineDialog() override;
+    // The two flip commands' captions: plain in the 3D window's right-button menu of the pattern
+    // tool, indented elsewhere. Only a change touches them.
+    void SetReverseActionCaptions(bool plain);
     // The engine sides of the 3D and 2D windows; null while a window has no widget.
     Velira::View3DBase* GetView3D() override;
     // Applies the stored shortcuts and gizmo check states to every menu of the menu bar.
@@ -833,6 +845,8 @@ public:
     // nothing.
     VLDockWidget* objectBrowserDock = nullptr;
     QTabWidget* objectBrowserTabs = nullptr;
+    // The captions the flip commands have now; the form's are indented.
+    bool reverseCaptionsPlain = false;
     SelectTreeCtrl* objectBrowserTree = nullptr;
     SelectTreeCtrl* arrangementTree = nullptr;
     SelectTreeCtrl* boundingVolumeTree = nullptr;
@@ -1180,7 +1194,7 @@ private:
     };
     struct WindowDock
     {
-        QDockWidget* dock;
+        VLMainDockWidget* dock;
         DummyMainFrame* inner;
         QGridLayout* grid;
     };

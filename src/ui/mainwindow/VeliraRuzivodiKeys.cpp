@@ -1,5 +1,6 @@
 // Keys: the main window keeps the held keys and hands every key that reaches it to the 2D, 3D or
 // render scene whose container has the keyboard focus.
+#include "engine/library/Library.h"
 #include "ui/mainwindow/DummyMainFrame.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
@@ -14,6 +15,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 
 using namespace Velira;
@@ -160,6 +162,11 @@ bool VeliraRuzivodi::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyRelease:
         RouteKeyRelease(static_cast<QKeyEvent*>(event));
         return true;
+    case QEvent::MouseButtonPress:
+        // The pattern tool's right-button menu shows the flip commands without the menus' indent.
+        SetReverseActionCaptions(Velira::Library::GetState().current3DTool == 13 &&
+                                 static_cast<QMouseEvent*>(event)->button() == Qt::RightButton);
+        break;
     default:
         break;
     }
