@@ -315,6 +315,11 @@ void SelectTreeCtrl::Rebuild(Transformer* root, Element* mark)
     Clear();
     if (root != nullptr)
         AddNode(root, nullptr);
+    // The 2D window's pieces hang from a node of their own beside the 3D scene: the pieces, their
+    // lines, the pipings and the seam-line pairs are listed under it.
+    if (Transformer& pieces = Library::GetEditorRoot();
+        &pieces != root && (root == nullptr || !root->IsInSubtree(&pieces)))
+        AddNode(&pieces, nullptr);
     if (QTreeWidgetItem* item = FindItem(mark)) {
         clearSelection();
         item->setSelected(true);
