@@ -24,6 +24,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 
 using namespace Velira;
 
@@ -251,8 +252,10 @@ void VeliraRuzivodi::RequestQuit()
 
 void VeliraRuzivodi::InstallViewEventFilters()
 {
-    // The containers see the keys their windows leave; the 3D widget's own keys stay its own.
-    for (QWidget* watched : {CentralOf(dummyWin1), CentralOf(dummyWin2)})
+    // The containers see the keys their windows leave; the 3D window's widget, dock and frame and
+    // the menu bar hand theirs to the window with the focus too.
+    for (QWidget* watched : std::initializer_list<QWidget*>{CentralOf(dummyWin1), CentralOf(dummyWin2), view3DWidget,
+                                                            dockWidget_Avatar, dummyWin1, ui.myMenuBar})
         if (watched != nullptr)
             watched->installEventFilter(this);
 }

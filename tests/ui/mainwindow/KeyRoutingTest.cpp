@@ -304,4 +304,35 @@ TEST_F(KeyRouting, ARightPressUnderTheBoxSelectionReadsTheFlipEntriesPlainly)
     Library::GetState().current3DTool = toolBefore;
 }
 
+// Tab pressed on a filtered object goes to the window with the focus instead of moving the focus;
+// a key released there always goes to the window with the focus, once.
+TEST_F(KeyRouting, TabAndReleasesOnFilteredObjectsReachTheFocusedWindowOnce)
+{
+    KeyCounter scene3D;
+    window->view3DWidget->GetScene()->installEventFilter(&scene3D);
+    window->view3DWidget->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->view3DWidget->hasFocus(); }));
+    const struct
+    {
+        const char* what;
+        QWidget* watched;
+    } cases[] = {
+        {"menu bar", window->ui.myMenuBar},
+        {"3D widget", window->view3DWidget},
+        {"3D frame", window->dummyWin1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int presses = scene3D.presses;
+        const int releases = scene3D.releases;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        EXPECT_TRUE(QApplication::sendEvent(c.watched, &tab) || tab.isAccepted());
+        EXPECT_EQ(scene3D.presses, presses + 1);
+        EXPECT_TRUE(window->view3DWidget->hasFocus()) << "the focus stays";
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_F20, Qt::NoModifier);
+        QApplication::sendEvent(c.watched, &release);
+        EXPECT_EQ(scene3D.releases, releases + 1);
+    }
+}
+
 } // namespace key_routing_test
