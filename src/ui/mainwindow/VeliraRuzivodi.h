@@ -816,7 +816,8 @@ public:
     void SetReverseActionCaptions(bool plain);
     // The state last given, -1 before the first press.
     int reverseCaptionsPlain = -1;
-    // The window filters the keys of its view containers, the 3D window and the menu bar.
+    // The window filters the keys of its view containers, the 3D window's dock and frame and the
+    // menu bar.
     void InstallViewEventFilters();
 
     // ---- Action state helpers: an action is touched only when it exists and differs ---------------

@@ -252,9 +252,10 @@ void VeliraRuzivodi::RequestQuit()
 
 void VeliraRuzivodi::InstallViewEventFilters()
 {
-    // The containers see the keys their windows leave; the 3D window's widget, dock and frame and
-    // the menu bar hand theirs to the window with the focus too.
-    for (QWidget* watched : std::initializer_list<QWidget*>{CentralOf(dummyWin1), CentralOf(dummyWin2), view3DWidget,
+    // The containers see the keys their windows leave; the 3D window's dock and frame and the menu
+    // bar hand theirs to the window with the focus too. The 3D widget's own keys stay its own: its
+    // scene answers them as they come.
+    for (QWidget* watched : std::initializer_list<QWidget*>{CentralOf(dummyWin1), CentralOf(dummyWin2),
                                                             dockWidget_Avatar, dummyWin1, ui.myMenuBar})
         if (watched != nullptr)
             watched->installEventFilter(this);

@@ -318,7 +318,6 @@ TEST_F(KeyRouting, TabAndReleasesOnFilteredObjectsReachTheFocusedWindowOnce)
         QWidget* watched;
     } cases[] = {
         {"menu bar", window->ui.myMenuBar},
-        {"3D widget", window->view3DWidget},
         {"3D frame", window->dummyWin1},
     };
     for (const auto& c : cases) {
