@@ -753,6 +753,43 @@ TEST_F(MainWindowCommands, TheFirstElementsKindPicksThePropertyPage)
         EXPECT_EQ(VeliraRuzivodi::GetPropertyPageIndex({c.element, &plain}), c.page) << c.what;
     EXPECT_EQ(VeliraRuzivodi::GetPropertyPageIndex({}), int(VeliraRuzivodi::PropertyPageEmpty));
 
+    // A piece or internal shape counts by what of it is selected; every selected part picks the
+    // pattern page, and a shape of which nothing is selected picks none.
+    if (Library::GetCurrentFabric() == nullptr)
+        Library::CreateDefaultFabric();
+    Pattern piece(std::vector<vec2>{{0, 0}, {100, 0}, {100, 80}, {0, 80}});
+    Shape2D inner;
+    inner.BuildOutline({{10, 10}, {30, 10}, {30, 30}}, std::vector<qint32>(3, 0), &piece, true, false, true);
+    const struct
+    {
+        const char* what;
+        Shape2D* shape;
+        std::function<void(Shape2D&)> select;
+        int kind;
+        int page;
+    } shapes[] = {
+        {"piece wholly", &piece, [](Shape2D& s) { s.SelectPointsAndLines(); }, ElementType::PatternOutline,
+         VeliraRuzivodi::PropertyPagePattern},
+        {"piece, a line", &piece, [](Shape2D& s) { s.m_LineList[1]->Select(); }, 19,
+         VeliraRuzivodi::PropertyPagePattern},
+        {"piece, a point", &piece, [](Shape2D& s) { s.m_PointList[2]->Select(); }, 18,
+         VeliraRuzivodi::PropertyPagePattern},
+        {"piece, nothing", &piece, [](Shape2D&) {}, ElementType::Plain, VeliraRuzivodi::PropertyPageEmpty},
+        {"internal shape wholly", &inner, [](Shape2D& s) { s.SelectPointsAndLines(); }, ElementType::PatternOutline,
+         VeliraRuzivodi::PropertyPagePattern},
+        {"internal shape, a line", &inner, [](Shape2D& s) { s.m_LineList[0]->Select(); }, 19,
+         VeliraRuzivodi::PropertyPagePattern},
+    };
+    for (const auto& c : shapes) {
+        c.shape->DeselectAll();
+        c.select(*c.shape);
+        EXPECT_EQ(VeliraRuzivodi::GetSelectionKind(c.shape), c.kind) << c.what;
+        EXPECT_EQ(VeliraRuzivodi::GetPropertyPageIndex({c.shape}), c.page) << c.what;
+    }
+    piece.DeselectAll();
+    inner.DeselectAll();
+    EXPECT_EQ(VeliraRuzivodi::GetSelectionKind(&wind), ElementType::WindController);
+
     // The page shown: a built one takes the whole selection, a kind not built shows the empty page.
     window->ShowPropertyPageFor(&camera);
     EXPECT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageGeneral));
