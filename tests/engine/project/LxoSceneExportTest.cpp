@@ -2,6 +2,16 @@
 // they put beside the scene.
 #include "engine/project/LxoSceneExport.h"
 
+#include "WindowlessScene.h"
+
+#include "engine/cloth/ClothController.h"
+#include "engine/cloth/ClothGarmentTestSupport.h"
+#include "engine/library/Library.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/FabricShape2D.h"
+#include "engine/scene/Transformer3D.h"
+#include "engine/scene/shape/MatShape.h"
+
 #include "engine/material/FaceMaterial.h"
 #include "engine/material/Image.h"
 #include "engine/material/Material.h"
@@ -13,9 +23,11 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Velira;
@@ -138,4 +150,41 @@ TEST(LxoSceneExport, FaceMaterialsCopiesAndPlainMaterials)
     EXPECT_EQ(QImage(folder + QStringLiteral("print.png")).pixelColor(1, 1), QColor(Qt::red));
     ExpectLayers(*plainInfo, {{kDiffuse, 0, QString()}, {kSpecular, 0, QString()}}, folder);
     face.ReleaseTextures();
+}
+
+// The scene's shapes: the garment's pieces in its order, then their graphics; a hidden garment adds
+// none of them.
+TEST(LxoSceneExport, SceneShapesListPiecesThenTheirGraphics)
+{
+    ClothGarmentTest::Garment garment;
+    Pattern* a = &garment.Add(ClothGarmentTest::GridPiece(5, 3, 40.f, 20.f));
+    Pattern* b = &garment.Add(ClothGarmentTest::GridPiece(5, 3, 40.f, 20.f, {50.f, 0.f}));
+    ClothController* cloth = &garment.Build({}, false);
+    Transformer3D clothNode;
+    cloth->clothNode = &clothNode;
+    cloth->CreatePatternMatShape(*a);
+    cloth->CreatePatternMatShape(*b);
+    MatShape graphicShape;
+    FabricShape2D graphic{true};
+    graphic.matShape = &graphicShape;
+    b->PrintTextures.push_back(&graphic);
+    Library::SetClothController(cloth);
+    const auto restore = qScopeGuard([&] {
+        Library::SetClothController(nullptr);
+        b->PrintTextures.clear();
+    });
+
+    SceneGraphTest::WindowlessScene view;
+    std::vector<MatShape*> shapes;
+    CollectLxoSceneShapes(&view, shapes);
+    ASSERT_GE(shapes.size(), 3u);
+    const std::vector<MatShape*> garmentPart(shapes.end() - 3, shapes.end());
+    EXPECT_EQ(garmentPart,
+              (std::vector<MatShape*>{cloth->patterns[0]->matShape, cloth->patterns[1]->matShape, &graphicShape}));
+
+    clothNode.displayed = false;
+    shapes.clear();
+    CollectLxoSceneShapes(&view, shapes);
+    EXPECT_EQ(std::count(shapes.begin(), shapes.end(), a->matShape), 0);
+    EXPECT_EQ(std::count(shapes.begin(), shapes.end(), &graphicShape), 0);
 }
