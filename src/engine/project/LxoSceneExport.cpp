@@ -23,6 +23,7 @@
 #include "engine/render/MeshExportPieces.h"
 #include "engine/renderlink/LxoScene.h"
 #include "engine/renderlink/LxoWriter.h"
+#include "engine/scene/ColorAndStyle.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/light/Light.h"
@@ -278,6 +279,8 @@ LxoLightInfo LightRecord(const Light& light, int& directionalCount, int& pointCo
     record.colour = vec3(channel(light.diffuse.x), channel(light.diffuse.y), channel(light.diffuse.z));
     const Matrix4& local = light.local;
     record.position = vec3(local.m[12], local.m[13], local.m[14]);
+    const vec4& shadow = ColorAndStyle::VL_LIGHT_SHADOW_COLOR;
+    record.shadowColour = vec3(shadow.x, shadow.y, shadow.z);
     record.flags = LxoLightInfo::kKeepShadows;
     if (light.GetLightVector().w == 1.f) {
         ++pointCount;
