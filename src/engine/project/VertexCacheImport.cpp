@@ -176,7 +176,7 @@ MayaCacheBlocks ReadMayaCacheBlocks(const QByteArray& bytes, std::int64_t maxBlo
     if (!in.Skip(48))
         return blocks;
     std::vector<float> points;
-    for (std::int64_t i = 0; i < maxBlocks; ++i) {
+    for (std::int64_t i = 0; i < maxBlocks && pointCount > 0; ++i) {
         std::int32_t tick = 0;
         std::int32_t nameSize = 0;
         std::uint32_t count = 0;
@@ -214,7 +214,8 @@ PointCacheFile ReadPointCache(const QByteArray& bytes, std::uint32_t pointCount,
         !in.Float(header.sampleRate) || !in.Int(header.sampleCount))
         return file;
     file = header;
-    if (file.pointCount != pointCount)
+    // Frames without points would be read without end.
+    if (file.pointCount != pointCount || pointCount == 0)
         return file;
     std::vector<float> points;
     for (std::int64_t i = 0; i < file.sampleCount; ++i) {
@@ -243,7 +244,7 @@ MddFile ReadMdd(const QByteArray& bytes, std::uint32_t pointCount, const PointMa
         if (progress)
             progress(0, i, file.frameCount);
     }
-    if (file.pointCount != pointCount)
+    if (file.pointCount != pointCount || pointCount == 0)
         return file;
     const std::int64_t stored = std::int64_t(std::max(file.frameCount, 0)) + (restFrame ? 1 : 0);
     std::vector<float> points;

@@ -70,7 +70,7 @@ struct MayaCacheBlocks
 
 // Skips the data file's header and reads at most maxBlocks frame blocks, stopping at the end of the
 // bytes or at the first block whose point count is not pointCount (that block's points are not
-// kept). progress gets the index of each block read.
+// kept); nothing for a point count of 0. progress gets the index of each block read.
 MayaCacheBlocks ReadMayaCacheBlocks(const QByteArray& bytes, std::int64_t maxBlocks, std::uint32_t pointCount,
                                     const PointMapping& mapping, const std::function<void(std::int64_t)>& progress);
 

@@ -156,16 +156,17 @@ TEST(LxoSceneExport, FaceMaterialsCopiesAndPlainMaterials)
 // none of them.
 TEST(LxoSceneExport, SceneShapesListPiecesThenTheirGraphics)
 {
+    // The node and the graphic outlive the garment, whose cloth lets go of them as it goes.
+    Transformer3D clothNode;
+    MatShape graphicShape;
+    FabricShape2D graphic{true};
     ClothGarmentTest::Garment garment;
     Pattern* a = &garment.Add(ClothGarmentTest::GridPiece(5, 3, 40.f, 20.f));
     Pattern* b = &garment.Add(ClothGarmentTest::GridPiece(5, 3, 40.f, 20.f, {50.f, 0.f}));
     ClothController* cloth = &garment.Build({}, false);
-    Transformer3D clothNode;
     cloth->clothNode = &clothNode;
     cloth->CreatePatternMatShape(*a);
     cloth->CreatePatternMatShape(*b);
-    MatShape graphicShape;
-    FabricShape2D graphic{true};
     graphic.matShape = &graphicShape;
     b->PrintTextures.push_back(&graphic);
     Library::SetClothController(cloth);

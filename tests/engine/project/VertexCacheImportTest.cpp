@@ -197,6 +197,11 @@ TEST(VertexCacheImport, FilesThatEndEarlyOrDoNotMatch)
     EXPECT_EQ(wrong.pointCount, 3u);
     EXPECT_TRUE(wrong.samples.empty());
     EXPECT_EQ(ReadPointCache(pc2.left(20), 3, same, {}).pointCount, 0u);
+    // No points a sample and a vast sample count: nothing is read, and the read ends.
+    QByteArray empty = pc2.left(32);
+    empty.replace(16, 4, QByteArray(4, '\0'));
+    empty.replace(28, 4, QByteArray("\xff\xff\xff\x7f", 4));
+    EXPECT_TRUE(ReadPointCache(empty, 0, same, {}).samples.empty());
 
     // Six frames stored (the rest frame first): cutting into the last drops it, the rest frame is
     // never kept.
