@@ -132,7 +132,8 @@ TEST(LxoSceneExport, FaceMaterialsCopiesAndPlainMaterials)
     kept.fill(Qt::red);
     ASSERT_TRUE(kept.save(folder + QStringLiteral("print.png")));
 
-    FaceMaterial face;
+    // A face material registers with the material library, which deletes it once nothing holds it.
+    FaceMaterial& face = *new FaceMaterial();
     face.SetShininess(40.f);
     TextureFile print(sources, QStringLiteral("print.png"), Texture::kBaseTexture, QColor(0, 0, 255));
     face.AppendTexture(&print.texture);
