@@ -77,7 +77,8 @@ const std::vector<Target>& AllTargets()
                                                 kProjectFile,
                                                 kPreviewFrames,
                                                 kLxoFile,
-                                                kXTexFile};
+                                                kXTexFile,
+                                                kVertexCacheImport};
     return targets;
 }
 

@@ -202,5 +202,6 @@ extern const Target kSettingsStores;
 extern const Target kProjectFile;
 extern const Target kPreviewFrames;
 extern const Target kLxoFile;
+extern const Target kVertexCacheImport;
 
 } // namespace VeliraFuzz

@@ -1,5 +1,5 @@
 // The message that follows the mouse cursor.
-#include "ui/views/CursorMsgLabel.h"
+#include "ui/widgets/CursorMsgLabel.h"
 
 #include <gtest/gtest.h>
 

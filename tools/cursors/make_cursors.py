@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the 3D window's cursor images (data/cursors/*.png, 32 x 32 RGBA): black strokes with a
 white halo, an arrow for the tool cursors with a mark of the tool, and the plus, minus and
-plus-minus marks of the selection and pinning modes. Run by hand after changing a drawing:
+plus-minus marks of the selection and pinning modes; and the colour dialog's eyedropper, whose tip
+is its hot spot at the picture's left edge, half-way down. Run by hand after changing a drawing:
     python3 tools/cursors/make_cursors.py data/cursors
 """
 import math
@@ -127,9 +128,19 @@ TOOL_MARKS = {
 }
 
 
+def eyedropper(c):
+    # The tip's pixel at (0, 16) is the one sampled; the glass runs up to the right to the bulb.
+    c.dot(0, 16)
+    c.polygon([(1, 14.5), (2.5, 16), (11, 7.5), (9.5, 6)])
+    c.polygon([(8, 6), (12, 10), (14, 8), (10, 4)])
+    c.polygon([(12, 4), (14, 6), (18, 3), (17, 1), (15, 0)])
+
+
 def draw(name):
     c = Canvas()
-    if name == "3D_Point":
+    if name == "spoid":
+        eyedropper(c)
+    elif name == "3D_Point":
         arrow(c, 2, 0)
     elif name == "3D_Pan":
         four_arrows(c, 15, 15, 10)
@@ -164,6 +175,7 @@ NAMES = ["3D_Point", "3D_Pan", "3D_Zoom", "3D_Rotate", "3D_Obj_Transform", "Comm
 NAMES += [f"3D_{kind}_{family}{suffix}" for kind in ("Selection", "Pinning") for family in ("Box", "Lasso", "Point")
           for suffix in ("", "_Plus", "_Minus", "_PlusMinus")]
 NAMES += [name for name in TOOL_MARKS if name not in NAMES]
+NAMES += ["spoid"]
 
 if __name__ == "__main__":
     folder = Path(sys.argv[1] if len(sys.argv) > 1 else "data/cursors")

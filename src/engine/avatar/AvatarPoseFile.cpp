@@ -375,9 +375,9 @@ AvatarRoot* Avatar::FindAvatarRootForPoseFile(const QString& path) const
     if (matches.size() <= 1)
         return matches.empty() ? nullptr : matches.front();
     MainFrameBase* mainFrame = Services::Get<MainFrameBase>();
-    const int chosen = mainFrame != nullptr ? mainFrame->AskChoice(QStringLiteral("Avatar Selection"),
-                                                                   QStringLiteral("Avatar Selection"), names, 0)
-                                            : -1;
+    // No prompt: the window asks in its compact list of the names.
+    const int chosen =
+        mainFrame != nullptr ? mainFrame->AskChoice(QStringLiteral("Avatar Selection"), QString(), names, 0) : -1;
     if (chosen < 0 || static_cast<size_t>(chosen) >= matches.size())
         return nullptr;
     return matches[static_cast<size_t>(chosen)];

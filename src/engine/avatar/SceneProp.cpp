@@ -35,4 +35,14 @@ void SceneProp::SetModelMatrix(const Matrix4& matrix)
     node->UpdateWorldTransform();
 }
 
+void SceneProp::ApplyTransform(const Matrix4& placement)
+{
+    Transformer3D* node = FindPlacedNode();
+    if (node == nullptr)
+        return;
+    node->SetLocalTransform(placement * node->local);
+    node->UpdateWorldFromAncestors();
+    node->UpdateWorldTransform();
+}
+
 } // namespace Velira

@@ -18,6 +18,10 @@ public:
     // Places that node so that its world matrix becomes matrix, and updates the world matrices
     // below it.
     void SetModelMatrix(const Matrix4& matrix);
+    // Multiplies placement into that node's local matrix (placement x local) and updates the world
+    // matrices below it: the import places a new prop by the identity, a project by the matrix it
+    // stored.
+    void ApplyTransform(const Matrix4& placement);
 
     // The prop's root node (not owned).
     Transformer3D* rootNode = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
 #include "engine/cloth/ClothController.h"
+#include "engine/core/Assert.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/interchange/FBXLoader.h"
 #include "engine/interchange/FBXWriter.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Velira {
 
@@ -85,6 +87,38 @@ bool ExportClothMayaCache(const QString& cachePath, DeformableBodyAnimation& ani
     return WriteWhole(cachePath, WriteMayaCacheData(cache));
 }
 
+std::unique_ptr<DeformableBodyAnimation> MergeClothAnimations(const std::vector<DeformableBodyAnimation*>& animations,
+                                                              float startTime)
+{
+    if (animations.empty())
+        return nullptr;
+    ClothController* cloth = ClothController::Current();
+    for (const DeformableBodyAnimation* animation : animations)
+        vlAssert(animation != nullptr && animation->target == cloth, __FILE__, __LINE__);
+    auto merged = std::make_unique<DeformableBodyAnimation>(QStringLiteral("tmpAni"), cloth);
+    std::uint32_t first = std::numeric_limits<std::uint32_t>::max();
+    std::uint32_t last = 0;
+    AnimationController::GetFrameNumberRange(animations, first, last);
+    const float step = 1.0f / float(std::max<std::int32_t>(AnimationController::GetMainTimeLine().frameRate, 1));
+    float t = startTime;
+    for (std::uint32_t frame = first; frame <= last && first <= last; ++frame, t += step) {
+        // One pass over all of them: inside its range a recording wins over one that ended, and one
+        // that ended over one still to come.
+        for (DeformableBodyAnimation* animation : animations)
+            if (animation != nullptr)
+                animation->ResetTarget();
+        AnimationPass pass;
+        for (DeformableBodyAnimation* animation : animations)
+            if (animation != nullptr)
+                animation->ApplyAtTime(t, step, pass);
+        merged->RecordFrame(t);
+    }
+    for (DeformableBodyAnimation* animation : animations)
+        if (animation != nullptr)
+            animation->ResetTarget();
+    return merged;
+}
+
 bool ExportFbxFile(const QString& path, const MeshExportOption& options, bool avatarAnimation, bool cacheAnimation,
                    IFbxAvatarImport* kept)
 {
@@ -104,7 +138,9 @@ bool ExportFbxFile(const QString& path, const MeshExportOption& options, bool av
             const QString cachePath = path.endsWith(QLatin1String(".fbx"), Qt::CaseInsensitive)
                                           ? path.left(path.size() - 4) + QStringLiteral(".mc")
                                           : path + QStringLiteral(".mc");
-            const bool written = ExportClothMayaCache(cachePath, *recorded.front(), options);
+            const std::unique_ptr<DeformableBodyAnimation> merged =
+                MergeClothAnimations(recorded, AnimationController::GetMainTimeLine().GetClothAnimationStartTime());
+            const bool written = merged != nullptr && ExportClothMayaCache(cachePath, *merged, options);
             if (!written || !writer.AttachVertexCache(cachePath)) {
                 QFile::remove(cachePath);
                 QFile::remove(MayaCacheDescriptionPath(cachePath));

@@ -2,6 +2,9 @@
 
 #include <QtCore/QString>
 
+#include <memory>
+#include <vector>
+
 namespace Velira {
 
 class DeformableBodyAnimation;
@@ -12,7 +15,8 @@ struct MeshExportOption;
 // a new scene, or into the kept scene of an avatar imported from FBX (kept: the scene graph's kept
 // import, or null) with its skeleton posed as the avatar stands now. With cacheAnimation and a
 // recorded cloth animation on the time line, the first one is written beside the file as a Maya
-// cache (the path with ".mc" for ".fbx") that the merged cloth mesh plays; the cache files are
+// cache (the path with ".mc" for ".fbx") that the merged cloth mesh plays, every recording merged
+// into one (MergeClothAnimations); the cache files are
 // removed again when no merged mesh takes them. With avatarAnimation and the kept scene, the
 // avatar's blend-shape animation is rebuilt in it. False when the file could not be set up or
 // written. GUI thread.
@@ -25,6 +29,13 @@ bool ExportFbxFile(const QString& path, const MeshExportOption& options, bool av
 // False when the animation has no frames, there is no garment or a file cannot be written.
 bool ExportClothMayaCache(const QString& cachePath, DeformableBodyAnimation& animation,
                           const MeshExportOption& options);
+// The recorded cloth animations as one temporary animation "tmpAni" of the garment, sampled at the
+// main time line's frame rate from the first to the last frame number any of them reaches, the
+// first sample at startTime: each sample holds the garment as the recordings leave it at that time
+// (between two recordings the one that ended last keeps its last frame). The garment is left at the
+// last sample. None for an empty list.
+std::unique_ptr<DeformableBodyAnimation> MergeClothAnimations(const std::vector<DeformableBodyAnimation*>& animations,
+                                                              float startTime);
 // The description file of a Maya cache data file.
 QString MayaCacheDescriptionPath(const QString& cachePath);
 

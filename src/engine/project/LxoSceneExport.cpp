@@ -1,5 +1,19 @@
 #include "engine/project/LxoSceneExport.h"
 
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/core/Assert.h"
+#include "engine/core/util/PathHelpers.h"
+#include "engine/material/FaceMaterial.h"
+#include "engine/material/Image.h"
+#include "engine/material/Texture.h"
+#include "engine/pattern/line/SeamLine.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/FabricShape2D.h"
+#include "engine/renderlink/LxoMaterialItems.h"
+#include "engine/scene/shape/Shape.h"
+#include "engine/seam/SeamLinePair.h"
+
 #include "engine/avatar/Avatar.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/core/VLProgressManager.h"
@@ -9,6 +23,7 @@
 #include "engine/render/MeshExportPieces.h"
 #include "engine/renderlink/LxoScene.h"
 #include "engine/renderlink/LxoWriter.h"
+#include "engine/scene/ColorAndStyle.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/light/Light.h"
@@ -18,6 +33,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtGui/QImage>
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +44,25 @@
 
 namespace Velira {
 
-namespace {
+namespace LxoSceneExportDetail {
+
+// Texture layer effects and blends of the writer's lists.
+constexpr std::int32_t kDiffuseColourEffect = 0;
+constexpr std::int32_t kSpecularColourEffect = 2;
+constexpr std::int32_t kReflectionColourEffect = 4;
+constexpr std::int32_t kLuminousColourEffect = 12;
+constexpr std::int32_t kEnvironmentColourEffect = 15;
+constexpr std::int32_t kDisplaceEffect = 16;
+constexpr std::int32_t kNormalEffect = 20;
+constexpr std::int32_t kRgbaEffect = 22;
+constexpr std::int32_t kNormalBlend = 0;
+constexpr std::int32_t kMultiplyBlend = 9;
+constexpr std::int32_t kUvProjection = 1;
+
+vec3 ColourOf(const QColor& colour)
+{
+    return vec3(float(colour.redF()), float(colour.greenF()), float(colour.blueF()));
+}
 
 // The shapes of a subtree in the order of their element ids.
 void CollectShapes(Transformer3D* node, std::vector<MatShape*>& shapes)
@@ -41,52 +76,200 @@ void CollectShapes(Transformer3D* node, std::vector<MatShape*>& shapes)
             shapes.push_back(shape);
 }
 
-// One material mesh as triangle corners: three vertices per triangle, each with its own position,
-// normal and texture coordinate, read through the mesh's own index lists. Indices outside their
-// arrays make the triangle fall out.
-struct Corners
+void CollectBands(const ThickParametricLine& line, std::vector<MatShape*>& shapes)
 {
-    std::vector<float> positions;
-    std::vector<float> normals;
-    std::vector<float> textureCoordinates;
-    std::vector<std::uint32_t> triangles;
-};
-
-Corners ExpandMesh(const IndexedMesh& mesh, const float* positions, std::uint32_t positionCount, const float* normals,
-                   std::uint32_t normalCount, const float* uvs, std::uint32_t uvCount)
-{
-    Corners corners;
-    if (mesh.kind != PrimitiveKind::Triangles || mesh.positionIndices == nullptr)
-        return corners;
-    const unsigned int* normalIndices = mesh.normalIndices != nullptr ? mesh.normalIndices : mesh.positionIndices;
-    const unsigned int* uvIndices =
-        !mesh.texCoordIndices.empty() && mesh.texCoordIndices[0] != nullptr ? mesh.texCoordIndices[0] : nullptr;
-    const bool withUv = uvs != nullptr && uvIndices != nullptr;
-    for (unsigned int first = 0; first + 2 < mesh.indexCount; first += 3) {
-        bool valid = true;
-        for (unsigned int k = first; k < first + 3; ++k)
-            valid = valid && mesh.positionIndices[k] < positionCount &&
-                    (normals == nullptr || normalIndices[k] < normalCount) && (!withUv || uvIndices[k] < uvCount);
-        if (!valid)
-            continue;
-        for (unsigned int k = first; k < first + 3; ++k) {
-            corners.triangles.push_back(static_cast<std::uint32_t>(corners.positions.size() / 3));
-            const float* p = positions + 3 * mesh.positionIndices[k];
-            corners.positions.insert(corners.positions.end(), p, p + 3);
-            if (normals != nullptr) {
-                const float* n = normals + 3 * normalIndices[k];
-                corners.normals.insert(corners.normals.end(), n, n + 3);
-            } else {
-                corners.normals.insert(corners.normals.end(), {0.f, 1.f, 0.f});
-            }
-            if (withUv) {
-                const float* t = uvs + 2 * uvIndices[k];
-                corners.textureCoordinates.insert(corners.textureCoordinates.end(), t, t + 2);
-            }
-        }
-    }
-    return corners;
+    std::vector<MatShape*> overlays;
+    QStringList names;
+    line.CollectStitchOverlays(overlays, names);
+    for (MatShape* overlay : overlays)
+        if (overlay != nullptr)
+            shapes.push_back(overlay);
 }
+
+void CollectBands(const ThickParametricLineList& lines, std::vector<MatShape*>& shapes)
+{
+    for (const ThickParametricLine* line : lines)
+        if (line != nullptr)
+            CollectBands(*line, shapes);
+}
+
+// The piece or button head a shape shows, or none.
+Pattern* ModelElementOf(const MatShape& shape)
+{
+    return shape.shape != nullptr ? dynamic_cast<Pattern*>(shape.shape->GetPatternElement()) : nullptr;
+}
+
+// Copies the image file to target unless target exists.
+void CopyTexture(const QString& source, const QString& target)
+{
+    if (!QFileInfo::exists(target))
+        QFile::copy(source, target);
+}
+
+// target with the text from its last "." replaced by tail, or with tail appended.
+QString WithTail(const QString& target, const QString& tail)
+{
+    const qsizetype dot = target.lastIndexOf(QLatin1Char('.'));
+    const qsizetype slash = target.lastIndexOf(QLatin1Char('/'));
+    return (dot > slash ? target.left(dot) : target) + tail;
+}
+
+bool SaveNormalMap(Image& image, const QString& source, int strength, const QString& target)
+{
+    const std::unique_ptr<uchar[]> bits = image.GenerateNormalMapPixels(source, strength);
+    if (bits == nullptr || image.m_Width == 0 || image.m_Height == 0)
+        return false;
+    const QImage picture(bits.get(), int(image.m_Width), int(image.m_Height), int(image.m_Width) * 3,
+                         QImage::Format_RGB888);
+    return picture.save(target, "PNG");
+}
+
+} // namespace LxoSceneExportDetail
+
+using namespace LxoSceneExportDetail;
+
+LxoMaterialRecords::LxoMaterialRecords() = default;
+LxoMaterialRecords::~LxoMaterialRecords() = default;
+
+void CollectLxoSceneShapes(const SceneGraph* view, std::vector<MatShape*>& shapes)
+{
+    Transformer3D* avatarNode = Library::GetAvatar().GetAvatarNode();
+    if (view == nullptr || (avatarNode != nullptr && avatarNode->displayed))
+        CollectShapes(avatarNode, shapes);
+    ClothController* cloth = Library::GetClothController();
+    if (cloth == nullptr || (view != nullptr && (cloth->clothNode == nullptr || !cloth->clothNode->displayed)))
+        return;
+    for (Pattern* pattern : cloth->patterns)
+        if (pattern != nullptr && pattern->matShape != nullptr)
+            shapes.push_back(pattern->matShape);
+    for (Pattern* pattern : cloth->patterns) {
+        if (pattern == nullptr)
+            continue;
+        for (FabricShape2D* graphic : pattern->PrintTextures)
+            if (graphic != nullptr && graphic->matShape != nullptr)
+                shapes.push_back(graphic->matShape);
+        CollectBands(pattern->m_ThickLineList, shapes);
+        for (const Shape2D* inner : pattern->InternalShapes)
+            if (inner != nullptr)
+                CollectBands(inner->m_ThickLineList, shapes);
+    }
+    for (const SeamLinePair* pair : cloth->seamLinePairs) {
+        if (pair == nullptr)
+            continue;
+        CollectBands(pair->first, shapes);
+        CollectBands(pair->second, shapes);
+    }
+}
+
+LxoMaterialInfo* MakeLxoMaterial(const Material& material, const QString& sceneFolder, LxoMaterialRecords& made)
+{
+    std::unique_ptr<LxoMaterialInfo>& record = made.records[&material];
+    if (record != nullptr)
+        return record.get();
+    record = std::make_unique<LxoMaterialInfo>();
+    LxoMaterialInfo& info = *record;
+    const vec3 main = ColourOf(material.GetColor());
+    const vec3 diffuse = ColourOf(material.GetDiffuseColor());
+    const vec3 specular = ColourOf(material.GetSpecularColor());
+    const vec3 luminous = ColourOf(material.GetEmissionColor());
+    InitLxoMaterialInfo(info, material.GetName().toLocal8Bit(), main);
+    info.luminousColour = luminous;
+    info.transmissionAmount = 1.f - material.GetOpacity();
+    const bool face = dynamic_cast<const FaceMaterial*>(&material) != nullptr;
+    if (face) {
+        info.roughness = 1.f - 0.01f * float(material.GetShininess());
+        info.specularAmount = 1.f;
+        info.diffuseAmount = 1.f;
+    } else {
+        info.diffuseColour = diffuse;
+        info.specularColour = specular;
+        info.specularAmount = 0.2f;
+        info.diffuseAmount = 0.95f;
+    }
+
+    std::uint32_t& written = made.writtenTextures[&material];
+    for (const Texture* texture : material.GetTextures()) {
+        Image* image = texture != nullptr ? texture->GetImage() : nullptr;
+        if (image == nullptr)
+            continue;
+        const QString source = image->m_FilePath;
+        QString target = sceneFolder + GetLastPathSection(source);
+        LxoTextureLayer layer;
+        layer.blendMode = kNormalBlend;
+        layer.colour = main;
+        int bitIndex = texture->m_Type;
+        switch (texture->m_Type) {
+        case Texture::kBaseTexture:
+        case Texture::kDiffuseMap:
+            layer.effect = kRgbaEffect;
+            layer.blendMode = face ? kMultiplyBlend : kNormalBlend;
+            layer.colour = diffuse;
+            bitIndex = 1;
+            if (image->m_IsColorChanged)
+                target = sceneFolder + QFileInfo(source).completeBaseName() + QStringLiteral("_DESATURATION.png");
+            break;
+        case Texture::kAmbientMap:
+            layer.effect = kEnvironmentColourEffect;
+            layer.colour = ColourOf(material.GetAmbientColor());
+            break;
+        case Texture::kSpecularMap:
+            layer.effect = kSpecularColourEffect;
+            layer.colour = specular;
+            break;
+        case Texture::kNormalMap:
+            layer.effect = kNormalEffect;
+            info.bumpAmplitude = float(material.GetNormalMapIntensity());
+            target = WithTail(target, QStringLiteral("_nm(%1).png").arg(material.GetNormalMapIntensity()));
+            break;
+        case 5:
+            layer.effect = kDisplaceEffect;
+            break;
+        case Texture::kOpacityMap:
+            layer.effect = kRgbaEffect;
+            break;
+        case 7:
+            layer.effect = kReflectionColourEffect;
+            break;
+        case 8:
+            layer.effect = kLuminousColourEffect;
+            layer.colour = luminous;
+            break;
+        default:
+            continue;
+        }
+        const std::uint32_t bit = 1u << bitIndex;
+        if (!QFileInfo::exists(target) || (written & bit) == 0) {
+            if (texture->m_Type == Texture::kNormalMap)
+                SaveNormalMap(*image, source, material.GetNormalMapIntensity(), target);
+            else if (texture->m_Type <= Texture::kDiffuseMap && image->m_IsColorChanged)
+                image->SaveDesaturationImage(target, diffuse.x, diffuse.y, diffuse.z);
+            else
+                CopyTexture(source, target);
+            written |= bit;
+        }
+        layer.imagePath = target.toLocal8Bit();
+        layer.projection = kUvProjection;
+        layer.opacity = 1.f;
+        layer.gamma = 1.f;
+        layer.maximum = 1.f;
+        info.layers.push_back(layer);
+    }
+    if (info.layers.empty()) {
+        LxoTextureLayer constant;
+        constant.effect = kDiffuseColourEffect;
+        constant.colour = diffuse;
+        constant.opacity = 1.f;
+        info.layers.push_back(constant);
+    }
+    LxoTextureLayer specularLayer;
+    specularLayer.effect = kSpecularColourEffect;
+    specularLayer.colour = specular;
+    specularLayer.opacity = 1.f;
+    info.layers.push_back(specularLayer);
+    return record.get();
+}
+
+namespace {
 
 // The light record of a scene light, numbered among its kind as the renderer's scene shows them.
 LxoLightInfo LightRecord(const Light& light, int& directionalCount, int& pointCount, LxoLightInfo& previous)
@@ -96,6 +279,8 @@ LxoLightInfo LightRecord(const Light& light, int& directionalCount, int& pointCo
     record.colour = vec3(channel(light.diffuse.x), channel(light.diffuse.y), channel(light.diffuse.z));
     const Matrix4& local = light.local;
     record.position = vec3(local.m[12], local.m[13], local.m[14]);
+    const vec4& shadow = ColorAndStyle::VL_LIGHT_SHADOW_COLOR;
+    record.shadowColour = vec3(shadow.x, shadow.y, shadow.z);
     record.flags = LxoLightInfo::kKeepShadows;
     if (light.GetLightVector().w == 1.f) {
         ++pointCount;
@@ -130,21 +315,20 @@ LxoLightInfo LightRecord(const Light& light, int& directionalCount, int& pointCo
 
 } // namespace
 
-bool ExportLxo(const SceneGraph* scene, const QString& path, const Camera& camera, const QString& progressCaption)
+bool ExportLxo(const SceneGraph* scene, const QString& path, const Camera& camera, const QString& progressCaption,
+               const std::vector<MatShape*>& givenShapes, float scale, int simulationMesh)
 {
     ClothController* cloth = Library::GetClothController();
     if (cloth == nullptr)
         return false;
     const SceneGraph* view = scene;
 
-    std::vector<MatShape*> shapes;
-    Transformer3D* avatarNode = Library::GetAvatar().GetAvatarNode();
-    if (view == nullptr || (avatarNode != nullptr && avatarNode->displayed))
-        CollectShapes(avatarNode, shapes);
-    if (view == nullptr || (cloth->clothNode != nullptr && cloth->clothNode->displayed))
-        CollectShapes(cloth->clothNode, shapes);
+    std::vector<MatShape*> shapes = givenShapes;
+    if (shapes.empty())
+        CollectLxoSceneShapes(view, shapes);
     // The garment's shapes first, then the others, each in their order.
-    std::stable_partition(shapes.begin(), shapes.end(), [](const MatShape* shape) { return shape->IsClothShape(); });
+    std::stable_partition(shapes.begin(), shapes.end(),
+                          [](const MatShape* shape) { return shape != nullptr && shape->IsClothShape(); });
 
     const bool ownProgress = !VLProgressManager::HasProgressBar() && VLProgressManager::GetDepth() == 0;
     if (ownProgress)
@@ -163,52 +347,84 @@ bool ExportLxo(const SceneGraph* scene, const QString& path, const Camera& camer
     VLProgressManager::SetProgress(progressCaption, 10);
     if (WriteLxoHeader(writer) != 0)
         return finish();
+    QString folder = path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
+    if (folder.isEmpty())
+        folder = QStringLiteral("./");
 
-    std::map<const Material*, std::unique_ptr<LxoMaterialInfo>> materials;
-    int defaultMaterials = 0;
-    const MeshExportOption placement;
+    LxoMaterialRecords materials;
+    std::vector<std::unique_ptr<LxoMaterialInfo>> defaults;
+    // The piece variants take the simulated mesh (0) or the thick render shape (1).
+    const int geometry = simulationMesh == 1 ? 0 : 1;
     for (std::size_t k = 0; k < shapes.size(); ++k) {
+        if (shapes[k] == nullptr)
+            continue;
         const MatShape& shape = *shapes[k];
-        std::uint32_t positionCount = 0;
-        std::uint32_t normalCount = 0;
-        std::uint32_t uvCount = 0;
-        const std::unique_ptr<float[]> positions = MeshExport::GetExportShapePositions(shape, placement, positionCount);
-        const std::unique_ptr<float[]> normals = MeshExport::GetExportShapeNormals(shape, placement, normalCount);
-        const std::unique_ptr<float[]> uvs = MeshExport::GetExportShapeTexCoords(shape, uvCount);
+        Pattern* model = ModelElementOf(shape);
+        const auto* button = dynamic_cast<const ButtonHead*>(model);
+        const auto* style = button != nullptr ? dynamic_cast<const ButtonHeadStyle*>(button->style) : nullptr;
+        const bool modelTriangles = button != nullptr || (model != nullptr && simulationMesh == 0);
+        std::vector<float> positions;
+        std::vector<float> normals;
+        std::vector<float> texCoords;
+        std::uint32_t vertexCount = 0;
         const std::size_t parts = shape.matMeshes.size();
         for (std::size_t z = 0; z < parts; ++z) {
             const MatMesh* part = shape.matMeshes[z];
-            if (part != nullptr && positions != nullptr && part->GetIndexedMesh() != nullptr) {
-                const Corners corners = ExpandMesh(*part->GetIndexedMesh(), positions.get(), positionCount,
-                                                   normals.get(), normalCount, uvs.get(), uvCount);
-                if (!corners.triangles.empty()) {
-                    const Material* material = part->GetMaterial();
-                    std::unique_ptr<LxoMaterialInfo>& record = materials[material];
-                    if (record == nullptr) {
-                        record = std::make_unique<LxoMaterialInfo>();
-                        if (material != nullptr) {
-                            const QColor colour = material->GetDiffuseColor();
-                            InitLxoMaterialInfo(*record, material->GetName().toLocal8Bit(),
-                                                vec3(colour.redF(), colour.greenF(), colour.blueF()));
-                        } else {
-                            InitLxoMaterialInfo(*record,
-                                                QByteArray("Material") +
-                                                    QByteArray::number(defaultMaterials++).rightJustified(5, '0'),
-                                                vec3(0.85f, 0.85f, 0.85f));
-                        }
-                    }
-                    LxoMeshInfo mesh;
-                    mesh.positions = corners.positions.data();
-                    mesh.normals = corners.normals.data();
-                    mesh.textureCoordinates =
-                        corners.textureCoordinates.empty() ? nullptr : corners.textureCoordinates.data();
-                    mesh.vertexCount = static_cast<std::int32_t>(corners.positions.size() / 3);
-                    mesh.triangles = corners.triangles.data();
-                    mesh.triangleCount = static_cast<std::int32_t>(corners.triangles.size() / 3);
-                    mesh.material = record.get();
-                    if (WriteLxoMesh(writer, mesh) != 0)
-                        return finish();
+            if (part == nullptr)
+                continue;
+            const Material* material = part->GetMaterial();
+            if (style != nullptr && style->headMesh != nullptr && z < style->headMesh->matMeshes.size() &&
+                style->headMesh->matMeshes[z] != nullptr)
+                material = style->headMesh->matMeshes[z]->GetMaterial();
+            LxoMaterialInfo* record = nullptr;
+            if (material != nullptr) {
+                record = MakeLxoMaterial(*material, folder, materials);
+            } else {
+                auto fallback = std::make_unique<LxoMaterialInfo>();
+                InitLxoMaterialInfo(*fallback,
+                                    QByteArray("Material") +
+                                        QByteArray::number(qint64(defaults.size())).rightJustified(5, '0'),
+                                    vec3(0.85f, 0.85f, 0.85f));
+                record = fallback.get();
+                defaults.push_back(std::move(fallback));
+            }
+            if (z == 0) {
+                if (model != nullptr) {
+                    vertexCount = MeshExport::AppendLxoVertexPositions(shape, positions, geometry, scale);
+                    MeshExport::AppendLxoVertexNormals(shape, normals, geometry);
+                    MeshExport::AppendLxoVertexTexCoords(shape, texCoords, geometry);
+                } else {
+                    vertexCount = MeshExport::AppendLxoShapePositions(shape, positions, scale);
+                    MeshExport::AppendLxoShapeNormals(shape, normals);
+                    MeshExport::AppendLxoShapeTexCoords(shape, texCoords);
                 }
+            }
+            std::vector<std::uint32_t> triangles;
+            if (modelTriangles)
+                MeshExport::AppendLxoTriangles(shape, triangles);
+            else
+                MeshExport::AppendLxoShapeTriangles(shape, triangles, int(z));
+            // Arrays that do not line up would make the renderer read past them: such a shape is
+            // left out.
+            const bool consistent = vlAssert(
+                normals.size() == positions.size() &&
+                    (texCoords.empty() || texCoords.size() / 2 == positions.size() / 3) && triangles.size() % 3 == 0 &&
+                    std::all_of(triangles.begin(), triangles.end(),
+                                [vertexCount](std::uint32_t v) { return v < vertexCount; }),
+                __FILE__, __LINE__);
+            if (!consistent)
+                break;
+            if (!positions.empty() && !triangles.empty()) {
+                LxoMeshInfo mesh;
+                mesh.positions = positions.data();
+                mesh.normals = normals.data();
+                mesh.textureCoordinates = texCoords.empty() ? nullptr : texCoords.data();
+                mesh.vertexCount = static_cast<std::int32_t>(vertexCount);
+                mesh.triangles = triangles.data();
+                mesh.triangleCount = static_cast<std::int32_t>(triangles.size() / 3);
+                mesh.material = record;
+                if (WriteLxoMesh(writer, mesh) != 0)
+                    return finish();
             }
             VLProgressManager::SetProgress(
                 progressCaption, static_cast<int>(10.f + 80.f * (static_cast<float>(k) + float(z + 1) / float(parts)) /

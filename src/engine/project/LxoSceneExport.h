@@ -2,19 +2,53 @@
 
 #include <QtCore/QString>
 
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
 namespace Velira {
 
 class Camera;
+class MatShape;
+class Material;
 class SceneGraph;
+struct LxoMaterialInfo;
 
 // Writes what the 3D window (scene; null without one, when everything counts as shown) shows as an
-// LXO scene for the external renderer: the shown avatar's shapes and the garment's render shapes as
-// meshes with one material each (name and diffuse colour of the scene material, or a grey
-// "Material%05d" without one), the window's lights, the camera given, a four-colour gradient
-// environment and the render set-up. Every triangle corner is a vertex of its own, so positions,
-// normals and texture coordinates that the shapes index separately stay together. False without a
+// LXO scene for the external renderer: the shapes given, or when none are given the shown avatar's
+// shapes and the shown garment's pieces, graphics and stitch bands (see CollectLxoSceneShapes), the
+// garment's first; each material mesh as a mesh item with the LXO material of its scene material
+// (MakeLxoMaterial; a grey "Material%05d" without one), sharing its shape's vertex arrays; the
+// window's lights, the camera given, a four-colour gradient environment and the render set-up.
+// Positions are multiplied by scale; pieces give their simulated mesh with simulationMesh 1, their
+// thick render shape otherwise. The texture files go into the scene file's folder. False without a
 // cloth controller, when the file cannot be made or a write fails (the file then stays framed but
 // incomplete). The progress caption is shown while the scene is written, with "Complete" at the end.
-bool ExportLxo(const SceneGraph* scene, const QString& path, const Camera& camera, const QString& progressCaption);
+bool ExportLxo(const SceneGraph* scene, const QString& path, const Camera& camera, const QString& progressCaption,
+               const std::vector<MatShape*>& shapes = {}, float scale = 1.f, int simulationMesh = 1);
+
+// The scene's shapes of the export: the avatar's (those of its node and below, by element id) when
+// there is no window or the avatar is shown; when there is no window or the garment is shown, the
+// render shape of every piece in the garment's order, then per piece its graphics, the stitch bands
+// of its lines and of its internal shapes' lines, then the bands of both lines of every seam-line
+// pair.
+void CollectLxoSceneShapes(const SceneGraph* view, std::vector<MatShape*>& shapes);
+
+// The LXO materials of one export, by scene material, and per material the map types whose
+// texture file it has written (bit 1 base and diffuse maps, bit n map type n).
+struct LxoMaterialRecords
+{
+    LxoMaterialRecords();
+    ~LxoMaterialRecords();
+    std::map<const Material*, std::unique_ptr<LxoMaterialInfo>> records;
+    std::map<const Material*, std::uint32_t> writtenTextures;
+};
+
+// The LXO material of a scene material, made the first time with its texture layers: each texture
+// image copied into sceneFolder (never over an existing file), a colour-changed base texture as a
+// desaturated "<base>_DESATURATION.png", a normal map generated as "<name>_nm(<strength>).png"; then
+// a constant diffuse layer when no texture gave a layer, and always a constant specular layer.
+LxoMaterialInfo* MakeLxoMaterial(const Material& material, const QString& sceneFolder, LxoMaterialRecords& made);
 
 } // namespace Velira

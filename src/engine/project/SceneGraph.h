@@ -27,6 +27,7 @@ class ClothItems;
 class IPatternEditorLink;
 class Mesh;
 class IFbxAvatarImport;
+class InteractiveMesh;
 class Framebuffer;
 class Light;
 class MainFrameBase;
@@ -203,10 +204,37 @@ public:
     // read (existing, readable files); the load tells the user about them too.
     QStringList projectOutsideFiles;
 
-    // ---- Stand-in until Scene props and Maya cache import: loads a scene prop and answers its node.
-    // Loads nothing yet and answers none. ------------------------------------------------------------
+    // ---- Scene props and morph targets (SceneGraphPropImport.cpp) ----------------------------------
+    // Loads a mesh file as a static prop beside the avatar, by the path's last four characters in any
+    // case: ".dae" (without skins), ".obj" or ".zip" (an archive holding an OBJ file) and ".stl"
+    // (ASCII). The prop's node, named "Scene Prop <its id>", hangs under the root node and is
+    // registered with the library with the eight import options; placement is multiplied into the
+    // last node of its tree. None, after "Failed to Load Avatar.", when the file could not be read.
     Transformer3D* LoadSceneProp(const QString& path, float scale, bool autoScale, int xAxis, int yAxis, int zAxis,
                                  bool invertX, bool invertY, bool invertZ, const Matrix4& placement);
+    // Reads an OBJ (or zipped OBJ) or ASCII STL file holding another shape of the avatar mesh with as
+    // many vertices, and replaces the main time line's animations by a "Morph" from the mesh's present
+    // shape to it over frameCount frames at 30 a second. With a garment the cloth is switched on to
+    // follow; without one the avatar takes the target shape at once. False, after the reader's
+    // message or "Incompatible with the current Avatar.", when nothing was added.
+    bool LoadMorphTarget(const QString& path, float scale, int frameCount, bool autoScale, int xSource, int ySource,
+                         int zSource, bool invertX, bool invertY, bool invertZ);
+
+    // ---- Vertex-cache imports (SceneGraphCacheImport.cpp) ------------------------------------------
+    // Each reads per-frame positions of the target mesh's vertices (the file's points mapped by the
+    // axis sources, inversions and scale) and adds them as a vertex animation named after the file,
+    // at time 0, to the main time line; the camera turns to the front view. The library remembers
+    // the file and the settings once the file could be read. Nothing without a target; false, after
+    // a message, when nothing was added.
+    // A Maya cache (".mc" with its ".xml" description); timeScale multiplies the frame times.
+    bool ImportMayaCache(const QString& path, InteractiveMesh* target, float scale, int xSource, int ySource,
+                         int zSource, bool invertX, bool invertY, bool invertZ, float timeScale);
+    // A point cache 2 file at framesPerSecond (1/30 s a frame below 0.00001).
+    bool ImportPointCache(const QString& path, InteractiveMesh* target, float scale, int xSource, int ySource,
+                          int zSource, bool invertX, bool invertY, bool invertZ, float framesPerSecond);
+    // An MDD file, with restFrame one whose first frame is the rest frame (dropped); Z is negated.
+    bool ImportMddCache(const QString& path, InteractiveMesh* target, float scale, int xSource, int ySource,
+                        int zSource, bool invertX, bool invertY, bool invertZ, float timeScale, bool restFrame);
 
     // ---- Animation and pose files (SceneGraphAnimationFiles.cpp) -----------------------------------
     // Replaces the main time line's animations by those of an animation file, its nodes bound by
@@ -435,6 +463,12 @@ private:
     // Names the new avatar after the path, sets its ids, snapshots its tree, registers its bodies
     // with the cloth and makes it the current avatar (it must already hang under the avatar node).
     void FinishImportedAvatar(AvatarRoot* avatarRoot, const QString& path);
+    // ---- Vertex-cache imports: helpers ------------------------------------------------------------
+    // The frames (target vertex count x three floats each, at times) as one vertex animation of the
+    // target, named after the path's file name, at 0 on the main time line, which plays at its rate
+    // from its start; the camera turns to the front view.
+    void AddCacheAnimation(const QString& path, InteractiveMesh* target, const std::vector<std::vector<float>>& frames,
+                           const std::vector<float>& times);
     // ---- Garment files: the cloth of an opened garment -------------------------------------------
     // The items a merged garment added join the running cloth.
     void AppendToRunningCloth(ClothController& cloth, const ClothItems& added, unsigned int version);

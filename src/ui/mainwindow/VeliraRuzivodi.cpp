@@ -24,6 +24,7 @@
 #include "ui/widgets/VLDockWidget.h"
 #include "ui/widgets/VLDockingBar.h"
 #include "ui/widgets/VLElementList.h"
+#include "ui/widgets/VLMainDockWidget.h"
 #include "ui/widgets/VLStatusBar.h"
 #include "ui/widgets/VLToolBar.h"
 #include "ui/widgets/ViewInputState.h"
@@ -112,9 +113,10 @@ QSurfaceFormat View3DFormat()
 
 VeliraRuzivodi::WindowDock VeliraRuzivodi::CreateWindowDock(const WindowDockNames& names, const QString& title)
 {
-    auto* dock = new QDockWidget(dummyWindow);
+    auto* dock = new VLMainDockWidget(dummyWindow, this);
     dock->setObjectName(QLatin1String(names.dock));
     dock->setWindowTitle(title);
+    connect(dock, &VLMainDockWidget::CloseButtonClicked, this, &VeliraRuzivodi::OnClickedCloseButton);
     auto* contents = new QWidget();
     contents->setObjectName(QLatin1String(names.contents));
     auto* contentsLayout = new QVBoxLayout(contents);
@@ -146,8 +148,12 @@ void VeliraRuzivodi::CreateViewDocks()
     dummyWin1 = window3D.inner;
     dockWidget_Pattern = window2D.dock;
     dummyWin2 = window2D.inner;
-    for (QDockWidget* dock : {dockWidget_Avatar, dockWidget_Pattern})
+    // The 3D and 2D windows are never closed from their own bar: the Window menu shows and hides them.
+    for (VLMainDockWidget* dock : {window3D.dock, window2D.dock}) {
         dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable);
+        dock->GetTitleBar()->GetCloseButton()->setEnabled(false);
+        dock->GetTitleBar()->GetCloseButton()->hide();
+    }
     dummyWindow->addDockWidget(Qt::LeftDockWidgetArea, dockWidget_Avatar, Qt::Horizontal);
     dummyWindow->addDockWidget(Qt::RightDockWidgetArea, dockWidget_Pattern, Qt::Horizontal);
 
@@ -169,9 +175,13 @@ void VeliraRuzivodi::CreateViewDocks()
     dummyWindow->addDockWidget(Qt::RightDockWidgetArea, dockWidget_HQRenderer, Qt::Horizontal);
     dummyWindow->tabifyDockWidget(dockWidget_Pattern, dockWidget_HQRenderer);
     dockWidget_HQRenderer->hide();
+    // Keys that reach the render window's frame go to the window with the focus, as elsewhere.
+    dockWidget_HQRenderer->installEventFilter(this);
+    dummyWinHQR->centralWidget()->installEventFilter(this);
     // The renderer the render window starts must not outlive the program.
     viewHQWidget = new ViewHQWidget(view3DWidget->format(), dummyWinHQR, view3DWidget, this, true);
     viewHQWidget->setObjectName(QStringLiteral("widget2dhq"));
+    viewHQWidget->installEventFilter(this);
     render.grid->addWidget(viewHQWidget, 0, 0, 1, 1);
     // The update button at the top left of the render window, the save-image button at its top right.
     QtViewHQ* scene = viewHQWidget->GetScene();
@@ -316,10 +326,16 @@ void VeliraRuzivodi::CreatePanelDocks()
 
     // The colorway panel beside the 3D window, shown in colorway mode.
     colorwayDock = new QDockWidget(dummyWindow);
-    colorwayDock->setObjectName(QStringLiteral("dockWidget_Colorway"));
-    colorwayDock->setWindowTitle(tr("Colorway"));
-    colorwayPanel = new DialogColorwayList(colorwayDock);
-    colorwayDock->setWidget(colorwayPanel);
+    colorwayDock->setObjectName(QStringLiteral("dockWidgetColorwayList"));
+    colorwayDock->setWindowTitle(tr("Colorway Editor"));
+    auto* colorwayContents = new QWidget(colorwayDock);
+    colorwayContents->setObjectName(QStringLiteral("dockWidgetContentsColorwayList"));
+    auto* colorwayLayout = new QVBoxLayout(colorwayContents);
+    colorwayLayout->setSpacing(0);
+    colorwayLayout->setContentsMargins(0, 0, 0, 0);
+    colorwayPanel = new DialogColorwayList(this);
+    colorwayLayout->addWidget(colorwayPanel);
+    colorwayDock->setWidget(colorwayContents);
     // It takes the place of the 2D window, which colorway mode hides.
     dummyWindow->addDockWidget(Qt::RightDockWidgetArea, colorwayDock, Qt::Horizontal);
     colorwayDock->hide();

@@ -64,6 +64,7 @@ class View2DWidget;
 class View3DWidget;
 class ViewHQWidget;
 class VLDockWidget;
+class VLMainDockWidget;
 class VLDockingBar;
 class VLToolBar;
 template <typename T>
@@ -132,6 +133,9 @@ public:
     // One of the names, chosen in a modal radio-button list (VeliraRuzivodiChoices.cpp); -1 when
     // the user cancels.
     int AskChoice(const QString& title, const QString& label, const QStringList& names, int defaultIndex) override;
+    // Asks for the depth up to which an accessory's skin follows the body; a text that is no number
+    // leaves it as it was.
+    void ShowDemarcationLineDialog() override;
     // The engine sides of the 3D and 2D windows; null while a window has no widget.
     Velira::View3DBase* GetView3D() override;
     // Applies the stored shortcuts and gizmo check states to every menu of the menu bar.
@@ -383,6 +387,10 @@ public:
     void ChangePropertyWidget(const std::vector<Velira::Element*>& elements, bool focus2D);
     // The page of the first element's kind; the empty page for none or a kind without a page.
     static int GetPropertyPageIndex(std::vector<Velira::Element*> elements);
+    // The element's type code; a piece or internal shape reports how it is selected: 15 wholly, 19
+    // with selected lines, 18 with selected points, 17 with selected control points only, and 0
+    // when nothing of it is selected.
+    static int GetSelectionKind(Velira::Element* element);
     // The widget at the page's index of the stack (the empty page's widget for a kind not built).
     QWidget* GetPropertyPage(int index) const;
     // The page part of the page at the index, by the page's answer to a meta-object cast; null for
@@ -747,8 +755,25 @@ public:
     // One show action per side panel and the animation editor, one docking action per side panel,
     // each a child of its dock, listed in the Windows menu before the default-layout entry.
     void CreateDockMenuActions();
+    // The drop-down buttons of the measurement, selection and pinning tools show the tool chosen
+    // last: each slot makes the action its button's face unless it is already.
+    void OnChangedMeasureCircum(QAction* action);
+    void OnChangedMeasureLength(QAction* action);
+    void OnChangeMultipleSelection(QAction* action);
+    void OnChangeMultiplePinning(QAction* action);
+    // The drop-down buttons, once the tool bars carry them.
+    QToolButton* measureCircumButton = nullptr;
+    QToolButton* measureLengthButton = nullptr;
+    QToolButton* multipleSelectionButton = nullptr;
+    QToolButton* multiplePinningButton = nullptr;
+    // Opens a closed dock and closes an open one; a dock folded in the current mode leaves its bar.
     void OnToggledDockWidgetShowAction();
+    // Folds an open dock into its side bar (or sends one shown out of its bar back), and opens a
+    // closed one out of its bar.
     void OnToggledDockWidgetDockingAction();
+    // Outside sketch mode the comments' entries only say "Comment mode only.": true then.
+    bool RefuseCommentsOutsideSketch(const QDockWidget* dock);
+    void UnfoldFromBar(VLDockWidget* dock);
     // Brings the dock menu actions in line with the docks: a show action is checked while its dock
     // is visible; a docking action is checked while its dock is folded into a side bar in the current
     // mode and enabled while the dock is visible or folded. The animation editor's entries show only
@@ -779,7 +804,24 @@ public:
     void keyReleaseEvent(QKeyEvent* event) override;
     void RouteKeyPress(QKeyEvent* event);
     void RouteKeyRelease(QKeyEvent* event);
-    // The window filters the keys of its view containers.
+    // The menu of the dock entries at the pointer: every show entry and, with more than one, every
+    // folding entry after a separator.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void GetPipingMenuActions(QList<QAction*>& actions) override;
+    void GetButtonMenuActions(QList<QAction*>& actions) override;
+    // A remote quit: the open progress ends, unsaved work is offered for saving, and unless the
+    // user cancels, the autosave files go and the application's event loop ends.
+    void RequestQuit();
+    // The gizmo the Q, W and E keys asked for last (1, 2 or 3) while the gizmo is divided.
+    int gizmoKeyMode = 0;
+    // The flip entries read plainly (true) while the box selection's menu is about to open with a
+    // right click, and indented like the menu's other entries otherwise; an unchanged state
+    // touches nothing.
+    void SetReverseActionCaptions(bool plain);
+    // The state last given, -1 before the first press.
+    int reverseCaptionsPlain = -1;
+    // The window filters the keys of its view containers, the 3D window's dock and frame and the
+    // menu bar.
     void InstallViewEventFilters();
 
     // ---- Action state helpers: an action is touched only when it exists and differs ---------------
@@ -833,6 +875,7 @@ public:
     // nothing.
     VLDockWidget* objectBrowserDock = nullptr;
     QTabWidget* objectBrowserTabs = nullptr;
+    // The captions the flip commands have now; the form's are indented.
     SelectTreeCtrl* objectBrowserTree = nullptr;
     SelectTreeCtrl* arrangementTree = nullptr;
     SelectTreeCtrl* boundingVolumeTree = nullptr;
@@ -1180,7 +1223,7 @@ private:
     };
     struct WindowDock
     {
-        QDockWidget* dock;
+        VLMainDockWidget* dock;
         DummyMainFrame* inner;
         QGridLayout* grid;
     };
@@ -1197,6 +1240,8 @@ private:
     void CreateObjectBrowserDock();
     void CreateObjectBrowserContents();
     void CreateMeasurePanel();
+    // Makes the tab of the object browser current.
+    void ShowObjectBrowserTab(QWidget* tab);
     // The left and right docking bars, then the docks' placement beside them.
     void CreateDockingBars();
     // What the object trees ask (ObjectTreeHost).
@@ -1206,6 +1251,23 @@ private:
     void FocusArrangementTree() override;
     void DeleteSelectedArrangementItems() override;
     void DeleteSelectedPanItems() override;
+    void DeleteArrangementVolume(Velira::Element* volume) override;
+    void DeleteArrangementPoint(Velira::Element* point) override;
+    void RefreshObjectBrowserItem(Velira::Element* element) override;
+    void UpdateObjectBrowserItem(Velira::Element* element) override;
+    void UpdateObjectBrowserItems() override;
+    // The object browser's tab that fits the tool in use: the stitch styles for the 2D sewing and
+    // stitch modes, the button or buttonhole styles for the 3D button tools, the fabrics otherwise.
+    // The side pages 1 to 4 are the same four tabs in that order.
+    void ShowSewingStyleTab() override;
+    void ShowFabricTab() override;
+    void ShowButtonTab() override;
+    void ShowButtonholeTab() override;
+    void ShowGeneralTab() override;
+    void ShowSidePage1() override;
+    void ShowSidePage2() override;
+    void ShowSidePage3() override;
+    void ShowSidePage4() override;
     std::vector<Velira::Element*> SelectedShapesOf2DEditor() override;
     bool View2DHasFocus() override;
     // A side panel of the main window with its title on its title bar.

@@ -3,6 +3,7 @@
 // window.
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
+#include "engine/core/Messages.h"
 #include "engine/view/View3DBase.h"
 #include "ui/views/AnimationEditor.h"
 #include "ui/views/QtView2D.h"
@@ -20,6 +21,7 @@
 #include <QtPrintSupport/QPrinter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QToolButton>
 
 namespace {
 
@@ -101,45 +103,91 @@ void VeliraRuzivodi::CreateDockMenuActions()
     }
 }
 
+namespace {
+
+void ShowOnFace(QToolButton* button, QAction* action)
+{
+    if (button != nullptr && action != nullptr && button->defaultAction() != action)
+        button->setDefaultAction(action);
+}
+
+} // namespace
+
+void VeliraRuzivodi::OnChangedMeasureCircum(QAction* action)
+{
+    ShowOnFace(measureCircumButton, action);
+}
+
+void VeliraRuzivodi::OnChangedMeasureLength(QAction* action)
+{
+    ShowOnFace(measureLengthButton, action);
+}
+
+void VeliraRuzivodi::OnChangeMultipleSelection(QAction* action)
+{
+    ShowOnFace(multipleSelectionButton, action);
+}
+
+void VeliraRuzivodi::OnChangeMultiplePinning(QAction* action)
+{
+    ShowOnFace(multiplePinningButton, action);
+}
+
+// The comments belong to sketch mode: elsewhere their entries only say so.
+bool VeliraRuzivodi::RefuseCommentsOutsideSketch(const QDockWidget* dock)
+{
+    if (dock->objectName() != kCommentsDock || GetPlayMode() == Velira::PlayModeSketch)
+        return false;
+    Velira::ShowMessageBox(tr("Comment mode only."), 0);
+    return true;
+}
+
+void VeliraRuzivodi::UnfoldFromBar(VLDockWidget* dock)
+{
+    // Only the bar that holds the dock has a button of its name.
+    for (VLDockingBar* bar : {leftDockingBar, rightDockingBar})
+        if (bar != nullptr)
+            bar->RemoveDockWidget(dock);
+    dock->SetDockedInBar(GetPlayMode(), false);
+}
+
 void VeliraRuzivodi::OnToggledDockWidgetShowAction()
 {
     auto* action = qobject_cast<QAction*>(sender());
     QDockWidget* dock = DockOf(action);
-    if (dock == nullptr)
+    if (dock == nullptr || RefuseCommentsOutsideSketch(dock)) {
+        UpdateDockMenuActions(true);
         return;
-    const bool show = action->isChecked();
-    // A folded dock that is opened comes out of its side bar first.
-    if (auto* panel = qobject_cast<VLDockWidget*>(dock); show && panel != nullptr) {
-        const int mode = GetPlayMode();
-        if (panel->IsDockedInBar(mode)) {
-            for (VLDockingBar* bar : {leftDockingBar, rightDockingBar})
-                if (bar != nullptr)
-                    bar->RemoveDockWidget(panel);
-            panel->SetDockedInBar(mode, false);
-        }
     }
+    const bool show = !dock->isVisible();
     if (dock == animationEditor)
         ShowAnimationEdit(show);
     else
         dock->setVisible(show);
+    // Opened or closed from the menu, a folded dock leaves its side bar.
+    if (auto* panel = qobject_cast<VLDockWidget*>(dock); panel != nullptr && panel->IsDockedInBar(GetPlayMode()))
+        UnfoldFromBar(panel);
 }
 
 void VeliraRuzivodi::OnToggledDockWidgetDockingAction()
 {
     auto* action = qobject_cast<QAction*>(sender());
     auto* dock = qobject_cast<VLDockWidget*>(DockOf(action));
-    if (dock == nullptr)
-        return;
-    const int mode = GetPlayMode();
-    if (action->isChecked()) {
-        if (!dock->IsDockedInBar(mode))
-            dock->GetTitleBar()->OnHideButtonClicked();
+    if (dock == nullptr || RefuseCommentsOutsideSketch(dock)) {
+        UpdateDockMenuActions(true);
         return;
     }
-    for (VLDockingBar* bar : {leftDockingBar, rightDockingBar})
-        if (bar != nullptr)
-            bar->RemoveDockWidget(dock);
-    dock->SetDockedInBar(mode, false);
+    const bool folded = dock->IsDockedInBar(GetPlayMode());
+    if (dock->isVisible()) {
+        // A folded dock that is out of its bar goes back; any other folds into its bar.
+        if (folded)
+            dock->hide();
+        else
+            emit dock->GetTitleBar()->HideDockWidget();
+        return;
+    }
+    if (folded)
+        UnfoldFromBar(dock);
     dock->show();
 }
 

@@ -1,5 +1,6 @@
 // Keys: the main window keeps the held keys and hands every key that reaches it to the 2D, 3D or
 // render scene whose container has the keyboard focus.
+#include "engine/library/Library.h"
 #include "ui/mainwindow/DummyMainFrame.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
@@ -12,13 +13,28 @@
 #include "ui/views/ViewHQWidget.h"
 #include "ui/widgets/ViewInputState.h"
 
+#include "engine/core/MessageBoxService.h"
+#include "engine/core/VLProgressManager.h"
+#include "engine/core/util/FileRemoval.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+
 #include <QtCore/QCoreApplication>
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 
 using namespace Velira;
 
 namespace {
+
+// The gizmo type setting's "Unified", under which Q, W and E are ordinary shortcuts.
+constexpr std::uint32_t kUnifiedGizmo = 0;
+// The 3D box selection tool, whose right-click menu lists the flip entries without an indent.
+constexpr std::uint32_t kBoxSelectionTool = 13;
 
 // The container has the focus when the focus lies on it or inside it.
 bool HasFocusWithin(const QWidget* container)
@@ -105,6 +121,19 @@ void VeliraRuzivodi::keyReleaseEvent(QKeyEvent* event)
 void VeliraRuzivodi::RouteKeyPress(QKeyEvent* event)
 {
     ViewInputState::Get().heldKeys[event->key()] = true;
+    // The divided gizmo takes Q, W and E for its three parts; the key still goes on to its window.
+    if (Library::GetState().gizmoType != kUnifiedGizmo) {
+        const int mode = event->key() == Qt::Key_Q   ? 1
+                         : event->key() == Qt::Key_W ? 2
+                         : event->key() == Qt::Key_E ? 3
+                                                     : 0;
+        if (mode != 0) {
+            gizmoKeyMode = mode;
+            if (view3DWidget != nullptr && view3DWidget->GetScene() != nullptr)
+                view3DWidget->GetScene()->SetGizmoMode(mode);
+            event->accept();
+        }
+    }
     // A routed key never reaches this window's own event handler (it is taken here), so the
     // animation editor gets its arrows here; the keys it takes go no further.
     if (GetPlayMode() == PlayModeAnimation && animationEditor != nullptr) {
@@ -160,16 +189,75 @@ bool VeliraRuzivodi::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyRelease:
         RouteKeyRelease(static_cast<QKeyEvent*>(event));
         return true;
+    case QEvent::MouseButtonPress:
+        SetReverseActionCaptions(Library::GetState().current3DTool == kBoxSelectionTool &&
+                                 static_cast<QMouseEvent*>(event)->button() == Qt::RightButton);
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        // While a drag pans the 2D window by itself, the panning waits as long as the window has
+        // lost the focus.
+        if (watched->objectName() == QLatin1String("dummyWidget2d"))
+            if (PatternEditor* editor = Library::GetPatternEditor(); editor != nullptr && editor->m_AutoPanActive)
+                editor->m_AutoPanPausedByFocus = event->type() == QEvent::FocusOut;
+        break;
     default:
         break;
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
+void VeliraRuzivodi::SetReverseActionCaptions(bool plain)
+{
+    if (reverseCaptionsPlain == int(plain))
+        return;
+    reverseCaptionsPlain = int(plain);
+    const QString lead = plain ? QString() : QStringLiteral("    ");
+    SetActionText(ui.actionReverse_Horizontally, lead + tr("Flip Horizontally"));
+    SetActionText(ui.actionReverse_Vertically, lead + tr("Flip Vertically"));
+}
+
+void VeliraRuzivodi::contextMenuEvent(QContextMenuEvent* event)
+{
+    UpdateDockMenuActions(false);
+    QMenu menu(this);
+    menu.addActions(dockShowActions);
+    if (dockDockingActions.size() > 1) {
+        menu.addSeparator();
+        menu.addActions(dockDockingActions);
+    }
+    menu.exec(event->globalPos());
+}
+
+void VeliraRuzivodi::GetPipingMenuActions(QList<QAction*>& actions)
+{
+    if (ui.menu_Materials_Piping != nullptr)
+        actions = ui.menu_Materials_Piping->actions();
+}
+
+void VeliraRuzivodi::GetButtonMenuActions(QList<QAction*>& actions)
+{
+    if (ui.menu_Materials_Button != nullptr)
+        actions = ui.menu_Materials_Button->actions();
+}
+
+void VeliraRuzivodi::RequestQuit()
+{
+    if (VLProgressManager::HasProgressBar())
+        VLProgressManager::EndProgress();
+    if (SaveGarmentAs() == MessageBoxResult::Cancel)
+        return;
+    DeleteAutosaveFiles();
+    QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
+}
+
 void VeliraRuzivodi::InstallViewEventFilters()
 {
-    // The containers see the keys their windows leave; the 3D widget's own keys stay its own.
-    for (QWidget* watched : {CentralOf(dummyWin1), CentralOf(dummyWin2)})
+    // The containers see the keys their windows leave; the 3D window's dock and frame and the menu
+    // bar hand theirs to the window with the focus too. The 3D widget's own keys stay its own: its
+    // scene answers them as they come.
+    for (QWidget* watched : std::initializer_list<QWidget*>{CentralOf(dummyWin1), CentralOf(dummyWin2),
+                                                            dockWidget_Avatar, dummyWin1, ui.myMenuBar})
         if (watched != nullptr)
             watched->installEventFilter(this);
 }

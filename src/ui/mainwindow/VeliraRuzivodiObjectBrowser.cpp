@@ -203,12 +203,8 @@ bool VeliraRuzivodi::View2DHasFocus()
 
 void VeliraRuzivodi::RefreshObjectTreeSelection()
 {
-    if (objectBrowserTree == nullptr)
-        return;
-    if (Element* first = FirstSelectedElement())
-        objectBrowserTree->SelectElement(first);
-    else
-        objectBrowserTree->SelectElements({});
+    if (objectBrowserTree != nullptr)
+        objectBrowserTree->SyncSelection(FirstSelectedElement());
 }
 
 void VeliraRuzivodi::FocusObjectBrowser()
@@ -233,4 +229,100 @@ void VeliraRuzivodi::DeleteSelectedPanItems()
 {
     if (boundingVolumeTree != nullptr)
         boundingVolumeTree->OnDeletePan();
+}
+
+void VeliraRuzivodi::DeleteArrangementVolume(Element* volume)
+{
+    if (boundingVolumeTree == nullptr || volume == nullptr)
+        return;
+    // The tree deletes what it has selected, as one undo step.
+    if (boundingVolumeTree->FindItem(volume) == nullptr)
+        boundingVolumeTree->BuildPanTree(Library::CurrentPans(), nullptr);
+    if (boundingVolumeTree->SelectElement(volume).empty())
+        return;
+    boundingVolumeTree->OnDeletePan();
+}
+
+void VeliraRuzivodi::DeleteArrangementPoint(Element* point)
+{
+    if (arrangementTree == nullptr || point == nullptr)
+        return;
+    if (arrangementTree->FindItem(point) == nullptr)
+        arrangementTree->BuildArrangementTree(Library::CurrentArrangements(), nullptr);
+    if (arrangementTree->SelectElement(point).empty())
+        return;
+    arrangementTree->OnDelete();
+}
+
+void VeliraRuzivodi::RefreshObjectBrowserItem(Element* element)
+{
+    if (objectBrowserTree != nullptr)
+        objectBrowserTree->RefreshItem(element);
+}
+
+void VeliraRuzivodi::UpdateObjectBrowserItem(Element* element)
+{
+    RefreshObjectBrowserItem(element);
+}
+
+void VeliraRuzivodi::UpdateObjectBrowserItems()
+{
+    if (objectBrowserTree != nullptr)
+        objectBrowserTree->RefreshItems();
+}
+
+void VeliraRuzivodi::ShowObjectBrowserTab(QWidget* tab)
+{
+    if (objectBrowserTabs != nullptr && tab != nullptr)
+        objectBrowserTabs->setCurrentWidget(tab);
+}
+
+void VeliraRuzivodi::ShowSewingStyleTab()
+{
+    if (auto* dock = static_cast<ObjectBrowserDockWidget*>(objectBrowserDock))
+        ShowObjectBrowserTab(dock->tabSewingStyle);
+}
+
+void VeliraRuzivodi::ShowFabricTab()
+{
+    if (auto* dock = static_cast<ObjectBrowserDockWidget*>(objectBrowserDock))
+        ShowObjectBrowserTab(dock->tabFabric);
+}
+
+void VeliraRuzivodi::ShowButtonTab()
+{
+    if (auto* dock = static_cast<ObjectBrowserDockWidget*>(objectBrowserDock))
+        ShowObjectBrowserTab(dock->tabButtonHeadStyle);
+}
+
+void VeliraRuzivodi::ShowButtonholeTab()
+{
+    if (auto* dock = static_cast<ObjectBrowserDockWidget*>(objectBrowserDock))
+        ShowObjectBrowserTab(dock->tabButtonHoleStyle);
+}
+
+void VeliraRuzivodi::ShowGeneralTab()
+{
+    // The browser's own first tab, the one it opens on.
+    ShowFabricTab();
+}
+
+void VeliraRuzivodi::ShowSidePage1()
+{
+    ShowSewingStyleTab();
+}
+
+void VeliraRuzivodi::ShowSidePage2()
+{
+    ShowGeneralTab();
+}
+
+void VeliraRuzivodi::ShowSidePage3()
+{
+    ShowButtonTab();
+}
+
+void VeliraRuzivodi::ShowSidePage4()
+{
+    ShowButtonholeTab();
 }

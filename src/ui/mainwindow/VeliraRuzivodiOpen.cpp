@@ -12,6 +12,7 @@
 #include "engine/core/VersionInfo.h"
 #include "engine/core/View2DBase.h"
 #include "engine/core/util/ContentExtraction.h"
+#include "engine/core/util/FileKindSuffixes.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/core/util/TextHelpers.h"
@@ -25,6 +26,7 @@
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/shape/SymmetricPairList.h"
 #include "engine/scene/camera/Camera.h"
+#include "engine/solver/SkinMesh.h"
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/dialogs/DialogPosFileLoad.h"
@@ -125,6 +127,23 @@ bool ImportAvatarMesh(View3DBase& view3D, const QString& path, const DialogImpor
                                options.axisX, options.axisY, options.axisZ, options.checkBoxInvertX->isChecked(),
                                options.checkBoxInvertY->isChecked(), options.checkBoxInvertZ->isChecked(), 3.0f, 0.8f,
                                0.05f, merge, QString(), true, true);
+}
+
+// A scene prop placed where its file puts it.
+bool ImportSceneProp(View3DBase& view3D, const QString& path, const DialogImportOBJ& options)
+{
+    return view3D.LoadSceneProp(path, float(options.scaleSpin->value() * 0.01), options.checkBoxAutoScale->isChecked(),
+                                options.axisX, options.axisY, options.axisZ, options.checkBoxInvertX->isChecked(),
+                                options.checkBoxInvertY->isChecked(), options.checkBoxInvertZ->isChecked(),
+                                Matrix4::Identity()) != nullptr;
+}
+
+bool ImportMorphTarget(View3DBase& view3D, const QString& path, const DialogImportOBJ& options)
+{
+    return view3D.LoadMorphTarget(path, float(options.scaleSpin->value() * 0.01), options.ui_editFrameCount->value(),
+                                  options.checkBoxAutoScale->isChecked(), options.axisX, options.axisY, options.axisZ,
+                                  options.checkBoxInvertX->isChecked(), options.checkBoxInvertY->isChecked(),
+                                  options.checkBoxInvertZ->isChecked());
 }
 
 int ImportAs(const DialogImportOBJ& options)
@@ -316,24 +335,49 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         }
         RefreshAvatarEditor();
         break;
+    case 5:
+        loaded = false;
+        if (std::unique_ptr<DialogImportOBJ> options =
+                AskImportOptions(path.endsWith(QLatin1String(".dae"), Qt::CaseInsensitive) ? IMPORT_COLLADA_ENVIRONMENT
+                                                                                           : IMPORT_OBJ_ENVIRONMENT,
+                                 nullptr)) {
+            VLProgressManager::StartProgress(true);
+            loaded = ImportSceneProp(*view3D, path, *options);
+            storeKey("CurrentEnvironmentFilePath");
+            RefreshObjectBrowserForSelection();
+        }
+        break;
+    case 6:
+        loaded = false;
+        if (std::unique_ptr<DialogImportOBJ> options = AskImportOptions(IMPORT_OBJ_MORPH_TARGET, nullptr)) {
+            VLProgressManager::StartProgress(true);
+            loaded = ImportMorphTarget(*view3D, path, *options);
+            storeKey("CurrentMorphTargetFilePath");
+            RefreshObjectBrowserForSelection();
+            if (!Library::GetMainTimeLine().instances.empty())
+                UpdateTimeline();
+        }
+        break;
     case 7:
     case 12:
     case 14:
-        // A mesh taken as an avatar; environment objects and morph targets have no reader yet, which
-        // the user is told.
+        // A mesh taken as an avatar, a scene prop or (OBJ and STL) a morph target.
         loaded = false;
         if (std::unique_ptr<DialogImportOBJ> options = AskImportOptions(code == 7    ? IMPORT_COLLADA_ANY
                                                                         : code == 12 ? IMPORT_OBJ_ANY
                                                                                      : IMPORT_STL_ANY,
                                                                         nullptr)) {
             const int importAs = ImportAs(*options);
+            VLProgressManager::StartProgress(true);
             if (importAs == kImportAsAvatar) {
-                VLProgressManager::StartProgress(true);
                 loaded = ImportAvatarMesh(*view3D, path, *options, merge);
                 RefreshAvatarEditor();
-            } else {
-                TellCannotOpenYet(importAs == kImportAsEnvironment ? 5 : 6);
-                loaded = false;
+            } else if (importAs == kImportAsEnvironment) {
+                loaded = ImportSceneProp(*view3D, path, *options);
+            } else if (code != 7) {
+                loaded = ImportMorphTarget(*view3D, path, *options);
+                if (!Library::GetMainTimeLine().instances.empty())
+                    UpdateTimeline();
             }
             storeKey(code == 7 ? "CurrentColladaFilePath" : code == 12 ? "CurrentOBJFilePath" : "CurrentSTLFilePath");
             RefreshObjectBrowserForSelection();
@@ -342,6 +386,39 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
             RefreshObjectBrowserForSelection();
         }
         break;
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+    case 26: {
+        // The cache moves the avatar mesh ticked in the options dialog.
+        loaded = false;
+        const int mode = code <= 23 ? IMPORT_MAYACACHE : code == 24 ? IMPORT_POINTCACHE : IMPORT_MDDCACHE;
+        if (std::unique_ptr<DialogImportOBJ> options = AskImportOptions(mode, view3D->rootNode.get())) {
+            VLProgressManager::StartProgress(true);
+            const float scale = float(options->scaleSpin->value() * 0.01);
+            const bool invertX = options->checkBoxInvertX->isChecked();
+            const bool invertY = options->checkBoxInvertY->isChecked();
+            const bool invertZ = options->checkBoxInvertZ->isChecked();
+            if (code <= 23)
+                loaded = view3D->ImportMayaCache(path, options->cacheTarget, scale, options->axisX, options->axisY,
+                                                 options->axisZ, invertX, invertY, invertZ, 1.0f);
+            else if (code == 24)
+                loaded = view3D->ImportPointCache(path, options->cacheTarget, scale, options->axisX, options->axisY,
+                                                  options->axisZ, invertX, invertY, invertZ,
+                                                  float(options->DirectInputBox->value()));
+            else
+                loaded = view3D->ImportMddCache(path, options->cacheTarget, scale, options->axisX, options->axisY,
+                                                options->axisZ, invertX, invertY, invertZ, 1.0f, code == 25);
+            StopTimeLine();
+        }
+        storeKey(code <= 23   ? "CurrentMayaCacheFilePath"
+                 : code == 24 ? "CurrentPointCacheFilePath"
+                              : "CurrentMddCacheFilePath");
+        RefreshObjectBrowserForSelection();
+        break;
+    }
     case 8:
         VLProgressManager::StartProgress(true);
         storeKey("CurrentAnimationFilePath");
@@ -502,24 +579,6 @@ bool VeliraRuzivodi::TellCannotOpenYet(int code)
 {
     const char* text = nullptr;
     switch (code) {
-    case 5:
-        text = QT_TR_NOOP("Environment objects cannot be opened yet.");
-        break;
-    case 6:
-        text = QT_TR_NOOP("Morph targets cannot be opened yet.");
-        break;
-    case 21:
-    case 22:
-    case 23:
-        text = QT_TR_NOOP("Maya cache files cannot be opened yet.");
-        break;
-    case 24:
-        text = QT_TR_NOOP("Point cache files cannot be opened yet.");
-        break;
-    case 25:
-    case 26:
-        text = QT_TR_NOOP("MDD cache files cannot be opened yet.");
-        break;
     case 17:
         text = QT_TR_NOOP("BVH motion files cannot be opened yet.");
         break;
@@ -780,20 +839,8 @@ bool VeliraRuzivodi::OpenFileByPath(const QString& path)
 
 int VeliraRuzivodi::FileTypeFromFilter(const QString& filter)
 {
-    static const std::pair<const char*, int> kFilters[] = {
-        {"Body File (*.dae *.obj *.stl *.avt)", 4},
-        {"Environment File (*.dae *.obj *.stl)", 5},
-        {"Morph Target File (*.obj *.stl)", 6},
-        {"OBJ File (*.obj)", 12},
-        {"Project File (*.ZPrj)", 27},
-    };
-    for (const auto& [text, code] : kFilters)
-        if (filter == QLatin1String(text))
-            return code;
-    for (const OpenDialogRow& row : kOpenDialogRows)
-        if (filter == QLatin1String(row.filter))
-            return row.code;
-    return kAnyFileType;
+    // The filter as a whole names the kind; a filter with other patterns is of no kind.
+    return FileKindByFilter(filter);
 }
 
 int VeliraRuzivodi::FileTypeFromPath(const QString& path)

@@ -13,7 +13,9 @@
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/Basting.h"
+#include "engine/pattern/line/Point.h"
 #include "engine/pattern/piece/PipingPattern.h"
+#include "engine/pattern/shape/Shape2D.h"
 #include "engine/renderlink/RenderProperties.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/tools/PlacementOnFabricAction.h"
@@ -34,14 +36,20 @@
 #include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QToolButton>
 
+#include <algorithm>
+
 using namespace Velira;
 
 namespace {
 
+// The selection kinds of a shape of which only points, or lines, are selected.
+constexpr int kSelectedPoints = 18;
+constexpr int kSelectedLines = 19;
+
 // The page of an element kind (the element type code; shapes by the kind of their selection).
-int PageOfKind(const Element& first)
+int PageOfKind(const Element& first, int kind)
 {
-    switch (first.type) {
+    switch (kind) {
     case ElementType::Plain:
         if (dynamic_cast<const SimulationProperties*>(&first) != nullptr)
             return VeliraRuzivodi::PropertyPageSimulation;
@@ -67,8 +75,8 @@ int PageOfKind(const Element& first)
     // Patterns and internal shapes share one page.
     case ElementType::PatternOutline:
     case ElementType::InternalShape:
-    case 18:
-    case 19:
+    case kSelectedPoints:
+    case kSelectedLines:
         return VeliraRuzivodi::PropertyPagePattern;
     case ElementType::PrintTexture:
         return VeliraRuzivodi::PropertyPagePrintTexture;
@@ -183,7 +191,27 @@ int VeliraRuzivodi::GetPropertyPageIndex(std::vector<Element*> elements)
 {
     if (elements.empty() || elements.front() == nullptr)
         return PropertyPageEmpty;
-    return PageOfKind(*elements.front());
+    return PageOfKind(*elements.front(), GetSelectionKind(elements.front()));
+}
+
+int VeliraRuzivodi::GetSelectionKind(Element* element)
+{
+    if (element == nullptr)
+        return ElementType::Plain;
+    auto* shape = dynamic_cast<Shape2D*>(element);
+    if (shape == nullptr ||
+        (element->type != ElementType::PatternOutline && element->type != ElementType::InternalShape))
+        return element->type;
+    if (!shape->IsSelected())
+        return ElementType::Plain;
+    if (shape->IsWhollySelected(false))
+        return ElementType::PatternOutline;
+    if (shape->HasSelectedLine())
+        return kSelectedLines;
+    if (std::any_of(shape->m_PointList.begin(), shape->m_PointList.end(),
+                    [](const Point* point) { return point != nullptr && point->IsSelected(); }))
+        return kSelectedPoints;
+    return ElementType::InternalShape;
 }
 
 void VeliraRuzivodi::ChangePropertyWidget(const std::vector<Element*>& elements, bool focus2D)

@@ -85,9 +85,9 @@ void VeliraRuzivodi::RestoreModeLayout(int mode)
     // The bars that the restore shows or hides keep what their user wanted.
     const QList<VLToolBar*> bars = FindToolBars();
     ConnectToolBarVisibility(bars, false);
-    restoreState(mainWindowLayouts.value(mode), 0);
+    restoreState(mainWindowLayouts[mode], 0);
     if (dummyWindow != nullptr)
-        dummyWindow->restoreState(innerWindowLayouts.value(mode), 0);
+        dummyWindow->restoreState(innerWindowLayouts[mode], 0);
     ConnectToolBarVisibility(bars, true);
 }
 

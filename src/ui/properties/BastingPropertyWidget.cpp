@@ -4,6 +4,7 @@
 #include "engine/library/Library.h"
 #include "engine/pattern/line/Basting.h"
 #include "ui/properties/VLDoubleSpinboxT.h"
+#include "ui/widgets/BastingThreadLength.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QDoubleSpinBox>
@@ -24,8 +25,9 @@ BastingPropertyWidget::BastingPropertyWidget(QWidget* parent) : QWidget(parent)
     const QString caption = unit == LengthUnit::Millimetre   ? QObject::tr("Thread Length (mm)")
                             : unit == LengthUnit::Centimetre ? QObject::tr("Thread Length (cm)")
                                                              : QObject::tr("Thread Length (inch)");
-    threadLength =
-        new VLDoubleSpinboxT<Basting, float>(&Basting::SetThreadLength, &Basting::GetThreadLength, true, caption, this);
+    threadLength = new VLDoubleSpinboxT<Basting, float>(
+        [](Basting& basting, float value) { SetBastingThreadLength(&basting, value); },
+        [](const Basting& basting) { return GetBastingThreadLength(&basting); }, true, caption, this);
     AddPropertyItem(threadLength, baseLayout, true);
     // 0 to 1000 mm in the display unit.
     const float factor = GetLengthUnitFactor(unit);

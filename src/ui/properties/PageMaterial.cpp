@@ -166,12 +166,13 @@ void PageMaterial::BuildTextureLayout()
     shadowIntensityControl = NewMaterialSlider(
         tr("Shadow Intensity"), [](const Material& m) { return m.GetShadowIntensity(); },
         [](Material& m, int v) { m.SetShadowIntensity(v); }, -50, 50);
-    followRows.emplace_back(AddSubPropertyItem(desaturationRow, shadowIntensityControl, true), shadowIntensityControl);
+    shadowIntensityRow = AddSubPropertyItem(desaturationRow, shadowIntensityControl, true);
+    followRows.emplace_back(shadowIntensityRow, shadowIntensityControl);
     shadowBrightnessControl = NewMaterialSlider(
         tr("Shadow Brightness"), [](const Material& m) { return m.GetShadowBrightness(); },
         [](Material& m, int v) { m.SetShadowBrightness(v); }, -50, 50);
-    followRows.emplace_back(AddSubPropertyItem(desaturationRow, shadowBrightnessControl, true),
-                            shadowBrightnessControl);
+    shadowBrightnessRow = AddSubPropertyItem(desaturationRow, shadowBrightnessControl, true);
+    followRows.emplace_back(shadowBrightnessRow, shadowBrightnessControl);
 
     VLPropertyItem* colorRow = nullptr;
     colorControl = AddColorRow(
@@ -373,6 +374,30 @@ void PageMaterial::SetTargetElements(const std::vector<Element*>& elements)
 void PageMaterial::OnVLEditImageTChange(QString /*path*/)
 {
     emit PropertyChange();
+}
+
+void PageMaterial::OnDesaturationTriggered(bool desaturated)
+{
+    for (VLPropertyItem* row : {shadowIntensityRow, shadowBrightnessRow})
+        if (row != nullptr)
+            row->setEnabled(desaturated);
+    if (relaying)
+        emit PropertyChange();
+}
+
+void PageMaterial::OnBumpModeTriggered(bool /*on*/)
+{
+    SetTargetElements(std::vector<Element*>(targetElements));
+}
+
+void PageMaterial::OnNormalMapTriggered(bool /*on*/)
+{
+    SetTargetElements(std::vector<Element*>(targetElements));
+}
+
+void PageMaterial::OnNormalMapImageTriggered(bool /*on*/)
+{
+    SetTargetElements(std::vector<Element*>(targetElements));
 }
 
 void PageMaterial::OnNormalmapTextureChanged()

@@ -96,18 +96,30 @@ public:
     VLPropertyItem* emissionColorRow = nullptr;
     VLPropertyItem* specularColorRow = nullptr;
     VLPropertyItem* desaturationRow = nullptr;
+    VLPropertyItem* shadowIntensityRow = nullptr;
+    VLPropertyItem* shadowBrightnessRow = nullptr;
 
 signals:
     void PropertyChange();
     void ColorChange();
 
+    // Slots that nothing in the program connects; scripts and tools reach them by name through the
+    // meta-object system.
+public slots:
+    // The shadow rows are usable only while the texture is desaturated.
+    void OnDesaturationTriggered(bool desaturated);
+    // The rows of the bump and normal maps depend on the options: the page is bound again.
+    void OnBumpModeTriggered(bool on);
+    void OnNormalMapTriggered(bool on);
+    void OnNormalMapImageTriggered(bool on);
+
 private slots:
+    void OnNormalmapTextureChanged();
     void OnVLEditColorTChange(QColor colour);
+    void OnVLEditImageTChange(QString path);
     void OnCheckBoxTChange(bool checked);
     void OnSpinSliderTChange();
     void OnActiveCheckBox();
-    void OnVLEditImageTChange(QString path);
-    void OnNormalmapTextureChanged();
     void OnNormalIntensityChanged();
 
 protected:

@@ -214,7 +214,8 @@ bool QtViewHQ::UpdateRender()
     ClothController* cloth = Library::GetClothController();
     if (cloth != nullptr)
         cloth->MergeSeamVertices(false);
-    if (!ExportLxo(view3D, sceneFilePath, *camera, tr("Reflecting the scene")))
+    // The renderer shows the garment as the window draws it: the pieces' displayed meshes.
+    if (!ExportLxo(view3D, sceneFilePath, *camera, tr("Reflecting the scene"), {}, 1.f, 0))
         return false;
     pickEnabled = view3D == nullptr || (cloth != nullptr && cloth->HasRenderShapes() && cloth->clothNode != nullptr &&
                                         cloth->clothNode->displayed);

@@ -16,6 +16,7 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/library/UnReChangeArrangementList.h"
+#include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PipingPattern.h"
 #include "engine/pattern/shape/Shape2D.h"
@@ -29,6 +30,7 @@
 #include "engine/seam/SeamLinePair.h"
 #include "engine/undo/editing/UnReSelection.h"
 
+#include <QtGui/QFontInfo>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHeaderView>
@@ -241,14 +243,30 @@ void SelectTreeCtrl::AddNode(Transformer* node, QTreeWidgetItem* parent)
     }
     // A piece opens only when one of its parts is selected.
     item->setExpanded(dynamic_cast<Pattern*>(node) == nullptr || childSelected);
-    // The pattern editor lists its pipings and its seam-line pairs.
-    if (node->type == ElementType::PatternEditor)
-        if (auto* editor = dynamic_cast<PatternEditor*>(node)) {
+    // A piece lists its topstitches, hems and seam-allowance bands, and those of its internal
+    // shapes, all directly under its own row.
+    if (node->type == ElementType::PatternOutline)
+        if (auto* pattern = dynamic_cast<Pattern*>(node)) {
+            const auto addLines = [&](const Shape2D& shape) {
+                for (ThickParametricLine* line : shape.m_ThickLineList)
+                    if (line != nullptr)
+                        addPart(line, item);
+            };
+            addLines(*pattern);
+            for (Shape2D* inner : pattern->InternalShapes)
+                if (inner != nullptr)
+                    addLines(*inner);
+        }
+    // The pattern editor lists its pipings and its seam-line pairs under the node that holds its
+    // pieces (the editor itself is no node of the scene).
+    if (node == &Library::GetEditorRoot())
+        if (PatternEditor* editor = Library::GetPatternEditor()) {
             for (Piping* piping : editor->pipings)
                 if (piping != nullptr)
                     addPart(piping, item);
+            // A pair that can never be sewn is no seam of the garment and gets no row.
             for (SeamLinePair* pair : editor->seamLinePairs)
-                if (pair != nullptr)
+                if (pair != nullptr && !pair->rejected)
                     SetSeamPairLook(addPart(pair, item), *pair);
         }
 }
@@ -261,6 +279,24 @@ void SelectTreeCtrl::SetSeamPairLook(QTreeWidgetItem* item, const SeamLinePair& 
     icon.addFile(Picture("obj_icon_show.png"), QSize(10, 10), QIcon::Normal, pair.IsShown() ? QIcon::On : QIcon::Off);
     icon.addFile(Picture("obj_icon_hide.png"), QSize(10, 10), QIcon::Normal, pair.IsShown() ? QIcon::Off : QIcon::On);
     item->setIcon(1, icon);
+}
+
+void SelectTreeCtrl::RefreshItem(Element* element)
+{
+    QTreeWidgetItem* item = FindItem(element);
+    if (item == nullptr)
+        return;
+    item->setText(0, element->GetName());
+    if (auto* shape = dynamic_cast<Shape2D*>(element))
+        item->setForeground(0, shape->m_IsLocked ? dimColor : normalColor);
+    else if (auto* pair = dynamic_cast<SeamLinePair*>(element))
+        SetSeamPairLook(item, *pair);
+}
+
+void SelectTreeCtrl::RefreshItems()
+{
+    for (const auto& [id, item] : idToItem)
+        RefreshItem(ElementOf(item));
 }
 
 void SelectTreeCtrl::RefreshSeamPairItems(const std::vector<Element*>& elements)
@@ -279,6 +315,11 @@ void SelectTreeCtrl::Rebuild(Transformer* root, Element* mark)
     Clear();
     if (root != nullptr)
         AddNode(root, nullptr);
+    // The 2D window's pieces hang from a node of their own beside the 3D scene: the pieces, their
+    // lines, the pipings and the seam-line pairs are listed under it.
+    if (Transformer& pieces = Library::GetEditorRoot();
+        &pieces != root && (root == nullptr || !root->IsInSubtree(&pieces)))
+        AddNode(&pieces, nullptr);
     if (QTreeWidgetItem* item = FindItem(mark)) {
         clearSelection();
         item->setSelected(true);
@@ -430,6 +471,51 @@ void SelectTreeCtrl::SelectElements(const std::vector<Element*>& elements)
         if (QTreeWidgetItem* item = FindItem(element))
             item->setSelected(true);
     Connect(true);
+}
+
+std::vector<Element*> SelectTreeCtrl::SyncSelection(Element* element)
+{
+    Connect(false);
+    const bool focused = hasFocus();
+    std::vector<QTreeWidgetItem*> pending;
+    for (int i = topLevelItemCount() - 1; i >= 0; --i)
+        pending.push_back(topLevelItem(i));
+    while (!pending.empty()) {
+        QTreeWidgetItem* item = pending.back();
+        pending.pop_back();
+        for (int i = item->childCount() - 1; i >= 0; --i)
+            pending.push_back(item->child(i));
+        const Element* shown = ElementOf(item);
+        if (shown == nullptr)
+            continue;
+        if (!shown->IsSelected()) {
+            item->setSelected(false);
+        } else if (!focused) {
+            setCurrentItem(item, 0, QItemSelectionModel::Select);
+        } else {
+            // The user is working in the tree: rather than move its rows, make the name column wide
+            // enough for the selected row and the rows above it.
+            int widest = 0;
+            int depth = 1;
+            for (const QTreeWidgetItem* up = item->parent(); up != nullptr; up = up->parent())
+                ++depth;
+            for (const QTreeWidgetItem* row = item; row != nullptr; row = row->parent(), --depth)
+                widest = std::max(widest, 18 * depth + int(row->text(0).size()) * QFontInfo(row->font(0)).pixelSize());
+            setColumnWidth(0, widest + 5);
+            columnResized = true;
+        }
+    }
+    if (QTreeWidgetItem* item = FindItem(element); item != nullptr && !focused)
+        setCurrentItem(item, 0, QItemSelectionModel::Select);
+    std::vector<Element*> elements;
+    if (dynamic_cast<Shape2D*>(element) != nullptr) {
+        if (host != nullptr)
+            elements = host->SelectedShapesOf2DEditor();
+    } else if (element != nullptr) {
+        elements = CollectSelectedSiblings(element);
+    }
+    Connect(true);
+    return elements;
 }
 
 std::vector<uint32_t> SelectTreeCtrl::GetSelectedIds() const

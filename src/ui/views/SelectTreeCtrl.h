@@ -52,11 +52,21 @@ public:
     std::vector<Velira::Element*> SelectElement(Velira::Element* element);
     // Selects the rows of the elements, and only those.
     void SelectElements(const std::vector<Velira::Element*>& elements);
+    // Brings the rows in line with the elements' selection without rebuilding, and answers what the
+    // property page of element shows: the 2D editor's selected shapes for a shape, else the selected
+    // rows of element's kind beside its row. While the tree has the focus the user's rows stay where
+    // they are and the name column widens for the selected ones instead.
+    std::vector<Velira::Element*> SyncSelection(Velira::Element* element);
     // The ids of the selected rows that show an element, and the live elements of those ids.
     std::vector<uint32_t> GetSelectedIds() const;
     std::vector<Velira::Element*> GetSelectedElements() const;
     // The row of the element, or none.
     QTreeWidgetItem* FindItem(const Velira::Element* element) const;
+    // The element's row takes its current name and look (a locked shape dim, a seam-line pair's
+    // state and show picture), without a rebuild; nothing for an element without a row.
+    void RefreshItem(Velira::Element* element);
+    // Every row as RefreshItem.
+    void RefreshItems();
     // Column 1 of the measures' rows: their kind while shown, the hide picture while hidden.
     void RefreshMeasureItems(const std::vector<Velira::Measure*>& measures);
     // The seam-line pairs' rows: dim while inactive, column 1 the show or hide picture.

@@ -1,17 +1,13 @@
 #include "ui/widgets/BastingThreadLength.h"
 
-#include "engine/cloth/ClothController.h"
-#include "engine/library/Library.h"
 #include "engine/pattern/line/Basting.h"
 
-float GetBastingThreadLength(Velira::Basting* basting)
+float GetBastingThreadLength(const Velira::Basting* basting)
 {
-    return Velira::Library::MillimetersToUnit(basting->threadLength);
+    return basting->GetThreadLength();
 }
 
 void SetBastingThreadLength(Velira::Basting* basting, float value)
 {
-    basting->threadLength = Velira::Library::UnitToMillimeters(value);
-    if (Velira::ClothController* cloth = Velira::ClothController::Current())
-        cloth->ClearSimulationData();
+    basting->SetThreadLength(value);
 }

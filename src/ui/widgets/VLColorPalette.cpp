@@ -27,8 +27,6 @@ using namespace Velira;
 
 namespace {
 
-constexpr int kSpoidLabelInterval = 15;
-
 QSettings PaletteStore()
 {
     return QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("Palette"));
@@ -149,8 +147,7 @@ VLColorPalette::VLColorPalette(QWidget* parent, const QColor& initial) : VLDialo
     libraryFrame = new VLColorSwatchPaletteFrame(this);
     spoid = new VLSpoidColorPicker(this);
     spoid->hide();
-    spoid->GetCursorLabelTimer()->stop();
-    spoid->GetCursorLabel()->hide();
+    spoid->StopMessage();
     spoid->installEventFilter(this);
 
     libraryButton = new VLPushButton(QStringLiteral("palette  library").toUpper(), this);
@@ -256,29 +253,25 @@ void VLColorPalette::StopSpoid()
 {
     spoid->unsetCursor();
     spoid->hide();
-    spoid->GetCursorLabelTimer()->stop();
-    spoid->GetCursorLabel()->hide();
+    spoid->StopMessage();
 }
 
 void VLColorPalette::StartSpoid()
 {
     spoid->show();
-    spoid->GetCursorLabelTimer()->start(kSpoidLabelInterval);
-    spoid->GetCursorLabel()->show();
-    spoid->SetSpoidCursor();
+    spoid->StartMessage();
+    VLSpoidColorPicker::SetSpoidCursor(spoid);
 }
 
 void VLColorPalette::OnSpoidButtonClick(bool checked)
 {
-    if (checked)
-        spoid->SetSpoidCursor();
-    else
-        spoid->unsetCursor();
-    spoid->setVisible(checked);
-    spoid->GetCursorLabelTimer()->stop();
-    if (checked)
-        spoid->GetCursorLabelTimer()->start(kSpoidLabelInterval);
-    spoid->GetCursorLabel()->setVisible(checked);
+    if (checked) {
+        VLSpoidColorPicker::SetSpoidCursor(spoid);
+        spoid->show();
+        spoid->StartMessage();
+    } else {
+        StopSpoid();
+    }
 }
 
 void VLColorPalette::enterEvent(QEnterEvent* event)

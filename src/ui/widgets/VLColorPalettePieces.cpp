@@ -1,6 +1,7 @@
 #include "ui/widgets/VLColorPalettePieces.h"
 
 #include "ui/widgets/ColorAndStyleSheet.h"
+#include "ui/widgets/CursorMsgLabel.h"
 #include "ui/widgets/VLColorPalette.h"
 #include "ui/widgets/VLColorSwatchChip.h"
 #include "ui/widgets/VLDockingBar.h"
@@ -24,6 +25,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPaintEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -1769,25 +1771,101 @@ void VLColorSwatchPaletteFrame::SaveOpenedPalettes()
 
 // ---- VLSpoidColorPicker ----------------------------------------------------------------------------------
 
-VLSpoidColorPicker::VLSpoidColorPicker(VLColorPalette* palette)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), palette(palette)
+// The eyedropper's cursor picture lives in the ui library's resources, which a static library
+// registers by name (at the global namespace, where the resource compiler put its function).
+static void InitSpoidCursorResources()
 {
-    setObjectName(QStringLiteral("VLSpoidColorPicker"));
-    setAttribute(Qt::WA_TranslucentBackground);
-    resize(1, 1);
-    cursorLabel = new QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
-    cursorLabel->setObjectName(QStringLiteral("SpoidCursorLabel"));
-    cursorLabel->resize(30, 30);
-    cursorLabelTimer = new QTimer(this);
-    connect(cursorLabelTimer, &QTimer::timeout, this, [this] { cursorLabel->move(QCursor::pos() + QPoint(16, 16)); });
+    static const bool done = [] {
+        Q_INIT_RESOURCE(cursors);
+        return true;
+    }();
+    (void)done;
+}
+
+namespace {
+
+constexpr int kSpoidMessageInterval = 15;
+
+} // namespace
+
+VLSpoidColorPicker::VLSpoidColorPicker(VLColorPalette* palette) : QWidget(nullptr), palette(palette)
+{
+    vlAssert(palette != nullptr, __FILE__, __LINE__);
+    SetupUi();
+    SetSpoidCursor(this);
 }
 
 VLSpoidColorPicker::~VLSpoidColorPicker()
 {
+    delete timer;
     delete cursorLabel;
 }
 
-void VLSpoidColorPicker::SetSpoidCursor()
+void VLSpoidColorPicker::SetupUi()
 {
-    setCursor(Qt::CrossCursor);
+    // The dialog tells the eyedropper's keys from its own by this name.
+    setObjectName(QStringLiteral("VLSpoidColorPicker"));
+    setWindowModality(Qt::WindowModal);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowOpacity(0.1);
+    // A zero interval: the pointer is followed whenever the event loop has nothing else to do, also
+    // while the window is hidden (then the position is read and nothing else happens).
+    timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &VLSpoidColorPicker::OnTimer);
+    timer->start();
+    cursorLabel = new Velira::CursorMsgLabel(this);
+    cursorLabel->setObjectName(QStringLiteral("SpoidCursorLabel"));
+    cursorLabel->SetupLabel();
+    cursorLabel->SetMessage(tr("Press ESC to exit Eyedropper."));
+}
+
+void VLSpoidColorPicker::SetSpoidCursor(QWidget* widget)
+{
+    InitSpoidCursorResources();
+    // A hot spot y of -1 is taken as the picture's vertical middle.
+    widget->setCursor(QCursor(QPixmap(QStringLiteral(":/VeliraRuzivodi/Resources/Cursors/spoid.png")), 0, -1));
+}
+
+void VLSpoidColorPicker::StartMessage()
+{
+    if (cursorLabel->followTimerId == 0)
+        cursorLabel->followTimerId = cursorLabel->startTimer(kSpoidMessageInterval);
+    cursorLabel->show();
+}
+
+void VLSpoidColorPicker::StopMessage()
+{
+    if (cursorLabel->followTimerId != 0) {
+        cursorLabel->killTimer(cursorLabel->followTimerId);
+        cursorLabel->followTimerId = 0;
+    }
+    cursorLabel->hide();
+}
+
+void VLSpoidColorPicker::OnTimer()
+{
+    const QPoint position = QCursor::pos();
+    if (position == lastPosition)
+        return;
+    // The pixel is read before the window moves onto it: the window then never covers what is
+    // sampled, with or without a compositor to make it see-through.
+    setWindowOpacity(0.0);
+    QImage grabbed;
+    if (QScreen* screen = QGuiApplication::screenAt(position)) {
+        const QPoint local = position - screen->geometry().topLeft();
+        grabbed = screen->grabWindow(0, local.x(), local.y(), 1, 1).toImage();
+    }
+    setWindowOpacity(0.1);
+    setGeometry(position.x(), position.y(), 1, 1);
+    if (!grabbed.isNull())
+        sampledColor = grabbed.pixelColor(0, 0);
+    lastPosition = position;
+}
+
+void VLSpoidColorPicker::mousePressEvent(QMouseEvent* event)
+{
+    // Any button picks; the eyedropper stays on for the next pick.
+    activateWindow();
+    palette->SetCurrentColor(sampledColor, QString());
+    event->accept();
 }

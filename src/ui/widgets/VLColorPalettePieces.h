@@ -21,6 +21,9 @@ class QRadioButton;
 class QSpinBox;
 class QTimer;
 class VLColorPalette;
+namespace Velira {
+class CursorMsgLabel;
+}
 
 // The pieces of the colour dialog as far as the dialog itself drives them: each one shows the
 // dialog's current colour. Picking by pointer, the numeric fields, the chips and the swatch tabs
@@ -398,7 +401,9 @@ private:
     QVBoxLayout* layout = nullptr;
 };
 
-// The screen eyedropper: a window over the screen with a label that follows the pointer.
+// The screen eyedropper: a one-pixel window that follows the pointer over the whole screen, so that
+// the next press anywhere lands on it and takes the colour sampled under the pointer into the colour
+// dialog. A message next to the pointer says how to leave. It samples only when the pointer moved.
 class VLSpoidColorPicker : public QWidget
 {
     Q_OBJECT
@@ -406,14 +411,29 @@ public:
     explicit VLSpoidColorPicker(VLColorPalette* palette);
     ~VLSpoidColorPicker() override;
 
-    // Gives the window the eyedropper's cursor.
-    void SetSpoidCursor();
+    // Gives a widget the eyedropper's cursor, its hot spot at the picture's left edge, half-way down.
+    static void SetSpoidCursor(QWidget* widget);
 
-    QLabel* GetCursorLabel() const { return cursorLabel; }
-    QTimer* GetCursorLabelTimer() const { return cursorLabelTimer; }
+    Velira::CursorMsgLabel* GetCursorLabel() const { return cursorLabel; }
+    // The message follows the pointer while the eyedropper is on; hidden and still otherwise.
+    void StartMessage();
+    void StopMessage();
+
+    QColor GetSampledColor() const { return sampledColor; }
+    QPoint GetLastPosition() const { return lastPosition; }
+
+public slots:
+    void OnTimer();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void SetupUi();
+
+    QPoint lastPosition{0, 0};
+    QColor sampledColor{255, 255, 255, 255};
+    QTimer* timer = nullptr;
+    Velira::CursorMsgLabel* cursorLabel = nullptr;
     VLColorPalette* palette = nullptr;
-    QLabel* cursorLabel = nullptr;
-    QTimer* cursorLabelTimer = nullptr;
 };

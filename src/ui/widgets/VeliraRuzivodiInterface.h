@@ -45,6 +45,13 @@ public:
     virtual void Get2DWindowToolBarMenuActions(QList<QAction*>& /*actions*/) {}
     // Shows the property page of the elements, then redraws the 2D and 3D views.
     virtual void ShowElementProperties(const std::vector<Velira::Element*>& /*elements*/) {}
+    // Switches the application mode by its name ("simulation", "animation", "sketch",
+    // "placement_on_fabric", "colorway", any case); the flag records the switch as an undo step.
+    virtual void SetPlayModeByName(const QString& /*mode*/, bool /*undo*/) {}
+    // Fill the list with the actions of the Materials menu's piping (button) entries; without that
+    // menu the list stays as it is.
+    virtual void GetPipingMenuActions(QList<QAction*>& /*actions*/) {}
+    virtual void GetButtonMenuActions(QList<QAction*>& /*actions*/) {}
 };
 
 // Program-wide drag-and-drop switch: no widget starts a drag or accepts a drop while it is false

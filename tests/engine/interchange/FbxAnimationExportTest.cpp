@@ -122,6 +122,50 @@ TEST(FbxVertexCacheExport, TheMergedClothPlaysTheRecordedFrames)
     boxes.shown.clear();
 }
 
+// Recordings of 0-1 s and 2-3 s at 30 frames a second merge into 91 samples; between them the
+// garment keeps the first recording's last frame.
+TEST(FbxVertexCacheExport, RecordingsMergeIntoOneSampledAnimation)
+{
+    TwoPieces pieces;
+    const auto clear = qScopeGuard([] { AnimationController::GetMainTimeLine().ClearAnimations(); });
+    ASSERT_EQ(AnimationController::GetMainTimeLine().frameRate, 30);
+    const float restY = pieces.a->positions3D[1];
+    const auto liftTo = [&](float height) {
+        for (Pattern* piece : pieces.cloth->patterns)
+            for (std::size_t k = 1; k < piece->positions3D.size(); k += 3)
+                piece->positions3D[k] = restY + height;
+    };
+    std::vector<DeformableBodyAnimation*> recordings;
+    for (const auto& [from, to] : {std::pair{0.f, 1.f}, std::pair{2.f, 3.f}}) {
+        auto* recording = new DeformableBodyAnimation(QStringLiteral("Cloth"), pieces.cloth);
+        liftTo(10.f * from);
+        recording->RecordFrame(from);
+        liftTo(10.f * to);
+        recording->RecordFrame(to);
+        AnimationController::GetMainTimeLine().AddAnimation(recording, 0.f, false);
+        recordings.push_back(recording);
+    }
+    EXPECT_EQ(MergeClothAnimations({}, 0.f), nullptr);
+    const std::unique_ptr<DeformableBodyAnimation> merged = MergeClothAnimations(recordings, 0.f);
+    ASSERT_NE(merged, nullptr);
+    EXPECT_EQ(merged->name, QStringLiteral("tmpAni"));
+    ASSERT_EQ(merged->frameTimes.size(), 91u);
+    struct Case
+    {
+        std::uint32_t frame;
+        float height;
+    };
+    for (const Case& c :
+         {Case{0, 0.f}, Case{15, 5.f}, Case{30, 10.f}, Case{45, 10.f}, Case{75, 25.f}, Case{90, 30.f}}) {
+        SCOPED_TRACE(c.frame);
+        std::vector<vec3> points;
+        ASSERT_TRUE(merged->ReadFrame(c.frame, points));
+        ASSERT_EQ(points.size(), 30u);
+        EXPECT_NEAR(points[0].y - restY, c.height, 1e-3);
+        EXPECT_NEAR(points[29].y - restY, c.height, 1e-3);
+    }
+}
+
 // The deformers the merged node gets, and the cases that attach nothing: a cache file that does not
 // exist (the user is told) and multiple-objects mode (no merged mesh: the export removes the cache
 // files it wrote).

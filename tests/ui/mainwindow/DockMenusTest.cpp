@@ -6,6 +6,7 @@
 
 #include "MainWindowScreen.h"
 #include "engine/core/VersionInfo.h"
+#include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
 #include "ui/widgets/VLDockWidget.h"
 #include "ui/widgets/VLStatusBar.h"
@@ -242,6 +243,78 @@ TEST_F(DockMenus, StatusBarShowsTheVersionAndIsTheOneBar)
     VLStatusBar* next = GetStatusBar();
     EXPECT_NE(next, nullptr);
     delete next;
+}
+
+// The comments belong to sketch mode: elsewhere their two entries only say so and leave the dock.
+TEST_F(DockMenus, TheCommentsEntriesOutsideSketchModeOnlySayCommentModeOnly)
+{
+    QDockWidget* comments = window->commentsDock;
+    QAction* show = ByName(QStringLiteral("Action Show Comments"));
+    QAction* docking = ByName(QStringLiteral("Action Docking Comments"));
+    ASSERT_NE(show, nullptr);
+    ASSERT_NE(docking, nullptr);
+    const struct
+    {
+        int mode;
+        QAction* action;
+        bool refused;
+        bool visibleAfter;
+    } cases[] = {
+        {PlayModeSimulation, show, true, false},
+        {PlayModeSketch, show, false, true},
+        // Left open from sketch mode, the dock cannot be folded elsewhere either.
+        {PlayModeSimulation, docking, true, true},
+        {PlayModeSketch, show, false, false},
+        {PlayModeSketch, docking, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action->objectName().toStdString() + " in mode " + std::to_string(c.mode));
+        SetPlayMode(c.mode);
+        // As the menus bring the entries in line before they show; outside sketch mode they hide
+        // the comments' entries, which are offered here as a menu listing every dock would.
+        window->UpdateDockMenuActions(true);
+        c.action->setVisible(true);
+        c.action->setEnabled(true);
+        VeliraTest::RecordingMessageBoxService boxes;
+        c.action->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(boxes.shown.size(), c.refused ? 1u : 0u);
+        if (c.refused)
+            EXPECT_EQ(boxes.shown.front().request.text, QStringLiteral("Comment mode only."));
+        EXPECT_EQ(comments->isVisible(), c.visibleAfter);
+    }
+}
+
+// A drop-down tool button shows the tool chosen last: a click on its face runs that tool.
+TEST_F(DockMenus, TheDropDownButtonsFaceTheToolChosenLast)
+{
+    const struct
+    {
+        QToolButton* VeliraRuzivodi::*button;
+        void (VeliraRuzivodi::*slot)(QAction*);
+    } cases[] = {
+        {&VeliraRuzivodi::measureCircumButton, &VeliraRuzivodi::OnChangedMeasureCircum},
+        {&VeliraRuzivodi::measureLengthButton, &VeliraRuzivodi::OnChangedMeasureLength},
+        {&VeliraRuzivodi::multipleSelectionButton, &VeliraRuzivodi::OnChangeMultipleSelection},
+        {&VeliraRuzivodi::multiplePinningButton, &VeliraRuzivodi::OnChangeMultiplePinning},
+    };
+    for (const auto& c : cases) {
+        QAction first(QStringLiteral("first"));
+        QAction chosen(QStringLiteral("chosen"));
+        QToolButton button;
+        button.setDefaultAction(&first);
+        button.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&button));
+        QToolButton* const previous = window.get()->*c.button;
+        window.get()->*c.button = &button;
+        int runs = 0;
+        QObject::connect(&chosen, &QAction::triggered, [&runs] { ++runs; });
+        (window.get()->*c.slot)(&chosen);
+        EXPECT_EQ(button.defaultAction(), &chosen);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        EXPECT_EQ(runs, 1);
+        window.get()->*c.button = previous;
+    }
 }
 
 } // namespace dock_menus_test

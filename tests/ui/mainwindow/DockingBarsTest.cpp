@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QToolButton>
 
@@ -76,6 +78,55 @@ TEST_F(DockingBars, AHideClickFoldsTheDockIntoTheBarOfItsSideOnce)
     EXPECT_FALSE(browser->isVisible());
     EXPECT_EQ(window->leftDockingBar->GetButtons().size(), 1);
     EXPECT_EQ(window->rightDockingBar->GetButtons().size(), 1);
+}
+
+// Each mode keeps its own arrangement of the docks; a mode never saved changes nothing when
+// restored, and a store is read only when both of its groups hold the simulation mode.
+TEST_F(DockingBars, EachModeBringsBackItsOwnArrangement)
+{
+    VLDockWidget* property = window->propertyEditorDock;
+    ASSERT_TRUE(property->isVisible());
+    window->SaveModeLayout(PlayModeSimulation);
+    property->hide();
+    window->SaveModeLayout(PlayModeSketch);
+    window->RestoreModeLayout(PlayModeSimulation);
+    EXPECT_TRUE(property->isVisible());
+    window->RestoreModeLayout(PlayModeSketch);
+    EXPECT_FALSE(property->isVisible());
+    ASSERT_FALSE(window->HasModeLayout(PlayModeColorway));
+    window->RestoreModeLayout(PlayModeColorway);
+    EXPECT_FALSE(property->isVisible()) << "nothing saved, nothing changed";
+    EXPECT_TRUE(window->HasModeLayout(PlayModeColorway)) << "the look-up leaves an empty entry";
+
+    QTemporaryDir folder;
+    const struct
+    {
+        const char* what;
+        bool main;
+        bool inner;
+        bool read;
+    } stores[] = {{"both groups", true, true, true},
+                  {"the main window's only", true, false, false},
+                  {"the inner window's only", false, true, false}};
+    for (const auto& c : stores) {
+        SCOPED_TRACE(c.what);
+        QSettings store(folder.filePath(QLatin1String(c.what) + QStringLiteral(".ini")), QSettings::IniFormat);
+        window->WriteModeLayouts(store);
+        if (!c.main)
+            store.remove(QStringLiteral("DockWidget"));
+        if (!c.inner)
+            store.remove(QStringLiteral("MainDockWidget"));
+        EXPECT_EQ(VeliraRuzivodi::HasStoredModeLayouts(store), c.read);
+    }
+    // Read back, the arrangements restore as they were saved.
+    QSettings store(folder.filePath(QStringLiteral("both groups.ini")), QSettings::IniFormat);
+    auto next = MainWindowScreen::OpenWindow();
+    ASSERT_NE(next, nullptr);
+    next->ReadModeLayouts(store);
+    next->RestoreModeLayout(PlayModeSketch);
+    EXPECT_FALSE(next->propertyEditorDock->isVisible());
+    next->RestoreModeLayout(PlayModeSimulation);
+    EXPECT_TRUE(next->propertyEditorDock->isVisible());
 }
 
 } // namespace docking_bars_test

@@ -6,6 +6,10 @@
 
 #include "MainWindowScreen.h"
 #include "engine/avatar/animation/AnimationController.h"
+#include "engine/core/MessageBoxService.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "support/RecordingMessageBoxService.h"
 #include "ui/views/GraphicsView.h"
 #include "ui/views/QtView2D.h"
 #include "ui/views/QtView3D.h"
@@ -15,9 +19,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
 
 #include <memory>
 
@@ -141,6 +148,190 @@ TEST_F(KeyRouting, InAnimationModeTheArrowsStepTheTimeLine)
     line.rangeStart = start;
     line.rangeEnd = end;
     line.currentTime = now;
+}
+
+// With the divided gizmo Q, W and E choose its part and still reach the 3D window; with the unified
+// gizmo they choose nothing.
+TEST_F(KeyRouting, QWAndEChooseThePartOfTheDividedGizmo)
+{
+    KeyCounter scene3D;
+    window->view3DWidget->GetScene()->installEventFilter(&scene3D);
+    window->view3DWidget->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->view3DWidget->hasFocus(); }));
+    const std::uint32_t typeBefore = Library::GetState().gizmoType;
+    const struct
+    {
+        std::uint32_t gizmoType;
+        Qt::Key key;
+        int mode;
+    } cases[] = {
+        {1, Qt::Key_W, 2}, {1, Qt::Key_E, 3}, {1, Qt::Key_Q, 1}, {0, Qt::Key_E, 1}, {1, Qt::Key_F20, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        Library::GetState().gizmoType = c.gizmoType;
+        window->ApplyGizmoType(c.gizmoType);
+        const int before = scene3D.presses;
+        QTest::keyClick(window->dummyWin1, c.key);
+        EXPECT_EQ(window->gizmoKeyMode, c.mode);
+        if (c.gizmoType == 1)
+            EXPECT_EQ(scene3D.presses, before + 1) << "the key goes on to the 3D window";
+    }
+    Library::GetState().gizmoType = typeBefore;
+    window->ApplyGizmoType(typeBefore);
+}
+
+// While a drag pans the 2D window by itself, the panning waits while the window has lost the focus.
+TEST_F(KeyRouting, TheTwoDWindowsFocusPausesItsPanningOnlyWhileItPans)
+{
+    PatternEditor* editor = Library::GetPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    QWidget* container = window->dummyWin2->centralWidget();
+    ASSERT_EQ(container->objectName(), QStringLiteral("dummyWidget2d"));
+    const auto focus = [](QWidget* widget) {
+        widget->setFocus();
+        return QTest::qWaitFor([widget] { return widget->hasFocus(); });
+    };
+    for (bool panning : {true, false}) {
+        SCOPED_TRACE(panning);
+        editor->m_AutoPanActive = panning;
+        editor->m_AutoPanPausedByFocus = false;
+        ASSERT_TRUE(focus(container));
+        ASSERT_TRUE(focus(window->view3DWidget));
+        EXPECT_EQ(editor->m_AutoPanPausedByFocus, panning);
+        ASSERT_TRUE(focus(container));
+        EXPECT_FALSE(editor->m_AutoPanPausedByFocus);
+    }
+    editor->m_AutoPanActive = false;
+}
+
+// A right click on the window's own frame opens the menu of the docks: the show entries, then the
+// folding entries after a separator.
+TEST_F(KeyRouting, TheWindowsMenuOfDocksListsTheShowThenTheFoldingEntries)
+{
+    QStringList entries;
+    QImage shot;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr)
+            return;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        for (QAction* action : menu->actions())
+            entries << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+        shot = WidgetShots::Grab(menu, QStringLiteral("main_window_dock_menu"));
+        menu->close();
+    });
+    const QPoint at(window->width() / 2, 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, window->mapToGlobal(at));
+    QApplication::sendEvent(window.get(), &event);
+    QStringList expected;
+    for (QAction* action : window->dockShowActions)
+        expected << action->objectName();
+    expected << QStringLiteral("-");
+    for (QAction* action : window->dockDockingActions)
+        expected << action->objectName();
+    ASSERT_GT(window->dockDockingActions.size(), 1);
+    EXPECT_EQ(entries, expected);
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(WidgetShots::DistinctColours(shot, shot.rect()), 2);
+}
+
+// A quit asked from outside offers unsaved work for saving; cancelled, nothing ends, otherwise the
+// application's event loop is told to end.
+TEST_F(KeyRouting, ARemoteQuitEndsTheEventLoopUnlessTheSavingIsCancelled)
+{
+    struct QuitCatcher : QObject
+    {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() != QEvent::Quit)
+                return false;
+            ++quits;
+            return true;
+        }
+        int quits = 0;
+    } catcher;
+    qApp->installEventFilter(&catcher);
+    window->OnChangeToColorwayMode(true);
+    window->OnChangeToSimulationMode(true);
+    ASSERT_TRUE(window->IsModified());
+    const struct
+    {
+        int answer;
+        int quits;
+    } cases[] = {{MessageBoxResult::Cancel, 0}, {MessageBoxResult::No, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        VeliraTest::RecordingMessageBoxService boxes(c.answer);
+        catcher.quits = 0;
+        window->RequestQuit();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(catcher.quits, c.quits);
+    }
+    qApp->removeEventFilter(&catcher);
+    Library::GetPatternEditor()->savedStackPos = Library::GetPatternEditor()->curStackPos;
+}
+
+// The flip entries read plainly only while a right press under the box selection tool opens its menu;
+// any other press on a filtered window indents them like the menu bar's entries.
+TEST_F(KeyRouting, ARightPressUnderTheBoxSelectionReadsTheFlipEntriesPlainly)
+{
+    QWidget* container = window->dummyWin2->centralWidget();
+    const std::uint32_t toolBefore = Library::GetState().current3DTool;
+    const struct
+    {
+        std::uint32_t tool;
+        Qt::MouseButton button;
+        const char* caption;
+    } cases[] = {
+        {13, Qt::RightButton, "Flip Horizontally"},
+        {13, Qt::LeftButton, "    Flip Horizontally"},
+        {13, Qt::RightButton, "Flip Horizontally"},
+        {0, Qt::RightButton, "    Flip Horizontally"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        Library::GetState().current3DTool = c.tool;
+        // Sent to the window itself: a right press through the screen would open the frame's menu.
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), container->mapToGlobal(QPointF(1, 1)), c.button,
+                          c.button, Qt::NoModifier);
+        QApplication::sendEvent(container, &press);
+        EXPECT_EQ(window->ui.actionReverse_Horizontally->text(), QLatin1String(c.caption));
+        EXPECT_EQ(window->ui.actionReverse_Vertically->text(),
+                  QString::fromLatin1(c.caption).replace(QStringLiteral("Horizontally"), QStringLiteral("Vertically")));
+    }
+    Library::GetState().current3DTool = toolBefore;
+}
+
+// Tab pressed on a filtered object goes to the window with the focus instead of moving the focus;
+// a key released there always goes to the window with the focus, once.
+TEST_F(KeyRouting, TabAndReleasesOnFilteredObjectsReachTheFocusedWindowOnce)
+{
+    KeyCounter scene3D;
+    window->view3DWidget->GetScene()->installEventFilter(&scene3D);
+    window->view3DWidget->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->view3DWidget->hasFocus(); }));
+    const struct
+    {
+        const char* what;
+        QWidget* watched;
+    } cases[] = {
+        {"menu bar", window->ui.myMenuBar},
+        {"3D frame", window->dummyWin1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int presses = scene3D.presses;
+        const int releases = scene3D.releases;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        EXPECT_TRUE(QApplication::sendEvent(c.watched, &tab) || tab.isAccepted());
+        EXPECT_EQ(scene3D.presses, presses + 1);
+        EXPECT_TRUE(window->view3DWidget->hasFocus()) << "the focus stays";
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_F20, Qt::NoModifier);
+        QApplication::sendEvent(c.watched, &release);
+        EXPECT_EQ(scene3D.releases, releases + 1);
+    }
 }
 
 } // namespace key_routing_test

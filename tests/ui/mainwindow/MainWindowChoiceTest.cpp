@@ -4,12 +4,14 @@
 #include "engine/core/MainFrameBase.h"
 #include "ui/dialogs/DialogRadioButtonListWidget.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/widgets/DialogSelectionComboBox.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
@@ -69,6 +71,52 @@ TEST(MainWindowChoice, TheEntryTurnedOnComesBackAndCancelIsNoChoice)
     EXPECT_EQ(
         Ask(frame, -1, [](DialogRadioButtonListWidget& dialog) { QTest::mouseClick(dialog.okButton, Qt::LeftButton); }),
         -1);
+}
+
+// Without a prompt (the pose file's avatar lookup asks so) the names come in a combo box.
+TEST(MainWindowChoice, WithoutAPromptTheNamesComeInAComboBox)
+{
+    const std::unique_ptr<VeliraRuzivodi> window = MainWindowScreen::OpenWindow();
+    ASSERT_NE(window, nullptr);
+    Velira::MainFrameBase& frame = *window;
+    const QStringList names{QStringLiteral("Female_V2"), QStringLiteral("Female_V2")};
+    struct Case
+    {
+        const char* what;
+        std::function<void(DialogSelectionComboBox&)> act;
+        int chosen;
+    };
+    const Case cases[] = {
+        {"first entry current, OK", [](DialogSelectionComboBox& d) { QTest::mouseClick(d.okButton, Qt::LeftButton); },
+         0},
+        {"Down, then OK",
+         [](DialogSelectionComboBox& d) {
+             d.comboBox->setFocus();
+             QTest::keyClick(d.comboBox, Qt::Key_Down);
+             QTest::mouseClick(d.okButton, Qt::LeftButton);
+         },
+         1},
+        {"CANCEL", [](DialogSelectionComboBox& d) { QTest::mouseClick(d.cancelButton, Qt::LeftButton); }, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int shown = 0;
+        std::function<void()> wait;
+        wait = [&] {
+            auto* dialog = qobject_cast<DialogSelectionComboBox*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible()) {
+                QTimer::singleShot(20, wait);
+                return;
+            }
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+            ++shown;
+            EXPECT_EQ(dialog->comboBox->count(), 2);
+            c.act(*dialog);
+        };
+        QTimer::singleShot(20, wait);
+        EXPECT_EQ(frame.AskChoice(QStringLiteral("Avatar Selection"), QString(), names, 0), c.chosen);
+        EXPECT_EQ(shown, 1);
+    }
 }
 
 } // namespace main_window_choice_test

@@ -9,9 +9,11 @@
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/HeightMeasure.h"
+#include "engine/avatar/SkinController.h"
 #include "engine/avatar/TapeMeasure.h"
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/avatar/animation/ArticulatedBodyAnimation.h"
+#include "engine/avatar/animation/DeformableBodyAnimation.h"
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/ElementType.h"
 #include "engine/core/MessageBoxService.h"
@@ -29,6 +31,7 @@
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2D.h"
+#include "engine/project/VertexCacheExport.h"
 #include "engine/renderlink/RenderProperties.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/arrange/Arrangement.h"
@@ -752,6 +755,43 @@ TEST_F(MainWindowCommands, TheFirstElementsKindPicksThePropertyPage)
     for (const auto& c : cases)
         EXPECT_EQ(VeliraRuzivodi::GetPropertyPageIndex({c.element, &plain}), c.page) << c.what;
     EXPECT_EQ(VeliraRuzivodi::GetPropertyPageIndex({}), int(VeliraRuzivodi::PropertyPageEmpty));
+
+    // A piece or internal shape counts by what of it is selected; every selected part picks the
+    // pattern page, and a shape of which nothing is selected picks none.
+    if (Library::GetCurrentFabric() == nullptr)
+        Library::CreateDefaultFabric();
+    Pattern piece(std::vector<vec2>{{0, 0}, {100, 0}, {100, 80}, {0, 80}});
+    Shape2D inner;
+    inner.BuildOutline({{10, 10}, {30, 10}, {30, 30}}, std::vector<qint32>(3, 0), &piece, true, false, true);
+    const struct
+    {
+        const char* what;
+        Shape2D* shape;
+        std::function<void(Shape2D&)> select;
+        int kind;
+        int page;
+    } shapes[] = {
+        {"piece wholly", &piece, [](Shape2D& s) { s.SelectPointsAndLines(); }, ElementType::PatternOutline,
+         VeliraRuzivodi::PropertyPagePattern},
+        {"piece, a line", &piece, [](Shape2D& s) { s.m_LineList[1]->Select(); }, 19,
+         VeliraRuzivodi::PropertyPagePattern},
+        {"piece, a point", &piece, [](Shape2D& s) { s.m_PointList[2]->Select(); }, 18,
+         VeliraRuzivodi::PropertyPagePattern},
+        {"piece, nothing", &piece, [](Shape2D&) {}, ElementType::Plain, VeliraRuzivodi::PropertyPageEmpty},
+        {"internal shape wholly", &inner, [](Shape2D& s) { s.SelectPointsAndLines(); }, ElementType::PatternOutline,
+         VeliraRuzivodi::PropertyPagePattern},
+        {"internal shape, a line", &inner, [](Shape2D& s) { s.m_LineList[0]->Select(); }, 19,
+         VeliraRuzivodi::PropertyPagePattern},
+    };
+    for (const auto& c : shapes) {
+        c.shape->DeselectAll();
+        c.select(*c.shape);
+        EXPECT_EQ(VeliraRuzivodi::GetSelectionKind(c.shape), c.kind) << c.what;
+        EXPECT_EQ(VeliraRuzivodi::GetPropertyPageIndex({c.shape}), c.page) << c.what;
+    }
+    piece.DeselectAll();
+    inner.DeselectAll();
+    EXPECT_EQ(VeliraRuzivodi::GetSelectionKind(&wind), ElementType::WindController);
 
     // The page shown: a built one takes the whole selection, a kind not built shows the empty page.
     window->ShowPropertyPageFor(&camera);
@@ -1839,59 +1879,112 @@ void ChooseImportAs(int id)
     });
 }
 
-// Environment objects, morph targets and vertex caches have no reader yet: each way of opening one
-// says so plainly, loads nothing and neither records nor remembers the file.
-TEST_F(MainWindowCommands, KindsWithoutAReaderSaySoAndLoadNothing)
+// Waits for the import options dialog and clicks OK, keeping a picture of it.
+void AcceptImportOptions(QImage& shot, const QString& shotName)
+{
+    QTimer::singleShot(20, [&shot, shotName] {
+        auto* dialog = qobject_cast<DialogImportOBJ*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            AcceptImportOptions(shot, shotName);
+            return;
+        }
+        shot = Grab(dialog, shotName);
+        QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+    });
+}
+
+// An OBJ file with count vertices, every one of them in a triangle of a strip.
+QByteArray StripOfVertices(std::uint32_t count)
+{
+    QByteArray text;
+    for (std::uint32_t v = 0; v < count; ++v)
+        text += QByteArray("v ") + QByteArray::number(v) + " " + QByteArray::number(v % 2) + " 5\n";
+    for (std::uint32_t v = 1; v + 2 <= count; ++v)
+        text += QByteArray("f ") + QByteArray::number(v) + " " + QByteArray::number(v + 1) + " " +
+                QByteArray::number(v + 2) + "\n";
+    return text;
+}
+
+// The vertex caches come in through File > Import and by path, after the options dialog, as
+// animations of the avatar mesh ticked there; a mesh taken as a scene prop or a morph target reaches
+// the scene the same way.
+TEST_F(MainWindowCommands, CachePropAndMorphImportsReachTheScene)
 {
     VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
     StripAvatar strip(window->GetView3D());
     ASSERT_NE(strip.root, nullptr);
-    VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
-    VeliraRuzivodi::PathStore().remove(QStringLiteral("LastFilePath"));
-    const QString cache = WriteFile(strip.folder, QStringLiteral("run.mc"), "a cache");
-    const QString pointCache = WriteFile(strip.folder, QStringLiteral("run.pc2"), "a cache");
-    const QString mdd = WriteFile(strip.folder, QStringLiteral("run.mdd"), "a cache");
-    const QString mesh = WriteFile(strip.folder, QStringLiteral("chair.obj"), kSquareBody);
-    struct Case
-    {
-        const char* name;
-        std::function<void()> open;
-        const char* message;
+    SkinController* skin = strip.root->GetMainSkinController();
+    ASSERT_NE(skin, nullptr);
+    const std::uint32_t n = skin->GetVertexCount();
+    std::vector<float> times = {0.f, 1.f / 30.f, 2.f / 30.f};
+    VertexCacheExport::CacheFrames frames;
+    frames.times = &times;
+    frames.last = 2;
+    frames.pointCount = n;
+    frames.points = [n](int i, std::vector<float>& points) {
+        for (std::uint32_t k = 0; k < n; ++k)
+            points.insert(points.end(), {float(k), float(i), 0.f});
     };
-    const Case cases[] = {
-        {"Maya cache menu", [&] { ui().actionMaya_Cache->trigger(); }, "Maya cache files cannot be opened yet."},
-        {"point cache menu", [&] { ui().actionPoint_Cache_2->trigger(); }, "Point cache files cannot be opened yet."},
-        {"MDD menu", [&] { ui().actionMdd_Cache_File->trigger(); }, "MDD cache files cannot be opened yet."},
-        {"LightWave MDD menu", [&] { ui().actionImport_MDD_Cache_Standard_LightWave->trigger(); },
-         "MDD cache files cannot be opened yet."},
-        {"Maya cache by path", [&] { window->OpenFileByPath(cache); }, "Maya cache files cannot be opened yet."},
-        {"point cache by path", [&] { window->OpenFileByPath(pointCache); }, "Point cache files cannot be opened yet."},
-        {"MDD by path", [&] { window->OpenFileByPath(mdd); }, "MDD cache files cannot be opened yet."},
-        {"environment", [&] { window->OpenFileOfType(5, mesh, false); }, "Environment objects cannot be opened yet."},
-        {"morph target", [&] { window->OpenFileOfType(6, mesh, false); }, "Morph targets cannot be opened yet."},
+    VertexCacheExport::WritePointCache2File(strip.folder.filePath(QStringLiteral("walk.pc2")), frames);
+    VertexCacheExport::WriteMddFile(strip.folder.filePath(QStringLiteral("walk.mdd")), frames, true);
+    frames.pointCount = n + 1;
+    VertexCacheExport::WriteMayaCacheFiles(strip.folder.filePath(QStringLiteral("other.mc")),
+                                           strip.folder.filePath(QStringLiteral("other.xml")), QStringLiteral("s"),
+                                           frames);
+    const auto animationNames = [] {
+        QStringList names;
+        for (const AnimationInstance& instance : Library::GetMainTimeLine().instances)
+            names.append(instance.animation->name);
+        return names;
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        boxes.shown.clear();
-        c.open();
-        ASSERT_EQ(boxes.shown.size(), 1u) << "told once, before any file dialog";
-        EXPECT_EQ(boxes.shown[0].request.text, QLatin1String(c.message));
-        EXPECT_TRUE(VeliraRuzivodi::RecentFiles().isEmpty());
-        EXPECT_FALSE(VeliraRuzivodi::PathStore().contains(QStringLiteral("LastFilePath")));
-    }
 
-    // Import, OBJ, taken as a scene prop in the options dialog: told after the dialog; the avatar
-    // stays the only one and the 3D window keeps its name.
+    // File > Import > Point Cache 2: the open dialog, then the options with the avatar mesh ticked.
+    Library::GetMainTimeLine().ClearAnimations();
+    VeliraRuzivodi::PathStore().setValue(QStringLiteral("CurrentPointCacheFilePath"), strip.folder.path() + "/");
+    QImage openShot;
+    QImage optionsShot;
+    AnswerOpenDialog(QStringLiteral("walk.pc2"), openShot, QStringLiteral("open_point_cache_dialog"));
+    AcceptImportOptions(optionsShot, QStringLiteral("point_cache_import_options"));
+    ui().actionPoint_Cache_2->trigger();
+    EXPECT_FALSE(openShot.isNull());
+    ASSERT_FALSE(optionsShot.isNull());
+    EXPECT_GT(optionsShot.width(), 200);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(animationNames(), QStringList{QStringLiteral("walk.pc2")});
+    auto* played = dynamic_cast<DeformableBodyAnimation*>(Library::GetMainTimeLine().instances.at(0).animation);
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(played->target, skin);
+
+    // By path: an MDD file joins it; a Maya cache of another point count is refused with the reason.
+    AcceptImportOptions(optionsShot, QStringLiteral("mdd_import_options"));
+    EXPECT_TRUE(window->OpenFileByPath(strip.folder.filePath(QStringLiteral("walk.mdd"))));
+    EXPECT_EQ(animationNames(), (QStringList{QStringLiteral("walk.pc2"), QStringLiteral("walk.mdd")}));
+    AcceptImportOptions(optionsShot, QStringLiteral("maya_cache_import_options"));
+    EXPECT_TRUE(window->OpenFileByPath(strip.folder.filePath(QStringLiteral("other.mc"))));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].request.text.startsWith(QStringLiteral("Failed to load file. Difference in vertex")));
+    EXPECT_EQ(animationNames().size(), 2);
+
+    // An OBJ taken as a scene prop: the avatar stays the only one, the prop hangs in the scene.
     boxes.shown.clear();
-    window->dockWidget_Avatar->setWindowTitle(QStringLiteral("Avatar"));
+    const QString mesh = WriteFile(strip.folder, QStringLiteral("chair.obj"), kSquareBody);
     ChooseImportAs(1);
     EXPECT_TRUE(window->OpenFileByPath(mesh));
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Environment objects cannot be opened yet."));
+    EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(AvatarRoots().size(), 1u);
-    EXPECT_EQ(window->dockWidget_Avatar->windowTitle(), QStringLiteral("Avatar"));
-    VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
-    VeliraRuzivodi::PathStore().remove(QStringLiteral("CurrentOBJFilePath"));
+    EXPECT_EQ(Library::GetScenePropCount(), 1u);
+
+    // A morph target of the avatar mesh's vertex count replaces the time line with the morph.
+    const QString morph = WriteFile(strip.folder, QStringLiteral("bent.obj"), StripOfVertices(n));
+    AcceptImportOptions(optionsShot, QStringLiteral("morph_target_import_options"));
+    window->OpenFileOfType(6, morph, false);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(animationNames(), QStringList{QStringLiteral("Morph")});
+
+    Library::RemoveAllSceneProps();
+    for (const char* key : {"Recent", "CurrentOBJFilePath", "CurrentPointCacheFilePath", "CurrentMddCacheFilePath",
+                            "CurrentMayaCacheFilePath", "CurrentMorphTargetFilePath"})
+        VeliraRuzivodi::PathStore().remove(QLatin1String(key));
 }
 
 // In an automated test run nobody answers: the import options dialog accepts itself a second after

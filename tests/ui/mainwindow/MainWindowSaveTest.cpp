@@ -7,6 +7,7 @@
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "MainWindowScreen.h"
+#include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/SkinController.h"
 #include "engine/core/FileDialogService.h"
@@ -21,6 +22,7 @@
 #include "engine/material/Fabric.h"
 #include "engine/material/FaceMaterial.h"
 #include "engine/material/Image.h"
+#include "engine/material/Material.h"
 #include "engine/material/Material2D.h"
 #include "engine/material/Texture.h"
 #include "engine/pattern/PatternTestSupport.h"
@@ -29,6 +31,7 @@
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/camera/CameraFiles.h"
 #include "engine/scene/shape/IndexedMesh.h"
+#include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/Shape.h"
 #include "engine/scene/shape/Source.h"
@@ -374,6 +377,34 @@ TEST_F(MainWindowSave, TheLxoExportWritesTheSceneOfTheGarment)
     EXPECT_TRUE(scene.startsWith("FORM")) << scene.left(16).toStdString();
     EXPECT_TRUE(scene.contains("LXO from Velira Ruzivodi"));
     EXPECT_EQ(PathStore().value(QStringLiteral("CurrentLXOFilePath")).toString(), Folder());
+
+    // The shown avatar's meshes go into the scene with their material's texture map; hiding the
+    // avatar leaves them out.
+    QFile body(Path("body.obj"));
+    ASSERT_TRUE(body.open(QIODevice::WriteOnly));
+    body.write("v 0 0 0\nv 100 0 0\nv 100 200 0\nv 0 200 0\nvt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\nf 1/1 2/2 3/3 4/4\n");
+    body.close();
+    View3DBase* view3D = window->GetView3D();
+    ASSERT_TRUE(view3D->ImportAvatar(Path("body.obj"), 1.f, false, 0, 1, 2, false, false, false, 3.f, 0.8f, 0.05f,
+                                     false, QString(), true, true));
+    AvatarRoot* root = Avatar::Instance().GetCurrentAvatarRoot();
+    ASSERT_NE(root, nullptr);
+    std::vector<MatShape*> own;
+    root->CollectOwnMatShapes(own);
+    ASSERT_FALSE(own.empty());
+    ASSERT_NE(own[0]->matMeshes[0]->GetMaterial(), nullptr);
+    const QByteArray uvMap = own[0]->matMeshes[0]->GetMaterial()->GetName().toLocal8Bit() + "_uv1";
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        Avatar::Instance().GetAvatarNode()->displayed = shown;
+        const QString file = Path(shown ? "shown.lxo" : "hidden.lxo");
+        ScriptedNames named({{file, {}}});
+        window->ui.actionExport_LXO->trigger();
+        EXPECT_EQ(ReadAll(file).contains(uvMap), shown);
+    }
+    Avatar::Instance().GetAvatarNode()->displayed = true;
+    view3D->DeleteAvatar(root);
+    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
 }
 
 // The generic save offers the caller's filters with "Zpac File (*.zpac)" preselected; the filter

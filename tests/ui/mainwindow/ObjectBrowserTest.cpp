@@ -7,13 +7,17 @@
 #include "MainWindowScreen.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/core/ElementIdMap.h"
+#include "engine/core/MainFrameBase.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/line/ThickParametricLine.h"
+#include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PipingPattern.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/scene/arrange/Pan.h"
+#include "engine/seam/SeamLinePair.h"
 #include "engine/view/View3DBase.h"
 #include "support/WidgetShots.h"
 #include "ui/views/SelectTreeCtrl.h"
@@ -22,9 +26,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QFontInfo>
 #include <QtTest/QTest>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
 
@@ -222,6 +228,152 @@ TEST_F(ObjectBrowser, TheSceneTreeHoldsTheNodesWithTheirObjectsAndControllers)
     };
     visit(root);
     EXPECT_GT(nodes, 0);
+    // Beside the 3D scene, the node of the 2D window's pieces.
+    ASSERT_NE(tree->FindItem(&Library::GetEditorRoot()), nullptr);
+    EXPECT_EQ(tree->FindItem(&Library::GetEditorRoot())->parent(), nullptr);
+}
+
+// A piece lists its thick lines and those of its internal shapes directly under its row; the pattern
+// editor lists its seam-line pairs, but not one that can never be sewn.
+TEST(ObjectTreeRows, PiecesListTheirThickLinesAndTheEditorItsUsableSeamPairs)
+{
+    PatternEditor* editor = Library::GetPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    if (Library::GetCurrentFabric() == nullptr)
+        Library::CreateDefaultFabric();
+    Pattern piece(std::vector<vec2>{{0, 0}, {100, 0}, {100, 80}, {0, 80}});
+    piece.SetName(QStringLiteral("Front"));
+    auto* inner = new Shape2D;
+    inner->BuildOutline({{10, 10}, {30, 10}, {30, 30}}, std::vector<qint32>(3, 0), &piece, true, false, true);
+    piece.InternalShapes.push_back(inner);
+    piece.OwnedInternalShapes.owning = true;
+    piece.OwnedInternalShapes.push_back(inner);
+    piece.AddChild(inner);
+    ThickParametricLine hem{ThickParametricLine::NoStyle{}};
+    ThickParametricLine topstitch{ThickParametricLine::NoStyle{}};
+    piece.m_ThickLineList.push_back(&hem);
+    inner->m_ThickLineList.push_back(&topstitch);
+    SeamLinePair usable;
+    SeamLinePair rejected;
+    rejected.rejected = true;
+    editor->seamLinePairs.push_back(&usable);
+    editor->seamLinePairs.push_back(&rejected);
+    Transformer& pieces = Library::GetEditorRoot();
+    pieces.AddChild(&piece);
+    // The editor lets go of the stand-ins whatever the checks find.
+    const std::unique_ptr<void, std::function<void(void*)>> release(&piece, [&](void*) {
+        pieces.RemoveChild(&piece);
+        piece.m_ThickLineList.clear();
+        inner->m_ThickLineList.clear();
+        editor->seamLinePairs.pop_back();
+        editor->seamLinePairs.pop_back();
+    });
+
+    SelectTreeCtrl tree;
+    tree.Rebuild(&pieces, nullptr);
+    QTreeWidgetItem* pieceRow = tree.FindItem(&piece);
+    ASSERT_NE(pieceRow, nullptr);
+    for (ThickParametricLine* line : {&hem, &topstitch}) {
+        ASSERT_NE(tree.FindItem(line), nullptr);
+        EXPECT_EQ(tree.FindItem(line)->parent(), pieceRow) << "directly under the piece";
+    }
+    ASSERT_NE(tree.FindItem(&usable), nullptr);
+    EXPECT_EQ(tree.FindItem(&usable)->parent(), tree.FindItem(&pieces)) << "under the node of the editor's pieces";
+    EXPECT_EQ(tree.FindItem(&rejected), nullptr);
+
+    // A renamed, locked piece's row follows without a rebuild.
+    piece.SetName(QStringLiteral("Back"));
+    piece.m_IsLocked = true;
+    tree.RefreshItem(&piece);
+    EXPECT_EQ(pieceRow->text(0), QStringLiteral("Back"));
+    EXPECT_EQ(pieceRow->foreground(0).color(), QColor(0, 0, 0));
+    piece.m_IsLocked = false;
+}
+
+// Without the focus the tree takes the elements' selection row by row; with the focus the user's
+// rows stay and the name column widens for the selected row instead, and the scroll bar moves to
+// four fifths on the next release.
+TEST_F(ObjectBrowser, TheTreeFollowsTheElementsSelectionWithoutARebuild)
+{
+    Pan first, second, third;
+    first.SetName(QStringLiteral("Pan"));
+    second.SetName(QStringLiteral("Pan with a much longer name than the column"));
+    third.SetName(QStringLiteral("Pan 3"));
+    SelectTreeCtrl* tree = window->boundingVolumeTree;
+    tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    tree->BuildPanTree({&first, &second, &third}, nullptr);
+    Library::DeselectAll();
+    first.Select();
+    third.Select();
+    window->objectBrowserTree->setFocus();
+    const std::vector<Element*> shown = tree->SyncSelection(&third);
+    EXPECT_EQ(shown, (std::vector<Element*>{&first, &third})) << "the selected volumes beside it";
+    EXPECT_EQ(tree->GetSelectedElements().size(), 2u);
+    EXPECT_FALSE(tree->FindItem(&second)->isSelected());
+
+    third.Deselect();
+    second.Select();
+    dock->tabWidgetSelection->setCurrentWidget(dock->tabArrangementBV);
+    tree->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([tree] { return tree->hasFocus(); }));
+    tree->SyncSelection(nullptr);
+    EXPECT_FALSE(tree->FindItem(&third)->isSelected()) << "a deselected element's row is deselected";
+    EXPECT_FALSE(tree->FindItem(&second)->isSelected()) << "the user's rows stay as they are";
+    const QTreeWidgetItem* row = tree->FindItem(&second);
+    const int pixels = QFontInfo(row->font(0)).pixelSize();
+    EXPECT_EQ(tree->columnWidth(0), 18 * 2 + int(row->text(0).size()) * pixels + 5);
+    QCoreApplication::processEvents();
+    QScrollBar* bar = tree->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(0);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(bar->value(), bar->maximum() * 4 / 5);
+
+    Library::DeselectAll();
+    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    window->RefreshPanTree();
+}
+
+// The tools' tab operations bring the browser's matching tab to the front.
+TEST_F(ObjectBrowser, TheToolsBringTheirStyleTabToTheFront)
+{
+    const struct
+    {
+        void (MainFrameBase::*show)();
+        QWidget* ObjectBrowserDockWidget::*tab;
+    } cases[] = {
+        {&MainFrameBase::ShowSewingStyleTab, &ObjectBrowserDockWidget::tabSewingStyle},
+        {&MainFrameBase::ShowButtonTab, &ObjectBrowserDockWidget::tabButtonHeadStyle},
+        {&MainFrameBase::ShowButtonholeTab, &ObjectBrowserDockWidget::tabButtonHoleStyle},
+        {&MainFrameBase::ShowGeneralTab, &ObjectBrowserDockWidget::tabFabric},
+        {&MainFrameBase::ShowSidePage3, &ObjectBrowserDockWidget::tabButtonHeadStyle},
+        {&MainFrameBase::ShowFabricTab, &ObjectBrowserDockWidget::tabFabric},
+    };
+    MainFrameBase& frame = *window;
+    for (const auto& c : cases) {
+        dock->tabWidgetSelection->setCurrentWidget(dock->tabScene);
+        (frame.*c.show)();
+        EXPECT_EQ(dock->tabWidgetSelection->currentWidget(), dock->*c.tab)
+            << (dock->*c.tab)->objectName().toStdString();
+    }
+}
+
+// The 3D window's gizmo deletes a volume or a point through its tree, as one undo step.
+TEST_F(ObjectBrowser, TheGizmosDeletionGoesThroughTheTrees)
+{
+    window->boundingVolumeTree->OnAddPan();
+    window->arrangementTree->OnAdd();
+    Pan* pan = Library::CurrentPans().back();
+    Arrangement* point = Library::CurrentArrangements().back();
+    const std::size_t pans = Library::CurrentPans().size();
+    const std::size_t points = Library::CurrentArrangements().size();
+    const int steps = editor->curStackPos;
+    MainFrameBase& frame = *window;
+    frame.DeleteArrangementVolume(pan);
+    EXPECT_EQ(Library::CurrentPans().size(), pans - 1);
+    frame.DeleteArrangementPoint(point);
+    EXPECT_EQ(Library::CurrentArrangements().size(), points - 1);
+    EXPECT_EQ(editor->curStackPos, steps + 2);
 }
 
 TEST(ObjectTreeRows, NamesSortByPrefixThenByTheirTrailingNumber)

@@ -7,6 +7,7 @@
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/SceneProp.h"
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/Services.h"
@@ -335,6 +336,38 @@ TEST_F(ProjectFile, ASavedSceneOpensBackAsItWasIntoASceneThatMovedOn)
     EXPECT_FLOAT_EQ(wind->position.z, 3.f);
     EXPECT_FLOAT_EQ(Library::GetSimulationSettings().timeStep, 0.02f);
     EXPECT_FALSE(window->IsModified());
+}
+
+// A scene prop goes into the project with its import options and its placement, and comes back
+// from it where it stood.
+TEST_F(ProjectFile, AScenePropComesBackWhereItStood)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    QFile chair(Path(QStringLiteral("chair.obj")));
+    ASSERT_TRUE(chair.open(QIODevice::WriteOnly));
+    chair.write("v 0 0 0\nv 10 0 0\nv 0 10 0\nf 1 2 3\n");
+    chair.close();
+    Matrix4 placement = Matrix4::Translation(vec3(5.f, 6.f, 7.f));
+    placement.m[0] = 0.f;
+    placement.m[1] = 1.f;
+    placement.m[4] = -1.f;
+    placement.m[5] = 0.f;
+    ASSERT_NE(scene->LoadSceneProp(chair.fileName(), 2.f, false, 2, 1, 0, true, false, false, placement), nullptr);
+    const QString project = Path(QStringLiteral("Stage.ZPrj"));
+    ASSERT_TRUE(window->SaveProjectFile(project, folder.path() + QLatin1Char('/')));
+    Library::RemoveAllSceneProps();
+    ASSERT_EQ(Library::GetScenePropCount(), 0u);
+
+    ASSERT_TRUE(window->OpenProjectFile(project));
+    ASSERT_EQ(Library::GetScenePropCount(), 1u);
+    const SceneProp* prop = Library::GetSceneProp(Library::GetScenePropIdAt(0));
+    ASSERT_NE(prop, nullptr);
+    for (int k = 0; k < 16; ++k)
+        EXPECT_NEAR(prop->GetModelMatrix().m[k], placement.m[k], 1e-4f) << k;
+    EXPECT_FLOAT_EQ(prop->GetScale(), 2.f);
+    EXPECT_EQ((std::array{prop->GetXAxis(), prop->GetYAxis(), prop->GetZAxis()}), (std::array{2, 1, 0}));
+    EXPECT_TRUE(prop->IsInvertX());
+    EXPECT_TRUE(boxes.shown.empty()) << qPrintable(boxes.shown.front().request.text);
 }
 
 // The transition the avatar's last motion import put in front of its motion travels with the

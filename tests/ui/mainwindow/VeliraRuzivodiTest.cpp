@@ -10,6 +10,7 @@
 #include "ui/views/View2DWidget.h"
 #include "ui/views/View3DWidget.h"
 #include "ui/views/ViewHQWidget.h"
+#include "ui/widgets/VLMainDockWidget.h"
 #include "ui/widgets/ViewInputState.h"
 
 #include "MainWindowScreen.h"
@@ -29,8 +30,10 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QToolButton>
 
 #include <memory>
 
@@ -235,6 +238,13 @@ TEST_F(MainWindowTest, TheThreeOpenGLWindowsStandInTheirInnerWindowsAndShareOneC
     for (QDockWidget* dock : {window->dockWidget_Avatar, window->dockWidget_Pattern}) {
         EXPECT_EQ(dock->windowTitle(), QStringLiteral("Untitled"));
         EXPECT_EQ(dock->features(), QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable);
+        // Their own bar carries the title; the Window menu, not the bar, closes them.
+        auto* mainDock = qobject_cast<VLMainDockWidget*>(dock);
+        ASSERT_NE(mainDock, nullptr);
+        EXPECT_EQ(mainDock->titleBarWidget(), mainDock->GetTitleBar());
+        EXPECT_EQ(mainDock->GetTitleBar()->GetTitleLabel()->text(), QStringLiteral("Untitled"));
+        EXPECT_FALSE(mainDock->GetTitleBar()->GetCloseButton()->isVisibleTo(mainDock));
+        EXPECT_FALSE(mainDock->GetTitleBar()->GetCloseButton()->isEnabled());
     }
     struct Host
     {
@@ -270,6 +280,15 @@ TEST_F(MainWindowTest, TheThreeOpenGLWindowsStandInTheirInnerWindowsAndShareOneC
     EXPECT_TRUE(QOpenGLContext::areSharing(window->viewHQWidget->context(), context3D));
     QCoreApplication::processEvents();
     EXPECT_TRUE(boxes.shown.empty()) << "no driver warning while the contexts share";
+
+    // The render window closes from its own bar.
+    auto* render = qobject_cast<VLMainDockWidget*>(window->dockWidget_HQRenderer);
+    ASSERT_NE(render, nullptr);
+    EXPECT_EQ(render->GetTitleBar()->GetTitleLabel()->text(), QStringLiteral("Render"));
+    QToolButton* close = render->GetTitleBar()->GetCloseButton();
+    ASSERT_TRUE(close->isVisible());
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_FALSE(render->isVisible());
 }
 
 // The anti-aliasing samples of the graphic options give the 3D window's format; the 2D and render

@@ -4,6 +4,7 @@
 
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/ColorSwatchFile.h"
+#include "ui/widgets/CursorMsgLabel.h"
 #include "ui/widgets/DialogInsertString.h"
 #include "ui/widgets/TitleBar.h"
 #include "ui/widgets/VLColorPalette.h"
@@ -205,8 +206,8 @@ TEST_F(ColorPalette, EscapeStopsTheEyedropperFirstAndCancelsAfter)
     QTest::mouseClick(dialog.spoidButton, Qt::LeftButton);
     ASSERT_TRUE(dialog.spoidButton->isChecked());
     EXPECT_TRUE(dialog.spoid->isVisible());
-    EXPECT_TRUE(dialog.spoid->GetCursorLabelTimer()->isActive());
-    EXPECT_EQ(dialog.spoid->GetCursorLabelTimer()->interval(), 15);
+    EXPECT_NE(dialog.spoid->GetCursorLabel()->followTimerId, 0);
+    EXPECT_TRUE(dialog.spoid->GetCursorLabel()->isVisible());
 
     // Back over the dialog the eyedropper window goes away; outside it returns.
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(45, 45));
@@ -224,7 +225,8 @@ TEST_F(ColorPalette, EscapeStopsTheEyedropperFirstAndCancelsAfter)
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog.spoidButton->isChecked());
     EXPECT_FALSE(dialog.spoid->isVisible());
-    EXPECT_FALSE(dialog.spoid->GetCursorLabelTimer()->isActive());
+    EXPECT_EQ(dialog.spoid->GetCursorLabel()->followTimerId, 0);
+    EXPECT_FALSE(dialog.spoid->GetCursorLabel()->isVisible());
     EXPECT_TRUE(dialog.isVisible());
 
     // Escape where the eyedropper window has the keys stops it as well.
@@ -240,6 +242,82 @@ TEST_F(ColorPalette, EscapeStopsTheEyedropperFirstAndCancelsAfter)
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+// A frameless pane of one colour on top of everything: a piece of the screen to pick from.
+class ColourPane : public QWidget
+{
+public:
+    ColourPane(const QRect& area, const QColor& colour)
+        : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint)
+    {
+        SetColour(colour);
+        setGeometry(area);
+    }
+    void SetColour(const QColor& colour)
+    {
+        QPalette palette;
+        palette.setColor(QPalette::Window, colour);
+        setPalette(palette);
+        setAutoFillBackground(true);
+        repaint();
+    }
+};
+
+TEST_F(ColorPalette, EyedropperTakesThePixelUnderThePointerOnEveryPressOfAnyButton)
+{
+    VLColorPalette dialog(nullptr, Qt::white);
+    Show(dialog);
+    // Right of and below the dialog, on every screen the tests use.
+    ColourPane red(QRect(1000, 800, 100, 100), Qt::red);
+    ColourPane blue(QRect(1100, 800, 100, 100), Qt::blue);
+    for (ColourPane* pane : {&red, &blue}) {
+        pane->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(pane));
+    }
+    QTest::mouseClick(dialog.spoidButton, Qt::LeftButton);
+    ASSERT_TRUE(dialog.spoid->isVisible());
+    EXPECT_EQ(dialog.spoid->cursor().pixmap().size(), QSize(32, 32)) << "the eyedropper picture";
+    EXPECT_EQ(dialog.spoid->cursor().hotSpot(), QPoint(0, 16));
+
+    // Each step moves the pointer (or not), lets the eyedropper follow, and presses on it.
+    struct Step
+    {
+        const char* what;
+        QPoint pointer;
+        Qt::MouseButton button;
+        QColor picked;
+    };
+    const Step steps[] = {
+        {"over red", {1050, 850}, Qt::LeftButton, Qt::red},
+        {"over blue", {1150, 850}, Qt::RightButton, Qt::blue},
+        {"back on red", {1010, 810}, Qt::MiddleButton, Qt::red},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        dialog.SetCurrentColor(Qt::white, QString());
+        QCursor::setPos(step.pointer);
+        dialog.spoid->OnTimer();
+        // The window sits on the pointer, so the press anywhere lands on it.
+        EXPECT_EQ(dialog.spoid->geometry(), QRect(step.pointer, QSize(1, 1)));
+        EXPECT_EQ(dialog.spoid->GetSampledColor(), step.picked);
+        QTest::mouseClick(dialog.spoid, step.button, {}, QPoint(0, 0));
+        EXPECT_EQ(dialog.GetCurrentColor(), step.picked);
+        EXPECT_TRUE(dialog.spoidButton->isChecked()) << "still on for the next pick";
+    }
+
+    // With the pointer held still nothing new is sampled: the press takes the last sample.
+    red.SetColour(Qt::green);
+    dialog.spoid->OnTimer();
+    dialog.SetCurrentColor(Qt::white, QString());
+    QTest::mouseClick(dialog.spoid, Qt::LeftButton, {}, QPoint(0, 0));
+    EXPECT_EQ(dialog.GetCurrentColor(), QColor(Qt::red));
+
+    // The message follows the pointer, 20 pixels to its right and 2 below.
+    Velira::CursorMsgLabel* message = dialog.spoid->GetCursorLabel();
+    EXPECT_EQ(message->text(), QStringLiteral("Press ESC to exit Eyedropper."));
+    EXPECT_TRUE(message->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return message->pos() == QCursor::pos() + QPoint(20, 2); }));
 }
 
 TEST_F(ColorPalette, OkAndCancelSaveTheCustomPaletteAndReleaseTheLists)

@@ -5,6 +5,7 @@
 #include "engine/cloth/ClothController.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/line/Basting.h"
+#include "engine/view/PatternHost.h"
 
 #include "support/CurrentCloth.h"
 #include "support/WidgetShots.h"
@@ -87,6 +88,9 @@ TEST(BastingThreadLength, ShownInTheDisplayUnitKeptInMillimetres)
 {
     auto& unit = Library::GetState().lengthUnit;
     const auto formerUnit = unit;
+    // The program's pattern host, which answers with the library's unit.
+    PatternHost host;
+    const ScopedService<IPatternHost> hostSlot{&host};
     Basting basting;
     struct Case
     {
@@ -116,6 +120,7 @@ TEST(BastingThreadLength, ShownInTheDisplayUnitKeptInMillimetres)
     // too, which is how the test sees it).
     ClothController cloth;
     VeliraTest::ScopedCurrentCloth current{&cloth};
+    const ScopedService<IClothSimulation> simulation{&cloth};
     cloth.parameters.airDamping = 7.f;
     unit = 4;
     SetBastingThreadLength(&basting, 30.f);

@@ -197,6 +197,11 @@ int FileKindByFilter(const QString& filter)
     for (const auto& [text, kind] : FileKindSuffixesDetail::kFilterKinds)
         if (filter.compare(QLatin1String(text), Qt::CaseInsensitive) == 0)
             return kind;
+    static const QString imageFilter = QStringLiteral("Image File (") +
+                                       FileKindSuffixesDetail::TextureImagePatterns().join(QLatin1Char(' ')) +
+                                       QLatin1Char(')');
+    if (filter.compare(imageFilter, Qt::CaseInsensitive) == 0)
+        return 19;
     return 41;
 }
 

@@ -180,3 +180,28 @@ TEST(UtilFileKindSuffixes, OpenFileWithModeKnowsFourModes)
 }
 
 } // namespace VeliraUtilTest
+
+// A dialog's filter names its kind only as a whole, in any letter case; the image filter lists the
+// image suffixes each as "*.<suffix>".
+TEST(UtilFileKindSuffixes, FilterTextsGiveTheirKind)
+{
+    const QString image = QStringLiteral(
+        "Image File (*.jpg *.jpeg *.png *.bmp *.wbmp *.psd *.ico *.tga *.tif *.tiff *.gif *.mng *.jng *.dds *.hdr "
+        "*.koa *.lbm *.iff *.pbm *.pcd *.pcx *.pgm *.ppm *.ras *.cut *.xmb *.xpm *.sgi *.g3 *.exr *.j2k *.jp2 *.pfm "
+        "*.pict *.pct)");
+    const std::pair<QString, int> cases[] = {
+        {QStringLiteral("garment file (*.PAC *.ZPAC *.PNG)"), 0},
+        {QStringLiteral("Pac file (*.pac)"), 0},
+        {QStringLiteral("Morph Target File (*.obj *.stl)"), 6},
+        {QStringLiteral("Maya Cache File(2009 and Below) (*.mc)"), 21},
+        {QStringLiteral("Maya Cache File(2010 and Above) (*.mc)"), 22},
+        {QStringLiteral("Maya Cache File (*.mc)"), 23},
+        {QStringLiteral("MDD Cache File (*.mdd)"), 25},
+        {QStringLiteral("LXO File(*.lxo)"), 54},
+        {image, 19},
+        {QStringLiteral("OBJ File (*.obj *.zip)"), 41},
+        {QString(), 41},
+    };
+    for (const auto& [filter, kind] : cases)
+        EXPECT_EQ(FileKindByFilter(filter), kind) << filter.toStdString();
+}

@@ -1,4 +1,4 @@
-#include "ui/views/CursorMsgLabel.h"
+#include "ui/widgets/CursorMsgLabel.h"
 
 #include <QtCore/QTimerEvent>
 #include <QtGui/QCursor>

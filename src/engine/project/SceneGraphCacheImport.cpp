@@ -1,0 +1,229 @@
+// The vertex-cache imports: a Maya cache, a point cache 2 or an MDD file becomes a vertex animation
+// of one mesh on the main time line, beside what is already there.
+#include "engine/avatar/animation/AnimationController.h"
+#include "engine/avatar/animation/DeformableBodyAnimation.h"
+#include "engine/core/Messages.h"
+#include "engine/core/VLProgressManager.h"
+#include "engine/core/util/PathHelpers.h"
+#include "engine/library/Library.h"
+#include "engine/project/SceneGraph.h"
+#include "engine/project/SceneGraphText.h"
+#include "engine/project/VertexCacheImport.h"
+#include "engine/scene/camera/Camera.h"
+#include "engine/solver/InteractiveMesh.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+#include <algorithm>
+
+namespace Velira {
+
+namespace CacheImportDetail {
+
+constexpr float kCacheFrontViewDistance = 3000.0f;
+
+const char* const kVertexCountMessage = "Failed to load file. Difference in vertex count. Please check if the vertex "
+                                        "counts of Object and Vertex Cache are same.";
+
+VertexCacheImport::PointMapping CacheMapping(float scale, int xSource, int ySource, int zSource, bool invertX,
+                                             bool invertY, bool invertZ, bool negateZ)
+{
+    VertexCacheImport::PointMapping mapping;
+    mapping.scale = scale;
+    mapping.source[0] = xSource;
+    mapping.source[1] = ySource;
+    mapping.source[2] = zSource;
+    mapping.invert[0] = invertX;
+    mapping.invert[1] = invertY;
+    mapping.invert[2] = invertZ;
+    mapping.negateZ = negateZ;
+    return mapping;
+}
+
+bool ReadCacheFile(const QString& path, QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bytes = file.readAll();
+    return true;
+}
+
+void RememberCacheImport(const QString& path, float scale, int xSource, int ySource, int zSource, bool invertX,
+                         bool invertY, bool invertZ)
+{
+    Library::GetCurrentFile(Library::CurrentFile::Animation).SetFile(path);
+    Library::State& state = Library::GetState();
+    state.cacheImportState = QStringLiteral("PLZ");
+    Library::CacheImportOptions& options = state.cacheImportOptions;
+    options.scale = scale;
+    options.axes = {xSource, ySource, zSource};
+    options.invert = {invertX, invertY, invertZ};
+}
+
+} // namespace CacheImportDetail
+
+using namespace CacheImportDetail;
+
+void SceneGraph::AddCacheAnimation(const QString& path, InteractiveMesh* target,
+                                   const std::vector<std::vector<float>>& frames, const std::vector<float>& times)
+{
+    std::vector<const float*> framePointers;
+    for (const std::vector<float>& frame : frames)
+        framePointers.push_back(frame.data());
+    auto* animation = new DeformableBodyAnimation(QFileInfo(path).fileName(), target, framePointers.data(),
+                                                  times.data(), std::uint32_t(frames.size()), target->GetVertexCount());
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    timeLine.frameRate = std::int32_t(animation->GetFrameRate());
+    timeLine.AddAnimation(animation, 0.0f, true);
+    timeLine.currentTime = timeLine.rangeStart;
+    if (currentCamera != nullptr)
+        currentCamera->SetFrontView(kCacheFrontViewDistance);
+}
+
+bool SceneGraph::ImportMayaCache(const QString& path, InteractiveMesh* target, float scale, int xSource, int ySource,
+                                 int zSource, bool invertX, bool invertY, bool invertZ, float timeScale)
+{
+    if (target == nullptr)
+        return false;
+    const QString progressText = SceneGraphText("Import Maya Cache");
+    VLProgressManager::SetProgress(progressText, 5);
+    QByteArray xml;
+    if (!ReadCacheFile(ReplaceFileSuffix(path, QStringLiteral("xml")), xml))
+        ShowMessage(SceneGraphText("XML file not found. Animation data could not be loaded properly."));
+    const VertexCacheImport::MayaCacheTimes times = VertexCacheImport::ReadMayaCacheTimes(xml, [] {
+        return ShowMessageBox(SceneGraphText("Start or end time includes negative value.\nWe only provides "
+                                             "non-negative value for those time values.\nSo if you want to shift the "
+                                             "values to non-negatives, press YES button.\nIf not, press NO button "
+                                             "and the import process will be aborted."),
+                              3) == 0;
+    });
+    if (times.refused)
+        return false;
+    if (!times.valid) {
+        ShowMessage(SceneGraphText("Failed to load XML file. The input data is invalid."));
+        return false;
+    }
+    VLProgressManager::SetProgress(progressText, 15);
+
+    bool added = false;
+    QByteArray data;
+    if (!ReadCacheFile(path, data)) {
+        ShowMessage(SceneGraphText("Failed to load file."));
+    } else {
+        const std::int32_t first = times.StartFrame();
+        const std::int32_t last = times.EndFrame();
+        if (first == last)
+            ShowMessage(SceneGraphText("Failed to load cache data. The start and end times are the same."));
+        const std::uint32_t pointCount = target->GetVertexCount();
+        const VertexCacheImport::MayaCacheBlocks blocks = VertexCacheImport::ReadMayaCacheBlocks(
+            data, std::int64_t(last) - first + 1, pointCount,
+            CacheMapping(scale, xSource, ySource, zSource, invertX, invertY, invertZ, false), [&](std::int64_t i) {
+                const std::int64_t span = std::max<std::int64_t>(std::int64_t(last) - first, 1);
+                VLProgressManager::SetProgress(progressText, int(std::min<std::int64_t>(90, 15 + 75 * i / span)));
+            });
+        // A cache whose first frame lies before 0 is moved to start at 0 like its range.
+        const std::int64_t shift =
+            !blocks.ticks.empty() && blocks.ticks.front() < 0 ? -std::int64_t(blocks.ticks.front()) : 0;
+        const float dt = 1.0f / float(times.FramesPerSecond());
+        std::vector<float> keyTimes;
+        for (const std::int32_t tick : blocks.ticks)
+            keyTimes.push_back(float(double(tick + shift) / times.ticksPerFrame) * dt * timeScale);
+        if (!blocks.anyBlock || (blocks.lastPointCount == pointCount && blocks.points.empty())) {
+            ShowMessage(SceneGraphText("Failed to load file."));
+        } else if (blocks.lastPointCount != pointCount) {
+            ShowMessage(SceneGraphText(kVertexCountMessage));
+        } else {
+            AddCacheAnimation(path, target, blocks.points, keyTimes);
+            added = true;
+        }
+        VLProgressManager::SetProgress(progressText, 95);
+        RememberCacheImport(path, scale, xSource, ySource, zSource, invertX, invertY, invertZ);
+        Library::GetState().cacheImportOptions.timeScale = timeScale;
+    }
+    VLProgressManager::SetProgress(SceneGraphText("Complete"), 100);
+    return added;
+}
+
+bool SceneGraph::ImportPointCache(const QString& path, InteractiveMesh* target, float scale, int xSource, int ySource,
+                                  int zSource, bool invertX, bool invertY, bool invertZ, float framesPerSecond)
+{
+    if (target == nullptr)
+        return false;
+    const QString progressText = SceneGraphText("Import Point Cache");
+    VLProgressManager::SetProgress(progressText, 5);
+    bool added = false;
+    QByteArray data;
+    if (!ReadCacheFile(path, data)) {
+        ShowMessage(SceneGraphText("Failed to load file."));
+    } else {
+        const std::uint32_t pointCount = target->GetVertexCount();
+        const VertexCacheImport::PointCacheFile file = VertexCacheImport::ReadPointCache(
+            data, pointCount, CacheMapping(scale, xSource, ySource, zSource, invertX, invertY, invertZ, false),
+            [&](std::int64_t i, std::int64_t count) {
+                VLProgressManager::SetProgress(
+                    progressText, int(std::min<std::int64_t>(100, 5 + 85 * i / std::max<std::int64_t>(count, 1))));
+            });
+        if (file.pointCount != pointCount) {
+            ShowMessage(SceneGraphText(kVertexCountMessage));
+        } else if (file.samples.empty()) {
+            ShowMessage(SceneGraphText("Failed to load file."));
+        } else {
+            const float secondsPerFrame = framesPerSecond < 0.00001f ? 0.03333333f : 1.0f / framesPerSecond;
+            std::vector<float> keyTimes;
+            for (std::size_t i = 0; i < file.samples.size(); ++i)
+                keyTimes.push_back(file.startFrame * secondsPerFrame + float(i) * file.sampleRate * secondsPerFrame);
+            AddCacheAnimation(path, target, file.samples, keyTimes);
+            VLProgressManager::SetProgress(progressText, 95);
+            added = true;
+        }
+        RememberCacheImport(path, scale, xSource, ySource, zSource, invertX, invertY, invertZ);
+        Library::GetState().cacheImportOptions.frameRate = framesPerSecond;
+    }
+    VLProgressManager::SetProgress(SceneGraphText("Complete"), 100);
+    return added;
+}
+
+bool SceneGraph::ImportMddCache(const QString& path, InteractiveMesh* target, float scale, int xSource, int ySource,
+                                int zSource, bool invertX, bool invertY, bool invertZ, float timeScale, bool restFrame)
+{
+    if (target == nullptr)
+        return false;
+    const QString progressText = SceneGraphText("Import MDD Cache");
+    VLProgressManager::SetProgress(progressText, 5);
+    bool added = false;
+    QByteArray data;
+    if (!ReadCacheFile(path, data)) {
+        ShowMessage(SceneGraphText("Failed to load file."));
+    } else {
+        const std::uint32_t pointCount = target->GetVertexCount();
+        const VertexCacheImport::MddFile file = VertexCacheImport::ReadMdd(
+            data, pointCount, CacheMapping(scale, xSource, ySource, zSource, invertX, invertY, invertZ, true),
+            timeScale, restFrame, [&](int part, std::int64_t i, std::int64_t count) {
+                const std::int64_t n = std::max<std::int64_t>(count, 1);
+                VLProgressManager::SetProgress(
+                    progressText, int(std::min<std::int64_t>(100, part == 0 ? 5 + 35 * i / n : 40 + 50 * i / n)));
+            });
+        // A file that ends inside its frames plays the frames it holds whole, each at its own time.
+        const std::size_t frames = std::min(file.frames.size(), file.times.size());
+        if (file.pointCount != pointCount) {
+            ShowMessage(SceneGraphText(kVertexCountMessage));
+        } else if (frames == 0) {
+            ShowMessage(SceneGraphText("Failed to load file."));
+        } else {
+            const std::vector<std::vector<float>> kept(file.frames.begin(),
+                                                       file.frames.begin() + std::ptrdiff_t(frames));
+            const std::vector<float> keyTimes(file.times.begin(), file.times.begin() + std::ptrdiff_t(frames));
+            AddCacheAnimation(path, target, kept, keyTimes);
+            VLProgressManager::SetProgress(progressText, 95);
+            added = true;
+        }
+        RememberCacheImport(path, scale, xSource, ySource, zSource, invertX, invertY, invertZ);
+        Library::GetState().cacheImportOptions.timeScale = timeScale;
+    }
+    VLProgressManager::SetProgress(SceneGraphText("Complete"), 100);
+    return added;
+}
+
+} // namespace Velira

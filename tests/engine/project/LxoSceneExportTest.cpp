@@ -1,0 +1,192 @@
+// The LXO materials of the scene export: their channels, their texture layers and the texture files
+// they put beside the scene.
+#include "engine/project/LxoSceneExport.h"
+
+#include "WindowlessScene.h"
+
+#include "engine/cloth/ClothController.h"
+#include "engine/cloth/ClothGarmentTestSupport.h"
+#include "engine/library/Library.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/FabricShape2D.h"
+#include "engine/scene/Transformer3D.h"
+#include "engine/scene/shape/MatShape.h"
+
+#include "engine/material/FaceMaterial.h"
+#include "engine/material/Image.h"
+#include "engine/material/Material.h"
+#include "engine/material/Texture.h"
+#include "engine/renderlink/LxoMaterialItems.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Velira;
+
+namespace lxo_scene_export_test {
+
+// A texture of the map type over an image file written into the folder.
+struct TextureFile
+{
+    TextureFile(const QTemporaryDir& dir, const QString& name, int type, QColor colour = QColor(40, 90, 160))
+    {
+        QImage pixels(8, 8, QImage::Format_RGB32);
+        pixels.fill(colour);
+        EXPECT_TRUE(pixels.save(dir.filePath(name)));
+        image.m_FilePath = dir.filePath(name);
+        texture.SetImageElement(&image);
+        texture.m_Type = type;
+    }
+    Image image;
+    Texture texture;
+};
+
+struct LayerRow
+{
+    std::int32_t effect;
+    std::int32_t blend;
+    QString file; // empty: a constant layer
+};
+
+void ExpectLayers(const LxoMaterialInfo& info, const std::vector<LayerRow>& rows, const QString& folder)
+{
+    ASSERT_EQ(info.layers.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(info.layers[i].effect, rows[i].effect);
+        EXPECT_EQ(info.layers[i].blendMode, rows[i].blend);
+        const QString expected = rows[i].file.isEmpty() ? QString() : folder + rows[i].file;
+        EXPECT_EQ(QString::fromLocal8Bit(info.layers[i].imagePath), expected);
+    }
+}
+
+constexpr std::int32_t kRgba = 22;
+constexpr std::int32_t kNormal = 20;
+constexpr std::int32_t kSpecular = 2;
+constexpr std::int32_t kDiffuse = 0;
+constexpr std::int32_t kEnvironment = 15;
+constexpr std::int32_t kMultiply = 9;
+
+} // namespace lxo_scene_export_test
+
+using namespace lxo_scene_export_test;
+
+// Each map type gives its layer and its file in the scene folder: a colour-changed base texture a
+// desaturated PNG, a normal map a generated "_nm(<strength>)" PNG, the others copies; a map type
+// without a layer adds nothing, and the constant specular layer comes last.
+TEST(LxoSceneExport, TextureLayersAndTheirFiles)
+{
+    QTemporaryDir sources;
+    QTemporaryDir scene;
+    const QString folder = scene.path() + QLatin1Char('/');
+    Material material;
+    material.SetName(QStringLiteral("Denim"));
+    material.SetBumpIntensityValue(3);
+    TextureFile base(sources, QStringLiteral("denim.png"), Texture::kBaseTexture);
+    base.image.m_IsColorChanged = true;
+    TextureFile normal(sources, QStringLiteral("fabric.jpg"), Texture::kNormalMap);
+    TextureFile ambient(sources, QStringLiteral("glow.png"), Texture::kAmbientMap);
+    TextureFile other(sources, QStringLiteral("other.png"), 9);
+    for (Texture* texture : {&base.texture, &normal.texture, &ambient.texture, &other.texture})
+        material.AppendTexture(texture);
+
+    LxoMaterialRecords made;
+    LxoMaterialInfo* info = MakeLxoMaterial(material, folder, made);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->name, QByteArray("Denim"));
+    EXPECT_FLOAT_EQ(info->bumpAmplitude, 3.f);
+    EXPECT_FLOAT_EQ(info->specularAmount, 0.2f);
+    EXPECT_FLOAT_EQ(info->diffuseAmount, 0.95f);
+    ExpectLayers(*info,
+                 {{kRgba, 0, QStringLiteral("denim_DESATURATION.png")},
+                  {kNormal, 0, QStringLiteral("fabric_nm(3).png")},
+                  {kEnvironment, 0, QStringLiteral("glow.png")},
+                  {kSpecular, 0, QString()}},
+                 folder);
+    for (const char* file : {"denim_DESATURATION.png", "fabric_nm(3).png", "glow.png"})
+        EXPECT_FALSE(QImage(folder + QLatin1String(file)).isNull()) << file;
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("denim.png")));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("other.png")));
+    EXPECT_EQ(MakeLxoMaterial(material, folder, made), info) << "one record a material and export";
+    material.ReleaseTextures();
+}
+
+// A copy never replaces a file already in the scene folder; a fabric face multiplies its base
+// texture and takes its roughness from its shininess; a material without textures gets a constant
+// diffuse layer.
+TEST(LxoSceneExport, FaceMaterialsCopiesAndPlainMaterials)
+{
+    QTemporaryDir sources;
+    QTemporaryDir scene;
+    const QString folder = scene.path() + QLatin1Char('/');
+    QImage kept(4, 4, QImage::Format_RGB32);
+    kept.fill(Qt::red);
+    ASSERT_TRUE(kept.save(folder + QStringLiteral("print.png")));
+
+    // A face material registers with the material library, which deletes it once nothing holds it.
+    FaceMaterial& face = *new FaceMaterial();
+    face.SetShininess(40.f);
+    TextureFile print(sources, QStringLiteral("print.png"), Texture::kBaseTexture, QColor(0, 0, 255));
+    face.AppendTexture(&print.texture);
+    Material plain;
+
+    LxoMaterialRecords made;
+    const LxoMaterialInfo* faceInfo = MakeLxoMaterial(face, folder, made);
+    const LxoMaterialInfo* plainInfo = MakeLxoMaterial(plain, folder, made);
+    ASSERT_NE(faceInfo, nullptr);
+    ASSERT_NE(plainInfo, nullptr);
+    EXPECT_NE(faceInfo, plainInfo);
+    EXPECT_NEAR(faceInfo->roughness, 0.6f, 1e-6);
+    EXPECT_FLOAT_EQ(faceInfo->specularAmount, 1.f);
+    ExpectLayers(*faceInfo, {{kRgba, kMultiply, QStringLiteral("print.png")}, {kSpecular, 0, QString()}}, folder);
+    EXPECT_EQ(QImage(folder + QStringLiteral("print.png")).pixelColor(1, 1), QColor(Qt::red));
+    ExpectLayers(*plainInfo, {{kDiffuse, 0, QString()}, {kSpecular, 0, QString()}}, folder);
+    face.ReleaseTextures();
+}
+
+// The scene's shapes: the garment's pieces in its order, then their graphics; a hidden garment adds
+// none of them.
+TEST(LxoSceneExport, SceneShapesListPiecesThenTheirGraphics)
+{
+    // The node and the graphic outlive the garment, whose cloth lets go of them as it goes.
+    Transformer3D clothNode;
+    MatShape graphicShape;
+    FabricShape2D graphic{true};
+    ClothGarmentTest::Garment garment;
+    Pattern* a = &garment.Add(ClothGarmentTest::GridPiece(5, 3, 40.f, 20.f));
+    Pattern* b = &garment.Add(ClothGarmentTest::GridPiece(5, 3, 40.f, 20.f, {50.f, 0.f}));
+    ClothController* cloth = &garment.Build({}, false);
+    cloth->clothNode = &clothNode;
+    cloth->CreatePatternMatShape(*a);
+    cloth->CreatePatternMatShape(*b);
+    graphic.matShape = &graphicShape;
+    b->PrintTextures.push_back(&graphic);
+    Library::SetClothController(cloth);
+    const auto restore = qScopeGuard([&] {
+        Library::SetClothController(nullptr);
+        b->PrintTextures.clear();
+    });
+
+    SceneGraphTest::WindowlessScene view;
+    std::vector<MatShape*> shapes;
+    CollectLxoSceneShapes(&view, shapes);
+    ASSERT_GE(shapes.size(), 3u);
+    const std::vector<MatShape*> garmentPart(shapes.end() - 3, shapes.end());
+    EXPECT_EQ(garmentPart,
+              (std::vector<MatShape*>{cloth->patterns[0]->matShape, cloth->patterns[1]->matShape, &graphicShape}));
+
+    clothNode.displayed = false;
+    shapes.clear();
+    CollectLxoSceneShapes(&view, shapes);
+    EXPECT_EQ(std::count(shapes.begin(), shapes.end(), a->matShape), 0);
+    EXPECT_EQ(std::count(shapes.begin(), shapes.end(), &graphicShape), 0);
+}

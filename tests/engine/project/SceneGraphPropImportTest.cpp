@@ -1,0 +1,293 @@
+// Mesh files and vertex caches that come into a scene holding an OBJ avatar: scene props, morph
+// targets, and Maya cache, point cache 2 and MDD animations of the avatar's mesh.
+#include "WindowlessScene.h"
+
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/SceneProp.h"
+#include "engine/avatar/SkinController.h"
+#include "engine/avatar/animation/AnimationController.h"
+#include "engine/avatar/animation/DeformableBodyAnimation.h"
+#include "engine/library/Library.h"
+#include "engine/project/VertexCacheExport.h"
+#include "engine/scene/Transformer3D.h"
+#include "engine/scene/shape/MatShape.h"
+
+#include "support/RecordingMessageBoxService.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Velira;
+
+namespace prop_import_test {
+
+// A square standing 50 above the ground, which the avatar import lowers onto it.
+const char* const kRaisedSquare = "v 0 50 0\nv 100 50 0\nv 100 250 0\nv 0 250 0\nf 1 2 3 4\n";
+const char* const kLeaningSquare = "v 0 50 0\nv 100 50 0\nv 150 250 10\nv 50 250 10\nf 1 2 3 4\n";
+const char* const kTriangle = "v 0 0 0\nv 10 0 0\nv 0 10 0\nf 1 2 3\n";
+
+const char* const kVertexCountMessage = "Failed to load file. Difference in vertex count. Please check if the vertex "
+                                        "counts of Object and Vertex Cache are same.";
+
+class PropImport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Library::GetMainTimeLine().ClearAnimations();
+        Library::GetState().cacheImportState = QStringLiteral("NULL");
+        ASSERT_TRUE(scene.ImportAvatar(Write("body.obj", kRaisedSquare), 1.0f, false, 0, 1, 2, false, false, false,
+                                       3.0f, 0.8f, 0.05f, false, QString(), true, true));
+        skin = SceneGraphTest::AvatarRoots().at(0)->GetMainSkinController();
+        ASSERT_NE(skin, nullptr);
+        ASSERT_EQ(skin->GetVertexCount(), 4u);
+        boxes.shown.clear();
+    }
+    void TearDown() override
+    {
+        Library::GetMainTimeLine().ClearAnimations();
+        Library::RemoveAllSceneProps();
+    }
+
+    QString Write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    std::vector<QString> Texts() const
+    {
+        std::vector<QString> texts;
+        for (const auto& shown : boxes.shown)
+            texts.push_back(shown.request.text);
+        return texts;
+    }
+    static std::vector<AnimationInstance>& Instances() { return Library::GetMainTimeLine().instances; }
+    static DeformableBodyAnimation* Only()
+    {
+        return Instances().size() == 1 ? dynamic_cast<DeformableBodyAnimation*>(Instances()[0].animation) : nullptr;
+    }
+
+    QTemporaryDir dir;
+    VeliraTest::RecordingMessageBoxService boxes;
+    SceneGraphTest::WindowlessScene scene;
+    SkinController* skin = nullptr;
+};
+
+// Frames of four points starting at time first; point k of frame i is (1, 2, 3) + (i, k, 0).
+struct FourPointFrames
+{
+    FourPointFrames(int count, float first, std::uint32_t points = 4)
+    {
+        for (int i = 0; i < count; ++i)
+            times.push_back(first + float(i) / 30.f);
+        frames.times = &times;
+        frames.last = count - 1;
+        frames.pointCount = points;
+        frames.points = [points](int i, std::vector<float>& out) {
+            for (std::uint32_t k = 0; k < points; ++k)
+                out.insert(out.end(), {1.f + float(i), 2.f + float(k), 3.f});
+        };
+    }
+    std::vector<float> times;
+    VertexCacheExport::CacheFrames frames;
+};
+
+} // namespace prop_import_test
+
+using namespace prop_import_test;
+
+// Props load by their suffix in any case, each named after its own node, registered with their
+// options and placed by the given matrix, which the project writer reads back unchanged.
+TEST_F(PropImport, PropsHangUnderTheRootWithTheirOptionsAndPlacement)
+{
+    const QString chair = Write("chair.OBJ", kTriangle);
+    const Matrix4 placement = Matrix4::Translation(vec3(5.f, 6.f, 7.f));
+    Transformer3D* first = scene.LoadSceneProp(chair, 2.f, false, 2, 1, 0, true, false, true, placement);
+    Transformer3D* second = scene.LoadSceneProp(Write("stool.stl", "solid s\nfacet normal 0 0 1\nouter loop\n"
+                                                                   "vertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\n"
+                                                                   "endloop\nendfacet\nendsolid s\n"),
+                                                1.f, false, 0, 1, 2, false, false, false, Matrix4::Identity());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(first->name, QStringLiteral("Scene Prop ") + QString::number(first->id));
+    EXPECT_NE(first->name, second->name);
+    EXPECT_EQ(first->parent, scene.rootNode.get());
+    EXPECT_EQ(Library::GetScenePropCount(), 2u);
+
+    SceneProp* prop = Library::GetSceneProp(first->id);
+    ASSERT_NE(prop, nullptr);
+    EXPECT_EQ(prop->rootNode, first);
+    EXPECT_EQ(Library::GetState().scenePropFiles[first->id].path, chair);
+    EXPECT_FLOAT_EQ(prop->GetScale(), 2.f);
+    EXPECT_EQ((std::array{prop->GetXAxis(), prop->GetYAxis(), prop->GetZAxis()}), (std::array{2, 1, 0}));
+    EXPECT_EQ((std::array{prop->IsInvertX(), prop->IsInvertY(), prop->IsInvertZ()}), (std::array{true, false, true}));
+    for (int k = 0; k < 16; ++k)
+        EXPECT_FLOAT_EQ(prop->GetModelMatrix().m[k], placement.m[k]) << k;
+
+    std::map<quint32, MatShape*> shapes;
+    first->CollectMatShapes(shapes, false);
+    ASSERT_EQ(shapes.size(), 1u);
+    const std::vector<MatShape*>& listed = Library::MaterialShapes();
+    EXPECT_NE(std::find(listed.begin(), listed.end(), shapes.begin()->second), listed.end());
+}
+
+TEST_F(PropImport, UnreadablePropAddsNothing)
+{
+    const std::size_t before = scene.rootNode->children.size();
+    EXPECT_EQ(scene.LoadSceneProp(Write("broken.obj", "f 1 2 3\n"), 1.f, false, 0, 1, 2, false, false, false,
+                                  Matrix4::Identity()),
+              nullptr);
+    EXPECT_EQ(
+        scene.LoadSceneProp(dir.filePath("missing.dae"), 1.f, false, 0, 1, 2, false, false, false, Matrix4::Identity()),
+        nullptr);
+    const std::vector<QString> texts = Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), QStringLiteral("Failed to Load Avatar.")), texts.end());
+    EXPECT_EQ(Library::GetScenePropCount(), 0u);
+    EXPECT_EQ(scene.rootNode->children.size(), before);
+}
+
+// The morph replaces the time line with one "Morph" over frame count / 30 s; without a garment the
+// avatar takes the target at once, placed where the import stood the avatar (50 lower).
+TEST_F(PropImport, MorphTargetMovesTheAvatarMeshAtOnceWithoutAGarment)
+{
+    Library::GetMainTimeLine().AddAnimation(new DeformableBodyAnimation(QStringLiteral("old"), skin), 0.f, true);
+    ASSERT_TRUE(scene.LoadMorphTarget(Write("lean.OBJ", kLeaningSquare), 1.f, 30, false, 0, 1, 2, false, false, false));
+    DeformableBodyAnimation* morph = Only();
+    ASSERT_NE(morph, nullptr);
+    EXPECT_EQ(morph->name, QStringLiteral("Morph"));
+    EXPECT_EQ(morph->target, skin);
+    EXPECT_FLOAT_EQ(morph->endTime, 1.f);
+    EXPECT_FLOAT_EQ(Library::GetMainTimeLine().rangeStart, 0.f);
+    EXPECT_FLOAT_EQ(skin->positions[2].x, 150.f);
+    EXPECT_FLOAT_EQ(skin->positions[2].y, 200.f);
+    EXPECT_FLOAT_EQ(skin->positions[2].z, 10.f);
+}
+
+TEST_F(PropImport, MorphTargetOfAnotherVertexCountIsRefused)
+{
+    struct Case
+    {
+        const char* name;
+        const char* text;
+    };
+    for (const Case& c : {Case{"three.obj", kTriangle}, Case{"lean.ply", kLeaningSquare}}) {
+        SCOPED_TRACE(c.name);
+        boxes.shown.clear();
+        EXPECT_FALSE(scene.LoadMorphTarget(Write(c.name, c.text), 1.f, 30, false, 0, 1, 2, false, false, false));
+        EXPECT_EQ(Texts(), std::vector<QString>{QStringLiteral("Incompatible with the current Avatar.")});
+        EXPECT_TRUE(Instances().empty());
+    }
+}
+
+// A point cache plays from start frame x seconds a frame, at the frame rate given (1/30 s for 0);
+// the settings are remembered once the file could be read, also when its point count does not fit.
+TEST_F(PropImport, PointCacheImportTimesAndSettings)
+{
+    FourPointFrames frames(3, 10.f / 30.f);
+    const QString path = dir.filePath("walk.pc2");
+    VertexCacheExport::WritePointCache2File(path, frames.frames);
+    struct Case
+    {
+        float fps;
+        float first;
+        float step;
+    };
+    for (const Case& c :
+         {Case{30.f, 10.f / 30.f, 1.f / 30.f}, Case{25.f, 0.4f, 0.04f}, Case{0.f, 1.f / 3.f, 1.f / 30.f}}) {
+        SCOPED_TRACE(c.fps);
+        Library::GetMainTimeLine().ClearAnimations();
+        ASSERT_TRUE(scene.ImportPointCache(path, skin, 10.f, 0, 1, 2, false, false, false, c.fps));
+        DeformableBodyAnimation* animation = Only();
+        ASSERT_NE(animation, nullptr);
+        EXPECT_EQ(animation->name, QStringLiteral("walk.pc2"));
+        ASSERT_EQ(animation->frameTimes.size(), 3u);
+        EXPECT_NEAR(animation->frameTimes[0], c.first, 1e-5);
+        EXPECT_NEAR(animation->frameTimes[2] - animation->frameTimes[0], 2 * c.step, 1e-5);
+        std::vector<vec3> points;
+        ASSERT_TRUE(animation->ReadFrame(1, points));
+        EXPECT_FLOAT_EQ(points[3].x, 20.f);
+        EXPECT_FLOAT_EQ(points[3].y, 50.f);
+        EXPECT_FLOAT_EQ(points[3].z, 30.f);
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(Library::GetState().cacheImportState, QStringLiteral("PLZ"));
+    EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Animation).path, path);
+    EXPECT_FLOAT_EQ(Library::GetState().cacheImportOptions.scale, 10.f);
+
+    FourPointFrames three(2, 0.f, 3);
+    const QString wrong = dir.filePath("three.pc2");
+    VertexCacheExport::WritePointCache2File(wrong, three.frames);
+    Library::GetMainTimeLine().ClearAnimations();
+    EXPECT_FALSE(scene.ImportPointCache(wrong, skin, 2.f, 0, 1, 2, false, false, false, 24.f));
+    EXPECT_EQ(Texts(), std::vector<QString>{QString::fromLatin1(kVertexCountMessage)});
+    EXPECT_TRUE(Instances().empty());
+    EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Animation).path, wrong);
+    EXPECT_FLOAT_EQ(Library::GetState().cacheImportOptions.frameRate, 24.f);
+
+    boxes.shown.clear();
+    EXPECT_FALSE(scene.ImportPointCache(dir.filePath("none.pc2"), skin, 1.f, 0, 1, 2, false, false, false, 30.f));
+    EXPECT_EQ(Texts(), std::vector<QString>{QStringLiteral("Failed to load file.")});
+    EXPECT_FLOAT_EQ(Library::GetState().cacheImportOptions.scale, 2.f);
+    EXPECT_FALSE(scene.ImportPointCache(path, nullptr, 1.f, 0, 1, 2, false, false, false, 30.f));
+}
+
+// An MDD file's frames keep their times; its Z is negated, and the rest-frame form drops its first
+// frame.
+TEST_F(PropImport, MddImportNegatesZAndDropsTheRestFrame)
+{
+    FourPointFrames frames(3, 0.f);
+    for (const bool rest : {true, false}) {
+        SCOPED_TRACE(rest);
+        Library::GetMainTimeLine().ClearAnimations();
+        const QString path = dir.filePath(rest ? "r.mdd" : "n.mdd");
+        VertexCacheExport::WriteMddFile(path, frames.frames, rest);
+        ASSERT_TRUE(scene.ImportMddCache(path, skin, 10.f, 0, 1, 2, false, false, false, 1.f, rest));
+        DeformableBodyAnimation* animation = Only();
+        ASSERT_NE(animation, nullptr);
+        ASSERT_EQ(animation->frameTimes.size(), 3u);
+        std::vector<vec3> points;
+        ASSERT_TRUE(animation->ReadFrame(0, points));
+        // (1, 2, 3) at scale 10, Z negated for the other handedness.
+        EXPECT_FLOAT_EQ(points[0].x, 10.f);
+        EXPECT_FLOAT_EQ(points[0].y, 20.f);
+        EXPECT_FLOAT_EQ(points[0].z, -30.f);
+        ASSERT_TRUE(animation->ReadFrame(2, points));
+        EXPECT_FLOAT_EQ(points[0].x, 30.f) << "the last frame is the file's last";
+    }
+}
+
+// A Maya cache needs its description; a negative range asks, and a YES shifts the cache to 0.
+TEST_F(PropImport, MayaCacheImportDescriptionAndNegativeRange)
+{
+    FourPointFrames frames(4, -2.f / 30.f);
+    const QString path = dir.filePath("m.mc");
+    VertexCacheExport::WriteMayaCacheFiles(path, dir.filePath("m.xml"), QStringLiteral("s"), frames.frames);
+
+    boxes.answer = MessageBoxResult::No;
+    EXPECT_FALSE(scene.ImportMayaCache(path, skin, 1.f, 0, 1, 2, false, false, false, 1.f));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.boxType, 3);
+    EXPECT_TRUE(Instances().empty());
+
+    boxes.shown.clear();
+    boxes.answer = MessageBoxResult::Yes;
+    ASSERT_TRUE(scene.ImportMayaCache(path, skin, 1.f, 0, 1, 2, false, false, false, 1.f));
+    DeformableBodyAnimation* animation = Only();
+    ASSERT_NE(animation, nullptr);
+    ASSERT_EQ(animation->frameTimes.size(), 4u);
+    EXPECT_NEAR(animation->frameTimes[0], 0.f, 1e-6);
+    EXPECT_NEAR(animation->frameTimes[3], 0.1f, 1e-5);
+    EXPECT_EQ(Library::GetState().cacheImportState, QStringLiteral("PLZ"));
+
+    boxes.shown.clear();
+    QFile::remove(dir.filePath("m.xml"));
+    EXPECT_FALSE(scene.ImportMayaCache(path, skin, 1.f, 0, 1, 2, false, false, false, 1.f));
+    EXPECT_EQ(Texts(), (std::vector<QString>{QStringLiteral("XML file not found. Animation data could not be loaded "
+                                                            "properly."),
+                                             QStringLiteral("Failed to load XML file. The input data is invalid.")}));
+}

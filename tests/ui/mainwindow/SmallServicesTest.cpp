@@ -1,0 +1,147 @@
+// The main window's small services as the program reaches them: the object browser page that fits
+// the tool, the demarcation dialog of the 3D window's Ctrl+Shift+Alt+F, and the flip commands'
+// captions that follow the pressed button.
+#include "MainWindowScreen.h"
+#include "engine/avatar/Avatar.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/library/Library.h"
+#include "ui/mainwindow/DummyMainFrame.h"
+#include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/views/View3DWidget.h"
+#include "ui/widgets/DialogInsertString.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+
+#include <functional>
+
+namespace small_services_test {
+
+// Presses Ctrl+Shift+Alt+F in the 3D window; act answers the dialog once it shows.
+void AskDemarcation(VeliraRuzivodi& window, const std::function<void(DialogInsertString&)>& act)
+{
+    std::function<void()> wait;
+    wait = [&] {
+        auto* dialog = qobject_cast<DialogInsertString*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            QTimer::singleShot(20, wait);
+            return;
+        }
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        act(*dialog);
+    };
+    QTimer::singleShot(20, wait);
+    QTest::keyClick(window.view3DWidget, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+}
+
+TEST(MainWindowSmallServices, TheDemarcationDialogTakesOnlyANumber)
+{
+    const std::unique_ptr<VeliraRuzivodi> window = MainWindowScreen::OpenWindow();
+    ASSERT_NE(window, nullptr);
+    float& demarcation = Velira::Avatar::Instance().demarcationLine;
+    const float former = demarcation;
+    demarcation = 25.f;
+    struct Case
+    {
+        const char* typed;
+        bool ok;
+        const char* shown;
+        float after;
+    };
+    const Case cases[] = {
+        {"12.5", true, "25.000000", 12.5f},
+        {"abc", true, "12.500000", 12.5f}, // not a number: unchanged
+        {"7", false, "12.500000", 12.5f},  // cancelled: unchanged
+        {"-3", true, "12.500000", -3.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        int asked = 0;
+        AskDemarcation(*window, [&](DialogInsertString& dialog) {
+            ++asked;
+            EXPECT_EQ(dialog.label->text(), QStringLiteral("Insert only number"));
+            EXPECT_EQ(dialog.lineEdit->text(), QLatin1String(c.shown));
+            EXPECT_EQ(dialog.lineEdit->selectedText(), QLatin1String(c.shown)) << "typing replaces the value";
+            EXPECT_FALSE(dialog.checkBox->isVisibleTo(&dialog));
+            QTest::keyClicks(dialog.lineEdit, QLatin1String(c.typed));
+            QTest::mouseClick(c.ok ? dialog.okButton : dialog.cancelButton, Qt::LeftButton);
+        });
+        EXPECT_EQ(asked, 1);
+        EXPECT_FLOAT_EQ(demarcation, c.after);
+    }
+    demarcation = former;
+}
+
+TEST(MainWindowSmallServices, TheToolShowsItsObjectBrowserPage)
+{
+    const std::unique_ptr<VeliraRuzivodi> window = MainWindowScreen::OpenWindow();
+    ASSERT_NE(window, nullptr);
+    Velira::MainFrameBase& frame = *window;
+    auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("tabWidgetSelection"));
+    ASSERT_NE(tabs, nullptr);
+    struct Case
+    {
+        void (Velira::MainFrameBase::*show)();
+        const char* page;
+    };
+    const Case cases[] = {
+        {&Velira::MainFrameBase::ShowButtonTab, "tabButtonHeadStyle"},
+        {&Velira::MainFrameBase::ShowSewingStyleTab, "tabSewingStyle"},
+        {&Velira::MainFrameBase::ShowButtonholeTab, "tabButtonHoleStyle"},
+        {&Velira::MainFrameBase::ShowFabricTab, "tabFabric"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        (frame.*c.show)();
+        ASSERT_NE(tabs->currentWidget(), nullptr);
+        EXPECT_EQ(tabs->currentWidget()->objectName(), QLatin1String(c.page));
+    }
+}
+
+TEST(MainWindowSmallServices, TheFlipCaptionsFollowTheButtonPressedWithThePatternTool)
+{
+    const std::unique_ptr<VeliraRuzivodi> window = MainWindowScreen::OpenWindow();
+    ASSERT_NE(window, nullptr);
+    QWidget* window3D = window->dummyWin1->centralWidget();
+    ASSERT_NE(window3D, nullptr);
+    QAction* horizontal = window->ui.actionReverse_Horizontally;
+    QAction* vertical = window->ui.actionReverse_Vertically;
+    auto& tool = Velira::Library::GetState().current3DTool;
+    const auto formerTool = tool;
+    struct Case
+    {
+        std::uint32_t tool;
+        Qt::MouseButton button;
+        const char* horizontal;
+        const char* vertical;
+    };
+    const Case cases[] = {
+        {13, Qt::RightButton, "Flip Horizontally", "Flip Vertically"},
+        {13, Qt::LeftButton, "    Flip Horizontally", "    Flip Vertically"},
+        {2, Qt::RightButton, "    Flip Horizontally", "    Flip Vertically"},
+        {13, Qt::RightButton, "Flip Horizontally", "Flip Vertically"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.horizontal);
+        tool = c.tool;
+        QTest::mousePress(window3D, c.button, {}, QPoint(5, 5));
+        QTest::mouseRelease(window3D, c.button, {}, QPoint(5, 5));
+        EXPECT_EQ(horizontal->text(), QLatin1String(c.horizontal));
+        EXPECT_EQ(vertical->text(), QLatin1String(c.vertical));
+    }
+    // A press that leaves the state as it was does not touch the captions.
+    horizontal->setText(QStringLiteral("kept"));
+    QTest::mousePress(window3D, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(window3D, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(horizontal->text(), QStringLiteral("kept"));
+    tool = formerTool;
+}
+
+} // namespace small_services_test
