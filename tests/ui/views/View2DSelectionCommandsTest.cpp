@@ -158,4 +158,44 @@ TEST(View2DSelectionCommands, TheKeysCloneALayerAndReverseASeam)
     QTest::keyClick(w.widget, Qt::Key_B, Qt::ControlModifier);
     EXPECT_NE(layer->first.isForward, forward);
     EXPECT_NE(dynamic_cast<const UnReReverseSeamLine*>(w.editor->undoStack.back().get()), nullptr);
+    // Undone, the reversal and the clone leave no seam behind for the window's next garment.
+    w.editor->Undo();
+    EXPECT_EQ(layer->first.isForward, forward);
+    w.editor->Undo();
+    EXPECT_TRUE(w.editor->seamLinePairs.empty());
+    EXPECT_EQ(w.editor->patterns.size(), 2u);
+}
+
+// The pattern menu of a piece with a twin offers "Remove Symmetry", which unlinks both pieces as one
+// step; outside the simulation mode the command does nothing.
+TEST(View2DSelectionCommands, ThePatternMenuRemovesTheSymmetry)
+{
+    Window w;
+    w.editor->SetEditMode(EditMode::PatternEdit);
+    Pattern* left = w.editor->patterns.front();
+    Pattern* right = w.editor->patterns.back();
+    left->SetTwin(right);
+    QAction* remove = w.mainWindow.ui.action_RemoveSymmetry;
+    QMenu* menu = w.mainWindow.ContextMenuOf(VeliraRuzivodi::ContextMenu::Pattern2D);
+    ASSERT_NE(menu, nullptr);
+
+    const unsigned int mode = Library::GetState().applicationMode;
+    Library::GetState().applicationMode = 2;
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, w.PixelOf({50, 40}));
+    remove->trigger();
+    EXPECT_EQ(left->GetTwin(), right) << "not in the simulation mode";
+    Library::GetState().applicationMode = mode;
+
+    const int records = w.editor->GetUndoRecordCount();
+    QTest::mouseClick(w.widget, Qt::RightButton, {}, w.PixelOf({50, 40}));
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+    ASSERT_TRUE(remove->isVisible());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(remove).center());
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
+    EXPECT_EQ(left->GetTwin(), nullptr);
+    EXPECT_EQ(right->GetTwin(), nullptr);
+    EXPECT_EQ(w.editor->GetUndoRecordCount(), records + 1);
+    w.editor->Undo();
+    EXPECT_EQ(left->GetTwin(), right);
+    left->DetachTwin();
 }
