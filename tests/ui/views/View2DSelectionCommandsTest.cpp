@@ -4,11 +4,17 @@
 #include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/IMaterialLibrary.h"
+#include "engine/material/Image.h"
+#include "engine/material/Material.h"
+#include "engine/material/Texture.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/line/SeamLine.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/undo/UnReReverseSeamLine.h"
+#include "engine/undo/UnReTransformTextureAndGrainLine.h"
 #include "support/PatternWindow.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
@@ -198,4 +204,51 @@ TEST(View2DSelectionCommands, ThePatternMenuRemovesTheSymmetry)
     w.editor->Undo();
     EXPECT_EQ(left->GetTwin(), right);
     left->DetachTwin();
+}
+
+// In the texture mode the piece's texture menu mirrors the fabric's texture ("Flip Texture
+// Horizontally") as one step, and "Delete Texture" takes it off the fabric.
+TEST(View2DSelectionCommands, TheTextureMenuFlipsAndDeletesTheTexture)
+{
+    // The picture outlives the window's garment, whose texture shows it.
+    Image image;
+    image.m_FilePath = QStringLiteral("weave.png");
+    image.m_Width = 40;
+    image.m_Height = 20;
+    Window w;
+    Pattern* left = w.editor->patterns.front();
+    // The library keeps the fabric and lets it go with the garment.
+    auto* fabric = new Fabric(QStringLiteral("Denim"), false);
+    Library::AddFabric(fabric, false);
+    auto* base = new Texture(QString(), QString());
+    IMaterialLibrary::Get().AddTexture(base);
+    base->SetImageElement(&image);
+    base->m_Type = Texture::kBaseTexture;
+    Material* front = fabric->GetMaterial(0);
+    front->SetTexture(base);
+    base->m_Width = 40.f;
+    base->m_Height = 20.f;
+    left->SetFabric(fabric);
+    w.AddAction("action_EditTexture", true);
+    w.scene->OnEditTexture();
+    QMenu* menu = w.mainWindow.ContextMenuOf(VeliraRuzivodi::ContextMenu::PatternTexture2D);
+    ASSERT_NE(menu, nullptr);
+    const auto choose = [&](QAction* action) {
+        QTest::mouseClick(w.widget, Qt::LeftButton, {}, w.PixelOf({50, 40}));
+        QTest::mouseClick(w.widget, Qt::RightButton, {}, w.PixelOf({50, 40}));
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        ASSERT_TRUE(action->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
+    };
+
+    choose(w.mainWindow.ui.action_Flip_Texture_Horizontally);
+    EXPECT_EQ(base->m_Width, -40.f);
+    EXPECT_EQ(base->m_Height, 20.f);
+    EXPECT_NE(dynamic_cast<const UnReTransformTextureAndGrainLine*>(w.editor->undoStack.back().get()), nullptr);
+    w.editor->Undo();
+    EXPECT_EQ(base->m_Width, 40.f);
+
+    choose(w.mainWindow.ui.actionDelete_Texture);
+    EXPECT_EQ(front->FindTexture(Texture::kBaseTexture), nullptr);
 }
