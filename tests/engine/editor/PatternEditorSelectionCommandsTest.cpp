@@ -312,6 +312,14 @@ TEST(PatternEditorOldSeamIndices, InternalSeamLinesWalkTheMeshAgain)
         EXPECT_EQ(internal->first.meshPointIndexes, c.after);
         EXPECT_EQ(outline->first.meshPointIndexes, (std::vector<qint32>{7, 7})) << "a pair on the outline stays";
         EXPECT_TRUE(editor.seamLinePairs.loaded);
-        PatternEditorTest::ReleaseEditorLists(editor);
+        // The pieces and pairs are the test's: no library list holds them.
+        editor.seamLinePairs.clear();
+        editor.patterns.clear();
+        for (SeamLinePair* pair : {internal, outline}) {
+            --pair->referCount;
+            delete pair;
+        }
+        --piece->referCount;
+        delete piece;
     }
 }

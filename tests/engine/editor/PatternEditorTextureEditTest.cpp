@@ -181,6 +181,15 @@ TEST(TextureEditFrame, CursorsAndTurnSnapping)
     } turns[] = {{43.f, 45.f}, {51.f, 51.f}, {3.f, 0.f}, {-42.f, -45.f}, {22.5f, 22.5f}, {178.f, 180.f}};
     for (const auto& t : turns)
         EXPECT_FLOAT_EQ(PatternEditor::SnapTextureTurn(t.turn), t.snapped) << t.turn;
+
+    // Placing a graphic: the press and the move only show their cursors.
+    MouseBoard board;
+    board.editor.SetEditMode(EditMode::InsertPrintTexture);
+    EXPECT_EQ(board.Press({50, 50}), 23);
+    int cursor = -1;
+    board.Move({60, 50}, &cursor);
+    EXPECT_EQ(cursor, 28);
+    board.Release({60, 50});
 }
 
 // A click on the piece shows the frame there, aligned with the grain; dragging the body moves the
