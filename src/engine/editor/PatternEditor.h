@@ -811,8 +811,10 @@ public:
 
     // ---- Broken symmetric pairs (PatternEditorSymmetry.cpp) ------------------------------------
     // Unlinks each listed pattern from its twin; the patterns whose former twin is a pattern are
-    // recorded with it in one undo step (nothing recorded when there is none).
-    void RemoveSymmetry(const std::vector<Pattern*>& list);
+    // recorded with it in one undo step, pushed also when there is none.
+    void RemoveSymmetryWithUndo(const std::vector<Pattern*>& list);
+    // The same for the selected patterns, in list order.
+    void RemoveSymmetryOfSelection();
     // Twin patterns that differ in their numbers of internal shapes, outline points or outline
     // lines are unlinked (one undo step) after telling the user once; true when any was.
     bool RemoveInconsistentSymmetry();
@@ -2064,6 +2066,57 @@ public:
     TextureEdit m_TextureEdit;
     TextureEdit m_TextureDrag;
     TextureDragState m_TextureDragState;
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Commands on seams, points, textures, layers and trims of the 2D window's menus -----------
+    // (PatternEditorSeamReverse.cpp, PatternEditorTextureFlip.cpp, PatternEditorAlignPoints.cpp,
+    // PatternEditorDragDistance.cpp, PatternEditorLayerClone.cpp, PatternEditorPipingReplace.cpp,
+    // PatternEditorOldSeamIndices.cpp, PatternEditorDeleteShapes.cpp)
+    // Each selected pair's first seam line runs the other way over the same stretch; one undo step
+    // when any pair was selected.
+    void ReverseSelectedSeamLines();
+    // The stitch style of every selected seam line of a selected pair runs the other way; one undo
+    // step when any line changed.
+    void ReverseSelectedStitchDirections();
+    // Mirrors the base textures (left to right, or top to bottom) of the fabrics of the selected
+    // fabric shapes once per fabric face, with one undo step; nothing without a textured entry.
+    void FlipFabricTextures(bool horizontally);
+    // Takes the base texture off every face in use of the selected patterns' fabrics and off the
+    // selected graphics' fabrics, with one undo step; nothing when nothing qualifies.
+    void DeleteFabricTextures();
+    // Lines up the selected points and the control points of selected lines on the horizontal
+    // (alongXAxis) or vertical line through the last picked point, with one undo step; refused with
+    // a message when two points would meet or a shape is wholly selected, moved back when a
+    // selected pattern's outline becomes invalid.
+    void AlignSelectedPoints(bool alongXAxis);
+    // At least two outline points are selected among the shapes a point edit would move.
+    bool CanAlignSelectedPoints();
+    // During a point drag: the move of the first marked point of the picked shape from its real
+    // place to its preview's (global); false when no point drag is under way.
+    bool GetPickedPointOffset(vec2& offset) const;
+    // Finishes a point drag at distance (mm) along the unit direction from the places before the
+    // drag, validated and recorded as one move; an invalid outline abandons the drag.
+    void MovePreviewByDistance(const vec2& direction, float distance, float current);
+    // A copy of each wholly selected pattern, offset by (50, -50) and sewn to its source along the
+    // whole outline and along each internal shape, added with its seams as one undo step.
+    void CloneAsLayer();
+    void SewClonesToSources(const std::vector<Pattern*>& sources, const std::vector<Pattern*>& clones,
+                            SeamLinePairList& pairs);
+    void SewWholeOutlines(Shape2D* source, Shape2D* clone, SeamLinePairList& pairs);
+    // Takes the selected tacks out of the basting list as one undo step; false, recording nothing,
+    // when none is selected.
+    bool DeleteSelectedBastingsWithUndo();
+    // The button fastened in the buttonhole, and the buttonhole the button is fastened in; null
+    // when there is none.
+    ButtonHead* FindButtonOfButtonHole(const ButtonHole* hole) const;
+    ButtonHole* FindButtonHoleOfButton(const ButtonHead* button) const;
+    // Swaps the old pipings (with their strips) for the new, newly built ones, carrying the hide,
+    // width and particle-distance settings, the fabric, the frozen or deactivated state and the
+    // mesh kind over from the old, and removes what depended on the old strips: one undo step.
+    void ReplacePipingsWithUndo(const std::vector<Piping*>& oldPipings, const std::vector<Piping*>& newPipings);
+    // After reading a garment file of an old version: the mesh vertex lists of seam lines on
+    // internal shapes sewn to a pattern are walked again from the geometry.
+    void RebuildInternalSeamLineIndices() override;
     // ---------------------------------------------------------------------------------------
 
 private:

@@ -8,6 +8,7 @@
 #include "engine/core/FabricLibrary.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/garment/ClothItems.h"
+#include "engine/pattern/line/Basting.h"
 #include "engine/pattern/line/DummyShape2DList.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Point.h"
@@ -294,6 +295,43 @@ void PatternEditor::DeleteSelectedPatterns(const ClothItems& itemsBefore, Select
     Library::DeselectAll();
     PushPatternSetChange(std::move(before), std::move(patternSnapshots), std::move(shapeSnapshots), ClothItems(),
                          removed, unlinked, group);
+}
+
+bool PatternEditor::DeleteSelectedBastingsWithUndo()
+{
+    ClothItems removed;
+    for (Basting* basting : bastings)
+        if (basting != nullptr && basting->IsSelected())
+            removed.bastings.push_back(basting);
+    if (removed.bastings.empty())
+        return false;
+    PatternSetBefore before = TakePatternSetBefore();
+    // The record keeps the tacks while they are out and puts them back in their places on undo.
+    std::erase_if(bastings, [&](const Basting* basting) {
+        return std::find(removed.bastings.begin(), removed.bastings.end(), basting) != removed.bastings.end();
+    });
+    PushPatternSetChange(std::move(before), {}, {}, ClothItems(), removed, SymmetricPairList(), nullptr);
+    return true;
+}
+
+ButtonHead* PatternEditor::FindButtonOfButtonHole(const ButtonHole* hole) const
+{
+    if (hole == nullptr)
+        return nullptr;
+    for (const ButtonArbiter* arbiter : buttonArbiters)
+        if (arbiter != nullptr && arbiter->hole == hole)
+            return arbiter->head;
+    return nullptr;
+}
+
+ButtonHole* PatternEditor::FindButtonHoleOfButton(const ButtonHead* button) const
+{
+    if (button == nullptr)
+        return nullptr;
+    for (const ButtonArbiter* arbiter : buttonArbiters)
+        if (arbiter != nullptr && arbiter->head == button)
+            return arbiter->hole;
+    return nullptr;
 }
 
 bool PatternEditor::UnfastenSelectedButtons()

@@ -180,6 +180,10 @@ void PatternEditor::MousePress(const vec2& viewPoint, const vec2& worldPoint, in
     case EditMode::EditGrainLine:
         TexturePress(point, cursorCode);
         break;
+    case EditMode::InsertPrintTexture:
+        // The graphic itself is placed by the window; the editor only shows where it goes.
+        cursorCode = 23;
+        break;
     case EditMode::PatternEdit:
     case EditMode::TransformShape:
         SelectPress(mode, point, nullptr, cursorCode, m_ShiftHeld, doubleClick);
@@ -271,6 +275,9 @@ bool PatternEditor::MouseMove(const vec2& viewPoint, const vec2& worldPoint, con
     case EditMode::EditTexture:
     case EditMode::EditGrainLine:
         return TextureMove(point, buttonHeld, cursorCode);
+    case EditMode::InsertPrintTexture:
+        cursorCode = 28;
+        return false;
     case EditMode::PointAdd:
         return PointAddMove(point, cursorCode);
     case EditMode::PastePlacement:

@@ -1,4 +1,4 @@
-// Symmetric pairs of patterns whose halves no longer match are unlinked, with undo.
+// Symmetric pairs of patterns unlinked on request or when their halves no longer match, with undo.
 #include "engine/editor/PatternEditor.h"
 #include "engine/undo/UnReRemoveSymmetry.h"
 
@@ -6,7 +6,14 @@
 
 namespace Velira {
 
-void PatternEditor::RemoveSymmetry(const std::vector<Pattern*>& list)
+void PatternEditor::RemoveSymmetryOfSelection()
+{
+    std::vector<Pattern*> selected;
+    CollectSelectedPatterns(selected);
+    RemoveSymmetryWithUndo(selected);
+}
+
+void PatternEditor::RemoveSymmetryWithUndo(const std::vector<Pattern*>& list)
 {
     auto record = std::make_unique<UnReRemoveSymmetry>(this);
     for (Pattern* pattern : list) {
@@ -19,8 +26,8 @@ void PatternEditor::RemoveSymmetry(const std::vector<Pattern*>& list)
             record->m_Twins.push_back(twin);
         }
     }
-    if (!record->m_Patterns.empty())
-        PushBackUndoStack(std::move(record));
+    // Recorded even when no pattern had a twin: the command always makes one step.
+    PushBackUndoStack(std::move(record));
 }
 
 bool PatternEditor::RemoveInconsistentSymmetry()
@@ -38,7 +45,7 @@ bool PatternEditor::RemoveInconsistentSymmetry()
     if (broken.empty())
         return false;
     ShowMessage(QCoreApplication::translate("PatternEditor", "Remove symmetry due to an abnormal error."));
-    RemoveSymmetry(broken);
+    RemoveSymmetryWithUndo(broken);
     return true;
 }
 

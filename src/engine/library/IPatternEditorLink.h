@@ -76,6 +76,9 @@ public:
     // False when a block is damaged; the pieces of a damaged item block are taken out again.
     virtual bool ImportPatternFile(FILE* stream, unsigned int version, const PatternImportOption& option, int value,
                                    bool readOption) = 0;
+    // After a garment of an old file version is read: the mesh vertices of seam lines on internal
+    // shapes are found again from the geometry.
+    virtual void RebuildInternalSeamLineIndices() {}
     // ---------------------------------------------------------------------------------------
     // Empties the garment side of the editor (items, undo stack, selection), takes the cloth
     // controller out of the library, makes the default fabric again and returns to the default edit

@@ -457,6 +457,9 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
         }
     }
     VLProgressManager::SetProgress(Tr("Loading Cloth"), 90);
+    // Files up to this version stored the seam vertices of internal shapes in an older form.
+    if (v <= 83)
+        editor->RebuildInternalSeamLineIndices();
     if (!merge)
         Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(projectMember ? QStringLiteral("NULL") : path);
     stream.reset();

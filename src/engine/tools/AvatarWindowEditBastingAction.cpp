@@ -55,7 +55,7 @@ void AvatarWindowEditBastingAction::ResetState()
 bool AvatarWindowEditBastingAction::DeleteSelection()
 {
     if (PatternEditor* editor = Library::GetPatternEditor())
-        editor->DeleteSelection();
+        editor->DeleteSelectedBastingsWithUndo();
     return true;
 }
 

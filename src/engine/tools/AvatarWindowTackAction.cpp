@@ -47,7 +47,7 @@ bool AvatarWindowTackAction::DeleteSelection()
         return true;
     }
     if (PatternEditor* editor = Library::GetPatternEditor())
-        editor->DeleteSelection();
+        editor->DeleteSelectedBastingsWithUndo();
     return true;
 }
 

@@ -79,7 +79,7 @@ bool AvatarWindowTackOnAvatarAction::DeleteSelection()
         return true;
     }
     if (PatternEditor* editor = Library::GetPatternEditor())
-        editor->DeleteSelection();
+        editor->DeleteSelectedBastingsWithUndo();
     return true;
 }
 

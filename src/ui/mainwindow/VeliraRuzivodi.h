@@ -1043,6 +1043,7 @@ public slots:
     void OnPacxFileMergeCloth();
     // 2D Pattern > Lock: every pattern, or every internal shape, locked or unlocked with the entry's
     // check state, as one undo step.
+    void OnRemoveSymmetry();
     void OnClickedPatternLockFunction(bool lock);
     void OnClickedInnerShapeLockFunction(bool lock);
     // After the save-changes question (unless CANCEL), the project chosen in the open dialog.

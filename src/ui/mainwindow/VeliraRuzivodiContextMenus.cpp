@@ -455,6 +455,13 @@ void VeliraRuzivodi::ShowInternalShapeMenu(int x, int y, const vec2& /*clicked*/
 
 void VeliraRuzivodi::ShowPointMenu(int x, int y)
 {
+    // Lining points up needs at least two of them.
+    PatternEditor* editor = Library::GetPatternEditor();
+    const bool align = editor != nullptr && editor->CanAlignSelectedPoints();
+    for (QAction* action : {ui.action_xAxisPointSort, ui.action_yAxisPointSort}) {
+        SetActionVisible(action, align);
+        SetActionEnabled(action, align);
+    }
     PopContextMenu(ContextMenu::Point2D, x, y);
 }
 

@@ -1,5 +1,8 @@
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+
 #include "ui/views/QtView2D.h"
 #include "ui/views/QtView3D.h"
 #include "ui/views/View2DWidget.h"
@@ -203,9 +206,18 @@ void VeliraRuzivodi::ConnectFormCommands()
             {ui.actionDeactivate_All_Connected_Seam_Lines2D, &QtView2D::OnDeActivateAllConnectedSeamLine},
             {ui.actionDelete_Stitch_Lines, &QtView2D::OnDeleteStitchLines},
             {ui.actionDelete_Stitch_Line, &QtView2D::OnDeleteStitchLine},
+            {ui.action_Reverse_SeamLine, &QtView2D::OnReverseSeamLine},
+            {ui.action_xAxisPointSort, &QtView2D::OnAlignPointToXAxis},
+            {ui.action_yAxisPointSort, &QtView2D::OnAlignPointToYAxis},
+            {ui.action_Flip_Texture_Horizontally, &QtView2D::OnFlipTextureHorizontally},
+            {ui.action_Flip_Texture_Vertically, &QtView2D::OnFlipTextureVertically},
+            {ui.actionDelete_Texture, &QtView2D::OnDeleteTexture},
+            {ui.actionLayer_Pattern_Cloning, &QtView2D::OnLayerPatternCloning},
         };
         for (const auto& [action, slot] : commands2D)
             connect(action, &QAction::triggered, scene2D, slot);
+        if (ui.action_RemoveSymmetry != nullptr)
+            connect(ui.action_RemoveSymmetry, &QAction::triggered, this, &VeliraRuzivodi::OnRemoveSymmetry);
     }
 }
 
@@ -239,6 +251,19 @@ void VeliraRuzivodi::OnFileSaveCameraProjection()
 void VeliraRuzivodi::OnFileSaveCameraTransformation()
 {
     SaveFileOfKind(37, false);
+}
+
+void VeliraRuzivodi::OnRemoveSymmetry()
+{
+    // Symmetry is dissolved only while garments are simulated.
+    if (Velira::Library::GetState().applicationMode != 1)
+        return;
+    QtView2D* scene2D = view2DWidget != nullptr ? view2DWidget->GetScene() : nullptr;
+    Velira::PatternEditor* editor = Velira::Library::GetPatternEditor();
+    if (scene2D == nullptr || editor == nullptr)
+        return;
+    editor->RemoveSymmetryOfSelection();
+    scene2D->Redraw();
 }
 
 void VeliraRuzivodi::OnClickedPatternLockFunction(bool lock)

@@ -173,7 +173,8 @@ void QtView2D::mousePressEvent(QGraphicsSceneMouseEvent* event)
         leftPressScreen = event->screenPos();
     lastScenePosition = event->scenePos();
     const vec2 world = SceneToWorld(event->scenePos());
-    if (event->button() == Qt::RightButton && (EnterScale() || EnterLineSplit(world))) {
+    if (event->button() == Qt::RightButton &&
+        (EnterScale() || EnterPointDistance(IsPopupBindingActive()) || EnterLineSplit(world))) {
         pressPending = false;
         UpdateCursor();
         return;
@@ -438,7 +439,10 @@ void QtView2D::keyPressEvent(QKeyEvent* event)
         CurrentInputState::Get().buttons = CurrentInputState::RightButton;
         if (editor->CanEnterSewingLength())
             EnterSewingLength();
-        else if (mode != EditMode::TransformShape && !editor->IsDraggingPoints())
+        else if (editor->IsDraggingPoints()) {
+            if (!EnterPointDistance(IsPopupBindingActive()))
+                editor->ResetInteraction();
+        } else if (mode != EditMode::TransformShape)
             editor->ResetInteraction();
         break;
     case Qt::Key_D:

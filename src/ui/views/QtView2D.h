@@ -124,6 +124,15 @@ public slots:
     void OnSelectedPatternFitScreen();
     void OnZoomToSelected();
     void OnRemoveSymmetryOnSelectedPattern();
+    // Seams, points, textures and layers of the selection (QtView2DSelectionCommands.cpp).
+    void OnReverseSeamLine();
+    void OnChangingSewingStyleDirection();
+    void OnAlignPointToXAxis();
+    void OnAlignPointToYAxis();
+    void OnFlipTextureHorizontally();
+    void OnFlipTextureVertically();
+    void OnDeleteTexture();
+    void OnLayerPatternCloning();
     void OnCreateTracePattern();
     void OnCreateTraceInnerShape();
     void OnTurnLeftIn45();
@@ -251,6 +260,10 @@ private:
     // previews the change, OK applies it as one undo step, Cancel leaves everything as before the
     // drag. False, nothing done, when no such drag is under way.
     bool EnterScale();
+    // During a point drag with the context-menu binding (bindingActive): asks for the distance the
+    // dragged points move and finishes the drag at it; false, doing nothing, when no such drag is
+    // under way.
+    bool EnterPointDistance(bool bindingActive);
     // The typed split of the line picked at pointer (a right press in the point-adding mode, or the
     // context menu's split command): OK splits it as one undo step.
     bool EnterLineSplit(const Velira::vec2& pointer);

@@ -586,9 +586,7 @@ void QtView2D::OnRemoveSymmetryOnSelectedPattern()
 {
     if (editor == nullptr || Library::GetState().applicationMode != 1)
         return;
-    std::vector<Pattern*> selected;
-    editor->CollectSelectedPatterns(selected);
-    editor->RemoveSymmetry(selected);
+    editor->RemoveSymmetryOfSelection();
     Redraw();
 }
 

@@ -278,6 +278,34 @@ void QtView2D::OnOffsetAsInternalLine()
     Redraw();
 }
 
+bool QtView2D::EnterPointDistance(bool bindingActive)
+{
+    if (!editor->IsDraggingPoints() || !editor->m_IsDragging || !bindingActive)
+        return false;
+    vec2 offset{0.f, 0.f};
+    if (editor->GetPickedPointOffset(offset)) {
+        MainFrameBase* frame = Library::GetMainFrame();
+        if (frame != nullptr)
+            frame->StopView3DTimer();
+        const float moved = Length(offset);
+        if (moved > 0.f) {
+            const bool shift = (CurrentInputState::Get().modifiers & CurrentInputState::Shift) != 0;
+            DialogTranslate dialog(DialogParent(), 0.0, moved, editor->GetEditMode(), shift);
+            vec2 direction = offset;
+            Normalize2(direction);
+            if (dialog.exec() == QDialog::Accepted)
+                editor->MovePreviewByDistance(direction, static_cast<float>(dialog.GetMovingDistance()), moved);
+        }
+        if (frame != nullptr)
+            frame->StartView3DTimer();
+        editor->ResetInteraction();
+    }
+    CurrentInputState::Get().buttons = 0;
+    CurrentInputState::Get().modifiers = 0;
+    RedrawBoth();
+    return true;
+}
+
 bool QtView2D::EnterScale()
 {
     const int mode = editor->GetEditMode();

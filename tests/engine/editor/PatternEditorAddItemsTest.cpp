@@ -145,6 +145,28 @@ TEST(PatternEditorAddItems, BastingsAndButtonPairsAreOneStepEach)
     EXPECT_EQ(f.editor.bastings, (std::vector<Basting*>{tack}));
 }
 
+// Deleting the selected tacks takes exactly those out as one step; undo puts them back in their
+// places in the list. With none selected nothing is recorded.
+TEST(PatternEditorAddItems, DeletingSelectedTacksIsOneStepThatUndoPutsBack)
+{
+    Fixture f;
+    std::vector<Basting*> tacks{new Tack, new Tack, new Tack};
+    f.editor.bastings = tacks;
+    EXPECT_FALSE(f.editor.DeleteSelectedBastingsWithUndo());
+    EXPECT_TRUE(f.editor.undoStack.empty());
+    tacks[0]->Select();
+    tacks[2]->Select();
+    EXPECT_TRUE(f.editor.DeleteSelectedBastingsWithUndo());
+    EXPECT_EQ(f.editor.bastings, (std::vector<Basting*>{tacks[1]}));
+    EXPECT_EQ(f.editor.undoStack.size(), 1u);
+    f.editor.Undo();
+    EXPECT_EQ(f.editor.bastings, tacks);
+    f.editor.Redo();
+    EXPECT_EQ(f.editor.bastings, (std::vector<Basting*>{tacks[1]}));
+    f.editor.Undo();
+    Library::DeselectAll();
+}
+
 // Overlapping pairs are refused without a trace; accepted ones advance the colour counter and the
 // last becomes the current pair.
 TEST(PatternEditorAddItems, SeamPairsAreCheckedForOverlapBeforeTheyEnter)
@@ -228,6 +250,10 @@ TEST(PatternEditorAddItems, UnfasteningTakesOutTheSelectedButtonsPairsAsOneStep)
     }
     f.editor.UpdateButtonFastening();
     Library::DeselectAll();
+    // The pairs answer for each other both ways.
+    EXPECT_EQ(f.editor.FindButtonOfButtonHole(holes[1]), buttons[1]);
+    EXPECT_EQ(f.editor.FindButtonHoleOfButton(buttons[0]), holes[0]);
+    EXPECT_EQ(f.editor.FindButtonOfButtonHole(nullptr), nullptr);
     const int records = f.editor.GetUndoRecordCount();
     EXPECT_FALSE(f.editor.UnfastenSelectedButtons()) << "no button selected";
     EXPECT_EQ(f.editor.GetUndoRecordCount(), records);
@@ -247,6 +273,7 @@ TEST(PatternEditorAddItems, UnfasteningTakesOutTheSelectedButtonsPairsAsOneStep)
     f.editor.Redo();
     EXPECT_EQ(f.editor.buttonArbiters.size(), 1u);
     EXPECT_EQ(fastened(), (std::vector<bool>{true, true, false, false}));
+    EXPECT_EQ(f.editor.FindButtonOfButtonHole(holes[1]), nullptr) << "unfastened";
     // The unfastened button is still selected but holds no pair any more.
     EXPECT_FALSE(f.editor.UnfastenSelectedButtons());
     EXPECT_EQ(f.editor.GetUndoRecordCount(), records + 1);

@@ -294,6 +294,66 @@ TEST(PatternEditorDelete, ASelectedPipingGoesWithItsStripInOneStep)
     EXPECT_TRUE(board.editor.pipings.empty());
 }
 
+// A piping replaced by nothing (a corrupted one) leaves with its strip and the seams sewn to the
+// strip, as one step that undo takes back whole.
+TEST(PatternEditorDelete, APipingReplacedByNothingTakesItsStripAndSeams)
+{
+    EditorBoard board;
+    Pattern* a = board.AddPanel(0);
+    Piping* piping = AddPiping(board, *a, 1);
+    Pattern* strip = piping->pipingPattern;
+    SeamLinePair* onStrip = board.Sew(*a, 0, *strip, 0);
+    board.editor.ReplacePipingsWithUndo({piping}, {});
+    EXPECT_EQ(board.Patterns(), (std::vector<Pattern*>{a}));
+    EXPECT_TRUE(board.editor.pipings.empty());
+    EXPECT_TRUE(board.editor.seamLinePairs.empty());
+    EXPECT_FALSE(piping->IsSelected()) << "the old piping is not selected again";
+    ASSERT_EQ(board.Records(), 1);
+    board.editor.Undo();
+    EXPECT_EQ(board.Patterns(), (std::vector<Pattern*>{a, strip}));
+    EXPECT_EQ(board.editor.pipings, (std::vector<Piping*>{piping}));
+    ASSERT_EQ(board.editor.seamLinePairs.size(), 1u);
+    EXPECT_EQ(board.editor.seamLinePairs[0], onStrip);
+    board.editor.Redo();
+    EXPECT_TRUE(board.editor.pipings.empty());
+}
+
+// A re-routed piping: the new one, built along the new path, gets a strip of its own and takes over
+// the old one's hiding, width, particle distance, strip fabric and frozen state; it ends selected.
+TEST(PatternEditorDelete, AReroutedPipingKeepsItsSettings)
+{
+    EditorBoard board;
+    Pattern* a = board.AddPanel(0);
+    Piping* old = AddPiping(board, *a, 1);
+    old->SetHidden(true);
+    old->SetWidth(6.f);
+    old->SetParticleDistance(2.f);
+    old->pipingPattern->SetFrozen(true);
+    Fabric* fabric = old->pipingPattern->fabric;
+    auto* rerouted = new Piping;
+    auto* path = new ParametricLine;
+    path->Set(a, a->m_LineList[2], a->m_LineList[2], 0.f, 1.f, true);
+    rerouted->lines.push_back(path);
+    board.editor.ReplacePipingsWithUndo({old}, {rerouted});
+    ASSERT_EQ(board.editor.pipings, (std::vector<Piping*>{rerouted}));
+    ASSERT_NE(rerouted->pipingPattern, nullptr);
+    EXPECT_NE(std::find(board.editor.patterns.begin(), board.editor.patterns.end(), rerouted->pipingPattern),
+              board.editor.patterns.end());
+    EXPECT_EQ(std::find(board.editor.patterns.begin(), board.editor.patterns.end(), old->pipingPattern),
+              board.editor.patterns.end());
+    EXPECT_TRUE(rerouted->IsHidden());
+    EXPECT_EQ(rerouted->GetWidth(), 6.f);
+    EXPECT_EQ(rerouted->GetParticleDistance(), 2.f);
+    EXPECT_TRUE(rerouted->pipingPattern->IsFrozen());
+    EXPECT_EQ(rerouted->pipingPattern->fabric, fabric);
+    EXPECT_TRUE(rerouted->IsSelected());
+    ASSERT_EQ(board.Records(), 1);
+    board.editor.Undo();
+    EXPECT_EQ(board.editor.pipings, (std::vector<Piping*>{old}));
+    board.editor.Redo();
+    EXPECT_EQ(board.editor.pipings, (std::vector<Piping*>{rerouted}));
+}
+
 // A selected fabric is handed to the main frame's fabric list in every mode but the tool modes, even
 // with nothing else selected.
 TEST(PatternEditorDelete, SelectedFabricsGoToTheFabricList)

@@ -256,3 +256,78 @@ TEST(PatternEditorSeamVisibility, DeleteSelectedStitchLines)
     board.strip().m_ThickLineList.Clear(true);
     board.square().m_ThickLineList.Clear(true);
 }
+
+// Reversing the selected pair runs its first seam line the other way over the same stretch and
+// leaves the other pair alone; a second reversal gives the first seam line back, each one step.
+// Without a selected pair nothing is recorded.
+TEST(PatternEditorSeamVisibility, ReverseSeamLines)
+{
+    VisibilityBoard board;
+    board.editor.ReverseSelectedSeamLines();
+    EXPECT_EQ(board.Records(), 0) << "nothing selected";
+
+    SeamLine& line = board.both->first;
+    const Line* start = line.startLine;
+    const Line* end = line.endLine;
+    const float from = line.startPosition;
+    const float to = line.endPosition;
+    const bool forward = line.isForward;
+    const float length = line.GetLength(false);
+    const bool otherForward = board.squareOnly->first.isForward;
+    board.both->Select();
+    board.editor.ReverseSelectedSeamLines();
+    ASSERT_EQ(board.Records(), 1);
+    EXPECT_TRUE(board.LastIs<UnReReverseSeamLine>());
+    EXPECT_EQ(line.startLine, end);
+    EXPECT_EQ(line.endLine, start);
+    EXPECT_EQ(line.startPosition, to);
+    EXPECT_EQ(line.endPosition, from);
+    EXPECT_NE(line.isForward, forward);
+    EXPECT_NEAR(line.GetLength(false), length, 1e-3f) << "the covered stretch stays";
+    EXPECT_EQ(board.squareOnly->first.isForward, otherForward);
+
+    board.editor.ReverseSelectedSeamLines();
+    EXPECT_EQ(board.Records(), 2);
+    EXPECT_EQ(line.startLine, start);
+    EXPECT_EQ(line.startPosition, from);
+    EXPECT_EQ(line.isForward, forward);
+    board.editor.Undo();
+    EXPECT_NE(line.isForward, forward);
+}
+
+// The stitch direction turns only on the selected seam lines of a pair (a pair is selected while
+// one of its lines is); with nothing selected nothing is recorded.
+TEST(PatternEditorSeamVisibility, ReverseStitchDirections)
+{
+    struct Case
+    {
+        const char* name;
+        bool selectFirst;
+        bool selectSecond;
+        int records;
+    };
+    const Case cases[] = {
+        {"nothing selected", false, false, 0},
+        {"second line", false, true, 1},
+        {"both lines", true, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VisibilityBoard board;
+        if (c.selectFirst)
+            board.both->first.Select();
+        if (c.selectSecond)
+            board.both->second.Select();
+        board.editor.ReverseSelectedStitchDirections();
+        EXPECT_EQ(board.Records(), c.records);
+        EXPECT_EQ(board.both->first.m_StyleReversed, c.selectFirst);
+        EXPECT_EQ(board.both->second.m_StyleReversed, c.selectSecond);
+        EXPECT_FALSE(board.squareOnly->first.m_StyleReversed);
+        if (c.records > 0) {
+            EXPECT_TRUE(board.LastIs<UnReReverseTopStitchStyleDirection>());
+            board.editor.Undo();
+            EXPECT_FALSE(board.both->first.m_StyleReversed);
+            EXPECT_FALSE(board.both->second.m_StyleReversed);
+        }
+    }
+}

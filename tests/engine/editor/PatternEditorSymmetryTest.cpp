@@ -100,3 +100,30 @@ TEST(PatternEditorSymmetry, MatchingHalvesAndEditorsWithoutPairsAreLeftAlone)
     EXPECT_TRUE(editor.undoStack.empty());
     EXPECT_TRUE(boxes.shown.empty());
 }
+
+// Removing the symmetry of a selected half frees its unselected twin too, as one step that undo
+// links again; a selected piece without a twin still makes a step, one that changes nothing.
+TEST(PatternEditorSymmetry, RemovingTheSymmetryOfTheSelectionIsOneStep)
+{
+    PatternEditor editor;
+    Halves halves(editor);
+    const SymmetricElement* lineTwin = halves.left.m_LineList[0]->GetTwin();
+    halves.right.Select();
+    editor.RemoveSymmetryOfSelection();
+    EXPECT_EQ(halves.left.GetTwin(), nullptr);
+    EXPECT_EQ(halves.right.GetTwin(), nullptr);
+    ASSERT_EQ(editor.undoStack.size(), 1u);
+    editor.Undo();
+    EXPECT_EQ(halves.right.GetTwin(), &halves.left);
+    EXPECT_EQ(halves.left.GetTwin(), &halves.right);
+    EXPECT_EQ(halves.left.m_LineList[0]->GetTwin(), lineTwin) << "lines are linked again";
+    editor.Redo();
+    EXPECT_EQ(halves.left.GetTwin(), nullptr);
+
+    editor.RemoveSymmetryOfSelection();
+    ASSERT_EQ(editor.undoStack.size(), 2u);
+    const auto* record = dynamic_cast<const UnReRemoveSymmetry*>(editor.undoStack.back().get());
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->m_Patterns.empty());
+    halves.right.Deselect();
+}

@@ -2,10 +2,12 @@
 // grain-line mode) with the frame's handles, as the 2D window's mouse drives the editor; the frame's
 // own hit test and stretch; the undo step each gesture leaves.
 #include "engine/core/CurrentInputState.h"
+#include "engine/core/Services.h"
 #include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
+#include "engine/material/IFabricUndoStack.h"
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
@@ -179,6 +181,15 @@ TEST(TextureEditFrame, CursorsAndTurnSnapping)
     } turns[] = {{43.f, 45.f}, {51.f, 51.f}, {3.f, 0.f}, {-42.f, -45.f}, {22.5f, 22.5f}, {178.f, 180.f}};
     for (const auto& t : turns)
         EXPECT_FLOAT_EQ(PatternEditor::SnapTextureTurn(t.turn), t.snapped) << t.turn;
+
+    // Placing a graphic: the press and the move only show their cursors.
+    MouseBoard board;
+    board.editor.SetEditMode(EditMode::InsertPrintTexture);
+    EXPECT_EQ(board.Press({50, 50}), 23);
+    int cursor = -1;
+    board.Move({60, 50}, &cursor);
+    EXPECT_EQ(cursor, 28);
+    board.Release({60, 50});
 }
 
 // A click on the piece shows the frame there, aligned with the grain; dragging the body moves the
@@ -334,4 +345,66 @@ TEST(PatternEditorTextureEdit, CommittingAScaleRecordsEveryTexturedFace)
     EXPECT_NEAR(SizeOf(board.base).y, 20.f, 1e-3f);
     EXPECT_NEAR(SizeOf(backBase).x, 80.f, 1e-3f);
     EXPECT_NEAR(SizeOf(backBase).y, 40.f, 1e-3f);
+}
+
+// Flipping the selected piece's texture mirrors the fabric's base texture once per face, also for a
+// second piece of the same fabric that is selected too; flipping the same way again gives it back,
+// each flip one step, and undo restores the sign. Without a selection, or with only an untextured
+// fabric, nothing is recorded.
+TEST(PatternEditorTextureFlip, FlippingMirrorsTheFabricOncePerFaceWithUndo)
+{
+    TexturedBoard board;
+    board.editor.FlipFabricTextures(true);
+    EXPECT_EQ(TextureRecords(board), 0) << "nothing selected";
+
+    Pattern twin;
+    PatternTest::BuildStraightOutline(twin, {{200, 0}, {300, 0}, {300, 100}, {200, 100}}, true);
+    twin.SetFabric(board.fabric.get());
+    Library::GetEditorRoot().AddChild(&twin);
+    board.square.Select();
+    twin.Select();
+    struct Step
+    {
+        bool horizontally;
+        vec2 size;
+    };
+    const Step steps[] = {{true, {-40, 20}}, {true, {40, 20}}, {false, {40, -20}}};
+    int records = 0;
+    for (const Step& step : steps) {
+        board.editor.FlipFabricTextures(step.horizontally);
+        EXPECT_EQ(TextureRecords(board), ++records);
+        EXPECT_EQ(SizeOf(board.base), step.size);
+    }
+    EXPECT_EQ(SizeOf(board.normal), vec2(40, 20)) << "only the base texture is mirrored";
+    board.editor.Undo();
+    EXPECT_EQ(SizeOf(board.base), vec2(40, 20));
+    board.editor.Redo();
+    EXPECT_EQ(SizeOf(board.base), vec2(40, -20));
+
+    board.front->RemoveTexture(Texture::kBaseTexture);
+    board.editor.FlipFabricTextures(true);
+    EXPECT_EQ(TextureRecords(board), records) << "no base texture, no entry";
+    Library::DeselectAll();
+    board.editor.RemoveGarmentUndoRecords();
+    Library::GetEditorRoot().RemoveChild(&twin);
+    twin.SetFabric(Library::GetCurrentFabric());
+}
+
+// Deleting textures takes the base texture (and the maps that go with it) off the selected piece's
+// fabric as one material step on the editor's stack; with nothing selected nothing happens. (That the
+// step brings the textures back is the library's to show.)
+TEST(PatternEditorTextureFlip, DeletingTakesTheBaseTextureOffAsOneStep)
+{
+    TexturedBoard board;
+    ScopedService<IFabricUndoStack> undoSlot{&board.editor};
+    const int before = board.editor.GetUndoRecordCount();
+    board.editor.DeleteFabricTextures();
+    EXPECT_EQ(board.editor.GetUndoRecordCount(), before) << "nothing selected";
+    EXPECT_NE(board.front->FindTexture(Texture::kBaseTexture), nullptr);
+
+    board.square.Select();
+    board.editor.DeleteFabricTextures();
+    EXPECT_EQ(board.front->FindTexture(Texture::kBaseTexture), nullptr);
+    ASSERT_EQ(board.editor.GetUndoRecordCount(), before + 1);
+    Library::DeselectAll();
 }
