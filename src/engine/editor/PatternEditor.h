@@ -1771,11 +1771,10 @@ public:
     // The pattern (with everything tied to it) or the internal shape leaves the editor, one record.
     void RemovePatternWithUndo(Pattern* pattern);
     void RemoveInternalShapeWithUndo(Pattern* pattern, Shape2D* shape);
-    // Puts made (its lines laid, no strip yet) in the place of old as one undo step: old leaves
-    // with its strip and pairs, made gets its strip and pairs, takes over old's hidden flag, width,
-    // particle distance and fabric, joins the garment and becomes the only selection. Either may
-    // be none (a new piping alone, or old deleted). False when made could not be generated.
-    bool ReplacePipings(Piping* old, std::unique_ptr<Piping> made);
+    // Adds made (its lines laid, no strip yet) to the garment as one undo step: it gets its strip
+    // and the pairs that sew it on and becomes the only selection. False, nothing added, when its
+    // strip could not be made.
+    bool AddPipingWithUndo(std::unique_ptr<Piping> made);
     // Deletes the selected points, lines, internal shapes, graphics, chalk shapes and patterns (a
     // pattern that goes takes its twin; locked patterns stay) with every item tied to them, as one
     // record pushed or appended to group. itemsBefore and selectionBefore are the caller's, taken

@@ -162,7 +162,7 @@ void AvatarWindowPipingCreateAction::CreatePiping()
     if (!vlAssert(cloth != nullptr && editor != nullptr, __FILE__, __LINE__))
         return;
     std::unique_ptr<Piping> piping = BuildPiping(path);
-    if (piping->lines.empty() || !editor->ReplacePipings(nullptr, std::move(piping)))
+    if (piping->lines.empty() || !editor->AddPipingWithUndo(std::move(piping)))
         return;
     ClearPaths();
     previewVisible = false;

@@ -167,7 +167,7 @@ void AvatarWindowPipingEditAction::PickAndSelect(const vec2& position, bool shif
         hoverPiping = nullptr;
         SetPickedId(0);
         if (vlAssert(editor != nullptr, __FILE__, __LINE__))
-            editor->ReplacePipings(broken, nullptr);
+            editor->ReplacePipingsWithUndo({broken}, {});
         return;
     }
     ToolSupport::RecordSelectionChange(std::move(before));
@@ -272,8 +272,9 @@ bool AvatarWindowPipingEditAction::MouseRelease(const vec2& position, const vec2
         Piping* old = editedPiping;
         ClearPaths();
         editedPiping = nullptr;
+        // The editor takes the new piping over.
         if (!rerouted->lines.empty())
-            editor->ReplacePipings(old, std::move(rerouted));
+            editor->ReplacePipingsWithUndo({old}, {rerouted.release()});
         hoverPart = 0;
         hoverPiping = nullptr;
         handled = true;
