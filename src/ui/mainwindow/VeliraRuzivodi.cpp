@@ -318,7 +318,7 @@ void VeliraRuzivodi::CreatePanelDocks()
     colorwayDock = new QDockWidget(dummyWindow);
     colorwayDock->setObjectName(QStringLiteral("dockWidget_Colorway"));
     colorwayDock->setWindowTitle(tr("Colorway"));
-    colorwayPanel = new DialogColorwayList(colorwayDock);
+    colorwayPanel = new DialogColorwayList(colorwayDock, this);
     colorwayDock->setWidget(colorwayPanel);
     // It takes the place of the 2D window, which colorway mode hides.
     dummyWindow->addDockWidget(Qt::RightDockWidgetArea, colorwayDock, Qt::Horizontal);

@@ -343,6 +343,7 @@ public:
     void RefreshColorwayPanel() override;
     void RefreshColorwayPanelIfShown() override;
     void RefreshColorwayListInColorwayMode() override { RefreshColorwayPanel(); }
+    void RefreshColorwayEditor(bool refresh) override { RefreshColorwayList(refresh); }
     void UpdateTimeline() override;
     void SetTitleText(const QString& text) override;
     void FocusView3D() override;

@@ -40,7 +40,6 @@ const std::map<std::string, std::string> kWaitingOperations = {
     {"DeselectButtonStyleItems()", "issue 135 (button and button style pages and lists)"},
     {"DeselectButtonHoleStyleItems()", "issue 135 (button and button style pages and lists)"},
     {"ShowButtonPresetDialog()", "issue 155 (button style preset popup)"},
-    {"RefreshColorwayEditor(bool)", "issue 136 (colorway editor slots, accessory maker)"},
     {"TopStitchListOperation6()", "issue 134 (topstitch, topstitch style and seam-line stitch pages)"},
     {"TopStitchListOperation7()", "issue 134 (topstitch, topstitch style and seam-line stitch pages)"},
     {"TopStitchListOperation10()", "issue 134 (topstitch, topstitch style and seam-line stitch pages)"},
