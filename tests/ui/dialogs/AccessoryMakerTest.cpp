@@ -57,8 +57,8 @@ void WhenMakerShown(std::function<void(DialogAccFileMaker&)> action)
     });
 }
 
-// A triangle whose corners lie 1 mm above three vertices of the body: close enough to be mapped.
-QByteArray ModelOverBody(const SkinController& body, const std::vector<vec3>& points)
+// A hair model of one triangle with the given corners (millimetres).
+QByteArray ModelOverBody(const std::vector<vec3>& points)
 {
     QString model = QString::fromUtf8(VeliraTest::AccessoryModel("VL_Hair"));
     QStringList numbers;
@@ -66,7 +66,6 @@ QByteArray ModelOverBody(const SkinController& body, const std::vector<vec3>& po
         numbers << QString::number(double(p.x), 'f', 4) << QString::number(double(p.y), 'f', 4)
                 << QString::number(double(p.z), 'f', 4);
     model.replace(QStringLiteral("0 2 0 1 2 0 0 2 1"), numbers.join(QLatin1Char(' ')));
-    (void)body;
     return model.toUtf8();
 }
 
@@ -229,7 +228,7 @@ TEST_F(AccessoryMaker, AMadeAccessoryCarriesItsMetaDataMappingAndThumbnailAndLoa
     std::vector<vec3> points;
     for (std::uint32_t v : {100u, 900u, 1700u})
         points.push_back(body->positions[v] + vec3(0.f, 1.f, 0.f));
-    const QString model = Write("cap.dae", ModelOverBody(*body, points));
+    const QString model = Write("cap.dae", ModelOverBody(points));
     const QString thumbnail = Picture("cap-picture.png", QColor(200, 30, 30));
     const QString container = folder.filePath(QStringLiteral("cap.zacs"));
 
