@@ -333,7 +333,7 @@ void VeliraRuzivodi::CreatePanelDocks()
     auto* colorwayLayout = new QVBoxLayout(colorwayContents);
     colorwayLayout->setSpacing(0);
     colorwayLayout->setContentsMargins(0, 0, 0, 0);
-    colorwayPanel = new DialogColorwayList(this);
+    colorwayPanel = new DialogColorwayList(colorwayContents, this);
     colorwayLayout->addWidget(colorwayPanel);
     colorwayDock->setWidget(colorwayContents);
     // It takes the place of the 2D window, which colorway mode hides.

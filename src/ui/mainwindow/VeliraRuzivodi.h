@@ -347,6 +347,7 @@ public:
     void RefreshColorwayPanel() override;
     void RefreshColorwayPanelIfShown() override;
     void RefreshColorwayListInColorwayMode() override { RefreshColorwayPanel(); }
+    void RefreshColorwayEditor(bool refresh) override { RefreshColorwayList(refresh); }
     void UpdateTimeline() override;
     void SetTitleText(const QString& text) override;
     void FocusView3D() override;
@@ -575,6 +576,11 @@ public:
     int SaveGarmentAs() override;
     // The current avatar saved to an avatar file the user names, without its OBJ export.
     void SaveAvatar() override;
+    // The accessory maker over the main window, with the 3D timer stopped while it runs; without an
+    // avatar it says so instead.
+    void ShowAccessoryMaker() override;
+    // The accessory maker run modally over parent (the save command for accessory files opens it).
+    void OpenAccessoryMakerDialog(QWidget* parent);
     // ---- Pictures of the 3D window as shown (VeliraRuzivodiViewImage.cpp) ------------------------
     // One frame of the 3D window read from its frame buffer at the window's size; clean leaves the
     // second display switch out, otherwise the view draws as for a capture. Null without a shown

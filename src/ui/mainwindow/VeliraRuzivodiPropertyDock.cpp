@@ -27,6 +27,7 @@
 #include "ui/properties/PrintTexturePropertyWidget.h"
 #include "ui/properties/PropertyEditorUtil.h"
 #include "ui/properties/PropertyEditorWidget.h"
+#include "ui/properties/RenderPropertyWidget.h"
 #include "ui/properties/SimulationPropertyWidget.h"
 #include "ui/views/AnimationEditor.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
@@ -147,6 +148,7 @@ void VeliraRuzivodi::CreatePropertyEditorDock()
     built[PropertyPageBasting] = new BastingPropertyWidget(contents);
     built[PropertyPagePiping] = new PipingPropertyWidget(contents);
     built[PropertyPagePrintTexture] = new PrintTexturePropertyWidget(contents);
+    built[PropertyPageRender] = new RenderPropertyWidget(contents, this);
     const QString styleSheet = PropertyPageStyleSheet();
     for (int index = 0; index < PropertyPageCount; ++index) {
         // The kinds whose page is not built yet keep their index with an empty widget, which has no

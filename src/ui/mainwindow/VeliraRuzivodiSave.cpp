@@ -34,6 +34,7 @@
 #include "engine/scene/camera/Camera.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/view/View3DBase.h"
+#include "ui/dialogs/DialogAccFileMaker.h"
 #include "ui/dialogs/DialogAvatarListWidget.h"
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/dialogs/DialogMultiview.h"
@@ -137,7 +138,7 @@ bool OpensProgress(int kind)
     // The mesh and cache exports open their own once their options are chosen: a progress open under
     // the options dialog would stand over it.
     const bool asksOptions = kind == 12 || kind == 50 || kind == 51 || (kind >= 20 && kind <= 26);
-    return kind != 18 && kind != 42 && kind != 43 && kind != 55 && !asksOptions;
+    return kind != 18 && kind != 42 && kind != 43 && kind != 55 && kind != 56 && !asksOptions;
 }
 
 // The user is told that files of the format (a filter entry, or a suffix) cannot be saved yet.
@@ -147,7 +148,7 @@ void ReportUnavailableSave(const QString& format)
 }
 
 // The kinds whose writer is not part of the program yet: the mesh and cache exports, the colorway
-// capture, the turntable page, the TCO and GSTP saves and the accessory maker.
+// capture, the turntable page, the TCO and GSTP saves.
 bool HasWriter(int kind)
 {
     switch (kind) {
@@ -183,6 +184,7 @@ bool HasWriter(int kind)
     case 52:
     case 53:
     case 54:
+    case 56:
     case 57:
         return true;
     default:
@@ -614,6 +616,12 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
         VLProgressManager::EndProgress();
         return written;
     }
+    case 56:
+        // The maker writes its file beside the model it packs; the chosen name only remembers the
+        // folder.
+        remember("CurrentAccessoryFilePath");
+        OpenAccessoryMakerDialog(this);
+        return true;
     case 49:
     case 57:
         remember(kind == 49 ? "CurrentSEWFilePath" : "CurrentSSTFilePath");
@@ -985,4 +993,22 @@ void VeliraRuzivodi::OnFileSaveTimeout()
 void VeliraRuzivodi::SaveAvatar()
 {
     SaveFile(4, false, QString(), 0);
+}
+
+void VeliraRuzivodi::OpenAccessoryMakerDialog(QWidget* parent)
+{
+    DialogAccFileMaker dialog(parent);
+    dialog.exec();
+}
+
+void VeliraRuzivodi::ShowAccessoryMaker()
+{
+    if (Library::GetAvatar().GetAvatarNode() == nullptr) {
+        ShowMessage(tr("Failed to open. No Avatar."));
+        return;
+    }
+    SuspendView3DTimer();
+    OpenAccessoryMakerDialog(this);
+    ReleaseViewInteraction();
+    SetView3DTimerRunning(true);
 }

@@ -85,15 +85,15 @@ bool QtView2D::CreateShapeOnRelease()
             if (accepted)
                 RectangleCorners(press, dialog.GetWidth(), dialog.GetHeight(), points);
         } else if (mode == EditMode::CreateDart) {
-            // The dart the dialog proposes shows while it is open.
-            editor->PreviewDart(press, 100.f, 100.f);
-            Dialog_Create_Dart dialog(DialogParent());
+            // The dialog shows its dart around the click while it is open.
+            Dialog_Create_Dart dialog(DialogParent(), QString(), editor);
             accepted = dialog.exec() == QDialog::Accepted;
             if (accepted) {
-                points = {{press.x, press.y + static_cast<float>(dialog.GetUpHeight())},
-                          {press.x - static_cast<float>(dialog.GetLeftWidth()), press.y},
-                          {press.x, press.y - static_cast<float>(dialog.GetDownHeight())},
-                          {press.x + static_cast<float>(dialog.GetRightWidth()), press.y}};
+                const vec2 c = editor->m_CurrentPoint;
+                points = {{c.x, c.y + static_cast<float>(dialog.GetUpHeight())},
+                          {c.x - static_cast<float>(dialog.GetLeftWidth()), c.y},
+                          {c.x, c.y - static_cast<float>(dialog.GetDownHeight())},
+                          {c.x + static_cast<float>(dialog.GetRightWidth()), c.y}};
             }
         } else {
             DialogCreateCircle dialog(DialogParent(), mode == EditMode::CreateCirclePattern ? 20.f : 5.f, QString(),

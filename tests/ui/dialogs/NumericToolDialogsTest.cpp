@@ -15,6 +15,7 @@
 #include "ui/dialogs/DialogCreateCircle.h"
 #include "ui/dialogs/DialogCreatePolygon.h"
 #include "ui/dialogs/DialogCreateRectangle.h"
+#include "ui/dialogs/Dialog_Create_Dart.h"
 
 #include <gtest/gtest.h>
 
@@ -400,4 +401,88 @@ TEST(NumericToolDialogs, ThePolygonLengthHasItsTitleAndBounds)
     DialogCreatePolygon dialog(&w.mainWindow, w.editor, vec2{0.6f, 0.8f}, 50.f);
     EXPECT_EQ(Field(dialog, "spDistance")->text(), QStringLiteral("5.00"));
     EXPECT_EQ(UnitText(dialog, "lengthUnitLabel"), QStringLiteral("cm"));
+}
+
+// A click in the dart mode inside a piece asks for the dart's four arms, 100 mm proposed: the
+// preview stands around the click and follows each typed arm at once, and OK makes the dart as an
+// internal shape of those points; Cancel makes nothing and leaves no preview.
+TEST(NumericToolDialogs, AClickInTheDartModeShowsTheTypedDartAroundTheClick)
+{
+    PatternWindow w;
+    Pattern* piece = w.editor->patterns.front();
+    const std::size_t shapes = piece->InternalShapes.size();
+    w.editor->SetEditMode(EditMode::CreateDart);
+    const QPoint at = w.PixelOf({50, 40});
+    vec2 click;
+    WhenShown<Dialog_Create_Dart>([&](Dialog_Create_Dart& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Create Dart"));
+        click = w.editor->m_CurrentPoint;
+        for (const char* name : {"dartLeftWidth", "dartRightWidth", "dartTopHeight", "dartBottomHeight"})
+            EXPECT_EQ(Field(dialog, name)->text(), QStringLiteral("100.00")) << name;
+        EXPECT_EQ(UnitText(dialog, "DownHeightUnitLabel"), QStringLiteral("mm"));
+        ASSERT_EQ(w.editor->m_InputPoints.size(), 4u);
+        EXPECT_NEAR(w.editor->m_InputPoints[1].x, click.x - 100.f, 1e-3f);
+        EXPECT_NEAR(w.editor->m_InputPoints[0].y, click.y + 100.f, 1e-3f);
+        const int repaints = w.paints.count;
+        Type(Field(dialog, "dartBottomHeight"), QStringLiteral("15"));
+        EXPECT_NEAR(w.editor->m_InputPoints[2].y, click.y - 15.f, 1e-3f) << "only the lower tip moves";
+        EXPECT_NEAR(w.editor->m_InputPoints[0].y, click.y + 100.f, 1e-3f);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.paints.count > repaints; })) << "the window redraws at once";
+        Type(Field(dialog, "dartLeftWidth"), QStringLiteral("10"));
+        Type(Field(dialog, "dartRightWidth"), QStringLiteral("12"));
+        Type(Field(dialog, "dartTopHeight"), QStringLiteral("20"));
+        const QImage window = w.Paint();
+        WidgetShots::SaveImage(window, QStringLiteral("dart-preview"));
+        EXPECT_TRUE(VeliraTest::DrawnNear(window, w.PixelOf({click.x + 12.f, click.y}), 2, w.PixelOf({125, 120})));
+        const QImage shot = WidgetShots::Grab(&dialog, QStringLiteral("dart-dialog"));
+        EXPECT_GT(WidgetShots::DistinctColours(shot, shot.rect()), 20);
+        Click(dialog, "okButton");
+    });
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, at);
+    ASSERT_EQ(piece->InternalShapes.size(), shapes + 1);
+    Shape2D* dart = piece->InternalShapes.back();
+    EXPECT_NEAR(Extent(*dart).x, 22.f, 0.01f);
+    EXPECT_NEAR(Extent(*dart).y, 35.f, 0.01f);
+    EXPECT_TRUE(w.editor->m_InputPoints.empty());
+
+    WhenShown<Dialog_Create_Dart>([](Dialog_Create_Dart& dialog) { Click(dialog, "cancelButton"); });
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, at);
+    EXPECT_EQ(piece->InternalShapes.size(), shapes + 1);
+    EXPECT_TRUE(w.editor->m_InputPoints.empty());
+}
+
+// The arms are shown in the display unit and given back in millimetres, a value beyond the range
+// is taken back to its limit, and without an editor the dialog still gives its lengths.
+TEST(NumericToolDialogs, TheDartArmsWorkInTheDisplayUnit)
+{
+    struct Case
+    {
+        std::uint32_t unit;
+        const char* shown;
+        const char* label;
+        const char* typed;
+        double left;
+    };
+    const Case cases[] = {{3, "10.00", "cm", "2.5", 25.0},
+                          {2, "3.94", "in", "3.94", 3.94f * 25.4f},
+                          {4, "100.00", "mm", "0.1", 0.2f},
+                          {0, "0.10", "", "0.1", 0.1f * 1000.f},
+                          {1, "0.33", "", "0.5", 0.5f * 304.8f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit);
+        UnitMode unit(c.unit);
+        Dialog_Create_Dart dialog(nullptr, QString(), nullptr);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        EXPECT_EQ(Field(dialog, "dartLeftWidth")->text(), QLatin1String(c.shown));
+        EXPECT_EQ(UnitText(dialog, "LeftWidthUnitLabel"), QLatin1String(c.label));
+        Type(Field(dialog, "dartLeftWidth"), QLatin1String(c.typed));
+        // Focus leaves the field: an entry beyond the range is corrected then.
+        QTest::keyClick(Field(dialog, "dartLeftWidth"), Qt::Key_Tab);
+        Click(dialog, "okButton");
+        EXPECT_NEAR(dialog.GetLeftWidth(), c.left, 1e-3);
+        EXPECT_NEAR(dialog.GetUpHeight(),
+                    static_cast<float>(Field(dialog, "dartTopHeight")->value()) * NumericEntryDialog::UnitFactor(),
+                    1e-3);
+    }
 }

@@ -311,7 +311,6 @@ TEST_F(MainWindowSave, AFailedOrUnavailableSaveLeavesTheOldFileAlone)
         const char* message;
     };
     const Case cases[] = {
-        {56, "cloth.zacs", "Saving Accessory Files (*.zacs) is not available yet."},
         {32, "cloth.tco", "Saving TCO File (*.tco) is not available yet."},
         {29, "cloth.zpac", "Failed to save. No patterns."},
     };

@@ -8,10 +8,13 @@
 #include "engine/library/Library.h"
 #include "engine/render/AVPreset.h"
 #include "engine/renderlink/QtPreviewThread.h"
+#include "engine/renderlink/RenderProperties.h"
 #include "engine/scene/camera/Camera.h"
 #include "support/PatternWindow.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
+#include "ui/properties/RenderPropertyWidget.h"
+#include "ui/properties/VLComboBoxT.h"
 #include "ui/views/GraphicsView.h"
 #include "ui/views/QtViewHQ.h"
 #include "ui/views/ViewHQWidget.h"
@@ -26,6 +29,8 @@
 #include <QtCore/QUrl>
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QGraphicsSceneDragDropEvent>
 
@@ -169,6 +174,44 @@ TEST_F(RenderWindow, KeypadEnterRendersTheSceneToo)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.read(4), QByteArray("FORM"));
     EXPECT_TRUE(scene->GetPreviewThread()->isRunning());
+}
+
+// The render window's settings show the render settings page in the property dock, whose quality
+// choice reaches the running renderer as its preview commands.
+TEST_F(RenderWindow, TheSettingsPageSendsAQualityChoiceToTheRenderer)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_Return);
+    QtPreviewThread* thread = scene->GetPreviewThread();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Logged(RendererLog(), "scene.open"); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thread->IsStreaming() || !thread->IsLoading(); }, 20000));
+
+    scene->OnRenderProperty();
+    ASSERT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageRender));
+    auto* page = qobject_cast<RenderPropertyWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageRender));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(page->GetTargetElements(), (std::vector<Element*>{&Library::GetRenderSettings()}));
+    const auto& rows = page->GetRegisteredControls();
+    ASSERT_GT(rows.size(), 6u);
+    auto* quality = dynamic_cast<VLComboBoxT<RenderProperties, int>*>(rows[6]);
+    ASSERT_NE(quality, nullptr);
+    QComboBox* combo = quality->comboBox;
+    ASSERT_EQ(combo->currentIndex(), 0);
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible(); }));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(Library::GetRenderSettings().renderQuality, 1);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Logged(RendererLog(), "pref.value preview.icCache2 final-extended"); }, 20000));
+    EXPECT_TRUE(Logged(RendererLog(), "pref.value preview.lowSamples 32"));
+    const QImage shot = Grab(window, QStringLiteral("render_settings_in_dock"));
+    EXPECT_GT(DistinctColours(shot, AreaIn(window, page)), 4);
+    Library::GetRenderSettings() = RenderProperties();
 }
 
 // Dropped fabrics and images only redraw and are taken; a file the program does not open is refused.
