@@ -21,6 +21,7 @@
 #include "engine/core/util/TemporaryFolders.h"
 #include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/editor/SketchEditor.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/library/Library.h"
 #include "engine/material/ColorWay.h"
@@ -1234,6 +1235,40 @@ TEST_F(MainWindowCommands, SelectAllTakesTheFocusedWindowAndDeleteWaitsOutsideCo
     SetPlayMode(PlayModeSimulation);
     Library::DeselectAll();
     editor->patterns.pop_back();
+}
+
+// In sketch mode Ctrl+Z and Ctrl+Y take back and bring again the current sketch's own steps, here
+// a Select All, and leave the pattern editor's alone.
+TEST_F(MainWindowCommands, SketchModeUndoesTheCurrentSketchsSteps)
+{
+    Transformer2D designNode;
+    Library::SetSketchDesignNode(&designNode);
+    auto made = std::make_unique<SketchEditor>(nullptr, 27);
+    SketchEditor* sketch = made.get();
+    auto* stroke = new Shape2D;
+    stroke->BuildOutline({{0.f, 0.f}, {100.f, 20.f}, {50.f, 90.f}}, sketch, false);
+    sketch->AddShapes({stroke});
+    sketch->DeselectShapes();
+    designNode.AddChild(&Library::AddSketchEditor(std::move(made))->GetNode());
+    Library::SetCurrentSketchEditor(sketch);
+    const int patternSteps = int(editor->undoStack.size());
+    const int sketchSteps = int(sketch->undoStack.size());
+
+    SetPlayMode(PlayModeSketch);
+    window->view3DWidget->setFocus();
+    window->OnSelectAll();
+    EXPECT_TRUE(stroke->IsSelected());
+    ASSERT_EQ(int(sketch->undoStack.size()), sketchSteps + 1);
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(stroke->IsSelected()) << "the selection taken back";
+    QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(stroke->IsSelected());
+    EXPECT_EQ(int(editor->undoStack.size()), patternSteps);
+
+    SetPlayMode(PlayModeSimulation);
+    Library::DeselectAll();
+    Library::ClearSketches();
+    Library::SetSketchDesignNode(nullptr);
 }
 
 // The 2D window's patterns printed: the print preview shows them on its page, and a page set-up
