@@ -293,4 +293,13 @@ TEST(PatternEditorRefresh, SymmetricPasteNeedsPresentTwinlessSourcesAndNoRemeshS
     EXPECT_TRUE(board.editor.HasGeometryChangeSinceCopy()) << "the deletion rebuilds the cloth";
     board.editor.Undo();
     EXPECT_TRUE(board.editor.CopySourcesPresent());
+
+    Pattern* twin = board.AddPanel(300);
+    one->SetTwin(twin);
+    Library::DeselectAll();
+    one->SelectSelfOnly();
+    board.editor.CopySelection();
+    EXPECT_TRUE(board.editor.CopyBufferHasSymmetricSource()) << "a copied half is never pasted as a twin";
+    board.editor.ClearPasteBuffer();
+    one->DetachTwin();
 }
