@@ -68,6 +68,22 @@ FileOutline GatherOutline(const std::vector<AmxLine>& lines, const AmxPosition& 
     return outline;
 }
 
+// The mirrored copy's outline as the import made it: reflected across the vertical through the
+// right edge of the part's outline.
+void MirrorAbout(FileOutline& outline, float pivotX)
+{
+    for (vec2& point : outline.points)
+        point.x = 2.f * pivotX - point.x;
+}
+
+float RightEdge(const FileOutline& outline)
+{
+    float right = outline.points.empty() ? 0.f : outline.points.front().x;
+    for (const vec2& point : outline.points)
+        right = std::max(right, point.x);
+    return right;
+}
+
 std::vector<vec2> ToLocal(const Shape2D& shape, const std::vector<vec2>& points)
 {
     const Matrix3 toLocal = shape.GetInverseGlobalMatrix();
@@ -191,9 +207,12 @@ bool PatternEditor::UpdatePatternsFromAmx(const AmxDocument& document)
             // The mirrored copy's lines and shapes carry the mirror identities, as the import gave
             // them.
             const bool viaMirror = IsSameElement(pattern->gid, placement->mirrorGid);
-            const FileOutline outline = GatherOutline(part.sewLines, *placement, true, false, viaMirror);
+            FileOutline outline = GatherOutline(part.sewLines, *placement, true, false, viaMirror);
             if (outline.points.empty())
                 return finish(false);
+            const float pivotX = RightEdge(outline);
+            if (viaMirror)
+                MirrorAbout(outline, pivotX);
             vlAssert(outline.points.size() == outline.kinds.size(), "Source/PatternEditor/PatternEditor", 9301);
             if (outline.lineIds.empty())
                 return finish(false);
@@ -202,10 +221,6 @@ bool PatternEditor::UpdatePatternsFromAmx(const AmxDocument& document)
                 changed = true;
                 dropHistory();
                 RebuildShape(*pattern, outline, nullptr, true, false);
-                if (viaMirror) {
-                    pattern->UpdateBounds(true);
-                    pattern->ScaleAboutPoint(-1.f, 1.f, pattern->m_BoundingRectangle.GetCentre());
-                }
                 PatternList lent;
                 lent.assign(patterns.begin(), patterns.end());
                 for (const AmxLine& segment : part.sewLines) {
@@ -235,8 +250,10 @@ bool PatternEditor::UpdatePatternsFromAmx(const AmxDocument& document)
                     shapesToDelete.push_back(shape->gid);
                     continue;
                 }
-                const FileOutline shapeOutline =
+                FileOutline shapeOutline =
                     GatherOutline(match->lines, *placement, match->isClosed, match->isHole, viaMirror);
+                if (viaMirror)
+                    MirrorAbout(shapeOutline, pivotX);
                 if (shapeOutline.points.empty() || shapeOutline.lineIds.empty())
                     return finish(false);
                 if (shape->IsOutlineChanged(ToLocal(*shape, shapeOutline.points), shapeOutline.kinds,
@@ -260,8 +277,10 @@ bool PatternEditor::UpdatePatternsFromAmx(const AmxDocument& document)
                 if (present)
                     continue;
                 changed = true;
-                const FileOutline shapeOutline =
+                FileOutline shapeOutline =
                     GatherOutline(fileShape.lines, *placement, fileShape.isClosed, fileShape.isHole, viaMirror);
+                if (viaMirror)
+                    MirrorAbout(shapeOutline, pivotX);
                 if (shapeOutline.points.empty() || shapeOutline.lineIds.empty())
                     return finish(false);
                 if (owner == nullptr || shapeOutline.points.size() < 2)

@@ -206,16 +206,35 @@ TEST(PatternEditorRefresh, AnAmxRefreshUpdatesOutlinesInPlaceAndDeletesWhatTheFi
     ASSERT_EQ(board.editor.patterns.size(), 2u);
     Pattern* normal = board.editor.patterns[0];
 
+    Pattern* mirrored = board.editor.patterns[1];
+    const Line* mirroredLine = mirrored->m_LineList[0];
+    ASSERT_EQ(board.Records(), 1);
     board.editor.RefreshPatternsFromFile(board.Write("same.amx", Amx(100)), QString(), QString());
     ASSERT_EQ(board.editor.patterns.size(), 2u) << "placements already in the editor are not added again";
     EXPECT_EQ(board.editor.patterns[0], normal);
     EXPECT_NEAR(Width(*normal), 100.f, 1e-3f);
+    EXPECT_EQ(mirrored->m_LineList[0], mirroredLine) << "the mirrored copy is the file's too: kept as it is";
+    EXPECT_EQ(board.Records(), 1) << "nothing rebuilt, the history stays";
+    EXPECT_EQ(board.editor.seamLinePairs.size(), 0u);
 
     EXPECT_TRUE(
         board.editor.RefreshPatternsFromFile(board.Write("wider.amx", Amx(140, true, 0)), QString(), QString()));
     ASSERT_EQ(board.editor.patterns.size(), 2u);
     EXPECT_EQ(board.editor.patterns[0], normal) << "the same pattern, rebuilt in place";
     EXPECT_NEAR(Width(*normal), 140.f, 1e-3f);
+    EXPECT_NEAR(Width(*mirrored), 140.f, 1e-3f);
+    EXPECT_EQ(board.Records(), 0) << "the history before the rebuild no longer fits the shapes";
+    const auto xs = [](const Pattern& pattern) {
+        std::vector<float> out;
+        for (const vec2& corner : PatternEditorTest::GlobalPoints(pattern))
+            out.push_back(corner.x);
+        return out;
+    };
+    const std::vector<float> mirroredXs = xs(*mirrored);
+    const std::vector<float> normalXs = xs(*normal);
+    EXPECT_NEAR(*std::min_element(mirroredXs.begin(), mirroredXs.end()),
+                *std::max_element(normalXs.begin(), normalXs.end()), 1e-3f)
+        << "the mirrored copy still lies against the normal one's right edge";
     EXPECT_FLOAT_EQ(normal->arrangement.offset, -100.f) << "offset 0 of the file";
 
     EXPECT_TRUE(board.editor.RefreshPatternsFromFile(board.Write("hidden.amx", Amx(140, false)), QString(), QString()));
