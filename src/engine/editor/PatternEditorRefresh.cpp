@@ -101,11 +101,13 @@ PatternList::DxfRefreshBlock RefreshBlockOf(const Pattern& built, const vec2& in
             block.records.push_back(recordOf(*shape));
     }
     for (const Line* line : built.m_LineList) {
-        if (line == nullptr)
+        if (line == nullptr || line->m_StartPoint == nullptr)
             continue;
         block.points.push_back(toFile.TransformPoint(line->m_StartPoint->position));
         block.kinds.push_back(0);
         for (const Point* control : line->m_ControlPoints) {
+            if (control == nullptr)
+                continue;
             block.points.push_back(toFile.TransformPoint(control->position));
             block.kinds.push_back(line->m_Kind > 0 ? line->m_Kind : 2);
         }
