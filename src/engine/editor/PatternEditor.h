@@ -69,6 +69,8 @@ class ButtonHeadStyle;
 class ButtonHole;
 class ButtonHoleStyle;
 struct AmxDocument;
+struct AmxPlacement;
+struct AmxPosition;
 class DXFLoader;
 class GradeRuleTable;
 struct PacxDocument;
@@ -235,6 +237,15 @@ public:
     SelectionList m_InternalShapeClipboard;
     SelectionList m_GraphicClipboard;
     int m_CopyUndoPosition = -1;
+    // ---- Edit-menu state (PatternEditorMenuState.cpp) ----------------------------------------------
+    // A copied pattern's source is a pattern with a twin pattern.
+    bool CopyBufferHasSymmetricSource() const;
+    // A record after the copy asks for re-meshing or more.
+    bool HasGeometryChangeSinceCopy() const;
+    // No copied pattern's source is a pattern that left the editor (an empty buffer answers true).
+    bool CopySourcesPresent() const;
+    // A graphic of a pattern with a twin pattern is selected.
+    bool HasSelectedGraphicOnSymmetricPattern() const;
 
     // The editor's patterns, in list order (not owned here).
     std::vector<Pattern*> patterns;
@@ -627,6 +638,34 @@ public:
     void AddAmxPatterns(const AmxDocument& document);
     // A new piece joins the editor (list, library store, 2D root) with the editor's reference.
     void AddImportedPattern(Pattern* pattern);
+
+    // ---- Refreshing imported patterns from their files (PatternEditorRefresh.cpp, ...AmxUpdate.cpp)
+    // A PacX file (by its suffix, whatever the case) goes to UpdatePatternsFromPacx, any other to
+    // the AMX update; sourcePath is the file the PacX file was made from, which the patterns keep
+    // as their source. A file that cannot be read is told and changes nothing. True when the
+    // patterns changed.
+    bool RefreshPatternsFromFile(const QString& path, const QString& text, const QString& sourcePath);
+    // Patterns matched by identity are rebuilt in place (renamed, outline, internal shapes, seams
+    // re-bound when the lines carry identities; without them every seam goes, after the user agreed),
+    // imported patterns the file no longer lists leave, new instances come in selected: one undo step.
+    bool UpdatePatternsFromPacx(const PacxDocument& document);
+    // The patterns of an AMX file in place: outlines and internal shapes by identity without undo;
+    // deletions of patterns, shapes and seams and the added seams each as their own undo step.
+    bool UpdatePatternsFromAmx(const AmxDocument& document);
+    // The arrangement point, visibility, offset and orientation of a pattern from its placement.
+    void UpdatePatternArrangementFromAmx(Pattern* pattern, const AmxPlacement& placement, bool& changed,
+                                         std::vector<ElementGID>& toDelete);
+    // The pair takes every field the record's pair differs in (patterns, lines, positions, fold,
+    // directions); nothing when the record's sides are not found.
+    void UpdateSeamLinePairFromAmx(SeamLinePair* pair, const SewingRecord& record, bool& changed);
+    // The pairs with those identities leave the sewing, one undo step.
+    void DeleteSeamLinePairsByGID(const std::vector<ElementGID>& gids);
+    // The direction of the placement line; a mirrored placement reflects the points across the
+    // vertical through the line's first point.
+    static float MirrorPlacementPoints(std::vector<vec2>& points, const AmxPosition& placement);
+    // After the user agreed: every pattern named like a piece of the DXF file takes that piece's
+    // outlines, pieces without one come in new; one undo step.
+    void RefreshPatternsFromDxf(const QString& path);
     // ---------------------------------------------------------------------------------------
 
     // ---- Free sewing and adding seams (PatternEditorSewing.cpp) ---------------------------------

@@ -17,6 +17,7 @@
 #include "engine/dxf/GradeRuleTable.h"
 #include "engine/editor/IPatternFileReaders.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/editor/PatternEditorImportOutline.h"
 #include "engine/garment/GarmentSelection.h"
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/DummyShape2D.h"
@@ -41,33 +42,10 @@ namespace Velira {
 
 namespace detail_editor_import {
 
-// The outline of one imported shape as the pattern builders take it: the corners with the control
-// points of the curve after each (its kind on each), every point's positions per size, and one
-// identity per line (none when the file gives none).
-struct ImportedOutline
-{
-    std::vector<vec2> points;
-    std::vector<qint32> kinds;
-    std::vector<std::vector<vec2>> sizes;
-    std::vector<ElementGID> lineIds;
-    bool closed = true;
-    bool hole = false;
-};
-
 float ImportDistance(const vec2& a, const vec2& b)
 {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
-
-// One line of the file: its points from the start on (start, control points, and the end when it
-// ends an open shape or differs from the next line's start), its editor kind and its identity.
-struct FileLine
-{
-    std::vector<vec2> points;
-    std::vector<std::vector<vec2>> sizes;
-    qint32 kind = 0;
-    ElementGID id;
-};
 
 // The lines joined into an outline: each line's end is the next line's start, so it is dropped
 // when it lies there (within 0.1); an open shape keeps the end of its last line. The points between
@@ -317,8 +295,25 @@ void PatternEditor::AddDxfPatterns(const DXFLoader& loader, std::size_t patterns
     // A piece that cannot be built is named with its reason; the others come in.
     DXFPatternBuilder builder(loader);
     std::vector<Pattern*> made;
+    // The pieces keep the file as their source, for the refresh from it: the piece's number and a
+    // running count make the identities, and an internal shape's pattern number names its outline
+    // record of the piece (from 1, the outline being 0).
+    int counter = 0;
+    int pieceNumber = 0;
     for (DXFPatternBuilder::Built& built : builder.GetPatterns()) {
         Pattern* pattern = built.pattern.release();
+        if (pattern->gid.text.isEmpty()) {
+            pattern->gid = ElementGID(loader.GetFilePath(), pieceNumber, counter++);
+            for (Line* line : pattern->m_LineList)
+                line->m_LineGID = ElementGID(loader.GetFilePath(), pieceNumber, counter++);
+            qint32 record = 1;
+            for (Shape2D* shape : pattern->InternalShapes) {
+                if (shape != nullptr && shape->gid.text.isEmpty())
+                    shape->gid = ElementGID(loader.GetFilePath(), record, 0);
+                ++record;
+            }
+        }
+        ++pieceNumber;
         if (insertPositions)
             pattern->Translate2D(built.insertPosition, false);
         AddImportedPattern(pattern);
@@ -433,7 +428,9 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
             return;
         }
     } else if (kind == PatternImportOption::PacX) {
-        if (readers == nullptr || !readers->ReadPacx(option.sourcePath, option.secondPath, pacx)) {
+        if (readers == nullptr ||
+            !readers->ReadPacx(option.sourcePath, option.secondPath.isEmpty() ? option.sourcePath : option.secondPath,
+                               pacx)) {
             refuse(QStringLiteral("Failed to load PacX file"));
             return;
         }

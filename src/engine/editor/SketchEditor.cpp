@@ -1,9 +1,12 @@
 #include "engine/editor/SketchEditor.h"
 
 #include "engine/core/ElementType.h"
-#include "engine/core/StringRecord.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
+#include "engine/core/util/BinaryRecord.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/shape/Shape2D.h"
+#include "engine/scene/camera/Camera.h"
 #include "engine/undo/HierarchyDeposit.h"
 #include "engine/undo/UnReSketchShapes.h"
 
@@ -14,12 +17,77 @@ namespace Velira {
 SketchEditor::SketchEditor(Camera* sceneCamera, int mode) : camera(sceneCamera), editMode(mode)
 {
     type = ElementType::SketchEditor;
+    // The element id makes the name, so that two sketches never share one.
+    name = QStringLiteral("Sketch_%1").arg(id, 0, 10);
+    if (camera != nullptr)
+        m_ViewMatrix3D = camera->GetViewMatrix();
 }
 
-SketchEditor::SketchEditor(FILE* file, unsigned int /*version*/, Camera* sceneCamera, int mode, bool& loaded)
+SketchEditor::SketchEditor(const QImage& image, Camera* sceneCamera, int mode) : SketchEditor(sceneCamera, mode)
+{
+    m_Image = image.copy();
+}
+
+SketchEditor::SketchEditor(FILE* file, unsigned int version, Camera* sceneCamera, int mode, bool& loaded)
     : SketchEditor(sceneCamera, mode)
 {
-    loaded = ReadString(file, name);
+    loaded = ReadRecord(file, version);
+}
+
+bool SketchEditor::ReadRecord(FILE* file, unsigned int version)
+{
+    Shape2DList read(false);
+    if (!read.Read(file, version, nullptr, QString(), 0))
+        return false;
+    for (Shape2D* shape : read) {
+        m_ShapeList.push_back(shape);
+        AddChild(shape);
+    }
+    qint32 format = 0;
+    qint32 width = 0;
+    qint32 height = 0;
+    qint32 byteCount = 0;
+    if (!BinaryRecord::Read(file, format) || !BinaryRecord::Read(file, width) || !BinaryRecord::Read(file, height) ||
+        !BinaryRecord::Read(file, byteCount))
+        return false;
+    // Sizes are taken only as far as the file holds them and as the format lays them out.
+    if (byteCount < 0 || width < 0 || height < 0 || !BinaryRecord::Fits(file, quint64(byteCount), 1))
+        return false;
+    if (format > QImage::Format_Invalid && format < QImage::NImageFormats && width > 0 && height > 0) {
+        QImage image(width, height, static_cast<QImage::Format>(format));
+        if (image.isNull() || image.sizeInBytes() != byteCount)
+            return false;
+        if (std::fread(image.bits(), 1, std::size_t(byteCount), file) != std::size_t(byteCount))
+            return false;
+        m_Image = image;
+    } else if (byteCount != 0) {
+        return false;
+    }
+    for (float& value : m_ViewMatrix3D.m) {
+        if (!BinaryRecord::Read(file, value))
+            return false;
+    }
+    if (version < 78)
+        return true;
+    qint32 comments = 0;
+    // A comment record takes at least 32 bytes.
+    if (!BinaryRecord::Read(file, comments) || comments < 0 || !BinaryRecord::Fits(file, quint64(comments), 32))
+        return false;
+    for (qint32 i = 0; i < comments; ++i) {
+        CommentRecord comment;
+        qint32 length = 0;
+        if (!BinaryRecord::Read(file, comment.anchorX) || !BinaryRecord::Read(file, comment.anchorY) ||
+            !BinaryRecord::Read(file, comment.z) || !BinaryRecord::Read(file, comment.width) ||
+            !BinaryRecord::Read(file, comment.height) || !BinaryRecord::Read(file, length) || length < 0 ||
+            !BinaryRecord::Fits(file, quint64(length), 1))
+            return false;
+        QByteArray text(length, '\0');
+        if (length > 0 && std::fread(text.data(), 1, std::size_t(length), file) != std::size_t(length))
+            return false;
+        comment.text = QString::fromLocal8Bit(text);
+        m_CommentRecords.push_back(std::move(comment));
+    }
+    return true;
 }
 
 SketchEditor::~SketchEditor()
@@ -106,7 +174,60 @@ void SketchEditor::DeselectItems()
 
 void SketchEditor::Write(FILE* file) const
 {
-    WriteString(file, name);
+    m_ShapeList.Write(file);
+    BinaryRecord::Write(file, qint32(m_Image.format()));
+    BinaryRecord::Write(file, qint32(m_Image.width()));
+    BinaryRecord::Write(file, qint32(m_Image.height()));
+    BinaryRecord::Write(file, qint32(m_Image.sizeInBytes()));
+    if (m_Image.sizeInBytes() > 0)
+        std::fwrite(m_Image.constBits(), 1, std::size_t(m_Image.sizeInBytes()), file);
+    for (const float value : m_ViewMatrix3D.m)
+        BinaryRecord::Write(file, value);
+    BinaryRecord::Write(file, qint32(m_CommentRecords.size()));
+    for (const CommentRecord& comment : m_CommentRecords) {
+        BinaryRecord::Write(file, comment.anchorX);
+        BinaryRecord::Write(file, comment.anchorY);
+        BinaryRecord::Write(file, comment.z);
+        BinaryRecord::Write(file, comment.width);
+        BinaryRecord::Write(file, comment.height);
+        const QByteArray text = comment.text.toLocal8Bit();
+        BinaryRecord::Write(file, qint32(text.size()));
+        if (!text.isEmpty())
+            std::fwrite(text.constData(), 1, std::size_t(text.size()), file);
+    }
+}
+
+void SketchEditor::Select()
+{
+    selected = true;
+    MainFrameBase* frame = Services::Get<MainFrameBase>();
+    // The drawing lies again over the view of the garment it was made on.
+    if (camera != nullptr && frame != nullptr && frame->GetPlayMode() == 2 &&
+        !(camera->GetViewMatrix() == m_ViewMatrix3D))
+        camera->SetLocalTransform(m_ViewMatrix3D);
+    commentsShown = true;
+}
+
+void SketchEditor::Deselect()
+{
+    selected = false;
+    commentsShown = false;
+}
+
+void SketchEditor::Undo()
+{
+    const int before = curStackPos;
+    Editor2D::Undo();
+    if (curStackPos != before)
+        ResetInteraction();
+}
+
+void SketchEditor::Redo()
+{
+    const int before = curStackPos;
+    Editor2D::Redo();
+    if (curStackPos != before)
+        ResetInteraction();
 }
 
 std::unique_ptr<ISketchEditor> SketchEditor::Read(FILE* file, unsigned int version, Camera* camera, int editMode)

@@ -426,6 +426,7 @@ void VeliraRuzivodi::ConnectMenuStateUpdates()
         {"action_EditPaste", &VeliraRuzivodi::OnEditPaste},
         {"action_EditMirrorPaste", &VeliraRuzivodi::OnEditMirrorpaste},
         {"action_EditSymmetricPaste", &VeliraRuzivodi::OnEditSymmetricpaste},
+        {"actionRefresh_Pattern", &VeliraRuzivodi::OnRefreshFile},
         {"action_FileOpen", &VeliraRuzivodi::OnFileLoad},
         {"action_FileLoadCloth", &VeliraRuzivodi::OnFileLoadCloth},
         {"action_FileMergeCloth", &VeliraRuzivodi::OnFileMergeCloth},

@@ -556,6 +556,11 @@ public:
     // source file, or the one the user picks when there are several. False (filePath empty) without
     // one or when the user cancels.
     bool GetPreLoadedFilePath(QString& filePath);
+    // The patterns brought up to date with the file they were imported from
+    // (VeliraRuzivodiRefreshFile.cpp): a DXF, AAMA or ASTM file read again by the 2D editor, a PacX
+    // or AMX file handed to it as it is, any other through the converter program beside the
+    // program into a PacX file in the temporary folder. Nothing without a source or a converter.
+    void OnRefreshFile();
 
     // ---- Saving and exporting (VeliraRuzivodiSave.cpp) ---------------------------------------------
     // The one save and export command of every file kind: the save dialog with the kind's filter,

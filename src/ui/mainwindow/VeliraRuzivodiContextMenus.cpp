@@ -440,11 +440,19 @@ void VeliraRuzivodi::ShowPatternTextureMenu(int x, int y, const vec2& /*clicked*
 
 void VeliraRuzivodi::ShowPrintTextureMenu(int x, int y, const vec2& /*clicked*/)
 {
+    // Duplicating onto the twin needs a selected graphic on a pattern that has one.
+    const PatternEditor* editor = Library::GetPatternEditor();
+    SetActionVisible(ui.action_DuplicateToSymmetricPattern,
+                     editor != nullptr && editor->HasSelectedGraphicOnSymmetricPattern());
     PopContextMenu(ContextMenu::Graphic2D, x, y);
 }
 
 void VeliraRuzivodi::ShowPrintTextureEditMenu(int x, int y, const vec2& /*clicked*/)
 {
+    // Duplicating onto the twin needs a selected graphic on a pattern that has one.
+    const PatternEditor* editor = Library::GetPatternEditor();
+    SetActionVisible(ui.action_DuplicateToSymmetricPattern,
+                     editor != nullptr && editor->HasSelectedGraphicOnSymmetricPattern());
     PopContextMenu(ContextMenu::GraphicTexture2D, x, y);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/cloth/trim/Piping.h"
 #include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/editor/SketchEditor.h"
 #include "engine/library/ISketchEditor.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/line/Pin.h"
@@ -130,8 +131,15 @@ void VeliraRuzivodi::UndoOrRedo(bool undo)
     View2DBase* view2D = GetView2D();
     if (view3D == nullptr || view2D == nullptr)
         return;
-    // Sketch mode's editor keeps no undo steps here yet: its steps are not the pattern editor's.
-    if (GetPlayMode() != PlayModeSketch) {
+    // In sketch mode the steps are the current sketch's own, not the pattern editor's.
+    if (GetPlayMode() == PlayModeSketch) {
+        if (auto* sketch = dynamic_cast<SketchEditor*>(Library::GetCurrent2DEditor())) {
+            if (undo)
+                sketch->Undo();
+            else
+                sketch->Redo();
+        }
+    } else {
         if (PatternEditor* editor = Library::GetPatternEditor()) {
             // A half-done operation is cancelled; nothing is undone under it.
             const bool busy =

@@ -192,6 +192,7 @@ void VeliraRuzivodi::ConnectFormCommands()
             {ui.action_Copy_As_Internal_Polygon, &QtView2D::OnCopyAsInnerShapeFromShapeAndPattern},
             {ui.action_Copy_As_Pattern, &QtView2D::OnCopyAsPatternFromShapeAndPattern},
             {ui.action_SymmetricMerge, &QtView2D::OnSymmetricMerge},
+            {ui.action_DuplicateToSymmetricPattern, &QtView2D::OnDuplicateGraphicsToTwin},
             {ui.actionCutPattern2D, &QtView2D::OnCutPattern},
             {ui.actionCutAndSewPattern2D, &QtView2D::OnCutAndSewPattern},
             {ui.actionShow_Seam_Line, &QtView2D::OnShowSeamLine},

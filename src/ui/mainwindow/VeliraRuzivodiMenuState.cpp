@@ -407,16 +407,8 @@ void VeliraRuzivodi::OnUpdateCopyPasteMenu()
     SetActionEnabled(FindAction("action_EditMirrorPaste"), anyCopied);
     // A symmetric paste needs copied patterns without twins that all still exist, and no edit since the
     // copy that re-meshed or rebuilt the garment.
-    bool symmetric = !editor->m_PatternClipboard.empty();
-    for (const SelectedElement& entry : editor->m_PatternClipboard) {
-        const auto* pattern = dynamic_cast<const Pattern*>(entry.GetElement());
-        const bool present = pattern != nullptr && std::find(editor->patterns.begin(), editor->patterns.end(),
-                                                             pattern) != editor->patterns.end();
-        symmetric = symmetric && present && pattern->GetTwin() == nullptr;
-    }
-    for (int i = std::max(editor->m_CopyUndoPosition + 1, 0); symmetric && i < int(editor->undoStack.size()); ++i)
-        symmetric =
-            editor->undoStack[std::size_t(i)] == nullptr || editor->undoStack[std::size_t(i)]->GetSyncLevel() <= 3;
+    const bool symmetric = !editor->m_PastePatterns.empty() && !editor->CopyBufferHasSymmetricSource() &&
+                           !editor->HasGeometryChangeSinceCopy() && editor->CopySourcesPresent();
     SetActionEnabled(FindAction("action_EditSymmetricPaste"), symmetric);
 }
 

@@ -399,6 +399,14 @@ void QtView2D::OnSymmetricMerge()
     Redraw();
 }
 
+void QtView2D::OnDuplicateGraphicsToTwin()
+{
+    if (editor == nullptr)
+        return;
+    editor->DuplicateGraphicsToTwin();
+    Redraw();
+}
+
 void QtView2D::OnCutPattern()
 {
     if (editor == nullptr)

@@ -144,3 +144,23 @@ TEST(PatternEditorTwinGraphics, GraphicsWithoutATwinOrSelectionAreLeftAlone)
     EXPECT_EQ(garment.left.PrintTextures.size(), 1u);
     EXPECT_TRUE(garment.right.PrintTextures.empty());
 }
+
+// What the graphic menus ask: only a selected graphic on a half of a pair offers the copy onto the
+// twin.
+TEST(PatternEditorTwinGraphics, TheGraphicMenusOfferTheCopyOntoTheTwinForASelectedGraphicOnAHalf)
+{
+    TwinGarment garment;
+    struct Case
+    {
+        Pattern* on;
+        bool selected;
+        bool offered;
+    };
+    for (const Case& c :
+         {Case{&garment.single, true, false}, Case{&garment.left, false, false}, Case{&garment.right, true, true}}) {
+        PrintTexture* graphic = garment.Graphic(*c.on, vec2(50.f, 50.f), c.selected);
+        EXPECT_EQ(garment.editor.HasSelectedGraphicOnSymmetricPattern(), c.offered);
+        graphic->Deselect();
+    }
+    EXPECT_FALSE(garment.editor.HasSelectedGraphicOnSymmetricPattern());
+}

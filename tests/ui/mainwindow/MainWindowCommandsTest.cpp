@@ -23,11 +23,13 @@
 #include "engine/core/util/TemporaryFolders.h"
 #include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/editor/SketchEditor.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/library/Library.h"
 #include "engine/material/ColorWay.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/IMaterialLibrary.h"
+#include "engine/pattern/line/Point.h"
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2D.h"
@@ -1275,6 +1277,40 @@ TEST_F(MainWindowCommands, SelectAllTakesTheFocusedWindowAndDeleteWaitsOutsideCo
     editor->patterns.pop_back();
 }
 
+// In sketch mode Ctrl+Z and Ctrl+Y take back and bring again the current sketch's own steps, here
+// a Select All, and leave the pattern editor's alone.
+TEST_F(MainWindowCommands, SketchModeUndoesTheCurrentSketchsSteps)
+{
+    Transformer2D designNode;
+    Library::SetSketchDesignNode(&designNode);
+    auto made = std::make_unique<SketchEditor>(nullptr, 27);
+    SketchEditor* sketch = made.get();
+    auto* stroke = new Shape2D;
+    stroke->BuildOutline({{0.f, 0.f}, {100.f, 20.f}, {50.f, 90.f}}, sketch, false);
+    sketch->AddShapes({stroke});
+    sketch->DeselectShapes();
+    designNode.AddChild(&Library::AddSketchEditor(std::move(made))->GetNode());
+    Library::SetCurrentSketchEditor(sketch);
+    const int patternSteps = int(editor->undoStack.size());
+    const int sketchSteps = int(sketch->undoStack.size());
+
+    SetPlayMode(PlayModeSketch);
+    window->view3DWidget->setFocus();
+    window->OnSelectAll();
+    EXPECT_TRUE(stroke->IsSelected());
+    ASSERT_EQ(int(sketch->undoStack.size()), sketchSteps + 1);
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(stroke->IsSelected()) << "the selection taken back";
+    QTest::keyClick(window.get(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_TRUE(stroke->IsSelected());
+    EXPECT_EQ(int(editor->undoStack.size()), patternSteps);
+
+    SetPlayMode(PlayModeSimulation);
+    Library::DeselectAll();
+    Library::ClearSketches();
+    Library::SetSketchDesignNode(nullptr);
+}
+
 // The 2D window's patterns printed: the print preview shows them on its page, and a page set-up
 // made before keeps its page for the preview; the drawing itself is the outlines in black, fitted
 // to the page's width.
@@ -2225,6 +2261,62 @@ TEST_F(MainWindowCommands, PatternFilesOpenedByPathGoThroughThePatternImport)
     window->garmentModified = false;
     VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
     VeliraRuzivodi::PathStore().remove(QStringLiteral("CurrentDxfFilePath"));
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("CurrentPacxFilePath"));
+}
+
+// 2D Pattern > Refresh Patterns reads the pieces' source file again: the changed outline comes into
+// the open garment in place, as one undo step.
+TEST_F(MainWindowCommands, RefreshPatternsTakesTheChangedSourceFileIntoThePieces)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
+    QTemporaryDir folder;
+    const QString pacx = WriteFile(folder, QStringLiteral("front.pacx"), kPacxFront);
+    ASSERT_TRUE(window->OpenFileByPath(pacx));
+    ASSERT_EQ(editor->patterns.size(), 2u);
+    Pattern* front = editor->patterns[0];
+    const auto width = [](const Pattern& pattern) {
+        float least = 1e9f;
+        float most = -1e9f;
+        const Matrix3 global = pattern.GetGlobalMatrix();
+        for (const Point* point : pattern.m_PointList) {
+            least = std::min(least, global.TransformPoint(point->position).x);
+            most = std::max(most, global.TransformPoint(point->position).x);
+        }
+        return most - least;
+    };
+    EXPECT_NEAR(width(*front), 100.f, 1e-3f);
+    const int records = int(editor->undoStack.size());
+
+    // The pattern-making system saved the piece wider.
+    const QByteArray wider = QByteArray(kPacxFront).replace("X=\"100\"", "X=\"130\"");
+    QFile file(pacx);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(wider);
+    file.close();
+
+    ClickTitle(ui().menu_2D);
+    QMenu* menu = ui().menu_2D;
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+    QAction* refresh = ui().actionRefresh_Pattern;
+    ASSERT_TRUE(refresh->isEnabled());
+    EXPECT_FALSE(refresh->icon().isNull());
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(refresh).center());
+
+    for (const auto& shown : boxes.shown)
+        ADD_FAILURE() << "unexpected box: " << shown.request.text.toStdString();
+    ASSERT_EQ(editor->patterns.size(), 2u);
+    EXPECT_EQ(editor->patterns[0], front) << "the same piece, changed in place";
+    EXPECT_NEAR(width(*front), 130.f, 1e-3f);
+    EXPECT_EQ(int(editor->undoStack.size()), records + 1);
+    QTest::qWait(100);
+    const QImage shot = Grab(window.get(), QStringLiteral("main_window_refreshed_patterns"));
+    EXPECT_GT(DistinctColours(shot, AreaIn(window.get(), window->view2DWidget)), 2) << "the pieces are drawn";
+
+    window->OnEditUndo();
+    EXPECT_NEAR(width(*front), 100.f, 1e-3f);
+    window->NewGarment();
+    window->garmentModified = false;
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
     VeliraRuzivodi::PathStore().remove(QStringLiteral("CurrentPacxFilePath"));
 }
 

@@ -1,0 +1,374 @@
+// Bringing imported patterns up to date with the files they came from: a PacX file (patterns matched
+// by identity, rebuilt in place, dropped or added), an AMX file (PatternEditorAmxUpdate.cpp) or the
+// DXF file itself (patterns matched by name). Each PacX and DXF refresh is one undo step.
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/MessageBoxService.h"
+#include "engine/core/Messages.h"
+#include "engine/core/PatternImportOption.h"
+#include "engine/core/Services.h"
+#include "engine/core/VLProgressManager.h"
+#include "engine/core/interchange/AmxRecords.h"
+#include "engine/core/interchange/PacxRecords.h"
+#include "engine/dxf/DXFLoader.h"
+#include "engine/dxf/DXFPatternBuilder.h"
+#include "engine/editor/IPatternFileReaders.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/pattern/line/DummyShape2DList.h"
+#include "engine/pattern/line/InterchangeGid.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/ParametricLineForUndo.h"
+#include "engine/pattern/line/Point.h"
+#include "engine/pattern/line/SeamLine.h"
+#include "engine/pattern/piece/PatternList.h"
+#include "engine/pattern/piece/PrintTextureList.h"
+#include "engine/pattern/shape/Shape2DList.h"
+#include "engine/pattern/shape/SymmetricPairList.h"
+#include "engine/pattern/shape/UndoPatternAndShape.h"
+#include "engine/pattern/shape/UndoShapePointLine.h"
+#include "engine/seam/SeamLinePair.h"
+#include "engine/undo/HierarchyDeposit.h"
+#include "engine/undo/editing/UnReChangePatternAndRelatedToPattern.h"
+#include "engine/view/View3DBase.h"
+
+#include <QtCore/QCoreApplication>
+
+#include <algorithm>
+#include <map>
+
+namespace Velira {
+
+namespace detail_editor_refresh {
+
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("PatternEditor", text);
+}
+
+// Both seam lines of every pair as they are, first before second, for the record to put back.
+std::vector<ParametricLineForUndo> SnapshotSeamLines(const SeamLinePairList& pairs)
+{
+    std::vector<ParametricLineForUndo> lines;
+    for (SeamLinePair* pair : pairs) {
+        if (pair == nullptr)
+            continue;
+        lines.emplace_back(&pair->first);
+        lines.emplace_back(&pair->second);
+    }
+    return lines;
+}
+
+bool AnyPatternHasGID(const std::vector<Pattern*>& patterns, const InterchangeId& gid)
+{
+    return std::any_of(patterns.begin(), patterns.end(),
+                       [&](const Pattern* pattern) { return pattern != nullptr && IsSameElement(pattern->gid, gid); });
+}
+
+// A DXF piece as the refresh reads it: its name, outline and, per shape, its lines in file
+// coordinates, and where its notches lie.
+PatternList::DxfRefreshBlock RefreshBlockOf(const Pattern& built, const vec2& insertPosition)
+{
+    PatternList::DxfRefreshBlock block;
+    block.name = built.name;
+    Matrix3 toFile = built.GetGlobalMatrix();
+    toFile[6] += insertPosition.x;
+    toFile[7] += insertPosition.y;
+    const auto recordOf = [&](const Shape2D& shape) {
+        const Matrix3 matrix = shape.GetGlobalMatrix();
+        Matrix3 shapeToFile = matrix;
+        shapeToFile[6] += insertPosition.x;
+        shapeToFile[7] += insertPosition.y;
+        std::vector<DxfOutlineElement> record;
+        for (const Line* line : shape.m_LineList) {
+            if (line == nullptr || line->m_StartPoint == nullptr || line->m_EndPoint == nullptr)
+                continue;
+            DxfOutlineElement element;
+            element.start = shapeToFile.TransformPoint(line->m_StartPoint->position);
+            element.end = shapeToFile.TransformPoint(line->m_EndPoint->position);
+            for (const Point* control : line->m_ControlPoints) {
+                if (control != nullptr)
+                    element.curvePoints.push_back(shapeToFile.TransformPoint(control->position));
+            }
+            record.push_back(std::move(element));
+        }
+        return record;
+    };
+    block.records.push_back(recordOf(built));
+    for (const Shape2D* shape : built.InternalShapes) {
+        if (shape != nullptr)
+            block.records.push_back(recordOf(*shape));
+    }
+    for (const Line* line : built.m_LineList) {
+        if (line == nullptr || line->m_StartPoint == nullptr)
+            continue;
+        block.points.push_back(toFile.TransformPoint(line->m_StartPoint->position));
+        block.kinds.push_back(0);
+        for (const Point* control : line->m_ControlPoints) {
+            if (control == nullptr)
+                continue;
+            block.points.push_back(toFile.TransformPoint(control->position));
+            block.kinds.push_back(line->m_Kind > 0 ? line->m_Kind : 2);
+        }
+        for (const Notch& notch : line->m_Notches)
+            block.notches.push_back(toFile.TransformPoint(line->GetPointAt(notch.position)));
+    }
+    return block;
+}
+
+} // namespace detail_editor_refresh
+
+using namespace detail_editor_refresh;
+
+bool PatternEditor::RefreshPatternsFromFile(const QString& path, const QString& /*text*/, const QString& sourcePath)
+{
+    IPatternFileReaders* readers = Services::Get<IPatternFileReaders>();
+    if (path.right(4).compare(QLatin1String("pacx"), Qt::CaseInsensitive) != 0) {
+        AmxDocument amx;
+        // A file that was not read changes nothing.
+        if (readers == nullptr || !readers->ReadAmx(path, amx)) {
+            ShowMessage(Translated("Failed to load AMX file."));
+            return false;
+        }
+        return UpdatePatternsFromAmx(amx);
+    }
+    PacxDocument pacx;
+    if (readers == nullptr || !readers->ReadPacx(path, sourcePath, pacx)) {
+        ShowMessage(Translated("Failed to load PacX File"));
+        return false;
+    }
+    return UpdatePatternsFromPacx(pacx);
+}
+
+bool PatternEditor::UpdatePatternsFromPacx(const PacxDocument& document)
+{
+    PatternList lent;
+    lent.assign(patterns.begin(), patterns.end());
+    const bool linesCarryGIDs = lent.HasLineGIDs();
+
+    SelectionList selectionBefore;
+    Library::CollectSelectedElements(selectionBefore);
+    Library::DeselectAll();
+    ClothItems itemsBefore;
+    CollectClothItems(itemsBefore);
+    const FabricLibrary fabricsBefore = Library::GetShownFabrics();
+    std::vector<ParametricLineForUndo> seamLinesBefore = SnapshotSeamLines(seamLinePairs);
+    Transformer& root = Library::GetEditorRoot();
+    auto hierarchyBefore = std::make_unique<HierarchyDeposit>(&root);
+    const auto giveUp = [&] {
+        for (const SelectedElement& entry : selectionBefore)
+            RestoreSelection(entry);
+        return false;
+    };
+
+    ClothItems removed;
+    if (!linesCarryGIDs) {
+        const int answer = ShowMessageBox(Translated("All seamlines will be deleted. The PAC file is incompatible with "
+                                                     "the current version. Do you want to proceed?"),
+                                          MessageBoxType::YesNo);
+        if (answer != MessageBoxResult::Yes)
+            return giveUp();
+        // The pairs stay alive in the record, which puts them back on undo.
+        for (SeamLinePair* pair : seamLinePairs)
+            removed.seamLinePairs.push_back(pair);
+        seamLinePairs.clear();
+    }
+
+    if (!document.avatar.avatarName.isEmpty()) {
+        MainFrameBase* frame = GetMainFrame();
+        View3DBase* view = frame != nullptr ? frame->GetView3D() : nullptr;
+        if (view != nullptr && document.avatar.path != Library::GetCurrentFile(Library::CurrentFile::Avatar).path)
+            view->LoadAvatar(document.avatar.path, false);
+        const Avatar& avatar = Library::GetAvatar();
+        if (AvatarRoot* avatarRoot = avatar.GetAvatarNode() != nullptr ? avatar.GetCurrentAvatarRoot() : nullptr) {
+            std::map<QString, float> measures;
+            for (const auto& [name, value] : document.avatar.measures)
+                measures[name] = value;
+            avatarRoot->ApplyAvatarElement(measures);
+        }
+        Library::ReattachPansByName();
+    }
+
+    if (patterns.empty()) {
+        for (SeamLinePair* pair : removed.seamLinePairs)
+            seamLinePairs.push_back(pair);
+        return giveUp();
+    }
+
+    bool changed = false;
+    std::vector<UndoPatternAndShape> patternSnapshots;
+    std::vector<UndoShapePointLine> shapeSnapshots;
+    Pattern::PacxUpdateHost host;
+    host.unfold = [this](Pattern& pattern, Line* foldLine) { UnfoldOrMirrorShape(&pattern, foldLine, false); };
+    host.removeInvalidSeamLinePairs = [&] { RemoveInvalidSeamLinePairs(removed.seamLinePairs); };
+    std::vector<ElementGID> toRemove;
+    for (Pattern* pattern : std::vector<Pattern*>(patterns)) {
+        if (pattern == nullptr)
+            continue;
+        bool matched = false;
+        for (const PatternElement& element : document.patterns) {
+            for (const InstanceElement& instance : element.instances) {
+                if (!IsSameElement(pattern->gid, instance.gid))
+                    continue;
+                matched = true;
+                patternSnapshots.emplace_back(pattern);
+                UndoShapePointLine outlineUndo;
+                if (pattern->name != instance.patternName)
+                    pattern->name = instance.patternName;
+                host.seamLinePairs.assign(seamLinePairs.begin(), seamLinePairs.end());
+                std::vector<UndoShapePointLine> internalUndo;
+                pattern->UpdateFromPacx(element, instance, &host, changed, linesCarryGIDs, outlineUndo, internalUndo,
+                                        m_CurrentSize);
+                shapeSnapshots.push_back(std::move(outlineUndo));
+                for (UndoShapePointLine& snapshot : internalUndo)
+                    shapeSnapshots.push_back(std::move(snapshot));
+            }
+        }
+        // Patterns made in this program stay; only imported ones the file no longer lists go.
+        if (!matched && !pattern->gid.flag2) {
+            changed = true;
+            toRemove.push_back(pattern->gid);
+        }
+    }
+    for (const ElementGID& gid : toRemove) {
+        lent.assign(patterns.begin(), patterns.end());
+        Pattern* pattern = lent.FindByGID(gid);
+        if (pattern == nullptr)
+            continue;
+        removed.patterns.push_back(pattern);
+        patterns.erase(std::find(patterns.begin(), patterns.end(), pattern));
+        pattern->DetachFromParent();
+    }
+
+    // The instances no pattern stands for yet become new patterns.
+    std::vector<PatternElement> toBuild = document.patterns;
+    std::vector<InterchangeId> present;
+    for (PatternElement& element : toBuild) {
+        bool anyMatched = false;
+        for (const InstanceElement& instance : element.instances) {
+            if (AnyPatternHasGID(patterns, instance.gid)) {
+                present.push_back(instance.gid);
+                anyMatched = true;
+            }
+        }
+        if (!anyMatched)
+            continue;
+        std::erase_if(element.instances, [&](const InstanceElement& instance) {
+            return std::any_of(present.begin(), present.end(),
+                               [&](const InterchangeId& gid) { return gid.Matches(instance.gid); });
+        });
+    }
+    ClothItems added;
+    const auto unfold = host.unfold;
+    for (const PatternElement& element : toBuild) {
+        for (const InstanceElement& instance : element.instances) {
+            auto* pattern = new Pattern;
+            pattern->BuildFromPacx(element, instance, unfold);
+            if (pattern->m_LineList.empty() || !pattern->ValidateOutline(false)) {
+                delete pattern;
+                continue;
+            }
+            added.patterns.push_back(pattern);
+        }
+    }
+    for (Pattern* pattern : added.patterns) {
+        AddImportedPattern(pattern);
+        pattern->Select();
+    }
+    RemoveItemsOfMissingPatterns(removed);
+
+    auto hierarchyAfter = std::make_unique<HierarchyDeposit>(&root);
+    SelectionList selectionAfter;
+    Library::CollectSelectedElements(selectionAfter);
+    const FabricLibrary fabricsAfter = Library::GetShownFabrics();
+    const TopStitchStylePropertyLibrary* styles = Library::GetTopStitchStyleList();
+    SymmetricPairList linked;
+    for (Pattern* pattern : added.patterns) {
+        if (SymmetricElement* twin = pattern->GetTwin())
+            linked.emplace_back(pattern, twin);
+    }
+    PushBackUndoStack(std::make_unique<UnReChangePatternAndRelatedToPattern>(
+        this, std::move(patternSnapshots), std::move(shapeSnapshots), std::move(hierarchyBefore),
+        std::move(hierarchyAfter), std::move(selectionBefore), std::move(selectionAfter), itemsBefore, added, removed,
+        fabricsBefore, fabricsAfter, styles != nullptr ? *styles : TopStitchStylePropertyLibrary(),
+        TopStitchStylePropertyLibrary(), std::move(seamLinesBefore), Shape2DList(), DummyShape2DList(),
+        PrintTextureList(), linked, SymmetricPairList()));
+    return changed || !removed.patterns.empty() || !document.patterns.empty();
+}
+
+void PatternEditor::RefreshPatternsFromDxf(const QString& path)
+{
+    if (ShowMessageBox(
+            Translated("All seamlines will be deleted. The DXF file is incompatible. Do you want to proceed?"),
+            MessageBoxType::YesNo) != MessageBoxResult::Yes)
+        return;
+    PatternImportOption option;
+    option.sourceFormat = PatternImportOption::Dxf;
+    option.sourcePath = path;
+    // The reader takes its parameter as a turn of the pieces; the refresh turns nothing.
+    DXFLoader loader(option);
+    if (!loader.Load()) {
+        ShowMessage(Translated("Failed to load DXF file."));
+        return;
+    }
+    VLProgressManager::SetProgress(Translated("Refresh DXF"), 1);
+    loader.BuildBlocks();
+    loader.ResolveSizes(nullptr);
+    DXFPatternBuilder builder(loader);
+    std::vector<DXFPatternBuilder::Built>& built = builder.GetPatterns();
+    const bool insertPositions = loader.UsesInsertPositions();
+    std::vector<std::vector<PatternList::DxfRefreshBlock>> pieces;
+    for (const DXFPatternBuilder::Built& piece : built)
+        pieces.push_back({RefreshBlockOf(*piece.pattern, insertPositions ? piece.insertPosition : vec2(0.f, 0.f))});
+
+    SelectionList selectionBefore;
+    Library::CollectSelectedElements(selectionBefore);
+    Library::DeselectAll();
+    ClothItems itemsBefore;
+    CollectClothItems(itemsBefore);
+    const FabricLibrary fabricsBefore = Library::GetShownFabrics();
+    std::vector<ParametricLineForUndo> seamLinesBefore = SnapshotSeamLines(seamLinePairs);
+    Transformer& root = Library::GetEditorRoot();
+    auto hierarchyBefore = std::make_unique<HierarchyDeposit>(&root);
+    std::vector<UndoPatternAndShape> patternSnapshots;
+    std::vector<UndoShapePointLine> shapeSnapshots;
+
+    // A piece no pattern is named after comes in as the import built it, under an identity made
+    // of the file, its piece number and a running count, which the source-file search finds.
+    int counter = 0;
+    const auto addNew = [&](Pattern& /*trial*/, const PatternList::DxfRefreshBlock& /*block*/, int index) -> Pattern* {
+        Pattern* pattern = built[std::size_t(index)].pattern.release();
+        if (pattern == nullptr)
+            return nullptr;
+        if (insertPositions)
+            pattern->Translate2D(built[std::size_t(index)].insertPosition, false);
+        pattern->gid = ElementGID(path, index, counter++);
+        for (Line* line : pattern->m_LineList)
+            line->m_LineGID = ElementGID(path, index, counter++);
+        AddImportedPattern(pattern);
+        return pattern;
+    };
+    PatternList lent;
+    lent.assign(patterns.begin(), patterns.end());
+    std::vector<Pattern*> newPieces;
+    lent.RefreshFromDxf(pieces, patternSnapshots, shapeSnapshots, addNew, newPieces);
+    ClothItems added;
+    added.patterns.insert(added.patterns.end(), newPieces.begin(), newPieces.end());
+    ClothItems removed;
+    RemoveInvalidSeamLinePairs(removed.seamLinePairs);
+
+    auto hierarchyAfter = std::make_unique<HierarchyDeposit>(&root);
+    SelectionList selectionAfter;
+    Library::CollectSelectedElements(selectionAfter);
+    const FabricLibrary fabricsAfter = Library::GetShownFabrics();
+    const TopStitchStylePropertyLibrary* styles = Library::GetTopStitchStyleList();
+    PushBackUndoStack(std::make_unique<UnReChangePatternAndRelatedToPattern>(
+        this, std::move(patternSnapshots), std::move(shapeSnapshots), std::move(hierarchyBefore),
+        std::move(hierarchyAfter), std::move(selectionBefore), std::move(selectionAfter), itemsBefore, added, removed,
+        fabricsBefore, fabricsAfter, styles != nullptr ? *styles : TopStitchStylePropertyLibrary(),
+        TopStitchStylePropertyLibrary(), std::move(seamLinesBefore), Shape2DList(), DummyShape2DList(),
+        PrintTextureList(), SymmetricPairList(), SymmetricPairList()));
+}
+
+} // namespace Velira
