@@ -127,3 +127,67 @@ TEST(ClothPiping, RefreshesRegenerateThePipingsAlongChangedPieces)
         EXPECT_TRUE(s.pipings[1]->placed);
     }
 }
+
+// A strip simulated with the garment: setting the simulation up wraps it around its path and hands
+// the tube to the solver; placing it again while it stays placed only hands the strip's present
+// shape over, at rest, without wrapping it anew.
+TEST(ClothPiping, PlacingAStripHandsItsShapeToTheSolverAtRest)
+{
+    Garment garment;
+    Pattern& a = garment.Add(GridPiece(5, 5, 40.f, 40.f));
+    a.m_LineList[0]->m_MeshPointParameters = {0.f, 0.25f, 0.5f, 0.75f, 1.f};
+    a.m_LineList[0]->m_MeshPointArcFractions = {0.f, 0.25f, 0.5f, 0.75f, 1.f};
+    Piping piping;
+    auto* line = new ParametricLine;
+    line->Set(&a, a.m_LineList[0], a.m_LineList[0], 0.f, 1.f, true);
+    piping.lines.push_back(line);
+    std::vector<Pattern*> made;
+    SeamLinePairList pairs;
+    ASSERT_TRUE(piping.Generate(made, nullptr, pairs, nullptr));
+    ASSERT_EQ(made.size(), 1u);
+    // The strip becomes a piece of the garment, meshed as one cell across its whole size.
+    std::unique_ptr<Pattern> owned(made.front());
+    --owned->referCount;
+    PipingPattern& strip = *piping.pipingPattern;
+    const float l = strip.PipingLength;
+    const float h = strip.PipingWidth;
+    strip.vertexCount = 4;
+    strip.positions = {{-l / 2, -h / 2}, {l / 2, -h / 2}, {l / 2, h / 2}, {-l / 2, h / 2}};
+    strip.positions3D.assign(12, kUnwrapped);
+    strip.triangles = {0, 1, 2, 0, 2, 3};
+    strip.triangleCount = 2;
+    garment.Add(std::move(owned));
+    garment.editor.editor.pipings = {&piping};
+    ClothController& cloth = garment.Build({}, false);
+
+    cloth.SetUpSimulation({});
+    ASSERT_TRUE(cloth.IsSolverReady());
+    EXPECT_TRUE(piping.placed);
+    const qint32 index = cloth.IndexOfPattern(&strip);
+    ASSERT_GE(index, 0);
+    const auto solverVertex = [&](qint32 v) { return cloth.patterns.LookupIndex({index, v}); };
+    for (qint32 v = 0; v < 4; ++v) {
+        ASSERT_GE(solverVertex(v), 0);
+        EXPECT_NE(strip.positions3D[3 * static_cast<std::size_t>(v)], kUnwrapped) << "wrapped around the path";
+        const vec3 solver = cloth.positions[static_cast<std::size_t>(solverVertex(v))];
+        EXPECT_NEAR(Length(solver - PositionOf(strip, v)), 0.f, 1e-4f) << v;
+    }
+
+    // Moving and carried off, then placed again without a change: the strip's shape as it is.
+    for (qint32 v = 0; v < 4; ++v) {
+        const auto s = static_cast<std::size_t>(solverVertex(v));
+        cloth.velocities[s] = vec3(1.f, 2.f, 3.f);
+        strip.positions3D[3 * static_cast<std::size_t>(v) + 2] += 7.f;
+    }
+    const std::vector<float> shape = strip.positions3D;
+    piping.PlaceInSimulation(cloth);
+    EXPECT_EQ(strip.positions3D, shape) << "not wrapped again";
+    for (qint32 v = 0; v < 4; ++v) {
+        const auto s = static_cast<std::size_t>(solverVertex(v));
+        EXPECT_NEAR(Length(cloth.positions[s] - PositionOf(strip, v)), 0.f, 1e-4f) << v;
+        EXPECT_NEAR(Length(cloth.previousPositions[s] - PositionOf(strip, v)), 0.f, 1e-4f) << v;
+        EXPECT_EQ(cloth.velocities[s], vec3()) << v;
+    }
+    garment.editor.editor.pipings.clear();
+    piping.pipingPattern = nullptr;
+}
