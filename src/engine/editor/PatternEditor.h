@@ -987,6 +987,7 @@ public:
     Element* FindPipingOfStrip(const Pattern* strip) const override;
     const std::vector<Piping*>* GetPipings() const override { return &pipings; }
     const std::vector<ButtonArbiter*>* GetButtonArbiters() const override { return &buttonArbiters; }
+    bool AreButtonsShown() const override { return buttonsShown; }
     // ---------------------------------------------------------------------------------------
 
     // ---- Drawing of the pattern window (PatternEditorDraw.cpp) -----------------------------------

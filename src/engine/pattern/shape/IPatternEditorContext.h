@@ -56,6 +56,8 @@ public:
     virtual const std::vector<Piping*>* GetPipings() const { return nullptr; }
     // The editor's fastened button pairs in order (not owned); none likewise.
     virtual const std::vector<ButtonArbiter*>* GetButtonArbiters() const { return nullptr; }
+    // Whether the buttons and buttonholes are shown.
+    virtual bool AreButtonsShown() const { return true; }
     // Appends the parametric lines of the editor's pipings.
     virtual void CollectPipingLines(std::vector<ParametricLine*>& /*lines*/) const {}
     // Appends, once each, the editor's selected patterns (with includeTwins also those whose twin
