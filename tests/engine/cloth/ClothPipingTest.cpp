@@ -191,3 +191,18 @@ TEST(ClothPiping, PlacingAStripHandsItsShapeToTheSolverAtRest)
     garment.editor.editor.pipings.clear();
     piping.pipingPattern = nullptr;
 }
+
+// A strip that has no mesh yet is not counted as placed, so that it is wrapped once it is meshed.
+TEST(ClothPiping, AStripWithoutAMeshWaitsToBePlaced)
+{
+    PipedPanels s;
+    PipingPattern& strip = *s.pipings[0]->pipingPattern;
+    strip.vertexCount = 0;
+    s.cloth->PlaceAllPipings();
+    EXPECT_FALSE(s.pipings[0]->placed);
+    EXPECT_TRUE(s.pipings[1]->placed);
+    strip.vertexCount = 2;
+    s.cloth->UpdatePipings();
+    EXPECT_TRUE(s.pipings[0]->placed);
+    EXPECT_TRUE(s.Wrapped(0));
+}

@@ -308,7 +308,8 @@ void Piping::PlaceInSimulation(IPatternClothLink& cloth)
         if (cloth.IndexOfPattern(under) < 0)
             return;
     }
-    if (!placed) {
+    // A strip not meshed yet has nothing to wrap: it stays to be placed once it has its mesh.
+    if (!placed && strip->GetVertexCount() > 0) {
         WrapAroundPath(std::vector<Pattern*>(clothPatterns->begin(), clothPatterns->end()));
         for (SeamLinePair* pair : seamLinePairs) {
             if (pair != nullptr)
