@@ -49,6 +49,8 @@ class MatShape;
 class Mesh;
 class Pattern;
 class Pin;
+class Piping;
+class SeamLine;
 class Texture;
 class Transformer3D;
 
@@ -256,10 +258,11 @@ public:
     qint32 ExtrapolateApex(Pattern& pattern, qint32 triangle, qint32 a, qint32 b,
                            std::vector<TracePoint>& points) const;
     // Spreads tracing over the moving pattern from the seeded points and queue, places every traced
-    // vertex on its target triangle (offset along its normal) and extrapolates the rest from their
-    // traced neighbours.
+    // vertex on its target triangle and extrapolates the rest from their traced neighbours. A
+    // placed vertex stands off its target triangle along the triangle's normal by offsetSide
+    // (1 over, -1 under, 0 on it) times half the simulation thicknesses of the two patterns.
     void PropagateTrace(Pattern& moving, std::vector<TracePoint>& points, std::vector<quint8>& visited,
-                        std::deque<qint32>& queue, bool keepHandedness, float offset) const;
+                        std::deque<qint32>& queue, bool keepHandedness, float offsetSide) const;
     // Lays the moving point's pattern flat on the target's present surface, the moving point (a
     // corner of its triangle) on the target point, keeping its turn about the surface normal and its
     // facing, lifted off by half the two simulation thicknesses; one cloth-shape undo step. The
@@ -267,6 +270,32 @@ public:
     void GluePattern(const ParametricPoint& target, const ParametricPoint& moving);
     // Stops the simulation, then GluePattern.
     void Glue(const ParametricPoint& target, const ParametricPoint& moving);
+    // Lays every selected pattern that is sewn to unselected ones flat along the surface of those
+    // partners, starting from the seams: over them (mode 0), under them (1) or beside them (2,
+    // mirrored and without standing off). Of the 64 quarter turns of a pattern, the one that brings
+    // its seam points nearest their partners decides which way round it is laid. One cloth-shape
+    // undo step; the solver takes the new positions.
+    void SuperimposeSelectedPatterns(int mode);
+    // Seeds the pattern's seam vertices on their partners (one group per seam), starts from the
+    // triangles along its seams and traces the rest of it over the garment.
+    void LayPatternAlongSeams(Pattern& pattern, const std::vector<const SeamLine*>& ownSeams,
+                              const std::vector<const SeamLine*>& partnerSeams, bool keepHandedness, int mode);
+
+    // ---- Pipings on the cloth (ClothControllerPipings.cpp) ---------------------------------------
+    // The pipings are the 2D editor's; each is placed again (regenerated when it lost its placed
+    // flag) and the render shapes follow when a piping was placed.
+    // The given pipings, each regenerated.
+    void RefreshPipings(const std::vector<Piping*>& given);
+    // The editor's selected pipings, regenerated.
+    void RefreshSelectedPipings();
+    // Every piping of the editor, regenerated.
+    void PlaceAllPipings();
+    // After moves of the selected patterns: pipings along one of them are regenerated, all placed.
+    void UpdatePipings();
+    // After the 2D edits reached the cloth: pipings along a pattern whose outline or mesh changed
+    // (modification level above 4) are regenerated, all placed.
+    void UpdatePipingsAfterSync();
+    void RegeneratePipings() override { PlaceAllPipings(); }
 
     // ---- The garment as its merged line graph reads it (ClothControllerLineGraph.cpp) --------------
     // Patterns by their position in the list; special patterns (piping strips, buttons) have no

@@ -619,7 +619,7 @@ void ClothController::DrawTrims()
             button->DrawTacks(collisionBodies);
         for (const FabricShape2D* item : pattern->PrintTextures) {
             if (const auto* hole = dynamic_cast<const ButtonHole*>(item))
-                hole->DrawTacks(collisionBodies);
+                hole->DrawTacksIfShown(collisionBodies);
         }
     }
     for (const ButtonArbiter* pair : buttonArbiters) {

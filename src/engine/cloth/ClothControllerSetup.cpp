@@ -2,6 +2,7 @@
 #include "engine/core/Services.h"
 
 #include "engine/cloth/SimulationProperties.h"
+#include "engine/cloth/trim/Piping.h"
 #include "engine/core/Assert.h"
 #include "engine/pattern/line/Basting.h"
 #include "engine/pattern/line/IAvatarTapes.h"
@@ -10,6 +11,7 @@
 #include "engine/pattern/line/Tack.h"
 #include "engine/pattern/line/TackOnAvatar.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/IPatternEditorContext.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/seam/SeamLinePair.h"
 
@@ -258,6 +260,15 @@ void ClothController::SetUpSimulation(const std::vector<Mesh*>& bodies)
     UpdatePinnedVertices();
     SetPatternPairRelations();
     UpdatePatternDrawModes();
+    // The strips start from the tubes around their paths, not from where the solver last left them.
+    if (const IPatternEditorContext* editor = Services::Get<IPatternEditorContext>()) {
+        if (const std::vector<Piping*>* pipings = editor->GetPipings()) {
+            for (Piping* piping : std::vector<Piping*>(*pipings)) {
+                if (piping != nullptr && piping->pipingPattern != nullptr)
+                    piping->PlaceInSimulation(*this);
+            }
+        }
+    }
     // The edge tables of the welded topology served the wings only.
     for (Pattern* pattern : patterns) {
         if (pattern == nullptr)

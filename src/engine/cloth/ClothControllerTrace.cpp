@@ -7,9 +7,13 @@
 #include "engine/cloth/TracePoint.h"
 #include "engine/core/Assert.h"
 #include "engine/core/math/GeometricQueries.h"
+#include "engine/core/math/RotationMatrix.h"
 #include "engine/pattern/line/ParametricPoint.h"
+#include "engine/pattern/line/SeamLine.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PatternList.h"
+#include "engine/pattern/shape/Shape2D.h"
+#include "engine/seam/SeamLinePair.h"
 
 #include <cmath>
 
@@ -419,7 +423,7 @@ qint32 ClothController::ExtrapolateApex(Pattern& pattern, qint32 triangle, qint3
 }
 
 void ClothController::PropagateTrace(Pattern& moving, std::vector<TracePoint>& points, std::vector<quint8>& visited,
-                                     std::deque<qint32>& queue, bool keepHandedness, float offset) const
+                                     std::deque<qint32>& queue, bool keepHandedness, float offsetSide) const
 {
     std::deque<qint32> extrapolation;
     const auto stateOf = [&](qint32 v) { return points[static_cast<std::size_t>(v)].state; };
@@ -464,11 +468,13 @@ void ClothController::PropagateTrace(Pattern& moving, std::vector<TracePoint>& p
                 queue.push_back(neighbour);
         }
     }
-    // Placement on the target surface, lifted by the offset along its normal.
+    // Placement on the target surface, standing off it by half the two cloths' thicknesses: each
+    // vertex by the thickness of the piece it landed on.
     for (std::size_t v = 0; v < points.size(); ++v) {
         const TracePoint& point = points[v];
         if ((point.state != 1 && point.state != 2) || point.pattern == nullptr)
             continue;
+        const float offset = offsetSide * (point.pattern->SimulationThickness + moving.SimulationThickness) / 2.f;
         const vec3 p0 = Present(*point.pattern, point.vertexIds[0]);
         const vec3 p1 = Present(*point.pattern, point.vertexIds[1]);
         const vec3 p2 = Present(*point.pattern, point.vertexIds[2]);
@@ -581,13 +587,289 @@ void ClothController::GluePattern(const ParametricPoint& target, const Parametri
     std::vector<quint8> visited(piece->GetTriangleCount(), 0);
     visited[static_cast<std::size_t>(mt)] = 1;
     std::deque<qint32> queue{mt};
-    const float offset = (onto->SimulationThickness + piece->SimulationThickness) / 2.f;
-    PropagateTrace(*piece, points, visited, queue, keepHandedness, offset);
+    // The glued piece lies on the side the target's triangle normals point to.
+    PropagateTrace(*piece, points, visited, queue, keepHandedness, 1.f);
 
     PatternList shaped;
     shaped.push_back(piece);
     UpdatePatternShapes(shaped);
     ReleaseTraceAdjacency();
+}
+
+// ---- Superimposing patterns along their seams ---------------------------------------------------
+
+namespace detail_clothcontrollertrace {
+
+// The edge's number in the pattern's edge table, or -1.
+qint32 EdgeNumber(const Pattern& pattern, qint32 a, qint32 b)
+{
+    ElementInfo found;
+    if (a < 0 || b < 0 || !pattern.EdgeTable.Find(static_cast<quint32>(a), static_cast<quint32>(b), found) ||
+        found.value < 0 || static_cast<std::size_t>(found.value) >= pattern.EdgeTriangles.size())
+        return -1;
+    return found.value;
+}
+
+Pattern* PatternOfSeam(const SeamLine& seam)
+{
+    return seam.shape != nullptr ? seam.shape->GetPattern() : nullptr;
+}
+
+// R (own - c) + c + T: where an own point lands under the candidate turn about the pivot and the
+// mean seam offset.
+vec3 Turned(const Matrix4& rotation, const vec3& own, const vec3& pivot, const vec3& offset)
+{
+    return rotation.TransformVector(own - pivot) + pivot + offset;
+}
+
+} // namespace detail_clothcontrollertrace
+
+void ClothController::SuperimposeSelectedPatterns(int mode)
+{
+    RecordClothShapeUndo(0);
+    PrepareTraceAdjacency();
+    PatternList changed;
+    for (std::size_t index = 0; index < patterns.size(); ++index) {
+        Pattern* pattern = patterns[index];
+        if (pattern == nullptr || !pattern->IsSelected())
+            continue;
+        // The seams to unselected patterns, each as its side on this pattern and its partner side.
+        std::vector<const SeamLine*> own;
+        std::vector<const SeamLine*> partner;
+        for (const SeamLinePair* pair : seamLinePairs) {
+            if (pair == nullptr || pair->first.meshPointIndexes.size() < 2 || pair->second.meshPointIndexes.size() < 2)
+                continue;
+            const Pattern* first = PatternOfSeam(pair->first);
+            const Pattern* second = PatternOfSeam(pair->second);
+            if (first == nullptr || second == nullptr)
+                continue;
+            if (first == pattern && !second->IsSelected() && IndexOfPattern(second) >= 0) {
+                own.push_back(&pair->first);
+                partner.push_back(&pair->second);
+            } else if (second == pattern && !first->IsSelected() && IndexOfPattern(first) >= 0) {
+                own.push_back(&pair->second);
+                partner.push_back(&pair->first);
+            }
+        }
+        if (own.empty())
+            continue;
+        const auto pointCount = [&](std::size_t g) {
+            return std::min(own[g]->meshPointIndexes.size(), partner[g]->meshPointIndexes.size());
+        };
+        const auto ownPoint = [&](std::size_t g, std::size_t k) {
+            return Present(*pattern, own[g]->meshPointIndexes[k]);
+        };
+        const auto partnerPoint = [&](std::size_t g, std::size_t k) {
+            return Present(*PatternOfSeam(*partner[g]), partner[g]->meshPointIndexes[k]);
+        };
+
+        const vec3 pivot = pattern->GetPosition();
+        vec3 offset;
+        std::size_t count = 0;
+        for (std::size_t g = 0; g < own.size(); ++g) {
+            for (std::size_t k = 0; k < pointCount(g); ++k) {
+                offset += partnerPoint(g, k) - ownPoint(g, k);
+                ++count;
+            }
+        }
+        if (!vlAssert(count > 0, __FILE__, __LINE__))
+            continue;
+        offset = offset / static_cast<float>(count);
+
+        // The quarter turn that brings the seam points nearest their partners; the first of equal
+        // ones (x turn outermost), so the identity wins when all are alike.
+        constexpr float kQuarter = 3.1415927f / 2.f;
+        Matrix4 best;
+        float bestCost = 3.4028235e38f;
+        for (int a = 0; a < 4; ++a) {
+            for (int b = 0; b < 4; ++b) {
+                for (int d = 0; d < 4; ++d) {
+                    Matrix4 rx;
+                    Matrix4 ry;
+                    Matrix4 rz;
+                    RotationMatrix4FromAxisAngle(rx, static_cast<float>(a) * kQuarter, vec3(1.f, 0.f, 0.f));
+                    RotationMatrix4FromAxisAngle(ry, static_cast<float>(b) * kQuarter, vec3(0.f, 1.f, 0.f));
+                    RotationMatrix4FromAxisAngle(rz, static_cast<float>(d) * kQuarter, vec3(0.f, 0.f, 1.f));
+                    const Matrix4 rotation = rx * ry * rz;
+                    float cost = 0.f;
+                    for (std::size_t g = 0; g < own.size(); ++g) {
+                        for (std::size_t k = 0; k < pointCount(g); ++k)
+                            cost += Length(Turned(rotation, ownPoint(g, k), pivot, offset) - partnerPoint(g, k));
+                    }
+                    if (cost < bestCost) {
+                        bestCost = cost;
+                        best = rotation;
+                    }
+                }
+            }
+        }
+
+        // The seam edge, a mesh edge on both sides, that lands nearest its partner under that turn.
+        std::size_t edgeSeam = 0;
+        std::size_t edgeAt = 0;
+        qint32 ownEdge = -1;
+        qint32 partnerEdge = -1;
+        float edgeDistance = 3.4028235e38f;
+        for (std::size_t g = 0; g < own.size(); ++g) {
+            const Pattern& other = *PatternOfSeam(*partner[g]);
+            for (std::size_t j = 0; j + 1 < pointCount(g); ++j) {
+                const qint32 pe =
+                    EdgeNumber(other, partner[g]->meshPointIndexes[j], partner[g]->meshPointIndexes[j + 1]);
+                const qint32 oe = EdgeNumber(*pattern, own[g]->meshPointIndexes[j], own[g]->meshPointIndexes[j + 1]);
+                if (pe < 0 || oe < 0)
+                    continue;
+                const float distance = Length(Turned(best, ownPoint(g, j), pivot, offset) - partnerPoint(g, j));
+                if (distance < edgeDistance) {
+                    edgeDistance = distance;
+                    edgeSeam = g;
+                    edgeAt = j;
+                    ownEdge = oe;
+                    partnerEdge = pe;
+                }
+            }
+        }
+        // Seams whose points are no mesh edges on both sides give nothing to lay the pattern from:
+        // it stays where it is.
+        if (ownEdge < 0)
+            continue;
+        const Pattern& other = *PatternOfSeam(*partner[edgeSeam]);
+        const qint32 o0 = own[edgeSeam]->meshPointIndexes[edgeAt];
+        const qint32 o1 = own[edgeSeam]->meshPointIndexes[edgeAt + 1];
+        const qint32 p0 = partner[edgeSeam]->meshPointIndexes[edgeAt];
+        const qint32 p1 = partner[edgeSeam]->meshPointIndexes[edgeAt + 1];
+
+        // The triangles beside that edge, one on each side, whose third corners land nearest.
+        qint32 bestOwnTriangle = -1;
+        qint32 bestPartnerTriangle = -1;
+        qint32 apexOwn = -1;
+        qint32 apexPartner = -1;
+        float apexDistance = 3.4028235e38f;
+        for (const qint32 td : other.EdgeTriangles[static_cast<std::size_t>(partnerEdge)]) {
+            const qint32 g = other.GetThirdVertex(td, p0, p1);
+            for (const qint32 to : pattern->EdgeTriangles[static_cast<std::size_t>(ownEdge)]) {
+                const qint32 l = pattern->GetThirdVertex(to, o0, o1);
+                const float distance = Length(Turned(best, Present(*pattern, l), pivot, offset) - Present(other, g));
+                if (distance < apexDistance) {
+                    apexDistance = distance;
+                    bestPartnerTriangle = td;
+                    bestOwnTriangle = to;
+                    apexPartner = g;
+                    apexOwn = l;
+                }
+            }
+        }
+        if (bestOwnTriangle < 0)
+            continue;
+        const bool sameFacing = Dot(best.TransformVector(UnitOr(pattern->GetTriangleNormal(bestOwnTriangle))),
+                                    UnitOr(other.GetTriangleNormal(bestPartnerTriangle))) > 0.f;
+        const vec3 ownMiddle = (Present(*pattern, o0) + Present(*pattern, o1)) * 0.5f;
+        const vec3 partnerMiddle = (Present(other, p0) + Present(other, p1)) * 0.5f;
+        const bool oppositeSides = Dot(best.TransformVector(Present(*pattern, apexOwn) - ownMiddle),
+                                       Present(other, apexPartner) - partnerMiddle) < 0.f;
+        bool keepHandedness = sameFacing != oppositeSides;
+        if (mode == 2)
+            keepHandedness = !keepHandedness;
+
+        LayPatternAlongSeams(*pattern, own, partner, keepHandedness, mode);
+        PushPatternPositionsToSolver(static_cast<qint32>(index), false, true);
+        changed.push_back(pattern);
+    }
+    UpdatePatternShapes(changed);
+    ReleaseTraceAdjacency();
+}
+
+void ClothController::LayPatternAlongSeams(Pattern& pattern, const std::vector<const SeamLine*>& ownSeams,
+                                           const std::vector<const SeamLine*>& partnerSeams, bool keepHandedness,
+                                           int mode)
+{
+    std::vector<TracePoint> points(pattern.GetVertexCount());
+    std::vector<quint8> visited(pattern.GetTriangleCount(), 0);
+    std::deque<qint32> queue;
+    const std::size_t seams = std::min(ownSeams.size(), partnerSeams.size());
+
+    // Every own seam point starts on its partner, in the frame of its seam: the partner's first
+    // point at the origin, x along that point's first triangle's next edge.
+    for (std::size_t g = 0; g < seams; ++g) {
+        Pattern* other = PatternOfSeam(*partnerSeams[g]);
+        const std::vector<qint32>& across = partnerSeams[g]->meshPointIndexes;
+        const std::vector<qint32>& along = ownSeams[g]->meshPointIndexes;
+        if (other == nullptr || across.empty())
+            continue;
+        const auto firstTriangle = [other](qint32 v) {
+            return v >= 0 && static_cast<std::size_t>(v) < other->VertexTriangles.size() &&
+                           !other->VertexTriangles[static_cast<std::size_t>(v)].empty()
+                       ? other->VertexTriangles[static_cast<std::size_t>(v)].front()
+                       : qint32(-1);
+        };
+        const qint32 o = across.front();
+        const qint32 t = firstTriangle(o);
+        if (t < 0)
+            continue;
+        int at = 0;
+        while (at < 2 && Corner(*other, t, at) != o)
+            ++at;
+        const qint32 h = Corner(*other, t, (at + 1) % 3);
+        const vec2 origin = Rest(*other, o);
+        const vec2 frameX = UnitOr(Rest(*other, h) - origin);
+        const vec2 frameY(-frameX.y, frameX.x);
+        const auto toFrame = [&](const vec2& q) {
+            const vec2 d = q - origin;
+            return vec2(d.x * frameX.x + d.y * frameX.y, d.x * frameY.x + d.y * frameY.y);
+        };
+        for (std::size_t k = 0; k < across.size() && k < along.size(); ++k) {
+            const qint32 v = along[k];
+            const qint32 triangle = firstTriangle(across[k]);
+            if (v < 0 || static_cast<std::size_t>(v) >= points.size() || triangle < 0)
+                continue;
+            int start = 0;
+            while (start < 2 && Corner(*other, triangle, start) != across[k])
+                ++start;
+            TracePoint& seed = points[static_cast<std::size_t>(v)];
+            seed.pattern = other;
+            seed.triangle = triangle;
+            for (int c = 0; c < 3; ++c) {
+                seed.vertexIds[c] = Corner(*other, triangle, (start + c) % 3);
+                seed.corners[c] = toFrame(Rest(*other, seed.vertexIds[c]));
+            }
+            seed.position = seed.corners[0];
+            seed.weights[0] = 0.f;
+            seed.weights[1] = 0.f;
+            seed.corner = 0;
+            seed.edge = -1;
+            seed.state = 1;
+            seed.group = static_cast<qint32>(g);
+        }
+    }
+
+    // The triangles along the seams whose apexes can be foreseen from their seeded sides start the
+    // spreading.
+    for (std::size_t g = 0; g < seams; ++g) {
+        const std::vector<qint32>& along = ownSeams[g]->meshPointIndexes;
+        for (std::size_t j = 0; j + 1 < along.size(); ++j) {
+            const qint32 edge = EdgeNumber(pattern, along[j], along[j + 1]);
+            if (edge < 0)
+                continue;
+            for (const qint32 triangle : pattern.EdgeTriangles[static_cast<std::size_t>(edge)]) {
+                const qint32 apex = pattern.GetThirdVertex(triangle, along[j], along[j + 1]);
+                int at = 0;
+                while (at < 2 && Corner(pattern, triangle, at) != apex)
+                    ++at;
+                const qint32 a = Corner(pattern, triangle, (at + 1) % 3);
+                const qint32 b = Corner(pattern, triangle, (at + 2) % 3);
+                const TracePoint& pa = points[static_cast<std::size_t>(a)];
+                const TracePoint& pb = points[static_cast<std::size_t>(b)];
+                if (apex >= 0 && pa.state == 1 && pb.state == 1 && pa.group == pb.group &&
+                    PredictApex(pattern, triangle, a, b, keepHandedness, points) == apex) {
+                    TraceToPoint(&pattern, TracePoint(pa), points[static_cast<std::size_t>(apex)]);
+                    queue.push_back(triangle);
+                }
+                visited[static_cast<std::size_t>(triangle)] = 1;
+            }
+        }
+    }
+
+    const float side = mode == 0 ? 1.f : (mode == 1 ? -1.f : 0.f);
+    PropagateTrace(pattern, points, visited, queue, keepHandedness, side);
 }
 
 } // namespace Velira

@@ -4,6 +4,7 @@
 // follow.
 
 #include "engine/cloth/ClothController.h"
+#include "engine/core/Assert.h"
 
 #include "engine/cloth/IClothShapeUndo.h"
 #include "engine/cloth/trim/ButtonHead.h"

@@ -316,6 +316,12 @@ bool PatternEditor::SynchronizeWith3D(bool full)
     VLProgressManager::SetProgress(QCoreApplication::translate("PatternEditor", "Synchronization: Complete"), 90);
     if (full)
         VLProgressManager::EndProgress();
+    // The strips along reshaped pieces are wrapped around their paths again; the cloth may be a new
+    // one by now.
+    if (level >= 5) {
+        if (ClothController* rebuilt = Library::GetClothController())
+            rebuilt->UpdatePipingsAfterSync();
+    }
 
     ClearModificationLevels(full);
     // Pieces, fabrics and the render data nobody holds any more go; the style lists stay, as the

@@ -1026,6 +1026,9 @@ public:
     Piping* FindPipingByPattern(const Pattern* pattern) const;
     // The piping whose strip the pattern is, for the layers below that know no pipings.
     Element* FindPipingOfStrip(const Pattern* strip) const override;
+    const std::vector<Piping*>* GetPipings() const override { return &pipings; }
+    const std::vector<ButtonArbiter*>* GetButtonArbiters() const override { return &buttonArbiters; }
+    bool AreButtonsShown() const override { return buttonsShown; }
     // ---------------------------------------------------------------------------------------
 
     // ---- Drawing of the pattern window (PatternEditorDraw.cpp) -----------------------------------

@@ -15,6 +15,13 @@ namespace Velira {
 
 namespace {
 
+// The strips of the pipings along the moved pieces are wrapped around their paths again.
+void FollowWithPipings()
+{
+    if (ClothController* cloth = ClothController::Current())
+        cloth->UpdatePipings();
+}
+
 void RedrawClothViews(Editor2D* editor)
 {
     if (MainFrameBase* frame = editor != nullptr ? editor->GetMainFrame() : nullptr) {
@@ -33,6 +40,7 @@ UnReTransformCloth::UnReTransformCloth(Editor2D* editor, Element* element, std::
     m_Matrix.m[12] = translation.x;
     m_Matrix.m[13] = translation.y;
     m_Matrix.m[14] = translation.z;
+    FollowWithPipings();
     RedrawClothViews(editor);
 }
 
@@ -56,6 +64,7 @@ void UnReTransformCloth::Apply(Editor2D* editor, bool undo)
             cloth->TransformCloth(matrix, m_VertexMode);
         else if (!pin->attached)
             pin->ApplyTransformToSelectedPins(matrix);
+        FollowWithPipings();
         RedrawClothViews(editor);
     }
     if (editor != nullptr)
@@ -66,7 +75,9 @@ UnReRotateCloth::UnReRotateCloth(Editor2D* editor, std::vector<Element*> element
                                  const vec3& axis, bool flag)
     : UnReFunctionCloth(editor), m_RotationFlag(flag), m_Elements(std::move(elements)), m_Center(centre),
       m_SecondCenter(centre), m_Axis(axis), m_Angle(angle), m_SecondAngle(angle)
-{}
+{
+    FollowWithPipings();
+}
 
 UnReRotateCloth::UnReRotateCloth(Editor2D* editor, std::vector<Element*> elements, const vec3& centre,
                                  const vec3& secondCentre, float angle, float secondAngle, const vec3& axis, bool flag)
@@ -98,6 +109,7 @@ void UnReRotateCloth::Undo(Editor2D* editor)
     element->RotateAbout(m_Axis, -m_Angle, m_Center);
     if (ClothController* cloth = ClothController::Current())
         cloth->ResetState();
+    FollowWithPipings();
     if (editor != nullptr)
         editor->UpdatePickCenterIn3D();
 }

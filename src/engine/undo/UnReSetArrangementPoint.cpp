@@ -21,6 +21,9 @@ UnReSetArrangementPoint::UnReSetArrangementPoint(Editor2D* editor, const Pattern
 {
     m_Patterns.owning = false;
     ShowSelectionOnPage(editor, m_SelectionAfter);
+    // The strips of the pipings along the arranged pieces follow them.
+    if (ClothController* cloth = ClothController::Current())
+        cloth->UpdatePipings();
 }
 
 void UnReSetArrangementPoint::Place(Editor2D* editor, const SelectionList& selection)
@@ -50,6 +53,8 @@ void UnReSetArrangementPoint::Place(Editor2D* editor, const SelectionList& selec
     for (const SelectedElement& entry : selection)
         RestoreSelection(entry);
     ShowSelectionOnPage(editor, selection);
+    if (ClothController* cloth = ClothController::Current())
+        cloth->UpdatePipings();
 }
 
 } // namespace Velira

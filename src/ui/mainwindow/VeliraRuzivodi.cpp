@@ -482,6 +482,10 @@ void VeliraRuzivodi::ConnectMenuActions()
         {ui.actionFlip_Normal, &QtView3D::OnFlipNormal},
         {ui.actionArrange_to_Plane, &QtView3D::OnArrangePlane},
         {ui.actionFlip_Wrap_Direction, &QtView3D::OnFlipWrapDirection},
+        {ui.actionSuperimpose_Over, &QtView3D::OnSuperimposeOver},
+        {ui.actionSuperimpose_Under, &QtView3D::OnSuperimposeUnder},
+        {ui.actionSuperimpose_Side, &QtView3D::OnSuperimposeSide},
+        {ui.actionGlue, &QtView3D::OnGlue},
         {ui.actionInitialize_to_Arrange, &QtView3D::OnResetTo2DArrangementForAllPatterns},
         {ui.action_DrapePattern, &QtView3D::OnRearrangeAllPatterns},
         {ui.actionReset_To_2D_Arrangement, &QtView3D::OnResetTo2DArrangementForSelectedPatterns},
@@ -522,6 +526,7 @@ void VeliraRuzivodi::ConnectMenuActions()
     // The commands whose actions the tool bars and context menus bring.
     const std::pair<const char*, void (QtView3D::*)()> namedCommands[] = {
         {"action_World_Coordinate_Gizmo", &QtView3D::OnSetWorldGizmoMode},
+        {"action_RefreshPiping", &QtView3D::OnRefreshSelectedPiping},
         {"action_Screen_Coordinate_Gizmo", &QtView3D::OnSetScreenGizmoMode},
         {"action_Local_Coordinate_Gizmo", &QtView3D::OnSetLocalGizmoMode},
         {"actionScale_Gizmo", &QtView3D::OnSetScaleGizmoMode},

@@ -116,8 +116,9 @@ public slots:
     // Animation mode with playback, or back to simulation mode.
     void OnPlayAnimation();
     // Tools and the editing of patterns and seams in 3D; the cloth-vertex, piping and button tools
-    // need the garment's cloth, the texture tool its action enabled and on. The glue, line-pin,
-    // cut-line, button-creation and lock commands have no work in this window.
+    // need the garment's cloth, the texture tool its action enabled and on. The glue command starts
+    // the glue tool; the line-pin, cut-line, button-creation and lock commands have no work in this
+    // window.
     void OnMovePattern();
     void OnPress();
     void OnGlue();
@@ -187,8 +188,8 @@ public slots:
     void OnAvatarTapeHide();
     void OnBasePolylineHide();
     // Every piping's strip shown or hidden by its action; the selected ones toggled, one step; every
-    // strip shown, one step also when all were. Refreshing the selected ones waits for the pipings'
-    // placement on the cloth and changes nothing yet.
+    // strip shown, one step also when all were. Refreshing wraps the selected ones around their
+    // paths again.
     void OnHideAllPiping();
     void OnShowOrHideSelectedPiping();
     void OnShowAll3DPipings();
@@ -243,8 +244,8 @@ public slots:
     void OnActivate3DPattern();
     void OnActivatePatternWithSeamLine();
     void OnPatternStrengthen();
-    // Laying the selected pieces over, under or beside the pieces they are sewn to; the cloth
-    // cannot superimpose yet, so they change nothing.
+    // Laying the selected pieces over, under or beside the pieces they are sewn to, one undoable
+    // step each.
     void OnSuperimposeOver();
     void OnSuperimposeUnder();
     void OnSuperimposeSide();
@@ -375,6 +376,8 @@ private:
     static bool CameraBindingActive();
     void RunCtrlShiftAltShortcut(QKeyEvent& event);
     void SelectSimulationPreset(const char* name);
+    // Mode 0 over, 1 under, 2 beside.
+    void Superimpose(int mode);
     // The piece the current tool picked last; null without a picking tool or for anything else.
     Velira::Pattern* PickedPattern() const;
     void ReverseAbout(const Velira::vec3& axis);

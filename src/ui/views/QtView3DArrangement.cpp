@@ -133,6 +133,7 @@ void QtView3D::PlaceByArrangement(bool selectedOnly, bool resetTo2D)
     settling = false;
     cloth->UpdatePinnedVertices();
     vlAssert(Library::GetPatternEditor() != nullptr, __FILE__, __LINE__);
+    cloth->PlaceAllPipings();
     if (cloth->HasRenderShapes()) {
         PatternList all;
         for (Pattern* pattern : cloth->patterns)

@@ -30,7 +30,10 @@ using namespace Velira;
 
 // ---- Commands without work in this window -------------------------------------------------------
 
-void QtView3D::OnGlue() {}
+void QtView3D::OnGlue()
+{
+    SetTool(35);
+}
 void QtView3D::OnAddLinePin() {}
 void QtView3D::OnDrawCutLine() {}
 void QtView3D::OnEditCutLine() {}
@@ -46,12 +49,47 @@ void QtView3D::OnDeletePiping() {}
 // A camera is made active through the object browser; the command has nothing to switch.
 void QtView3D::OnActivateCamera() {}
 
-// Laying pieces over, under or beside their partners needs the cloth's superimposing, and
-// refreshing a piping its re-laying of the strip; neither exists yet, so these change nothing.
-void QtView3D::OnSuperimposeOver() {}
-void QtView3D::OnSuperimposeUnder() {}
-void QtView3D::OnSuperimposeSide() {}
-void QtView3D::OnRefreshSelectedPiping() {}
+// The pieces are laid along their partners as the 2D editor last shaped them, with the merged seams
+// of the present mesh.
+void QtView3D::Superimpose(int mode)
+{
+    ClothController* cloth = Library::GetClothController();
+    if (cloth == nullptr)
+        return;
+    if (PatternEditor* editor = Library::GetPatternEditor())
+        editor->SynchronizeWith3D(true);
+    // Synchronising can build the garment's cloth anew.
+    cloth = Library::GetClothController();
+    if (cloth == nullptr)
+        return;
+    cloth->MergeSeamVertices(false);
+    cloth->SuperimposeSelectedPatterns(mode);
+    Redraw(false);
+}
+
+void QtView3D::OnSuperimposeOver()
+{
+    Superimpose(0);
+}
+
+void QtView3D::OnSuperimposeUnder()
+{
+    Superimpose(1);
+}
+
+void QtView3D::OnSuperimposeSide()
+{
+    Superimpose(2);
+}
+
+void QtView3D::OnRefreshSelectedPiping()
+{
+    ClothController* cloth = Library::GetClothController();
+    if (cloth == nullptr || Library::GetPatternEditor() == nullptr)
+        return;
+    cloth->RefreshSelectedPipings();
+    Redraw(false);
+}
 
 // ---- The garment and its buttons ------------------------------------------------------------------
 

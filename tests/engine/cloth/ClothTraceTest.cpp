@@ -195,3 +195,50 @@ TEST(ClothTrace, GluingLaysThePieceFlatOnTheTargetAtThePickedPoint)
         EXPECT_GT(Dot(moving.GetTriangleNormal(0), targetNormal) * facingBefore, 0.f) << "it faces as before";
     }
 }
+
+// Superimposing lays a selected piece along the surface of the unselected piece it is sewn to,
+// starting from the seam. B is sewn along its left side to A's left side and leans over A; laid over
+// A it covers A 3 mm above it (half the two default thicknesses), under A 3 mm below, beside A it is
+// mirrored off A's free edge, flat in A's plane. A selected piece sewn only to selected pieces stays.
+TEST(ClothTrace, SuperimposingLaysTheSelectedPieceAlongItsPartner)
+{
+    struct Case
+    {
+        const char* name;
+        int mode;
+        float xSign;
+        float z;
+    };
+    for (const Case c : {Case{"over", 0, 1.f, 3.f}, Case{"under", 1, 1.f, -3.f}, Case{"side", 2, -1.f, 0.f}}) {
+        SCOPED_TRACE(c.name);
+        Garment garment;
+        Pattern& a = garment.Add(GridPiece(5, 5, 40.f, 40.f));
+        // Hinged on A's left edge, tilted 30 degrees from upright towards A.
+        Pattern& b = garment.Add(GridPiece(5, 5, 40.f, 40.f, {100.f, 0.f}, [](int col, int row) {
+            return vec3(5.f * col, 10.f * row, 8.660254f * col);
+        }));
+        garment.Sew(Seam(a, SidePoints(a, 3, false), b, SidePoints(b, 3, false))).engaged = true;
+        ClothController& cloth = garment.Build({}, false);
+        b.Select();
+        ASSERT_TRUE(b.IsSelected());
+        ASSERT_FALSE(a.IsSelected());
+
+        cloth.MergeSeamVertices(false);
+        cloth.SuperimposeSelectedPatterns(c.mode);
+
+        for (int row = 0; row < 5; ++row) {
+            for (int col = 0; col < 5; ++col) {
+                const qint32 v = row * 5 + col;
+                ExpectAtPoint(PositionOf(b, v), {c.xSign * 10.f * col, 10.f * row, c.z}, "laid along A");
+            }
+        }
+        for (qint32 v = 0; v < 25; ++v)
+            ExpectAtPoint(PositionOf(a, v), {10.f * (v % 5), 10.f * (v / 5), 0.f}, "A stays");
+
+        // With A selected too, B has no unselected partner and stays where it is now.
+        a.Select();
+        const std::vector<float> before = b.positions3D;
+        cloth.SuperimposeSelectedPatterns(c.mode);
+        EXPECT_EQ(b.positions3D, before);
+    }
+}

@@ -233,8 +233,12 @@ public:
     Velira::BoundingRectangle& GetUVGuideBox() override { return uvGuideBox; }
     bool IsUVGuideShown() const override { return showUVGuide; }
     bool HasLockedInternalShape() const override { return lockedInternalShape; }
+    const std::vector<Velira::Piping*>* GetPipings() const override { return &pipings; }
+    const std::vector<Velira::ButtonArbiter*>* GetButtonArbiters() const override { return &buttonArbiters; }
 
     std::vector<Velira::Pattern*> patterns;
+    std::vector<Velira::Piping*> pipings;               // not owned
+    std::vector<Velira::ButtonArbiter*> buttonArbiters; // not owned
     int editMode = 0;
     Velira::Camera* camera = nullptr; // not owned
     Velira::BoundingRectangle uvGuideBox;

@@ -147,6 +147,8 @@ public:
     // Every tack over the cloth while the placement is valid, in the tack line colour, faint unless
     // the buttonhole is selected, with its ends while selected.
     void DrawTacks(const std::vector<Mesh*>& bodies) const;
+    // DrawTacks, unless the 2D editor hides the buttons.
+    void DrawTacksIfShown(const std::vector<Mesh*>& bodies) const;
     // ---------------------------------------------------------------------------------------
 };
 

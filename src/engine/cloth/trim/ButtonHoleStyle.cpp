@@ -1,5 +1,6 @@
 #include "engine/cloth/trim/ButtonHoleStyle.h"
 
+#include "engine/cloth/trim/ButtonArbiter.h"
 #include "engine/cloth/trim/ButtonHole.h"
 #include "engine/core/Assert.h"
 #include "engine/core/ElementType.h"
@@ -15,6 +16,7 @@
 #include "engine/pattern/line/IClothSimulation.h"
 #include "engine/pattern/piece/IPatternClothLink.h"
 #include "engine/pattern/piece/PatternList.h"
+#include "engine/pattern/shape/IPatternEditorContext.h"
 #include "engine/scene/PatternEditorPieces.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/seam/IStitchPresetLibrary.h"
@@ -194,6 +196,15 @@ void ButtonHoleStyle::SetBindPosition(float value)
     bindPosition = value;
     if (!PatternEditorPieces::Current().empty())
         RefreshButtonHoles();
+    // A fastened button holds on at the new lock point.
+    if (const IPatternEditorContext* editor = Services::Get<IPatternEditorContext>()) {
+        if (const std::vector<ButtonArbiter*>* arbiters = editor->GetButtonArbiters()) {
+            for (ButtonArbiter* arbiter : *arbiters) {
+                if (arbiter != nullptr)
+                    arbiter->Rebuild();
+            }
+        }
+    }
     if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>()) {
         mainFrame->Redraw2DView();
         mainFrame->Redraw3DView();

@@ -4,6 +4,8 @@
 #include "engine/cloth/trim/ButtonArbiter.h"
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHole.h"
+#include "engine/core/Services.h"
+#include "engine/pattern/shape/IPatternEditorContext.h"
 #include "engine/pattern/shape/IPatternHost.h"
 
 namespace Velira {
@@ -31,6 +33,13 @@ void ButtonHole::DrawTacks(const std::vector<Mesh*>& bodies) const
         if (tack != nullptr)
             tack->Draw3D(colour, colour, colour, colour, chosen ? 1.f : 0.5f, 1.f, 2.f, chosen, bodies);
     }
+}
+
+void ButtonHole::DrawTacksIfShown(const std::vector<Mesh*>& bodies) const
+{
+    const IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
+    if (editor == nullptr || editor->AreButtonsShown())
+        DrawTacks(bodies);
 }
 
 void ButtonArbiter::Draw(const std::vector<Mesh*>& bodies) const

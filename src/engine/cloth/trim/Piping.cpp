@@ -8,10 +8,12 @@
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/SeamLine.h"
+#include "engine/pattern/piece/IPatternClothLink.h"
 #include "engine/pattern/piece/IPatternLibrary.h"
 #include "engine/pattern/piece/PipingPattern.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/seam/SeamLinePair.h"
+#include "engine/solver/DeforTarvic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -290,6 +292,48 @@ void Piping::WrapAroundPath(const std::vector<Pattern*>& clothPatterns)
         strip->positions3D[3 * j] = point.x;
         strip->positions3D[3 * j + 1] = point.y;
         strip->positions3D[3 * j + 2] = point.z;
+    }
+}
+
+void Piping::PlaceInSimulation(IPatternClothLink& cloth)
+{
+    PipingPattern* strip = pipingPattern;
+    if (!vlAssert(strip != nullptr, __FILE__, __LINE__))
+        return;
+    PatternList* clothPatterns = cloth.GetPatternList();
+    if (clothPatterns == nullptr)
+        return;
+    for (const ParametricLine* line : lines) {
+        const Pattern* under = line != nullptr && line->shape != nullptr ? line->shape->GetPattern() : nullptr;
+        if (cloth.IndexOfPattern(under) < 0)
+            return;
+    }
+    // A strip not meshed yet has nothing to wrap: it stays to be placed once it has its mesh.
+    if (!placed && strip->GetVertexCount() > 0) {
+        WrapAroundPath(std::vector<Pattern*>(clothPatterns->begin(), clothPatterns->end()));
+        for (SeamLinePair* pair : seamLinePairs) {
+            if (pair != nullptr)
+                pair->foldSettled = true;
+        }
+        placed = true;
+    }
+    DeforTarvic* solver = cloth.GetSolver();
+    if (solver == nullptr || !cloth.HasSolverMesh() || !strip->IsActive())
+        return;
+    clothPatterns->UpdatePatternIndices();
+    const qint32 own = cloth.IndexOfPattern(strip);
+    if (own < 0)
+        return;
+    const std::size_t count = std::min<std::size_t>(strip->GetVertexCount(), strip->positions3D.size() / 3);
+    for (std::size_t j = 0; j < count; ++j) {
+        const qint32 s = clothPatterns->LookupIndex({own, static_cast<qint32>(j)});
+        if (s < 0 || static_cast<uint32_t>(s) >= solver->vertexCount ||
+            static_cast<std::size_t>(s) >= solver->positions.size())
+            continue;
+        solver->positions[static_cast<std::size_t>(s)] =
+            vec3(strip->positions3D[3 * j], strip->positions3D[3 * j + 1], strip->positions3D[3 * j + 2]);
+        // At rest where it was put: no motion carried over from before.
+        solver->ResetVertex(static_cast<uint32_t>(s), false);
     }
 }
 

@@ -12,6 +12,7 @@
 namespace Velira {
 
 class Camera;
+class IPatternClothLink;
 class MatMesh;
 class MergedGraph;
 class MergedGraphPath;
@@ -73,6 +74,11 @@ public:
     // The 3D place of the strip vertex at 2D position at (strip coordinates), and the tube's centre
     // there; flip turns the way round the tube (for lines running forward along their outline).
     vec3 ComputeTubePoint(const std::vector<Pattern*>& clothPatterns, const vec2& at, bool flip, vec3& centre) const;
+    // Brings the strip into the cloth's simulation, once every piece under the path is simulated
+    // there: a piping not placed yet is wrapped around its path again (and its seams count as
+    // settled); then, while the solver runs and the active strip is one of its pieces, the strip's
+    // vertices replace the solver's, at rest.
+    void PlaceInSimulation(IPatternClothLink& cloth);
     // -----------------------------------------------------------------------------------------------
 
     // ---- The record of the garment file ----------------------------------------------------------

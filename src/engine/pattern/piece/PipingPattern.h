@@ -36,8 +36,9 @@ public:
     // ---- The strip's own triangulation (PipingPatternGeometry.cpp) ----------------------------------
     // Fills the empty output from the meshing input instead of the general triangulation: the input
     // points first, in input order, then the inner nodes of the grid that the input points span
-    // along the strip (in its own frame) and across it, every grid cell as two triangles (q0, q1,
-    // q3) and (q3, q1, q2), counter-clockwise, so that each pair makes one quad. Type 1 is refused
+    // along the strip (in its own frame) and across it, column after column along the strip, each
+    // 0.1 mm further along than its column; every grid cell, column after column, as two triangles
+    // (q0, q1, q3) and (q3, q1, q2), counter-clockwise, so that each pair makes one quad. Type 1 is refused
     // (a failed check, false), as is an input that spans no cell.
     virtual bool BuildPipingGeometry(const TriangulateInput& input, TriangulateOutput& output);
     // Each consecutive pair of output triangles (t0, t1, t2), (t3, t4, t5) as the quad (t0, t1, t5,

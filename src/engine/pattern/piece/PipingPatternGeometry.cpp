@@ -86,31 +86,37 @@ bool PipingPattern::BuildPipingGeometry(const TriangulateInput& input, Triangula
 
     output = TriangulateOutput();
     output.points.assign(input.points.begin(), input.points.begin() + static_cast<std::ptrdiff_t>(2 * count));
-    // The input point at each grid node (the first of repeated ones), the rest added.
+    // The input point at each grid node (the first of repeated ones), the rest added: column j runs
+    // across the strip at the j-th point along it, row k along it at the k-th point across.
     std::vector<std::int32_t> node(xs.size() * ys.size(), -1);
     const auto at = [&](std::size_t column, std::size_t row) -> std::int32_t& {
-        return node[row * xs.size() + column];
+        return node[column * ys.size() + row];
     };
     for (std::size_t i = 0; i < count; ++i) {
         std::int32_t& slot = at(GridLineOf(xs, local[i].x), GridLineOf(ys, local[i].y));
         if (slot < 0)
             slot = static_cast<std::int32_t>(i);
     }
-    for (std::size_t row = 0; row < ys.size(); ++row) {
-        for (std::size_t column = 0; column < xs.size(); ++column) {
+    // The inner nodes, column after column, stand a tenth of a millimetre along the strip from
+    // their column, so that none lies exactly across from an outline point.
+    constexpr double kInnerShift = 0.1;
+    for (std::size_t column = 0; column < xs.size(); ++column) {
+        for (std::size_t row = 0; row < ys.size(); ++row) {
             std::int32_t& slot = at(column, row);
             if (slot >= 0)
                 continue;
             slot = static_cast<std::int32_t>(output.points.size() / 2);
-            const vec2 p = toGlobal.TransformPoint(vec2(static_cast<float>(xs[column]), static_cast<float>(ys[row])));
+            const vec2 p = toGlobal.TransformPoint(
+                vec2(static_cast<float>(xs[column] + kInnerShift), static_cast<float>(ys[row])));
             output.points.push_back(p.x);
             output.points.push_back(p.y);
         }
     }
-    // Counter-clockwise in the strip's frame, and globally unless the strip is mirrored.
+    // Counter-clockwise in the strip's frame, and globally unless the strip is mirrored; each cell
+    // as two triangles that pair into its quad.
     const bool mirrored = toGlobal[0] * toGlobal[4] - toGlobal[1] * toGlobal[3] < 0.f;
-    for (std::size_t row = 0; row + 1 < ys.size(); ++row) {
-        for (std::size_t column = 0; column + 1 < xs.size(); ++column) {
+    for (std::size_t column = 0; column + 1 < xs.size(); ++column) {
+        for (std::size_t row = 0; row + 1 < ys.size(); ++row) {
             std::int32_t q[4] = {at(column, row), at(column + 1, row), at(column + 1, row + 1), at(column, row + 1)};
             if (mirrored)
                 std::swap(q[1], q[3]);

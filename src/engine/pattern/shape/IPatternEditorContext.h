@@ -7,11 +7,13 @@
 namespace Velira {
 
 class BoundingRectangle;
+class ButtonArbiter;
 class Camera;
 class ClothItems;
 class Element;
 class ParametricLine;
 class Pattern;
+class Piping;
 class SeamLinePair;
 class SeamLinePairList;
 class SegmentSetList;
@@ -50,6 +52,12 @@ public:
     // pipings (after the pattern indexes are refreshed), seam-line pairs again, pair records,
     // bastings and tacks, button arbiters.
     virtual void RemoveItemsOffOutlines(ClothItems& /*removed*/) {}
+    // The editor's pipings in order (not owned); none for an editor without a garment's lists.
+    virtual const std::vector<Piping*>* GetPipings() const { return nullptr; }
+    // The editor's fastened button pairs in order (not owned); none likewise.
+    virtual const std::vector<ButtonArbiter*>* GetButtonArbiters() const { return nullptr; }
+    // Whether the buttons and buttonholes are shown.
+    virtual bool AreButtonsShown() const { return true; }
     // Appends the parametric lines of the editor's pipings.
     virtual void CollectPipingLines(std::vector<ParametricLine*>& /*lines*/) const {}
     // Appends, once each, the editor's selected patterns (with includeTwins also those whose twin

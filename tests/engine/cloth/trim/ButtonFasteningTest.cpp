@@ -9,6 +9,8 @@
 #include "engine/cloth/trim/ButtonMarks2D.h"
 #include "engine/cloth/trim/TrimPatternItems.h"
 
+#include "../../pattern/PatternTestSupport.h"
+
 #include "engine/core/ElementType.h"
 #include "engine/core/Services.h"
 #include "engine/pattern/line/Point.h"
@@ -205,6 +207,50 @@ TEST(ButtonFastening, APairTiesTheButtonToBothLockPoints)
     two.hole.bottomLockPoint.triangleIndex = -1;
     pair.Rebuild();
     EXPECT_TRUE(pair.tacks.empty());
+    button.SetStyle(nullptr);
+}
+
+// A new bind position of the style moves the lock points of its buttonholes, and the pairs fastened
+// through them tie their buttons to the new top lock point.
+TEST(ButtonFastening, ANewBindPositionTiesTheFastenedButtonsAnew)
+{
+    Pattern cloth;
+    MakeFlatCloth(cloth, 0.f);
+    ButtonHeadStyle buttonStyle;
+    buttonStyle.simulationPositions = {-1.f, 0.f, -1.f, 1.f, 0.f, -1.f, 0.f, 0.f, 2.f};
+    buttonStyle.simulationTriangles = {0, 1, 2};
+    buttonStyle.anchors[0] = {0, vec3(1.f / 3.f, 1.f / 3.f, 1.f / 3.f)};
+    buttonStyle.naturalWidth = 2.f;
+    buttonStyle.size = 2.f;
+    FasteningButton button;
+    VeliraTest::TestEditorPieces pieces;
+    pieces.pieces = {&cloth, &button};
+    button.InitializeFromStyle(&buttonStyle, {ClothPointAt(cloth, vec2(60.f, 10.f))}, {0});
+    Hole one(vec2(20.f, 30.f), {&cloth});
+    one.hole.UpdatePlacement(false);
+    ASSERT_TRUE(one.hole.CanFasten());
+    ButtonArbiter pair(&button, &one.hole);
+    PatternTest::RegisteredEditor editor(1.f);
+    editor.editor.buttonArbiters = {&pair};
+    // The style finds its buttonholes among the pieces' graphics.
+    cloth.PrintTextures.push_back(&one.hole);
+    const auto topTackEnd = [&] {
+        for (const std::unique_ptr<Basting>& tack : pair.tacks) {
+            const auto* onButton = dynamic_cast<const Tack*>(tack.get());
+            if (onButton != nullptr && onButton->firstEnds.front().pattern == &button)
+                return onButton->secondEnds.front().GetGlobalPosition();
+        }
+        return vec2(-1.f, -1.f);
+    };
+    ExpectNear2D(topTackEnd(), vec2(20.f, 30.f), "the middle of the slit");
+
+    for (const auto& [bind, expected] : {std::pair{0.f, vec2(15.f, 30.f)}, std::pair{100.f, vec2(25.f, 30.f)}}) {
+        SCOPED_TRACE(bind);
+        one.style.SetBindPosition(bind);
+        ExpectNear2D(one.hole.topLockPoint.GetGlobalPosition(), expected, "lock point");
+        ExpectNear2D(topTackEnd(), expected, "the button's tack");
+    }
+    cloth.PrintTextures.clear();
     button.SetStyle(nullptr);
 }
 

@@ -139,7 +139,8 @@ TEST(PatternVariants, APipingStripIsMeshedAsAGridOfQuadPairs)
         PieceTest::AddSegmentsPerLine(strip, strip, 10.f);
         strip.GenerateMesh(false, false);
 
-        // 7 x 3 grid nodes: the 16 boundary points first, then the 5 inner ones; 6 x 2 cells.
+        // 7 x 3 grid nodes: the 16 boundary points first, then the 5 inner ones, along the strip,
+        // each 0.1 further along than its column; 6 x 2 cells.
         ASSERT_EQ(strip.vertexCount, 21u);
         ASSERT_EQ(strip.triangleCount, 24u);
         for (quint32 i = 0; i < 16; ++i) {
@@ -147,14 +148,25 @@ TEST(PatternVariants, APipingStripIsMeshedAsAGridOfQuadPairs)
             EXPECT_TRUE(std::abs(std::abs(p.x - 100.f) - 30.f) < 1e-3f || std::abs(std::abs(p.y) - 10.f) < 1e-3f)
                 << "boundary point " << i << " at " << p.x << ", " << p.y;
         }
+        for (quint32 i = 16; i < 21; ++i) {
+            const vec2 p = strip.positions[i];
+            EXPECT_NEAR(p.x - 100.f, -20.f + 10.f * static_cast<float>(i - 16) + 0.1f, 1e-3f) << "inner point " << i;
+            EXPECT_NEAR(p.y, 0.f, 1e-3f) << "inner point " << i;
+        }
         float area = 0.f;
         for (quint32 t = 0; t < strip.triangleCount; ++t) {
             const vec2 a = strip.positions[strip.triangles[3 * t]];
             const vec2 b = strip.positions[strip.triangles[3 * t + 1]];
             const vec2 c = strip.positions[strip.triangles[3 * t + 2]];
             const float twice = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
-            EXPECT_NEAR(twice, 100.f, 1e-2f) << "triangle " << t << " is half a 10 x 10 cell, counter-clockwise";
+            // Half a 10 x 10 cell, counter-clockwise, but for the inner points' shift.
+            EXPECT_NEAR(twice, 100.f, 1.01f) << "triangle " << t;
             area += twice / 2.f;
+        }
+        // Cells go column after column along the strip: the first two lie at its left end.
+        for (quint32 t = 0; t < 4; ++t) {
+            for (int k = 0; k < 3; ++k)
+                EXPECT_LT(strip.positions[strip.triangles[3 * t + k]].x - 100.f, -19.f) << "triangle " << t;
         }
         EXPECT_NEAR(area, 1200.f, 1e-1f);
         if (!quadMode) {
@@ -167,7 +179,7 @@ TEST(PatternVariants, APipingStripIsMeshedAsAGridOfQuadPairs)
             for (int k = 0; k < 4; ++k) {
                 const vec2 from = strip.positions[strip.quads[4 * q + k]];
                 const vec2 to = strip.positions[strip.quads[4 * q + (k + 1) % 4]];
-                EXPECT_NEAR(Length(to - from), 10.f, 1e-3f) << "quad " << q << " side " << k;
+                EXPECT_NEAR(Length(to - from), 10.f, 0.11f) << "quad " << q << " side " << k;
             }
         }
         EXPECT_EQ(strip.quadEdges.size(), 8u * 12u);
