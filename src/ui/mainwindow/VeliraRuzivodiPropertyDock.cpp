@@ -25,7 +25,10 @@
 #include "ui/properties/PrintTexturePropertyWidget.h"
 #include "ui/properties/PropertyEditorUtil.h"
 #include "ui/properties/PropertyEditorWidget.h"
+#include "ui/properties/SeamLineStitchWidget.h"
 #include "ui/properties/SimulationPropertyWidget.h"
+#include "ui/properties/StitchPropertyWidget.h"
+#include "ui/properties/TopStitchStylePropertyWidget.h"
 #include "ui/views/AnimationEditor.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLDockWidget.h"
@@ -139,6 +142,9 @@ void VeliraRuzivodi::CreatePropertyEditorDock()
     built[PropertyPageBasting] = new BastingPropertyWidget(contents);
     built[PropertyPagePiping] = new PipingPropertyWidget(contents);
     built[PropertyPagePrintTexture] = new PrintTexturePropertyWidget(contents);
+    built[PropertyPageTopStitchStyle] = new TopStitchStylePropertyWidget(contents);
+    built[PropertyPageSeamLineStitch] = new SeamLineStitchWidget(contents);
+    built[PropertyPageDecorStitch] = new DecorStitchWidget(contents);
     const QString styleSheet = PropertyPageStyleSheet();
     for (int index = 0; index < PropertyPageCount; ++index) {
         // The kinds whose page is not built yet keep their index with an empty widget, which has no
@@ -151,6 +157,13 @@ void VeliraRuzivodi::CreatePropertyEditorDock()
     propertyPageStack->setCurrentIndex(PropertyPageEmpty);
     propertyEditorDock->setWidget(contents);
     addDockWidget(Qt::RightDockWidgetArea, propertyEditorDock);
+}
+
+void VeliraRuzivodi::ResetStitchPropertyPages()
+{
+    if (auto* page = qobject_cast<TopStitchStylePropertyWidget*>(GetPropertyPage(PropertyPageTopStitchStyle)))
+        for (int line = 0; line < TopStitchStylePropertyWidget::kLineCount; ++line)
+            page->GetLinePage(line)->CreateStitchSnapshots();
 }
 
 QWidget* VeliraRuzivodi::GetPropertyPage(int index) const

@@ -30,7 +30,6 @@ const std::map<std::string, std::string> kWaitingOperations = {
     {"ShowFabricTab()", "issue 112 (property editor dock, object trees and browser, side docking bars)"},
     {"ShowButtonholeTab()", "issue 112 (property editor dock, object trees and browser, side docking bars)"},
     {"ShowGeneralTab()", "issue 112 (property editor dock, object trees and browser, side docking bars)"},
-    {"ResetStitchPropertyPages()", "issue 134 (topstitch, topstitch style and seam-line stitch pages)"},
     {"ReservedHook40()", "subsystem 12 (reserved: no Part gives the main window a body)"},
     {"UpdateObjectBrowserItems()", "issue 112 (property editor dock, object trees and browser, side docking bars)"},
     {"UpdateSketchThumbnail()", "issue 149 (sketch editor)"},
