@@ -3,10 +3,14 @@
 // choices and typed values that change every selected style's line as one undo step, the choices
 // that change the styles' multi-stitch sets as a whole, and the preset files opened into the
 // selection. Real mouse and key events; screenshots checked.
+#include "support/FileDialogAnswer.h"
 #include "support/GlTestContext.h"
 #include "support/ImageShots.h"
+#include "support/NamingDialog.h"
+#include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
 
+#include "engine/core/VersionInfo.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
@@ -28,12 +32,15 @@
 
 #include "PropertyTestSupport.h"
 
+#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabBar>
+#include <QtWidgets/QToolButton>
 
 #include <memory>
 
@@ -357,6 +364,15 @@ TEST_F(TopStitchStylePage, ATypedValueIsOneStepThatGivesTheValueBeforeBack)
     EXPECT_EQ(Line(*first, 0).m_SpiIndex, 0);
     editor->Undo();
     EXPECT_EQ(Line(*first, 0).m_SpiIndex, 4);
+
+    // Bound to another style, the first typed value is undone to that style's own value.
+    UseLines(*second, 1);
+    Line(*second, 0).m_Length = 5.f;
+    linePage->SetTargetElements({second});
+    TypeAndCommit(linePage->GetLengthValue()->spinBox, QStringLiteral("4"));
+    EXPECT_FLOAT_EQ(Line(*second, 0).m_Length, 4.f);
+    editor->Undo();
+    EXPECT_FLOAT_EQ(Line(*second, 0).m_Length, 5.f);
 }
 
 TEST_F(TopStitchStylePage, AStitchPresetKeepsEachLinesNumberOfLinesAndDistance)
@@ -545,4 +561,59 @@ TEST_F(TopStitchStylePage, PresetFilesOpenIntoEverySelectedStyleAsOneStep)
     // A file that cannot be read changes nothing.
     page->LoadTopStitchStyle(folder.filePath(QStringLiteral("missing.sst")));
     EXPECT_EQ(Steps(), 0);
+}
+
+TEST_F(TopStitchStylePage, ThePresetButtonsRunTheirDialogsAndKeepTheirFolders)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString folderPath = folder.path() + QLatin1Char('/');
+    QSettings store(GetVersionInfo().GetProductFullName(), QStringLiteral("Path"));
+    UseLines(*first, 2);
+    Line(*first, 1).m_Length = 6.f;
+    ShowStylePage({first});
+    {
+        // A name without the suffix gets it.
+        VeliraTest::NamingDialog dialog(folder.filePath(QStringLiteral("Lines")));
+        QTest::mouseClick(page->findChild<QToolButton*>(QStringLiteral("btnStitchSave")), Qt::LeftButton);
+        ASSERT_EQ(dialog.requests.size(), 1u);
+        EXPECT_EQ(dialog.requests[0].filter, QStringLiteral("Multi Stitch Preset Files (*.MSTP)"));
+    }
+    const QString mstp = folder.filePath(QStringLiteral("Lines.MSTP"));
+    ASSERT_TRUE(QFileInfo::exists(mstp));
+    EXPECT_EQ(store.value(QStringLiteral("CurrentMSTPFilePath")).toString(), folderPath);
+
+    page->SetTargetElements({second});
+    {
+        VeliraTest::FileDialogAnswer answer(mstp);
+        QTest::mouseClick(page->findChild<QToolButton*>(QStringLiteral("btnStitchOpen")), Qt::LeftButton);
+        EXPECT_GE(answer.answered, 1);
+    }
+    EXPECT_FLOAT_EQ(Line(*second, 1).m_Length, 6.f);
+    EXPECT_EQ(Steps(), 1);
+
+    // The style preset's folder is kept under its older kind's key.
+    const QString sst = folder.filePath(QStringLiteral("Kept.sst"));
+    first->name = QStringLiteral("Kept");
+    ASSERT_TRUE(first->SaveToFile(sst));
+    store.setValue(QStringLiteral("CurrentSEWFilePath"), QString());
+    {
+        VeliraTest::FileDialogAnswer answer(sst);
+        QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnTopStitchStyleOpen")), Qt::LeftButton);
+        EXPECT_GE(answer.answered, 1);
+    }
+    EXPECT_EQ(second->name, QStringLiteral("Kept"));
+    EXPECT_EQ(store.value(QStringLiteral("CurrentSEWFilePath")).toString(), folderPath);
+    EXPECT_EQ(Steps(), 2);
+
+    // Two styles: nothing is saved and the user is told why.
+    page->SetTargetElements({first, second});
+    VeliraTest::RecordingMessageBoxService boxes;
+    VeliraTest::NamingDialog dialog(folder.filePath(QStringLiteral("Never")));
+    QTest::mouseClick(page->findChild<QToolButton*>(QStringLiteral("btnStitchSave")), Qt::LeftButton);
+    QTest::mouseClick(page->findChild<QPushButton*>(QStringLiteral("btnTopStitchStyleSave")), Qt::LeftButton);
+    EXPECT_TRUE(dialog.requests.empty());
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].request.text,
+              QStringLiteral("Failed to save due to multiple selections. Only select one item."));
 }
