@@ -19,6 +19,7 @@
 #include "engine/tools/PlacementOnFabricAction.h"
 #include "ui/properties/AvatarPropertyWidget.h"
 #include "ui/properties/BastingPropertyWidget.h"
+#include "ui/properties/ButtonPropertyWidget.h"
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PatternPropertyWidget.h"
 #include "ui/properties/PipingPropertyWidget.h"
@@ -145,6 +146,8 @@ void VeliraRuzivodi::CreatePropertyEditorDock()
     built[PropertyPageTopStitchStyle] = new TopStitchStylePropertyWidget(contents);
     built[PropertyPageSeamLineStitch] = new SeamLineStitchWidget(contents);
     built[PropertyPageDecorStitch] = new DecorStitchWidget(contents);
+    built[PropertyPageButton] = new ButtonPropertyWidget(contents, true);
+    built[PropertyPageButtonHole] = new ButtonPropertyWidget(contents, false);
     const QString styleSheet = PropertyPageStyleSheet();
     for (int index = 0; index < PropertyPageCount; ++index) {
         // The kinds whose page is not built yet keep their index with an empty widget, which has no

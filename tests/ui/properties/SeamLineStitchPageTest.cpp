@@ -95,8 +95,9 @@ protected:
     template <typename C>
     C* Row(QWidget* page, const QString& caption) const
     {
-        for (auto* control : page->findChildren<C*>())
-            if (control->label->text() == caption)
+        // The controls are templates without a meta-object of their own: found by a cast.
+        for (QWidget* child : page->findChildren<QWidget*>())
+            if (auto* control = dynamic_cast<C*>(child); control != nullptr && control->label->text() == caption)
                 return control;
         return nullptr;
     }
