@@ -20,6 +20,7 @@
 #include "ui/properties/AvatarPropertyWidget.h"
 #include "ui/properties/BastingPropertyWidget.h"
 #include "ui/properties/ButtonPropertyWidget.h"
+#include "ui/properties/ButtonStylePropertyWidget.h"
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PatternPropertyWidget.h"
 #include "ui/properties/PipingPropertyWidget.h"
@@ -148,6 +149,8 @@ void VeliraRuzivodi::CreatePropertyEditorDock()
     built[PropertyPageDecorStitch] = new DecorStitchWidget(contents);
     built[PropertyPageButton] = new ButtonPropertyWidget(contents, true);
     built[PropertyPageButtonHole] = new ButtonPropertyWidget(contents, false);
+    built[PropertyPageButtonStyle] = new ButtonStylePropertyWidget(contents, true);
+    built[PropertyPageButtonHoleStyle] = new ButtonStylePropertyWidget(contents, false);
     const QString styleSheet = PropertyPageStyleSheet();
     for (int index = 0; index < PropertyPageCount; ++index) {
         // The kinds whose page is not built yet keep their index with an empty widget, which has no
