@@ -617,3 +617,31 @@ TEST_F(TopStitchStylePage, ThePresetButtonsRunTheirDialogsAndKeepTheirFolders)
     EXPECT_EQ(boxes.shown[0].request.text,
               QStringLiteral("Failed to save due to multiple selections. Only select one item."));
 }
+
+TEST_F(TopStitchStylePage, SelectingTheSameFaceSelectsTheVisibleStylesThatSewWithIt)
+{
+    TopStitchStyleProperty* hidden = Add("Hidden");
+    hidden->SetVisible(false);
+    for (TopStitchStyleProperty* style : {first, second, hidden})
+        for (int line = 0; line < 5; ++line)
+            Line(*style, line).SetFace(0);
+    Line(*first, 3).SetFace(1);
+    Line(*hidden, 0).SetFace(1);
+    Line(*second, 0).SetFace(2);
+    UseLines(*first, 5);
+    UseLines(*second, 1);
+    ShowLinePage(3, {first});
+    auto* face = linePage->GetFaceCombo();
+    ASSERT_EQ(face->comboBox->currentIndex(), 1);
+    second->Select();
+    AnswerContextMenu(true);
+    QTest::mouseClick(face, Qt::RightButton, {}, QPoint(5, face->height() / 2));
+    EXPECT_TRUE(first->IsSelected());
+    EXPECT_FALSE(second->IsSelected());
+    EXPECT_FALSE(hidden->IsSelected()) << "hidden styles are not offered";
+    EXPECT_FALSE(Line(*first, 3).IsSelected()) << "the stitch line itself is not selected";
+    EXPECT_EQ(Steps(), 1);
+    editor->Undo();
+    EXPECT_TRUE(second->IsSelected());
+    EXPECT_FALSE(first->IsSelected());
+}
