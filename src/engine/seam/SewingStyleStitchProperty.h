@@ -20,8 +20,9 @@ public:
         name = QStringLiteral("Stitch_%1").arg(id);
     }
 
-    using Element::GetMaterial;
     using StitchProperty::GetMaterial;
+    // The thread of the current colorway for the front (0), so that material pages can edit it.
+    Material* GetMaterial(int side) override { return side == 0 ? StitchProperty::GetMaterial() : nullptr; }
 };
 
 } // namespace Velira

@@ -275,6 +275,8 @@ public:
     void RefreshAllObjectTrees(Velira::Element* element) override;
     void ShowElementProperties(Velira::Element* element);
     void ShowPropertyPageFor(Velira::Element* element) override;
+    // Gives each stitch-line page of the topstitch style page its two stitch copies.
+    void ResetStitchPropertyPages() override;
     void RefreshPropertyPage() override { RefreshCurrentPropertyPage(); }
     void RefreshCurrentPropertyPage();
     void SetCurrentElement(Velira::Element* element) override;

@@ -21,6 +21,8 @@
 #include "engine/tools/PlacementOnFabricAction.h"
 #include "ui/properties/AvatarPropertyWidget.h"
 #include "ui/properties/BastingPropertyWidget.h"
+#include "ui/properties/ButtonPropertyWidget.h"
+#include "ui/properties/ButtonStylePropertyWidget.h"
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PatternPropertyWidget.h"
 #include "ui/properties/PipingPropertyWidget.h"
@@ -28,7 +30,10 @@
 #include "ui/properties/PropertyEditorUtil.h"
 #include "ui/properties/PropertyEditorWidget.h"
 #include "ui/properties/RenderPropertyWidget.h"
+#include "ui/properties/SeamLineStitchWidget.h"
 #include "ui/properties/SimulationPropertyWidget.h"
+#include "ui/properties/StitchPropertyWidget.h"
+#include "ui/properties/TopStitchStylePropertyWidget.h"
 #include "ui/views/AnimationEditor.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLDockWidget.h"
@@ -149,6 +154,13 @@ void VeliraRuzivodi::CreatePropertyEditorDock()
     built[PropertyPagePiping] = new PipingPropertyWidget(contents);
     built[PropertyPagePrintTexture] = new PrintTexturePropertyWidget(contents);
     built[PropertyPageRender] = new RenderPropertyWidget(contents, this);
+    built[PropertyPageTopStitchStyle] = new TopStitchStylePropertyWidget(contents);
+    built[PropertyPageSeamLineStitch] = new SeamLineStitchWidget(contents);
+    built[PropertyPageDecorStitch] = new DecorStitchWidget(contents);
+    built[PropertyPageButton] = new ButtonPropertyWidget(contents, true);
+    built[PropertyPageButtonHole] = new ButtonPropertyWidget(contents, false);
+    built[PropertyPageButtonStyle] = new ButtonStylePropertyWidget(contents, true);
+    built[PropertyPageButtonHoleStyle] = new ButtonStylePropertyWidget(contents, false);
     const QString styleSheet = PropertyPageStyleSheet();
     for (int index = 0; index < PropertyPageCount; ++index) {
         // The kinds whose page is not built yet keep their index with an empty widget, which has no
@@ -161,6 +173,13 @@ void VeliraRuzivodi::CreatePropertyEditorDock()
     propertyPageStack->setCurrentIndex(PropertyPageEmpty);
     propertyEditorDock->setWidget(contents);
     addDockWidget(Qt::RightDockWidgetArea, propertyEditorDock);
+}
+
+void VeliraRuzivodi::ResetStitchPropertyPages()
+{
+    if (auto* page = qobject_cast<TopStitchStylePropertyWidget*>(GetPropertyPage(PropertyPageTopStitchStyle)))
+        for (int line = 0; line < TopStitchStylePropertyWidget::kLineCount; ++line)
+            page->GetLinePage(line)->CreateStitchSnapshots();
 }
 
 QWidget* VeliraRuzivodi::GetPropertyPage(int index) const

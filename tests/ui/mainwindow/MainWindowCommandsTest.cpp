@@ -715,7 +715,9 @@ TEST_F(MainWindowCommands, ThePropertyDockStacksEachPageOnceAtItsIndex)
               static_cast<PropertyEditorUtil*>(window->simulationPropertyWidget));
     EXPECT_EQ(window->GetPropertyPageUtil(VeliraRuzivodi::PropertyPageFabric),
               static_cast<PropertyEditorUtil*>(window->fabricPropertyWidget));
-    EXPECT_EQ(window->GetPropertyPageUtil(VeliraRuzivodi::PropertyPageButton), nullptr);
+    EXPECT_NE(window->GetPropertyPageUtil(VeliraRuzivodi::PropertyPageButton), nullptr);
+    EXPECT_NE(window->GetPropertyPageUtil(VeliraRuzivodi::PropertyPageTopStitchStyle), nullptr);
+    EXPECT_EQ(window->GetPropertyPageUtil(VeliraRuzivodi::PropertyPageSketch), nullptr);
     EXPECT_EQ(window->GetPropertyPageUtil(VeliraRuzivodi::PropertyPageEmpty), nullptr);
 }
 

@@ -25,7 +25,6 @@ const std::map<std::string, std::string> kWaitingOperations = {
     {"ShowSpareMenu28(int,int)", "subsystem 12 (reserved: no Part gives the main window a body)"},
     {"ShowSpareMenu29(int,int)", "subsystem 12 (reserved: no Part gives the main window a body)"},
     {"ShowSpareMenu30(int,int)", "subsystem 12 (reserved: no Part gives the main window a body)"},
-    {"ResetStitchPropertyPages()", "issue 134 (topstitch, topstitch style and seam-line stitch pages)"},
     {"ReservedHook40()", "subsystem 12 (reserved: no Part gives the main window a body)"},
     {"UpdateSketchThumbnail()", "issue 149 (sketch editor)"},
     {"UnselectAllSketches()", "issue 149 (sketch editor)"},
