@@ -2,6 +2,7 @@
 
 #include "engine/editor/SketchEditor.h"
 #include "engine/library/Library.h"
+#include "engine/project/SceneGraph.h"
 
 using namespace Velira;
 
@@ -10,12 +11,13 @@ namespace VeliraFuzz {
 namespace SketchBlockTarget {
 namespace {
 
-// The sketch block of a garment stream, read with the program's sketch editors.
+// The sketch block of a garment stream of the version the program writes, read with the program's
+// sketch editors.
 bool Run(const std::uint8_t* data, std::size_t size)
 {
     File stream = StreamOver(data, size);
     const QuietMessages quiet("sketch_block");
-    const bool read = Library::ReadSketches(stream.get(), 77, nullptr, false);
+    const bool read = Library::ReadSketches(stream.get(), SceneGraph::kGarmentVersion, nullptr, false);
     const ISketchEditor* current = Library::GetCurrent2DEditor();
     bool listed = current == nullptr;
     for (const auto& editor : Library::SketchEditors())
@@ -26,7 +28,7 @@ bool Run(const std::uint8_t* data, std::size_t size)
         // What was accepted writes back to a block that reads the same.
         const QByteArray written = Written([](std::FILE* s) { Library::WriteSketches(s); });
         File again = StreamOver(written);
-        if (!Library::ReadSketches(again.get(), 77, nullptr, false) ||
+        if (!Library::ReadSketches(again.get(), SceneGraph::kGarmentVersion, nullptr, false) ||
             Written([](std::FILE* s) { Library::WriteSketches(s); }) != written)
             OracleFailed("sketch_block", "the written sketch block does not read back the same");
     }
