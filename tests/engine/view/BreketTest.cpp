@@ -18,13 +18,14 @@ std::unique_ptr<Breket> Read(const QByteArray& packet)
     return ReadBreket(packet.constData(), static_cast<std::int32_t>(packet.size()));
 }
 
+// The command of the packet as the class it must read as, or none.
 template <typename Command>
-const Command& As(const std::unique_ptr<Breket>& command)
+std::unique_ptr<Command> ReadAs(const QByteArray& packet)
 {
-    const auto* typed = dynamic_cast<const Command*>(command.get());
-    if (typed == nullptr)
-        throw std::runtime_error("the packet did not read as the expected class");
-    return *typed;
+    std::unique_ptr<Breket> command = Read(packet);
+    if (dynamic_cast<Command*>(command.get()) == nullptr)
+        return nullptr;
+    return std::unique_ptr<Command>(static_cast<Command*>(command.release()));
 }
 
 } // namespace
@@ -88,16 +89,17 @@ TEST(Breket, PayloadFieldsAreReadAtTheirOffsets)
         SCOPED_TRACE("scene props with a flag of 7");
         RemotePacketBytes p;
         p.Float(150.f).Int(7).Int(0).Int(2).Int(1).Int(1).Int(0).Int(2).Text("/tmp/prop.obj");
-        const auto& c = As<LoadScenesPropsBreket>(Read(p.Bytes(1)));
-        EXPECT_EQ(c.scale, 150.f);
-        EXPECT_FALSE(c.autoScale) << "7 is no flag value";
-        EXPECT_EQ(c.axisX, 0);
-        EXPECT_EQ(c.axisY, 2);
-        EXPECT_EQ(c.axisZ, 1);
-        EXPECT_TRUE(c.invertX);
-        EXPECT_FALSE(c.invertY);
-        EXPECT_FALSE(c.invertZ) << "2 is no flag value";
-        EXPECT_EQ(c.path, QStringLiteral("/tmp/prop.obj"));
+        const auto c = ReadAs<LoadScenesPropsBreket>(p.Bytes(1));
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->scale, 150.f);
+        EXPECT_FALSE(c->autoScale) << "7 is no flag value";
+        EXPECT_EQ(c->axisX, 0);
+        EXPECT_EQ(c->axisY, 2);
+        EXPECT_EQ(c->axisZ, 1);
+        EXPECT_TRUE(c->invertX);
+        EXPECT_FALSE(c->invertY);
+        EXPECT_FALSE(c->invertZ) << "2 is no flag value";
+        EXPECT_EQ(c->path, QStringLiteral("/tmp/prop.obj"));
     }
     {
         SCOPED_TRACE("image request");
@@ -105,15 +107,16 @@ TEST(Breket, PayloadFieldsAreReadAtTheirOffsets)
         p.Int(640).Int(480).Int(-30).Int(12).Float(45.f).Int(1).Text("/tmp/shot").Byte('\0').Text("front");
         const QByteArray bytes = p.Bytes(333);
         ASSERT_EQ(bytes.mid(37 + 9, 4), QByteArray("\x05\x00\x00\x00", 4)) << "second count at 37 + n";
-        const auto& c = As<SaveImageBreket>(Read(bytes));
-        EXPECT_EQ(c.width, 640);
-        EXPECT_EQ(c.height, 480);
-        EXPECT_EQ(c.distanceOffset, -30);
-        EXPECT_EQ(c.heightOffset, 12);
-        EXPECT_EQ(c.startAngle, 45.f);
-        EXPECT_TRUE(c.turntable);
-        EXPECT_EQ(c.path, QStringLiteral("/tmp/shot"));
-        EXPECT_EQ(c.name, QStringLiteral("front"));
+        const auto c = ReadAs<SaveImageBreket>(bytes);
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->width, 640);
+        EXPECT_EQ(c->height, 480);
+        EXPECT_EQ(c->distanceOffset, -30);
+        EXPECT_EQ(c->heightOffset, 12);
+        EXPECT_EQ(c->startAngle, 45.f);
+        EXPECT_TRUE(c->turntable);
+        EXPECT_EQ(c->path, QStringLiteral("/tmp/shot"));
+        EXPECT_EQ(c->name, QStringLiteral("front"));
     }
     {
         SCOPED_TRACE("avatar size");
@@ -121,24 +124,26 @@ TEST(Breket, PayloadFieldsAreReadAtTheirOffsets)
         p.Float(30.f).Int(8);
         for (int i = 0; i < 27; ++i)
             p.Float(100.f + i);
-        const auto& c = As<AvatarSizeBreket>(Read(p.Bytes(2002)));
-        EXPECT_EQ(c.stepCount, 30.f);
-        EXPECT_EQ(c.selector, 8);
-        EXPECT_EQ(c.values.front(), 100.f);
-        EXPECT_EQ(c.values.back(), 126.f);
+        const auto c = ReadAs<AvatarSizeBreket>(p.Bytes(2002));
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->stepCount, 30.f);
+        EXPECT_EQ(c->selector, 8);
+        EXPECT_EQ(c->values.front(), 100.f);
+        EXPECT_EQ(c->values.back(), 126.f);
     }
     {
         SCOPED_TRACE("mesh import");
         RemotePacketBytes p;
         p.Int(2).Float(10.f).Int(1).Int(0).Int(1).Int(2).Int(0).Int(1).Int(0).Float(3.5f).Text("/m/a.obj");
-        const auto& c = As<Import_Collada_OBJ_STL_Breket>(Read(p.Bytes(3001)));
-        EXPECT_EQ(c.importAs, 2);
-        EXPECT_EQ(c.scale, 10.f);
-        EXPECT_TRUE(c.autoScale);
-        EXPECT_EQ(c.axisZ, 2);
-        EXPECT_TRUE(c.invertY);
-        EXPECT_EQ(c.morphFrame, 3.5f);
-        EXPECT_EQ(c.path, QStringLiteral("/m/a.obj"));
+        const auto c = ReadAs<Import_Collada_OBJ_STL_Breket>(p.Bytes(3001));
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->importAs, 2);
+        EXPECT_EQ(c->scale, 10.f);
+        EXPECT_TRUE(c->autoScale);
+        EXPECT_EQ(c->axisZ, 2);
+        EXPECT_TRUE(c->invertY);
+        EXPECT_EQ(c->morphFrame, 3.5f);
+        EXPECT_EQ(c->path, QStringLiteral("/m/a.obj"));
     }
     {
         SCOPED_TRACE("cache export: the last flag at 64 and the path at 68");
@@ -149,27 +154,32 @@ TEST(Breket, PayloadFieldsAreReadAtTheirOffsets)
         p.Int(0).Int(1).Int(20).Int(21).Int(22).Int(1).Int(1).Int(0).Int(30).Int(31);
         ASSERT_EQ(p.payload.size(), 64 - 8);
         p.Int(1).Text("/c/out.mc");
-        const auto& c = As<Export_MayaCache_PointCache_MddCache_Breket>(Read(p.Bytes(3504)));
-        EXPECT_TRUE(c.leadingFlag);
-        EXPECT_EQ(c.firstInts, (std::array<std::int32_t, 3>{10, 11, 12}));
-        EXPECT_EQ(c.firstFlags, (std::array<bool, 2>{false, true}));
-        EXPECT_EQ(c.secondInts, (std::array<std::int32_t, 3>{20, 21, 22}));
-        EXPECT_EQ(c.secondFlags, (std::array<bool, 3>{true, true, false}));
-        EXPECT_EQ(c.thirdInts, (std::array<std::int32_t, 2>{30, 31}));
-        EXPECT_TRUE(c.lastFlag);
-        EXPECT_EQ(c.path, QStringLiteral("/c/out.mc"));
+        const auto c = ReadAs<Export_MayaCache_PointCache_MddCache_Breket>(p.Bytes(3504));
+        ASSERT_TRUE(c);
+        EXPECT_TRUE(c->leadingFlag);
+        EXPECT_EQ(c->firstInts, (std::array<std::int32_t, 3>{10, 11, 12}));
+        EXPECT_EQ(c->firstFlags, (std::array<bool, 2>{false, true}));
+        EXPECT_EQ(c->secondInts, (std::array<std::int32_t, 3>{20, 21, 22}));
+        EXPECT_EQ(c->secondFlags, (std::array<bool, 3>{true, true, false}));
+        EXPECT_EQ(c->thirdInts, (std::array<std::int32_t, 2>{30, 31}));
+        EXPECT_TRUE(c->lastFlag);
+        EXPECT_EQ(c->path, QStringLiteral("/c/out.mc"));
     }
     {
         SCOPED_TRACE("a path of local 8-bit bytes, one of them zero");
         RemotePacketBytes p;
         p.Text(QByteArray("/h/c\xc3\xb6\0t", 8));
-        EXPECT_EQ(As<FilePathBreket>(Read(p.Bytes(1001))).path, QString::fromUtf8("/h/c\xc3\xb6\0t", 8));
+        const auto c = ReadAs<FilePathBreket>(p.Bytes(1001));
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->path, QString::fromUtf8("/h/c\xc3\xb6\0t", 8));
     }
     {
         SCOPED_TRACE("an empty text");
         RemotePacketBytes p;
         p.Text(QByteArray());
-        EXPECT_TRUE(As<FilePathBreket>(Read(p.Bytes(0))).path.isEmpty());
+        const auto c = ReadAs<FilePathBreket>(p.Bytes(0));
+        ASSERT_TRUE(c);
+        EXPECT_TRUE(c->path.isEmpty());
     }
 }
 
