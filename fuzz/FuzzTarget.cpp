@@ -78,7 +78,9 @@ const std::vector<Target>& AllTargets()
                                                 kPreviewFrames,
                                                 kLxoFile,
                                                 kXTexFile,
-                                                kVertexCacheImport};
+                                                kVertexCacheImport,
+                                                kRemotePackets,
+                                                kMotionFrames};
     return targets;
 }
 

@@ -203,5 +203,7 @@ extern const Target kProjectFile;
 extern const Target kPreviewFrames;
 extern const Target kLxoFile;
 extern const Target kVertexCacheImport;
+extern const Target kRemotePackets;
+extern const Target kMotionFrames;
 
 } // namespace VeliraFuzz

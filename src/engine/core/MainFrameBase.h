@@ -15,6 +15,7 @@
 namespace Velira {
 
 class AvatarRoot;
+class Breket;
 class ButtonHeadStyle;
 class ButtonHoleStyle;
 class Element;
@@ -246,7 +247,8 @@ public:
     // Checks the tool action of a 2D edit mode (9, 11, 13, 16, 21); other modes change nothing.
     virtual void CheckEditModeAction(std::int32_t /*editMode*/) {}
     virtual void ApplyPreferences(bool /*flag*/) {}
-    virtual void ExecuteCommand(const QString& /*command*/) {}
+    // Carries out one remote command the 3D view's tick took from its queue.
+    virtual void ExecuteCommand(const Breket& /*command*/) {}
     virtual void GetView3DScreenOrigin(int& /*x*/, int& /*y*/) {}
     // 1 when the pose file fits the avatar, 2 when the user cancels.
     virtual int AskPoseType(const QString& /*posePath*/, AvatarRoot* /*avatar*/, bool /*flag*/) { return 1; }

@@ -172,19 +172,24 @@ void View3DBase::RunStartUpSteps()
 
 void View3DBase::ExecuteNextCommand()
 {
-    std::unique_ptr<RemoteCommandPacket> packet;
-    {
-        QMutexLocker lock(&commandLock);
-        if (commandQueue.empty())
-            return;
-        packet = std::move(commandQueue.front());
-        commandQueue.pop_front();
-    }
+    std::unique_ptr<Breket> packet = TakeQueuedCommand();
+    if (!packet)
+        return;
     if (MainFrameBase* commandFrame = Library::GetMainFrame())
-        commandFrame->ExecuteCommand(packet->command);
+        commandFrame->ExecuteCommand(*packet);
 }
 
-void View3DBase::QueueCommand(std::unique_ptr<RemoteCommandPacket> packet)
+std::unique_ptr<Breket> View3DBase::TakeQueuedCommand()
+{
+    QMutexLocker lock(&commandLock);
+    if (commandQueue.empty())
+        return nullptr;
+    std::unique_ptr<Breket> packet = std::move(commandQueue.front());
+    commandQueue.pop_front();
+    return packet;
+}
+
+void View3DBase::QueueCommand(std::unique_ptr<Breket> packet)
 {
     QMutexLocker lock(&commandLock);
     commandQueue.push_back(std::move(packet));

@@ -4,7 +4,7 @@
 #include "engine/scene/camera/ViewCameraSwitch.h"
 #include "engine/scene/timing/PerformanceTimer.h"
 #include "engine/view/AvatarWindowAction.h"
-#include "engine/view/RemoteCommandPacket.h"
+#include "engine/view/Breket.h"
 
 #include <QtCore/QMutex>
 #include <QtCore/QString>
@@ -107,7 +107,9 @@ public:
     void ScheduleBatchImage(const QString& path, int width, int height, float angle, bool eightDirections,
                             const QString& name, int cameraOffsetX, int cameraOffsetY);
     // Appends a command for the tick to carry out; any thread.
-    void QueueCommand(std::unique_ptr<RemoteCommandPacket> packet);
+    void QueueCommand(std::unique_ptr<Breket> packet);
+    // The first queued command, which the caller then owns, or none; any thread.
+    std::unique_ptr<Breket> TakeQueuedCommand();
     std::size_t GetQueuedCommandCount();
 
     // ---- Tools and input -------------------------------------------------------------------------
@@ -295,7 +297,7 @@ private:
     vec2 lastMovePosition{-1.e30f, -1.e30f};
 
     QMutex commandLock;
-    std::deque<std::unique_ptr<RemoteCommandPacket>> commandQueue;
+    std::deque<std::unique_ptr<Breket>> commandQueue;
 };
 
 } // namespace Velira

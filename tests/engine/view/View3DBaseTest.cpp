@@ -87,7 +87,7 @@ public:
         calls.push_back(active ? "SetVideoCaptureActive on" : "SetVideoCaptureActive off");
     }
     void ShowVideoPreview() override { calls.push_back("ShowVideoPreview"); }
-    void ExecuteCommand(const QString& command) override { commands.push_back(command.toStdString()); }
+    void ExecuteCommand(const Breket& command) override { commands.push_back(command.commandId); }
     void SaveBatchImage(const QString& path, const QSize& size, const std::vector<float>& camera,
                         const QString& option) override
     {
@@ -104,7 +104,7 @@ public:
     bool videoFrameDue = false;
     bool videoCaptureOn = false;
     std::vector<std::string> calls;
-    std::vector<std::string> commands;
+    std::vector<std::int32_t> commands;
     std::vector<BatchImage> batchImages;
 };
 
@@ -354,17 +354,20 @@ TEST_F(View3DBaseTest, ATickCapturesAVideoFrameWhileOneIsDueAndFinishesTheCaptur
 TEST_F(View3DBaseTest, QueuedCommandsRunOnePerTickAndWaitWhileTheGarmentSettles)
 {
     SetMode(1);
-    view.QueueCommand(std::make_unique<RemoteCommandPacket>(RemoteCommandPacket{"open a"}));
-    view.QueueCommand(std::make_unique<RemoteCommandPacket>(RemoteCommandPacket{"open b"}));
+    for (std::int32_t id : {0, 668}) {
+        auto command = std::make_unique<Breket>();
+        command->commandId = id;
+        view.QueueCommand(std::move(command));
+    }
     view.settling = true;
     view.DrawnTick();
     EXPECT_TRUE(frame.commands.empty());
     view.settling = false;
     view.DrawnTick();
-    EXPECT_EQ(frame.commands, std::vector<std::string>{"open a"});
+    EXPECT_EQ(frame.commands, std::vector<std::int32_t>{0});
     EXPECT_EQ(view.GetQueuedCommandCount(), 1u);
     view.DrawnTick();
-    EXPECT_EQ(frame.commands, (std::vector<std::string>{"open a", "open b"}));
+    EXPECT_EQ(frame.commands, (std::vector<std::int32_t>{0, 668}));
     EXPECT_EQ(view.GetQueuedCommandCount(), 0u);
 }
 

@@ -51,7 +51,7 @@ const std::map<std::string, std::string> kWaitingOperations = {
     {"SelectFabricListItem(Fabric*)", "issue 131 (material and fabric pages)"},
     {"ReservedListHook109(constQStringList&)", "subsystem 12 (reserved: no Part gives the main window a body)"},
     {"ChoosePatternSize(constQString&,constQStringList&,int&,int&)", "issue 154 (size selection dialog)"},
-    {"ExecuteCommand(constQString&)", "issue 154 (remote command execution)"},
+    {"ExecuteCommand(constBreket&)", "issue 154 (remote command execution)"},
     {"ImportFbxFile(constQString&)", "issue 130 (preferences, avatar, video, size list and gizmo commands)"},
     {"ReservedTextHook149(constQString&)", "subsystem 12 (reserved: no Part gives the main window a body)"},
     {"UpdateGradingSizeList(constQStringList&)", "issue 154 (size selection dialog)"},
