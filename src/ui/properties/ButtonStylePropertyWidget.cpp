@@ -9,6 +9,7 @@
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/library/ButtonStyleLists.h"
 #include "engine/library/Library.h"
+#include "ui/properties/OpenSaveHeader.h"
 #include "ui/properties/PageMaterial.h"
 #include "ui/properties/VLDoubleSpinboxT.h"
 #include "ui/properties/VLEditorT.h"
@@ -66,30 +67,11 @@ ButtonStylePropertyWidget::ButtonStylePropertyWidget(QWidget* parent, bool butto
         new QGridLayout(this);
     setWindowFlags(Qt::FramelessWindowHint);
 
-    auto* header = new QWidget(this);
-    auto* headerLayout = new QHBoxLayout(header);
-    headerLayout->setSpacing(0);
-    headerLayout->setContentsMargins(0, 0, 0, 0);
-    auto* title = new QLabel(buttonMode ? tr("Button") : tr("Buttonhole"), header);
-    title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    title->setFixedHeight(25);
-    title->setAutoFillBackground(true);
-    headerLayout->addWidget(title);
-    headerLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    const auto addButton = [&](const QString& text, const char* name, const char* icon) {
-        auto* button = new QPushButton(text, header);
-        button->setObjectName(QLatin1String(name));
-        button->setFixedSize(73, 19);
-        button->setAutoFillBackground(true);
-        button->setIcon(QIcon(QLatin1String(icon)));
-        button->setIconSize(QSize(19, 19));
-        headerLayout->addWidget(button);
-        return button;
-    };
-    openButton =
-        addButton(tr("Open"), "btnStyleOpen", ":/VeliraRuzivodi/Resources/Property/property_txtbtn_icon_open_none.png");
-    saveButton =
-        addButton(tr("Save"), "btnStyleSave", ":/VeliraRuzivodi/Resources/Property/property_txtbtn_icon_save_none.png");
+    const OpenSaveHeader heading =
+        MakeOpenSaveHeader(this, buttonMode ? tr("Button") : tr("Buttonhole"), "btnStyleOpen", "btnStyleSave");
+    QWidget* header = heading.bar;
+    openButton = heading.open;
+    saveButton = heading.save;
     connect(openButton, &QPushButton::clicked, this, &ButtonStylePropertyWidget::OnOpen);
     connect(saveButton, &QPushButton::clicked, this, &ButtonStylePropertyWidget::OnSave);
     auto* headerRow = new VLPropertyItem(header);

@@ -6,6 +6,7 @@
 #include "engine/core/util/FileKindSuffixes.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/library/Library.h"
+#include "ui/properties/OpenSaveHeader.h"
 #include "ui/properties/VLCheckboxT.h"
 #include "ui/properties/VLComboBoxT.h"
 #include "ui/properties/VLDoubleSpinboxT.h"
@@ -86,31 +87,12 @@ void SimulationPropertyWidget::SetupPage()
 
 void SimulationPropertyWidget::CreateTitleBar()
 {
-    auto* bar = new QWidget(this);
-    auto* layout = new QHBoxLayout(bar);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* title = new QLabel(tr("Simulation Properties"), bar);
-    title->setFixedHeight(25);
-    title->setAutoFillBackground(true);
-    layout->addWidget(title);
-    layout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    const auto addButton = [&](const QString& text, const char* name, const char* icon) {
-        auto* button = new QPushButton(text, bar);
-        button->setObjectName(QLatin1String(name));
-        button->setFixedSize(73, 19);
-        button->setAutoFillBackground(true);
-        button->setIcon(QIcon(QLatin1String(icon)));
-        button->setIconSize(QSize(19, 19));
-        layout->addWidget(button);
-        return button;
-    };
-    QPushButton* open =
-        addButton(tr("Open"), "btnOpen", ":/VeliraRuzivodi/Resources/Property/property_txtbtn_icon_open_none.png");
-    QPushButton* save =
-        addButton(tr("Save"), "btnSave", ":/VeliraRuzivodi/Resources/Property/property_txtbtn_icon_save_none.png");
-    connect(open, &QPushButton::clicked, this, &SimulationPropertyWidget::OnSimulationOpen, Qt::UniqueConnection);
-    connect(save, &QPushButton::clicked, this, &SimulationPropertyWidget::OnSimulationSave, Qt::UniqueConnection);
+    const OpenSaveHeader header = MakeOpenSaveHeader(this, tr("Simulation Properties"), "btnOpen", "btnSave");
+    QWidget* bar = header.bar;
+    connect(header.open, &QPushButton::clicked, this, &SimulationPropertyWidget::OnSimulationOpen,
+            Qt::UniqueConnection);
+    connect(header.save, &QPushButton::clicked, this, &SimulationPropertyWidget::OnSimulationSave,
+            Qt::UniqueConnection);
 
     auto* item = new VLPropertyItem(nullptr);
     item->AddItem(bar);

@@ -12,6 +12,7 @@
 #include "engine/seam/StitchChoiceLists.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/undo/editing/UnReSetStitchProperty.h"
+#include "ui/properties/OpenSaveHeader.h"
 #include "ui/properties/StitchPropertyWidget.h"
 #include "ui/properties/VLComboBoxT.h"
 #include "ui/properties/VLEditorT.h"
@@ -128,33 +129,11 @@ TopStitchStylePropertyWidget::~TopStitchStylePropertyWidget() = default;
 
 QWidget* TopStitchStylePropertyWidget::CreateStyleHeader()
 {
-    auto* header = new QWidget(this);
-    auto* layout = new QHBoxLayout(header);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(tr("Stitch Style"), header);
-    label->setFixedHeight(25);
-    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    label->setAutoFillBackground(true);
-    layout->addWidget(label);
-    layout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    const auto addButton = [&](const QString& text, const char* name, const char* icon) {
-        auto* button = new QPushButton(text, header);
-        button->setObjectName(QLatin1String(name));
-        button->setFixedSize(73, 19);
-        button->setAutoFillBackground(true);
-        button->setIcon(QIcon(QLatin1String(icon)));
-        button->setIconSize(QSize(19, 19));
-        layout->addWidget(button);
-        return button;
-    };
-    QPushButton* open = addButton(tr("Open"), "btnTopStitchStyleOpen",
-                                  ":/VeliraRuzivodi/Resources/Property/property_txtbtn_icon_open_none.png");
-    QPushButton* save = addButton(tr("Save"), "btnTopStitchStyleSave",
-                                  ":/VeliraRuzivodi/Resources/Property/property_txtbtn_icon_save_none.png");
-    connect(open, &QPushButton::clicked, this, &TopStitchStylePropertyWidget::OnPressOpenTopStitchStyle);
-    connect(save, &QPushButton::clicked, this, &TopStitchStylePropertyWidget::OnPressSaveTopStitchStyle);
-    return header;
+    const OpenSaveHeader header =
+        MakeOpenSaveHeader(this, tr("Stitch Style"), "btnTopStitchStyleOpen", "btnTopStitchStyleSave");
+    connect(header.open, &QPushButton::clicked, this, &TopStitchStylePropertyWidget::OnPressOpenTopStitchStyle);
+    connect(header.save, &QPushButton::clicked, this, &TopStitchStylePropertyWidget::OnPressSaveTopStitchStyle);
+    return header.bar;
 }
 
 QWidget* TopStitchStylePropertyWidget::CreateStitchHeader()
