@@ -1,6 +1,7 @@
 #include "platform/capture/CameraCapture.h"
 
 #include <opencv2/core.hpp>
+#include <opencv2/core/utils/logger.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/videoio.hpp>
 
@@ -18,9 +19,12 @@ public:
         Close();
         frameWidth = width;
         frameHeight = height;
-        // Opening a missing device only fails: OpenCV's own warnings on standard error say no more
-        // than the caller's message does.
-        if (!capture.open(index, cv::CAP_ANY))
+        // A missing device only fails to open: OpenCV's own warnings on standard error would say
+        // no more than the caller's message does.
+        const cv::utils::logging::LogLevel level = cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_ERROR);
+        const bool opened = capture.open(index, cv::CAP_ANY);
+        cv::utils::logging::setLogLevel(level);
+        if (!opened)
             return false;
         capture.set(cv::CAP_PROP_FRAME_HEIGHT, height);
         capture.set(cv::CAP_PROP_FRAME_WIDTH, width);
