@@ -177,6 +177,14 @@ public:
     // normal and specular images of an xTex description, with its tile size, colours, bump and
     // roughness.
     void ImportXTex(const QString& path);
+    // Saves the camera image's last frame as a PNG in a new temporary folder (the asset folder's
+    // "Garment/" when none can be made), named after the camera image with the next snapshot
+    // number, and makes that file the front base texture at the size the old one had. Any preview
+    // ends first. Returns the file written, empty when the image holds no frame or nothing could be
+    // written.
+    QString ApplyCameraSnapshot(Image* cameraImage);
+    // The number the next snapshot's file name takes.
+    static int snapshotCounter;
     // The normal-map strength of an xTex "bump" value and the shininess of its "roughness".
     static int XTexNormalMapStrength(float bump);
     static int XTexShininess(float roughness);

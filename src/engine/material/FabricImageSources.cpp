@@ -1,6 +1,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/util/ProgramFolders.h"
+#include "engine/core/util/TemporaryFolders.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/IFabricHost.h"
 #include "engine/material/IMaterialLibrary.h"
@@ -111,6 +112,81 @@ void Fabric::EndTexturePreview()
         previewSavedImage = nullptr;
     }
     previewActive = false;
+}
+
+int Fabric::snapshotCounter = 0;
+
+QString Fabric::ApplyCameraSnapshot(Image* cameraImage)
+{
+    if (cameraImage == nullptr || cameraImage->m_Frame == nullptr)
+        return QString();
+    const QString base =
+        QFileInfo(cameraImage->m_FilePath).completeBaseName() + QLatin1Char('_') + QString::number(snapshotCounter++);
+    QString folder = GetNewTemporaryFolderPath();
+    if (folder.isEmpty())
+        folder = GetAssetFolderPath() + QStringLiteral("Garment");
+    const QString path = folder + QLatin1Char('/') + base + QStringLiteral(".PNG");
+    const bool saved = cameraImage->SaveFrame(path);
+    cameraImage->m_Frame = nullptr;
+    if (!saved)
+        return QString();
+
+    IMaterialLibrary& library = IMaterialLibrary::Get();
+    Texture* texture = library.LoadTexture(path, QString());
+    Material* front = GetMaterial(0);
+    if (texture == nullptr || front == nullptr)
+        return QString();
+    ++texture->referCount;
+    float width = 0.f;
+    float height = 0.f;
+    if (const Texture* old = front->FindTexture(Texture::kBaseTexture)) {
+        width = old->m_Width;
+        height = old->m_Height;
+    }
+    EndTexturePreview();
+    texture->m_Type = Texture::kBaseTexture;
+    texture->m_Width = width;
+    texture->m_Height = height;
+    front->SetTexture(texture);
+
+    // A normal map made for the old picture would not fit the new one.
+    const Texture* picture = front->FindTexture(Texture::kBaseTexture);
+    Texture* normalMap = front->FindTexture(Texture::kNormalMap);
+    auto derivedWithoutRelief = [front] {
+        front->m_NormalMapMode = Material::kDerivedNormalMap;
+        front->m_BumpIntensity = 0;
+    };
+    if (picture == nullptr) {
+        derivedWithoutRelief();
+    } else if (front->m_NormalMapMode == Material::kDerivedNormalMap) {
+        front->RemoveTexture(Texture::kNormalMap);
+        derivedWithoutRelief();
+        front->SetBumpIntensity(front->m_BumpIntensity);
+    } else if (normalMap != nullptr && normalMap->GetImagePath() == picture->GetImagePath()) {
+        const std::vector<Texture*>& textures = front->GetTextures();
+        const bool firstIsNormalMap = !textures.empty() && textures.front()->m_Type == Texture::kNormalMap;
+        const bool generated = normalMap->GetImage() != nullptr && normalMap->GetImage()->m_IsNormalMap;
+        if (firstIsNormalMap || !generated) {
+            derivedWithoutRelief();
+            front->RemoveTexture(Texture::kNormalMap);
+        } else if (normalMap->SetNormalMap(0)) {
+            derivedWithoutRelief();
+        } else {
+            front->RemoveTexture(Texture::kNormalMap);
+            front->SetBumpIntensity(front->m_BumpIntensity);
+        }
+    } else if (normalMap != nullptr) {
+        derivedWithoutRelief();
+        front->RemoveTexture(Texture::kNormalMap);
+    }
+
+    UpdatePreview();
+    texture->MinusRefer();
+    library.PurgeTextures();
+    RefreshPatternMaterials();
+    if (IFabricHost* host = Services::Get<IFabricHost>())
+        host->UpdatePatternMaterialMeshes(*this);
+    return path;
 }
 
 int Fabric::XTexNormalMapStrength(float bump)

@@ -4,13 +4,18 @@
 #include "engine/core/ElementType.h"
 #include "engine/core/FabricLibrary.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Messages.h"
 #include "engine/core/Services.h"
+#include "engine/core/VersionInfo.h"
 #include "engine/core/selection/SelectedElement.h"
 #include "engine/core/util/ImageLoading.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/library/LibraryUndoStep.h"
 #include "engine/library/UnReSetCurrentFabric.h"
+#include "engine/library/UnReSetMaterialParameter.h"
 #include "engine/material/Fabric.h"
+#include "engine/material/ImageLibrary.h"
 #include "engine/material/Material.h"
 #include "engine/pattern/shape/FabricShape2D.h"
 #include "engine/undo/editing/UnReSelection.h"
@@ -20,12 +25,15 @@
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/ViewInputState.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
+#include <QtCore/QSettings>
 #include <QtCore/QUrl>
 #include <QtGui/QDrag>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPixmap>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
@@ -35,7 +43,9 @@
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 using namespace Velira;
 
@@ -172,6 +182,11 @@ FabricItemWidget::FabricItemWidget(FabricListWidget* list, DialogHost* mainWindo
     pushButtonDelete->hide();
     connect(pushButtonDelete, &QPushButton::clicked, this, &FabricItemWidget::OnDeleteFabric);
     connect(pushButtonAssign, &QPushButton::clicked, this, &FabricItemWidget::OnAssignFabric);
+}
+
+FabricItemWidget::~FabricItemWidget()
+{
+    EndPicturePreview();
 }
 
 Fabric* FabricItemWidget::GetFabric() const
@@ -349,13 +364,55 @@ void FabricItemWidget::ShowContextMenu(const QPoint& screen)
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("fabricItemMenu"));
     QAction* reset = menu.addAction(QObject::tr("Reset"));
-    if (menu.exec(screen) != reset)
-        return;
+    menu.addSeparator();
+    QAction* importXTex = menu.addAction(QObject::tr("Import xTex File"));
+    QAction* chosen = menu.exec(screen);
     std::vector<Fabric*> selected;
     Library::GetShownFabrics().GetSelectedFabrics(selected);
-    FabricLibrary::ResetFabrics(selected);
-    if (MainFrameBase* frame = Services::Get<MainFrameBase>())
+    if (chosen == reset) {
+        FabricLibrary::ResetFabrics(selected);
+        if (MainFrameBase* frame = Services::Get<MainFrameBase>())
+            frame->RefreshFabricList();
+    } else if (chosen == importXTex) {
+        ImportXTexInto(selected);
+    }
+}
+
+void FabricItemWidget::ImportXTexInto(const std::vector<Fabric*>& fabrics)
+{
+    MainFrameBase* frame = Services::Get<MainFrameBase>();
+    if (frame != nullptr)
+        frame->SuspendView3DTimer();
+    ShowMessage(QObject::tr("Displacement Map / Alpha Map is not supported."));
+    QSettings store(GetVersionInfo().GetProductFullName(), QStringLiteral("Path"));
+    const QString path = QFileDialog::getOpenFileName(this, QObject::tr("Open File"),
+                                                      store.value(QStringLiteral("CurrentXTexFilePath")).toString(),
+                                                      QObject::tr("Vizoo .xTex Files (*.xTex)"));
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        if (frame != nullptr)
+            frame->ResumeView3DTimer();
+        return;
+    }
+    // Every face the import may change is kept as it was, so that the import is one undo step.
+    std::vector<Material*> faces;
+    std::vector<std::unique_ptr<Material>> copies;
+    for (Fabric* fabric : fabrics) {
+        for (int side = 0; side < 3; ++side) {
+            Material* face = fabric->GetMaterial(side);
+            if (face == nullptr || std::find(faces.begin(), faces.end(), face) != faces.end())
+                continue;
+            faces.push_back(face);
+            copies.push_back(std::make_unique<Material>(*face));
+        }
+        fabric->ImportXTex(path);
+    }
+    store.setValue(QStringLiteral("CurrentXTexFilePath"), QFileInfo(path).absolutePath() + QLatin1Char('/'));
+    if (frame != nullptr) {
+        frame->ResumeView3DTimer();
         frame->RefreshFabricList();
+    }
+    if (!faces.empty())
+        LibraryUndoStep::Record<UnReSetMaterialParameter>(std::move(faces), std::move(copies));
 }
 
 void FabricItemWidget::contextMenuEvent(QContextMenuEvent* /*event*/)
@@ -409,6 +466,45 @@ void FabricItemWidget::OnAssignFabric()
 void FabricItemWidget::dragEnterEvent(QDragEnterEvent* event)
 {
     FabricListWidget::AcceptDrag(*event);
+    StartPicturePreview(*event->mimeData());
+}
+
+void FabricItemWidget::StartPicturePreview(const QMimeData& data)
+{
+    EndPicturePreview();
+    Fabric* fabric = GetFabric();
+    if (fabric == nullptr || !FabricListWidget::TakesDrops())
+        return;
+    const QString path =
+        data.hasUrls() ? data.urls().value(0).toLocalFile() : FabricListWidget::DroppedPaths(data).value(0);
+    if (path.isEmpty() || FabricListWidget::IsFabricFile(path) || !IsKnownImageFile(path))
+        return;
+    const int found = ImageLibrary::Instance().Find(path, false);
+    if (found < 0)
+        return;
+    fabric->ShowTexturePreview(ImageLibrary::Instance()[std::size_t(found)]);
+    previewShown = fabric->previewActive;
+    ShowPreviewChange(*fabric);
+}
+
+void FabricItemWidget::EndPicturePreview()
+{
+    if (!previewShown)
+        return;
+    previewShown = false;
+    if (Fabric* fabric = GetFabric()) {
+        fabric->EndTexturePreview();
+        ShowPreviewChange(*fabric);
+    }
+}
+
+void FabricItemWidget::ShowPreviewChange(Fabric& fabric)
+{
+    fabric.RefreshPatternMaterials();
+    if (MainFrameBase* frame = Services::Get<MainFrameBase>()) {
+        frame->Redraw2DView();
+        frame->Redraw3DView();
+    }
 }
 
 void FabricItemWidget::dragMoveEvent(QDragMoveEvent* event)
@@ -418,12 +514,15 @@ void FabricItemWidget::dragMoveEvent(QDragMoveEvent* event)
 
 void FabricItemWidget::dragLeaveEvent(QDragLeaveEvent* event)
 {
+    EndPicturePreview();
     if (DropsAllowed)
         event->accept();
 }
 
 void FabricItemWidget::dropEvent(QDropEvent* event)
 {
+    // What the fabric showed while the picture was over it is not what the drop gives it.
+    EndPicturePreview();
     if (!FabricListWidget::TakesDrops())
         return;
     const QMimeData& data = *event->mimeData();

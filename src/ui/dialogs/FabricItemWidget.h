@@ -9,6 +9,7 @@ class FabricListWidget;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
+class QMimeData;
 class QPushButton;
 class QSpacerItem;
 
@@ -21,9 +22,9 @@ class Fabric;
 // One row of the fabric panel: a check mark for the fabric new patterns receive, the fabric's
 // picture, its name, a delete and an assign button. Clicks select fabrics (Ctrl toggles, Shift takes
 // the range from the list's anchor) with one undo step per change of selection; a drag carries the
-// fabric's store index to the 2D and 3D windows; a right click offers a reset; fabric files and
-// pictures dropped on it go into its fabric. In placement on fabric a click switches the placement
-// tab to the row's fabric instead.
+// fabric's store index to the 2D and 3D windows; a right click offers a reset and the import of an xTex material file;
+// fabric files and pictures dropped on it go into its fabric, a picture dragged over it shows on the fabric meanwhile.
+// In placement on fabric a click switches the placement tab to the row's fabric instead.
 //
 // The row refers to its fabric by element id, because a rebuild of the list (late deletion) or a
 // nested drag loop may outlive the fabric.
@@ -33,6 +34,8 @@ class FabricItemWidget : public QWidget
 public:
     // index: the list's row count at creation, that is this row's position (-1 without a list).
     FabricItemWidget(FabricListWidget* list, Velira::DialogHost* mainWindow, quint32 fabricId);
+    // A row rebuilt away during a drag gives its fabric's face back.
+    ~FabricItemWidget() override;
 
     // The live fabric of the row; none when it has gone.
     Velira::Fabric* GetFabric() const;
@@ -75,12 +78,20 @@ private:
     // A plain, Ctrl or Shift click outside placement mode; the elements for the property page.
     std::vector<Velira::Element*> SelectByClick(Velira::Fabric& fabric, Qt::KeyboardModifiers modifiers);
     void ShowContextMenu(const QPoint& screen);
+    // Asks for an xTex file and imports it into the fabrics, as one undo step.
+    void ImportXTexInto(const std::vector<Velira::Fabric*>& fabrics);
+    // While a picture is dragged over the row the fabric's front face shows it; leaving the row or
+    // dropping gives the face back what it had.
+    void StartPicturePreview(const QMimeData& data);
+    void EndPicturePreview();
+    static void ShowPreviewChange(Velira::Fabric& fabric);
 
     FabricListWidget* list = nullptr;
     Velira::DialogHost* mainWindow = nullptr;
     int index = -1;
     quint32 fabricId = 0;
     bool pressed = false;
+    bool previewShown = false;
     QPointF pressPosition;
     std::vector<Velira::Element*> selectionSnapshot;
     QHBoxLayout* horizontalLayout = nullptr;

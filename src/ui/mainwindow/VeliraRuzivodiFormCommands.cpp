@@ -145,6 +145,7 @@ void VeliraRuzivodi::ConnectFormCommands()
             {ui.action_EditTexture, &QtView2D::OnEditTexture},
             {ui.actionDelete_Print_Overlay, &QtView2D::OnDeletePattern},
             {ui.action_ShowPatternTexture, &QtView2D::OnShowPatternTexture},
+            {ui.actionTexture_Snapshot_2D, &QtView2D::OnTextureSnapshot},
             {ui.action_ViewGrid, &QtView2D::OnViewGrid},
             {ui.actionPattern_Editor_Property, &QtView2D::OnPatterneditorProperty},
             {ui.action_ActivateGrid, &QtView2D::OnActivateGrid},

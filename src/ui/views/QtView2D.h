@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QWidget;
 namespace Velira {
@@ -18,6 +19,8 @@ class ViewHost;
 
 namespace Velira {
 class Camera;
+class CameraCapture;
+class Image;
 class Element;
 class MainFrameBase;
 class PatternEditor;
@@ -106,6 +109,10 @@ public slots:
     void OnCheckSewingLength();
     void OnShowMesh();
     void OnShowPatternTexture();
+    // Texture Snapshot: while the action is checked the camera stays open and a left press on a
+    // pattern puts the camera's picture on the pattern's fabric; without a camera the action is
+    // unchecked again with a message.
+    void OnTextureSnapshot();
     void OnShow2dSeamline();
     void OnShowPickedPoint();
     void OnViewGrid();
@@ -277,6 +284,9 @@ private:
     // that matches (the reference among them); one selection record when the selection changed,
     // then both windows redraw. Nothing without a reference.
     void SelectAllLike(const Velira::Element* reference, const std::function<bool(Velira::Element*)>& matches);
+    // A left press in texture-snapshot mode: the fabric of the pattern under world takes the
+    // camera's current picture. False off every pattern.
+    bool TakeCameraSnapshot(const Velira::vec2& world);
 
     Velira::PatternEditor* editor = nullptr;
     std::unique_ptr<Velira::PatternEditor> ownedEditor;
@@ -294,4 +304,8 @@ private:
     int timerId = 0;
     QPointF lastScenePosition{-1e30, -1e30};
     QPoint leftPressScreen;
+    // Open while Texture Snapshot is checked; the image keeps the last frame taken for the file.
+    std::unique_ptr<Velira::CameraCapture> snapshotCamera;
+    std::unique_ptr<Velira::Image> cameraImage;
+    std::vector<unsigned char> cameraFrame;
 };

@@ -3,13 +3,17 @@
 // buttons, the reset menu, drags out of a row and files dropped on the panel and on a row.
 #include "ui/dialogs/FabricListWidget.h"
 #include "engine/core/FabricLibrary.h"
+#include "engine/core/VersionInfo.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
+#include "engine/material/Image.h"
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "support/FileDialogAnswer.h"
 #include "support/PatternWindow.h"
+#include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
@@ -21,6 +25,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QMimeData>
+#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
@@ -29,6 +34,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
@@ -346,8 +352,10 @@ TEST(FabricList, ResetFromTheRowMenu)
     QTimer::singleShot(0, [] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
-        ASSERT_EQ(menu->actions().size(), 1);
+        ASSERT_EQ(menu->actions().size(), 3);
         EXPECT_EQ(menu->actions().front()->text(), QStringLiteral("Reset"));
+        EXPECT_TRUE(menu->actions()[1]->isSeparator());
+        EXPECT_EQ(menu->actions()[2]->text(), QStringLiteral("Import xTex File"));
         menu->setActiveAction(menu->actions().front());
         QTest::keyClick(menu, Qt::Key_Return);
     });
@@ -357,6 +365,126 @@ TEST(FabricList, ResetFromTheRowMenu)
     EXPECT_GE(p.Records(), records + 1);
     p.w.editor->Undo();
     EXPECT_EQ(fabric->physical.density, changed);
+}
+
+// The next entry of the row menu that opens is chosen.
+void ChooseFromRowMenu(const QString& text)
+{
+    QTimer::singleShot(0, [text] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            if (action->text() == text)
+                menu->setActiveAction(action);
+        ASSERT_EQ(menu->activeAction()->text(), text);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+}
+
+// "Import xTex File" tells first that displacement and alpha maps are not taken, then puts the
+// chosen file's pictures on the selected fabrics as one undo step and remembers the folder;
+// cancelling the file dialog changes nothing.
+TEST(FabricList, ImportXTexFromTheRowMenu)
+{
+    FabricPanel p;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("textures")));
+    const QString colour = SavedSwatch(folder.filePath(QStringLiteral("textures/col.png")), QColor(30, 60, 200));
+    const QString path = folder.filePath(QStringLiteral("scan.xTex"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<material><size><width>4</width><height>3</height></size><parameters><textures>"
+                   "<color>col.png</color><alpha>alpha.png</alpha></textures></parameters></material>");
+    }
+    p.AddFabrics(1);
+    Fabric* fabric = p.Row(1)->GetFabric();
+    const Material* front = fabric->GetMaterial(0);
+    ASSERT_EQ(front->FindTexture(Texture::kBaseTexture), nullptr);
+    VeliraTest::RecordingMessageBoxService boxes;
+    p.Click(1);
+
+    {
+        // Escape in the file dialog.
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        poll.start();
+        const int records = p.Records();
+        ChooseFromRowMenu(QStringLiteral("Import xTex File"));
+        p.Click(1, {}, Qt::RightButton);
+        EXPECT_EQ(front->FindTexture(Texture::kBaseTexture), nullptr);
+        EXPECT_EQ(p.Records(), records);
+    }
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Displacement Map / Alpha Map is not supported."));
+
+    const int records = p.Records();
+    {
+        VeliraTest::FileDialogAnswer answer(path);
+        ChooseFromRowMenu(QStringLiteral("Import xTex File"));
+        p.Click(1, {}, Qt::RightButton);
+        EXPECT_EQ(answer.answered, 1);
+    }
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    front = fabric->GetMaterial(0);
+    const Texture* base = front->FindTexture(Texture::kBaseTexture);
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->GetImagePath(), colour);
+    EXPECT_FLOAT_EQ(base->m_Width, 40.f);
+    EXPECT_FLOAT_EQ(base->m_Height, 30.f);
+    EXPECT_EQ(p.Row(0)->GetFabric()->GetMaterial(0)->FindTexture(Texture::kBaseTexture), nullptr)
+        << "only the selected fabric";
+    EXPECT_EQ(p.Records(), records + 1);
+    const QSettings store(GetVersionInfo().GetProductFullName(), QStringLiteral("Path"));
+    EXPECT_EQ(store.value(QStringLiteral("CurrentXTexFilePath")).toString(), folder.path() + QLatin1Char('/'));
+
+    p.w.editor->Undo();
+    EXPECT_EQ(fabric->GetMaterial(0)->FindTexture(Texture::kBaseTexture), nullptr);
+    p.w.editor->Redo();
+    ASSERT_NE(fabric->GetMaterial(0)->FindTexture(Texture::kBaseTexture), nullptr);
+    EXPECT_EQ(fabric->GetMaterial(0)->FindTexture(Texture::kBaseTexture)->GetImagePath(), colour);
+}
+
+// A picture dragged over a row shows on the row's fabric while it is there; leaving the row gives
+// the fabric back what it had, and a drop gives it the picture for good.
+TEST(FabricList, APictureDraggedOverARowShowsOnItsFabric)
+{
+    FabricPanel p;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString green = SavedSwatch(folder.filePath(QStringLiteral("green.png")), QColor(20, 180, 40));
+    p.AddFabrics(1);
+    FabricItemWidget* row = p.Row(1);
+    Fabric* fabric = row->GetFabric();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(green)});
+
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(row, &enter);
+    EXPECT_TRUE(fabric->previewActive);
+    const Texture* shown = fabric->GetMaterial(0)->FindTexture(Texture::kBaseTexture);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->GetImage(), nullptr);
+    EXPECT_EQ(shown->GetImage()->m_FilePath, green);
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(row, &leave);
+    EXPECT_FALSE(fabric->previewActive);
+    EXPECT_TRUE(fabric->GetMaterial(0)->GetTextures().empty());
+
+    const int records = p.Records();
+    Drop(p.Row(1), {QUrl::fromLocalFile(green)});
+    EXPECT_FALSE(fabric->previewActive);
+    const Texture* base = fabric->GetMaterial(0)->FindTexture(Texture::kBaseTexture);
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->GetImagePath(), green);
+    EXPECT_EQ(p.Records(), records + 1);
+    p.w.editor->Undo();
+    EXPECT_EQ(fabric->GetMaterial(0)->FindTexture(Texture::kBaseTexture), nullptr);
 }
 
 // A press that moves at most 2 pixels starts no drag; 2.5 pixels carry the fabric's store index.

@@ -9,6 +9,9 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+
+#include <vector>
 
 using namespace Velira;
 
@@ -169,4 +172,58 @@ TEST_F(FabricImageSourcesGl, APreviewOnAFabricWithoutTextureLeavesNoTextureBehin
     fabric.EndTexturePreview();
     EXPECT_FALSE(fabric.previewActive);
     EXPECT_TRUE(front->GetTextures().empty());
+}
+
+// A camera snapshot: the frame is written as a numbered PNG and becomes the front base texture at
+// the size the old one had; the next snapshot takes the next number; without a frame nothing
+// changes.
+TEST_F(FabricImageSourcesGl, CameraSnapshotsBecomeNumberedPicturesOnTheFront)
+{
+    Fabric fabric(QStringLiteral("Denim"), false);
+    Material* front = fabric.GetMaterial(0);
+    Texture* old = BaseTexture();
+    old->m_Width = 123.f;
+    old->m_Height = 45.f;
+    front->SetTexture(old);
+    front->SetBumpIntensityValue(7);
+
+    Image camera(320, 240);
+    EXPECT_TRUE(fabric.ApplyCameraSnapshot(&camera).isEmpty()) << "no frame, no snapshot";
+    EXPECT_EQ(front->FindTexture(Texture::kBaseTexture)->GetImagePath(), picture);
+
+    // Blue, green, red bytes, bottom row first: the bottom half is red, the top half green.
+    std::vector<uchar> frame(320 * 240 * 3);
+    for (int row = 0; row < 240; ++row)
+        for (int column = 0; column < 320; ++column) {
+            uchar* pixel = frame.data() + (row * 320 + column) * 3;
+            pixel[0] = 0;
+            pixel[1] = row < 120 ? 0 : 200;
+            pixel[2] = row < 120 ? 220 : 0;
+        }
+    const QString base = QFileInfo(camera.m_FilePath).completeBaseName();
+    QStringList written;
+    for (int take = 0; take < 2; ++take) {
+        SCOPED_TRACE(take);
+        camera.SetFrame(frame.data(), 320, 240);
+        const int number = Fabric::snapshotCounter;
+        const QString path = fabric.ApplyCameraSnapshot(&camera);
+        ASSERT_FALSE(path.isEmpty());
+        EXPECT_EQ(QFileInfo(path).fileName(), QStringLiteral("%1_%2.PNG").arg(base).arg(number));
+        EXPECT_EQ(camera.m_Frame, nullptr) << "the frame is the camera's, not kept after the save";
+        const QImage saved(path);
+        ASSERT_EQ(saved.size(), QSize(320, 240));
+        EXPECT_EQ(saved.pixel(5, 235), qRgb(220, 0, 0)) << "the first frame row is the picture's bottom";
+        EXPECT_EQ(saved.pixel(5, 5), qRgb(0, 200, 0));
+        const Texture* shown = front->FindTexture(Texture::kBaseTexture);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->GetImagePath(), QFileInfo(path).absoluteFilePath());
+        EXPECT_FLOAT_EQ(shown->m_Width, 123.f);
+        EXPECT_FLOAT_EQ(shown->m_Height, 45.f);
+        // A relief derived from the old picture does not carry over.
+        EXPECT_EQ(front->GetNormalMapMode(), Material::kDerivedNormalMap);
+        EXPECT_EQ(front->GetNormalMapIntensity(), 0);
+        EXPECT_EQ(front->FindTexture(Texture::kNormalMap), nullptr);
+        written << path;
+    }
+    EXPECT_NE(written[0], written[1]);
 }
