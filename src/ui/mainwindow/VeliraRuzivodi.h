@@ -1133,6 +1133,29 @@ public:
     void DisableActionsForSnapshot(bool disable);
     DialogMultiview* multiviewDialog = nullptr;
 
+    // ---- The turntable web page (VeliraRuzivodiTurntable.cpp) ----------------------------------
+    // Draws one frame of the 3D window now, with its update timer held, and returns once it is
+    // drawn; nothing while the window is hidden.
+    void RenderView3DAndWait();
+    // File > Export > Turntable For Web.
+    void OnFileSaveHtml();
+    // The save dispatcher's turntable kind: the frame size, rows and transparency are asked with
+    // the output frame shown in the 3D window, then the page is written at path; folder is kept as
+    // the page's folder. True when cancelled or written.
+    bool SaveTurntableFromDialog(const QString& path, const QString& folder);
+    // The page at path with its frame folder beside it (named after the page): 53 frames of one turn
+    // about the figure, and with rowMode 1 a second row of a vertical turn, at size (whole pixels);
+    // the script, the viewer and its style sheet. The camera is as before afterwards. False, after
+    // telling the user what failed, when a folder, frame or file could not be made.
+    bool SaveTurntableWebPage(const QString& path, int rowMode, QSizeF size, bool transparent);
+    // Renders and saves frame N.png into imagesFolder, then turns the camera one step about the
+    // vertical (horizontal) or the left-right axis through the figure's middle.
+    bool RenderTurntableFrame(float stepDegrees, const QString& imagesFolder, int frameNumber, bool horizontal,
+                              QSize size, bool transparent);
+    bool WriteTurntableScript(const QString& pluginsFolder, const QString& imagesFolder, const QString& pagePath,
+                              const QString& frameFolder, QSize size, int nextFrameNumber, bool singleRow);
+    bool WriteTurntablePage(const QString& pagePath, const QString& stylesFolder, const QString& pluginsFolder);
+
     // The avatar size loader, made hidden with the window and shown through its Avatar menu entry.
     DialogAvatarSizingLoader* avatarSizingLoader = nullptr;
 

@@ -183,6 +183,7 @@ bool HasWriter(int kind)
     case 52:
     case 53:
     case 54:
+    case 55:
     case 57:
         return true;
     default:
@@ -614,6 +615,8 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
         VLProgressManager::EndProgress();
         return written;
     }
+    case 55:
+        return SaveTurntableFromDialog(path, folder);
     case 49:
     case 57:
         remember(kind == 49 ? "CurrentSEWFilePath" : "CurrentSSTFilePath");
