@@ -17,6 +17,7 @@
 #include <QtCore/QList>
 #include <QtCore/QMap>
 #include <QtCore/QPointer>
+#include <QtCore/QProcess>
 #include <QtCore/QRect>
 #include <QtCore/QStringList>
 // Before any file of the window says "using namespace Velira": the application header declares
@@ -1155,6 +1156,29 @@ public:
     bool WriteTurntableScript(const QString& pluginsFolder, const QString& imagesFolder, const QString& pagePath,
                               const QString& frameFolder, QSize size, int nextFrameNumber, bool singleRow);
     bool WriteTurntablePage(const QString& pagePath, const QString& stylesFolder, const QString& pluginsFolder);
+
+    // ---- The menu test of an unattended UI test run (VeliraRuzivodiMenuCapture.cpp) -------------
+    // The test environment's settings: "ResultRoot" (the folder the result folders go under) and
+    // "ImageComparisonProgram".
+    static QSettings TestEnvironmentStore();
+    // <root>/Test-Release/Results/<testName>/v<version>/<platform>/, empty without a root.
+    static QString TestResultFolder(const QString& testName, const QString& version);
+    // The program's own "-Test -UI" command line (split at "^"): the result folder and the
+    // comparison program's extra argument are kept and the menu test starts; false for others.
+    bool RunUiTestOption(const QStringList& arguments);
+    // Every menu below the menu bar, one a second: each opened and its picture saved as
+    // <object name>.png into the result folder; after the last the comparison program runs and
+    // the window closes when it ends.
+    void StartMenuCaptureTest();
+    void OnCaptureTimerOut();
+    void OnFinished(int exitCode, QProcess::ExitStatus exitStatus);
+    // The widget's picture as <folder>/<object name>.png, the folder made when missing.
+    static bool SaveWidgetPicture(QWidget* widget, const QString& folder, const char* format);
+    QList<QMenu*> menusToCapture;
+    qsizetype nextMenuToCapture = 0;
+    QString menuCaptureFolder;
+    QString menuCaptureArgument;
+    QTimer* menuCaptureTimer = nullptr;
 
     // The avatar size loader, made hidden with the window and shown through its Avatar menu entry.
     DialogAvatarSizingLoader* avatarSizingLoader = nullptr;
