@@ -46,7 +46,6 @@ const std::map<std::string, std::string> kWaitingOperations = {
     {"TopStitchListOperation10()", "issue 134 (topstitch, topstitch style and seam-line stitch pages)"},
     {"DeselectFabricListItems()", "issue 131 (material and fabric pages)"},
     {"ReservedHook108()", "subsystem 12 (reserved: no Part gives the main window a body)"},
-    {"CloseAllAvatars()", "issue 130 (preferences, avatar, video, size list and gizmo commands)"},
     {"ShowAccessoryMaker()", "issue 136 (colorway editor slots, accessory maker)"},
     {"ShowDemarcationLineDialog()", "issue 140 (cut lines on the avatar)"},
     {"FocusSideWidget()", "issue 112 (property editor dock, object trees and browser, side docking bars)"},
