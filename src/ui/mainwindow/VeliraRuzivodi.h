@@ -1111,6 +1111,8 @@ public:
     // The free-view take is finished (stop), or the turntable take has covered its duration.
     void StopVideoCapture() override;
     void ShowVideoPreview() override;
+    // The capture dialog is on screen (the overlay panels stay out of the take meanwhile).
+    bool IsVideoCaptureVisible() override;
     Velira::DialogVideoCapture* videoCaptureDialog = nullptr;
 
     // ---- Snapshots of the 3D window (VeliraRuzivodiSnapshot.cpp) ---------------------------------

@@ -76,7 +76,6 @@ const std::map<std::string, std::string> kWaitingOperations = {
     {"ImportFbxFile(constQString&)", "issue 130 (preferences, avatar, video, size list and gizmo commands)"},
     {"ReservedTextHook149(constQString&)", "subsystem 12 (reserved: no Part gives the main window a body)"},
     {"UpdateGradingSizeList(constQStringList&)", "issue 154 (size selection dialog)"},
-    {"IsVideoCaptureVisible()", "issue 130 (preferences, avatar, video, size list and gizmo commands)"},
     {"ReleaseViewInteraction()", "issue 155 (small main-window services)"},
     {"UpdateRenderQuality(bool)", "issue 135 (colorway items, editor and viewer)"},
     {"RefreshMeasurePropertyPage()", "issue 133 (measure sections)"},
