@@ -739,10 +739,12 @@ public:
     // simulation, and the cloth drops its simulation data; one undo step.
     void OnActivateAvatar();
     void SetAvatarsVisible(const std::vector<Velira::AvatarRoot*>& roots, bool visible);
-    // Avatar > Delete All Avatars: every avatar leaves the scene with what depends on it (its
-    // animations, arrangement volumes and points shown, measures), the avatar editor forgets the
-    // style, and the windows are untitled.
+    // Avatar > Delete All Avatars: every avatar leaves the scene (CloseAllAvatars), the arrangement
+    // volumes and points are hidden, the avatar editor forgets the style and the 3D window is
+    // untitled.
     void OnClearAvatar();
+    // Every avatar leaves the scene with what depends on it (animations, cameras, undo steps) and
+    // the trees follow.
     void CloseAllAvatars() override;
     // The 3D window's background colour chosen in the colour dialog, with its alpha; the copy the
     // mode switches restore follows it, even when the dialog is cancelled. No menu shows it.

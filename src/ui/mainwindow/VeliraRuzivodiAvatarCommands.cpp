@@ -115,7 +115,29 @@ void VeliraRuzivodi::ConnectAvatarCommands()
 
 void VeliraRuzivodi::OnClearAvatar()
 {
+    if (Library::GetAvatar().GetAvatarNode() == nullptr)
+        return;
     CloseAllAvatars();
+    // The rest is the menu command's only: an avatar import clears the scene through
+    // CloseAllAvatars too, after the avatar editor has stored the style it is loading, and keeps
+    // the volumes, points and window titles that come with the new avatar.
+    for (Pan* pan : Library::CurrentPans())
+        if (pan != nullptr)
+            pan->displayed = false;
+    for (Arrangement* point : Library::CurrentArrangements())
+        if (point != nullptr)
+            point->shown = false;
+    if (avatarEditor != nullptr) {
+        avatarEditor->ResetStoredAvatarStyle();
+        avatarEditor->ClearAvatarSelection();
+        avatarEditor->ClearHairAndShoesSelection();
+    }
+    const QString untitled = tr("Untitled");
+    SetTitleText(untitled);
+    if (dockWidget_Avatar != nullptr)
+        dockWidget_Avatar->setWindowTitle(untitled);
+    if (View3DBase* view = GetView3D())
+        view->Redraw(false);
 }
 
 void VeliraRuzivodi::CloseAllAvatars()
@@ -132,24 +154,8 @@ void VeliraRuzivodi::CloseAllAvatars()
     RefreshPanTree();
     RefreshArrangementTree(nullptr);
     RefreshMeasureTree(nullptr);
-    // Volumes and points placed on an avatar have nothing left to stand on.
-    for (Pan* pan : Library::CurrentPans())
-        if (pan != nullptr)
-            pan->displayed = false;
-    for (Arrangement* point : Library::CurrentArrangements())
-        if (point != nullptr)
-            point->shown = false;
-    if (avatarEditor != nullptr) {
-        avatarEditor->ResetStoredAvatarStyle();
-        avatarEditor->ClearAvatarSelection();
-        avatarEditor->ClearHairAndShoesSelection();
-    }
     RefreshObjectBrowser(nullptr);
     if (View2DBase* view2D = GetView2D())
         view2D->Redraw();
     view->Redraw(false);
-    const QString untitled = tr("Untitled");
-    SetTitleText(untitled);
-    if (dockWidget_Avatar != nullptr)
-        dockWidget_Avatar->setWindowTitle(untitled);
 }
