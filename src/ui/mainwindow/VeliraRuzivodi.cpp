@@ -449,6 +449,7 @@ void VeliraRuzivodi::ConnectMenuStateUpdates()
         {"action_ExportOBJ_Selected", &VeliraRuzivodi::OnExportSelectedClothOBJ},
         {"actionExport_LXO", &VeliraRuzivodi::OnExportLxo},
         {"actionOBJ_Sequence", &VeliraRuzivodi::OnExportOBJAnimation},
+        {"actionTurntable_For_Web", &VeliraRuzivodi::OnFileSaveHtml},
         {"actionMaya_Cache_2009_Below", &VeliraRuzivodi::OnExportMayaCache2009AndBelow},
         {"actionMaya_Cache_2010_Above", &VeliraRuzivodi::OnExportMayaCache2010AndAbove},
         {"actionPoint_Cache", &VeliraRuzivodi::OnExportPointCache},

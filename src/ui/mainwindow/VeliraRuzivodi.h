@@ -17,6 +17,7 @@
 #include <QtCore/QList>
 #include <QtCore/QMap>
 #include <QtCore/QPointer>
+#include <QtCore/QProcess>
 #include <QtCore/QRect>
 #include <QtCore/QStringList>
 // Before any file of the window says "using namespace Velira": the application header declares
@@ -759,6 +760,13 @@ public:
     // simulation, and the cloth drops its simulation data; one undo step.
     void OnActivateAvatar();
     void SetAvatarsVisible(const std::vector<Velira::AvatarRoot*>& roots, bool visible);
+    // Avatar > Delete All Avatars: every avatar leaves the scene (CloseAllAvatars), the arrangement
+    // volumes and points are hidden, the avatar editor forgets the style and the 3D window is
+    // untitled.
+    void OnClearAvatar();
+    // Every avatar leaves the scene with what depends on it (animations, cameras, undo steps) and
+    // the trees follow.
+    void CloseAllAvatars() override;
     // The 3D window's background colour chosen in the colour dialog, with its alpha; the copy the
     // mode switches restore follows it, even when the dialog is cancelled. No menu shows it.
     void OnChangeBackgroundColor();
@@ -1162,6 +1170,8 @@ public:
     // The free-view take is finished (stop), or the turntable take has covered its duration.
     void StopVideoCapture() override;
     void ShowVideoPreview() override;
+    // The capture dialog is on screen (the overlay panels stay out of the take meanwhile).
+    bool IsVideoCaptureVisible() override;
     Velira::DialogVideoCapture* videoCaptureDialog = nullptr;
 
     // ---- Snapshots of the 3D window (VeliraRuzivodiSnapshot.cpp) ---------------------------------
@@ -1189,6 +1199,52 @@ public:
     // The commands that would open a second snapshot while a multiview snapshot is open.
     void DisableActionsForSnapshot(bool disable);
     DialogMultiview* multiviewDialog = nullptr;
+
+    // ---- The turntable web page (VeliraRuzivodiTurntable.cpp) ----------------------------------
+    // Draws one frame of the 3D window now, with its update timer held, and returns once it is
+    // drawn; nothing while the window is hidden.
+    void RenderView3DAndWait();
+    // File > Export > Turntable For Web.
+    void OnFileSaveHtml();
+    // The save dispatcher's turntable kind: the frame size, rows and transparency are asked with
+    // the output frame shown in the 3D window, then the page is written at path; folder is kept as
+    // the page's folder. True when cancelled or written.
+    bool SaveTurntableFromDialog(const QString& path, const QString& folder);
+    // The page at path with its frame folder beside it (named after the page): 53 frames of one turn
+    // about the figure, and with rowMode 1 a second row of a vertical turn, at size (whole pixels);
+    // the script, the viewer and its style sheet. The camera is as before afterwards. False, after
+    // telling the user what failed, when a folder, frame or file could not be made.
+    bool SaveTurntableWebPage(const QString& path, int rowMode, QSizeF size, bool transparent);
+    // Renders and saves frame N.png into imagesFolder, then turns the camera one step about the
+    // vertical (horizontal) or the left-right axis through the figure's middle.
+    bool RenderTurntableFrame(float stepDegrees, const QString& imagesFolder, int frameNumber, bool horizontal,
+                              QSize size, bool transparent);
+    bool WriteTurntableScript(const QString& pluginsFolder, const QString& imagesFolder, const QString& pagePath,
+                              const QString& frameFolder, QSize size, int nextFrameNumber, bool singleRow);
+    bool WriteTurntablePage(const QString& pagePath, const QString& stylesFolder, const QString& pluginsFolder);
+
+    // ---- The menu test of an unattended UI test run (VeliraRuzivodiMenuCapture.cpp) -------------
+    // The test environment's settings: "ResultRoot" (the folder the result folders go under) and
+    // "ImageComparisonProgram".
+    static QSettings TestEnvironmentStore();
+    // <root>/Test-Release/Results/<testName>/v<version>/<platform>/, empty without a root.
+    static QString TestResultFolder(const QString& testName, const QString& version);
+    // The program's own "-Test -UI" command line (split at "^"): the result folder and the
+    // comparison program's extra argument are kept and the menu test starts; false for others.
+    bool RunUiTestOption(const QStringList& arguments);
+    // Every menu below the menu bar, one a second: each opened and its picture saved as
+    // <object name>.png into the result folder; after the last the comparison program runs and
+    // the window closes when it ends.
+    void StartMenuCaptureTest();
+    void OnCaptureTimerOut();
+    void OnFinished(int exitCode, QProcess::ExitStatus exitStatus);
+    // The widget's picture as <folder>/<object name>.png, the folder made when missing.
+    static bool SaveWidgetPicture(QWidget* widget, const QString& folder, const char* format);
+    QList<QMenu*> menusToCapture;
+    qsizetype nextMenuToCapture = 0;
+    QString menuCaptureFolder;
+    QString menuCaptureArgument;
+    QTimer* menuCaptureTimer = nullptr;
 
     // The avatar size loader, made hidden with the window and shown through its Avatar menu entry.
     DialogAvatarSizingLoader* avatarSizingLoader = nullptr;

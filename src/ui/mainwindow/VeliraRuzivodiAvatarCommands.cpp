@@ -5,14 +5,19 @@
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/core/View2DBase.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/scene/arrange/Arrangement.h"
+#include "engine/scene/arrange/Pan.h"
 #include "engine/undo/UnReActivateAvatar.h"
 #include "engine/undo/UnReShowHideAvatar.h"
 #include "engine/view/View3DBase.h"
+#include "ui/dialogs/DialogAvatarEditor.h"
 
 #include <QtGui/QAction>
 #include <QtWidgets/QColorDialog>
+#include <QtWidgets/QDockWidget>
 
 #include <algorithm>
 #include <memory>
@@ -105,4 +110,52 @@ void VeliraRuzivodi::ConnectAvatarCommands()
     connect(ui.actionHide_Avatar, &QAction::triggered, this, &VeliraRuzivodi::OnHideAvatar);
     connect(ui.actionShow_All_Avatars, &QAction::triggered, this, &VeliraRuzivodi::OnShowAllAvatars);
     connect(ui.actionActivate_Avatar, &QAction::triggered, this, &VeliraRuzivodi::OnActivateAvatar);
+    connect(ui.actionClear_Avatar, &QAction::triggered, this, &VeliraRuzivodi::OnClearAvatar);
+}
+
+void VeliraRuzivodi::OnClearAvatar()
+{
+    if (Library::GetAvatar().GetAvatarNode() == nullptr)
+        return;
+    CloseAllAvatars();
+    // The rest is the menu command's only: an avatar import clears the scene through
+    // CloseAllAvatars too, after the avatar editor has stored the style it is loading, and keeps
+    // the volumes, points and window titles that come with the new avatar.
+    for (Pan* pan : Library::CurrentPans())
+        if (pan != nullptr)
+            pan->displayed = false;
+    for (Arrangement* point : Library::CurrentArrangements())
+        if (point != nullptr)
+            point->shown = false;
+    if (avatarEditor != nullptr) {
+        avatarEditor->ResetStoredAvatarStyle();
+        avatarEditor->ClearAvatarSelection();
+        avatarEditor->ClearHairAndShoesSelection();
+    }
+    const QString untitled = tr("Untitled");
+    SetTitleText(untitled);
+    if (dockWidget_Avatar != nullptr)
+        dockWidget_Avatar->setWindowTitle(untitled);
+    if (View3DBase* view = GetView3D())
+        view->Redraw(false);
+}
+
+void VeliraRuzivodi::CloseAllAvatars()
+{
+    Avatar& avatar = Library::GetAvatar();
+    View3DBase* view = GetView3D();
+    if (avatar.GetAvatarNode() == nullptr || view == nullptr)
+        return;
+    std::vector<AvatarRoot*> roots;
+    avatar.GetAvatarRoots(roots);
+    for (AvatarRoot* root : roots)
+        view->DeleteAvatar(root);
+    Library::ResetAvatarState();
+    RefreshPanTree();
+    RefreshArrangementTree(nullptr);
+    RefreshMeasureTree(nullptr);
+    RefreshObjectBrowser(nullptr);
+    if (View2DBase* view2D = GetView2D())
+        view2D->Redraw();
+    view->Redraw(false);
 }

@@ -74,6 +74,11 @@ bool VeliraRuzivodi::IsVideoCaptureOn()
     return videoCaptureDialog != nullptr && videoCaptureDialog->IsRecording();
 }
 
+bool VeliraRuzivodi::IsVideoCaptureVisible()
+{
+    return videoCaptureDialog != nullptr && videoCaptureDialog->isVisible();
+}
+
 bool VeliraRuzivodi::IsVideoFrameDue()
 {
     if (!videoObject || !videoObject->recording || videoCaptureDialog == nullptr)

@@ -92,7 +92,9 @@ void VeliraRuzivodi::InitializeProject()
     // The file named on the command line opens over the project, as a drop of it would; one that
     // is not there is told, and the program goes on without it. The start-up's progress ends
     // first: an open waits for no progress under way.
-    if (!plainStart && !arguments[1].isEmpty()) {
+    // An unattended UI test run (let through by the start-up's own check) runs its menu test instead.
+    const bool uiTest = RunUiTestOption(arguments);
+    if (!uiTest && !plainStart && !arguments[1].isEmpty()) {
         const QString path = QFileInfo(arguments[1]).absoluteFilePath();
         VLProgressManager::EndProgress();
         if (!IsInvalidLoadFile(path))

@@ -185,6 +185,7 @@ bool HasWriter(int kind)
     case 53:
     case 54:
     case 56:
+    case 55:
     case 57:
         return true;
     default:
@@ -622,6 +623,8 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
         remember("CurrentAccessoryFilePath");
         OpenAccessoryMakerDialog(this);
         return true;
+    case 55:
+        return SaveTurntableFromDialog(path, folder);
     case 49:
     case 57:
         remember(kind == 49 ? "CurrentSEWFilePath" : "CurrentSSTFilePath");

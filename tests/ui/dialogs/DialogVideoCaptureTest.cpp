@@ -196,10 +196,12 @@ TEST(DialogVideoCapture, ATurntableTakeRecordsFramesOnTheTicks)
     EXPECT_EQ(boxes.shown[0].request.text,
               QStringLiteral("Video Capture is only available on Simulation and Animation mode."));
     EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(w.mainWindow.IsVideoCaptureVisible());
     w.mainWindow.ChangePlayMode(PlayModeSimulation, false);
 
     w.mainWindow.ui.actionTurntable_Video_Capture->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    EXPECT_TRUE(w.mainWindow.IsVideoCaptureVisible());
     dialog->durationSpinBox->setValue(1.9);
     Camera* camera = Library::GetCurrentCamera();
     ASSERT_NE(camera, nullptr);
@@ -215,6 +217,7 @@ TEST(DialogVideoCapture, ATurntableTakeRecordsFramesOnTheTicks)
         ++ticks;
     }
     EXPECT_FALSE(dialog->isVisible()) << "the take ended by itself";
+    EXPECT_FALSE(w.mainWindow.IsVideoCaptureVisible());
     EXPECT_FALSE(w.mainWindow.IsVideoCaptureOn());
     const VideoObject* take = w.mainWindow.GetVideoObject();
     ASSERT_NE(take, nullptr);

@@ -13,10 +13,12 @@
 #include "engine/view/View3DBase.h"
 #include "support/TestData.h"
 #include "support/WidgetShots.h"
+#include "ui/dialogs/DialogAvatarEditor.h"
 #include "ui/views/View3DWidget.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QSettings>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QScreen>
@@ -202,6 +204,33 @@ TEST_F(AvatarCommands, HidingAndShowingRecordOnlyTheAvatarsThatChange)
     EXPECT_LT(Differing(shown, Screen3D(QStringLiteral("avatars_shown_again"))), shown.width() * shown.height() / 200);
     editor->Undo();
     EXPECT_EQ(Visible(), (std::vector<bool>{false, false}));
+}
+
+// Delete All Avatars removes both avatars from the scene and the 3D window, the avatar editor
+// forgets the style it would restore, and the 3D window is untitled; with no avatar it does nothing.
+TEST_F(AvatarCommands, DeleteAllAvatarsEmptiesTheScene)
+{
+    QAction* clear = window->ui.actionClear_Avatar;
+    ASSERT_NE(clear, nullptr);
+    EXPECT_FALSE(clear->icon().isNull());
+    window->dockWidget_Avatar->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->view3DWidget->isValid(); }));
+    QSettings style = DialogAvatarEditor::Store();
+    style.setValue(QStringLiteral("AvatarStyle/VL_Current_Avatar_Path"), QStringLiteral("Female_A.avt"));
+    const QImage before = Screen3D(QStringLiteral("avatars_before_delete"));
+    Click(clear);
+    std::vector<AvatarRoot*> left;
+    Library::GetAvatar().GetAvatarRoots(left);
+    EXPECT_TRUE(left.empty());
+    avatars.clear();
+    EXPECT_EQ(DialogAvatarEditor::Store().value(QStringLiteral("AvatarStyle/VL_Current_Avatar_Path")).toString(),
+              QStringLiteral("NULL"));
+    EXPECT_EQ(window->dockWidget_Avatar->windowTitle(), QStringLiteral("Untitled"));
+    const QImage after = Screen3D(QStringLiteral("avatars_deleted"));
+    EXPECT_GT(Differing(before, after), before.width() * before.height() / 50) << "the bodies left the 3D window";
+    Click(clear);
+    Library::GetAvatar().GetAvatarRoots(left);
+    EXPECT_TRUE(left.empty());
 }
 
 TEST_F(AvatarCommands, DeactivatingGivesEveryChosenAvatarTheOppositeOfTheFirst)
