@@ -622,9 +622,10 @@ public:
     // insert positions or laid out in rows, then turned by the file's rotation. A file without
     // outlines is told to the user.
     void AddDxfPatterns(const DXFLoader& loader, std::size_t patternsBefore, const GradeRuleTable* table);
-    // One piece per placed copy of every part: the outline from its sew lines, mirrored for a
-    // mirrored copy, with its internal shapes.
-    void AddAmxPatterns(const AmxDocument& document);
+    // The pieces of every part's placed copies with their twins (PatternList's AMX builder), halves
+    // unfolded without an undo step of their own, then the fabrics of the file's textures. The
+    // placements get the ends of the lines the halves were unfolded on.
+    void AddAmxPatterns(AmxDocument& document);
     // A new piece joins the editor (list, library store, 2D root) with the editor's reference.
     void AddImportedPattern(Pattern* pattern);
     // ---------------------------------------------------------------------------------------
