@@ -1188,7 +1188,8 @@ public:
     // Replaces the two lines at the shape's picked point (and at the twin's point of the same place)
     // by one line of the kind, tried first on a copy of each pattern, whose check tells the user why
     // not. One undo record, pushed or appended to group; false when either shape cannot take it,
-    // and then neither changed.
+    // and then neither changed. Without a picked point nothing changes and nothing is recorded:
+    // the answer is whether the shape's piece passes its check as it stands.
     bool MergeLinesAtPickedPoint(Shape2D* shape, qint32 kind, UnReMultipleOperations* group);
     // ---------------------------------------------------------------------------------------
 
