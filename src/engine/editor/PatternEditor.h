@@ -633,9 +633,10 @@ public:
     // insert positions or laid out in rows, then turned by the file's rotation. A file without
     // outlines is told to the user.
     void AddDxfPatterns(const DXFLoader& loader, std::size_t patternsBefore, const GradeRuleTable* table);
-    // One piece per placed copy of every part: the outline from its sew lines, mirrored for a
-    // mirrored copy, with its internal shapes.
-    void AddAmxPatterns(const AmxDocument& document);
+    // The pieces of every part's placed copies with their twins (PatternList's AMX builder), halves
+    // unfolded without an undo step of their own, then the fabrics of the file's textures. The
+    // placements get the ends of the lines the halves were unfolded on.
+    void AddAmxPatterns(AmxDocument& document);
     // A new piece joins the editor (list, library store, 2D root) with the editor's reference.
     void AddImportedPattern(Pattern* pattern);
 
@@ -1231,7 +1232,8 @@ public:
     // Replaces the two lines at the shape's picked point (and at the twin's point of the same place)
     // by one line of the kind, tried first on a copy of each pattern, whose check tells the user why
     // not. One undo record, pushed or appended to group; false when either shape cannot take it,
-    // and then neither changed.
+    // and then neither changed. Without a picked point nothing changes and nothing is recorded:
+    // the answer is whether the shape's piece passes its check as it stands.
     bool MergeLinesAtPickedPoint(Shape2D* shape, qint32 kind, UnReMultipleOperations* group);
     // ---------------------------------------------------------------------------------------
 

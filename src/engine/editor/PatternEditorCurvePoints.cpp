@@ -52,6 +52,17 @@ bool TrialMergeIsValid(Shape2D& shape, qint32 kind)
     return scratch.ValidateOutline(true);
 }
 
+// Without a point to merge at, the answer is the check of the piece as it stands (on a copy, its
+// message telling why not); nothing changes, so nothing is recorded.
+bool UnmergedPieceIsValid(Shape2D& shape)
+{
+    Pattern* pattern = OwningPattern(shape);
+    if (pattern == nullptr)
+        return false;
+    Pattern scratch(*pattern, false, vec2(), vec2(), false, false, false, false, false);
+    return scratch.ValidateOutline(true);
+}
+
 // One shape's merge with what its undo needs: the outline before, the merged line, and the ends of
 // seam lines and stitches that lay on the two lines, with their places before.
 struct Merge
@@ -137,7 +148,9 @@ bool PatternEditor::MergeLinesAtPickedPoint(Shape2D* shape, qint32 kind, UnReMul
         twin->CopyPickFromTwin();
     SelectionList selectionBefore;
     Library::CollectSelectedElements(selectionBefore);
-    if (shape->m_PickedPoint == nullptr || !TrialMergeIsValid(*shape, kind))
+    if (shape->m_PickedPoint == nullptr)
+        return UnmergedPieceIsValid(*shape);
+    if (!TrialMergeIsValid(*shape, kind))
         return false;
     // The twin is checked before either shape changes, so that a refusal there leaves both alone.
     if (twin != nullptr && (twin->m_PickedPoint == nullptr || !TrialMergeIsValid(*twin, kind)))

@@ -20,6 +20,8 @@
 #include "engine/editor/PatternEditorImportOutline.h"
 #include "engine/garment/GarmentSelection.h"
 #include "engine/material/Fabric.h"
+#include "engine/material/Material.h"
+#include "engine/material/Texture.h"
 #include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/DummyShape2DList.h"
 #include "engine/pattern/line/InterchangeGid.h"
@@ -89,51 +91,6 @@ void AssignLineIds(Shape2D& shape, const std::vector<ElementGID>& lineIds)
         return;
     for (std::size_t i = 0; i < lineIds.size(); ++i)
         shape.m_LineList[i]->m_LineGID = lineIds[i];
-}
-
-Pattern* MakePattern(const ImportedOutline& outline, const QString& name, const ElementGID& gid)
-{
-    auto* pattern = new Pattern(outline.points, outline.kinds, outline.sizes);
-    AssignLineIds(*pattern, outline.lineIds);
-    pattern->name = name;
-    pattern->gid = gid;
-    return pattern;
-}
-
-void AddImportedInternalShape(Pattern& pattern, const ImportedOutline& outline, const ElementGID& gid, int sourceNumber)
-{
-    if (outline.points.size() < 2)
-        return;
-    auto* shape = new Shape2D;
-    shape->BuildOutlineWithRecords(outline.points, outline.kinds, &pattern, outline.closed,
-                                   outline.closed && outline.hole, outline.sizes);
-    AssignLineIds(*shape, outline.lineIds);
-    shape->gid = gid;
-    shape->m_SourceShapeGID = sourceNumber;
-    pattern.InternalShapes.push_back(shape);
-    pattern.OwnedInternalShapes.push_back(shape);
-    pattern.OwnedInternalShapes.owning = true;
-    pattern.AddChild(shape);
-}
-
-// The lines of a PacX shape mapped by the matrix, positions per size included.
-std::vector<FileLine> PacxLines(const std::vector<LineElement>& lines, const Matrix3& matrix)
-{
-    std::vector<FileLine> out;
-    for (const LineElement& line : lines) {
-        FileLine file;
-        file.kind = line.type;
-        file.id = ToElementGID(line.gid);
-        for (const SharedPoint& point : line.points) {
-            file.points.push_back(matrix.TransformPoint(vec2(point->x, point->y)));
-            std::vector<vec2> sizes;
-            for (const vec2& size : point->sizes)
-                sizes.push_back(matrix.TransformPoint(size));
-            file.sizes.push_back(std::move(sizes));
-        }
-        out.push_back(std::move(file));
-    }
-    return out;
 }
 
 // The lines of an AMX shape, with either the lines' own or their mirror identities.
@@ -341,47 +298,36 @@ void PatternEditor::AddDxfPatterns(const DXFLoader& loader, std::size_t patterns
     }
 }
 
-void PatternEditor::AddAmxPatterns(const AmxDocument& document)
+void PatternEditor::AddAmxPatterns(AmxDocument& document)
 {
-    for (const AmxPart& part : document.parts) {
-        if (part.sewLines.empty())
-            continue;
-        for (const AmxPosition& position : part.positions) {
-            if (!position.normalPlaced && !position.mirrorPlaced)
-                continue;
-            const ImportedOutline outline = JoinLines(AmxLines(part.sewLines, false), true, false);
-            if (outline.points.size() < 3)
-                continue;
-            std::unique_ptr<Pattern> normal(MakePattern(outline, part.name, ToElementGID(position.gid)));
-            for (const AmxInternalShape& shape : part.internalShapes) {
-                AddImportedInternalShape(*normal, JoinLines(AmxLines(shape.lines, false), shape.isClosed, shape.isHole),
-                                         ToElementGID(shape.gid), qint32(shape.gid.patternGid));
-            }
-            Pattern* mirrored = nullptr;
-            if (position.mirrorPlaced) {
-                // The mirrored copy lies beside the normal one, its lines and shapes under their
-                // mirror identities.
-                normal->UpdateBounds(true);
-                const BoundingRectangle& box = normal->m_BoundingRectangle;
-                const vec2 pivot(box.m_Max.x, box.GetCentre().y);
-                mirrored = new Pattern(*normal, true, vec2(0.f, 0.f), pivot, false, false, false, false, true);
-                mirrored->gid = ToElementGID(position.mirrorGid);
-                mirrored->name = part.name;
-                AssignLineIds(*mirrored, JoinLines(AmxLines(part.sewLines, true), true, false).lineIds);
-                for (std::size_t s = 0; s < part.internalShapes.size() && s < mirrored->InternalShapes.size(); ++s) {
-                    Shape2D* shape = mirrored->InternalShapes[s];
-                    const AmxInternalShape& from = part.internalShapes[s];
-                    shape->gid = ToElementGID(from.mirrorGid);
-                    shape->m_SourceShapeGID = qint32(from.mirrorGid.patternGid);
-                    AssignLineIds(*shape, JoinLines(AmxLines(from.lines, true), from.isClosed, from.isHole).lineIds);
-                }
-            }
-            if (position.normalPlaced)
-                AddImportedPattern(normal.release());
-            if (mirrored != nullptr)
-                AddImportedPattern(mirrored);
-        }
-    }
+    std::vector<AmxPart*> parts;
+    for (AmxPart& part : document.parts)
+        parts.push_back(&part);
+    // Halves come back whole through the unfold of the menu, without an undo step of their own:
+    // the import records one for everything.
+    const auto unfold = [this](Pattern& pattern, Line* foldLine) { UnfoldOrMirrorShape(&pattern, foldLine, false); };
+    PatternList made;
+    made.AddPatternsFromAmxParts(std::move(parts), &Library::GetEditorRoot(), unfold, [this](Pattern& pattern) {
+        pattern.UpdateBounds(true);
+        patterns.push_back(&pattern);
+        // The list took the editor's reference; the import's undo record holds the other.
+        ++pattern.referCount;
+    });
+    // The fabrics join the import's undo step, which restores the fabric list as it was.
+    made.AddFabricsFromAmxTextures(document.placements, [](const QString& path) {
+        PatternList::AmxTextureFabric made;
+        Texture* texture = Library::LoadTexture(path, QString());
+        if (texture == nullptr)
+            return made;
+        auto* fabric = new Fabric(Library::MakeNewElementName(ElementType::Fabric), false);
+        fabric->UpdateMaterialNames();
+        Library::AddFabric(fabric, false);
+        if (Material* front = fabric->GetMaterial(0))
+            front->SetTextureFromImage(texture);
+        made.fabric = fabric;
+        made.texture = texture;
+        return made;
+    });
 }
 
 void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const PatternImportOption& option,

@@ -90,6 +90,29 @@ TEST(PatternEditorCurvePoints, WithoutAPickNothingHappens)
     EXPECT_EQ(board.Records(), 0);
 }
 
+// Asked to merge without a picked point, the editor merges nothing and records nothing; it answers
+// whether the piece passes its check as it is, and a piece that does not says why.
+TEST(PatternEditorCurvePoints, AMergeWithoutAPickedPointAnswersThePiecesCheck)
+{
+    EditorBoard board;
+    Pattern* valid = board.AddPanel(0);
+    valid->m_PickedPoint = nullptr;
+    EXPECT_TRUE(board.editor.MergeLinesAtPickedPoint(valid, 2, nullptr));
+    EXPECT_EQ(PointPositions(*valid), kSquare);
+
+    Pattern* crossed = board.AddPanel(300);
+    // Two corners swapped: the outline crosses itself.
+    std::swap(crossed->m_PointList[1]->position, crossed->m_PointList[2]->position);
+    for (Line* line : crossed->m_LineList)
+        line->RebuildPoints();
+    crossed->m_PickedPoint = nullptr;
+    const std::size_t shownBefore = board.messages.shown.size();
+    EXPECT_FALSE(board.editor.MergeLinesAtPickedPoint(crossed, 2, nullptr));
+    EXPECT_GT(board.messages.shown.size(), shownBefore) << "the check tells why";
+    EXPECT_EQ(crossed->m_PointList.size(), 4u);
+    EXPECT_EQ(board.Records(), 0);
+}
+
 // The twin merges at the point of the same place in the same step, and a seam on one of the lines
 // moves onto the new line; undo puts both shapes and the seam back.
 TEST(PatternEditorCurvePoints, TheTwinAndTheSeamsFollowTheMerge)

@@ -289,6 +289,36 @@ TEST(PatternEditorImport, AnAmxFileBringsItsPlacedCopiesSewnInTheSameUndoStep)
     EXPECT_TRUE(board.editor.seamLinePairs.empty());
 }
 
+TEST(PatternEditorImport, AnAmxHalfComesWholeOnItsMirrorLineBesideItsMirroredTwin)
+{
+    ImportBoard board;
+    // A 60 x 80 half whose left side lies on the part's mirror line, placed with its twin.
+    const QByteArray amx =
+        "<amx><size><indexes><e row=\"0\" col=\"0\" value=\"1\"/></indexes></size><views><view curSizeRowIdx=\"0\" "
+        "curSizeColIdx=\"0\"/></views><parts size=\"1\" layer=\"0\" loopStat=\"1\" name=\"Back\" gid=\"5\" "
+        "isSetMirror=\"true\" mirrorX1=\"0\" mirrorY1=\"80\" mirrorX2=\"0\" mirrorY2=\"0\"><pos gid=\"11\" "
+        "mirrorGid=\"12\" x0=\"0\" y0=\"0\" x1=\"0\" y1=\"0\"/><sewlines><g gid=\"24\" mirGid=\"34\"><l><startpt "
+        "x=\"0\" y=\"80\" type=\"1\"/><pt x=\"0\" y=\"0\" type=\"1\"/></l></g><g gid=\"21\" mirGid=\"31\"><l><startpt "
+        "x=\"0\" y=\"0\" type=\"1\"/><pt x=\"60\" y=\"0\" type=\"1\"/></l></g><g gid=\"22\" mirGid=\"32\"><l><startpt "
+        "x=\"60\" y=\"0\" type=\"1\"/><pt x=\"60\" y=\"80\" type=\"1\"/></l></g><g gid=\"23\" "
+        "mirGid=\"33\"><l><startpt x=\"60\" y=\"80\" type=\"1\"/><pt x=\"0\" y=\"80\" "
+        "type=\"1\"/></l></g></sewlines><line><startpt x=\"10\" y=\"40\" type=\"1\"/><pt x=\"50\" y=\"40\" "
+        "type=\"1\"/></line></parts><arrangement><e><normalPos gid=\"11\" visible=\"true\"/></e><e><mirrorPos "
+        "gid=\"12\" visible=\"true\"/></e></arrangement></amx>";
+    board.Load(PatternImportOption::Amx, board.Write("half.amx", amx));
+
+    ASSERT_EQ(board.editor.patterns.size(), 2u);
+    Pattern& normal = *board.editor.patterns[0];
+    Pattern& mirrored = *board.editor.patterns[1];
+    normal.UpdateBounds(true);
+    mirrored.UpdateBounds(true);
+    EXPECT_NEAR(normal.m_BoundingRectangle.m_Min.x, -60.f, 1e-3f);
+    EXPECT_NEAR(normal.m_BoundingRectangle.m_Max.x, 60.f, 1e-3f) << "unfolded across x = 0";
+    EXPECT_NEAR(mirrored.m_BoundingRectangle.m_Min.x, -60.f, 1e-3f);
+    EXPECT_NEAR(mirrored.m_BoundingRectangle.m_Max.x, 0.f, 1e-3f) << "the twin stays a half";
+    ASSERT_EQ(board.Records(), 1) << "the unfold is part of the import's step";
+}
+
 TEST(PatternEditorImport, FoldAnglesGiveFoldValuesFromMinusOneToOne)
 {
     EXPECT_NEAR(PatternEditor::FoldValueOfAngle(180.f), 0.f, 1e-6f);

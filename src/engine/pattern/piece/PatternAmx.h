@@ -1,11 +1,18 @@
 #pragma once
 
+#include "engine/core/math/Vector.h"
+
 #include <vector>
 
 namespace Velira {
 
 class PatternList;
 struct AmxPlacement;
+struct AmxPosition;
+
+// The direction of a placed part (radians, from the placement line's start to its end; 0 with no
+// points); a mirrored placement reflects the points about the vertical through the line's start.
+float PlaceAmxPoints(std::vector<vec2>& points, const AmxPosition& placement);
 
 // Lays the pieces of the list that an AMX file placed at the library's arrangement points: for each
 // point in library order, each placement naming it (with its case) moves the piece of its identity

@@ -15,6 +15,10 @@ class QPainter;
 
 namespace Velira {
 
+struct AmxPart;
+struct AmxPlacement;
+class Texture;
+
 class Camera;
 class FabricLibrary;
 class Image;
@@ -137,6 +141,28 @@ public:
     // deleted, and the import goes on.
     void AddFromPacx(const PacxDocument& document, Transformer* editorNode,
                      const std::function<void(Pattern&, Line*)>& unfold, const std::function<void(Pattern&)>& added);
+
+    // ---- Pieces of AMX files (PatternAmx.cpp) ------------------------------------------------------
+    // Up to two pieces per placement of every part (the normal one and its mirrored twin, as the
+    // placement uses them), with their internal shapes, drawn lines, buttons, link marks and notch
+    // points; the normal piece is unfolded on the part's mirror line (whose ends go into the
+    // placement) and both are turned into the placement's direction. Each piece whose outline
+    // passes validation is added (AddPattern under editorNode) and handed to added; a part with a
+    // single open line becomes a rectangle piece around it.
+    void AddPatternsFromAmxParts(std::vector<AmxPart*> parts, Transformer* editorNode,
+                                 const std::function<void(Pattern&, Line*)>& unfold,
+                                 const std::function<void(Pattern&)>& added);
+    // The fabric made for an image of a placement's texture (null when the image does not load),
+    // with that image's texture on its front material.
+    struct AmxTextureFabric
+    {
+        Fabric* fabric = nullptr;
+        Texture* texture = nullptr;
+    };
+    // Every piece a placement with a texture names gets a new fabric of that image, the texture
+    // scaled, turned and moved as the file sets it.
+    void AddFabricsFromAmxTextures(const std::vector<AmxPlacement>& placements,
+                                   const std::function<AmxTextureFabric(const QString&)>& makeFabric);
 
     // ---- Refresh from a changed DXF file (PatternDxfRefresh.cpp) ----------------------------------
     // One size of one piece of the file read again: its block name, its outline corners and their

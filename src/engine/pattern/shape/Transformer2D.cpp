@@ -119,6 +119,12 @@ void Transformer2D::RotateAboutPoint(float angle, const vec2& pivot)
     ApplyGlobal(MakeTranslation2D(pivot) * MakeRotation2D(angle) * MakeTranslation2D(-pivot));
 }
 
+void Transformer2D::RotateAboutOrigin(float angle)
+{
+    const Matrix3 global = GetGlobalMatrix();
+    RotateAboutPoint(angle, vec2(global[6], global[7]));
+}
+
 void Transformer2D::ScaleAboutPoint(float sx, float sy, const vec2& pivot)
 {
     ApplyGlobal(MakeTranslation2D(pivot) * MakeScale2D(sx, sy) * MakeTranslation2D(-pivot));

@@ -40,6 +40,8 @@ public:
     void TranslateGlobal(const vec2& offset);
     // The same with a rotation by angle degrees about a global pivot.
     void RotateAboutPoint(float angle, const vec2& pivot);
+    // The same about the node's own origin (the global image of its local origin).
+    void RotateAboutOrigin(float angle);
     // The same with a scale about a global pivot.
     void ScaleAboutPoint(float sx, float sy, const vec2& pivot);
 

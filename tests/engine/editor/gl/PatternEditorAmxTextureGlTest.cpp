@@ -1,0 +1,87 @@
+// An AMX file whose arrangement gives a piece a texture: the piece gets a new fabric of that image
+// (loading a texture needs a context, so this runs under Xvfb).
+#include "engine/core/PatternImportOption.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/Texture.h"
+#include "support/FileBytes.h"
+#include "support/GlTestContext.h"
+
+#include "../PatternEditorTestSupport.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+#include <gtest/gtest.h>
+
+using namespace Velira;
+
+namespace {
+
+struct ImportBoard : PatternEditorTest::EditorBoard
+{
+    QTemporaryDir folder;
+
+    QString Write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(VeliraTest::WriteAll(path, bytes));
+        return path;
+    }
+    void Load(int kind, const QString& path)
+    {
+        PatternImportOption option;
+        option.sourceFormat = kind;
+        option.sourcePath = path;
+        editor.LoadPatterns(nullptr, 265, option, false, true);
+    }
+};
+
+} // namespace
+
+TEST(PatternEditorAmxTextureGl, AnAmxTextureGivesItsPieceANewFabricScaledAndTurnedAsTheFileSets)
+{
+    VeliraTest::GlTestContext gl;
+    ASSERT_EQ(gl.MakeCurrent(), "");
+    ImportBoard board;
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(board.folder.filePath(QStringLiteral("cloth.png"))));
+    const QByteArray amx =
+        "<amx><size><indexes><e row=\"0\" col=\"0\" value=\"1\"/></indexes></size>"
+        "<views><view curSizeRowIdx=\"0\" curSizeColIdx=\"0\"/></views>"
+        "<parts size=\"1\" layer=\"0\" loopStat=\"1\" name=\"Front\" gid=\"5\">"
+        "<pos gid=\"11\" mirrorGid=\"12\"/><sewlines>"
+        "<g gid=\"21\" mirGid=\"31\"><l><startpt x=\"0\" y=\"0\" type=\"1\"/><pt x=\"100\" y=\"0\" type=\"1\"/></l></g>"
+        "<g gid=\"22\" mirGid=\"32\"><l><startpt x=\"100\" y=\"0\" type=\"1\"/><pt x=\"100\" y=\"80\" "
+        "type=\"1\"/></l></g>"
+        "<g gid=\"23\" mirGid=\"33\"><l><startpt x=\"100\" y=\"80\" type=\"1\"/><pt x=\"0\" y=\"0\" "
+        "type=\"1\"/></l></g>"
+        "</sewlines></parts>"
+        "<arrangement><e><texture path=\"cloth.png\" translationX=\"0\" translationY=\"0\" scaleX=\"2\" "
+        "scaleY=\"3\" angle=\"-30\"/><normalPos gid=\"11\" visible=\"true\"/></e>"
+        "<e><mirrorPos gid=\"12\" visible=\"true\"/></e></arrangement></amx>";
+    const std::size_t fabricsBefore = Library::GetShownFabrics().size();
+    board.Load(PatternImportOption::Amx, board.Write("front.amx", amx));
+
+    ASSERT_EQ(board.editor.patterns.size(), 2u);
+    Pattern& normal = *board.editor.patterns[0];
+    const Pattern& mirrored = *board.editor.patterns[1];
+    ASSERT_EQ(Library::GetShownFabrics().size(), fabricsBefore + 1);
+    Fabric* made = Library::GetShownFabrics().back();
+    EXPECT_EQ(normal.fabric, made);
+    EXPECT_NE(mirrored.fabric, made) << "the twin's placement has no texture";
+    EXPECT_FLOAT_EQ(normal.grainAngle, 330.f);
+    const Texture* texture = normal.FaceTexture(0, Texture::kBaseTexture);
+    ASSERT_NE(texture, nullptr);
+    float width = 0.f;
+    float height = 0.f;
+    texture->GetImageSize(width, height);
+    ASSERT_GT(width, 0.f);
+    EXPECT_NEAR(texture->m_Width, 2.f * width, 1e-3f);
+    EXPECT_NEAR(texture->m_Height, 3.f * height, 1e-3f);
+    ASSERT_EQ(board.Records(), 1) << "the fabric comes in the import's one step";
+    board.editor.Undo();
+    EXPECT_TRUE(board.editor.patterns.empty());
+    EXPECT_EQ(Library::GetShownFabrics().size(), fabricsBefore);
+}
