@@ -31,3 +31,14 @@ find_library(FREEIMAGE_LIBRARY freeimage REQUIRED)
 add_library(FreeImage::FreeImage UNKNOWN IMPORTED)
 set_target_properties(FreeImage::FreeImage PROPERTIES IMPORTED_LOCATION "${FREEIMAGE_LIBRARY}"
     INTERFACE_INCLUDE_DIRECTORIES "${FREEIMAGE_INCLUDE_DIR}")
+
+# The webcam is read through OpenCV's capture (Debian ships no usable CMake package for it).
+find_path(OPENCV_INCLUDE_DIR opencv2/videoio.hpp PATH_SUFFIXES opencv4 REQUIRED)
+foreach(part core imgproc videoio)
+    find_library(OPENCV_${part}_LIBRARY opencv_${part} REQUIRED)
+    if(NOT TARGET OpenCV::${part})
+        add_library(OpenCV::${part} UNKNOWN IMPORTED)
+        set_target_properties(OpenCV::${part} PROPERTIES IMPORTED_LOCATION "${OPENCV_${part}_LIBRARY}"
+                                                         INTERFACE_INCLUDE_DIRECTORIES "${OPENCV_INCLUDE_DIR}")
+    endif()
+endforeach()
