@@ -24,6 +24,7 @@
 #include <QtCore/QMimeData>
 #include <QtCore/QMutexLocker>
 #include <QtCore/QUrl>
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QIcon>
 #include <QtGui/QMouseEvent>
@@ -227,6 +228,11 @@ void FabricListWidget::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
+void FabricListWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+}
+
 void FabricListWidget::TurnOnWebCam()
 {
     if (webCamThread != nullptr) {
@@ -249,8 +255,9 @@ void FabricListWidget::TurnOnWebCam()
     connect(
         webCamThread.get(), &VLWebCamThread::CameraMissing, this,
         [this] {
-            TurnOffWebCam();
+            // Told first: the views are drawn again when the stream has ended, after the box.
             ShowMessage(tr("Failed to start the Webcam."));
+            TurnOffWebCam();
         },
         Qt::QueuedConnection);
     webCamThread->start(QThread::InheritPriority);

@@ -9,6 +9,7 @@
 class FabricItemWidget;
 class QFrame;
 class QDropEvent;
+class QContextMenuEvent;
 class QMenu;
 class QMimeData;
 class QMouseEvent;
@@ -101,6 +102,8 @@ public:
 protected:
     // A right click off the ADD and COPY buttons opens the webcam menu.
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // The right press's menu request stays here, so that the main window opens no dock menu over it.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;

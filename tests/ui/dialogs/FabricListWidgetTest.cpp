@@ -27,6 +27,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QDrag>
 #include <QtGui/QDropEvent>
 #include <QtGui/QMouseEvent>
@@ -525,6 +526,12 @@ TEST(FabricList, TheWebcamStreamsOntoTheMarkedFabrics)
 
     QWidget* empty = p.list->scrollArea->viewport();
     const QPoint below(10, empty->height() - 5);
+    // The window system's menu request of the right press opens no other menu (the main window's
+    // dock menu) in the place of the webcam's.
+    QContextMenuEvent request(QContextMenuEvent::Mouse, below, empty->mapToGlobal(below));
+    QApplication::sendEvent(empty, &request);
+    EXPECT_TRUE(request.isAccepted());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(RightClickMenu(p.list, empty, below), QStringLiteral("Start WebCam Streaming..."));
     ASSERT_TRUE(p.list->IsStreaming()) << (boxes.shown.empty() ? std::string()
                                                                : boxes.shown[0].request.text.toStdString());
