@@ -3,11 +3,13 @@
 #include "support/TestSandbox.h"
 
 #include "engine/core/MessageBoxService.h"
+#include "engine/core/VersionInfo.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
+#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 
 #if defined(VELIRA_TEST_WIRED)
@@ -61,6 +63,12 @@ int main(int argc, char** argv)
     TestMessageBoxService messageBoxes;
     Velira::InstallMessageBoxService(&messageBoxes);
 #if defined(VELIRA_TEST_APP_widgets)
+    // Every test starts the program past the new-features window's first showing, whether or not it
+    // fills in the program's version (the stores are named after it); the window's own tests
+    // remove the answer.
+    for (const QString& organisation :
+         {QString::fromLatin1(Velira::ProgramVersion::ProductFullName), Velira::GetVersionInfo().GetProductFullName()})
+        QSettings(organisation, QStringLiteral("New VD Notice_ver_2.3")).setValue(QStringLiteral("show"), false);
     // A widget that asks for a picture the program lacks fails the test that shows it.
     VeliraTest::FailOnMissingPictures missingPictures;
 #endif

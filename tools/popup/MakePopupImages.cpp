@@ -4,7 +4,8 @@
 // and section buttons, the vertical separator), <data folder>/icons/AvatarEditor/table.png (the
 // table thumbnail), <data folder>/icons/Property/property_btn_open_none.png (the small open button
 // of the fields), <data folder>/icons/Common/img_line.png (the horizontal separator) and
-// <data folder>/cursors/Hand_Select.png (the hand over a picker item). Run by hand after changing
+// <data folder>/cursors/Hand_Select.png (the hand over a picker item), and the seven pages of the
+// new-features window (icons/Popup/pop_img_newfeatures_01.png to _07.png). Run by hand after changing
 // a drawing:
 //     build/tools/popup/make_popup_images data
 #include <QtCore/QDir>
@@ -247,6 +248,57 @@ void ShoeThumbnail(const QString& code, int style)
     });
 }
 
+// A page of the new-features window, 802 x 352: a headline and a line of text over the program's
+// dark ground, and the row of page marks the window answers clicks in (22-pixel bands from x = 48,
+// y = 296 to 318), the page's own mark lit.
+void NewFeaturesPage(int page, const QString& headline, const QString& text)
+{
+    Save(QStringLiteral("icons/Popup/pop_img_newfeatures_%1.png").arg(page + 1, 2, 10, QLatin1Char('0')), 802, 352,
+         [&](QPainter& p) {
+             QLinearGradient ground(0, 0, 802, 352);
+             ground.setColorAt(0, QColor(0x33, 0x33, 0x36));
+             ground.setColorAt(1, QColor(0x1A, 0x1A, 0x1C));
+             p.setPen(Qt::NoPen);
+             p.setBrush(ground);
+             p.drawRect(QRectF(0, 0, 802, 352));
+             QPen stitch(QColor(0xE8, 0x9F, 0x0C), 3, Qt::CustomDashLine, Qt::RoundCap);
+             stitch.setDashPattern({4, 3});
+             p.setPen(stitch);
+             QPainterPath seam;
+             seam.moveTo(48, 250);
+             seam.cubicTo(260, 220, 520, 270, 754, 236);
+             p.drawPath(seam);
+             QFont small(QStringLiteral("DejaVu Sans"));
+             small.setPixelSize(14);
+             p.setFont(small);
+             p.setPen(kBlue);
+             p.drawText(QRectF(48, 40, 700, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                        QStringLiteral("NEW IN THIS VERSION  %1 / 7").arg(page + 1));
+             QFont title(QStringLiteral("DejaVu Sans"));
+             title.setPixelSize(36);
+             title.setWeight(QFont::Light);
+             p.setFont(title);
+             p.setPen(kWhite);
+             p.drawText(QRectF(48, 76, 720, 56), Qt::AlignLeft | Qt::AlignVCenter, headline);
+             QFont body(QStringLiteral("DejaVu Sans"));
+             body.setPixelSize(16);
+             p.setFont(body);
+             p.setPen(kGrey);
+             p.drawText(QRectF(48, 142, 700, 70), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+             for (int mark = 0; mark < 7; ++mark) {
+                 const QPointF centre(48 + 22 * mark + 11, 307);
+                 if (mark == page) {
+                     p.setPen(Qt::NoPen);
+                     p.setBrush(kBlue);
+                 } else {
+                     p.setPen(QPen(kGrey, 1.5));
+                     p.setBrush(Qt::NoBrush);
+                 }
+                 p.drawEllipse(centre, 5, 5);
+             }
+         });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -435,6 +487,19 @@ int main(int argc, char** argv)
         const bool none = QLatin1String(code) == QLatin1String("M04") || QLatin1String(code) == QLatin1String("W06");
         ShoeThumbnail(QLatin1String(code), none ? 0 : ++style);
     }
+
+    const char* const newFeatures[7][2] = {
+        {"Patterns in 2D and 3D", "Draw pieces point by point or give them exact sizes; every change shows on the "
+                                  "garment at once."},
+        {"Seams and stitches", "Sew segments one to one or one to many, and give seam lines topstitches of their own."},
+        {"Fabrics and colorways", "Drag fabrics from the list onto pieces and keep several colorways of one garment."},
+        {"Buttons and buttonholes", "Make button and buttonhole styles of your own and place them along the garment."},
+        {"Avatars and motions", "Fit the avatar's sizes and poses, and play motions with the cloth following."},
+        {"Cloth simulation", "A faster solver drapes the garment on the avatar and keeps the layers apart."},
+        {"Snapshots and videos", "Save single and multiview snapshots, turntable videos and pages for the web."},
+    };
+    for (int page = 0; page < 7; ++page)
+        NewFeaturesPage(page, QLatin1String(newFeatures[page][0]), QLatin1String(newFeatures[page][1]));
 
     HandCursor();
     return failures == 0 ? 0 : 1;

@@ -863,6 +863,11 @@ public:
     // The position in the image library of the image that takes the webcam's frames, made (640 x
     // 480) on first use; -1 when it cannot be made (nothing is left behind, the next call tries again).
     static int GetWebcamImageIndex();
+    // The webcam's image while a stream runs: made as above when there is none, null when it cannot
+    // be made. Releasing it gives the library's reference back and purges the images nobody holds.
+    static Image* CreateWebCamImage();
+    static Image* GetWebCamImage() { return webcamImage; }
+    static void ReleaseWebCamImage();
 
     // The stitch preset at index, read from its file on first use (kept whatever the reader said);
     // null outside the list.

@@ -2,6 +2,7 @@
 // preset text, the presets read on first use and the lookups by name.
 #include "engine/library/Library.h"
 
+#include "engine/core/LibraryPurge.h"
 #include "engine/core/Messages.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/material/ImageLibrary.h"
@@ -256,12 +257,30 @@ int Library::GetWebcamImageIndex()
         const auto found = std::find(images.begin(), images.end(), webcamImage);
         return found == images.end() ? -1 : int(found - images.begin());
     }
-    const int index = images.AddBlankImage(640, 480);
+    // A blank image gets no texture of its own, and the image library keeps only images with one:
+    // the webcam's starts as a black frame, in the current context. Its frame stays readable for
+    // the image's lifetime.
+    static const std::vector<uchar> black(std::size_t(640) * 480 * 3, 0);
+    const int index = images.AddFrameImage(black.data(), 640, 480);
     if (index < 0)
         return -1;
     webcamImage = images[std::size_t(index)];
     webcamImage->referCount++;
     return index;
+}
+
+Image* Library::CreateWebCamImage()
+{
+    return GetWebcamImageIndex() < 0 ? nullptr : webcamImage;
+}
+
+void Library::ReleaseWebCamImage()
+{
+    if (webcamImage == nullptr)
+        return;
+    webcamImage->MinusRefer();
+    webcamImage = nullptr;
+    DeleteUnreferencedElements(ImageLibrary::Instance());
 }
 
 StitchProperty* Library::GetStitchProperty(int index)

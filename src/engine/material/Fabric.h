@@ -173,6 +173,14 @@ public:
     // until EndTexturePreview, which gives back what it replaced, the normal map included.
     void ShowTexturePreview(Image* image);
     void EndTexturePreview();
+    // The webcam's picture as the front base texture, in the place of the fabric's own (the preview
+    // above); later frames only refresh it. RestoreWebCamTexture gives the fabric's own back and
+    // does nothing on a fabric that shows no webcam picture.
+    void ShowWebCamImage(Image* image);
+    void RestoreWebCamTexture();
+    // The fabric takes the webcam's picture while it streams.
+    bool liveTexture = false;
+    bool webCamShown = false;
     // Replaces the textures of the front, back and side faces of the current colorway by the colour,
     // normal and specular images of an xTex description, with its tile size, colours, bump and
     // roughness.

@@ -73,6 +73,25 @@ void Fabric::ShowTexturePreview(Image* image)
     front->RemoveTexture(Texture::kNormalMap);
 }
 
+void Fabric::ShowWebCamImage(Image* image)
+{
+    if (image == nullptr || webCamShown)
+        return;
+    // A texture preview shown meanwhile keeps the face: the webcam waits for the next frame.
+    if (previewActive)
+        return;
+    ShowTexturePreview(image);
+    webCamShown = previewActive;
+}
+
+void Fabric::RestoreWebCamTexture()
+{
+    if (!webCamShown)
+        return;
+    EndTexturePreview();
+    webCamShown = false;
+}
+
 void Fabric::EndTexturePreview()
 {
     Material* front = GetMaterial(0);

@@ -89,6 +89,13 @@ int ImageLibrary::AddBlankImage(int width, int height)
     return Append(new Image(width, height));
 }
 
+int ImageLibrary::AddFrameImage(const uchar* frame, int width, int height)
+{
+    auto* image = new Image(width, height);
+    image->SetFrame(frame, width, height);
+    return Append(image);
+}
+
 void ImageLibrary::RefreshModified(std::vector<Image*>& changed)
 {
     for (Image* image : *this) {

@@ -3,14 +3,18 @@
 #include "engine/core/ElementType.h"
 #include "engine/core/FabricLibrary.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Messages.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/util/ImageLoading.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
+#include "engine/material/Image.h"
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
 #include "engine/pattern/shape/FabricShape2D.h"
+#include "engine/view/View3DBase.h"
+#include "platform/webcam/VLWebCamThread.h"
 #include "ui/dialogs/DialogHost.h"
 #include "ui/dialogs/DialogResources.h"
 #include "ui/dialogs/FabricItemWidget.h"
@@ -18,14 +22,18 @@
 #include "ui/widgets/ViewInputState.h"
 
 #include <QtCore/QMimeData>
+#include <QtCore/QMutexLocker>
 #include <QtCore/QUrl>
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QIcon>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QSpacerItem>
@@ -162,7 +170,139 @@ FabricListWidget::FabricListWidget(QWidget* parent, DialogHost* mainWindow)
                             .arg(theme.VL_LINE_BASE_IMG_PATH));
 }
 
-FabricListWidget::~FabricListWidget() = default;
+FabricListWidget::~FabricListWidget()
+{
+    // The program is ending: the capture ends with the list, the fabrics go with the library.
+    if (webCamThread != nullptr) {
+        webCamThread->disconnect(this);
+        webCamThread->Stop();
+        webCamThread->wait();
+    }
+}
+
+// ---- Webcam ----------------------------------------------------------------------------------------
+
+namespace {
+
+void RedrawViews(Velira::DialogHost* host)
+{
+    if (Velira::MainFrameBase* frame = host != nullptr ? host->Frame() : nullptr) {
+        frame->Redraw2DView();
+        frame->Redraw3DView();
+    }
+}
+
+// The webcam's textures are made in the 3D window's context, where the fabrics are drawn.
+void MakeView3DCurrent(Velira::DialogHost* host)
+{
+    if (Velira::MainFrameBase* frame = host != nullptr ? host->Frame() : nullptr)
+        if (Velira::View3DBase* view = frame->GetView3D())
+            view->MakeCurrent();
+}
+
+} // namespace
+
+void FabricListWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::RightButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const QPoint at = mapFromGlobal(event->globalPosition().toPoint());
+    if (pushButtonAdd->geometry().contains(at) || pushButtonCopy->geometry().contains(at))
+        return;
+    // The two entries are the same in every language.
+    const QString stop = QStringLiteral("Stop WebCam Streaming!");
+    QMenu menu(this);
+    menu.addAction(streaming ? stop : QStringLiteral("Start WebCam Streaming..."));
+    webCamMenu = &menu;
+    QAction* chosen = menu.exec(event->globalPosition().toPoint());
+    webCamMenu = nullptr;
+    if (chosen == nullptr)
+        return;
+    if (streaming) {
+        if (chosen->text() == stop)
+            TurnOffWebCam();
+    } else {
+        TurnOnWebCam();
+    }
+}
+
+void FabricListWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+}
+
+void FabricListWidget::TurnOnWebCam()
+{
+    if (webCamThread != nullptr) {
+        webCamThread->Stop();
+        webCamThread->wait();
+        webCamThread->disconnect(this);
+        webCamThread.reset();
+    }
+    webCamThread = std::make_unique<VLWebCamThread>(320, 240);
+    MakeView3DCurrent(mainWindow);
+    if (Library::CreateWebCamImage() == nullptr) {
+        webCamThread.reset();
+        streaming = false;
+        ShowMessage(tr("Failed to start the Webcam."));
+        return;
+    }
+    connect(webCamThread.get(), &VLWebCamThread::OnGetAImage, this, &FabricListWidget::OnGetAImage,
+            Qt::QueuedConnection);
+    // Without a camera the stream ends at once, and the user is told so.
+    connect(
+        webCamThread.get(), &VLWebCamThread::CameraMissing, this,
+        [this] {
+            // Told first: the views are drawn again when the stream has ended, after the box.
+            ShowMessage(tr("Failed to start the Webcam."));
+            TurnOffWebCam();
+        },
+        Qt::QueuedConnection);
+    webCamThread->start(QThread::InheritPriority);
+    streaming = true;
+}
+
+void FabricListWidget::TurnOffWebCam()
+{
+    if (webCamThread != nullptr) {
+        webCamThread->Stop();
+        webCamThread->wait();
+        webCamThread->disconnect(this);
+        for (Fabric* fabric : Library::Fabrics())
+            if (fabric != nullptr)
+                fabric->RestoreWebCamTexture();
+        webCamThread.reset();
+        RedrawViews(mainWindow);
+    }
+    Library::ReleaseWebCamImage();
+    streaming = false;
+}
+
+void FabricListWidget::OnGetAImage()
+{
+    Image* image = Library::GetWebCamImage();
+    if (webCamThread == nullptr || image == nullptr)
+        return;
+    MakeView3DCurrent(mainWindow);
+    {
+        QMutexLocker lock(&webCamThread->FrameLock());
+        const std::vector<uchar>& pixels = webCamThread->Frame();
+        if (pixels.empty())
+            return;
+        image->SetFrame(pixels.data(), webCamThread->GetFrameWidth(), webCamThread->GetFrameHeight());
+    }
+    for (Fabric* fabric : Library::Fabrics()) {
+        if (fabric == nullptr)
+            continue;
+        if (fabric->IsUsed2() && fabric->liveTexture)
+            fabric->ShowWebCamImage(image);
+        else
+            fabric->RestoreWebCamTexture();
+    }
+    RedrawViews(mainWindow);
+}
 
 // ---- Rows ------------------------------------------------------------------------------------------
 

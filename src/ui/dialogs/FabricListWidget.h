@@ -3,12 +3,16 @@
 #include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
 
+#include <memory>
 #include <vector>
 
 class FabricItemWidget;
 class QFrame;
 class QDropEvent;
+class QContextMenuEvent;
+class QMenu;
 class QMimeData;
+class QMouseEvent;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
@@ -17,6 +21,7 @@ namespace Velira {
 class DialogHost;
 class Element;
 class Fabric;
+class VLWebCamThread;
 } // namespace Velira
 
 // The fabric panel of the object browser: ADD, COPY and ASSIGN above a scrolling column of rows, one
@@ -83,8 +88,22 @@ public slots:
     void OnCopyFabric();
     // One new fabric for the selected patterns, as one undo step.
     void OnAssignToNewFabric();
+    // The webcam's picture on the fabrics that take it (liveTexture), frame after frame, until
+    // TurnOffWebCam gives every fabric its own back. Starting again ends the running stream first.
+    void TurnOnWebCam();
+    void TurnOffWebCam();
+    void OnGetAImage();
+
+public:
+    bool IsStreaming() const { return streaming; }
+    // The menu a right click opens (start or stop streaming); null while none is open.
+    QMenu* GetWebCamMenu() const { return webCamMenu; }
 
 protected:
+    // A right click off the ADD and COPY buttons opens the webcam menu.
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    // The right press's menu request stays here, so that the main window opens no dock menu over it.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -104,4 +123,7 @@ private:
     std::vector<FabricItemWidget*> rows;
     QFrame* line = nullptr;
     QVBoxLayout* fabricLayout = nullptr;
+    bool streaming = false;
+    std::unique_ptr<Velira::VLWebCamThread> webCamThread;
+    QMenu* webCamMenu = nullptr;
 };

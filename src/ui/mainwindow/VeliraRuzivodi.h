@@ -253,6 +253,9 @@ public:
     // The first tick's showing step: the editor opens on "AVATAR STYLE" unless "Don't show again"
     // was stored, and the "Avatar Editor" action tells whether it is open.
     void OpenAvatarEditorOnStart() override;
+    // The first tick's new-features window (VeliraRuzivodiNotices.cpp), unless "Don't show again" was
+    // stored or the program was started by its installer's test run.
+    void ShowNewFeaturesNotice() override;
     // After an avatar, a scene or a project came in: the editor shows the avatars and sizes anew.
     void RefreshAvatarEditor() override;
     // The scene graph loaded an avatar file: the editor's lists follow its avatar, hair and shoes.
@@ -927,6 +930,8 @@ public:
     VLStatusBar* statusBar = nullptr;
     // The one avatar editor, made hidden with the window and kept as long.
     DialogAvatarEditor* avatarEditor = nullptr;
+    // The new-features window shown at the first tick, kept until the window goes.
+    std::unique_ptr<QWidget> noticeWindow;
     // The tool bar holding the playback-speed button, and the button.
     QToolButton* playbackSpeedButton = nullptr;
     // The graded sizes' box of the change-size tool bar.

@@ -11,6 +11,7 @@
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "platform/capture/CameraCapture.h"
 #include "support/FileDialogAnswer.h"
 #include "support/PatternWindow.h"
 #include "support/RecordingMessageBoxService.h"
@@ -29,6 +30,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QDrag>
 #include <QtGui/QDropEvent>
 #include <QtGui/QMouseEvent>
@@ -38,6 +40,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QTabWidget>
 
 using namespace Velira;
@@ -570,4 +573,147 @@ TEST(FabricList, Screenshot)
     EXPECT_LT(WidgetShots::PixelsNear(shot, otherRow, highlight, 10), otherRow.width());
     // The names are written on the rows.
     EXPECT_GT(WidgetShots::DistinctColours(shot, WidgetShots::AreaIn(p.list, p.Row(2)->fabricName)), 2);
+}
+
+namespace {
+
+// A camera that gives a plain colour, or none at all.
+class StandInCamera final : public CameraCapture
+{
+public:
+    explicit StandInCamera(bool present) : present(present) {}
+    bool Open(int, int width, int height) override
+    {
+        size = {width, height};
+        open = present;
+        return present;
+    }
+    bool IsOpen() const override { return open; }
+    bool Grab(std::vector<unsigned char>& pixels) override
+    {
+        pixels.resize(std::size_t(size.width()) * std::size_t(size.height()) * 3);
+        for (std::size_t i = 0; i + 2 < pixels.size(); i += 3) {
+            pixels[i] = 0x20;
+            pixels[i + 1] = 0x80;
+            pixels[i + 2] = 0xE0;
+        }
+        return open;
+    }
+    void Close() override { open = false; }
+    int Width() const override { return size.width(); }
+    int Height() const override { return size.height(); }
+    bool present;
+    bool open = false;
+    QSize size;
+};
+
+// The program's cameras replaced for one test.
+struct CameraSlot
+{
+    explicit CameraSlot(bool present)
+        : previous(CameraCapture::SetFactory([present] { return std::make_unique<StandInCamera>(present); }))
+    {}
+    ~CameraSlot() { CameraCapture::SetFactory(previous); }
+    CameraCapture::Factory previous;
+};
+
+// A right click at a point of the panel, answering the menu it opens with its one entry; the
+// entry's text, or empty when no menu opened.
+QString RightClickMenu(FabricListWidget* list, QWidget* on, QPoint at)
+{
+    QString entry;
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            entry = menu->actions().value(0)->text();
+            menu->setActiveAction(menu->actions().front());
+            QTest::keyClick(menu, Qt::Key_Return);
+        }
+    });
+    QTest::mouseClick(on, Qt::RightButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->GetWebCamMenu(), nullptr);
+    return entry;
+}
+
+Image* FrontBaseImage(Fabric* fabric)
+{
+    Material* front = fabric->GetMaterial(0);
+    Texture* base = front != nullptr ? front->FindTexture(Texture::kBaseTexture) : nullptr;
+    return base != nullptr ? base->GetImage() : nullptr;
+}
+
+} // namespace
+
+// The panel's right-click menu streams the camera onto the fabrics that take its picture, frame
+// after frame, and gives them their own back when the stream stops or they no longer take it.
+TEST(FabricList, TheWebcamStreamsOntoTheMarkedFabrics)
+{
+    FabricPanel p;
+    CameraSlot camera(true);
+    VeliraTest::RecordingMessageBoxService boxes;
+    Fabric* fabric = p.Row(0)->GetFabric();
+    ASSERT_TRUE(fabric->IsUsed2());
+    Image* own = FrontBaseImage(fabric);
+    fabric->liveTexture = true;
+
+    // ADD and COPY keep their right clicks.
+    EXPECT_EQ(RightClickMenu(p.list, p.list->pushButtonAdd, QPoint(5, 5)), QString());
+    EXPECT_EQ(RightClickMenu(p.list, p.list->pushButtonCopy, QPoint(5, 5)), QString());
+    EXPECT_FALSE(p.list->IsStreaming());
+
+    QWidget* empty = p.list->scrollArea->viewport();
+    const QPoint below(10, empty->height() - 5);
+    // The window system's menu request of the right press opens no other menu (the main window's
+    // dock menu) in the place of the webcam's.
+    QContextMenuEvent request(QContextMenuEvent::Mouse, below, empty->mapToGlobal(below));
+    QApplication::sendEvent(empty, &request);
+    EXPECT_TRUE(request.isAccepted());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(RightClickMenu(p.list, empty, below), QStringLiteral("Start WebCam Streaming..."));
+    ASSERT_TRUE(p.list->IsStreaming()) << (boxes.shown.empty() ? std::string()
+                                                               : boxes.shown[0].request.text.toStdString());
+    Image* webcam = Library::GetWebCamImage();
+    ASSERT_NE(webcam, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FrontBaseImage(fabric) == webcam; }));
+    EXPECT_EQ(webcam->m_Width, 320u);
+    EXPECT_EQ(webcam->m_Height, 240u);
+
+    // A fabric that stops taking the picture gets its own back with the next frame.
+    fabric->liveTexture = false;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return FrontBaseImage(fabric) == own; }));
+    fabric->liveTexture = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FrontBaseImage(fabric) == webcam; }));
+
+    EXPECT_EQ(RightClickMenu(p.list, empty, below), QStringLiteral("Stop WebCam Streaming!"));
+    EXPECT_FALSE(p.list->IsStreaming());
+    EXPECT_EQ(FrontBaseImage(fabric), own);
+    EXPECT_EQ(Library::GetWebCamImage(), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(FrontBaseImage(fabric), own) << "a frame still queued changes nothing";
+    // Stopping again only clears the state.
+    p.list->TurnOffWebCam();
+    EXPECT_FALSE(p.list->IsStreaming());
+    EXPECT_TRUE(boxes.shown.empty());
+    fabric->liveTexture = false;
+}
+
+// Without a camera the stream ends at once and says so; the fabrics keep their own pictures.
+TEST(FabricList, WithoutACameraTheStreamSaysItCannotStart)
+{
+    FabricPanel p;
+    CameraSlot camera(false);
+    VeliraTest::RecordingMessageBoxService boxes;
+    Fabric* fabric = p.Row(0)->GetFabric();
+    Image* own = FrontBaseImage(fabric);
+    fabric->liveTexture = true;
+    QWidget* empty = p.list->scrollArea->viewport();
+    EXPECT_EQ(RightClickMenu(p.list, empty, QPoint(10, empty->height() - 5)),
+              QStringLiteral("Start WebCam Streaming..."));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !p.list->IsStreaming(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
+    EXPECT_EQ(boxes.shown.front().request.text, QStringLiteral("Failed to start the Webcam."));
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(FrontBaseImage(fabric), own);
+    EXPECT_EQ(Library::GetWebCamImage(), nullptr);
+    fabric->liveTexture = false;
 }

@@ -13,6 +13,7 @@
 #include "engine/view/View3DBase.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
+#include "ui/dialogs/PreviewNoticeWindow.h"
 #include "ui/mainwindow/TitleFrame.h"
 #include "ui/mainwindow/VLTitleBar.h"
 #include "ui/startup/InitializeApplication.h"
@@ -32,7 +33,9 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
@@ -108,6 +111,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
         ASSERT_TRUE(
             QTest::qWaitFor([this] { return !View3DBase::startUpPending && window->projectInitialized; }, 20000));
+        // The new-features window, when it shows, keeps the focus until it is put away.
+        if (noticeExpected)
+            return;
         frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     }
@@ -162,6 +168,7 @@ protected:
     QPointer<InitializeApplication> start;
     VeliraRuzivodi* window = nullptr;
     QPointer<TitleFrame> frame;
+    bool noticeExpected = false;
     static inline int starts = 0;
 };
 
@@ -359,6 +366,40 @@ TEST_F(ProgramStart, TheDefaultLayoutShowsTheModesToolBarsAgain)
     EXPECT_EQ(order(), placed);
     const QImage shot = Grab(frame, QStringLiteral("program_start_default_layout"));
     EXPECT_GT(DistinctColours(shot, AreaIn(frame, simulation)), 3);
+}
+
+} // namespace program_start_test
+
+namespace program_start_test {
+
+// The new-features windows shown at the moment.
+std::vector<PreviewNoticeWindow*> ShownNotices()
+{
+    std::vector<PreviewNoticeWindow*> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* notice = qobject_cast<PreviewNoticeWindow*>(widget); notice != nullptr && notice->isVisible())
+            shown.push_back(notice);
+    return shown;
+}
+
+// The first start shows the new-features window and forgets the earlier versions' notices;
+// "Don't show again" and Close keep it away at the next start.
+TEST_F(ProgramStart, TheNewFeaturesWindowShowsUntilItIsPutAway)
+{
+    Store("New VD Notice_ver_2.3").remove(QStringLiteral("show"));
+    Store("New VD Notice_ver_2.1").setValue(QStringLiteral("show"), false);
+    noticeExpected = true;
+    Start({});
+    std::vector<PreviewNoticeWindow*> shown = ShownNotices();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(Store("New VD Notice_ver_2.1").allKeys().isEmpty());
+    QTest::mouseClick(shown[0]->ui.checkBox, Qt::LeftButton);
+    QTest::mouseClick(shown[0]->GetCloseButton(), Qt::LeftButton);
+    EXPECT_TRUE(ShownNotices().empty());
+    EXPECT_FALSE(Store("New VD Notice_ver_2.3").value(QStringLiteral("show"), true).toBool());
+    noticeExpected = false;
+    Restart();
+    EXPECT_TRUE(ShownNotices().empty());
 }
 
 } // namespace program_start_test

@@ -42,7 +42,6 @@ const std::map<std::string, std::string> kWaitingOperations = {
     {"ReservedHook137()", "subsystem 12 (reserved: no Part gives the main window a body)"},
     {"ReservedHook139()", "subsystem 12 (reserved: no Part gives the main window a body)"},
     {"RefreshSelectionMarks()", "issue 112 (property editor dock, object trees and browser, side docking bars)"},
-    {"ShowNewFeaturesNotice()", "issue 161 (notices)"},
     {"SendRenderPreviewCommand(constQString&)", "issue 128 (external renderer link and preview thread)"},
     {"ResizeRenderPreview(constQSize&)", "issue 128 (external renderer link and preview thread)"},
     {"SelectButtonStyleItem(ButtonHeadStyle*)", "issue 135 (button and button style pages and lists)"},
