@@ -55,6 +55,7 @@ void VeliraRuzivodi::ConnectFormCommands()
             {ui.action_ShowAll3DPipings, &QtView3D::OnShowAll3DPipings},
             {ui.actionCreate_Piping_3D, &QtView3D::OnCreatePiping},
             {ui.action_EditPiping_3D, &QtView3D::OnEditPiping},
+            {ui.actionAdd_Line_Pin, &QtView3D::OnAddLinePin},
             {ui.actionEdit_Button_Button_Hole, &QtView3D::OnEditButton},
             {ui.actionCreate_Button, &QtView3D::OnCreateButton},
             {ui.actionCreate_ButtonHole, &QtView3D::OnCreateButtonHole},

@@ -34,7 +34,10 @@ void QtView3D::OnGlue()
 {
     SetTool(35);
 }
-void QtView3D::OnAddLinePin() {}
+void QtView3D::OnAddLinePin()
+{
+    SetTool(32);
+}
 void QtView3D::OnDrawCutLine() {}
 void QtView3D::OnEditCutLine() {}
 void QtView3D::OnAvatarTapeHide() {}

@@ -434,7 +434,7 @@ TEST_F(MainWindowCommands, ToolActionsFollowTheToolAndWaitForTheProjectStartUp)
         EXPECT_EQ(MatMesh::currentToolId, tool) << entry->objectName().toStdString();
     }
     // The Avatar menu's measurement and avatar-tape entries, in their submenus, switch to the
-    // measuring and avatar-tape tools of their kinds.
+    // measuring and avatar-tape tools of their kinds, and "Attach To Avatar Tape" to the line pin.
     const struct
     {
         QMenu* submenu;
@@ -447,6 +447,7 @@ TEST_F(MainWindowCommands, ToolActionsFollowTheToolAndWaitForTheProjectStartUp)
         {ui().menuMeasure, ui().actionEdit_Measure_Line, 2},
         {ui().menuAvatar_Tape, ui().action_Linear_Avatar_Tape, 31},
         {ui().menuAvatar_Tape, ui().action_Edit_Avatar_Tape, 29},
+        {ui().menuAvatar_Tape, ui().actionAdd_Line_Pin, 32},
     };
     for (const auto& e : avatarEntries) {
         ClickTitle(ui().menu_3DAvatar);
