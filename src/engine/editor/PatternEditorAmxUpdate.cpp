@@ -68,20 +68,11 @@ FileOutline GatherOutline(const std::vector<AmxLine>& lines, const AmxPosition& 
     return outline;
 }
 
-// The mirrored copy's outline as the import made it: reflected across the vertical through the
-// right edge of the part's outline.
-void MirrorAbout(FileOutline& outline, float pivotX)
+// The mirrored copy's outline as the import makes it: reflected about the vertical axis.
+void Mirror(FileOutline& outline)
 {
     for (vec2& point : outline.points)
-        point.x = 2.f * pivotX - point.x;
-}
-
-float RightEdge(const FileOutline& outline)
-{
-    float right = outline.points.empty() ? 0.f : outline.points.front().x;
-    for (const vec2& point : outline.points)
-        right = std::max(right, point.x);
-    return right;
+        point.x = -point.x;
 }
 
 std::vector<vec2> ToLocal(const Shape2D& shape, const std::vector<vec2>& points)
@@ -210,9 +201,8 @@ bool PatternEditor::UpdatePatternsFromAmx(const AmxDocument& document)
             FileOutline outline = GatherOutline(part.sewLines, *placement, true, false, viaMirror);
             if (outline.points.empty())
                 return finish(false);
-            const float pivotX = RightEdge(outline);
             if (viaMirror)
-                MirrorAbout(outline, pivotX);
+                Mirror(outline);
             vlAssert(outline.points.size() == outline.kinds.size(), "Source/PatternEditor/PatternEditor", 9301);
             if (outline.lineIds.empty())
                 return finish(false);
@@ -253,7 +243,7 @@ bool PatternEditor::UpdatePatternsFromAmx(const AmxDocument& document)
                 FileOutline shapeOutline =
                     GatherOutline(match->lines, *placement, match->isClosed, match->isHole, viaMirror);
                 if (viaMirror)
-                    MirrorAbout(shapeOutline, pivotX);
+                    Mirror(shapeOutline);
                 if (shapeOutline.points.empty() || shapeOutline.lineIds.empty())
                     return finish(false);
                 if (shape->IsOutlineChanged(ToLocal(*shape, shapeOutline.points), shapeOutline.kinds,
@@ -280,7 +270,7 @@ bool PatternEditor::UpdatePatternsFromAmx(const AmxDocument& document)
                 FileOutline shapeOutline =
                     GatherOutline(fileShape.lines, *placement, fileShape.isClosed, fileShape.isHole, viaMirror);
                 if (viaMirror)
-                    MirrorAbout(shapeOutline, pivotX);
+                    Mirror(shapeOutline);
                 if (shapeOutline.points.empty() || shapeOutline.lineIds.empty())
                     return finish(false);
                 if (owner == nullptr || shapeOutline.points.size() < 2)

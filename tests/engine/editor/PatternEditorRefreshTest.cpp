@@ -233,8 +233,8 @@ TEST(PatternEditorRefresh, AnAmxRefreshUpdatesOutlinesInPlaceAndDeletesWhatTheFi
     const std::vector<float> mirroredXs = xs(*mirrored);
     const std::vector<float> normalXs = xs(*normal);
     EXPECT_NEAR(*std::min_element(mirroredXs.begin(), mirroredXs.end()),
-                *std::max_element(normalXs.begin(), normalXs.end()), 1e-3f)
-        << "the mirrored copy still lies against the normal one's right edge";
+                -*std::max_element(normalXs.begin(), normalXs.end()), 1e-3f)
+        << "the mirrored copy still lies reflected about the vertical axis, as the import lays it";
     EXPECT_FLOAT_EQ(normal->arrangement.offset, -100.f) << "offset 0 of the file";
 
     EXPECT_TRUE(board.editor.RefreshPatternsFromFile(board.Write("hidden.amx", Amx(140, false)), QString(), QString()));
