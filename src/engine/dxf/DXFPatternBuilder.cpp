@@ -188,10 +188,38 @@ std::unique_ptr<Pattern> DXFPatternBuilder::BuildPattern(const DXFPiece& piece, 
     return pattern;
 }
 
+void DXFPatternBuilder::GiveIdentities(Pattern& pattern, const QString& path, int pieceIndex, qint32& counter)
+{
+    if (!pattern.gid.text.isEmpty())
+        return;
+    pattern.gid = ElementGID(path, pieceIndex, counter);
+    for (Line* line : pattern.m_LineList)
+        line->m_LineGID = ElementGID(path, pieceIndex, counter++);
+    qint32 record = 1;
+    for (Shape2D* shape : pattern.InternalShapes) {
+        if (shape == nullptr)
+            continue;
+        if (shape->gid.text.isEmpty())
+            shape->gid = ElementGID(path, record, 0);
+        for (Line* line : shape->m_LineList)
+            line->m_LineGID = ElementGID(path, record, counter++);
+        ++record;
+    }
+    for (DummyShape2D* drawn : pattern.DummyShapes) {
+        if (drawn == nullptr)
+            continue;
+        qint32 index = 0;
+        for (Line* line : drawn->m_LineList)
+            line->m_LineGID = ElementGID(path, index++, counter++);
+    }
+}
+
 DXFPatternBuilder::DXFPatternBuilder(const DXFLoader& loader)
 {
     int unnamed = 0;
+    int pieceIndex = -1;
     for (const DXFPiece& piece : loader.GetPieces()) {
+        ++pieceIndex;
         const DXFBlock* block = piece.SampleBlock();
         if (block == nullptr)
             continue;
@@ -207,7 +235,7 @@ DXFPatternBuilder::DXFPatternBuilder(const DXFLoader& loader)
         }
         if (pattern->name.isEmpty())
             pattern->name = name;
-        built.push_back({std::move(pattern), block->insertPosition});
+        built.push_back({std::move(pattern), block->insertPosition, pieceIndex});
     }
     leftOut += loader.GetLeftOut();
 }

@@ -30,6 +30,8 @@ public:
         std::unique_ptr<Pattern> pattern;
         // Where the file's INSERT placed the piece's block.
         vec2 insertPosition;
+        // The piece's place among the loader's pieces (counting those left out).
+        int pieceIndex = 0;
     };
 
     // Builds the patterns of every piece of the loader (after DXFLoader::ResolveSizes).
@@ -44,6 +46,14 @@ public:
     const QStringList& GetLeftOut() const { return leftOut; }
     // The message naming what was left out; empty when everything came in.
     QString LeftOutMessage() const;
+
+    // Gives a built pattern the identities that tie it to its source file, for the refresh and the
+    // source-file search: the pattern and its outline lines (file, piece index, running count; the
+    // pattern shares its count with its first line), the lines of its k-th internal shape (file, k,
+    // count) with the shape itself (file, k, 0), which names its record of the piece, and the lines
+    // of its drawn lines (file, line index within the shape, count). The count runs over the whole
+    // import, starting at 1.
+    static void GiveIdentities(Pattern& pattern, const QString& path, int pieceIndex, qint32& counter);
 
     // The pattern of one block, or none with the reason why not.
     static std::unique_ptr<Pattern> BuildPattern(const DXFPiece& piece, const DXFBlock& block, QString& reason);

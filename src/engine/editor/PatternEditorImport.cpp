@@ -252,25 +252,11 @@ void PatternEditor::AddDxfPatterns(const DXFLoader& loader, std::size_t patterns
     // A piece that cannot be built is named with its reason; the others come in.
     DXFPatternBuilder builder(loader);
     std::vector<Pattern*> made;
-    // The pieces keep the file as their source, for the refresh from it: the piece's number and a
-    // running count make the identities, and an internal shape's pattern number names its outline
-    // record of the piece (from 1, the outline being 0).
-    int counter = 0;
-    int pieceNumber = 0;
+    // The pieces keep the file as their source, for the refresh from it.
+    qint32 counter = 1;
     for (DXFPatternBuilder::Built& built : builder.GetPatterns()) {
         Pattern* pattern = built.pattern.release();
-        if (pattern->gid.text.isEmpty()) {
-            pattern->gid = ElementGID(loader.GetFilePath(), pieceNumber, counter++);
-            for (Line* line : pattern->m_LineList)
-                line->m_LineGID = ElementGID(loader.GetFilePath(), pieceNumber, counter++);
-            qint32 record = 1;
-            for (Shape2D* shape : pattern->InternalShapes) {
-                if (shape != nullptr && shape->gid.text.isEmpty())
-                    shape->gid = ElementGID(loader.GetFilePath(), record, 0);
-                ++record;
-            }
-        }
-        ++pieceNumber;
+        DXFPatternBuilder::GiveIdentities(*pattern, loader.GetFilePath(), built.pieceIndex, counter);
         if (insertPositions)
             pattern->Translate2D(built.insertPosition, false);
         AddImportedPattern(pattern);

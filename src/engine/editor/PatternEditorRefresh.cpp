@@ -334,18 +334,16 @@ void PatternEditor::RefreshPatternsFromDxf(const QString& path)
     std::vector<UndoPatternAndShape> patternSnapshots;
     std::vector<UndoShapePointLine> shapeSnapshots;
 
-    // A piece no pattern is named after comes in as the import built it, under an identity made
-    // of the file, its piece number and a running count, which the source-file search finds.
-    int counter = 0;
+    // A piece no pattern is named after comes in as the import built it, under the identities the
+    // import gives, which the source-file search finds.
+    qint32 counter = 1;
     const auto addNew = [&](Pattern& /*trial*/, const PatternList::DxfRefreshBlock& /*block*/, int index) -> Pattern* {
         Pattern* pattern = built[std::size_t(index)].pattern.release();
         if (pattern == nullptr)
             return nullptr;
         if (insertPositions)
             pattern->Translate2D(built[std::size_t(index)].insertPosition, false);
-        pattern->gid = ElementGID(path, index, counter++);
-        for (Line* line : pattern->m_LineList)
-            line->m_LineGID = ElementGID(path, index, counter++);
+        DXFPatternBuilder::GiveIdentities(*pattern, path, built[std::size_t(index)].pieceIndex, counter);
         AddImportedPattern(pattern);
         return pattern;
     };

@@ -415,6 +415,33 @@ TEST(PatternEditorDxfImport, APieceLeftOutIsNamedWithItsReasonAndTheOthersComeIn
                   QStringList{"No piece of the file could be imported.\n\"Back\": its outline crosses itself."});
     }
 
+    // The identities tie the pieces to the file for the refresh: the piece's place among the file's
+    // pieces (the two left out count), one running count from 1 over the whole import, the pattern
+    // sharing its count with its first line, and the internal shape named by its record.
+    {
+        const QByteArray inner = block("Front", polyline("1", {{0, 0}, {100, 0}, {100, 80}, {0, 80}}, true) +
+                                                    polyline("8", {{20, 20}, {60, 20}, {60, 50}, {20, 50}}, true));
+        DxfBoard board;
+        const QString path = board.Write(QStringLiteral("identities.dxf"), file(back + pocket + inner));
+        board.Load(path);
+        ASSERT_EQ(board.editor.patterns.size(), 1u);
+        const Pattern& made = *board.editor.patterns[0];
+        ASSERT_EQ(made.InternalShapes.size(), 1u);
+        const auto same = [&](const ElementGID& gid, qint32 pattern, qint32 shape) {
+            return gid.text == path && gid.patternGID == pattern && gid.shapeGID == shape;
+        };
+        EXPECT_TRUE(same(made.gid, 2, 1));
+        qint32 count = 1;
+        for (const Line* line : made.m_LineList)
+            EXPECT_TRUE(same(line->m_LineGID, 2, count++));
+        EXPECT_EQ(count, 5);
+        const Shape2D& shape = *made.InternalShapes[0];
+        EXPECT_TRUE(same(shape.gid, 1, 0));
+        for (const Line* line : shape.m_LineList)
+            EXPECT_TRUE(same(line->m_LineGID, 1, count++));
+        EXPECT_EQ(count, 9);
+    }
+
     // The front's cut line runs up its fold from the hem to the closing vertex at the waist: a hundred
     // thousand more vertices on the way.
     QByteArray dense = DxfFixtureBytes("skirt_M_aama_r12.dxf");
