@@ -174,6 +174,8 @@ public:
     virtual View2DBase* GetView2D() { return nullptr; }
     // True when the garment changed since it was last saved.
     virtual bool IsModified() { return false; }
+    // A change that no undo step records (a note added to a piece) still asks for saving.
+    virtual void MarkGarmentModified() {}
     virtual void RefreshObjectBrowserItem(Element* /*element*/) {}
     virtual void ShowPropertyPageFor(Element* /*element*/) {}
     virtual void SetCurrentElement(Element* /*element*/) {}

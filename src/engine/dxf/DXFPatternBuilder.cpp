@@ -4,7 +4,6 @@
 #include "engine/dxf/DXFLoader.h"
 #include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/Line.h"
-#include "engine/pattern/line/Memo.h"
 #include "engine/pattern/piece/Pattern.h"
 
 #include <QtCore/QCoreApplication>
@@ -176,13 +175,8 @@ std::unique_ptr<Pattern> DXFPatternBuilder::BuildPattern(const DXFPiece& piece, 
         MakeCirclePoints(hole, 5.f, points, kinds);
         AddDrawnLine(*pattern, points, std::vector<qint32>(kinds.begin(), kinds.end()), 3, true);
     }
-    for (const DXFAnnotation& annotation : block.annotations) {
-        auto* memo = new Memo;
-        memo->text = annotation.text;
-        memo->position = toLocal.TransformPoint(annotation.position);
-        memo->pattern = pattern.get();
-        pattern->Memos.push_back(memo);
-    }
+    for (const DXFAnnotation& annotation : block.annotations)
+        pattern->AddMemo(annotation.text, toLocal.TransformPoint(annotation.position));
     if (!pattern->DummyShapes.empty())
         pattern->OwnedDummyShapes.owning = true;
     return pattern;

@@ -199,6 +199,8 @@ void QtView2D::mousePressEvent(QGraphicsSceneMouseEvent* event)
         EnterPolygonSegment(world);
     } else if (mode == EditMode::InsertPrintTexture && event->button() == Qt::LeftButton) {
         PlaceGraphic(world);
+    } else if (mode == EditMode::InsertMemo && event->button() == Qt::LeftButton) {
+        InsertMemoAt(world);
     }
     UpdateCursor();
     RedrawBoth();

@@ -264,6 +264,8 @@ private:
     // A left press in the graphic mode 15 on a pattern: the graphic's size is asked, proposed from
     // its image, and the graphic added there; the editor then goes to the transform mode.
     void PlaceGraphic(const Velira::vec2& world);
+    // The memo tool's press: the note typed in the memo box goes on the piece under the point.
+    void InsertMemoAt(const Velira::vec2& world);
     // The typed scale of a handle drag (a right press, or F1 or Meta in the transform mode, during
     // the drag of a scaling handle of the transform box or of a texture handle 0 to 7): the dialog
     // previews the change, OK applies it as one undo step, Cancel leaves everything as before the

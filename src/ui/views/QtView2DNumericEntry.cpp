@@ -8,6 +8,7 @@
 #include "engine/library/Library.h"
 #include "engine/material/Texture.h"
 #include "engine/pattern/line/Line.h"
+#include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/FabricShape2D.h"
 #include "ui/dialogs/DialogCopyAsInternalShapeWithOffset.h"
 #include "ui/dialogs/DialogCreateCircle.h"
@@ -16,6 +17,7 @@
 #include "ui/dialogs/DialogEditScale.h"
 #include "ui/dialogs/DialogSetLineLength.h"
 #include "ui/dialogs/DialogTranslate.h"
+#include "ui/dialogs/InsertMemoDlg.h"
 #include "ui/dialogs/Dialog_Create_Dart.h"
 #include "ui/views/QtView2D.h"
 
@@ -231,6 +233,31 @@ void QtView2D::PlaceGraphic(const vec2& world)
     editor->SetEditMode(EditMode::TransformShape);
     if (frame != nullptr)
         frame->CheckEditModeAction(EditMode::TransformShape);
+}
+
+void QtView2D::InsertMemoAt(const vec2& world)
+{
+    // The piece drawn on top takes the note where pieces overlap.
+    Pattern* hit = nullptr;
+    for (auto it = editor->patterns.rbegin(); it != editor->patterns.rend() && hit == nullptr; ++it) {
+        Pattern* pattern = *it;
+        if (pattern != nullptr && pattern->IsVisible() &&
+            pattern->IsPointInside(pattern->GetInverseGlobalMatrix().TransformPoint(world)))
+            hit = pattern;
+    }
+    if (hit == nullptr)
+        return;
+    MainFrameBase* frame = Library::GetMainFrame();
+    if (frame != nullptr)
+        frame->StopView3DTimer();
+    InsertMemoDlg dialog;
+    if (dialog.exec() == QDialog::Accepted) {
+        hit->AddMemo(dialog.Text(), hit->GetInverseGlobalMatrix().TransformPoint(world));
+        if (frame != nullptr)
+            frame->MarkGarmentModified();
+    }
+    if (frame != nullptr)
+        frame->StartView3DTimer();
 }
 
 void QtView2D::OnInsertPrintTexture()

@@ -16,6 +16,7 @@
 #include "ui/dialogs/DialogCreatePolygon.h"
 #include "ui/dialogs/DialogCreateRectangle.h"
 #include "ui/dialogs/Dialog_Create_Dart.h"
+#include "ui/dialogs/InsertMemoDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 
 #include <cmath>
@@ -485,4 +487,52 @@ TEST(NumericToolDialogs, TheDartArmsWorkInTheDisplayUnit)
                     static_cast<float>(Field(dialog, "dartTopHeight")->value()) * NumericEntryDialog::UnitFactor(),
                     1e-3);
     }
+}
+
+// The memo tool: a click on a piece asks for the note's text in the memo box, typed on several
+// lines; OK pins it to that piece where the click was, in the piece's own frame, CANCEL pins
+// nothing, and a click beside every piece asks nothing.
+TEST(NumericToolDialogs, TheMemoToolPinsTheTypedNoteWhereThePieceWasClicked)
+{
+    PatternWindow w;
+    w.AddAction("action_Insert_Memo", true);
+    w.scene->OnInsertMemo();
+    ASSERT_EQ(w.editor->GetEditMode(), EditMode::InsertMemo);
+    Pattern* piece = w.editor->patterns.front();
+    const QPoint at = w.PixelOf({50, 40});
+    const vec2 click = w.scene->SceneToWorld(QPointF(at));
+    WhenShown<InsertMemoDlg>([](InsertMemoDlg& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Memo Insertion"));
+        auto* text = dialog.findChild<QPlainTextEdit*>(QStringLiteral("plainTextEdit"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->toPlainText().isEmpty());
+        text->setFocus();
+        QTest::keyClicks(text, QStringLiteral("Fold here"));
+        QTest::keyClick(text, Qt::Key_Return);
+        QTest::keyClicks(text, QStringLiteral("2 cm"));
+        const QImage shot = WidgetShots::Grab(&dialog, QStringLiteral("memo-dialog"));
+        EXPECT_GE(shot.width(), 300);
+        EXPECT_GT(WidgetShots::DistinctColours(shot, shot.rect()), 20);
+        Click(dialog, "okButton");
+    });
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, at);
+    ASSERT_EQ(piece->Memos.size(), 1u);
+    const Memo* memo = piece->Memos.front();
+    EXPECT_EQ(memo->text, QStringLiteral("Fold here\n2 cm"));
+    EXPECT_EQ(memo->pattern, piece);
+    const vec2 global = piece->GetGlobalMatrix().TransformPoint(memo->position);
+    EXPECT_NEAR(global.x, click.x, 0.01f);
+    EXPECT_NEAR(global.y, click.y, 0.01f);
+    EXPECT_EQ(w.editor->GetEditMode(), EditMode::InsertMemo);
+
+    WhenShown<InsertMemoDlg>([](InsertMemoDlg& dialog) {
+        QTest::keyClicks(dialog.findChild<QPlainTextEdit*>(QStringLiteral("plainTextEdit")), QStringLiteral("no"));
+        Click(dialog, "cancelButton");
+    });
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, at);
+    EXPECT_EQ(piece->Memos.size(), 1u);
+
+    QTest::mouseClick(w.widget, Qt::LeftButton, {}, w.PixelOf({125, 40}));
+    EXPECT_EQ(piece->Memos.size(), 1u);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -46,4 +46,16 @@ bool MemoList::Read(FILE* stream, unsigned int fileVersion, Pattern* pattern)
     return true;
 }
 
+Memo* Pattern::AddMemo(const QString& text, const vec2& localPosition)
+{
+    auto* memo = new Memo;
+    memo->text = text;
+    memo->position = localPosition;
+    memo->pattern = this;
+    PatternText::FindTriangleAt(GetGlobalMatrix().TransformPoint(localPosition), positions, triangleCount, triangles,
+                                memo->triangle, memo->weights);
+    Memos.push_back(memo);
+    return memo;
+}
+
 } // namespace Velira

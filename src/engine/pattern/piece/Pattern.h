@@ -333,6 +333,10 @@ public:
                         bool& changed, bool keepSeams, UndoShapePointLine& outlineUndo,
                         std::vector<UndoShapePointLine>& shapeSnapshots, int size);
 
+    // A note on the piece at a point of its own frame, placed on the triangle of its 2D mesh that
+    // holds it (none when the mesh has no such triangle). The piece owns the note.
+    Memo* AddMemo(const QString& text, const vec2& localPosition);
+
     // ---- Refresh from a changed DXF file (PatternDxfRefresh.cpp) ----------------------------------
     // Takes the outlines the file now gives the piece: record 0 the outline, the record an
     // internal or drawn shape's pattern number (from 1) names that shape, all about the centre of the
