@@ -29,7 +29,8 @@ QPushButton* MemoButton(QDialog* dialog, const char* name, const char* picture)
     return button;
 }
 
-template <typename Frame> Frame* MemoFrame(QWidget* parent)
+template <typename Frame>
+Frame* MemoFrame(QWidget* parent)
 {
     auto* frame = new Frame(parent);
     frame->setFrameShape(QFrame::StyledPanel);

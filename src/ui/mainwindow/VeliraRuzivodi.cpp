@@ -82,6 +82,7 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     ui.actionUnFreeze_Only_Pattern->setVisible(false);
     ConnectMenuActions();
     ConnectFormCommands();
+    CreateOneToOneActions();
     ConnectMenuStateUpdates();
     CreateAvatarEditor();
     CreateVideoCapture();
@@ -436,6 +437,7 @@ void VeliraRuzivodi::ConnectMenuStateUpdates()
         {"action_LoadMotion", &VeliraRuzivodi::OnFileLoadMotion},
         {"actionOpen_Project", &VeliraRuzivodi::OnFileOpenProject},
         {"actionLoad_Background_Texture", &VeliraRuzivodi::OnLoadBackgroundTexture},
+        {"action_Format_Background", &VeliraRuzivodi::OnFormatBackground},
         {"actionOpen_Camera_Projection", &VeliraRuzivodi::OnFileOpenCameraProjection},
         {"actionOpen_Camera_Transformation", &VeliraRuzivodi::OnFileOpenCameraTransformation},
         {"action_ImportOBJ", &VeliraRuzivodi::OnImportOBJ},

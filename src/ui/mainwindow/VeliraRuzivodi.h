@@ -245,6 +245,7 @@ public:
     // The work changed since it was last saved: the 2D editor's undo position (when it has steps) is
     // not the saved one, or the garment changed outside the undo stack (a new or recovered garment).
     bool IsModified() override;
+    void MarkGarmentModified() override { garmentModified = true; }
     // Switches the mode by its name ("animation", "simulation", "sketch", "placement_on_fabric",
     // "colorway"; other names change nothing), then refreshes the menus and marks the mode's tab.
     void SetPlayModeByName(const QString& mode, bool undo) override;
@@ -1020,6 +1021,20 @@ public slots:
     void OnFileLoadEnvironment();
     void OnFileLoadMorphTarget();
     void OnLoadBackgroundTexture();
+    // ---- Background and the one-to-one view (VeliraRuzivodiViewDialogs.cpp) -----------------------
+    // The background dialog; a run that was not accepted puts the opening background back.
+    void OnFormatBackground();
+    // The 3D window shown at the screen's real size while action1_1_Screen is on, after the
+    // screen-size box; off again, the perspective camera comes back.
+    void OnOneToOneScreen();
+    void OnCloseOneToOneScreen();
+    // The screen-size box alone, while the one-to-one view is on.
+    void OnOpneOneToOneDialog();
+    // The controls that do not work in the one-to-one view (and the multiview capture).
+    void SetCaptureActionsDisabled(bool disabled);
+    void LeaveOneToOneView() override { OnCloseOneToOneScreen(); }
+    // The exit and screen-size buttons shown over the 3D window in the one-to-one view.
+    void CreateOneToOneActions();
     // Opens the recent file of the action, after the save question for the garment-replacing types.
     void OnOpenRecentFile();
     // The size box's choice: the pattern editor switches its graded patterns to that size, one undo

@@ -17,8 +17,8 @@
 #include "ui/dialogs/DialogEditScale.h"
 #include "ui/dialogs/DialogSetLineLength.h"
 #include "ui/dialogs/DialogTranslate.h"
-#include "ui/dialogs/InsertMemoDlg.h"
 #include "ui/dialogs/Dialog_Create_Dart.h"
+#include "ui/dialogs/InsertMemoDlg.h"
 #include "ui/views/QtView2D.h"
 
 #include <QtWidgets/QFileDialog>

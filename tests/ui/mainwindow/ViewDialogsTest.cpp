@@ -1,0 +1,262 @@
+// Display > Format Background and Display > Viewpoint > 1:1 View as a person uses them: the entries
+// clicked in the real menus, the dialogs driven with the mouse and the keys, and what the 3D view
+// shows (its background, its camera) checked after each step.
+#include "MainWindowScreen.h"
+#include "engine/core/util/ProgramFolders.h"
+#include "engine/library/Library.h"
+#include "engine/material/Texture.h"
+#include "engine/scene/camera/Camera.h"
+#include "engine/view/View3DBase.h"
+#include "support/WidgetShots.h"
+#include "ui/dialogs/DialogFormatBackground.h"
+#include "ui/dialogs/DialogInputPanelSize.h"
+#include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/widgets/VLColorPalette.h"
+#include "ui/widgets/VLColorPalettePieces.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtGui/QImage>
+#include <QtGui/QScreen>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QToolButton>
+
+#include <cmath>
+#include <functional>
+
+using namespace Velira;
+
+namespace view_dialogs_test {
+
+// Runs whileOpen on the modal dialog of type T as soon as it shows; whileOpen must close it. It
+// looks again and again without blocking, so that the menus opening it meanwhile are not held up.
+template <typename T>
+void WhenShown(std::function<void(T&)> whileOpen, bool& ran)
+{
+    QTimer::singleShot(20, [whileOpen, &ran] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            WhenShown<T>(whileOpen, ran);
+            return;
+        }
+        ran = true;
+        whileOpen(*dialog);
+    });
+}
+
+class ViewDialogs : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("OneOnOneView")).clear();
+        WritePathSetting(QStringLiteral("LastImageFilePath"), QString());
+        window = MainWindowScreen::OpenWindow();
+        ASSERT_NE(window, nullptr);
+        view = window->GetView3D();
+        ASSERT_NE(view, nullptr);
+        camera = view->GetCurrentCamera();
+        ASSERT_NE(camera, nullptr);
+    }
+    void TearDown() override
+    {
+        MainWindowScreen::ClosePopups();
+        window.reset();
+    }
+
+    // Clicks the entry of the Display menu, or of its submenu when one is given.
+    void ClickDisplayEntry(QAction* entry, QMenu* submenu = nullptr)
+    {
+        QMenu* display = window->ui.menuDisplay;
+        MainWindowScreen::ClickTitle(window->ui.myMenuBar, display);
+        QMenu* menu = display;
+        if (submenu != nullptr) {
+            QTest::mouseClick(display, Qt::LeftButton, Qt::NoModifier,
+                              display->actionGeometry(submenu->menuAction()).center());
+            ASSERT_TRUE(QTest::qWaitFor([submenu] { return submenu->isVisible(); }));
+            menu = submenu;
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+    }
+
+    QAction* ShowPicture() const { return window->ui.actionShow_Background_Texture; }
+
+    std::unique_ptr<VeliraRuzivodi> window;
+    View3DBase* view = nullptr;
+    Camera* camera = nullptr;
+};
+
+// Opened in solid fill, the colour comes back at 8 bits a channel; the swatch's colour dialog,
+// even cancelled, applies the colour; a picture chosen with "..." shows at once with the "Show
+// Background Image" switch on; CANCEL puts the solid colour back on top. OK keeps a chosen picture.
+TEST_F(ViewDialogs, TheBackgroundShowsEveryChoiceAndCancelPutsTheOpeningOneBack)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString picturePath = folder.filePath(QStringLiteral("sky.png"));
+    QImage sky(64, 32, QImage::Format_RGB32);
+    sky.fill(QColor(40, 120, 220));
+    ASSERT_TRUE(sky.save(picturePath));
+
+    if (ShowPicture()->isChecked())
+        ShowPicture()->setChecked(false);
+    view->clearColor = {0.5f, 0.25f, 0.75f, 1.f};
+    bool ran = false;
+    WhenShown<DialogFormatBackground>(
+        [&](DialogFormatBackground& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Format Background"));
+            EXPECT_TRUE(dialog.rbColorPalette->isChecked());
+            EXPECT_EQ(dialog.openingMode, 1);
+            EXPECT_EQ(dialog.colorCount, 1) << "opening applies the colour once";
+            EXPECT_FLOAT_EQ(view->clearColor[0], 127.f / 255.f);
+            EXPECT_FALSE(dialog.tbPictureTexture->isVisible());
+            const QImage shot = WidgetShots::Grab(&dialog, QStringLiteral("format-background"));
+            EXPECT_GT(WidgetShots::DistinctColours(shot, shot.rect()), 10);
+
+            // One press on the swatch opens the colour dialog; cancelled, it applies the colour anyway.
+            auto* swatch = dialog.findChild<VLColorShow*>(QStringLiteral("ColorLabel"));
+            ASSERT_NE(swatch, nullptr);
+            bool paletteShown = false;
+            WhenShown<VLColorPalette>([](VLColorPalette& palette) { palette.reject(); }, paletteShown);
+            QTest::mousePress(swatch, Qt::LeftButton, Qt::NoModifier, swatch->rect().center());
+            ASSERT_TRUE(paletteShown);
+            EXPECT_EQ(dialog.colorCount, 2);
+
+            // The picture mode shows "..." and keeps the colour until a file is chosen.
+            QTest::mouseClick(dialog.rbPictureTexture, Qt::LeftButton);
+            EXPECT_TRUE(dialog.tbPictureTexture->isVisible());
+            EXPECT_FALSE(swatch->isVisible());
+            EXPECT_EQ(view->backgroundTexture, nullptr);
+            QImage fileShot;
+            MainWindowScreen::AnswerFileDialog(picturePath, QStringLiteral("format-background-file"), fileShot);
+            QTest::mouseClick(dialog.tbPictureTexture, Qt::LeftButton);
+            ASSERT_NE(view->backgroundTexture, nullptr);
+            EXPECT_EQ(QFileInfo(view->backgroundTexture->GetImagePath()).canonicalFilePath(),
+                      QFileInfo(picturePath).canonicalFilePath());
+            EXPECT_TRUE(ShowPicture()->isChecked());
+            EXPECT_TRUE(view->showBackgroundImage);
+            EXPECT_EQ(dialog.pictureCount, 1);
+            EXPECT_EQ(QDir(ReadPathSetting(QStringLiteral("LastImageFilePath"))).canonicalPath(),
+                      QDir(folder.path()).canonicalPath());
+            QTest::mouseClick(dialog.pbCancel, Qt::LeftButton);
+        },
+        ran);
+    ClickDisplayEntry(window->ui.action_Format_Background);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ran && QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_FALSE(ShowPicture()->isChecked()) << "the solid colour is on top again";
+    EXPECT_FALSE(view->showBackgroundImage);
+    EXPECT_FLOAT_EQ(view->clearColor[2], 191.f / 255.f);
+
+    // From the solid fill to a picture, OK: the picture stays.
+    ran = false;
+    WhenShown<DialogFormatBackground>(
+        [&](DialogFormatBackground& dialog) {
+            QTest::mouseClick(dialog.rbPictureTexture, Qt::LeftButton);
+            EXPECT_TRUE(ShowPicture()->isChecked()) << "the picture of the scene is shown again";
+            QTest::mouseClick(dialog.pbOk, Qt::LeftButton);
+        },
+        ran);
+    ClickDisplayEntry(window->ui.action_Format_Background);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ran && QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_TRUE(ShowPicture()->isChecked());
+    EXPECT_TRUE(view->showBackgroundImage);
+    EXPECT_NE(view->backgroundTexture, nullptr);
+}
+
+// 1:1 View: the camera turns to the real-scale projection and takes its pixels per inch from the
+// screen size typed in the box (a size under 100 mm is refused, Return applies and keeps the box);
+// CANCEL leaves the view again. OK stores the size, which the next box shows; the box opened from
+// the view's own button puts everything back on CANCEL.
+TEST_F(ViewDialogs, TheOneToOneViewTakesTheScreenSizeTyped)
+{
+    const QRect area = window->screen()->availableGeometry();
+    const float pixels = static_cast<float>(area.width());
+    const auto type = [](QDoubleSpinBox* field, const char* text) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QLatin1String(text));
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+    QMenu* viewpoint = window->ui.menu_Display_Viewpoint;
+    QAction* oneToOne = window->ui.action1_1_Screen;
+
+    bool ran = false;
+    WhenShown<DialogInputPanelSize>(
+        [&](DialogInputPanelSize& dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("1:1 View"));
+            EXPECT_EQ(camera->projectionMode, Camera::OrthographicWidth);
+            EXPECT_EQ(camera->keepExtent, 0);
+            EXPECT_EQ(dialog.widthLabel->text(), Library::GetUnitSuffix());
+            type(dialog.widthSpinBox, "99");
+            EXPECT_DOUBLE_EQ(dialog.widthSpinBox->value(), dialog.width) << "too small for a screen";
+            type(dialog.widthSpinBox, "400");
+            EXPECT_TRUE(dialog.isVisible()) << "Return only ends the edit";
+            EXPECT_FLOAT_EQ(dialog.width, 400.f);
+            EXPECT_NEAR(camera->screenDpi, pixels / (400.f / 25.4f), 1e-3f);
+            const QImage shot = WidgetShots::Grab(&dialog, QStringLiteral("one-to-one-size"));
+            EXPECT_GT(WidgetShots::DistinctColours(shot, shot.rect()), 10);
+            QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
+        },
+        ran);
+    ClickDisplayEntry(oneToOne, viewpoint);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ran && QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_FALSE(oneToOne->isChecked());
+    EXPECT_EQ(camera->projectionMode, Camera::Perspective);
+    EXPECT_FALSE(DialogInputPanelSize::HasStoredPanelSize());
+
+    ran = false;
+    WhenShown<DialogInputPanelSize>(
+        [&](DialogInputPanelSize& dialog) {
+            type(dialog.heightSpinBox, "250");
+            QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+        },
+        ran);
+    ClickDisplayEntry(oneToOne, viewpoint);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ran && QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_TRUE(oneToOne->isChecked());
+    EXPECT_EQ(camera->projectionMode, Camera::OrthographicWidth);
+    ASSERT_TRUE(DialogInputPanelSize::HasStoredPanelSize());
+    const float heightDpi = static_cast<float>(area.height()) / (250.f / 25.4f);
+    EXPECT_NEAR(camera->screenDpi, heightDpi, 1e-3f) << "the height, edited last, decides";
+    EXPECT_FALSE(window->ui.actionZoom_to_Selected->isEnabled()) << "zooming is off in the view";
+
+    // The view's own button opens the box with the stored size; CANCEL after an edit puts it back.
+    QAction* settings = window->findChild<QAction*>(QStringLiteral("Open_OneOnOne"));
+    ASSERT_NE(settings, nullptr);
+    ran = false;
+    float openingDpi = 0.f;
+    WhenShown<DialogInputPanelSize>(
+        [&](DialogInputPanelSize& dialog) {
+            EXPECT_DOUBLE_EQ(dialog.heightSpinBox->value(), 250.);
+            openingDpi = camera->screenDpi;
+            type(dialog.widthSpinBox, "300");
+            EXPECT_NEAR(camera->screenDpi, pixels / (300.f / 25.4f), 1e-3f);
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            EXPECT_DOUBLE_EQ(dialog.widthSpinBox->value(), dialog.width);
+        },
+        ran);
+    settings->trigger();
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(oneToOne->isChecked()) << "only the size change is undone";
+    EXPECT_NEAR(camera->screenDpi, openingDpi, 1e-3f) << "the resolution from before the edit";
+
+    // The exit button leaves the view.
+    QAction* exit = window->findChild<QAction*>(QStringLiteral("Exit_OneOnOneMode"));
+    ASSERT_NE(exit, nullptr);
+    exit->trigger();
+    EXPECT_FALSE(oneToOne->isChecked());
+    EXPECT_EQ(camera->projectionMode, Camera::Perspective);
+    EXPECT_TRUE(window->ui.actionZoom_to_Selected->isEnabled());
+}
+
+} // namespace view_dialogs_test
