@@ -82,7 +82,7 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     ui.actionUnFreeze_Only_Pattern->setVisible(false);
     ConnectMenuActions();
     ConnectFormCommands();
-    CreateOneToOneActions();
+    CreateViewDialogs();
     ConnectMenuStateUpdates();
     CreateAvatarEditor();
     CreateVideoCapture();

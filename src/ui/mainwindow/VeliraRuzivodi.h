@@ -101,6 +101,8 @@ class VideoObject;
 // fabric, 4 colorway), keeps its menus' check marks, captions and enabled states in step with the
 // scene whenever a menu is about to show or the engine asks, keeps a layout per mode, and closes only
 // after the save-changes question.
+class DialogStretchingRatioDisplay;
+
 class VeliraRuzivodi : public QMainWindow,
                        public Velira::MainFrameBase,
                        public VeliraRuzivodiInterface,
@@ -965,6 +967,8 @@ public:
     bool projectInitialized = true;
     // The garment changed outside the 2D editor's undo stack; cleared by a successful save-over.
     bool garmentModified = false;
+    // The stress and strain map panel; one for the run, a child of the window.
+    DialogStretchingRatioDisplay* stressMapDialog = nullptr;
     QString startUpCommandLine;
     std::unique_ptr<QPrinter> printer;
     // The filters of the open dialog that lets the chosen filter decide the type.
@@ -1033,8 +1037,9 @@ public slots:
     // The controls that do not work in the one-to-one view (and the multiview capture).
     void SetCaptureActionsDisabled(bool disabled);
     void LeaveOneToOneView() override { OnCloseOneToOneScreen(); }
-    // The exit and screen-size buttons shown over the 3D window in the one-to-one view.
-    void CreateOneToOneActions();
+    // The exit and screen-size buttons shown over the 3D window in the one-to-one view, and the
+    // stress and strain map panel that Simulation > "Stress/Strain Map Properties" shows.
+    void CreateViewDialogs();
     // Opens the recent file of the action, after the save question for the garment-replacing types.
     void OnOpenRecentFile();
     // The size box's choice: the pattern editor switches its graded patterns to that size, one undo

@@ -4,6 +4,7 @@
 // scene; an action, tool bar, dock or controller that does not exist is skipped.
 #include "ui/dialogs/DialogAvatarEditor.h"
 #include "ui/dialogs/DialogAvatarSizingLoader.h"
+#include "ui/dialogs/DialogStretchingRatioDisplay.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "engine/avatar/Avatar.h"
@@ -239,6 +240,8 @@ void VeliraRuzivodi::OnUpdateMenu()
     SetActionChecked(action_WindowCloth, dockWidget_Avatar != nullptr && dockWidget_Avatar->isVisible());
     SetActionChecked(action_WindowPattern, dockWidget_Pattern != nullptr && dockWidget_Pattern->isVisible());
     SetActionChecked(action_WindowHQRenderer, dockWidget_HQRenderer != nullptr && dockWidget_HQRenderer->isVisible());
+    SetActionChecked(ui.actionStretching_Ratio_Display_Option,
+                     stressMapDialog != nullptr && stressMapDialog->isVisible());
     UpdateDockMenuActions(true);
 
     if (view != nullptr) {

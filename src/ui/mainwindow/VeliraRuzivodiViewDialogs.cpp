@@ -1,5 +1,5 @@
-// The 3D window's background dialog and the one-to-one view, where the garment shows on the
-// screen at its real size.
+// The 3D window's background dialog, the one-to-one view, where the garment shows on the screen at
+// its real size, and the panel of the stress and strain maps.
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "engine/library/Library.h"
@@ -7,6 +7,7 @@
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/DialogFormatBackground.h"
 #include "ui/dialogs/DialogInputPanelSize.h"
+#include "ui/dialogs/DialogStretchingRatioDisplay.h"
 #include "ui/views/CheckIconPanel.h"
 #include "ui/views/QtView3D.h"
 #include "ui/views/View3DWidget.h"
@@ -86,8 +87,12 @@ void VeliraRuzivodi::OnFormatBackground()
         dialog.RestoreOpeningBackground();
 }
 
-void VeliraRuzivodi::CreateOneToOneActions()
+void VeliraRuzivodi::CreateViewDialogs()
 {
+    // One panel for the run; its entry shows and hides it, and the menus take the entry's mark from it.
+    stressMapDialog = new DialogStretchingRatioDisplay(this, this);
+    connect(ui.actionStretching_Ratio_Display_Option, &QAction::toggled, stressMapDialog, &QWidget::setVisible);
+
     const auto make = [this](const char* name, const char* none, const char* over) {
         auto* action = new QAction(this);
         action->setObjectName(QLatin1String(name));

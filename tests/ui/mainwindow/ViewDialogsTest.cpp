@@ -2,6 +2,7 @@
 // clicked in the real menus, the dialogs driven with the mouse and the keys, and what the 3D view
 // shows (its background, its camera) checked after each step.
 #include "MainWindowScreen.h"
+#include "engine/cloth/StressMapSettings.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/library/Library.h"
 #include "engine/material/Texture.h"
@@ -10,6 +11,7 @@
 #include "support/WidgetShots.h"
 #include "ui/dialogs/DialogFormatBackground.h"
 #include "ui/dialogs/DialogInputPanelSize.h"
+#include "ui/dialogs/DialogStretchingRatioDisplay.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/widgets/VLColorPalette.h"
 #include "ui/widgets/VLColorPalettePieces.h"
@@ -24,6 +26,7 @@
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
@@ -257,6 +260,74 @@ TEST_F(ViewDialogs, TheOneToOneViewTakesTheScreenSizeTyped)
     EXPECT_FALSE(oneToOne->isChecked());
     EXPECT_EQ(camera->projectionMode, Camera::Perspective);
     EXPECT_TRUE(window->ui.actionZoom_to_Selected->isEnabled());
+}
+
+// Preferences > "Stress/Strain Map Properties": the panel shows the settings as they are, the
+// stress range in the chosen unit (kept in kPa), keeps each range ordered by putting the edited end
+// one unit or one percent past the other, counts the directions as they are ticked, and a map type
+// click without a garment to show it on leaves the type as it was. The entry shows and hides it.
+TEST_F(ViewDialogs, TheMapPanelShowsAndKeepsTheRangesInTheirUnits)
+{
+    StressMapSettings& settings = StressMapSettings::Current();
+    const StressMapSettings defaults = settings;
+    QMenu* preferences = window->ui.menuPreferences;
+    MainWindowScreen::ClickTitle(window->ui.myMenuBar, preferences);
+    QTest::mouseClick(preferences, Qt::LeftButton, Qt::NoModifier,
+                      preferences->actionGeometry(window->ui.actionStretching_Ratio_Display_Option).center());
+    auto* panel = window->findChild<DialogStretchingRatioDisplay*>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([panel] { return panel->isVisible(); }));
+    EXPECT_EQ(panel->windowTitle(), QStringLiteral("Stress/Strain Map Properties"));
+    EXPECT_TRUE(panel->radioButtonFit->isChecked());
+    EXPECT_EQ(panel->doubleSpinBoxMin->text(), QStringLiteral("100.00 %"));
+    EXPECT_EQ(panel->doubleSpinBoxMax->text(), QStringLiteral("120.00 %"));
+    EXPECT_TRUE(panel->radioButton_kPa->isChecked());
+    EXPECT_TRUE(panel->checkBoxWeftStretching->isChecked() && panel->checkBoxWarpStretching->isChecked() &&
+                panel->checkBoxShearing->isChecked());
+    const QImage shot = WidgetShots::Grab(panel, QStringLiteral("map-panel"));
+    EXPECT_GT(WidgetShots::DistinctColours(shot, shot.rect()), 10);
+
+    const auto enter = [](QDoubleSpinBox* box, const char* text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QLatin1String(text));
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    // A maximum at the minimum goes one percent above it.
+    enter(panel->doubleSpinBoxMax, "100");
+    EXPECT_FLOAT_EQ(settings.strainMaximum, settings.strainMinimum + 0.01f);
+    EXPECT_EQ(panel->doubleSpinBoxMax->text(), QStringLiteral("101.00 %"));
+
+    // No garment: a type click changes nothing.
+    QTest::mouseClick(panel->radioButtonStrain, Qt::LeftButton);
+    EXPECT_EQ(settings.mapKind, 2);
+    EXPECT_TRUE(panel->radioButtonFit->isChecked());
+
+    // The stress map (as the display-mode switch sets it) in gf/cm2 and mmHg, stored in kPa.
+    settings.mapKind = 0;
+    panel->UpdateControls();
+    EXPECT_EQ(panel->doubleSpinBoxMax->text(), QStringLiteral("100.00 kPa"));
+    QTest::mouseClick(panel->radioButton_gfcm2, Qt::LeftButton);
+    EXPECT_EQ(panel->doubleSpinBoxMax->text(), QStringLiteral("1020.41 gf/cm2"));
+    enter(panel->doubleSpinBoxMin, "500");
+    EXPECT_NEAR(settings.stressMinimum, 49.f, 1e-4f);
+    enter(panel->doubleSpinBoxMin, "1020.41");
+    EXPECT_FLOAT_EQ(settings.stressMinimum, 99.f);
+    EXPECT_EQ(panel->doubleSpinBoxMin->text(), QStringLiteral("1010.20 gf/cm2"));
+    QTest::mouseClick(panel->radioButton_mmHg, Qt::LeftButton);
+    EXPECT_EQ(panel->doubleSpinBoxMax->text(), QStringLiteral("751.02 mmHg"));
+    EXPECT_FLOAT_EQ(settings.stressMaximum, 100.f);
+
+    // On the box itself, not the empty width beside its caption.
+    QTest::mouseClick(panel->checkBoxShearing, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(8, panel->checkBoxShearing->height() / 2));
+    EXPECT_FALSE(settings.bias);
+    EXPECT_TRUE(settings.weft && settings.warp);
+
+    // The entry hides the panel again, and the menu's mark follows it.
+    window->ui.actionStretching_Ratio_Display_Option->trigger();
+    EXPECT_FALSE(panel->isVisible());
+    settings = defaults;
 }
 
 } // namespace view_dialogs_test
