@@ -10,6 +10,7 @@
 #include "ui/dialogs/DialogStretchingRatioDisplay.h"
 #include "ui/views/CheckIconPanel.h"
 #include "ui/views/QtView3D.h"
+#include "ui/views/View2DWidget.h"
 #include "ui/views/View3DWidget.h"
 
 #include <QtCore/QDebug>
@@ -89,6 +90,9 @@ void VeliraRuzivodi::OnFormatBackground()
 
 void VeliraRuzivodi::CreateViewDialogs()
 {
+    // The memo tool sits in no menu or tool bar: its key works over the 2D window.
+    if (view2DWidget != nullptr)
+        view2DWidget->addAction(ui.action_Insert_Memo);
     // One panel for the run; its entry shows and hides it, and the menus take the entry's mark from it.
     stressMapDialog = new DialogStretchingRatioDisplay(this, this);
     connect(ui.actionStretching_Ratio_Display_Option, &QAction::toggled, stressMapDialog, &QWidget::setVisible);
