@@ -5,6 +5,7 @@
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/core/Messages.h"
 #include "ui/widgets/VLCustomSpinBox.h"
+#include "ui/widgets/VLFrame.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSignalBlocker>
