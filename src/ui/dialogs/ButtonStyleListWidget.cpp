@@ -492,11 +492,18 @@ void ButtonStyleListWidget::OnCopy()
 
 void ButtonStyleListWidget::OnAssignToNewStyle()
 {
-    // The library reads the basic style, makes it current and rebuilds the rows itself.
+    // The library reads the basic style, gives it to the selected items and rebuilds the rows; the
+    // new style, selected alone, becomes the current one.
+    const std::size_t before = ShownStyles(buttonMode).size();
     if (buttonMode)
         Library::AssignSelectedButtonsToNewStyle();
     else
         Library::AssignSelectedButtonHolesToNewStyle();
+    const std::vector<ButtonStyleBase*> shown = ShownStyles(buttonMode);
+    if (shown.size() > before && shown.back() != nullptr) {
+        MakeCurrent(*shown.back());
+        RefreshItems();
+    }
 }
 
 void ButtonStyleListWidget::DeleteItemStyle(ButtonStyleItemWidget& row)

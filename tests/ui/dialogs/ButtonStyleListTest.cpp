@@ -211,6 +211,15 @@ TEST(ButtonStyleList, RowsShowTheStylesAndWhatTheyOffer)
     QTest::mouseClick(p.Row(3)->pushButtonAssign, Qt::LeftButton);
     EXPECT_EQ(dynamic_cast<ButtonHead*>(button)->style, p.Row(3)->GetStyle());
     EXPECT_EQ(p.Records(), records + 1);
+
+    // ASSIGN gives it a new style read from the basic style file, which becomes the current one.
+    p.list->RefreshItems();
+    QTest::mouseClick(p.list->pushButtonAssign, Qt::LeftButton);
+    ASSERT_EQ(p.Names().size(), 5u);
+    EXPECT_EQ(p.Names().back().left(7), QStringLiteral("Button_"));
+    EXPECT_EQ(dynamic_cast<ButtonHead*>(button)->style, p.Row(4)->GetStyle());
+    EXPECT_EQ(p.Current(), p.Row(4)->GetStyle());
+    EXPECT_EQ(p.Records(), records + 2);
 }
 
 // A plain click selects the style alone and makes it current; Ctrl-click on a selected style
