@@ -222,6 +222,29 @@ TEST(ButtonStyleList, RowsShowTheStylesAndWhatTheyOffer)
     EXPECT_EQ(p.Records(), records + 2);
 }
 
+// On the buttonhole panel the marks come from the pieces' buttonholes: the row of a style a
+// buttonhole uses offers no deletion, and a selected buttonhole turns ASSIGN on.
+TEST(ButtonStyleList, ButtonholesOnThePiecesMarkTheirStyles)
+{
+    ButtonPanel p(false);
+    ASSERT_EQ(p.Names().size(), 4u);
+    auto* hole = new VeliraTest::TestButtonHole;
+    hole->SetStyle(dynamic_cast<ButtonHoleStyle*>(p.Row(2)->GetStyle()));
+    Pattern& piece = *p.w.editor->patterns[0];
+    piece.PrintTextures.push_back(hole);
+    piece.OwnedPrintTextures.push_back(hole);
+    p.list->RefreshItems();
+    EXPECT_TRUE(p.Row(2)->pushButtonDelete->isHidden());
+    EXPECT_FALSE(p.Row(3)->pushButtonDelete->isHidden());
+    EXPECT_FALSE(p.list->pushButtonAssign->isEnabled());
+    // Selected through its placement on the piece.
+    hole->placements.push_back(VeliraTest::PlacedOn(&piece, 0, true, true));
+    ASSERT_TRUE(hole->IsSelected());
+    p.list->RefreshItems();
+    EXPECT_TRUE(p.list->pushButtonAssign->isEnabled());
+    EXPECT_FALSE(p.Row(1)->pushButtonAssign->isHidden());
+}
+
 // A plain click selects the style alone and makes it current; Ctrl-click on a selected style
 // deselects it and leaves the current one; Shift from row 3 back to row 1 takes rows 1 to 3 alone;
 // Ctrl+Shift is neither; a click changing nothing records nothing; the middle button selects nothing.
