@@ -10,7 +10,7 @@
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/dialogs/PlacementOnFabricTabBar.h"
 #include "ui/mainwindow/DummyMainFrame.h"
-#include "ui/properties/ButtonStyleListWidget.h"
+#include "ui/dialogs/ButtonStyleListWidget.h"
 #include "ui/properties/DialogColorwayList.h"
 #include "ui/views/AnimationEditor.h"
 #include "ui/views/QtView2D.h"

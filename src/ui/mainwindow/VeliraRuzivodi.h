@@ -312,6 +312,11 @@ public:
     void SetButtonHoleStyleSelection(int row) override;
     void RefreshButtonStyleNames();
     void RefreshButtonHoleStyleNames();
+    // The frame's slots beside the refreshes above: the names of every row, or of the style's rows.
+    void DeselectButtonStyleItems() override { RefreshButtonStyleNames(); }
+    void DeselectButtonHoleStyleItems() override { RefreshButtonHoleStyleNames(); }
+    void SelectButtonStyleItem(Velira::ButtonHeadStyle* style) override;
+    void SelectButtonHoleStyleItem(Velira::ButtonHoleStyle* style) override;
     void RefreshButtonStyleItem(Velira::ButtonHeadStyle* style) override;
     void RefreshButtonHoleStyleItem(Velira::ButtonHoleStyle* style) override;
     void RefreshButtonStylePreview(Velira::ButtonHeadStyle* style);

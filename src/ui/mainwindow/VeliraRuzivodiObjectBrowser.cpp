@@ -6,8 +6,8 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/shape/Shape2D.h"
+#include "ui/dialogs/ButtonStyleListWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
-#include "ui/properties/ButtonStyleListWidget.h"
 #include "ui/views/SelectTreeCtrl.h"
 #include "ui/views/View2DWidget.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
@@ -103,10 +103,10 @@ void VeliraRuzivodi::CreateObjectBrowserContents()
     fabricList = new FabricListWidget(dock->tabFabric, this);
     dock->m_Tab_FabricLayout->addWidget(fabricList);
     fabricList->UpdateFabricList();
-    buttonStyleList = new ButtonStyleListWidget(ButtonStyleListWidget::ButtonHeads, dock->tabButtonHeadStyle);
+    buttonStyleList = new ButtonStyleListWidget(dock->tabButtonHeadStyle, this, true);
     dock->m_Tab_ButtonHeadStyleLayout->addWidget(buttonStyleList);
     buttonStyleList->UpdateStyleList();
-    buttonHoleStyleList = new ButtonStyleListWidget(ButtonStyleListWidget::ButtonHoles, dock->tabButtonHoleStyle);
+    buttonHoleStyleList = new ButtonStyleListWidget(dock->tabButtonHoleStyle, this, false);
     dock->m_Tab_ButtonHoleStyleLayout->addWidget(buttonHoleStyleList);
     buttonHoleStyleList->UpdateStyleList();
     // The stitch styles' list.

@@ -21,10 +21,10 @@
 #include "engine/scene/arrange/Pan.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/view/View3DBase.h"
+#include "ui/dialogs/ButtonStyleListWidget.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/mainwindow/DummyMainFrame.h"
-#include "ui/properties/ButtonStyleListWidget.h"
 #include "ui/properties/DialogColorwayList.h"
 #include "ui/views/AnimationEditor.h"
 #include "ui/views/SelectTreeCtrl.h"
@@ -356,7 +356,7 @@ void VeliraRuzivodi::ClearButtonStyleSelection()
 void VeliraRuzivodi::SetButtonStyleSelection(int row)
 {
     if (buttonStyleList != nullptr)
-        buttonStyleList->setCurrentRow(row);
+        buttonStyleList->anchorIndex = row;
 }
 
 void VeliraRuzivodi::ClearButtonHoleStyleSelection()
@@ -367,7 +367,7 @@ void VeliraRuzivodi::ClearButtonHoleStyleSelection()
 void VeliraRuzivodi::SetButtonHoleStyleSelection(int row)
 {
     if (buttonHoleStyleList != nullptr)
-        buttonHoleStyleList->setCurrentRow(row);
+        buttonHoleStyleList->anchorIndex = row;
 }
 
 void VeliraRuzivodi::RefreshButtonStyleNames()
@@ -382,82 +382,99 @@ void VeliraRuzivodi::RefreshButtonHoleStyleNames()
         buttonHoleStyleList->RefreshNames();
 }
 
-void VeliraRuzivodi::RefreshButtonStyleItem(ButtonHeadStyle* style)
+void VeliraRuzivodi::SelectButtonStyleItem(ButtonHeadStyle* style)
 {
     if (buttonStyleList != nullptr)
-        buttonStyleList->RefreshItem(style);
+        buttonStyleList->RefreshName(style);
+}
+
+void VeliraRuzivodi::SelectButtonHoleStyleItem(ButtonHoleStyle* style)
+{
+    if (buttonHoleStyleList != nullptr)
+        buttonHoleStyleList->RefreshName(style);
+}
+
+void VeliraRuzivodi::RefreshButtonStyleItem(ButtonHeadStyle* style)
+{
+    if (buttonStyleList != nullptr) {
+        buttonStyleList->RefreshName(style);
+        buttonStyleList->RefreshThumbnail(style);
+    }
 }
 
 void VeliraRuzivodi::RefreshButtonHoleStyleItem(ButtonHoleStyle* style)
 {
-    if (buttonHoleStyleList != nullptr)
-        buttonHoleStyleList->RefreshItem(style);
+    if (buttonHoleStyleList != nullptr) {
+        buttonHoleStyleList->RefreshName(style);
+        buttonHoleStyleList->RefreshThumbnail(style);
+    }
 }
 
 void VeliraRuzivodi::RefreshButtonStylePreview(ButtonHeadStyle* style)
 {
     if (buttonStyleList != nullptr)
-        buttonStyleList->RefreshPreview(style);
+        buttonStyleList->RefreshThumbnail(style);
 }
 
 void VeliraRuzivodi::RefreshButtonHoleStylePreview(ButtonHoleStyle* style)
 {
     if (buttonHoleStyleList != nullptr)
-        buttonHoleStyleList->RefreshPreview(style);
+        buttonHoleStyleList->RefreshThumbnail(style);
 }
 
 void VeliraRuzivodi::RefreshButtonStyleImages()
 {
     if (buttonStyleList != nullptr)
-        buttonStyleList->RefreshPreviews();
+        buttonStyleList->RefreshThumbnails();
 }
 
 void VeliraRuzivodi::RefreshButtonHoleStyleImages()
 {
     if (buttonHoleStyleList != nullptr)
-        buttonHoleStyleList->RefreshPreviews();
+        buttonHoleStyleList->RefreshThumbnails();
 }
 
 void VeliraRuzivodi::UpdateButtonStyleListState()
 {
     if (buttonStyleList != nullptr)
-        buttonStyleList->RefreshStates();
+        buttonStyleList->RefreshItems();
 }
 
 void VeliraRuzivodi::UpdateButtonHoleStyleListState()
 {
     if (buttonHoleStyleList != nullptr)
-        buttonHoleStyleList->RefreshStates();
+        buttonHoleStyleList->RefreshItems();
 }
 
 int VeliraRuzivodi::IndexOfButtonStyle(const QString& name)
 {
-    return buttonStyleList != nullptr ? buttonStyleList->IndexOfName(name) : -1;
+    return buttonStyleList != nullptr ? buttonStyleList->GetIndexOfName(name) : -1;
 }
 
 int VeliraRuzivodi::IndexOfButtonHoleStyle(const QString& name)
 {
-    return buttonHoleStyleList != nullptr ? buttonHoleStyleList->IndexOfName(name) : -1;
+    return buttonHoleStyleList != nullptr ? buttonHoleStyleList->GetIndexOfName(name) : -1;
 }
 
 int VeliraRuzivodi::GetButtonStyleIndex(const ButtonHeadStyle* style) const
 {
-    return buttonStyleList != nullptr ? buttonStyleList->IndexOf(style) : -1;
+    return buttonStyleList != nullptr ? buttonStyleList->GetIndexOfStyle(style) : -1;
 }
 
 int VeliraRuzivodi::GetButtonHoleStyleIndex(const ButtonHoleStyle* style) const
 {
-    return buttonHoleStyleList != nullptr ? buttonHoleStyleList->IndexOf(style) : -1;
+    return buttonHoleStyleList != nullptr ? buttonHoleStyleList->GetIndexOfStyle(style) : -1;
 }
 
 ButtonHeadStyle* VeliraRuzivodi::GetButtonStyleAt(int row)
 {
-    return buttonStyleList != nullptr ? buttonStyleList->GetButtonStyle(row) : nullptr;
+    return buttonStyleList != nullptr ? dynamic_cast<ButtonHeadStyle*>(buttonStyleList->GetStyleAt(row)) : nullptr;
 }
 
 ButtonHoleStyle* VeliraRuzivodi::GetButtonHoleStyleAt(int row)
 {
-    return buttonHoleStyleList != nullptr ? buttonHoleStyleList->GetButtonHoleStyle(row) : nullptr;
+    return buttonHoleStyleList != nullptr ? dynamic_cast<ButtonHoleStyle*>(buttonHoleStyleList->GetStyleAt(row))
+                                          : nullptr;
 }
 
 // ---- Fabric list ----------------------------------------------------------------------------------
