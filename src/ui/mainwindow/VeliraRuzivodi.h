@@ -775,6 +775,14 @@ public:
     void OnChangeBackgroundColor();
     void ConnectAvatarCommands();
 
+    // ---- The render window's commands (VeliraRuzivodiRenderer.cpp) ------------------------------
+    // Render > Render: the render window comes forward with its Windows entry checked, the
+    // selection is emptied, the current size preset applied again, and the scene is handed to the
+    // renderer with the render settings on the property page.
+    void OnClickedHighQualityRenderer();
+    // Display > Windows > Renderer: checked, the render command above; unchecked, the window hides.
+    void OnShowHQRenderer();
+
     // ---- Dock menus and view commands (VeliraRuzivodiDockMenus.cpp) --------------------------------
     // One show action per side panel and the animation editor, one docking action per side panel,
     // each a child of its dock, listed in the Windows menu before the default-layout entry.
