@@ -237,6 +237,19 @@ private:
     QMenu* NewContextMenu(ContextMenu kind, bool updatesMenuState);
     void PopContextMenu(ContextMenu kind, int x, int y);
     std::array<QMenu*, static_cast<std::size_t>(ContextMenu::Count)> contextMenus{};
+    // The piece, point and line menus share entries with the 2D Pattern menu: what they leave out
+    // for one click comes back when they close, so the main menu keeps its entries.
+    void OfferInContextMenu(QAction* action, bool visible, bool enabled);
+    void RestoreContextMenuEntries();
+    // Cut and Cut && Sew are offered only where cutting applies.
+    void OfferCutEntries(const Velira::PatternEditor& editor);
+    struct ContextMenuEntryState
+    {
+        QPointer<QAction> action;
+        bool visible = true;
+        bool enabled = true;
+    };
+    std::vector<ContextMenuEntryState> contextMenuChanges;
 
 public:
     void GetView3DScreenOrigin(int& x, int& y) override;
