@@ -232,6 +232,9 @@ public:
     void ShowMenuForType32(int x, int y) override;
     void ShowMenuForType33(int x, int y) override;
     void ShowSketchMenu(int x, int y) override;
+    // A right click on empty space while pieces are laid out on a textured fabric: a menu made for
+    // this click, run until an entry is chosen.
+    void ShowFabricPlacementMenu(int x, int y) override;
 
 private:
     QMenu* NewContextMenu(ContextMenu kind, bool updatesMenuState);

@@ -6,12 +6,16 @@
 #include "engine/core/ElementType.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/Material.h"
+#include "engine/material/Texture.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Pin.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/wind/WindController.h"
 #include "engine/seam/SeamLinePair.h"
+#include "engine/tools/PlacementOnFabricAction.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/mainwindow/VeliraRuzivodiClass.h"
 #include "ui/widgets/ViewInputState.h"
@@ -652,4 +656,42 @@ void VeliraRuzivodi::ShowMenuForType33(int x, int y)
 void VeliraRuzivodi::ShowSketchMenu(int x, int y)
 {
     PopContextMenu(ContextMenu::Sketch, x, y);
+}
+
+void VeliraRuzivodi::ShowFabricPlacementMenu(int x, int y)
+{
+    PatternEditor* editor = Library::GetPatternEditor();
+    const auto* tool =
+        editor != nullptr ? dynamic_cast<const PlacementOnFabricAction*>(editor->m_PlacementAction.get()) : nullptr;
+    if (tool == nullptr)
+        return;
+    const int index = tool->GetCurrentFabricIndex();
+    const ElementVector<Fabric*>& store = Library::Fabrics();
+    Fabric* fabric = index >= 0 && std::size_t(index) < store.size() ? store[std::size_t(index)] : nullptr;
+    // Without a texture there is no print to lay the pieces out on.
+    const Material* front = fabric != nullptr ? fabric->GetMaterial(0) : nullptr;
+    if (front == nullptr || front->FindTexture(Texture::kBaseTexture) == nullptr)
+        return;
+    const bool selected = std::any_of(editor->patterns.begin(), editor->patterns.end(), [fabric](const Pattern* p) {
+        return p != nullptr && p->HasFabric() && p->GetFabric() == fabric && p->IsSelected();
+    });
+
+    QMenu menu(this);
+    QAction* grid = ui.actionShow_PrintLayout_Grid;
+    const QString gridCaption = grid != nullptr ? grid->text() : QString();
+    if (!selected) {
+        SetActionText(grid, tr("Show Texture Repeat Grid"));
+        Fill(&menu, {grid, kSeparator, ui.actionShow_Pattern_Name, ui.actionShow_Annotation, ui.actionShow_Base_Line,
+                     ui.action_ShowLineLength, ui.actionShow_GrainLine, kSeparator, ui.actionRefresh_Textures});
+    } else {
+        QAction* rotate = menu.addAction(tr("Rotate"));
+        rotate->setEnabled(false);
+        Fill(&menu, {ui.actionTurn_Right_in_45, ui.actionTurn_Right_in_90, ui.actionTurn_Left_in_45,
+                     ui.actionTurn_Left_in_90});
+    }
+    menu.addSeparator();
+    menu.addAction(selected ? ui.actionShow_Selected_Patterns_in_Window : ui.actionShow_All_Patterns_in_Window);
+    menu.exec(QPoint(x, y));
+    // The grid entry of the main menus keeps its own caption.
+    SetActionText(grid, gridCaption);
 }

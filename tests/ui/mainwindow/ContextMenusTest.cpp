@@ -7,9 +7,15 @@
 #include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/IMaterialLibrary.h"
+#include "engine/material/Image.h"
+#include "engine/material/Material.h"
+#include "engine/material/Texture.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/tools/PlacementOnFabricAction.h"
 #include "support/PatternWindow.h"
 #include "support/WidgetShots.h"
 #include "ui/views/View2DWidget.h"
@@ -19,11 +25,14 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QScopeGuard>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QCursor>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Velira;
@@ -223,8 +232,11 @@ TEST(PieceContextMenus, EachMenuOffersWhatTheClickedElementAllows)
         EXPECT_EQ(visible(menu, ui.action_Convert_to_InternalShape), c.toInternalShape);
         EXPECT_EQ(visible(menu, ui.actionCutPattern2D) && ui.actionCutPattern2D->isEnabled(), c.shape != hole)
             << "one unlocked internal shape cuts";
-        if (c.shape == open)
-            WidgetShots::Grab(menu, QStringLiteral("context_menu_open_internal_line"));
+        if (c.shape == open) {
+            const QImage shot = WidgetShots::Grab(menu, QStringLiteral("context_menu_open_internal_line"));
+            EXPECT_EQ(shot.size(), menu->size());
+            EXPECT_GT(DistinctColours(shot, shot.rect()), 2);
+        }
         close(menu);
         EXPECT_TRUE(ui.action_Copy_As_Pattern->isVisible()) << "the 2D Pattern menu keeps its entry";
         EXPECT_TRUE(ui.actionCutPattern2D->isVisible());
@@ -326,6 +338,90 @@ TEST(PieceContextMenus, TheSeamTapingMenuNeedsAnEdgeAndThePieceMenuNamesThe3DPie
         piece->hide();
     }
     left->ShownIn3D = true;
+}
+
+// Laying pieces out on a printed fabric, a right click on empty space opens a menu made for the
+// click: with nothing selected the grid, display switches and texture refresh, with a piece
+// selected the turns; an unprinted fabric gives no menu. The grid entry's main caption stays.
+TEST(PieceContextMenus, ThePlacementMenuFollowsThePrintAndTheSelection)
+{
+    Image image;
+    image.m_FilePath = QStringLiteral("print.png");
+    image.m_Width = 40;
+    image.m_Height = 20;
+    VeliraTest::PatternWindow w;
+    VeliraRuzivodi& window = w.mainWindow;
+    Ui::VeliraRuzivodiClass& ui = window.ui;
+    Pattern* left = w.editor->patterns.front();
+    auto* fabric = new Fabric(QStringLiteral("Print"), false);
+    Library::AddFabric(fabric, false);
+    left->SetFabric(fabric);
+    const auto& store = Library::Fabrics();
+    const int index = int(std::find(store.begin(), store.end(), fabric) - store.begin());
+    ASSERT_LT(index, int(store.size()));
+    ASSERT_NE(window.GetPlacementTool(), nullptr);
+    window.GetPlacementTool()->SetCurrentFabricIndex(index);
+    SetPlayMode(PlayModePlacementOnFabric);
+    const auto restore = qScopeGuard([] { SetPlayMode(PlayModeSimulation); });
+    const QString gridCaption = ui.actionShow_PrintLayout_Grid->text();
+    w.editor->SetEditMode(EditMode::PatternEdit);
+    const vec2 empty{125, 110};
+
+    // The captions of the menu the next right click runs, which Escape then closes; the menu runs
+    // inside the click, so the click returns only once it is closed.
+    const auto captionsOfMenu = [&](const QString& shot, const vec2& at) {
+        QStringList seen;
+        bool shown = false;
+        QTimer look;
+        look.setInterval(10);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr || !menu->isVisible())
+                return;
+            look.stop();
+            shown = true;
+            for (const QAction* action : menu->actions())
+                seen << (action->isSeparator()
+                             ? QStringLiteral("--")
+                             : action->text() + (action->isEnabled() ? QString() : QStringLiteral("*")));
+            const QImage picture = WidgetShots::Grab(menu, shot);
+            EXPECT_EQ(picture.size(), menu->size());
+            EXPECT_GT(DistinctColours(picture, picture.rect()), 2);
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        look.start();
+        QTest::mouseClick(w.widget, Qt::RightButton, {}, w.PixelOf(at));
+        QCoreApplication::processEvents();
+        look.stop();
+        return shown ? seen : QStringList{QStringLiteral("(no menu)")};
+    };
+
+    EXPECT_EQ(captionsOfMenu(QStringLiteral("context_menu_placement_unprinted"), empty),
+              QStringList{QStringLiteral("(no menu)")});
+
+    auto* base = new Texture(QString(), QString());
+    IMaterialLibrary::Get().AddTexture(base);
+    base->SetImageElement(&image);
+    base->m_Type = Texture::kBaseTexture;
+    fabric->GetMaterial(0)->SetTexture(base);
+    const QStringList nothingSelected = captionsOfMenu(QStringLiteral("context_menu_placement"), empty);
+    EXPECT_EQ(nothingSelected,
+              (QStringList{QStringLiteral("Show Texture Repeat Grid"), QStringLiteral("--"),
+                           QStringLiteral("Show Pattern Name"), QStringLiteral("Show Annotation"),
+                           QStringLiteral("Show Base Line"), QStringLiteral("Show Line Length"),
+                           QStringLiteral("Show Grainline"), QStringLiteral("--"), QStringLiteral("Refresh Textures"),
+                           QStringLiteral("--"), QStringLiteral("Zoom Extents All")}));
+    EXPECT_EQ(ui.actionShow_PrintLayout_Grid->text(), gridCaption);
+
+    // A piece picked out before: the mouse does not pick pieces out while they are laid out.
+    left->Select();
+    const QStringList pieceSelected = captionsOfMenu(QStringLiteral("context_menu_placement_selected"), {50, 40});
+    EXPECT_TRUE(left->IsSelected());
+    ASSERT_EQ(pieceSelected.size(), 7) << pieceSelected.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(pieceSelected.front(), QStringLiteral("Rotate*")) << "a heading";
+    EXPECT_EQ(pieceSelected[1], ui.actionTurn_Right_in_45->text());
+    EXPECT_EQ(pieceSelected[4], ui.actionTurn_Left_in_90->text());
+    EXPECT_EQ(pieceSelected.back(), QStringLiteral("Zoom To Selected"));
 }
 
 } // namespace context_menus_test
