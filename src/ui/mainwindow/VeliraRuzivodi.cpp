@@ -188,6 +188,8 @@ void VeliraRuzivodi::CreateViewDocks()
     QtViewHQ* scene = viewHQWidget->GetScene();
     connect(ui.action_Update_In_Render, &QAction::triggered, scene, &QtViewHQ::OnClickedUpdateButton);
     connect(ui.action_Save_Image_In_Render, &QAction::triggered, scene, &QtViewHQ::OnClickedSaveImageButton);
+    connect(ui.action_Render, &QAction::triggered, this, &VeliraRuzivodi::OnClickedHighQualityRenderer);
+    connect(ui.action_WindowHQRenderer, &QAction::triggered, this, &VeliraRuzivodi::OnShowHQRenderer);
     const QRectF area = scene->sceneRect();
     scene->updatePanel =
         scene->CreateIconPanel(scene, {ui.action_Update_In_Render}, QPointF(area.x() + 10, area.y() + 10));

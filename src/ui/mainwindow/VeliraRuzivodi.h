@@ -234,11 +234,27 @@ public:
     void ShowMenuForType32(int x, int y) override;
     void ShowMenuForType33(int x, int y) override;
     void ShowSketchMenu(int x, int y) override;
+    // A right click on empty space while pieces are laid out on a textured fabric: a menu made for
+    // this click, run until an entry is chosen.
+    void ShowFabricPlacementMenu(int x, int y) override;
 
 private:
     QMenu* NewContextMenu(ContextMenu kind, bool updatesMenuState);
     void PopContextMenu(ContextMenu kind, int x, int y);
     std::array<QMenu*, static_cast<std::size_t>(ContextMenu::Count)> contextMenus{};
+    // The piece, point and line menus share entries with the 2D Pattern menu: what they leave out
+    // for one click comes back when they close, so the main menu keeps its entries.
+    void OfferInContextMenu(QAction* action, bool visible, bool enabled);
+    void RestoreContextMenuEntries();
+    // Cut and Cut && Sew are offered only where cutting applies.
+    void OfferCutEntries(const Velira::PatternEditor& editor);
+    struct ContextMenuEntryState
+    {
+        QPointer<QAction> action;
+        bool visible = true;
+        bool enabled = true;
+    };
+    std::vector<ContextMenuEntryState> contextMenuChanges;
 
 public:
     void GetView3DScreenOrigin(int& x, int& y) override;
@@ -782,6 +798,14 @@ public:
     // mode switches restore follows it, even when the dialog is cancelled. No menu shows it.
     void OnChangeBackgroundColor();
     void ConnectAvatarCommands();
+
+    // ---- The render window's commands (VeliraRuzivodiRenderer.cpp) ------------------------------
+    // Render > Render: the render window comes forward with its Windows entry checked, the
+    // selection is emptied, the current size preset applied again, and the scene is handed to the
+    // renderer with the render settings on the property page.
+    void OnClickedHighQualityRenderer();
+    // Display > Windows > Renderer: checked, the render command above; unchecked, the window hides.
+    void OnShowHQRenderer();
 
     // ---- Dock menus and view commands (VeliraRuzivodiDockMenus.cpp) --------------------------------
     // One show action per side panel and the animation editor, one docking action per side panel,

@@ -3,12 +3,19 @@
 // for what was clicked and popped at the mouse.
 #include "engine/cloth/ClothController.h"
 #include "engine/core/Assert.h"
+#include "engine/core/ElementType.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/Material.h"
+#include "engine/material/Texture.h"
+#include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Pin.h"
+#include "engine/pattern/line/Point.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/wind/WindController.h"
 #include "engine/seam/SeamLinePair.h"
+#include "engine/tools/PlacementOnFabricAction.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/mainwindow/VeliraRuzivodiClass.h"
 #include "ui/widgets/ViewInputState.h"
@@ -16,6 +23,7 @@
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
 
+#include <algorithm>
 #include <vector>
 
 using namespace Velira;
@@ -269,6 +277,30 @@ void VeliraRuzivodi::CreateContextMenus()
     Fill(NewContextMenu(ContextMenu::SeamTaping, true), {f.action_Delete_Seam_Taping});
     Fill(NewContextMenu(ContextMenu::Sketch, false),
          {f.actionDelete_Sketch, f.action_EditCopy, f.action_EditPaste, f.action_EditMirrorPaste});
+    for (ContextMenu kind : {ContextMenu::InternalShape2D, ContextMenu::Point2D, ContextMenu::Line2D})
+        connect(ContextMenuOf(kind), &QMenu::aboutToHide, this, &VeliraRuzivodi::RestoreContextMenuEntries);
+}
+
+void VeliraRuzivodi::OfferInContextMenu(QAction* action, bool visible, bool enabled)
+{
+    if (action == nullptr)
+        return;
+    const bool recorded = std::any_of(contextMenuChanges.begin(), contextMenuChanges.end(),
+                                      [action](const ContextMenuEntryState& s) { return s.action == action; });
+    if (!recorded)
+        contextMenuChanges.push_back({action, action->isVisible(), action->isEnabled()});
+    SetActionVisible(action, visible);
+    SetActionEnabled(action, enabled);
+}
+
+void VeliraRuzivodi::RestoreContextMenuEntries()
+{
+    for (const ContextMenuEntryState& state : contextMenuChanges)
+        if (state.action != nullptr) {
+            SetActionVisible(state.action, state.visible);
+            SetActionEnabled(state.action, state.enabled);
+        }
+    contextMenuChanges.clear();
 }
 
 QMenu* VeliraRuzivodi::ContextMenuOf(ContextMenu kind) const
@@ -430,6 +462,13 @@ void VeliraRuzivodi::ShowPatternContextMenu(int x, int y, const vec2& /*clicked*
     else
         SetActionText(ui.actionFreeze_Only_Pattern, tr("Freeze"));
     SetActionVisible(ui.action_RemoveSymmetry, twin);
+    if (Library::GetClothController() != nullptr) {
+        bool shownIn3D = false;
+        if (const PatternEditor* editor = Library::GetPatternEditor())
+            for (const Pattern* pattern : editor->patterns)
+                shownIn3D = shownIn3D || (pattern != nullptr && pattern->IsSelected() && pattern->ShownIn3D);
+        SetActionText(ui.actionHide_Pattern, shownIn3D ? tr("Hide 3D Pattern") : tr("Show 3D Pattern"));
+    }
     PopContextMenu(ContextMenu::Pattern2D, x, y);
 }
 
@@ -458,7 +497,25 @@ void VeliraRuzivodi::ShowPrintTextureEditMenu(int x, int y, const vec2& /*clicke
 
 void VeliraRuzivodi::ShowInternalShapeMenu(int x, int y, const vec2& /*clicked*/)
 {
+    PatternEditor* editor = Library::GetPatternEditor();
+    const Shape2D* shape = editor != nullptr ? editor->m_PickedShape : nullptr;
+    if (shape == nullptr || shape->type != ElementType::InternalShape)
+        return;
+    // Only a closed line encloses something to copy as a piece or to cut out as a hole.
+    const bool closed = shape->m_LineList.IsClosed();
+    OfferInContextMenu(ui.action_Copy_As_Pattern, closed, ui.action_Copy_As_Pattern->isEnabled());
+    OfferInContextMenu(ui.action_Convert_to_Hole, closed && !shape->m_IsHole, ui.action_Convert_to_Hole->isEnabled());
+    OfferInContextMenu(ui.action_Convert_to_InternalShape, closed && shape->m_IsHole,
+                       ui.action_Convert_to_InternalShape->isEnabled());
+    OfferCutEntries(*editor);
     PopContextMenu(ContextMenu::InternalShape2D, x, y);
+}
+
+void VeliraRuzivodi::OfferCutEntries(const PatternEditor& editor)
+{
+    const bool canCut = editor.CanCutPattern();
+    for (QAction* action : {ui.actionCutPattern2D, ui.actionCutAndSewPattern2D})
+        OfferInContextMenu(action, canCut, canCut);
 }
 
 void VeliraRuzivodi::ShowPointMenu(int x, int y)
@@ -470,11 +527,52 @@ void VeliraRuzivodi::ShowPointMenu(int x, int y)
         SetActionVisible(action, align);
         SetActionEnabled(action, align);
     }
+    // A corner can become a curve point unless it ends an open line (nothing to bend through); a
+    // curve point can become a corner.
+    const Shape2D* shape = editor != nullptr ? editor->m_PickedShape : nullptr;
+    const Point* point = shape != nullptr ? shape->m_PickedPoint : nullptr;
+    bool openEnd = false;
+    if (point != nullptr && shape->type == ElementType::InternalShape && !shape->m_LineList.IsClosed() &&
+        !shape->m_LineList.empty()) {
+        const Line* first = shape->m_LineList.front();
+        const Line* last = shape->m_LineList.back();
+        openEnd = (first != nullptr && first->m_StartPoint == point) || (last != nullptr && last->m_EndPoint == point);
+    }
+    OfferInContextMenu(ui.action_Convert_to_Curve_Point, point != nullptr && point->kind == 0 && !openEnd,
+                       ui.action_Convert_to_Curve_Point->isEnabled());
+    OfferInContextMenu(ui.action_Convert_to_Segment_Point, point != nullptr && point->kind > 0,
+                       ui.action_Convert_to_Segment_Point->isEnabled());
     PopContextMenu(ContextMenu::Point2D, x, y);
 }
 
 void VeliraRuzivodi::ShowLineMenu(int x, int y)
 {
+    PatternEditor* editor = Library::GetPatternEditor();
+    if (editor != nullptr) {
+        // Unfolding and merging work on one line of one shape.
+        const Shape2D* selected = nullptr;
+        int shapes = 0;
+        for (Pattern* pattern : editor->patterns) {
+            if (pattern == nullptr)
+                continue;
+            if (pattern->IsSelected()) {
+                selected = pattern;
+                ++shapes;
+            }
+            for (const Shape2D* inner : pattern->InternalShapes)
+                if (inner != nullptr && inner->IsSelected()) {
+                    selected = inner;
+                    ++shapes;
+                }
+        }
+        const bool oneLine = shapes == 1 && selected->CountSelectedLines() < 2;
+        const auto* piece = dynamic_cast<const Pattern*>(selected);
+        const bool twin = oneLine && selected->type == ElementType::PatternOutline && piece != nullptr &&
+                          piece->FindSymmetricTwin() != nullptr;
+        OfferInContextMenu(ui.action_FlipMirror, ui.action_FlipMirror->isVisible(), oneLine);
+        OfferInContextMenu(ui.action_SymmetricMerge, twin, ui.action_SymmetricMerge->isEnabled());
+        OfferCutEntries(*editor);
+    }
     PopContextMenu(ContextMenu::Line2D, x, y);
 }
 
@@ -535,10 +633,65 @@ void VeliraRuzivodi::ShowMenuForType32(int x, int y)
 
 void VeliraRuzivodi::ShowMenuForType33(int x, int y)
 {
-    PopContextMenu(ContextMenu::SeamTaping, x, y);
+    // Seam tape goes along a piece's edge: a line of an outline or of a hole.
+    const PatternEditor* editor = Library::GetPatternEditor();
+    if (editor == nullptr)
+        return;
+    const auto lineSelected = [](const Shape2D& shape) {
+        return std::any_of(shape.m_LineList.begin(), shape.m_LineList.end(),
+                           [](const Line* line) { return line != nullptr && line->IsSelected(); });
+    };
+    bool edge = false;
+    for (const Pattern* pattern : editor->patterns) {
+        if (pattern == nullptr)
+            continue;
+        edge = edge || lineSelected(*pattern);
+        for (const Shape2D* inner : pattern->InternalShapes)
+            edge = edge || (inner != nullptr && inner->m_IsHole && lineSelected(*inner));
+    }
+    if (edge)
+        PopContextMenu(ContextMenu::SeamTaping, x, y);
 }
 
 void VeliraRuzivodi::ShowSketchMenu(int x, int y)
 {
     PopContextMenu(ContextMenu::Sketch, x, y);
+}
+
+void VeliraRuzivodi::ShowFabricPlacementMenu(int x, int y)
+{
+    PatternEditor* editor = Library::GetPatternEditor();
+    const auto* tool =
+        editor != nullptr ? dynamic_cast<const PlacementOnFabricAction*>(editor->m_PlacementAction.get()) : nullptr;
+    if (tool == nullptr)
+        return;
+    const int index = tool->GetCurrentFabricIndex();
+    const ElementVector<Fabric*>& store = Library::Fabrics();
+    Fabric* fabric = index >= 0 && std::size_t(index) < store.size() ? store[std::size_t(index)] : nullptr;
+    // Without a texture there is no print to lay the pieces out on.
+    const Material* front = fabric != nullptr ? fabric->GetMaterial(0) : nullptr;
+    if (front == nullptr || front->FindTexture(Texture::kBaseTexture) == nullptr)
+        return;
+    const bool selected = std::any_of(editor->patterns.begin(), editor->patterns.end(), [fabric](const Pattern* p) {
+        return p != nullptr && p->HasFabric() && p->GetFabric() == fabric && p->IsSelected();
+    });
+
+    QMenu menu(this);
+    QAction* grid = ui.actionShow_PrintLayout_Grid;
+    const QString gridCaption = grid != nullptr ? grid->text() : QString();
+    if (!selected) {
+        SetActionText(grid, tr("Show Texture Repeat Grid"));
+        Fill(&menu, {grid, kSeparator, ui.actionShow_Pattern_Name, ui.actionShow_Annotation, ui.actionShow_Base_Line,
+                     ui.action_ShowLineLength, ui.actionShow_GrainLine, kSeparator, ui.actionRefresh_Textures});
+    } else {
+        QAction* rotate = menu.addAction(tr("Rotate"));
+        rotate->setEnabled(false);
+        Fill(&menu, {ui.actionTurn_Right_in_45, ui.actionTurn_Right_in_90, ui.actionTurn_Left_in_45,
+                     ui.actionTurn_Left_in_90});
+    }
+    menu.addSeparator();
+    menu.addAction(selected ? ui.actionShow_Selected_Patterns_in_Window : ui.actionShow_All_Patterns_in_Window);
+    menu.exec(QPoint(x, y));
+    // The grid entry of the main menus keeps its own caption.
+    SetActionText(grid, gridCaption);
 }

@@ -7,18 +7,32 @@
 #include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/IMaterialLibrary.h"
+#include "engine/material/Image.h"
+#include "engine/material/Material.h"
+#include "engine/material/Texture.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/Point.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/tools/PlacementOnFabricAction.h"
+#include "support/PatternWindow.h"
 #include "support/WidgetShots.h"
 #include "ui/views/View2DWidget.h"
 #include "ui/widgets/ViewInputState.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QScopeGuard>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QCursor>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Velira;
@@ -148,6 +162,266 @@ TEST_F(WindowContextMenus, ThePipingAndBackgroundMenusArePreparedForTheMode)
     EXPECT_TRUE(window->ui.action_RemoveSymmetry->isVisible());
     EXPECT_FALSE(window->ui.action_PatternLock->isVisible());
     EXPECT_FALSE(window->ui.action_InnerShapeLock->isVisible());
+}
+
+// An internal shape of the piece, owned by it, through the points (corners, in the piece's frame).
+Shape2D* AddInternalShape(Pattern& piece, const std::vector<vec2>& points, bool closed, bool hole)
+{
+    auto* shape = new Shape2D;
+    shape->BuildOutline(points, std::vector<qint32>(points.size(), 0), &piece, closed, hole, true);
+    piece.InternalShapes.push_back(shape);
+    piece.OwnedInternalShapes.push_back(shape);
+    piece.OwnedInternalShapes.owning = true;
+    piece.AddChild(shape);
+    return shape;
+}
+
+// Right clicks on a piece's internal shapes, lines and points open their menus offering only what
+// applies to what was clicked: a closed line can be copied as a piece or become a hole, a hole an
+// internal shape again, an open line neither; a piece's outline line can be unfolded but not cut,
+// while one internal line alone can cut its piece; an open line's end stays a corner. What a menu
+// leaves out comes back to the 2D Pattern menu once it closes.
+TEST(PieceContextMenus, EachMenuOffersWhatTheClickedElementAllows)
+{
+    VeliraTest::PatternWindow w;
+    w.editor->SetEditMode(EditMode::PatternEdit);
+    Pattern* left = w.editor->patterns.front();
+    Shape2D* square = AddInternalShape(*left, {{10, 10}, {30, 10}, {30, 30}, {10, 30}}, true, false);
+    Shape2D* hole = AddInternalShape(*left, {{60, 10}, {80, 10}, {80, 30}, {60, 30}}, true, true);
+    Shape2D* open = AddInternalShape(*left, {{10, 60}, {50, 60}, {90, 60}}, false, false);
+    w.Paint();
+    VeliraRuzivodi& window = w.mainWindow;
+    Ui::VeliraRuzivodiClass& ui = window.ui;
+    const auto global = [](const Shape2D* shape, std::size_t i) {
+        return shape->GetGlobalMatrix().TransformPoint(shape->m_PointList[i]->position);
+    };
+    const auto between = [&](const Shape2D* shape, std::size_t i, std::size_t j) {
+        return w.PixelOf((global(shape, i) + global(shape, j)) * 0.5f);
+    };
+    const auto rightClick = [&](Menu kind, const QPoint& at) {
+        QMenu* menu = window.ContextMenuOf(kind);
+        QTest::mouseClick(w.widget, Qt::RightButton, {}, at);
+        EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); })) << int(kind);
+        return menu;
+    };
+    const auto visible = [](const QMenu* menu, const QAction* action) {
+        return menu->isVisible() && menu->actions().contains(const_cast<QAction*>(action)) && action->isVisible();
+    };
+    const auto close = [](QMenu* menu) {
+        menu->hide();
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
+    };
+
+    // A whole internal shape: closed, a hole, open.
+    struct ShapeCase
+    {
+        Shape2D* shape;
+        bool copyAsPattern;
+        bool toHole;
+        bool toInternalShape;
+    };
+    for (const ShapeCase& c : {ShapeCase{square, true, true, false}, ShapeCase{hole, true, false, true},
+                               ShapeCase{open, false, false, false}}) {
+        SCOPED_TRACE(c.shape == square ? "closed" : c.shape == hole ? "hole" : "open");
+        Library::DeselectAll();
+        c.shape->Select();
+        QMenu* menu = rightClick(Menu::InternalShape2D, between(c.shape, 0, 1));
+        ASSERT_TRUE(menu->isVisible());
+        EXPECT_EQ(visible(menu, ui.action_Copy_As_Pattern), c.copyAsPattern);
+        EXPECT_EQ(visible(menu, ui.action_Convert_to_Hole), c.toHole);
+        EXPECT_EQ(visible(menu, ui.action_Convert_to_InternalShape), c.toInternalShape);
+        EXPECT_EQ(visible(menu, ui.actionCutPattern2D) && ui.actionCutPattern2D->isEnabled(), c.shape != hole)
+            << "one unlocked internal shape cuts";
+        if (c.shape == open) {
+            const QImage shot = WidgetShots::Grab(menu, QStringLiteral("context_menu_open_internal_line"));
+            EXPECT_EQ(shot.size(), menu->size());
+            EXPECT_GT(DistinctColours(shot, shot.rect()), 2);
+        }
+        close(menu);
+        EXPECT_TRUE(ui.action_Copy_As_Pattern->isVisible()) << "the 2D Pattern menu keeps its entry";
+        EXPECT_TRUE(ui.actionCutPattern2D->isVisible());
+    }
+
+    // A line of the piece's outline: unfolded, not cut (no internal line is picked out).
+    Library::DeselectAll();
+    QMenu* line = rightClick(Menu::Line2D, w.PixelOf({100, 40}));
+    ASSERT_TRUE(left->IsSelected());
+    EXPECT_TRUE(ui.action_FlipMirror->isEnabled());
+    EXPECT_FALSE(visible(line, ui.action_SymmetricMerge)) << "the piece has no twin";
+    EXPECT_FALSE(visible(line, ui.actionCutPattern2D));
+    close(line);
+    // Two lines of it picked out: nothing to unfold along.
+    for (Line* outline : left->m_LineList)
+        outline->Select();
+    line = rightClick(Menu::Line2D, w.PixelOf({100, 40}));
+    EXPECT_FALSE(ui.action_FlipMirror->isEnabled()) << left->CountSelectedLines();
+    close(line);
+    EXPECT_TRUE(ui.action_FlipMirror->isEnabled()) << "the 2D Pattern menu's Unfold is back";
+
+    // One internal line picked alone can cut its piece.
+    Library::DeselectAll();
+    line = rightClick(Menu::Line2D, between(open, 0, 1));
+    EXPECT_TRUE(visible(line, ui.actionCutPattern2D) && ui.actionCutPattern2D->isEnabled());
+    EXPECT_TRUE(visible(line, ui.actionCutAndSewPattern2D) && ui.actionCutAndSewPattern2D->isEnabled());
+    close(line);
+
+    // Points: a corner of the square bends, the open line's end does not, its middle does.
+    struct PointCase
+    {
+        const Shape2D* shape;
+        std::size_t index;
+        bool toCurve;
+    };
+    for (const PointCase& c : {PointCase{square, 2, true}, PointCase{open, 0, false}, PointCase{open, 1, true}}) {
+        SCOPED_TRACE(c.index);
+        Library::DeselectAll();
+        QMenu* menu = rightClick(Menu::Point2D, w.PixelOf(global(c.shape, c.index)));
+        EXPECT_EQ(visible(menu, ui.action_Convert_to_Curve_Point), c.toCurve);
+        EXPECT_FALSE(visible(menu, ui.action_Convert_to_Segment_Point)) << "no curve point";
+        close(menu);
+        EXPECT_TRUE(ui.action_Convert_to_Curve_Point->isVisible());
+    }
+}
+
+// The seam-taping menu opens only over a piece's edge or a hole's, and the piece menu names what
+// its hide entry does to the 3D piece.
+TEST(PieceContextMenus, TheSeamTapingMenuNeedsAnEdgeAndThePieceMenuNamesThe3DPiece)
+{
+    VeliraTest::PatternWindow w;
+    Pattern* left = w.editor->patterns.front();
+    Shape2D* hole = AddInternalShape(*left, {{60, 10}, {80, 10}, {80, 30}, {60, 30}}, true, true);
+    Shape2D* open = AddInternalShape(*left, {{10, 60}, {50, 60}, {90, 60}}, false, false);
+    w.Paint();
+    VeliraRuzivodi& window = w.mainWindow;
+    QMenu* taping = window.ContextMenuOf(Menu::SeamTaping);
+    ASSERT_NE(taping, nullptr);
+    const auto middle = [&](const Shape2D* shape) {
+        const Matrix3 matrix = shape->GetGlobalMatrix();
+        return w.PixelOf((matrix.TransformPoint(shape->m_PointList[0]->position) +
+                          matrix.TransformPoint(shape->m_PointList[1]->position)) *
+                         0.5f);
+    };
+    struct Case
+    {
+        const char* what;
+        QPoint at;
+        bool shows;
+    };
+    w.editor->SetEditMode(EditMode::EditSeamTaping);
+    for (const Case& c : {Case{"outline", w.PixelOf({100, 40}), true}, Case{"hole", middle(hole), true},
+                          Case{"internal line", middle(open), false}}) {
+        SCOPED_TRACE(c.what);
+        Library::DeselectAll();
+        QTest::mouseClick(w.widget, Qt::RightButton, {}, c.at);
+        if (c.shows) {
+            EXPECT_TRUE(QTest::qWaitFor([taping] { return taping->isVisible(); }));
+        } else {
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(taping->isVisible());
+        }
+        taping->hide();
+    }
+
+    w.editor->m_DeferredSyncLevel = 5;
+    ASSERT_TRUE(w.editor->SynchronizeWith3D(true));
+    ASSERT_NE(Library::GetClothController(), nullptr);
+    w.editor->SetEditMode(EditMode::PatternEdit);
+    QMenu* piece = window.ContextMenuOf(Menu::Pattern2D);
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        left->ShownIn3D = shown;
+        Library::DeselectAll();
+        QTest::mouseClick(w.widget, Qt::RightButton, {}, w.PixelOf({30, 45}));
+        ASSERT_TRUE(QTest::qWaitFor([piece] { return piece->isVisible(); }));
+        EXPECT_EQ(window.ui.actionHide_Pattern->text(),
+                  shown ? QStringLiteral("Hide 3D Pattern") : QStringLiteral("Show 3D Pattern"));
+        piece->hide();
+    }
+    left->ShownIn3D = true;
+}
+
+// Laying pieces out on a printed fabric, a right click on empty space opens a menu made for the
+// click: with nothing selected the grid, display switches and texture refresh, with a piece
+// selected the turns; an unprinted fabric gives no menu. The grid entry's main caption stays.
+TEST(PieceContextMenus, ThePlacementMenuFollowsThePrintAndTheSelection)
+{
+    Image image;
+    image.m_FilePath = QStringLiteral("print.png");
+    image.m_Width = 40;
+    image.m_Height = 20;
+    VeliraTest::PatternWindow w;
+    VeliraRuzivodi& window = w.mainWindow;
+    Ui::VeliraRuzivodiClass& ui = window.ui;
+    Pattern* left = w.editor->patterns.front();
+    auto* fabric = new Fabric(QStringLiteral("Print"), false);
+    Library::AddFabric(fabric, false);
+    left->SetFabric(fabric);
+    const auto& store = Library::Fabrics();
+    const int index = int(std::find(store.begin(), store.end(), fabric) - store.begin());
+    ASSERT_LT(index, int(store.size()));
+    ASSERT_NE(window.GetPlacementTool(), nullptr);
+    window.GetPlacementTool()->SetCurrentFabricIndex(index);
+    SetPlayMode(PlayModePlacementOnFabric);
+    const auto restore = qScopeGuard([] { SetPlayMode(PlayModeSimulation); });
+    const QString gridCaption = ui.actionShow_PrintLayout_Grid->text();
+    w.editor->SetEditMode(EditMode::PatternEdit);
+    const vec2 empty{125, 110};
+
+    // The captions of the menu the next right click runs, which Escape then closes; the menu runs
+    // inside the click, so the click returns only once it is closed.
+    const auto captionsOfMenu = [&](const QString& shot, const vec2& at) {
+        QStringList seen;
+        bool shown = false;
+        QTimer look;
+        look.setInterval(10);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr || !menu->isVisible())
+                return;
+            look.stop();
+            shown = true;
+            for (const QAction* action : menu->actions())
+                seen << (action->isSeparator()
+                             ? QStringLiteral("--")
+                             : action->text() + (action->isEnabled() ? QString() : QStringLiteral("*")));
+            const QImage picture = WidgetShots::Grab(menu, shot);
+            EXPECT_EQ(picture.size(), menu->size());
+            EXPECT_GT(DistinctColours(picture, picture.rect()), 2);
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        look.start();
+        QTest::mouseClick(w.widget, Qt::RightButton, {}, w.PixelOf(at));
+        QCoreApplication::processEvents();
+        look.stop();
+        return shown ? seen : QStringList{QStringLiteral("(no menu)")};
+    };
+
+    EXPECT_EQ(captionsOfMenu(QStringLiteral("context_menu_placement_unprinted"), empty),
+              QStringList{QStringLiteral("(no menu)")});
+
+    auto* base = new Texture(QString(), QString());
+    IMaterialLibrary::Get().AddTexture(base);
+    base->SetImageElement(&image);
+    base->m_Type = Texture::kBaseTexture;
+    fabric->GetMaterial(0)->SetTexture(base);
+    const QStringList nothingSelected = captionsOfMenu(QStringLiteral("context_menu_placement"), empty);
+    EXPECT_EQ(nothingSelected,
+              (QStringList{QStringLiteral("Show Texture Repeat Grid"), QStringLiteral("--"),
+                           QStringLiteral("Show Pattern Name"), QStringLiteral("Show Annotation"),
+                           QStringLiteral("Show Base Line"), QStringLiteral("Show Line Length"),
+                           QStringLiteral("Show Grainline"), QStringLiteral("--"), QStringLiteral("Refresh Textures"),
+                           QStringLiteral("--"), QStringLiteral("Zoom Extents All")}));
+    EXPECT_EQ(ui.actionShow_PrintLayout_Grid->text(), gridCaption);
+
+    // A piece picked out before: the mouse does not pick pieces out while they are laid out.
+    left->Select();
+    const QStringList pieceSelected = captionsOfMenu(QStringLiteral("context_menu_placement_selected"), {50, 40});
+    EXPECT_TRUE(left->IsSelected());
+    ASSERT_EQ(pieceSelected.size(), 7) << pieceSelected.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(pieceSelected.front(), QStringLiteral("Rotate*")) << "a heading";
+    EXPECT_EQ(pieceSelected[1], ui.actionTurn_Right_in_45->text());
+    EXPECT_EQ(pieceSelected[4], ui.actionTurn_Left_in_90->text());
+    EXPECT_EQ(pieceSelected.back(), QStringLiteral("Zoom To Selected"));
 }
 
 } // namespace context_menus_test

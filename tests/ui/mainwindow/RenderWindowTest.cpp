@@ -5,7 +5,10 @@
 // of fabrics and images only redraw while a file the program does not open is refused.
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
+#include "MainWindowScreen.h"
+#include "engine/core/util/ProgramFolders.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/piece/Pattern.h"
 #include "engine/render/AVPreset.h"
 #include "engine/renderlink/QtPreviewThread.h"
 #include "engine/renderlink/RenderProperties.h"
@@ -159,6 +162,89 @@ TEST_F(RenderWindow, ReturnRendersTheSceneAndTheWheelZoomsTheRenderCamera)
     EXPECT_LT(stepForward.x * stepReversed.x + stepForward.y * stepReversed.y + stepForward.z * stepReversed.z, 0.f)
         << "the reversed direction moves the other way";
     EXPECT_EQ(scene->cursorMode, 2);
+}
+
+// Render > Render brings the hidden render window forward with its Windows entry checked, empties
+// the selection, puts back the size of the preset the settings are named after and hands the scene
+// to the renderer, with the render settings on the property page. The Windows entry "Renderer"
+// hides the window and, chosen again, brings it back with a new render.
+TEST_F(RenderWindow, TheRenderMenuAndTheWindowsEntryBringTheWindowForwardAndRender)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    Ui::VeliraRuzivodiClass& ui = window->ui;
+    window->dockWidget_HQRenderer->hide();
+    ui.action_WindowHQRenderer->setChecked(false);
+    ASSERT_FALSE(ui.action_Render->icon().isNull());
+    ASSERT_FALSE(ui.action_WindowHQRenderer->icon().isNull());
+    Pattern* piece = patterns->editor->patterns.front();
+    piece->Select();
+    // One size preset, "A4", which the current settings are named after but no longer match.
+    QTemporaryDir presetFolder;
+    ASSERT_TRUE(presetFolder.isValid());
+    RenderProperties a4;
+    a4.name = QStringLiteral("A4");
+    a4.width = 595.f;
+    a4.height = 842.f;
+    ASSERT_TRUE(a4.SaveImageSizePreset(presetFolder.filePath(QStringLiteral("A4.isp"))));
+    WritePathSetting(QStringLiteral("rdpFilePath"), presetFolder.path());
+    Library::ReleasePresetCollections();
+    Library::LoadRenderPropertyPresets();
+    ASSERT_EQ(Library::RenderPresets().size(), 1u);
+    RenderProperties& settings = Library::GetRenderSettings();
+    const auto restore = qScopeGuard([&] {
+        settings = RenderProperties();
+        Library::ReleasePresetCollections();
+    });
+    settings.name = QStringLiteral("A4");
+    settings.orientation = 0;
+    settings.width = 612.f;
+    settings.height = 845.f;
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    MainWindowScreen::ClickTitle(ui.myMenuBar, ui.menuRender);
+    QTest::mouseClick(ui.menuRender, Qt::LeftButton, Qt::NoModifier,
+                      ui.menuRender->actionGeometry(ui.action_Render).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->isVisible(); }));
+    EXPECT_TRUE(window->dockWidget_HQRenderer->isVisible());
+    EXPECT_TRUE(ui.action_WindowHQRenderer->isChecked());
+    EXPECT_FALSE(piece->IsSelected());
+    EXPECT_FLOAT_EQ(settings.width, 595.f) << "the preset's size again";
+    EXPECT_FLOAT_EQ(settings.height, 842.f);
+    EXPECT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageRender));
+    ASSERT_FALSE(scene->sceneFilePath.isEmpty());
+    QFile written(scene->sceneFilePath);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << scene->sceneFilePath.toStdString();
+    EXPECT_EQ(written.read(4), QByteArray("FORM"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Logged(RendererLog(), "scene.open"); }, 20000));
+    QtPreviewThread* thread = scene->GetPreviewThread();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thread->IsStreaming() || !thread->IsLoading(); }, 20000));
+    QRect around;
+    const QImage shot = MainWindowScreen::Around(window, QStringLiteral("render_menu_render"), around);
+    const QRect renderArea(widget->mapToGlobal(QPoint(0, 0)) - around.topLeft(), widget->size());
+    EXPECT_GT(DistinctColours(shot, renderArea), 2) << "the render window with its buttons";
+    written.close();
+
+    // The Windows entry is a switch: off hides the window, on renders again.
+    const auto chooseRenderer = [&] {
+        MainWindowScreen::ClickTitle(ui.myMenuBar, ui.menuDisplay);
+        QTest::mouseClick(ui.menuDisplay, Qt::LeftButton, Qt::NoModifier,
+                          ui.menuDisplay->actionGeometry(ui.menu_Display_Window->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ui.menu_Display_Window->isVisible(); }));
+        QTest::mouseClick(ui.menu_Display_Window, Qt::LeftButton, Qt::NoModifier,
+                          ui.menu_Display_Window->actionGeometry(ui.action_WindowHQRenderer).center());
+    };
+    chooseRenderer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->dockWidget_HQRenderer->isVisible(); }));
+    EXPECT_FALSE(ui.action_WindowHQRenderer->isChecked());
+    ASSERT_TRUE(QFile::remove(scene->sceneFilePath));
+    piece->Select();
+    chooseRenderer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->dockWidget_HQRenderer->isVisible(); }));
+    EXPECT_TRUE(ui.action_WindowHQRenderer->isChecked());
+    EXPECT_FALSE(piece->IsSelected());
+    EXPECT_TRUE(QFile::exists(scene->sceneFilePath)) << "the scene was written again";
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 // Enter on the keypad runs the update as Return does: the scene file is written and the renderer
