@@ -156,7 +156,8 @@ AvatarWindowFoldPatternAction::FoldTarget AvatarWindowFoldPatternAction::PickFol
     target.seam = PickSeamLineSegment(mouse, target.segment, camera);
     target.shape = PickInternalLineSegment(mouse, target.point, target.edge[0], target.edge[1], camera);
     const Pattern* picked = target.point.pattern;
-    if (target.seam != nullptr && picked != nullptr && target.segment >= 0 &&
+    // Only a seam whose sides lie together can be a hinge; the others have no fold to measure.
+    if (target.seam != nullptr && picked != nullptr && target.segment >= 0 && target.seam->IsSeamClosed() &&
         (detail_foldtool::PatternOfLine(target.seam->first) == picked ||
          detail_foldtool::PatternOfLine(target.seam->second) == picked)) {
         target.shape = nullptr;

@@ -265,4 +265,21 @@ TEST_F(SeamFoldToolTest, TheFirstHandleTurnsThePieceOfTheFirstSeamLineTheSecondT
     }
 }
 
+TEST_F(SeamFoldToolTest, ASeamWhoseSidesLieApartIsNoHinge)
+{
+    // B moved 30 mm off to the right: the seam is sewn but not closed.
+    for (std::size_t i = 0; i < b->positions3D.size(); i += 3)
+        b->positions3D[i] += 30.f;
+    ASSERT_FALSE(seam->IsSeamClosed());
+    view->SetTool(36);
+    auto* tool = dynamic_cast<AvatarWindowFoldPatternAction*>(view->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    const vec2 onEdge = Scene(centre + vec3(-1.f, 3.f, 0.f));
+    Hover(onEdge);
+    EXPECT_EQ(tool->hover.seam, nullptr);
+    Drag(onEdge, onEdge);
+    EXPECT_EQ(tool->foldSeam, nullptr);
+    EXPECT_FALSE(tool->gizmoShown);
+}
+
 } // namespace fold_tool_test
