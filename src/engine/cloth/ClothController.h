@@ -603,6 +603,8 @@ public:
     // ---- Picking, vertex selection and held vertices (ClothControllerPicking.cpp) -------------------
     // Empties every pattern's vertex selection and forgets the pick.
     void ClearPickedVertices();
+    // Selects every chalk shape drawn on any of the patterns.
+    void SelectAllChalkShapes();
     // In the cloth-vertex tools (13 to 16) adds the vertex to its pattern's selection, otherwise it
     // becomes its pattern's only selected vertex; either way it is the picked vertex.
     void SelectVertex(const VertexKey& key);

@@ -13,6 +13,7 @@
 #include "engine/cloth/trim/ButtonHole.h"
 #include "engine/core/Assert.h"
 #include "engine/pattern/line/Basting.h"
+#include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Pin.h"
 #include "engine/pattern/line/Tack.h"
@@ -218,6 +219,12 @@ void ClothController::Draw(bool cartoon, const Matrix4& viewMatrix, bool /*hasPr
                                              host.GetAppearanceValue("InternalLineWidth3D"));
         if (IsShown(InternalPolygonsShown))
             pattern->DrawPhysicalPropertyRegions3D();
+        // Chalk drawn on the garment stays on the cloth it was drawn on.
+        if (IsShown(ChalkShown)) {
+            for (const DummyShape2D* chalk : pattern->DummyShapes)
+                if (chalk != nullptr && chalk->dummyType == 4)
+                    chalk->DrawLines3D(2.f);
+        }
     }
     glPopAttrib();
 

@@ -3,6 +3,7 @@
 #include "engine/cloth/ClothShape.h"
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/core/Assert.h"
+#include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/IPatternHost.h"
 #include "engine/scene/shape/MatShape.h"
@@ -51,6 +52,18 @@ void ClothController::ClearPickedVertices()
     pickHit[0] = pickHit[1] = 0.f;
     pickedPattern = -1;
     pickedVertex = -1;
+}
+
+void ClothController::SelectAllChalkShapes()
+{
+    for (Pattern* pattern : patterns) {
+        if (pattern == nullptr)
+            continue;
+        // Base lines and point markers share the list; only the chalk kind is chalk.
+        for (DummyShape2D* shape : pattern->DummyShapes)
+            if (shape != nullptr && shape->dummyType == 4)
+                shape->Select();
+    }
 }
 
 void ClothController::SelectVertex(const VertexKey& key)

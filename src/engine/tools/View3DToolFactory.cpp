@@ -1,9 +1,12 @@
 #include "engine/tools/View3DToolFactory.h"
 
 #include "engine/tools/AvatarWindowAvatarTapeAction.h"
+#include "engine/tools/AvatarWindowCreateChalkShapeAction.h"
 #include "engine/tools/AvatarWindowEditBastingAction.h"
 #include "engine/tools/AvatarWindowEditButtonAction.h"
+#include "engine/tools/AvatarWindowEditChalkShapeAction.h"
 #include "engine/tools/AvatarWindowEditClothAction.h"
+#include "engine/tools/AvatarWindowFoldPatternAction.h"
 #include "engine/tools/AvatarWindowGizmoAction.h"
 #include "engine/tools/AvatarWindowGlueAction.h"
 #include "engine/tools/AvatarWindowLinePinAction.h"
@@ -57,6 +60,8 @@ View3DToolFactory::CreateTool(int id, Camera* camera, std::vector<Transformer3D*
         return std::make_unique<AvatarWindowEditButtonAction>(camera, sceneObjects, id);
     case 25:
         return std::make_unique<AvatarWindowLockAction>(camera, sceneObjects);
+    case 27:
+        return std::make_unique<AvatarWindowCreateChalkShapeAction>(camera, sceneObjects);
     case 29:
     case 30:
     case 31:
@@ -66,6 +71,10 @@ View3DToolFactory::CreateTool(int id, Camera* camera, std::vector<Transformer3D*
         return std::make_unique<AvatarWindowLinePinAction>(camera, sceneObjects);
     case 35:
         return std::make_unique<AvatarWindowGlueAction>(camera, sceneObjects);
+    case 36:
+        return std::make_unique<AvatarWindowFoldPatternAction>(camera, sceneObjects);
+    case 37:
+        return std::make_unique<AvatarWindowEditChalkShapeAction>(camera, sceneObjects);
     default:
         return nullptr;
     }

@@ -16,6 +16,7 @@
 #include "engine/library/Library.h"
 #include "engine/pattern/line/Basting.h"
 #include "engine/pattern/line/CutLine.h"
+#include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/ParametricPoint.h"
 #include "engine/pattern/line/Pin.h"
@@ -184,6 +185,18 @@ void DrawPinsForPicking(const ClothController& cloth)
 }
 
 // The tacks and bastings with their lines and ends, each under its id.
+// Every chalk shape of the garment under its own id, as wide as the other picked lines.
+void DrawChalkShapes(const ClothController& cloth)
+{
+    for (const Pattern* pattern : cloth.patterns) {
+        if (pattern == nullptr)
+            continue;
+        for (const DummyShape2D* shape : pattern->DummyShapes)
+            if (shape != nullptr && shape->dummyType == 4)
+                shape->DrawLines3D(5.f);
+    }
+}
+
 void DrawBastings(const ClothController& cloth)
 {
     const vec4 colour(1.f, 1.f, 1.f, 1.f);
@@ -365,6 +378,8 @@ int AvatarWindowPickingBase::PickDraw(int x, int y, int mask, bool pushAvatarsBa
         DrawPinsForPicking(*cloth);
     if ((mask & PickTacks) != 0 && cloth != nullptr)
         DrawBastings(*cloth);
+    if ((mask & PickChalkShapes) != 0 && cloth != nullptr)
+        DrawChalkShapes(*cloth);
     if ((mask & PickJoints) != 0 && IsSkeletonShown())
         avatar.DrawSkeleton(nullptr);
     if ((mask & PickAvatarMap) != 0) {

@@ -42,6 +42,7 @@ public:
         PickAvatarMap = 0x400,
         PickPipings = 0x800,
         PickTacks = 0x1000,
+        PickChalkShapes = 0x2000,
         PickAvatarTapes = 0x8000,
         PickNewGizmo = 0x10000,
         PickSeamLinePairs = 0x20000,

@@ -106,6 +106,13 @@ void View3DBase::SetTool(int id)
     ClothController* cloth = Library::GetClothController();
     if (id == 27 && cloth != nullptr)
         cloth->displayFlags[ClothControllerDisplayState::ChalkShown] = 1;
+    // Folding works on the cloth at rest.
+    if (id == 36 && cloth != nullptr && cloth->IsActive()) {
+        if (MainFrameBase* frame = Frame())
+            frame->StopSimulation();
+        if (cloth->IsActive())
+            SetSimulation(false);
+    }
 
     const bool kindChanged =
         (IsMeasureTool(id) || (id >= 29 && id <= 31)) && currentTool && ChangeToolKind(*currentTool, id);

@@ -248,6 +248,11 @@ void VeliraRuzivodi::CreateToolBars()
         bar->setObjectName(QLatin1String(row.objectName));
     }
     AddToolBarToMainWindow();
+    // The chalk tools' buttons.
+    if (auto* chalk = dummyWin1->findChild<VLToolBar*>(QStringLiteral("3D BaseLine ToolBar"))) {
+        chalk->AddAction(ui.actionEdit_Chalk_Shape);
+        chalk->AddAction(ui.actionCreate_Chalk_Shape);
+    }
     // The playback speed of the motion tool bar: its button shows the chosen speed's picture.
     if (auto* motion = dummyWin1->findChild<VLToolBar*>(QStringLiteral("Avatar ToolBar"))) {
         playbackSpeedButton = new QToolButton(motion);

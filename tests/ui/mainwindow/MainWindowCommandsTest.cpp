@@ -115,6 +115,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 using namespace Velira;
@@ -427,7 +428,8 @@ TEST_F(MainWindowCommands, ToolActionsFollowTheToolAndWaitForTheProjectStartUp)
     EXPECT_TRUE(ui().actionBox_Selecting_Tool->isChecked());
     EXPECT_FALSE(ui().actionMove_Pattern->isChecked());
     // The 3D Garment menu's tool entries switch the 3D window's tool.
-    for (const auto& [entry, tool] : {std::pair{ui().actionPress, 17}, std::pair{ui().actionMove_Pattern, 0}}) {
+    for (const auto& [entry, tool] : {std::pair{ui().actionPress, 17}, std::pair{ui().actionFold_Pattern, 36},
+                                      std::pair{ui().actionMove_Pattern, 0}}) {
         ClickTitle(ui().menu_3DCloth);
         QTest::mouseClick(ui().menu_3DCloth, Qt::LeftButton, Qt::NoModifier,
                           ui().menu_3DCloth->actionGeometry(entry).center());
@@ -481,6 +483,43 @@ TEST_F(MainWindowCommands, ToolActionsFollowTheToolAndWaitForTheProjectStartUp)
     EXPECT_FALSE(simulationToggle->isVisible());
     EXPECT_FALSE(simulationToggle->isChecked()) << "its tool bar is hidden in sketch mode";
     EXPECT_TRUE(sketchToggle->isVisible());
+}
+
+// The chalk tool bar, shown from Display > 3D Toolbars, holds the buttons of the two chalk tools.
+TEST_F(MainWindowCommands, TheChalkToolBarsButtonsChooseTheChalkTools)
+{
+    VLToolBar* bar = Bar("3D BaseLine ToolBar");
+    ASSERT_NE(bar, nullptr);
+    if (!ui().action_ToolBar3DBaseLine->isChecked())
+        ui().action_ToolBar3DBaseLine->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible(); }));
+    const auto buttonOf = [&](QAction* action) -> QToolButton* {
+        for (QToolButton* button : bar->findChildren<QToolButton*>())
+            if (button->defaultAction() == action)
+                return button;
+        return nullptr;
+    };
+    QRect area;
+    const QImage shot = Screen(QStringLiteral("chalk-toolbar"), area);
+    for (const auto& [action, tool] :
+         {std::pair{ui().actionCreate_Chalk_Shape, 27}, std::pair{ui().actionEdit_Chalk_Shape, 37}}) {
+        SCOPED_TRACE(action->objectName().toStdString());
+        QToolButton* button = buttonOf(action);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible());
+        EXPECT_FALSE(action->icon().isNull());
+        // The button shows its picture on the bar.
+        const QRect place = OnScreen(button, area);
+        ASSERT_TRUE(shot.rect().contains(place.center()));
+        std::set<QRgb> colours;
+        for (int y = place.top() + 2; y < place.bottom() - 1; ++y)
+            for (int x = place.left() + 2; x < place.right() - 1; ++x)
+                colours.insert(shot.pixel(x, y));
+        EXPECT_GT(colours.size(), 3u);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(MatMesh::currentToolId, tool);
+    }
+    window->GetView3D()->SetTool(0);
 }
 
 // The menus look their actions and tool bars up by name on every tick of the 3D window: an action

@@ -8,6 +8,7 @@
 #include "engine/pattern/line/SeamLine.h"
 #include "engine/pattern/piece/IPatternClothLink.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/piece/PatternFoldEdges.h"
 #include "engine/pattern/piece/PatternList.h"
 
 #include <algorithm>
@@ -82,6 +83,22 @@ bool ValidTriangle(qint32 triangle, const std::vector<quint32>& corners)
 }
 
 } // namespace detail_pattern_folding
+
+void BuildFoldEdgeTable(const Pattern& pattern, HashTable& edgeTable, std::vector<std::vector<qint32>>& edgeTriangles)
+{
+    const std::vector<quint32>& corners = pattern.GetTriangleIndices();
+    const auto triangles = static_cast<std::uint32_t>(corners.size() / 3);
+    edgeTable.BuildFromTriangles(triangles, corners.data());
+    edgeTriangles.assign(edgeTable.GetCount(), {});
+    for (std::uint32_t t = 0; t < triangles; ++t) {
+        for (std::size_t k = 0; k < 3; ++k) {
+            ElementInfo info;
+            if (edgeTable.Find(corners[3 * t + k], corners[3 * t + (k + 1) % 3], info) && info.value >= 0 &&
+                static_cast<std::size_t>(info.value) < edgeTriangles.size())
+                edgeTriangles[static_cast<std::size_t>(info.value)].push_back(static_cast<qint32>(t));
+        }
+    }
+}
 
 qint32 Pattern::GetSeamLinePairSide(SeamLinePair& pair) const
 {
