@@ -16,6 +16,103 @@ namespace {
 // How far the mesh points across from each other on the two long sides, or on the two ends, may
 // lie apart along the grid line they share.
 constexpr float kGridTolerance = 0.1f;
+// Coordinates closer than this are one grid line of a strip whose sides do not pair up.
+constexpr float kSameCoordinate = 1e-3f;
+
+// The nodes of a strip's grid: column j along the strip at xs[j], row k across it at ys[k]; each
+// node the input point on it, or -1 for a node still to be made.
+struct StripGrid
+{
+    std::vector<float> xs;
+    std::vector<float> ys;
+    std::vector<std::int32_t> nodes;
+    std::int32_t& At(std::size_t j, std::size_t k) { return nodes[j * ys.size() + k]; }
+};
+
+// The grid over the mesh points of the strip's four sides (local positions of the input points):
+// the ends (sides 0 and 2) give its rows across the strip, the long sides (1 and 3) its columns
+// along it. False when the sides do not pair up: counts that differ or are below 2, an index
+// outside the input, points across from each other more than the tolerance apart.
+bool GridFromSides(const std::vector<std::vector<quint32>>& sides, const std::vector<vec2>& local, StripGrid& grid)
+{
+    if (sides.size() < 4)
+        return false;
+    const std::vector<quint32>& start = sides[0];
+    const std::vector<quint32>& top = sides[1];
+    const std::vector<quint32>& finish = sides[2];
+    const std::vector<quint32>& bottom = sides[3];
+    const std::size_t m = start.size();
+    const std::size_t n = top.size();
+    if (finish.size() != m || bottom.size() != n || m < 2 || n < 2)
+        return false;
+    for (const std::vector<quint32>* side : {&start, &top, &finish, &bottom}) {
+        for (const quint32 index : *side) {
+            if (index >= local.size())
+                return false;
+        }
+    }
+    grid.xs.resize(n);
+    for (std::size_t j = 0; j < n; ++j) {
+        grid.xs[j] = local[top[j]].x;
+        if (std::abs(grid.xs[j] - local[bottom[n - 1 - j]].x) > kGridTolerance)
+            return false;
+    }
+    grid.ys.resize(m);
+    for (std::size_t k = 0; k < m; ++k) {
+        grid.ys[k] = local[start[k]].y;
+        if (std::abs(grid.ys[k] - local[finish[m - 1 - k]].y) > kGridTolerance)
+            return false;
+    }
+    grid.nodes.assign(n * m, -1);
+    for (std::size_t k = 0; k < m; ++k) {
+        grid.At(0, k) = static_cast<std::int32_t>(start[k]);
+        grid.At(n - 1, m - 1 - k) = static_cast<std::int32_t>(finish[k]);
+    }
+    for (std::size_t j = 0; j < n; ++j) {
+        grid.At(j, m - 1) = static_cast<std::int32_t>(top[j]);
+        grid.At(n - 1 - j, 0) = static_cast<std::int32_t>(bottom[j]);
+    }
+    return true;
+}
+
+// The distinct values, ascending, merging those within kSameCoordinate.
+std::vector<float> DistinctValues(std::vector<float> values)
+{
+    std::sort(values.begin(), values.end());
+    std::vector<float> distinct;
+    for (const float v : values) {
+        if (distinct.empty() || v - distinct.back() > kSameCoordinate)
+            distinct.push_back(v);
+    }
+    return distinct;
+}
+
+std::size_t GridLineOf(const std::vector<float>& lines, float value)
+{
+    return static_cast<std::size_t>(std::lower_bound(lines.begin(), lines.end(), value - kSameCoordinate) -
+                                    lines.begin());
+}
+
+// The grid of a strip whose sides do not pair up (one end sewn to a longer line takes that line's
+// mesh points): a grid line through every distinct coordinate of the input points, each node the
+// first input point on it.
+void GridFromCoordinates(const std::vector<vec2>& local, StripGrid& grid)
+{
+    std::vector<float> xs;
+    std::vector<float> ys;
+    for (const vec2& p : local) {
+        xs.push_back(p.x);
+        ys.push_back(p.y);
+    }
+    grid.xs = DistinctValues(std::move(xs));
+    grid.ys = DistinctValues(std::move(ys));
+    grid.nodes.assign(grid.xs.size() * grid.ys.size(), -1);
+    for (std::size_t i = 0; i < local.size(); ++i) {
+        std::int32_t& slot = grid.At(GridLineOf(grid.xs, local[i].x), GridLineOf(grid.ys, local[i].y));
+        if (slot < 0)
+            slot = static_cast<std::int32_t>(i);
+    }
+}
 
 } // namespace
 
@@ -49,70 +146,37 @@ bool PipingPattern::BuildPipingGeometry(const TriangulateInput& input, Triangula
 {
     if (!vlAssert(PipingType != 1, __FILE__, __LINE__))
         return false;
-    if (!vlAssert(m_LineList.size() >= 4, __FILE__, __LINE__))
-        return false;
     const std::size_t count = input.points.size() / 2;
-    // The grid is laid over the mesh points of the four sides: the ends (lines 0 and 2) give its
-    // rows across the strip, the long sides (lines 1 and 3) its columns along it.
-    std::vector<std::vector<quint32>> sides;
-    std::vector<std::vector<bool>> flags;
-    CollectLineMeshIndices(*this, true, sides, flags);
-    const std::vector<quint32>& start = sides[0];
-    const std::vector<quint32>& top = sides[1];
-    const std::vector<quint32>& finish = sides[2];
-    const std::vector<quint32>& bottom = sides[3];
-    const std::size_t m = start.size();
-    const std::size_t n = top.size();
-    if (!vlAssert(finish.size() == m && bottom.size() == n && m > 1 && n > 1, __FILE__, __LINE__))
-        return false;
-    for (const std::vector<quint32>* side : {&start, &top, &finish, &bottom}) {
-        for (const quint32 index : *side) {
-            if (!vlAssert(index < count, __FILE__, __LINE__))
-                return false;
-        }
-    }
-
     // The strip's own frame runs along its length; the input is global.
     const Matrix3 toLocal = GetInverseGlobalMatrix();
     const Matrix3 toGlobal = GetGlobalMatrix();
-    const auto local = [&](quint32 index) {
-        return toLocal.TransformPoint(
-            vec2(static_cast<float>(input.points[2 * index]), static_cast<float>(input.points[2 * index + 1])));
-    };
-    std::vector<float> xs(n);
-    for (std::size_t j = 0; j < n; ++j) {
-        xs[j] = local(top[j]).x;
-        if (!vlAssert(std::abs(xs[j] - local(bottom[n - 1 - j]).x) <= kGridTolerance, __FILE__, __LINE__))
-            return false;
-    }
-    std::vector<float> ys(m);
-    for (std::size_t k = 0; k < m; ++k) {
-        ys[k] = local(start[k]).y;
-        if (!vlAssert(std::abs(ys[k] - local(finish[m - 1 - k]).y) <= kGridTolerance, __FILE__, __LINE__))
-            return false;
-    }
-
-    // g[j][k]: column j along the strip, row k across it.
-    std::vector<std::int32_t> grid(n * m, -1);
-    const auto g = [&grid, m](std::size_t j, std::size_t k) -> std::int32_t& { return grid[j * m + k]; };
-    for (std::size_t k = 0; k < m; ++k) {
-        g(0, k) = static_cast<std::int32_t>(start[k]);
-        g(n - 1, m - 1 - k) = static_cast<std::int32_t>(finish[k]);
-    }
-    for (std::size_t j = 0; j < n; ++j) {
-        g(j, m - 1) = static_cast<std::int32_t>(top[j]);
-        g(n - 1 - j, 0) = static_cast<std::int32_t>(bottom[j]);
-    }
+    std::vector<vec2> local(count);
+    for (std::size_t i = 0; i < count; ++i)
+        local[i] = toLocal.TransformPoint(
+            vec2(static_cast<float>(input.points[2 * i]), static_cast<float>(input.points[2 * i + 1])));
+    std::vector<std::vector<quint32>> sides;
+    std::vector<std::vector<bool>> flags;
+    CollectLineMeshIndices(*this, true, sides, flags);
+    StripGrid grid;
+    if (!GridFromSides(sides, local, grid))
+        GridFromCoordinates(local, grid);
+    const std::size_t n = grid.xs.size();
+    const std::size_t m = grid.ys.size();
+    if (n < 2 || m < 2)
+        return false;
 
     output = TriangulateOutput();
     output.points.assign(input.points.begin(), input.points.begin() + static_cast<std::ptrdiff_t>(2 * count));
-    // The inner nodes, column after column, stand a tenth of a millimetre along the strip from
-    // their column, so that none lies exactly across from an outline point.
+    // The nodes still to be made, column after column, stand a tenth of a millimetre along the
+    // strip from their column, so that none lies exactly across from an outline point.
     constexpr float kInnerShift = 0.1f;
-    for (std::size_t j = 1; j + 1 < n; ++j) {
-        for (std::size_t k = 1; k + 1 < m; ++k) {
-            g(j, k) = static_cast<std::int32_t>(output.points.size() / 2);
-            const vec2 p = toGlobal.TransformPoint(vec2(xs[j] + kInnerShift, ys[k]));
+    for (std::size_t j = 0; j < n; ++j) {
+        for (std::size_t k = 0; k < m; ++k) {
+            std::int32_t& node = grid.At(j, k);
+            if (node >= 0)
+                continue;
+            node = static_cast<std::int32_t>(output.points.size() / 2);
+            const vec2 p = toGlobal.TransformPoint(vec2(grid.xs[j] + kInnerShift, grid.ys[k]));
             output.points.push_back(p.x);
             output.points.push_back(p.y);
         }
@@ -122,7 +186,7 @@ bool PipingPattern::BuildPipingGeometry(const TriangulateInput& input, Triangula
     const bool mirrored = toGlobal[0] * toGlobal[4] - toGlobal[1] * toGlobal[3] < 0.f;
     for (std::size_t j = 0; j + 1 < n; ++j) {
         for (std::size_t k = 0; k + 1 < m; ++k) {
-            std::int32_t q[4] = {g(j, k), g(j + 1, k), g(j + 1, k + 1), g(j, k + 1)};
+            std::int32_t q[4] = {grid.At(j, k), grid.At(j + 1, k), grid.At(j + 1, k + 1), grid.At(j, k + 1)};
             if (mirrored)
                 std::swap(q[1], q[3]);
             output.triangles.insert(output.triangles.end(), {q[0], q[1], q[3], q[3], q[1], q[2]});

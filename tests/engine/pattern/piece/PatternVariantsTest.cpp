@@ -193,11 +193,12 @@ TEST(PatternVariants, APipingStripsGridFollowsTheMeshPointsOfItsSides)
 {
     // A 60 x 20 strip meshed every 10 mm, its top side's inner mesh points moved along the strip
     // by shift: the grid still pairs each of them with the bottom point across from it while they
-    // lie within 0.1 mm; further apart, the strip is not meshed.
+    // lie within 0.1 mm; further apart, a grid line runs through every coordinate, and the strip
+    // is still covered.
     struct Case
     {
         float shift;
-        bool meshed;
+        bool paired;
     };
     for (const Case c : {Case{0.f, true}, Case{0.05f, true}, Case{0.5f, false}}) {
         SCOPED_TRACE(c.shift);
@@ -209,12 +210,15 @@ TEST(PatternVariants, APipingStripsGridFollowsTheMeshPointsOfItsSides)
         for (std::size_t i = 1; i + 1 < top.size(); ++i)
             top[i]->GetRoot()->position.x += c.shift;
         strip.GenerateMesh(false, false);
-        if (!c.meshed) {
-            EXPECT_EQ(strip.vertexCount, 0u);
-            EXPECT_EQ(checks.boxes, 1);
+        EXPECT_EQ(checks.boxes, 0);
+        if (!c.paired) {
+            EXPECT_GT(strip.vertexCount, 21u);
+            float area = 0.f;
+            for (quint32 t = 0; t < strip.triangleCount; ++t)
+                area += 0.5f * PieceTest::DoubleArea(strip, t);
+            EXPECT_NEAR(area, 1200.f, 1e-1f);
             continue;
         }
-        EXPECT_EQ(checks.boxes, 0);
         ASSERT_EQ(strip.vertexCount, 21u);
         ASSERT_EQ(strip.triangleCount, 24u);
         // The grid as the sides give it: ends across (3 points), long sides along (7 points).
