@@ -31,11 +31,12 @@ struct StripGrid
 
 // The grid over the mesh points of the strip's four sides (local positions of the input points):
 // the ends (sides 0 and 2) give its rows across the strip, the long sides (1 and 3) its columns
-// along it. False when the sides do not pair up: counts that differ or are below 2, an index
-// outside the input, points across from each other more than the tolerance apart.
+// along it. False when the sides do not pair up (counts that differ or are below 2, points across
+// from each other more than the tolerance apart) or leave input points off the grid (an outline of
+// more than four lines, points inside the strip), which no cell would then hold.
 bool GridFromSides(const std::vector<std::vector<quint32>>& sides, const std::vector<vec2>& local, StripGrid& grid)
 {
-    if (sides.size() < 4)
+    if (sides.size() != 4)
         return false;
     const std::vector<quint32>& start = sides[0];
     const std::vector<quint32>& top = sides[1];
@@ -43,7 +44,7 @@ bool GridFromSides(const std::vector<std::vector<quint32>>& sides, const std::ve
     const std::vector<quint32>& bottom = sides[3];
     const std::size_t m = start.size();
     const std::size_t n = top.size();
-    if (finish.size() != m || bottom.size() != n || m < 2 || n < 2)
+    if (finish.size() != m || bottom.size() != n || m < 2 || n < 2 || local.size() != 2 * (n + m) - 4)
         return false;
     for (const std::vector<quint32>* side : {&start, &top, &finish, &bottom}) {
         for (const quint32 index : *side) {
