@@ -35,11 +35,15 @@ public:
 
     // ---- The strip's own triangulation (PipingPatternGeometry.cpp) ----------------------------------
     // Fills the empty output from the meshing input instead of the general triangulation: the input
-    // points first, in input order, then the inner nodes of the grid that the input points span
-    // along the strip (in its own frame) and across it, column after column along the strip, each
-    // 0.1 mm further along than its column; every grid cell, column after column, as two triangles
-    // (q0, q1, q3) and (q3, q1, q2), counter-clockwise, so that each pair makes one quad. Type 1 is refused
-    // (a failed check, false), as is an input that spans no cell.
+    // points first, in input order, then the inner nodes of the grid whose rows across the strip are
+    // the mesh points of its two ends (lines 0 and 2) and whose columns along it are those of its
+    // long sides (lines 1 and 3), column after column along the strip, each 0.1 mm further along
+    // than its column; every grid cell, column after column, as two triangles (q0, q1, q3) and
+    // (q3, q1, q2), counter-clockwise, so that each pair makes one quad. Sides that do not pair up
+    // (counts that differ, points across from each other more than 0.1 mm apart: an end sewn to a
+    // longer line) give a grid line through every distinct coordinate of the input instead, its
+    // missing nodes made the same way. Type 1 is refused (a failed check, false), as is an input
+    // that spans no cell.
     virtual bool BuildPipingGeometry(const TriangulateInput& input, TriangulateOutput& output);
     // Each consecutive pair of output triangles (t0, t1, t2), (t3, t4, t5) as the quad (t0, t1, t5,
     // t2), then the output's points and triangles as the 2D mesh and its quad edges; an odd triangle

@@ -2,9 +2,13 @@
 #include "engine/core/triangulate/Triangulate.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/FindPointInsideTriangulation.h"
+#include "engine/pattern/shape/LineMeshIndices.h"
 #include "engine/pattern/shape/Shape2D.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace Velira {
 
@@ -40,37 +44,54 @@ void Shape2D::FindPointInsideHole(vec2& point)
     FindPointInsideTriangulation(point, input, output);
 }
 
-void Shape2D::AssignSegmentMeshIndicesToLines(bool byPoints)
+std::size_t CollectLineMeshIndices(const Shape2D& shape, bool byPoints, std::vector<std::vector<quint32>>& indexes,
+                                   std::vector<std::vector<bool>>& flags)
 {
+    const LineList& lines = shape.m_LineList;
+    const SegmentList& segments = shape.m_SegmentList;
+    indexes.assign(lines.size(), {});
+    flags.assign(lines.size(), {});
     std::size_t s = 0;
-    for (Line* line : m_LineList) {
-        line->m_MeshPointIndexes.clear();
-        line->m_MeshPointFlags.clear();
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const Line* line = lines[l];
         const std::size_t first = s;
         const float spanStart = byPoints ? line->m_SegmentStart : line->m_OutlineStart;
         const float spanEnd = byPoints ? line->m_SegmentEnd : line->m_OutlineEnd;
-        for (; s < m_SegmentList.size(); ++s) {
-            const Segment* segment = m_SegmentList[s];
+        for (; s < segments.size(); ++s) {
+            const Segment* segment = segments[s];
             float d = byPoints ? segment->GetFirstPosition() : segment->start;
             float e = byPoints ? segment->GetLastPosition() : segment->end;
             if (d > e)
                 std::swap(d, e);
             if (!vlAssert(d < e, __FILE__, __LINE__))
-                return;
+                return l;
             if (d < spanStart || e > spanEnd) {
                 vlAssert(s > first, __FILE__, __LINE__);
                 break;
             }
             if (segment->isOutside)
                 continue;
-            const bool previousOutside = s > 0 && m_SegmentList[s - 1]->isOutside;
+            const bool previousOutside = s > 0 && segments[s - 1]->isOutside;
             for (std::size_t k = 0; k < segment->meshIndexes.size(); ++k) {
                 if (k == 0 && s != first && !previousOutside)
                     continue; // shared with the segment before
-                line->m_MeshPointIndexes.push_back(static_cast<quint32>(segment->GetMeshIndex(static_cast<int>(k))));
-                line->m_MeshPointFlags.push_back(k != 0 || !previousOutside);
+                indexes[l].push_back(static_cast<quint32>(segment->GetMeshIndex(static_cast<int>(k))));
+                flags[l].push_back(k != 0 || !previousOutside);
             }
         }
+    }
+    return lines.size();
+}
+
+void Shape2D::AssignSegmentMeshIndicesToLines(bool byPoints)
+{
+    std::vector<std::vector<quint32>> indexes;
+    std::vector<std::vector<bool>> flags;
+    // A line after one whose segments do not fit keeps what it had.
+    const std::size_t dealt = std::min(CollectLineMeshIndices(*this, byPoints, indexes, flags) + 1, m_LineList.size());
+    for (std::size_t l = 0; l < dealt; ++l) {
+        m_LineList[l]->m_MeshPointIndexes = std::move(indexes[l]);
+        m_LineList[l]->m_MeshPointFlags = std::move(flags[l]);
     }
 }
 

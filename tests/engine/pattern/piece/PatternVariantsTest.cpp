@@ -1,6 +1,9 @@
 #include "engine/core/triangulate/Triangulate.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Point.h"
+#include "engine/pattern/line/Segment.h"
+#include "engine/pattern/line/UBP.h"
+#include "engine/pattern/line/UBPOnSegment.h"
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/PipingPattern.h"
 #include "engine/scene/shape/ObjModel.h"
@@ -183,6 +186,87 @@ TEST(PatternVariants, APipingStripIsMeshedAsAGridOfQuadPairs)
             }
         }
         EXPECT_EQ(strip.quadEdges.size(), 8u * 12u);
+    }
+}
+
+TEST(PatternVariants, APipingStripsGridFollowsTheMeshPointsOfItsSides)
+{
+    // A 60 x 20 strip meshed every 10 mm, its top side's inner mesh points moved along the strip
+    // by shift: the grid still pairs each of them with the bottom point across from it while they
+    // lie within 0.1 mm; further apart, a grid line runs through every coordinate, and the strip
+    // is still covered.
+    struct Case
+    {
+        float shift;
+        bool paired;
+    };
+    for (const Case c : {Case{0.f, true}, Case{0.05f, true}, Case{0.5f, false}}) {
+        SCOPED_TRACE(c.shift);
+        ShapeTestSupport::FailedChecks checks;
+        PipingPattern strip(60.f, 20.f, 0);
+        strip.MeshResolution = 10.f;
+        PieceTest::AddSegmentsPerLine(strip, strip, 10.f);
+        const UBPOnSegmentList& top = strip.m_SegmentList[1]->points;
+        for (std::size_t i = 1; i + 1 < top.size(); ++i)
+            top[i]->GetRoot()->position.x += c.shift;
+        strip.GenerateMesh(false, false);
+        EXPECT_EQ(checks.boxes, 0);
+        if (!c.paired) {
+            EXPECT_GT(strip.vertexCount, 21u);
+            float area = 0.f;
+            for (quint32 t = 0; t < strip.triangleCount; ++t)
+                area += 0.5f * PieceTest::DoubleArea(strip, t);
+            EXPECT_NEAR(area, 1200.f, 1e-1f);
+            continue;
+        }
+        ASSERT_EQ(strip.vertexCount, 21u);
+        ASSERT_EQ(strip.triangleCount, 24u);
+        // The grid as the sides give it: ends across (3 points), long sides along (7 points).
+        const auto& side = [&strip](std::size_t l) -> const std::vector<quint32>& {
+            return strip.m_LineList[l]->m_MeshPointIndexes;
+        };
+        ASSERT_EQ(side(0).size(), 3u);
+        ASSERT_EQ(side(1).size(), 7u);
+        quint32 g[7][3];
+        for (std::size_t k = 0; k < 3; ++k) {
+            g[0][k] = side(0)[k];
+            g[6][2 - k] = side(2)[k];
+        }
+        for (std::size_t j = 0; j < 7; ++j) {
+            g[j][2] = side(1)[j];
+            g[6 - j][0] = side(3)[j];
+        }
+        for (std::size_t j = 1; j < 6; ++j)
+            g[j][1] = static_cast<quint32>(16 + j - 1);
+        std::vector<quint32> expected;
+        for (std::size_t j = 0; j < 6; ++j) {
+            for (std::size_t k = 0; k < 2; ++k)
+                expected.insert(expected.end(),
+                                {g[j][k], g[j + 1][k], g[j][k + 1], g[j][k + 1], g[j + 1][k], g[j + 1][k + 1]});
+        }
+        EXPECT_EQ(strip.triangles, expected);
+        // Inner nodes stand 0.1 mm along from the top side's points, across the middle.
+        for (std::size_t j = 1; j < 6; ++j) {
+            EXPECT_NEAR(strip.positions[g[j][1]].x, strip.positions[g[j][2]].x + 0.1f, 1e-4f) << "column " << j;
+            EXPECT_NEAR(strip.positions[g[j][1]].y, 0.f, 1e-4f) << "column " << j;
+        }
+    }
+}
+
+TEST(PatternVariants, APipingStripsNewLengthMovesItsCornersInPointOrder)
+{
+    // Strips of no length too: all four corners start on the origin's line across.
+    for (const float from : {60.f, 0.f}) {
+        SCOPED_TRACE(from);
+        PipingPattern strip(from, 20.f, 0);
+        strip.SetLength(80.f);
+        EXPECT_EQ(strip.PipingLength, 80.f);
+        ASSERT_EQ(strip.m_PointList.size(), 4u);
+        const vec2 corners[4] = {{-40.f, -10.f}, {-40.f, 10.f}, {40.f, 10.f}, {40.f, -10.f}};
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(strip.m_PointList[i]->position.x, corners[i].x) << "corner " << i;
+            EXPECT_EQ(strip.m_PointList[i]->position.y, corners[i].y) << "corner " << i;
+        }
     }
 }
 
