@@ -28,7 +28,8 @@ void VeliraRuzivodi::OnClickedHighQualityRenderer()
     ShowPropertiesForElements({});
 
     // A main window that is not shown (minimised away, or still starting) has nothing to render into.
-    if (!dockWidget_HQRenderer->isVisible())
+    // (The dock itself may turn visible only once its tab has been raised, a moment later.)
+    if (!isVisible())
         return;
 
     // The current settings may have drifted from the size preset they are named after.
