@@ -457,6 +457,15 @@ TEST_F(MainWindowCommands, ToolActionsFollowTheToolAndWaitForTheProjectStartUp)
         QTest::mouseClick(e.submenu, Qt::LeftButton, Qt::NoModifier, e.submenu->actionGeometry(e.entry).center());
         EXPECT_EQ(MatMesh::currentToolId, e.tool) << e.entry->objectName().toStdString();
     }
+    // The cut-line commands sit in no menu (the 3D window's keys reach them); their actions switch
+    // the tools, and their check marks follow the tool.
+    ui().actionDraw_Cut_Line->trigger();
+    EXPECT_EQ(MatMesh::currentToolId, 33);
+    ui().actionEdit_Cut_Line->trigger();
+    EXPECT_EQ(MatMesh::currentToolId, 34);
+    window->UpdateMenusAndToolBars();
+    EXPECT_FALSE(ui().actionDraw_Cut_Line->isChecked());
+    EXPECT_TRUE(ui().actionEdit_Cut_Line->isChecked());
     view->SetTool(13);
     window->UpdateMenusAndToolBars();
     view->SetTool(0);
