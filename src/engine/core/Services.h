@@ -55,6 +55,7 @@ class ObjModel;
 class PatternEditorPieces;
 class SimulationProperties;
 class ViewCameraSwitch;
+struct TriangleMeshRecord;
 
 // The time step (seconds) of the active simulation settings, as the time lines read it.
 using SimulationTimeStepSource = float (*)();
@@ -74,6 +75,10 @@ using SketchEditorReader = std::unique_ptr<ISketchEditor> (*)(FILE* file, unsign
 // Reads a button model OBJ file at scale 1 with its groups' roles (" SIM_MESH", " SIM_BIND");
 // null when it cannot be read, the reader having told the user why.
 using ButtonModelReader = std::unique_ptr<ObjModel> (*)(const QString& path);
+
+// The model of one piece cut from the avatar's body (one mesh of its triangles), from which the
+// cut-line tools make a curved pattern; the record must have vertices and triangles.
+using CutPieceModelMaker = std::unique_ptr<ObjModel> (*)(const TriangleMeshRecord& record);
 
 // Asks the user, while a button (isButton) or buttonhole is made, through how many sewing layers it
 // is sewn and, with showFace, on which face it sits (0 front, 1 back); false when the user cancelled.
@@ -127,6 +132,7 @@ using ButtonLayerDialog = bool (*)(bool isButton, bool showFace, int& layers, in
     X(IViewToolPicking)                                                                                                \
     X(SketchEditorReader)                                                                                              \
     X(ButtonModelReader)                                                                                               \
+    X(CutPieceModelMaker)                                                                                              \
     X(ButtonLayerDialog)                                                                                               \
     X(IProgressDisplay)
 

@@ -33,6 +33,11 @@ std::unique_ptr<ObjModel> ReadButtonModelFile(const QString& path)
     return loader;
 }
 
+std::unique_ptr<ObjModel> MakeCutPieceModel(const TriangleMeshRecord& record)
+{
+    return std::make_unique<ObjLoader>(record);
+}
+
 std::unique_ptr<MatShape> ModelFileReaders::ReadStlShape(const QString& path, float scale, bool keepUnits, int xSource,
                                                          int ySource, int zSource, bool invertX, bool invertY,
                                                          bool invertZ, bool& binaryRefused)

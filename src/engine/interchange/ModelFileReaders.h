@@ -5,6 +5,7 @@
 namespace Velira {
 
 class ObjModel;
+struct TriangleMeshRecord;
 
 // The program's readers of 3D model files, as the scene graph's imports reach them.
 class ModelFileReaders : public IModelFileReaders
@@ -22,5 +23,8 @@ public:
 // A button model: the OBJ file at scale 1, its axes as they are, the groups' roles kept and no
 // materials; null when the file could not be read or has no vertex positions.
 std::unique_ptr<ObjModel> ReadButtonModelFile(const QString& path);
+
+// The model of a piece the cut-line tools cut from the body: one mesh of its triangles.
+std::unique_ptr<ObjModel> MakeCutPieceModel(const TriangleMeshRecord& record);
 
 } // namespace Velira

@@ -2,10 +2,12 @@
 
 #include "engine/tools/AvatarWindowAvatarTapeAction.h"
 #include "engine/tools/AvatarWindowCreateChalkShapeAction.h"
+#include "engine/tools/AvatarWindowDrawCutLineAction.h"
 #include "engine/tools/AvatarWindowEditBastingAction.h"
 #include "engine/tools/AvatarWindowEditButtonAction.h"
 #include "engine/tools/AvatarWindowEditChalkShapeAction.h"
 #include "engine/tools/AvatarWindowEditClothAction.h"
+#include "engine/tools/AvatarWindowEditCutLineAction.h"
 #include "engine/tools/AvatarWindowFoldPatternAction.h"
 #include "engine/tools/AvatarWindowGizmoAction.h"
 #include "engine/tools/AvatarWindowGlueAction.h"
@@ -69,6 +71,10 @@ View3DToolFactory::CreateTool(int id, Camera* camera, std::vector<Transformer3D*
                                                               AvatarWindowAvatarTapeAction::KindOfTapeTool(id));
     case 32:
         return std::make_unique<AvatarWindowLinePinAction>(camera, sceneObjects);
+    case 33:
+        return std::make_unique<AvatarWindowDrawCutLineAction>(camera, sceneObjects);
+    case 34:
+        return std::make_unique<AvatarWindowEditCutLineAction>(camera, sceneObjects);
     case 35:
         return std::make_unique<AvatarWindowGlueAction>(camera, sceneObjects);
     case 36:

@@ -26,6 +26,7 @@
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrintPreviewDialog>
 #include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QApplication>
 
 using namespace Velira;
 
@@ -191,7 +192,12 @@ void VeliraRuzivodi::OnDelete()
     if (GetPlayMode() == PlayModeSketch)
         return;
     View3DBase* view3D = GetView3D();
-    const bool focus3D = view3D != nullptr && view3DWidget != nullptr && view3DWidget->hasFocus();
+    // A press in the 3D window gives the focus to the frame that holds its widget (FocusView3D), so the
+    // focus anywhere in that frame is the 3D window's.
+    const QWidget* frame3D = view3DWidget != nullptr ? view3DWidget->parentWidget() : nullptr;
+    const QWidget* focus = QApplication::focusWidget();
+    const bool focus3D = view3D != nullptr && frame3D != nullptr && focus != nullptr &&
+                         (focus == frame3D || frame3D->isAncestorOf(focus));
     const auto deleteIn3D = [&] {
         if (view3D != nullptr && view3D->currentTool != nullptr && view3D->currentTool->DeleteSelection())
             view3D->Redraw(false);

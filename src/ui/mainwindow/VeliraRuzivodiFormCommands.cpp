@@ -56,6 +56,8 @@ void VeliraRuzivodi::ConnectFormCommands()
             {ui.actionCreate_Piping_3D, &QtView3D::OnCreatePiping},
             {ui.action_EditPiping_3D, &QtView3D::OnEditPiping},
             {ui.actionAdd_Line_Pin, &QtView3D::OnAddLinePin},
+            {ui.actionDraw_Cut_Line, &QtView3D::OnDrawCutLine},
+            {ui.actionEdit_Cut_Line, &QtView3D::OnEditCutLine},
             {ui.actionEdit_Button_Button_Hole, &QtView3D::OnEditButton},
             {ui.actionCreate_Button, &QtView3D::OnCreateButton},
             {ui.actionCreate_ButtonHole, &QtView3D::OnCreateButtonHole},

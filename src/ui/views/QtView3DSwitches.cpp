@@ -38,8 +38,14 @@ void QtView3D::OnAddLinePin()
 {
     SetTool(32);
 }
-void QtView3D::OnDrawCutLine() {}
-void QtView3D::OnEditCutLine() {}
+void QtView3D::OnDrawCutLine()
+{
+    SetTool(33);
+}
+void QtView3D::OnEditCutLine()
+{
+    SetTool(34);
+}
 void QtView3D::OnAvatarTapeHide() {}
 void QtView3D::OnBasePolylineHide() {}
 void QtView3D::OnCutAvatar() {}

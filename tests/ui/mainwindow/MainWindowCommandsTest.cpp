@@ -29,6 +29,7 @@
 #include "engine/material/ColorWay.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/IMaterialLibrary.h"
+#include "engine/pattern/line/CutLine.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -44,6 +45,7 @@
 #include "engine/scene/wind/WindController.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/TopStitchStyleProperty.h"
+#include "engine/tools/AvatarWindowDrawCutLineAction.h"
 #include "engine/undo/editing/UnReSelection.h"
 #include "engine/view/View3DBase.h"
 #include "support/ColladaStrip.h"
@@ -459,6 +461,15 @@ TEST_F(MainWindowCommands, ToolActionsFollowTheToolAndWaitForTheProjectStartUp)
         QTest::mouseClick(e.submenu, Qt::LeftButton, Qt::NoModifier, e.submenu->actionGeometry(e.entry).center());
         EXPECT_EQ(MatMesh::currentToolId, e.tool) << e.entry->objectName().toStdString();
     }
+    // The cut-line commands sit in no menu (the 3D window's keys reach them); their actions switch
+    // the tools, and their check marks follow the tool.
+    ui().actionDraw_Cut_Line->trigger();
+    EXPECT_EQ(MatMesh::currentToolId, 33);
+    ui().actionEdit_Cut_Line->trigger();
+    EXPECT_EQ(MatMesh::currentToolId, 34);
+    window->UpdateMenusAndToolBars();
+    EXPECT_FALSE(ui().actionDraw_Cut_Line->isChecked());
+    EXPECT_TRUE(ui().actionEdit_Cut_Line->isChecked());
     view->SetTool(13);
     window->UpdateMenusAndToolBars();
     view->SetTool(0);
@@ -1317,6 +1328,23 @@ TEST_F(MainWindowCommands, SelectAllTakesTheFocusedWindowAndDeleteWaitsOutsideCo
     SetPlayMode(PlayModeSimulation);
     Library::DeselectAll();
     editor->patterns.pop_back();
+}
+
+// A press in the 3D window focuses its frame; Delete then reaches the 3D tool: here the cut-line
+// drawing tool takes back the point of its line.
+TEST_F(MainWindowCommands, DeleteAfterAPressInThe3DWindowReachesItsTool)
+{
+    View3DBase* view = window->GetView3D();
+    ASSERT_NE(view, nullptr);
+    view->SetTool(33);
+    auto* draw = dynamic_cast<AvatarWindowDrawCutLineAction*>(view->currentTool.get());
+    ASSERT_NE(draw, nullptr);
+    ASSERT_TRUE(draw->currentLine.AddPoint(new CutLinePoint));
+    QTest::mouseClick(window->view3DWidget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->view3DWidget->parentWidget()->hasFocus(); }));
+    ui().actionDelete->trigger();
+    EXPECT_TRUE(draw->currentLine.points.empty());
+    view->SetTool(0);
 }
 
 // In sketch mode Ctrl+Z and Ctrl+Y take back and bring again the current sketch's own steps, here

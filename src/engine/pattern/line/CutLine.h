@@ -17,7 +17,8 @@ class CutLinePoint : public MeshPointOnTriangle
 {
 public:
     bool isControlPoint = false;
-    std::int32_t reserved = -1;
+    // The point's number among the cut points while pieces are cut along the lines; -1 otherwise.
+    std::int32_t pointNumber = -1;
     std::int32_t refCount = 0;
 };
 

@@ -82,7 +82,7 @@ TEST(CutLine, PointsAreSharedUntilTheLastLineLetsGo)
     const ScopedMainSkin skin(&body);
     deleted = 0;
     CutLinePoint* shared = Left();
-    EXPECT_EQ(shared->reserved, -1);
+    EXPECT_EQ(shared->pointNumber, -1);
     {
         CutLine first;
         ASSERT_TRUE(first.AddPoint(shared));

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace Velira {
+
+class CutLine;
+class SkinController;
+class View3DBase;
+
+// What the two cut-line tools share: the side tables of the avatar's body mesh, which tracing over
+// the body needs, kept while a cut-line tool exists; the program's one list of finished cut lines;
+// and turning the body pieces those lines enclose into curved patterns. The tools derive from it
+// first, ahead of their camera and picking bases.
+class AvatarWindowCutLineBase
+{
+public:
+    // Builds the body mesh's side tables when the avatar has a body.
+    AvatarWindowCutLineBase();
+    // Lets the side tables go again; the cut lines stay.
+    virtual ~AvatarWindowCutLineBase();
+    AvatarWindowCutLineBase(const AvatarWindowCutLineBase&) = delete;
+    AvatarWindowCutLineBase& operator=(const AvatarWindowCutLineBase&) = delete;
+
+    // Every finished cut line, in the order they were finished. It lives for the whole run, is
+    // neither saved nor read, and only the drawing tool's FinishLine appends to it.
+    static std::vector<std::unique_ptr<CutLine>>& CutLines();
+
+    // Cuts the body along every finished line and adds each piece the lines divide it into as a
+    // curved pattern lying just outside the body, with a new fabric of its own colour, in one undo
+    // step that selects them. Nothing without a pattern editor, a body or a cut line. The lines
+    // stay; a piece the garment still holds from an earlier call is not added a second time.
+    static void CreatePatternsFromCutLines();
+
+protected:
+    // The main skin of the current avatar, or null.
+    static SkinController* Skin();
+    // Both tools' SelectAll: the selection is emptied, as one undo step when it held something.
+    static void ClearSelection();
+    // Both tools' scene: the scene pushed back behind the cut lines, then the measures and tapes of
+    // the avatar; the arrangement items are left out.
+    static int DrawCutLineScene(View3DBase& view, int width, int height);
+    // The finished lines with their pick names.
+    static void DrawFinishedLines();
+};
+
+} // namespace Velira
