@@ -625,7 +625,7 @@ void QtView2D::OnViewPrintLayoutGrid()
     auto* tool = dynamic_cast<PlacementOnFabricAction*>(editor->m_PlacementAction.get());
     if (tool == nullptr)
         return;
-    tool->SetShowTextureRepeatGrid(!tool->GetShowTextureRepeatGrid());
+    tool->SetShowTextureRepeatGrid(IsActionChecked("actionShow_PrintLayout_Grid"));
     Redraw();
 }
 

@@ -151,6 +151,11 @@ TEST(PlacementOnFabricTool, TheWindowShowsTheFabricSheet)
     const QPoint leftOfSheet = p.PixelOf(vec2(-50.f, 0.f));
     const QColor outside = sheet.pixelColor(leftOfSheet);
     EXPECT_FALSE(outside.red() < 60 && outside.green() > 200) << "the line stops at x = 0";
+    // The textured piece shows where its texture frame lays it (fabric x 100 to 200, y -140 to -60):
+    // its fill differs from the sheet around it, and nothing of it lies beside that place.
+    const QColor sheetColour = sheet.pixelColor(p.PixelOf(vec2(150.f, -20.f)));
+    EXPECT_NE(sheet.pixelColor(p.PixelOf(vec2(150.f, -100.f))), sheetColour) << "the piece's fill";
+    EXPECT_EQ(sheet.pixelColor(p.PixelOf(vec2(250.f, -100.f))), sheetColour) << "nothing beside the piece";
 
     // The grid is off at first; the menu's switch draws its lines over the sheet.
     QAction* grid = p.w.mainWindow.ui.actionShow_PrintLayout_Grid;
