@@ -290,3 +290,29 @@ TEST(PlacementOnFabricTool, RubberBandSelectsWholePiecesOnly)
     EXPECT_FALSE(first->IsSelected());
     EXPECT_FALSE(second->IsSelected());
 }
+
+// A right click before the mode's menu: on a piece outside the selection it selects that piece
+// alone, on a selected piece the selection stays, on empty fabric everything is deselected.
+TEST(PlacementOnFabricTool, RightClickSelectsThePieceUnderIt)
+{
+    PlacementWindow p;
+    Pattern* first = p.w.editor->patterns[0];
+    Pattern* second = p.w.editor->patterns[1];
+    const vec2 a = PlacementWindow::CentreOnFabric(*first);
+    const vec2 b = PlacementWindow::CentreOnFabric(*second);
+    p.Drag(a + vec2(-80.f, -60.f), b + vec2(80.f, 60.f));
+    ASSERT_TRUE(first->IsSelected() && second->IsSelected());
+    QTest::mouseClick(p.w.widget, Qt::RightButton, {}, p.PixelOf(b));
+    EXPECT_TRUE(first->IsSelected()) << "a selected piece keeps the selection";
+    Library::DeselectAll();
+    QTest::mouseClick(p.w.widget, Qt::LeftButton, {}, p.PixelOf(a));
+    ASSERT_TRUE(first->IsSelected());
+    ASSERT_FALSE(second->IsSelected());
+    const int records = p.w.editor->GetUndoRecordCount();
+    QTest::mouseClick(p.w.widget, Qt::RightButton, {}, p.PixelOf(b));
+    EXPECT_TRUE(second->IsSelected());
+    EXPECT_FALSE(first->IsSelected());
+    EXPECT_EQ(p.w.editor->GetUndoRecordCount(), records + 1);
+    QTest::mouseClick(p.w.widget, Qt::RightButton, {}, p.PixelOf(a + vec2(0.f, -150.f)));
+    EXPECT_FALSE(second->IsSelected());
+}
