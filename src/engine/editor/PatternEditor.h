@@ -1012,6 +1012,8 @@ public:
     // Centres the camera on the shapes' bounds and widens it to show them with a 10 mm margin,
     // keeping its aspect; nothing for no shapes.
     void FitViewToShapes(const std::vector<Shape2D*>& shapes);
+    // The same for a box of world millimetres.
+    void FitViewToBox(const vec2& boxMin, const vec2& boxMax);
     void FitViewToPatterns();
     // The live selected shapes; nothing with nothing selected.
     void FitViewToSelection();

@@ -53,8 +53,11 @@ int PatternEditor::ContextMenuPick(const vec2& point, const vec2& screenPoint)
 {
     SelectionList before;
     Library::CollectSelectedElements(before);
-    if (IPatternHost::Get().GetApplicationMode() == kPlacementOnFabricMode)
+    if (IPatternHost::Get().GetApplicationMode() == kPlacementOnFabricMode) {
+        if (m_PlacementAction != nullptr)
+            m_PlacementAction->SelectPatternForMenu(point);
         return 1;
+    }
     if (editMode == EditMode::CreateButton || editMode == EditMode::CreateButtonHole ||
         editMode == EditMode::EditButton)
         return 0;

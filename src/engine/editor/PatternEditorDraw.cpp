@@ -366,6 +366,8 @@ void PatternEditor::DrawScene(int width, int height)
     glPushMatrix();
 
     if (IPatternHost::Get().GetApplicationMode() == kPlacementOnFabric) {
+        if (m_PlacementAction != nullptr)
+            m_PlacementAction->Draw();
         glPopMatrix();
         glPopAttrib();
         return;

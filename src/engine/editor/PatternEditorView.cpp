@@ -77,10 +77,17 @@ void PatternEditor::FitViewToShapes(const std::vector<Shape2D*>& shapes)
         maxX = std::max(maxX, shape->m_BoundingRectangle.m_Max.x);
         maxY = std::max(maxY, shape->m_BoundingRectangle.m_Max.y);
     }
-    camera->SetPosition(vec3{(minX + maxX) / 2.f, (minY + maxY) / 2.f, 0.f});
+    FitViewToBox(vec2{minX, minY}, vec2{maxX, maxY});
+}
+
+void PatternEditor::FitViewToBox(const vec2& boxMin, const vec2& boxMax)
+{
+    if (camera == nullptr)
+        return;
+    camera->SetPosition(vec3{(boxMin.x + boxMax.x) / 2.f, (boxMin.y + boxMax.y) / 2.f, 0.f});
     const float aspect = camera->halfHeight / camera->halfWidth;
-    const float width = maxX - minX;
-    const float height = maxY - minY;
+    const float width = boxMax.x - boxMin.x;
+    const float height = boxMax.y - boxMin.y;
     if (height / width > aspect)
         camera->halfWidth = height * 0.5f / aspect + 10.f;
     else

@@ -25,6 +25,9 @@ public:
     virtual bool KeyRelease(QKeyEvent& event, int* cursorCode) = 0;
     // Draws the tool's scene after the editor's own drawing.
     virtual void Draw() = 0;
+    // Before the window's context menu opens at point: a tool that keeps a selection of its own
+    // brings it in line with what the click hit.
+    virtual void SelectPatternForMenu(const vec2& /*point*/) {}
 };
 
 } // namespace Velira

@@ -132,6 +132,7 @@ void VeliraRuzivodi::ConnectFormCommands()
             {ui.actionTurn_Left_in_90, &QtView2D::OnTurnLeftIn90},
             {ui.actionTurn_Right_in_45, &QtView2D::OnTurnRightIn45},
             {ui.actionTurn_Right_in_90, &QtView2D::OnTurnRightIn90},
+            {ui.actionShow_PrintLayout_Grid, &QtView2D::OnViewPrintLayoutGrid},
             {ui.actionShow_Pattern_Name, &QtView2D::OnShowPatternName},
             {ui.actionShow_UVGuide, &QtView2D::OnShowUVGuide},
             {ui.actionEdit_UV, &QtView2D::OnEditUVGuide},

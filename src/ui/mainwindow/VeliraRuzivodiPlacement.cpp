@@ -34,8 +34,16 @@ PlacementOnFabricAction* VeliraRuzivodi::GetPlacementTool()
     PatternEditor* editor = Library::GetPatternEditor();
     if (editor == nullptr)
         return nullptr;
-    if (editor->m_PlacementAction == nullptr)
+    // The new tool shows its first fabric's page, which asks for the tool again: it answers none
+    // until the tool is in place.
+    static bool building = false;
+    if (editor->m_PlacementAction == nullptr) {
+        if (building)
+            return nullptr;
+        building = true;
         editor->m_PlacementAction = std::make_unique<PlacementOnFabricAction>(*editor);
+        building = false;
+    }
     return dynamic_cast<PlacementOnFabricAction*>(editor->m_PlacementAction.get());
 }
 
@@ -100,15 +108,8 @@ void VeliraRuzivodi::SetFabricPlacementTab(bool keepCurrent)
         placementOnFabricTabBar->UpdateTabs(placementOnFabricTabBar->currentIndex());
         return;
     }
-    const ElementVector<Fabric*>& store = Library::Fabrics();
-    FabricLibrary::UpdateUsedFlags(store);
-    for (std::size_t i = 0; i < store.size(); ++i) {
-        if (store[i] == nullptr || !store[i]->HasPlaceablePattern())
-            continue;
-        if (PlacementOnFabricAction* tool = GetPlacementTool())
-            tool->SetCurrentFabricIndex(int(i));
-        ShowPropertyPageFor(store[i]);
-        break;
-    }
+    FabricLibrary::UpdateUsedFlags(Library::Fabrics());
+    if (PlacementOnFabricAction* tool = GetPlacementTool())
+        tool->SelectFirstPlaceableFabric();
     placementOnFabricTabBar->UpdateTabs(0);
 }

@@ -385,8 +385,14 @@ void QtView2D::keyPressEvent(QKeyEvent* event)
     const int key = event->key();
     const int mode = editor->GetEditMode();
     // The placement tool and the selection and pinning tools see the key first; the window goes on.
-    if (ApplicationMode() == kPlacementOnFabricMode && editor->m_PlacementAction != nullptr)
+    if (ApplicationMode() == kPlacementOnFabricMode && editor->m_PlacementAction != nullptr) {
         editor->m_PlacementAction->KeyPress(*event, &cursorCode);
+        // The arrows nudge pieces over the fabric; the layout of the patterns themselves stays.
+        if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
+            UpdateCursor();
+            return;
+        }
+    }
     if (mode >= EditMode::BoxSelection && mode <= EditMode::LassoPinning)
         editor->ToolKey(*event, &cursorCode);
     // In the sewing modes Delete and Backspace take back the last sewing step (or delete seams).
@@ -475,8 +481,13 @@ void QtView2D::keyReleaseEvent(QKeyEvent* event)
     input.modifiers = input.IsKeyHeld(Qt::Key_Space) ? CurrentInputState::SpaceBar : 0;
     const int key = event->key();
     const int mode = editor->GetEditMode();
-    if (ApplicationMode() == kPlacementOnFabricMode && editor->m_PlacementAction != nullptr)
+    if (ApplicationMode() == kPlacementOnFabricMode && editor->m_PlacementAction != nullptr) {
         editor->m_PlacementAction->KeyRelease(*event, &cursorCode);
+        if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
+            UpdateCursor();
+            return;
+        }
+    }
     if (mode >= EditMode::BoxSelection && mode <= EditMode::LassoPinning && editor->m_ToolAction != nullptr)
         editor->m_ToolAction->KeyRelease(*event, &cursorCode);
     switch (key) {

@@ -130,6 +130,8 @@ public slots:
     void OnPatternFitScreen();
     void OnSelectedPatternFitScreen();
     void OnZoomToSelected();
+    // Shows or hides the texture repeat grid over the fabric sheet of the placement mode.
+    void OnViewPrintLayoutGrid();
     void OnRemoveSymmetryOnSelectedPattern();
     // Seams, points, textures and layers of the selection (QtView2DSelectionCommands.cpp).
     void OnReverseSeamLine();

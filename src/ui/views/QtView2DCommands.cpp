@@ -6,6 +6,7 @@
 #include "engine/pattern/line/SeamLine.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/seam/SeamLinePair.h"
+#include "engine/tools/PlacementOnFabricAction.h"
 #include "engine/undo/editing/UnReSelection.h"
 #include "ui/views/QtView2D.h"
 #include "ui/views/ViewHost.h"
@@ -15,6 +16,18 @@
 #include <algorithm>
 
 using namespace Velira;
+
+namespace {
+
+// The placement tool while the window lays pieces out on their fabric; null in every other mode.
+PlacementOnFabricAction* PlacementTool(PatternEditor* editor)
+{
+    if (editor == nullptr || Library::GetState().applicationMode != 3)
+        return nullptr;
+    return dynamic_cast<PlacementOnFabricAction*>(editor->m_PlacementAction.get());
+}
+
+} // namespace
 
 bool QtView2D::IsActionChecked(const char* objectName) const
 {
@@ -571,6 +584,11 @@ void QtView2D::OnPatternFitScreen()
 {
     if (editor == nullptr)
         return;
+    if (PlacementOnFabricAction* tool = PlacementTool(editor)) {
+        tool->ZoomToCurrentFabric();
+        Redraw();
+        return;
+    }
     editor->FitViewToPatterns();
     Redraw();
 }
@@ -579,6 +597,11 @@ void QtView2D::OnSelectedPatternFitScreen()
 {
     if (editor == nullptr)
         return;
+    if (PlacementOnFabricAction* tool = PlacementTool(editor)) {
+        tool->ZoomToSelectedPatterns();
+        Redraw();
+        return;
+    }
     editor->FitViewToSelection();
     Redraw();
 }
@@ -587,7 +610,23 @@ void QtView2D::OnZoomToSelected()
 {
     if (editor == nullptr)
         return;
+    if (PlacementOnFabricAction* tool = PlacementTool(editor)) {
+        tool->ZoomToSelectedPatterns();
+        Redraw();
+        return;
+    }
     editor->FitViewToSelection();
+}
+
+void QtView2D::OnViewPrintLayoutGrid()
+{
+    if (editor == nullptr)
+        return;
+    auto* tool = dynamic_cast<PlacementOnFabricAction*>(editor->m_PlacementAction.get());
+    if (tool == nullptr)
+        return;
+    tool->SetShowTextureRepeatGrid(IsActionChecked("actionShow_PrintLayout_Grid"));
+    Redraw();
 }
 
 void QtView2D::OnRemoveSymmetryOnSelectedPattern()
@@ -616,6 +655,11 @@ void QtView2D::OnTurnLeftIn45()
 {
     if (editor == nullptr)
         return;
+    if (PlacementOnFabricAction* tool = PlacementTool(editor)) {
+        tool->RotateSelection(45.f);
+        Redraw();
+        return;
+    }
     editor->RotateSelection(45.f);
     Redraw();
 }
@@ -624,6 +668,11 @@ void QtView2D::OnTurnLeftIn90()
 {
     if (editor == nullptr)
         return;
+    if (PlacementOnFabricAction* tool = PlacementTool(editor)) {
+        tool->RotateSelection(90.f);
+        Redraw();
+        return;
+    }
     editor->RotateSelection(90.f);
     Redraw();
 }
@@ -632,6 +681,11 @@ void QtView2D::OnTurnRightIn45()
 {
     if (editor == nullptr)
         return;
+    if (PlacementOnFabricAction* tool = PlacementTool(editor)) {
+        tool->RotateSelection(-45.f);
+        Redraw();
+        return;
+    }
     editor->RotateSelection(-45.f);
     Redraw();
 }
@@ -640,6 +694,11 @@ void QtView2D::OnTurnRightIn90()
 {
     if (editor == nullptr)
         return;
+    if (PlacementOnFabricAction* tool = PlacementTool(editor)) {
+        tool->RotateSelection(-90.f);
+        Redraw();
+        return;
+    }
     editor->RotateSelection(-90.f);
     Redraw();
 }

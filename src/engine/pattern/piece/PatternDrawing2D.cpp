@@ -102,6 +102,9 @@ void Pattern::Draw2D(int displayFlags, bool showSync, int drawMode, bool outline
             glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, front->m_DiffuseFront.data());
         }
         texture->Bind(0, nullptr);
+        // Binding leaves the model-view matrix current; the texture placement below belongs to the
+        // texture matrix.
+        glMatrixMode(GL_TEXTURE);
     } else if (shaded) {
         glDisable(GL_TEXTURE_2D);
         glEnable(GL_LIGHTING);
