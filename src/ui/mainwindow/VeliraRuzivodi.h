@@ -194,6 +194,8 @@ public:
         Trace,
         SeamTaping,
         Sketch,
+        UVGuideFit,
+        UVGuideLock,
         Count
     };
     // Every menu, filled from the form's actions; the menus whose entries the menu state decides
@@ -232,6 +234,12 @@ public:
     void ShowMenuForType32(int x, int y) override;
     void ShowMenuForType33(int x, int y) override;
     void ShowSketchMenu(int x, int y) override;
+    // The UV guide's menus of the UV-guide mode: over a selected piece, and over the guide's frame.
+    void ShowMenuForType55(int x, int y) override;
+    void ShowUVGuideLockMenu(int x, int y) override;
+    // Their one entry each, made here rather than in the form.
+    QAction* actionFitUVGuide = nullptr;
+    QAction* actionLockUVGuide = nullptr;
 
 private:
     QMenu* NewContextMenu(ContextMenu kind, bool updatesMenuState);

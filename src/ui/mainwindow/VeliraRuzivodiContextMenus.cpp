@@ -11,6 +11,9 @@
 #include "engine/seam/SeamLinePair.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/mainwindow/VeliraRuzivodiClass.h"
+#include "ui/views/QtView2D.h"
+#include "ui/views/View2DWidget.h"
+#include "ui/widgets/VLIcons.h"
 #include "ui/widgets/ViewInputState.h"
 
 #include <QtGui/QAction>
@@ -269,6 +272,20 @@ void VeliraRuzivodi::CreateContextMenus()
     Fill(NewContextMenu(ContextMenu::SeamTaping, true), {f.action_Delete_Seam_Taping});
     Fill(NewContextMenu(ContextMenu::Sketch, false),
          {f.actionDelete_Sketch, f.action_EditCopy, f.action_EditPaste, f.action_EditMirrorPaste});
+
+    // Both UV-guide entries carry the same object name, as the menus have always named them.
+    actionFitUVGuide = new QAction(QObject::tr("Fit UV Guide to Selected"), this);
+    actionFitUVGuide->setObjectName(QStringLiteral("actionSelectUVGuide"));
+    actionFitUVGuide->setIcon(VLIcons::FromTheme("zoom-fit-best"));
+    actionLockUVGuide = new QAction(QObject::tr("Lock/Unlock UV Guide"), this);
+    actionLockUVGuide->setObjectName(QStringLiteral("actionSelectUVGuide"));
+    actionLockUVGuide->setIcon(VLIcons::FromTheme("object-locked"));
+    if (QtView2D* scene2D = view2DWidget != nullptr ? view2DWidget->GetScene() : nullptr) {
+        connect(actionFitUVGuide, &QAction::triggered, scene2D, &QtView2D::OnActivateSelectUVGuide);
+        connect(actionLockUVGuide, &QAction::triggered, scene2D, &QtView2D::OnActivateLockUVGuide);
+    }
+    Fill(NewContextMenu(ContextMenu::UVGuideFit, false), {actionFitUVGuide});
+    Fill(NewContextMenu(ContextMenu::UVGuideLock, false), {actionLockUVGuide});
 }
 
 QMenu* VeliraRuzivodi::ContextMenuOf(ContextMenu kind) const
@@ -541,4 +558,14 @@ void VeliraRuzivodi::ShowMenuForType33(int x, int y)
 void VeliraRuzivodi::ShowSketchMenu(int x, int y)
 {
     PopContextMenu(ContextMenu::Sketch, x, y);
+}
+
+void VeliraRuzivodi::ShowMenuForType55(int x, int y)
+{
+    PopContextMenu(ContextMenu::UVGuideFit, x, y);
+}
+
+void VeliraRuzivodi::ShowUVGuideLockMenu(int x, int y)
+{
+    PopContextMenu(ContextMenu::UVGuideLock, x, y);
 }
