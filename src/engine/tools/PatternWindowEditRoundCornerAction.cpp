@@ -330,6 +330,8 @@ bool PatternWindowEditRoundCornerAction::ApplyRounding()
     }
     if (ok && !group->m_Operations.empty()) {
         Library::DeselectAll();
+        // The old corner is the curve's control point now, no point of the outline to show picked.
+        target->m_PickedPoint = nullptr;
         editor.PushBackUndoStack(std::move(group));
         return true;
     }
