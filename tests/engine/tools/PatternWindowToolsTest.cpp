@@ -3,6 +3,7 @@
 // editor's modes. One screen pixel is 1 mm here, so the pick reach of the tools is 6 mm.
 #include "engine/editor/EditMode.h"
 #include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/Point.h"
 #include "engine/pattern/shape/BoundingRectangle.h"
 #include "engine/tools/PatternWindowEditRoundCornerAction.h"
 #include "engine/tools/PatternWindowUVGuideAction.h"
@@ -172,6 +173,65 @@ TEST_F(PatternWindowTools, DraggingACornerAlongItsBisectorRoundsItInOneStep)
         EXPECT_EQ(Positions(*c.shape).size(), c.points.size());
         editor.Undo();
     }
+    editor.SetEditMode(EditMode::PatternEdit);
+}
+
+// Between two curves the short pieces next to the corner lose their control points first, so that
+// the merge leaves one curve over the old corner; undo brings both curves back whole.
+TEST_F(PatternWindowTools, ACornerBetweenTwoCurvesBecomesOneCurveOverIt)
+{
+    PatternEditor& editor = board.editor;
+    // Bowed bottom and left sides meet at (0, 200).
+    auto* bowed = new Pattern({{0, 200}, {50, 190}, {100, 200}, {100, 300}, {0, 300}, {-10, 250}}, {0, 1, 0, 0, 0, 1});
+    for (Line* line : bowed->m_LineList)
+        line->RebuildPoints();
+    bowed->UpdateBounds(true);
+    ++bowed->referCount;
+    editor.patterns.push_back(bowed);
+    Library::GetEditorRoot().AddChild(bowed);
+    ASSERT_EQ(bowed->m_LineList.size(), 4u);
+    const std::vector<vec2> before = Positions(*bowed);
+
+    editor.SetEditMode(EditMode::RoundCorner);
+    const int steps = Steps();
+    board.Move({0.f, 200.f});
+    board.Press({0.f, 200.f});
+    board.Move({5.f, 205.f});
+    board.Move({12.f, 212.f});
+    board.Release({12.f, 212.f});
+    EXPECT_EQ(Steps(), steps + 1);
+
+    // The piece keeps its points about its own centre: compare in the window's coordinates.
+    const Matrix3 global = bowed->GetGlobalMatrix();
+    const auto distanceToCorner = [&](const Point* point) {
+        return Length(global.TransformPoint(point->position) - vec2(0.f, 200.f));
+    };
+    const Point* corner = nullptr;
+    const Line* rounding = nullptr;
+    for (const Line* line : bowed->m_LineList) {
+        if (line->IsCurved() && line->m_ControlPoints.size() == 1 &&
+            distanceToCorner(line->m_ControlPoints.front()) < 1e-3f)
+            rounding = line;
+    }
+    for (const Point* point : bowed->m_PointList)
+        if (distanceToCorner(point) < 1e-3f)
+            corner = point;
+    ASSERT_NE(rounding, nullptr) << "one curve has the old corner as its control point";
+    EXPECT_EQ(rounding->GetKind(), LineKind::QuadraticCurve);
+    EXPECT_EQ(corner, nullptr) << "the corner is no outline point any more";
+    // Its ends lie on the two bowed sides, as far from the old corner.
+    const float a = distanceToCorner(rounding->m_StartPoint);
+    const float b = distanceToCorner(rounding->m_EndPoint);
+    EXPECT_GT(a, 5.f);
+    EXPECT_NEAR(a, b, 0.5f);
+    EXPECT_EQ(bowed->m_PointList.size(), 5u);
+
+    editor.Undo();
+    EXPECT_EQ(Positions(*bowed), before);
+    int curves = 0;
+    for (const Line* line : bowed->m_LineList)
+        curves += line->IsCurved() && line->m_ControlPoints.size() == 1 ? 1 : 0;
+    EXPECT_EQ(curves, 2);
     editor.SetEditMode(EditMode::PatternEdit);
 }
 
