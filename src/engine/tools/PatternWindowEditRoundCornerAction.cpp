@@ -358,7 +358,7 @@ void PatternWindowEditRoundCornerAction::Draw()
     glPushMatrix();
     MultiplyMatrix(shape->GetGlobalMatrix());
     const vec3 addColour = AppearanceRgb(QStringLiteral("AddPointColor"));
-    if (hover && cornerPoint != nullptr && !dragging)
+    if (hover && cornerPoint != nullptr)
         DrawMarkedPoint(cornerPoint->position, addColour);
     if (dragging && preview != nullptr) {
         const auto& points = shape->m_PointList;
