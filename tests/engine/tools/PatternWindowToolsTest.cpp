@@ -23,14 +23,15 @@ namespace pattern_window_tools_test {
 class PatternWindowTools : public ::testing::Test
 {
 protected:
-    // A second piece, 100 x 80 from (200, 0), in the editor's list and tree.
-    Pattern* AddPanel()
+    // The piece (with the creator's reference) joins the garment as a command adds it, so that the
+    // board's teardown gives it back.
+    Pattern* Add(Pattern* piece)
     {
-        Pattern* panel = PatternEditorTest::NewBuiltPanel(200.f);
-        board.editor.patterns.push_back(panel);
-        Library::GetEditorRoot().AddChild(panel);
-        return panel;
+        board.editor.AddPatternWithUndo(piece, false);
+        return piece;
     }
+    // A second piece, 100 x 80 from (200, 0), in the editor's list and tree.
+    Pattern* AddPanel() { return Add(PatternEditorTest::NewBuiltPanel(200.f)); }
     void Click(const vec2& at)
     {
         board.Press(at);
@@ -187,8 +188,7 @@ TEST_F(PatternWindowTools, ACornerBetweenTwoCurvesBecomesOneCurveOverIt)
         line->RebuildPoints();
     bowed->UpdateBounds(true);
     ++bowed->referCount;
-    editor.patterns.push_back(bowed);
-    Library::GetEditorRoot().AddChild(bowed);
+    Add(bowed);
     ASSERT_EQ(bowed->m_LineList.size(), 4u);
     const std::vector<vec2> before = Positions(*bowed);
 
@@ -244,8 +244,7 @@ TEST_F(PatternWindowTools, APointOnAStraightRunIsNoCorner)
         line->RebuildPoints();
     run->UpdateBounds(true);
     ++run->referCount;
-    editor.patterns.push_back(run);
-    Library::GetEditorRoot().AddChild(run);
+    Add(run);
     editor.SetEditMode(EditMode::RoundCorner);
     auto* tool = dynamic_cast<PatternWindowEditRoundCornerAction*>(editor.m_ToolAction.get());
     ASSERT_NE(tool, nullptr);
