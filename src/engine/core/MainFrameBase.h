@@ -52,6 +52,8 @@ public:
     virtual void ShowMenuForType33(int /*x*/, int /*y*/) {}
     virtual void ShowButtonMenu(int /*x*/, int /*y*/) {}
     virtual void ShowMenuForType55(int /*x*/, int /*y*/) {}
+    // The menu of the UV guide's frame (pick code 56 of the 2D window).
+    virtual void ShowUVGuideLockMenu(int /*x*/, int /*y*/) {}
     virtual void ShowSketchMenu(int /*x*/, int /*y*/) {}
     virtual void ShowFabricPlacementMenu(int /*x*/, int /*y*/) {}
     virtual void ShowSpareMenu27(int /*x*/, int /*y*/) {}

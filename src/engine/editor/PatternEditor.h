@@ -999,6 +999,9 @@ public:
     // Puts one UV-guide shape on the pattern (its texture shapes and children) as one undo step that
     // leaves the 3D cloth and the selection alone; the transform box is fitted again.
     void AddTextureShapeWithUndo(Pattern* pattern, Shape2D* shape);
+    // The release of the texture-shape mode: a rectangle dragged from inside a piece becomes a
+    // texture shape of that piece, one undo step; one started outside every piece is refused.
+    void FinishTextureShape();
     // The transform box around the movable selection, its pivot and the scale anchor at its
     // centre; with nothing selected an empty box and both at the origin.
     void FitTransformBox() override;

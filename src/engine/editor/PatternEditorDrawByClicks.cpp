@@ -1,7 +1,11 @@
 // Drawing patterns and internal shapes by clicks and drags: polygons point by point, rectangles,
 // darts and circles in one gesture that the 2D window completes after the release.
 #include "engine/core/Messages.h"
+#include "engine/core/util/ProgramFolders.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/material/Texture.h"
+#include "engine/material/graphic/TextureShape.h"
 #include "engine/pattern/shape/Shape2D.h"
 
 #include <QtCore/QCoreApplication>
@@ -15,6 +19,8 @@ namespace detail_editor_draw_by_clicks {
 
 // The area inside a shape or its lines: where internal shapes may start.
 constexpr int kLinesOrInside = 20;
+// The picture a new texture shape starts with, under the program folder.
+constexpr const char* kTextureShapeImage = "Model/Texture/체크/jrsy28_1.jpg";
 
 float Distance(const vec2& a, const vec2& b)
 {
@@ -35,6 +41,7 @@ bool PatternEditor::IsDrawingMode(int mode)
     case EditMode::CreateInnerRectangle:
     case EditMode::CreateCirclePattern:
     case EditMode::CreateInnerCircle:
+    case EditMode::CreateTextureShape:
         return true;
     default:
         return false;
@@ -63,6 +70,9 @@ void PatternEditor::DrawingPress(const vec2& viewPoint, const vec2& point, int& 
         break;
     case EditMode::CreateRectanglePattern:
         cursorCode = 16;
+        m_InputPoints.assign(4, point);
+        break;
+    case EditMode::CreateTextureShape:
         m_InputPoints.assign(4, point);
         break;
     case EditMode::CreateInnerRectangle:
@@ -132,6 +142,10 @@ bool PatternEditor::DrawingMove(const vec2& point, bool buttonHeld, int& cursorC
         if (buttonHeld && m_InputPoints.size() == 4)
             DragRectangle(point, m_ShiftHeld);
         return true;
+    case EditMode::CreateTextureShape:
+        if (buttonHeld && m_InputPoints.size() == 4)
+            DragRectangle(point, false);
+        return true;
     case EditMode::CreateDart:
         cursorCode = 24;
         if (buttonHeld && !m_InputPoints.empty()) {
@@ -188,8 +202,33 @@ void PatternEditor::DragRectangle(const vec2& corner, bool square)
 
 void PatternEditor::DrawingRelease()
 {
+    if (editMode == EditMode::CreateTextureShape) {
+        FinishTextureShape();
+        return;
+    }
     if (m_InputPoints.empty())
         ResetInteraction();
+}
+
+void PatternEditor::FinishTextureShape()
+{
+    const vec2 drag = m_CurrentPoint - m_PressPoint;
+    if (!m_InputPoints.empty() && std::fabs(drag.x) > 1.f && std::fabs(drag.y) > 1.f) {
+        Shape2D* hit = PickTopmost(m_InputPoints.front(), PickTolerance(), false, kLinesOrInside);
+        Pattern* pattern = dynamic_cast<Pattern*>(hit);
+        if (pattern == nullptr && hit != nullptr)
+            pattern = hit->GetPattern();
+        if (pattern != nullptr) {
+            Texture* texture =
+                Library::LoadTexture(GetProgramFolderPath() + QString::fromUtf8(kTextureShapeImage), QString());
+            if (texture != nullptr)
+                texture->SetName(QString());
+            AddTextureShapeWithUndo(pattern, new TextureShape(m_InputPoints, pattern, texture));
+        } else {
+            ShowMessage(QCoreApplication::translate("PatternEditor", "Please click inside a pattern."));
+        }
+    }
+    ResetInteraction();
 }
 
 } // namespace Velira

@@ -348,6 +348,7 @@ int PatternEditor::MouseRelease(const vec2& worldPoint, const vec2& screenPoint,
     case EditMode::CreateInnerRectangle:
     case EditMode::CreateCirclePattern:
     case EditMode::CreateInnerCircle:
+    case EditMode::CreateTextureShape:
         DrawingRelease();
         break;
     case EditMode::TraceShape:

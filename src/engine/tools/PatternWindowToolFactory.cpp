@@ -3,14 +3,17 @@
 #include "engine/editor/PatternWindowAction.h"
 #include "engine/tools/PatternWindowEditButtonAction.h"
 #include "engine/tools/PatternWindowEditClothWindowAction.h"
+#include "engine/tools/PatternWindowEditRoundCornerAction.h"
+#include "engine/tools/PatternWindowUVGuideAction.h"
+#include "engine/tools/SetSubLayerAction.h"
 
 namespace Velira {
 
 std::unique_ptr<PatternWindowAction> PatternWindowToolFactory::CreateTool(int mode, PatternEditor& editor)
 {
-    // The sub-layer tool (mode 34), the round-corner tool (47) and the UV-guide tool (48) enter this table as they are
-    // written; until then the editor handles those modes itself.
     switch (mode) {
+    case 34:
+        return std::make_unique<SetSubLayerAction>(editor);
     case 35:
     case 36:
     case 37:
@@ -22,6 +25,10 @@ std::unique_ptr<PatternWindowAction> PatternWindowToolFactory::CreateTool(int mo
     case 46:
         // Add button, add buttonhole, select and move, as the 3D window's tools 23, 24 and 26.
         return std::make_unique<PatternWindowEditButtonAction>(mode, editor);
+    case 47:
+        return std::make_unique<PatternWindowEditRoundCornerAction>(editor, editor.camera);
+    case 48:
+        return std::make_unique<PatternWindowUVGuideAction>(editor, editor.camera);
     default:
         return nullptr;
     }

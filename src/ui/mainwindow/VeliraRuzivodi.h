@@ -196,6 +196,8 @@ public:
         Trace,
         SeamTaping,
         Sketch,
+        UVGuideFit,
+        UVGuideLock,
         Count
     };
     // Every menu, filled from the form's actions; the menus whose entries the menu state decides
@@ -237,6 +239,12 @@ public:
     // A right click on empty space while pieces are laid out on a textured fabric: a menu made for
     // this click, run until an entry is chosen.
     void ShowFabricPlacementMenu(int x, int y) override;
+    // The UV guide's menus of the UV-guide mode: over a selected piece, and over the guide's frame.
+    void ShowMenuForType55(int x, int y) override;
+    void ShowUVGuideLockMenu(int x, int y) override;
+    // Their one entry each, made here rather than in the form.
+    QAction* actionFitUVGuide = nullptr;
+    QAction* actionLockUVGuide = nullptr;
 
 private:
     QMenu* NewContextMenu(ContextMenu kind, bool updatesMenuState);

@@ -18,6 +18,9 @@
 #include "engine/tools/PlacementOnFabricAction.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/mainwindow/VeliraRuzivodiClass.h"
+#include "ui/views/QtView2D.h"
+#include "ui/views/View2DWidget.h"
+#include "ui/widgets/VLIcons.h"
 #include "ui/widgets/ViewInputState.h"
 
 #include <QtGui/QAction>
@@ -279,6 +282,20 @@ void VeliraRuzivodi::CreateContextMenus()
          {f.actionDelete_Sketch, f.action_EditCopy, f.action_EditPaste, f.action_EditMirrorPaste});
     for (ContextMenu kind : {ContextMenu::InternalShape2D, ContextMenu::Point2D, ContextMenu::Line2D})
         connect(ContextMenuOf(kind), &QMenu::aboutToHide, this, &VeliraRuzivodi::RestoreContextMenuEntries);
+
+    // Both UV-guide entries carry the same object name, as the menus have always named them.
+    actionFitUVGuide = new QAction(QObject::tr("Fit UV Guide to Selected"), this);
+    actionFitUVGuide->setObjectName(QStringLiteral("actionSelectUVGuide"));
+    actionFitUVGuide->setIcon(VLIcons::FromTheme("zoom-fit-best"));
+    actionLockUVGuide = new QAction(QObject::tr("Lock/Unlock UV Guide"), this);
+    actionLockUVGuide->setObjectName(QStringLiteral("actionSelectUVGuide"));
+    actionLockUVGuide->setIcon(VLIcons::FromTheme("object-locked"));
+    if (QtView2D* scene2D = view2DWidget != nullptr ? view2DWidget->GetScene() : nullptr) {
+        connect(actionFitUVGuide, &QAction::triggered, scene2D, &QtView2D::OnActivateSelectUVGuide);
+        connect(actionLockUVGuide, &QAction::triggered, scene2D, &QtView2D::OnActivateLockUVGuide);
+    }
+    Fill(NewContextMenu(ContextMenu::UVGuideFit, false), {actionFitUVGuide});
+    Fill(NewContextMenu(ContextMenu::UVGuideLock, false), {actionLockUVGuide});
 }
 
 void VeliraRuzivodi::OfferInContextMenu(QAction* action, bool visible, bool enabled)
@@ -694,4 +711,14 @@ void VeliraRuzivodi::ShowFabricPlacementMenu(int x, int y)
     menu.exec(QPoint(x, y));
     // The grid entry of the main menus keeps its own caption.
     SetActionText(grid, gridCaption);
+}
+
+void VeliraRuzivodi::ShowMenuForType55(int x, int y)
+{
+    PopContextMenu(ContextMenu::UVGuideFit, x, y);
+}
+
+void VeliraRuzivodi::ShowUVGuideLockMenu(int x, int y)
+{
+    PopContextMenu(ContextMenu::UVGuideLock, x, y);
 }

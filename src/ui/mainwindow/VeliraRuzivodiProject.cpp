@@ -171,6 +171,12 @@ void VeliraRuzivodi::NewGarment()
         view3D->garmentFileInfos.clear();
     Library::ClearGarment();
     UpdateTimeline();
+    // A new garment starts with an empty guide that fits itself again.
+    if (PatternEditor* editor = Library::GetPatternEditor()) {
+        editor->uvGuideBox.m_Min = vec2(0.f, 0.f);
+        editor->uvGuideBox.m_Max = vec2(0.f, 0.f);
+        editor->uvGuideSelectable = false;
+    }
     for (QDockWidget* dock : {dockWidget_Avatar, dockWidget_Pattern})
         if (dock != nullptr)
             dock->setWindowTitle(tr("Untitled"));

@@ -351,6 +351,9 @@ void QtView2D::ShowContextMenu(int code, const QPoint& screen, const vec2& world
     case 55:
         frame->ShowMenuForType55(x, y);
         break;
+    case 56:
+        frame->ShowUVGuideLockMenu(x, y);
+        break;
     default:
         break;
     }

@@ -123,6 +123,9 @@ public slots:
     void OnShowSeamAllowance();
     void OnShowStitchLines();
     void OnShowUVGuide();
+    // Fits the UV guide around the selected pieces and locks it there; locks or unlocks it.
+    void OnActivateSelectUVGuide();
+    void OnActivateLockUVGuide();
     void OnShowGrainLine();
     void OnActivateSnapping();
 

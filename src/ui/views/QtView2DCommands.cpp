@@ -176,6 +176,21 @@ void QtView2D::OnEditUVGuide()
     SwitchTool("actionEdit_UV", EditMode::EditUVGuide, true);
 }
 
+void QtView2D::OnActivateSelectUVGuide()
+{
+    PatternEditor* pattern = Library::GetPatternEditor();
+    if (pattern == nullptr)
+        return;
+    UpdatePatternTransformBox(pattern->uvGuideBox, true);
+    pattern->uvGuideSelectable = true;
+}
+
+void QtView2D::OnActivateLockUVGuide()
+{
+    if (PatternEditor* pattern = Library::GetPatternEditor())
+        pattern->uvGuideSelectable = !pattern->uvGuideSelectable;
+}
+
 // ---- Display switches ----------------------------------------------------------------------------
 
 namespace {

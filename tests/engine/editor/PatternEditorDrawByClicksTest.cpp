@@ -1,6 +1,7 @@
 // Patterns and internal shapes drawn by clicks and drags through the mouse handlers.
 #include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/material/graphic/TextureShape.h"
 #include "engine/pattern/line/Line.h"
 
 #include "PatternEditorMouseBoard.h"
@@ -241,4 +242,54 @@ TEST(PatternEditorDrawByClicks, InternalPolygonRubberLineSnapsToTheOutline)
     board.editor.m_Snapping = false;
     board.Move({50, 2});
     EXPECT_EQ(board.editor.m_CurrentPoint, vec2(50.f, 2.f));
+}
+
+// A rectangle dragged from inside a piece in the texture-shape mode becomes a texture shape of the
+// piece in one undo step; a copy of the piece keeps it, without its texture. One started outside
+// every piece is refused with the message, and a click without a drag makes nothing.
+TEST(PatternEditorDrawByClicks, TextureShapesAreDraggedInsideAPiece)
+{
+    MouseBoard board;
+    VeliraTest::RecordingMessageBoxService boxes;
+    board.editor.editMode = EditMode::CreateTextureShape;
+    board.Press({20, 20});
+    board.Move({40, 30});
+    board.Move({60, 50});
+    board.Release({60, 50});
+    ASSERT_EQ(board.square.TextureShapes->size(), 1u);
+    Shape2D* made = board.square.TextureShapes->front();
+    EXPECT_EQ(made->type, ElementType::TextureShape);
+    EXPECT_EQ(made->parent, &board.square);
+    const std::vector<vec2> corners = PatternEditorTest::GlobalPoints(*made);
+    ASSERT_EQ(corners.size(), 4u);
+    EXPECT_EQ(corners[0], vec2(20, 20));
+    EXPECT_EQ(corners[2], vec2(60, 50));
+    EXPECT_EQ(board.Records(), 1);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(board.editor.m_InputPoints.empty());
+
+    {
+        Pattern copy(board.square, false, vec2(), vec2(), false, false, false, false, false);
+        ASSERT_EQ(copy.TextureShapes->size(), 1u);
+        auto* copied = dynamic_cast<TextureShape*>(copy.TextureShapes->front());
+        ASSERT_NE(copied, nullptr);
+        EXPECT_EQ(copied->GetTexture(), nullptr);
+        EXPECT_EQ(PatternEditorTest::GlobalPoints(*copied), corners);
+    }
+
+    board.editor.Undo();
+    EXPECT_TRUE(board.square.TextureShapes->empty());
+    board.editor.Redo();
+    EXPECT_EQ(board.square.TextureShapes->size(), 1u);
+
+    board.Press({300, 300});
+    board.Move({340, 330});
+    board.Release({340, 330});
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text, "Please click inside a pattern.");
+    board.Press({30, 30});
+    board.Release({30, 30});
+    EXPECT_EQ(board.square.TextureShapes->size(), 1u);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(board.Records(), 1);
 }

@@ -19,7 +19,6 @@ namespace {
 // answer), each with what builds it. A row leaves the table when its override lands; nothing is
 // ever added here.
 const std::map<std::string, std::string> kWaitingOperations = {
-    {"ShowMenuForType55(int,int)", "issue 129 (context menus of the 2D and 3D windows)"},
     {"ShowSpareMenu27(int,int)", "subsystem 12 (reserved: no Part gives the main window a body)"},
     {"ShowSpareMenu28(int,int)", "subsystem 12 (reserved: no Part gives the main window a body)"},
     {"ShowSpareMenu29(int,int)", "subsystem 12 (reserved: no Part gives the main window a body)"},

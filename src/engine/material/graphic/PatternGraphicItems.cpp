@@ -1,4 +1,5 @@
 #include "engine/material/graphic/PatternGraphicItems.h"
+#include "engine/material/graphic/TextureShape.h"
 
 #include "engine/core/Assert.h"
 #include "engine/core/ElementType.h"
@@ -24,10 +25,8 @@ FabricShape2D* PatternGraphicItems::CopyGraphic(const FabricShape2D& source, Pat
 
 Shape2D* PatternGraphicItems::CopyTextureShape(const Shape2D& source, Pattern& owner)
 {
-    auto copy = std::make_unique<Shape2D>();
-    copy->Shape2D::CopyFrom(const_cast<Shape2D&>(source), false, vec2(), vec2(), &owner, false, false);
-    copy->type = ElementType::TextureShape;
-    return copy.release();
+    // The copy keeps the outline; its texture stays with the source.
+    return new TextureShape(source, owner);
 }
 
 void PatternGraphicItems::DrawButtonHole2D(FabricShape2D& /*buttonHole*/, int /*drawMode*/)
