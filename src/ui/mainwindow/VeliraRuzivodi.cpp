@@ -82,6 +82,7 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     ui.actionUnFreeze_Only_Pattern->setVisible(false);
     ConnectMenuActions();
     ConnectFormCommands();
+    ConnectFileMenus();
     CreateViewDialogs();
     ConnectMenuStateUpdates();
     CreateAvatarEditor();

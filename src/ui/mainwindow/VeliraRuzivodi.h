@@ -1118,6 +1118,23 @@ public slots:
     void OnFileSaveProject();
     void OnFileSaveCameraProjection();
     void OnFileSaveCameraTransformation();
+    // ---- File and scene entries (VeliraRuzivodiFileMenus.cpp) ---------------------------------------
+    // Save As > Surface Textures: the garment's texture images copied into a chosen folder.
+    void OnFileSaveAllGarmentRelatedTextures();
+    // The textile coordination open and save entries, hidden until their files can be read.
+    void OnFileLoadTCO();
+    void OnFileSaveTCO();
+    // Avatar > Delete All Scenes/Props: every scene prop leaves the scene and the object browser.
+    void OnClearAllScenesProps();
+    // The generic Save, Import and Export: the dialog offers every kind of its list, and the chosen
+    // filter gives the kind.
+    void OnFileSave();
+    void OnImport();
+    void OnExport();
+    // Between the 2D and the 3D window: the one shown gives way to the other; the 2D window comes
+    // with pattern editing and stops a running simulation.
+    void OnSwichingWindow();
+    void ConnectFileMenus();
     // The DXF-AAMA and PacX pattern imports, in place of the garment or added to it.
     void OnImportDXF();
     void OnMergeDXF();

@@ -10,6 +10,7 @@
 #include "engine/avatar/Joint.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/scene/Transformer3D.h"
 #include "engine/view/View3DBase.h"
 #include "support/TestData.h"
 #include "support/WidgetShots.h"
@@ -18,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QScreen>
@@ -231,6 +234,33 @@ TEST_F(AvatarCommands, DeleteAllAvatarsEmptiesTheScene)
     Click(clear);
     Library::GetAvatar().GetAvatarRoots(left);
     EXPECT_TRUE(left.empty());
+}
+
+// Delete All Scenes/Props takes every scene prop out of the scene, the selected one too, and leaves
+// the avatars; with no prop left it does nothing.
+TEST_F(AvatarCommands, DeleteAllScenesAndPropsLeavesTheAvatars)
+{
+    QAction* clear = window->ui.actionClear_Scenes_Props;
+    ASSERT_NE(clear, nullptr);
+    EXPECT_FALSE(clear->icon().isNull());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile chair(folder.filePath(QStringLiteral("chair.obj")));
+    ASSERT_TRUE(chair.open(QIODevice::WriteOnly));
+    chair.write("v 0 0 0\nv 100 0 0\nv 0 100 0\nf 1 2 3\n");
+    chair.close();
+    Transformer3D* first = scene->LoadSceneProp(chair.fileName(), 1.f, false, 0, 1, 2, true, false, false, Matrix4());
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(scene->LoadSceneProp(chair.fileName(), 1.f, false, 0, 1, 2, true, false, false, Matrix4()), nullptr);
+    ASSERT_EQ(Library::GetScenePropCount(), 2u);
+    first->Select();
+    Click(clear);
+    EXPECT_EQ(Library::GetScenePropCount(), 0u);
+    std::vector<AvatarRoot*> left;
+    Library::GetAvatar().GetAvatarRoots(left);
+    EXPECT_EQ(left.size(), 2u);
+    Click(clear);
+    EXPECT_EQ(Library::GetScenePropCount(), 0u);
 }
 
 TEST_F(AvatarCommands, DeactivatingGivesEveryChosenAvatarTheOppositeOfTheFirst)

@@ -8,6 +8,7 @@
 
 #include <QtCore/QStringList>
 #include <QtCore/QTimer>
+#include <QtGui/QAction>
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
@@ -126,6 +127,35 @@ inline void AnswerFileDialog(const QString& typed, const QString& shotName, QIma
         QTest::keyClicks(QApplication::focusWidget(), typed);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
+}
+
+// Clicks the entry in the menu bar's tree with the mouse: the menu bar's title, then each submenu on
+// the way rested on until it opens, then the entry. What the entry opens runs before this returns.
+inline void ClickMenuEntry(QMenuBar* bar, QAction* entry)
+{
+    QList<QMenu*> path;
+    for (QMenu* candidate : bar->window()->findChildren<QMenu*>()) {
+        if (!candidate->actions().contains(entry))
+            continue;
+        QList<QMenu*> chain{candidate};
+        while (qobject_cast<QMenu*>(chain.front()->parent()) != nullptr)
+            chain.prepend(static_cast<QMenu*>(chain.front()->parent()));
+        if (bar->actions().contains(chain.front()->menuAction()))
+            path = chain;
+    }
+    ASSERT_FALSE(path.isEmpty()) << entry->objectName().toStdString();
+    QTest::mouseMove(bar, bar->actionGeometry(path.front()->menuAction()).center());
+    ClickTitle(bar, path.front());
+    for (qsizetype i = 1; i < path.size(); ++i) {
+        const QPoint row = path[i - 1]->actionGeometry(path[i]->menuAction()).center();
+        QTest::mouseMove(path[i - 1], row - QPoint(4, 0));
+        QTest::mouseMove(path[i - 1], row);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return path[i]->isVisible(); })) << path[i]->objectName().toStdString();
+    }
+    ASSERT_TRUE(path.back()->actionGeometry(entry).isValid()) << entry->objectName().toStdString();
+    QTest::mouseClick(path.back(), Qt::LeftButton, Qt::NoModifier, path.back()->actionGeometry(entry).center());
+    QTest::qWait(20);
+    ClosePopups();
 }
 
 } // namespace MainWindowScreen
