@@ -45,6 +45,10 @@
 VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
 {
     ui.setupUi(this);
+    ReadUnitPreference();
+    ReadStitchPropertyPreference();
+    ReadMeshTypePreference();
+    ReadGizmoTypePreference();
     // The play, record, window and 3D editing entries that the modes and the 3D window read are the
     // form's.
     action_ShowArrangement = ui.action_ShowArrangement;
@@ -89,6 +93,7 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     CreateContextMenus();
     CreateAvatarSizingLoader();
 
+    ReadArrangementPreferences();
     // The 3D window's navigation bindings: the defaults of what the settings lack, then the
     // program's preset reads them.
     StoreBuiltInShortcuts();

@@ -755,6 +755,9 @@ public:
     void ReverseSelectedArrangement(bool leftRight);
     void ConnectFrameServices();
     // ---- Avatar commands (VeliraRuzivodiAvatarCommands.cpp) -------------------------------------
+    // Avatar > Reset Joints: the selected avatars that stand in a pose go back to their initial
+    // pose and are refitted; one undo step when any avatar moved, none otherwise.
+    void OnResetJoint();
     // Avatar > Hide Avatar: the selected avatars that show are hidden; Show All Avatars: every
     // hidden avatar shows. One undo step when any avatar changed, none otherwise.
     void OnHideAvatar();
@@ -1137,6 +1140,14 @@ public slots:
     // Keeps every enabled command's built-in shortcut for the preferences' Reset; run while the
     // window is built, before any stored shortcut is applied.
     void StoreBuiltInShortcuts();
+    // The "Etc" values of the "preference" store the program runs with, read while the window is
+    // built: unit, stitch-property flag, mesh type and gizmo type, then the arrangement defaults
+    // (which write the built-in values the store lacks).
+    void ReadUnitPreference();
+    void ReadStitchPropertyPreference();
+    void ReadMeshTypePreference();
+    void ReadGizmoTypePreference();
+    void ReadArrangementPreferences();
     // The stored shortcuts and gizmo check states of one menu and its sub-menus; what the store
     // lacks is written from the actions.
     void ApplyMenuPreferences(QMenu* menu, QSettings& store);
