@@ -81,6 +81,8 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     CreateDockMenuActions();
     ConnectFrameServices();
     ConnectAvatarCommands();
+    ConnectHelpLinks();
+    ConnectViewSwitches();
 
     // The menu shows one of Freeze and UnFreeze, and at start nothing is frozen.
     ui.actionUnFreeze_Only_Pattern->setVisible(false);
@@ -427,6 +429,7 @@ void VeliraRuzivodi::ConnectMenuStateUpdates()
         {"action_EditRedo", &VeliraRuzivodi::OnEditRedo},
         {"actionDelete", &VeliraRuzivodi::OnDelete},
         {"action_EditCut", &VeliraRuzivodi::OnEditCut},
+        {"action_EditCopy", &VeliraRuzivodi::OnEditCopy},
         {"action_Select_All", &VeliraRuzivodi::OnSelectAll},
         {"action_EditPaste", &VeliraRuzivodi::OnEditPaste},
         {"action_EditMirrorPaste", &VeliraRuzivodi::OnEditMirrorpaste},

@@ -754,6 +754,18 @@ public:
     void OnArrangeReverseY();
     void ReverseSelectedArrangement(bool leftRight);
     void ConnectFrameServices();
+    // ---- Display and window switches (VeliraRuzivodiViewSwitches.cpp) -------------------------------
+    // "Show 3D Grid" follows its check; "Show Frame Rate" switches the frame-rate and polygon line.
+    void OnShow3DGrid();
+    void OnShowFrameRate();
+    // Windows > 2D Pattern Window, 3D Garment Window, Renderer: each window follows its entry's check;
+    // a shown window brings the tool bars of the current mode.
+    void OnShow2DWindow(bool checked);
+    void OnShow3DWindow(bool checked);
+    void OnShowHQRenderer();
+    // Render: the render window shown on the current scene, with the render settings' page.
+    void OnClickedHighQualityRenderer();
+    void ConnectViewSwitches();
     // ---- Avatar commands (VeliraRuzivodiAvatarCommands.cpp) -------------------------------------
     // Avatar > Reset Joints: the selected avatars that stand in a pose go back to their initial
     // pose and are refitted; one undo step when any avatar moved, none otherwise.
@@ -1089,6 +1101,8 @@ public slots:
     // tool, else the focused window's selection; nothing in sketch mode.
     void OnDelete();
     void OnEditCut();
+    // The pattern editor's selection to the copy buffer; in sketch mode the sketch editor's copy.
+    void OnEditCopy();
     void OnSelectAll();
     void OnEditPaste();
     void OnEditMirrorpaste();
@@ -1136,6 +1150,15 @@ public slots:
     void OnEnglishTutorial();
     // The partner firm's 3D page; no menu entry.
     void OnCorvellMenual();
+    // "FAQ" and "Q&A": the question pages, told the signed-in user's id.
+    void OnClickedFAQButton();
+    void OnClickedQAButton();
+    // "New In VD5": the page of new features.
+    void OnClickedWhatsNewButton();
+    // Avatar > "Create 3D Body Model": the maker's page for body models.
+    void OnClickCreate3DBodyModel();
+    void ConnectHelpLinks();
+    QString CurrentUserId() const;
     // ---- Stored shortcuts (VeliraRuzivodiUserSettings.cpp) -------------------------------------------
     // Keeps every enabled command's built-in shortcut for the preferences' Reset; run while the
     // window is built, before any stored shortcut is applied.

@@ -1259,6 +1259,50 @@ TEST_F(MainWindowCommands, UndoRedoAndThePastesGoToThePatternEditor)
     editor->m_SymmetricPaste = false;
 }
 
+// Edit > Copy puts the selected piece in the pattern editor's buffer, which Paste then places;
+// with nothing selected the buffer is emptied, and in sketch mode it is left alone.
+TEST_F(MainWindowCommands, CopyFillsThePasteBufferWithTheSelectedPiece)
+{
+    if (Library::GetCurrentFabric() == nullptr)
+        Library::CreateDefaultFabric();
+    auto* piece = new Pattern(std::vector<vec2>{{0, 0}, {100, 0}, {100, 80}, {0, 80}});
+    ++piece->referCount;
+    editor->patterns.push_back(piece);
+    Library::AddFabricShape(piece);
+    Library::GetEditorRoot().AddChild(piece);
+    const auto clickEdit = [&](QAction* action) {
+        ClickTitle(ui().menu_Edit);
+        ASSERT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+        QTest::mouseClick(ui().menu_Edit, Qt::LeftButton, Qt::NoModifier,
+                          ui().menu_Edit->actionGeometry(action).center());
+        MainWindowScreen::ClosePopups();
+    };
+    EXPECT_FALSE(ui().action_EditCopy->icon().isNull());
+    piece->Select();
+    clickEdit(ui().action_EditCopy);
+    ASSERT_EQ(editor->m_PastePatterns.size(), 1u);
+    EXPECT_TRUE(ui().action_EditPaste->isEnabled());
+    clickEdit(ui().action_EditPaste);
+    EXPECT_EQ(editor->editMode, EditMode::PastePlacement);
+    editor->SetEditMode(EditMode::PatternEdit);
+
+    SetPlayMode(PlayModeSketch);
+    Library::DeselectAll();
+    window->OnEditCopy();
+    EXPECT_EQ(editor->m_PastePatterns.size(), 1u) << "the sketch pages copy nothing";
+    SetPlayMode(PlayModeSimulation);
+    window->OnEditCopy();
+    EXPECT_TRUE(editor->IsPasteBufferEmpty()) << "nothing selected";
+
+    editor->ClearPasteBuffer();
+    Library::DeselectAll();
+    Library::GetEditorRoot().RemoveChild(piece);
+    --piece->referCount;
+    editor->patterns.clear();
+    Library::PurgeUnreferencedElements(true);
+    Library::PurgeUnreferencedElements(false);
+}
+
 // Select All with the 2D window focused selects its patterns; Delete in comment mode leaves them (the
 // comment editor handles its own keys).
 TEST_F(MainWindowCommands, SelectAllTakesTheFocusedWindowAndDeleteWaitsOutsideCommentMode)

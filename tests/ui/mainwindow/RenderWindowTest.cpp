@@ -5,7 +5,9 @@
 // of fabrics and images only redraw while a file the program does not open is refused.
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
+#include "engine/cloth/ClothController.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/piece/Pattern.h"
 #include "engine/render/AVPreset.h"
 #include "engine/renderlink/QtPreviewThread.h"
 #include "engine/renderlink/RenderProperties.h"
@@ -33,6 +35,8 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QGraphicsSceneDragDropEvent>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 
 #include <cmath>
 #include <memory>
@@ -159,6 +163,33 @@ TEST_F(RenderWindow, ReturnRendersTheSceneAndTheWheelZoomsTheRenderCamera)
     EXPECT_LT(stepForward.x * stepReversed.x + stepForward.y * stepReversed.y + stepForward.z * stepReversed.z, 0.f)
         << "the reversed direction moves the other way";
     EXPECT_EQ(scene->cursorMode, 2);
+}
+
+// Render > Render brings up the hidden render window on the current scene: the window shows and its
+// entry is checked, the selection gives way to the render settings' page, and the renderer is
+// handed the scene.
+TEST_F(RenderWindow, TheRenderCommandShowsTheWindowOnTheCurrentScene)
+{
+    window->dockWidget_HQRenderer->hide();
+    window->action_WindowHQRenderer->setChecked(false);
+    Library::GetClothController()->patterns.front()->Select();
+    QAction* render = window->ui.action_Render;
+    EXPECT_FALSE(render->icon().isNull());
+    QMenuBar* bar = window->ui.myMenuBar;
+    QMenu* menu = window->ui.menuRender;
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(render).center());
+
+    EXPECT_TRUE(window->dockWidget_HQRenderer->isVisible());
+    EXPECT_TRUE(window->action_WindowHQRenderer->isChecked());
+    EXPECT_FALSE(Library::GetClothController()->patterns.front()->IsSelected());
+    EXPECT_TRUE(Library::GetRenderSettings().IsSelected()) << "the render settings' page";
+    ASSERT_FALSE(scene->sceneFilePath.isEmpty());
+    QFile written(scene->sceneFilePath);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << scene->sceneFilePath.toStdString();
+    EXPECT_EQ(written.read(4), QByteArray("FORM"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Logged(RendererLog(), "scene.open"); }, 20000));
 }
 
 // Enter on the keypad runs the update as Return does: the scene file is written and the renderer
