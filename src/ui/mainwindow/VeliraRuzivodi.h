@@ -476,6 +476,8 @@ public:
     // The FBX file's avatar with the options asked first; its folder is remembered either way. False
     // when the options were cancelled or nothing was imported.
     bool ImportFbx(const QString& path, QSettings* store);
+    // The same, remembering the folder in the "Path" store.
+    bool ImportFbxFile(const QString& path) override;
     // The FBX export of the shapes the options list, into the kept scene of an avatar imported
     // from FBX when there is one.
     bool ExportFbx(const QString& path, const Velira::MeshExportOption& options, bool avatarAnimation,
@@ -517,7 +519,8 @@ public:
     // Whether the pose and the avatar size saved with a garment come in too: asked only while an
     // avatar is loaded, and taken as yes in an automated test run.
     bool AskPoseAndSize();
-    // How a pose file goes onto the avatar (0 with the size, 1 joint rotations only, 2 cancelled).
+    // How a pose file goes onto the avatar (0 with the size, 1 joint rotations only, 2 cancelled); a
+    // pose that fits the avatar's skeleton is 1 without a question.
     int AskPoseType(const QString& posePath, Velira::AvatarRoot* avatar, bool flag) override;
     // How a pose or motion file goes onto the avatar, as AskPoseType answers; checked and number
     // receive the transition choice and its frame rate, also after a cancel.

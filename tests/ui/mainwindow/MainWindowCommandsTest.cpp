@@ -1522,6 +1522,23 @@ void AnswerImportOptions(bool accept, QImage& shot, double& scale, const QString
     });
 }
 
+// The engine's FBX import asks the options too: cancelled it imports nothing and says so, and the
+// file's folder is remembered all the same.
+TEST_F(MainWindowCommands, TheEnginesFbxImportRemembersTheFolderEvenWhenCancelled)
+{
+    const QString fbx = QFileInfo(QStringLiteral("tests/fixtures/blender/tube-three-bones.fbx")).absoluteFilePath();
+    ASSERT_TRUE(QFile::exists(fbx));
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("CurrentFbxFilePath"));
+    QImage shot;
+    double scale = 0.0;
+    AnswerImportOptions(false, shot, scale, QStringLiteral("import_fbx_cancelled"));
+    EXPECT_FALSE(window->ImportFbxFile(fbx));
+    EXPECT_FALSE(shot.isNull()) << "the options dialog showed";
+    EXPECT_EQ(VeliraRuzivodi::PathStore().value(QStringLiteral("CurrentFbxFilePath")).toString(),
+              QFileInfo(fbx).absolutePath() + QLatin1Char('/'));
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("CurrentFbxFilePath"));
+}
+
 // An OBJ or FBX body opened by its path asks its import options first; OK makes it the avatar with
 // the scale the dialog showed and names the 3D window after it, CANCEL loads nothing and leaves the
 // folder unremembered.
@@ -1800,6 +1817,28 @@ TEST_F(MainWindowCommands, APoseFromTheFileMenuPutsTheAvatarBackInIt)
     for (const auto& shown : boxes.shown)
         ADD_FAILURE() << "unexpected box: " << shown.request.text.toStdString();
     VeliraRuzivodi::PathStore().remove(QStringLiteral("CurrentPoseFilePath"));
+}
+
+// A pose saved from the avatar itself fits its skeleton: the load type is joint rotation and no
+// question comes up.
+TEST_F(MainWindowCommands, APoseOfTheAvatarsOwnSkeletonGoesOnWithoutAQuestion)
+{
+    StripAvatar strip(window->GetView3D());
+    ASSERT_NE(strip.root, nullptr);
+    const QString path = strip.SavePose(QStringLiteral("own.pos"));
+    ASSERT_TRUE(Avatar::Instance().IsPoseCompatible(path, strip.root));
+    bool asked = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* question = qobject_cast<DialogPosFileLoad2*>(QApplication::activeModalWidget())) {
+            asked = true;
+            question->reject();
+        }
+    });
+    watch.start(20);
+    EXPECT_EQ(window->AskPoseType(path, strip.root, false), 1);
+    watch.stop();
+    EXPECT_FALSE(asked);
 }
 
 // Waits for the pose-and-size question, keeps a picture of it and clicks YES or NO with the mouse.
