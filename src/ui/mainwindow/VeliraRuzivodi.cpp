@@ -430,6 +430,7 @@ void VeliraRuzivodi::ConnectMenuStateUpdates()
         {"actionDelete", &VeliraRuzivodi::OnDelete},
         {"action_EditCut", &VeliraRuzivodi::OnEditCut},
         {"action_EditCopy", &VeliraRuzivodi::OnEditCopy},
+        {"actionSave_All_Garment_related_Textures", &VeliraRuzivodi::OnFileSaveAllGarmentRelatedTextures},
         {"action_Select_All", &VeliraRuzivodi::OnSelectAll},
         {"action_EditPaste", &VeliraRuzivodi::OnEditPaste},
         {"action_EditMirrorPaste", &VeliraRuzivodi::OnEditMirrorpaste},

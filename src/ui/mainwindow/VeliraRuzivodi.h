@@ -1022,6 +1022,8 @@ public slots:
     void OnNewGarmentFile();
     void OnFileSaveover();
     void OnFileSaveProjectover();
+    // File > Save As > Surface Textures: the texture images of the garment copied into a chosen folder.
+    void OnFileSaveAllGarmentRelatedTextures();
     // Saves the garment under a name the user chooses; an editor without pieces is told so.
     void OnFileSaveCloth();
     // The deferred save of the pending kind; one timeout saves once.

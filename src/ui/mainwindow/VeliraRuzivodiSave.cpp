@@ -867,6 +867,11 @@ int VeliraRuzivodi::SaveGarmentAs()
     return result;
 }
 
+void VeliraRuzivodi::OnFileSaveAllGarmentRelatedTextures()
+{
+    SaveFile(kTextureFolderKind, false, QString(), 1);
+}
+
 void VeliraRuzivodi::OnFileSaveCloth()
 {
     if (GetView2D() != nullptr && EditorWithoutPieces() != nullptr) {

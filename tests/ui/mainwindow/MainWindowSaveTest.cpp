@@ -707,7 +707,7 @@ TEST_F(MainWindowSave, AFabricSavedUnderANewNameTakesIt)
     fabric->Deselect();
 }
 
-// Saving the garment's textures: the folder is chosen in the folder dialog with the keys; the images
+// Saving the garment's textures from the File menu: the folder is chosen in the folder dialog with the keys; the images
 // of the pieces' fabrics are copied into it and point at their copies afterwards. A chosen folder
 // "textures.old" puts the copies in its sibling "textures".
 TEST_F(MainWindowSave, TheTexturesAreCopiedAndPointAtTheCopies)
@@ -731,7 +731,10 @@ TEST_F(MainWindowSave, TheTexturesAreCopiedAndPointAtTheCopies)
 
     QImage shot;
     MainWindowScreen::AnswerFileDialog(Path("textures.old"), QStringLiteral("save_textures_folder_dialog"), shot);
-    EXPECT_TRUE(window->SaveFile(30, false, QString(), 1));
+    // File > Save As > Surface Textures.
+    QAction* entry = window->ui.actionSave_All_Garment_related_Textures;
+    EXPECT_FALSE(entry->icon().isNull());
+    entry->trigger();
 
     const QString copy = QDir(folder.path()).absoluteFilePath(QStringLiteral("textures/denim.png"));
     EXPECT_EQ(QImage(copy).pixel(3, 3), pixels.pixel(3, 3)) << "the image is copied";
