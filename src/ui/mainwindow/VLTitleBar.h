@@ -57,6 +57,8 @@ public:
     QAction* GetSimulationAction() const { return simulationAction; }
     QAction* GetAnimationAction() const { return animationAction; }
     QLabel* GetUserLabel() const { return userIdLabel; }
+    // The signed-in user's id; empty while nobody is signed in.
+    QString UserId() const;
 
     // The mode button's style sheet with the mode's picture in its first rule.
     static QString ModeButtonStyleSheet(const QString& picture);
@@ -81,7 +83,6 @@ private:
     void UpdateCornerState(const QPoint& globalPosition, bool leftButtonHeld);
     // The web site's page path followed by the user id as the query item "userid".
     QUrl WebSitePageUrl(const QString& path) const;
-    QString UserId() const;
     void CreateModeEntries();
     void CreateButtons();
     void CreateLabels();

@@ -45,6 +45,10 @@
 VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
 {
     ui.setupUi(this);
+    ReadUnitPreference();
+    ReadStitchPropertyPreference();
+    ReadMeshTypePreference();
+    ReadGizmoTypePreference();
     // The play, record, window and 3D editing entries that the modes and the 3D window read are the
     // form's.
     action_ShowArrangement = ui.action_ShowArrangement;
@@ -77,6 +81,8 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     CreateDockMenuActions();
     ConnectFrameServices();
     ConnectAvatarCommands();
+    ConnectHelpLinks();
+    ConnectViewSwitches();
 
     // The menu shows one of Freeze and UnFreeze, and at start nothing is frozen.
     ui.actionUnFreeze_Only_Pattern->setVisible(false);
@@ -91,6 +97,7 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     CreateContextMenus();
     CreateAvatarSizingLoader();
 
+    ReadArrangementPreferences();
     // The 3D window's navigation bindings: the defaults of what the settings lack, then the
     // program's preset reads them.
     StoreBuiltInShortcuts();
@@ -431,6 +438,7 @@ void VeliraRuzivodi::ConnectMenuStateUpdates()
         {"action_EditRedo", &VeliraRuzivodi::OnEditRedo},
         {"actionDelete", &VeliraRuzivodi::OnDelete},
         {"action_EditCut", &VeliraRuzivodi::OnEditCut},
+        {"action_EditCopy", &VeliraRuzivodi::OnEditCopy},
         {"action_Select_All", &VeliraRuzivodi::OnSelectAll},
         {"action_EditPaste", &VeliraRuzivodi::OnEditPaste},
         {"action_EditMirrorPaste", &VeliraRuzivodi::OnEditMirrorpaste},

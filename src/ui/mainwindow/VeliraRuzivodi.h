@@ -508,6 +508,8 @@ public:
     // The FBX file's avatar with the options asked first; its folder is remembered either way. False
     // when the options were cancelled or nothing was imported.
     bool ImportFbx(const QString& path, QSettings* store);
+    // The same, remembering the folder in the "Path" store.
+    bool ImportFbxFile(const QString& path) override;
     // The FBX export of the shapes the options list, into the kept scene of an avatar imported
     // from FBX when there is one.
     bool ExportFbx(const QString& path, const Velira::MeshExportOption& options, bool avatarAnimation,
@@ -549,7 +551,8 @@ public:
     // Whether the pose and the avatar size saved with a garment come in too: asked only while an
     // avatar is loaded, and taken as yes in an automated test run.
     bool AskPoseAndSize();
-    // How a pose file goes onto the avatar (0 with the size, 1 joint rotations only, 2 cancelled).
+    // How a pose file goes onto the avatar (0 with the size, 1 joint rotations only, 2 cancelled); a
+    // pose that fits the avatar's skeleton is 1 without a question.
     int AskPoseType(const QString& posePath, Velira::AvatarRoot* avatar, bool flag) override;
     // How a pose or motion file goes onto the avatar, as AskPoseType answers; checked and number
     // receive the transition choice and its frame rate, also after a cancel.
@@ -786,7 +789,19 @@ public:
     void OnArrangeReverseY();
     void ReverseSelectedArrangement(bool leftRight);
     void ConnectFrameServices();
+    // ---- Display and window switches (VeliraRuzivodiViewSwitches.cpp) -------------------------------
+    // "Show 3D Grid" follows its check; "Show Frame Rate" switches the frame-rate and polygon line.
+    void OnShow3DGrid();
+    void OnShowFrameRate();
+    // Windows > 2D Pattern Window, 3D Garment Window: each window follows its entry's check; a shown
+    // window brings the tool bars of the current mode (Renderer: VeliraRuzivodiRenderer.cpp).
+    void OnShow2DWindow(bool checked);
+    void OnShow3DWindow(bool checked);
+    void ConnectViewSwitches();
     // ---- Avatar commands (VeliraRuzivodiAvatarCommands.cpp) -------------------------------------
+    // Avatar > Reset Joints: the selected avatars that stand in a pose go back to their initial
+    // pose and are refitted; one undo step when any avatar moved, none otherwise.
+    void OnResetJoint();
     // Avatar > Hide Avatar: the selected avatars that show are hidden; Show All Avatars: every
     // hidden avatar shows. One undo step when any avatar changed, none otherwise.
     void OnHideAvatar();
@@ -1160,6 +1175,8 @@ public slots:
     // tool, else the focused window's selection; nothing in sketch mode.
     void OnDelete();
     void OnEditCut();
+    // The pattern editor's selection to the copy buffer; in sketch mode the sketch editor's copy.
+    void OnEditCopy();
     void OnSelectAll();
     void OnEditPaste();
     void OnEditMirrorpaste();
@@ -1207,10 +1224,27 @@ public slots:
     void OnEnglishTutorial();
     // The partner firm's 3D page; no menu entry.
     void OnCorvellMenual();
+    // "FAQ" and "Q&A": the question pages, told the signed-in user's id.
+    void OnClickedFAQButton();
+    void OnClickedQAButton();
+    // "New In VD5": the page of new features.
+    void OnClickedWhatsNewButton();
+    // Avatar > "Create 3D Body Model": the maker's page for body models.
+    void OnClickCreate3DBodyModel();
+    void ConnectHelpLinks();
+    QString CurrentUserId() const;
     // ---- Stored shortcuts (VeliraRuzivodiUserSettings.cpp) -------------------------------------------
     // Keeps every enabled command's built-in shortcut for the preferences' Reset; run while the
     // window is built, before any stored shortcut is applied.
     void StoreBuiltInShortcuts();
+    // The "Etc" values of the "preference" store the program runs with, read while the window is
+    // built: unit, stitch-property flag, mesh type and gizmo type, then the arrangement defaults
+    // (which write the built-in values the store lacks).
+    void ReadUnitPreference();
+    void ReadStitchPropertyPreference();
+    void ReadMeshTypePreference();
+    void ReadGizmoTypePreference();
+    void ReadArrangementPreferences();
     // The stored shortcuts and gizmo check states of one menu and its sub-menus; what the store
     // lacks is written from the actions.
     void ApplyMenuPreferences(QMenu* menu, QSettings& store);

@@ -1,16 +1,19 @@
-// The Avatar menu's commands on the loaded avatars: hiding the selected ones, showing every hidden
-// one and switching the selected ones' part in the simulation, each one step of the 2D editor's
-// undo; and the 3D window's background colour.
+// The Avatar menu's commands on the loaded avatars: putting the selected ones back in their initial
+// pose, hiding the selected ones, showing every hidden one and switching the selected ones' part in
+// the simulation, each one step of the 2D editor's undo; and the 3D window's background colour.
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/core/Assert.h"
 #include "engine/core/View2DBase.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/scene/Transformer3D.h"
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/scene/arrange/Pan.h"
 #include "engine/undo/UnReActivateAvatar.h"
+#include "engine/undo/UnReJointReset.h"
 #include "engine/undo/UnReShowHideAvatar.h"
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/DialogAvatarEditor.h"
@@ -20,6 +23,7 @@
 #include <QtWidgets/QDockWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace Velira;
@@ -38,7 +42,48 @@ std::vector<AvatarRoot*> SelectedAvatarRoots()
     return roots;
 }
 
+// Whether any joint of the avatar stands away from its initial pose; joints within 1e-5 in every
+// matrix entry count as unmoved, so a pose read back from a file is no change.
+bool IsPosed(AvatarRoot& root)
+{
+    if (root.restSkeleton == nullptr)
+        return false;
+    std::vector<Transformer3D*> current;
+    std::vector<Transformer3D*> initial;
+    root.CollectOwnNodes(current);
+    root.restSkeleton->CollectOwnNodes(initial);
+    if (!vlAssert(current.size() == initial.size(), __FILE__, __LINE__))
+        return false;
+    for (std::size_t i = 0; i < current.size(); ++i)
+        for (int k = 0; k < 16; ++k)
+            if (std::fabs(current[i]->local[k] - initial[i]->local[k]) > 1e-5f)
+                return true;
+    return false;
+}
+
 } // namespace
+
+void VeliraRuzivodi::OnResetJoint()
+{
+    if (Library::GetAvatar().GetAvatarNode() == nullptr)
+        return;
+    std::vector<AvatarRoot*> reset;
+    std::vector<std::unique_ptr<Transformer3D>> poses;
+    for (AvatarRoot* root : SelectedAvatarRoots()) {
+        if (!IsPosed(*root))
+            continue;
+        reset.push_back(root);
+        poses.push_back(root->CloneHierarchy());
+        root->CopyTransformsFrom(*root->restSkeleton);
+        root->RebuildBody();
+    }
+    if (reset.empty())
+        return;
+    if (PatternEditor* editor = Library::GetPatternEditor())
+        editor->PushBackUndoStack(std::make_unique<UnReJointReset>(std::move(reset), std::move(poses)));
+    if (View3DBase* view = GetView3D())
+        view->Redraw(false);
+}
 
 void VeliraRuzivodi::SetAvatarsVisible(const std::vector<AvatarRoot*>& roots, bool visible)
 {
@@ -107,6 +152,7 @@ void VeliraRuzivodi::OnChangeBackgroundColor()
 void VeliraRuzivodi::ConnectAvatarCommands()
 {
     connect(ui.actionChange_Background_Color, &QAction::triggered, this, &VeliraRuzivodi::OnChangeBackgroundColor);
+    connect(ui.actionReset_Joint, &QAction::triggered, this, &VeliraRuzivodi::OnResetJoint);
     connect(ui.actionHide_Avatar, &QAction::triggered, this, &VeliraRuzivodi::OnHideAvatar);
     connect(ui.actionShow_All_Avatars, &QAction::triggered, this, &VeliraRuzivodi::OnShowAllAvatars);
     connect(ui.actionActivate_Avatar, &QAction::triggered, this, &VeliraRuzivodi::OnActivateAvatar);

@@ -227,6 +227,19 @@ void VeliraRuzivodi::OnEditCut()
     }
 }
 
+void VeliraRuzivodi::OnEditCopy()
+{
+    if (GetView3D() == nullptr || GetView2D() == nullptr)
+        return;
+    // The sketch pages copy nothing yet: their editor keeps no copy buffer of its own.
+    if (GetPlayMode() == PlayModeSketch)
+        return;
+    if (PatternEditor* editor = Library::GetPatternEditor())
+        editor->CopySelection();
+    // The paste entries follow the buffer at once, not at the next tick.
+    OnUpdateCopyPasteMenu();
+}
+
 void VeliraRuzivodi::OnSelectAll()
 {
     if (view2DWidget != nullptr && view2DWidget->GetScene() != nullptr && view2DWidget->hasFocus())

@@ -1,10 +1,13 @@
-// The Help menu's links: manual and tutorial pages of the program's web site, opened in the
-// desktop's browser.
+// The Help menu's links: manual, tutorial, question and new-feature pages of the program's web site,
+// and the Avatar menu's body-model page, opened in the desktop's browser.
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "engine/core/util/ServiceAddress.h"
+#include "ui/mainwindow/TitleFrame.h"
+#include "ui/mainwindow/VLTitleBar.h"
 
 #include <QtCore/QUrl>
+#include <QtCore/QUrlQuery>
 #include <QtGui/QDesktopServices>
 
 namespace {
@@ -46,7 +49,57 @@ void OpenHelpLink(const char* key, const char* page)
         QDesktopServices::openUrl(url);
 }
 
+// The page with the signed-in user's id in braces as the query item "userid". The id is one query
+// value: "&", "#" or "+" in it stay part of the id and cannot add items or cut the address.
+void OpenUserHelpLink(const char* key, const char* page, const QString& userId)
+{
+    QUrl url = SecureHelpUrl(HelpLinkAddress(key, page));
+    if (url.isEmpty())
+        return;
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("userid"),
+                       QLatin1Char('{') + QString::fromLatin1(QUrl::toPercentEncoding(userId)) + QLatin1Char('}'));
+    url.setQuery(query);
+    QDesktopServices::openUrl(url);
+}
+
 } // namespace
+
+QString VeliraRuzivodi::CurrentUserId() const
+{
+    const VLTitleBar* bar = titleFrame != nullptr ? titleFrame->GetTitleBar() : nullptr;
+    return bar != nullptr ? bar->UserId() : QString();
+}
+
+void VeliraRuzivodi::OnClickedFAQButton()
+{
+    OpenUserHelpLink("faq", "/move/1104", CurrentUserId());
+}
+
+void VeliraRuzivodi::OnClickedQAButton()
+{
+    OpenUserHelpLink("qna", "/move/1105", CurrentUserId());
+}
+
+void VeliraRuzivodi::OnClickedWhatsNewButton()
+{
+    OpenHelpLink("whats_new", "/whatsnew");
+}
+
+void VeliraRuzivodi::OnClickCreate3DBodyModel()
+{
+    // The maker's page is told where the visitor came from.
+    OpenHelpLink("body_model", "/bodymodel?ref=velira");
+}
+
+void VeliraRuzivodi::ConnectHelpLinks()
+{
+    connect(ui.action_FAQ, &QAction::triggered, this, &VeliraRuzivodi::OnClickedFAQButton);
+    connect(ui.action_QA, &QAction::triggered, this, &VeliraRuzivodi::OnClickedQAButton);
+    connect(ui.actionWhat_s_New_in_VD, &QAction::triggered, this, &VeliraRuzivodi::OnClickedWhatsNewButton);
+    connect(ui.action_Avatar_Create_3D_Body_Model, &QAction::triggered, this,
+            &VeliraRuzivodi::OnClickCreate3DBodyModel);
+}
 
 void VeliraRuzivodi::OnEnglishManual()
 {

@@ -622,8 +622,11 @@ bool VeliraRuzivodi::AskPoseAndSize()
     return question.exec() == QDialog::Accepted;
 }
 
-int VeliraRuzivodi::AskPoseType(const QString& /*posePath*/, AvatarRoot* /*avatar*/, bool /*flag*/)
+int VeliraRuzivodi::AskPoseType(const QString& posePath, AvatarRoot* avatar, bool /*flag*/)
 {
+    // A pose that fits the avatar's own skeleton goes on whole, without a question.
+    if (avatar != nullptr && Library::GetAvatar().IsPoseCompatible(posePath, avatar))
+        return 1;
     bool transition = false;
     int framesPerSecond = 30;
     return ShowPoseLoadDialog(tr("Load Pose Type"), true, transition, framesPerSecond);
@@ -796,6 +799,12 @@ bool VeliraRuzivodi::ImportFbx(const QString& path, QSettings* store)
         store->setValue(QStringLiteral("CurrentFbxFilePath"), FolderOf(path));
     RefreshObjectBrowserForSelection();
     return imported;
+}
+
+bool VeliraRuzivodi::ImportFbxFile(const QString& path)
+{
+    QSettings store = PathStore();
+    return ImportFbx(path, &store);
 }
 
 void VeliraRuzivodi::SetWindowTitlesAfterOpen(int code, const QString& path)

@@ -33,6 +33,17 @@ void VeliraRuzivodi::CreateView3DIconPanels()
     QtView3D* scene = view3DWidget != nullptr ? view3DWidget->GetScene() : nullptr;
     if (scene == nullptr)
         return;
+    // Building again replaces the panels instead of stacking a second set over the first.
+    const auto drop = [](auto*& panel) {
+        delete panel;
+        panel = nullptr;
+    };
+    drop(scene->garmentTogglePanel);
+    drop(scene->avatarTogglePanel);
+    drop(scene->garmentStylePanel);
+    drop(scene->avatarStylePanel);
+    drop(scene->exitOneOnOnePanel);
+    drop(scene->oneOnOneSettingsPanel);
     // The left-hand panels stand one icon row apart.
     const int step = static_cast<int>(Velira::g_colorAndStyleSheet.BaseIconSize.height()) +
                      static_cast<int>(Velira::g_colorAndStyleSheet.BaseIconSpacingValue);

@@ -7,6 +7,9 @@
 #include "engine/core/Messages.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/library/Library.h"
+#include "engine/scene/Mesh2D.h"
+#include "engine/scene/MeshTypePreference.h"
+#include "engine/tools/Gizmo.h"
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/DialogPreference.h"
 #include "ui/widgets/ActionLookup.h"
@@ -20,6 +23,7 @@
 #include <QtWidgets/QMenuBar>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -76,7 +80,73 @@ void WriteEtc(const QString& key, const QVariant& value)
     store.endGroup();
 }
 
+// New gizmos show every handle with the unified gizmo and none until Q, W or E with the divided.
+void SetNewGizmoMode(std::uint32_t gizmoType)
+{
+    if (gizmoType <= 1)
+        Velira::Gizmo::currentDisplayMode =
+            gizmoType == 0 ? Velira::GizmoDisplayMode::AllHandles : Velira::GizmoDisplayMode::NoHandles;
+}
+
+// A stored length the program cannot use (not a number, zero or less) leaves the current value:
+// new pieces meshed with no spacing would never finish.
+void ReadStoredLength(QSettings& store, const QString& key, float& value)
+{
+    if (!store.contains(key)) {
+        store.setValue(key, value);
+        return;
+    }
+    bool ok = false;
+    const double stored = store.value(key).toDouble(&ok);
+    if (ok && std::isfinite(stored) && stored > 0.0)
+        value = static_cast<float>(stored);
+}
+
 } // namespace
+
+void VeliraRuzivodi::ReadUnitPreference()
+{
+    const QString unit = PreferenceStore().value(QStringLiteral("Etc/Unit")).toString();
+    Velira::Library::GetState().lengthUnit = unit == QLatin1String("in") ? 2 : unit == QLatin1String("cm") ? 3 : 4;
+}
+
+void VeliraRuzivodi::ReadStitchPropertyPreference()
+{
+    Velira::Library::GetState().keepStitchProperty =
+        PreferenceStore().value(QStringLiteral("Etc/StitchProperty"), false).toBool();
+}
+
+void VeliraRuzivodi::ReadMeshTypePreference()
+{
+    // New meshes read the mesh's own copy; the preferences dialog shows the library's.
+    Velira::ReadMeshTypePreference();
+    Velira::Library::GetState().patternMeshType = Velira::Mesh2D::programMeshType;
+}
+
+void VeliraRuzivodi::ReadGizmoTypePreference()
+{
+    const QString type = PreferenceStore().value(QStringLiteral("Etc/GizmoType"), QStringLiteral("Unified")).toString();
+    const std::uint32_t gizmoType = type == QLatin1String("Unified") ? 0 : 1;
+    Velira::Library::GetState().gizmoType = gizmoType;
+    SetNewGizmoMode(gizmoType);
+}
+
+void VeliraRuzivodi::ReadArrangementPreferences()
+{
+    Velira::Library::State& state = Velira::Library::GetState();
+    QSettings store = PreferenceStore();
+    const QString typeKey = QStringLiteral("menu_3DCloth/menu_Pattern_Arrangement/check/actionArrange_to_Plane");
+    if (store.contains(typeKey)) {
+        state.arrangementType = store.value(typeKey).toInt() != 0 ? 1 : 0;
+    } else {
+        state.arrangementType = 1;
+        store.setValue(typeKey, 1);
+    }
+    store.beginGroup(QStringLiteral("Etc"));
+    ReadStoredLength(store, QStringLiteral("ArrangementPointRadius"), state.arrangementPointRadius);
+    ReadStoredLength(store, QStringLiteral("ParticleDistance"), state.particleDistance);
+    store.endGroup();
+}
 
 void VeliraRuzivodi::StoreBuiltInShortcuts()
 {
@@ -121,8 +191,10 @@ void VeliraRuzivodi::ApplyPreferences(bool full)
                 ApplyMenuPreferences(menu, store);
     }
     // Once the shortcuts are settled the tool tips name them (once only, or they would pile up).
-    if (full)
+    if (full) {
         AppendShortcutsToToolTips();
+        CreateView3DIconPanels();
+    }
 }
 
 void VeliraRuzivodi::ApplyMenuPreferences(QMenu* menu, QSettings& store)
@@ -233,6 +305,7 @@ void VeliraRuzivodi::ChangeGizmoTypePreference(std::uint32_t gizmoType)
     if (gizmoType <= 1)
         WriteEtc(QStringLiteral("GizmoType"), gizmoType == 0 ? QStringLiteral("Unified") : QStringLiteral("Divided"));
     Velira::Library::GetState().gizmoType = gizmoType;
+    SetNewGizmoMode(gizmoType);
     // The gizmo mode follows in the 3D window: 0 with the unified gizmo, 1 (select) with the divided.
     ApplyGizmoType(gizmoType);
 }

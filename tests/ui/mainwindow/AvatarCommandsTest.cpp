@@ -1,4 +1,4 @@
-// The Avatar menu's hide, show-all and deactivate entries on two shipped avatars, clicked in the
+// The Avatar menu's reset-joint, hide, show-all and deactivate entries on two shipped avatars, clicked in the
 // real menus: each change is one undo step of the 2D editor, a command that changes nothing records
 // nothing, and undo and redo give each avatar its own state back. The 3D background colour chosen in
 // the colour dialog.
@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -207,6 +208,73 @@ TEST_F(AvatarCommands, HidingAndShowingRecordOnlyTheAvatarsThatChange)
     EXPECT_LT(Differing(shown, Screen3D(QStringLiteral("avatars_shown_again"))), shown.width() * shown.height() / 200);
     editor->Undo();
     EXPECT_EQ(Visible(), (std::vector<bool>{false, false}));
+}
+
+// Reset Joints puts the selected avatars that stand in a pose back in their initial pose, one undo
+// step for those only: a joint within 1e-5 of its initial matrix is no pose, 1e-4 is.
+TEST_F(AvatarCommands, ResetJointsPutsOnlyPosedAvatarsBackInTheirInitialPose)
+{
+    QAction* reset = window->ui.actionReset_Joint;
+    ASSERT_NE(reset, nullptr);
+    EXPECT_FALSE(reset->icon().isNull());
+    const auto jointOf = [](AvatarRoot* root) {
+        std::vector<Transformer3D*> nodes;
+        root->CollectOwnNodes(nodes);
+        return nodes.size() > 1 ? nodes[1] : nullptr;
+    };
+    Transformer3D* still = jointOf(avatars[0]);
+    Transformer3D* posed = jointOf(avatars[1]);
+    ASSERT_NE(still, nullptr);
+    ASSERT_NE(posed, nullptr);
+    const Matrix4 initial = posed->local;
+    const Matrix4 stillInitial = still->local;
+    const QImage before = Screen3D(QStringLiteral("joints_initial"));
+    const std::size_t records = editor->undoStack.size();
+
+    Matrix4 nudged = still->local;
+    nudged[13] += 5e-6f;
+    still->SetLocalTransform(nudged);
+    Matrix4 shift = initial;
+    shift[12] += 400.f;
+    posed->SetLocalTransform(shift);
+    // The refit skins the body in its pose, as a loaded pose leaves it.
+    ASSERT_TRUE(avatars[1]->RebuildBody());
+    const Matrix4 moved = posed->local;
+    ASSERT_GT(std::fabs(moved[12] - initial[12]), 100.f);
+    const QImage shifted = Screen3D(QStringLiteral("joints_posed"));
+    EXPECT_GT(Differing(before, shifted), before.width() * before.height() / 100) << "the posed body moved";
+
+    Library::DeselectAll();
+    Click(reset);
+    EXPECT_EQ(editor->undoStack.size(), records) << "nothing selected";
+    SelectJointsOf({avatars[0], avatars[1]});
+    Click(reset);
+    ASSERT_EQ(editor->undoStack.size(), records + 1);
+    EXPECT_NEAR(posed->local[12], initial[12], 1e-3f);
+    EXPECT_FLOAT_EQ(still->local[13], nudged[13]) << "within the tolerance: not reset";
+    const QImage back = Screen3D(QStringLiteral("joints_reset"));
+    EXPECT_LT(Differing(before, back), before.width() * before.height() / 200);
+
+    editor->Undo();
+    EXPECT_FLOAT_EQ(posed->local[12], moved[12]) << "undo gives the pose back";
+    editor->Redo();
+    EXPECT_NEAR(posed->local[12], initial[12], 1e-3f);
+    Click(reset);
+    EXPECT_EQ(editor->undoStack.size(), records + 1) << "already in the initial pose";
+
+    // A difference in one entry of a deeper joint resets the whole avatar.
+    std::vector<Transformer3D*> nodes;
+    avatars[0]->CollectOwnNodes(nodes);
+    ASSERT_GT(nodes.size(), 3u);
+    const Matrix4 deeperInitial = nodes[3]->local;
+    Matrix4 bent = deeperInitial;
+    bent[0] += 1e-4f;
+    nodes[3]->SetLocalTransform(bent);
+    SelectJointsOf({avatars[0]});
+    Click(reset);
+    ASSERT_EQ(editor->undoStack.size(), records + 2);
+    EXPECT_FLOAT_EQ(still->local[13], stillInitial[13]);
+    EXPECT_FLOAT_EQ(nodes[3]->local[0], deeperInitial[0]);
 }
 
 // Delete All Avatars removes both avatars from the scene and the 3D window, the avatar editor

@@ -1309,6 +1309,50 @@ TEST_F(MainWindowCommands, UndoRedoAndThePastesGoToThePatternEditor)
     editor->m_SymmetricPaste = false;
 }
 
+// Edit > Copy puts the selected piece in the pattern editor's buffer, which Paste then places;
+// with nothing selected the buffer is emptied, and in sketch mode it is left alone.
+TEST_F(MainWindowCommands, CopyFillsThePasteBufferWithTheSelectedPiece)
+{
+    if (Library::GetCurrentFabric() == nullptr)
+        Library::CreateDefaultFabric();
+    auto* piece = new Pattern(std::vector<vec2>{{0, 0}, {100, 0}, {100, 80}, {0, 80}});
+    ++piece->referCount;
+    editor->patterns.push_back(piece);
+    Library::AddFabricShape(piece);
+    Library::GetEditorRoot().AddChild(piece);
+    const auto clickEdit = [&](QAction* action) {
+        ClickTitle(ui().menu_Edit);
+        ASSERT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+        QTest::mouseClick(ui().menu_Edit, Qt::LeftButton, Qt::NoModifier,
+                          ui().menu_Edit->actionGeometry(action).center());
+        MainWindowScreen::ClosePopups();
+    };
+    EXPECT_FALSE(ui().action_EditCopy->icon().isNull());
+    piece->Select();
+    clickEdit(ui().action_EditCopy);
+    ASSERT_EQ(editor->m_PastePatterns.size(), 1u);
+    EXPECT_TRUE(ui().action_EditPaste->isEnabled());
+    clickEdit(ui().action_EditPaste);
+    EXPECT_EQ(editor->editMode, EditMode::PastePlacement);
+    editor->SetEditMode(EditMode::PatternEdit);
+
+    SetPlayMode(PlayModeSketch);
+    Library::DeselectAll();
+    window->OnEditCopy();
+    EXPECT_EQ(editor->m_PastePatterns.size(), 1u) << "the sketch pages copy nothing";
+    SetPlayMode(PlayModeSimulation);
+    window->OnEditCopy();
+    EXPECT_TRUE(editor->IsPasteBufferEmpty()) << "nothing selected";
+
+    editor->ClearPasteBuffer();
+    Library::DeselectAll();
+    Library::GetEditorRoot().RemoveChild(piece);
+    --piece->referCount;
+    editor->patterns.clear();
+    Library::PurgeUnreferencedElements(true);
+    Library::PurgeUnreferencedElements(false);
+}
+
 // Select All with the 2D window focused selects its patterns; Delete in comment mode leaves them (the
 // comment editor handles its own keys).
 TEST_F(MainWindowCommands, SelectAllTakesTheFocusedWindowAndDeleteWaitsOutsideCommentMode)
@@ -1543,6 +1587,23 @@ void AnswerImportOptions(bool accept, QImage& shot, double& scale, const QString
         shot = Grab(dialog, shotName);
         QTest::mouseClick(accept ? dialog->okButton : dialog->cancelButton, Qt::LeftButton);
     });
+}
+
+// The engine's FBX import asks the options too: cancelled it imports nothing and says so, and the
+// file's folder is remembered all the same.
+TEST_F(MainWindowCommands, TheEnginesFbxImportRemembersTheFolderEvenWhenCancelled)
+{
+    const QString fbx = QFileInfo(QStringLiteral("tests/fixtures/blender/tube-three-bones.fbx")).absoluteFilePath();
+    ASSERT_TRUE(QFile::exists(fbx));
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("CurrentFbxFilePath"));
+    QImage shot;
+    double scale = 0.0;
+    AnswerImportOptions(false, shot, scale, QStringLiteral("import_fbx_cancelled"));
+    EXPECT_FALSE(window->ImportFbxFile(fbx));
+    EXPECT_FALSE(shot.isNull()) << "the options dialog showed";
+    EXPECT_EQ(VeliraRuzivodi::PathStore().value(QStringLiteral("CurrentFbxFilePath")).toString(),
+              QFileInfo(fbx).absolutePath() + QLatin1Char('/'));
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("CurrentFbxFilePath"));
 }
 
 // An OBJ or FBX body opened by its path asks its import options first; OK makes it the avatar with
@@ -1823,6 +1884,28 @@ TEST_F(MainWindowCommands, APoseFromTheFileMenuPutsTheAvatarBackInIt)
     for (const auto& shown : boxes.shown)
         ADD_FAILURE() << "unexpected box: " << shown.request.text.toStdString();
     VeliraRuzivodi::PathStore().remove(QStringLiteral("CurrentPoseFilePath"));
+}
+
+// A pose saved from the avatar itself fits its skeleton: the load type is joint rotation and no
+// question comes up.
+TEST_F(MainWindowCommands, APoseOfTheAvatarsOwnSkeletonGoesOnWithoutAQuestion)
+{
+    StripAvatar strip(window->GetView3D());
+    ASSERT_NE(strip.root, nullptr);
+    const QString path = strip.SavePose(QStringLiteral("own.pos"));
+    ASSERT_TRUE(Avatar::Instance().IsPoseCompatible(path, strip.root));
+    bool asked = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* question = qobject_cast<DialogPosFileLoad2*>(QApplication::activeModalWidget())) {
+            asked = true;
+            question->reject();
+        }
+    });
+    watch.start(20);
+    EXPECT_EQ(window->AskPoseType(path, strip.root, false), 1);
+    watch.stop();
+    EXPECT_FALSE(asked);
 }
 
 // Waits for the pose-and-size question, keeps a picture of it and clicks YES or NO with the mouse.

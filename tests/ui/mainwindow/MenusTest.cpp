@@ -9,7 +9,12 @@
 #include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/scene/gl/Text.h"
+#include "engine/view/View3DBase.h"
+#include "support/PatternWindow.h"
 #include "support/WidgetShots.h"
+#include "ui/mainwindow/CurrentUserInfo.h"
+#include "ui/mainwindow/TitleFrame.h"
 #include "ui/startup/DialogMessageBox.h"
 #include "ui/widgets/ViewInputState.h"
 
@@ -17,15 +22,20 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtCore/QUrlQuery>
 #include <QtGui/QAction>
+#include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -335,6 +345,188 @@ TEST_F(Menus, TheHelpLinksOpenTheSitesPagesOverHttps)
     EXPECT_EQ(browser.urls[0], QUrl(QStringLiteral("https://www.example.org/manual/ko/tutorial.pdf")));
     EXPECT_EQ(browser.urls[1], QUrl(QStringLiteral("https://www.example.org/manual/ja")));
     qputenv("XDG_DATA_DIRS", previous);
+}
+
+// The question pages carry the signed-in user's id in braces as one query value, whatever it
+// holds; the new-features and body-model pages are the site's own. The window sits in the program's
+// frame, whose title bar carries the menu bar and knows the user.
+TEST_F(Menus, TheQuestionPagesOpenWithTheSignedInUser)
+{
+    QTemporaryDir data;
+    ASSERT_TRUE(QDir().mkpath(data.filePath(QStringLiteral("velira"))));
+    QFile file(data.filePath(QStringLiteral("velira/BRE_URL.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("site : www.example.org\n");
+    file.close();
+    const QByteArray previous = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", data.path().toLocal8Bit());
+    const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_DIRS", previous); });
+
+    // Clicked in the window's own menus with nobody signed in: the braces hold no id.
+    {
+        OpenedPages browser;
+        Click(ui().menu_Help, ui().action_FAQ);
+        ASSERT_EQ(browser.urls.size(), 1);
+        EXPECT_EQ(browser.urls.front().path(), QStringLiteral("/move/1104"));
+        EXPECT_EQ(QUrlQuery(browser.urls.front()).queryItemValue(QStringLiteral("userid"), QUrl::FullyDecoded),
+                  QStringLiteral("{}"));
+    }
+
+    CurrentUserInfo user{QStringLiteral("ann&<b>lee</b>+1 #2")};
+    auto* frame = new TitleFrame(&user);
+    auto* layout = new QVBoxLayout(frame->GetContentWidget());
+    layout->addWidget(window.get());
+    window->SetTitleFrame(frame);
+    frame->resize(1200, 800);
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+
+    const struct
+    {
+        QMenu* menu;
+        QAction* entry;
+        const char* path;
+        const char* userId; // null: no user in the address
+    } cases[] = {
+        {ui().menu_Help, ui().action_FAQ, "/move/1104", "{ann&<b>lee</b>+1 #2}"},
+        {ui().menu_Help, ui().action_QA, "/move/1105", "{ann&<b>lee</b>+1 #2}"},
+        {ui().menu_Help, ui().actionWhat_s_New_in_VD, "/whatsnew", nullptr},
+        {ui().menu_3DAvatar, ui().action_Avatar_Create_3D_Body_Model, "/bodymodel", nullptr},
+    };
+    OpenedPages browser;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry->objectName().toStdString());
+        EXPECT_FALSE(c.entry->icon().isNull());
+        browser.urls.clear();
+        // The title bar's menus are the program's frame's; the entry runs as a click there runs it.
+        c.entry->trigger();
+        ASSERT_EQ(browser.urls.size(), 1);
+        const QUrl& url = browser.urls.front();
+        EXPECT_EQ(url.scheme(), QStringLiteral("https"));
+        EXPECT_EQ(url.host(), QStringLiteral("www.example.org"));
+        EXPECT_EQ(url.path(), QLatin1String(c.path));
+        const QUrlQuery query(url);
+        if (c.userId != nullptr) {
+            EXPECT_EQ(query.queryItems().size(), 1) << "the id adds no items";
+            EXPECT_EQ(query.queryItemValue(QStringLiteral("userid"), QUrl::FullyDecoded), QLatin1String(c.userId));
+            EXPECT_FALSE(url.hasFragment()) << "the id cuts nothing off";
+        } else {
+            EXPECT_FALSE(query.hasQueryItem(QStringLiteral("userid")));
+        }
+    }
+    // The frame owns the window now, as in the program.
+    window.release();
+    delete frame;
+}
+
+// Display > Show 3D Grid changes what the 3D window draws; the Windows entries hide and show the 3D
+// and 2D windows, and Renderer brings up the render window and hides it again.
+TEST_F(Menus, TheDisplayAndWindowSwitchesChangeWhatTheScreenShows)
+{
+    Velira::View3DBase* view = window->GetView3D();
+    ASSERT_NE(view, nullptr);
+    QWidget* widget = window->view3DWidget;
+    const auto shot = [&](const QString& name) {
+        view->Redraw(true);
+        QTest::qWait(200);
+        const QPoint at = widget->mapToGlobal(QPoint(0, 0));
+        const QImage image = widget->screen()
+                                 ->grabWindow(0, at.x(), at.y(), widget->width(), widget->height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        WidgetShots::SaveImage(image, name);
+        return image;
+    };
+    // Pixels neither the white background nor near it: the grid's lines and the statistics text.
+    const auto marked = [](const QImage& image, const QRect& area) {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom() && y < image.height(); ++y)
+            for (int x = area.left(); x <= area.right() && x < image.width(); ++x)
+                count += qGray(image.pixel(x, y)) < 200 ? 1 : 0;
+        return count;
+    };
+    const QImage before = shot(QStringLiteral("display_switches_before"));
+    const QRect floor(0, before.height() * 3 / 4, before.width(), before.height() / 4);
+    ASSERT_GT(marked(before, floor), 100) << "the grid shows at start";
+    ASSERT_TRUE(ui().action_Show_3D_Grid->isChecked());
+    Click(ui().menuDisplay, ui().action_Show_3D_Grid);
+    EXPECT_FALSE(view->gridVisible);
+    const QImage gridless = shot(QStringLiteral("display_switches_no_grid"));
+    EXPECT_LT(marked(gridless, floor), marked(before, floor) / 10);
+    Click(ui().menuDisplay, ui().action_Show_3D_Grid);
+    EXPECT_TRUE(view->gridVisible);
+
+    QMenu* windows = ui().menu_Display_Window;
+    ASSERT_TRUE(window->dockWidget_Avatar->isVisible());
+    Click(windows, ui().action_WindowCloth);
+    EXPECT_FALSE(window->dockWidget_Avatar->isVisible());
+    Click(windows, ui().action_WindowCloth);
+    EXPECT_TRUE(window->dockWidget_Avatar->isVisible());
+    const bool pattern = window->dockWidget_Pattern->isVisible();
+    Click(windows, ui().action_WindowPattern);
+    EXPECT_NE(window->dockWidget_Pattern->isVisible(), pattern);
+    Click(windows, ui().action_WindowPattern);
+    EXPECT_EQ(window->dockWidget_Pattern->isVisible(), pattern);
+    ASSERT_FALSE(window->dockWidget_HQRenderer->isVisible());
+    Click(windows, ui().action_WindowHQRenderer);
+    EXPECT_TRUE(window->dockWidget_HQRenderer->isVisible());
+    EXPECT_TRUE(ui().action_WindowHQRenderer->isChecked());
+    Click(windows, ui().action_WindowHQRenderer);
+    EXPECT_FALSE(window->dockWidget_HQRenderer->isVisible());
+}
+
+// Display > Show Frame Rate writes the garment's polygon count in black at the bottom left of the 3D
+// window, over the grid's grey, and takes it away again.
+TEST(MenusOnAGarment, ShowFrameRateWritesThePolygonCountOverThe3DWindow)
+{
+    // The program loads its fonts at start.
+    Velira::Text::InitializeProgramTexts();
+    VeliraTest::PatternWindow patterns;
+    VeliraRuzivodi& window = patterns.mainWindow;
+    patterns.editor->m_DeferredSyncLevel = 5;
+    ASSERT_TRUE(patterns.editor->SynchronizeWith3D(true));
+    ASSERT_NE(Library::GetClothController(), nullptr);
+    window.dockWidget_Avatar->show();
+    QWidget* widget = window.view3DWidget;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widget->isVisible() && widget->height() > 100; }));
+    Velira::View3DBase* view = window.GetView3D();
+    const auto shot = [&](const QString& name) {
+        view->Redraw(true);
+        QTest::qWait(200);
+        const QPoint at = widget->mapToGlobal(QPoint(0, 0));
+        const QImage image = widget->screen()
+                                 ->grabWindow(0, at.x(), at.y(), widget->width(), widget->height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        WidgetShots::SaveImage(image, name);
+        return image;
+    };
+    const auto black = [](const QImage& image) {
+        int count = 0;
+        for (int y = image.height() - 60; y < image.height(); ++y)
+            for (int x = 0; x < std::min(320, image.width()); ++x)
+                count += qGray(image.pixel(x, y)) < 60 ? 1 : 0;
+        return count;
+    };
+    const auto click = [&] {
+        QMenuBar* bar = window.ui.myMenuBar;
+        QMenu* menu = window.ui.menuDisplay;
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                          menu->actionGeometry(window.ui.actionShow_Frame_Rate).center());
+        MainWindowScreen::ClosePopups();
+    };
+    const int plain = black(shot(QStringLiteral("frame_rate_off")));
+    click();
+    EXPECT_TRUE(view->showStatistics);
+    EXPECT_TRUE(window.ui.actionShow_Frame_Rate->isChecked());
+    EXPECT_GT(black(shot(QStringLiteral("frame_rate_on"))), plain + 20) << "the polygon count";
+    click();
+    EXPECT_FALSE(view->showStatistics);
+    EXPECT_LE(black(shot(QStringLiteral("frame_rate_off_again"))), plain + 5);
 }
 
 } // namespace menus_test

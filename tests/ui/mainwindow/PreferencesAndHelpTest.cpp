@@ -9,8 +9,10 @@
 #include "engine/core/VersionInfo.h"
 #include "engine/library/Library.h"
 #include "engine/render/AVPreset.h"
+#include "engine/scene/Mesh2D.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/gl/GraphicOptions.h"
+#include "engine/tools/Gizmo.h"
 #include "engine/view/View3DBase.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/Dialog3DGridBrightness.h"
@@ -19,6 +21,11 @@
 #include "ui/mainwindow/TitleFrame.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/startup/DialogMessageBox.h"
+#include "ui/views/BaseIcon.h"
+#include "ui/views/CheckIconPanel.h"
+#include "ui/views/GroupIconPanel.h"
+#include "ui/views/QtView3D.h"
+#include "ui/views/View3DWidget.h"
 #include "ui/widgets/TitleBar.h"
 
 #include <gtest/gtest.h>
@@ -634,6 +641,176 @@ TEST_F(UserSettings, TheOthersPageStoresAtOnceAndItsResetPutsTheBuiltInValuesBac
     EXPECT_EQ(window->ui.actionMove_Pattern->shortcut(), QKeySequence(QStringLiteral("Q")))
         << "the unified gizmo gives the stored shortcuts back";
     state = before;
+}
+
+// What the Others page stores is what the next start runs with: the window built again reads the
+// unit, the mesh type, the gizmo type and the arrangement and mesh spacing defaults, new gizmos take
+// the divided gizmo's empty handle set, and the first tick's steps take Q, W and E from the commands.
+TEST_F(UserSettings, WhatTheOthersPageStoresTheNextStartRunsWith)
+{
+    Library::State& state = Library::GetState();
+    const Library::State before = state;
+    QStringList seen;
+    OpenSettings([&](DialogPreference& dialog) {
+        ShowPage(dialog, 4);
+        MainWindowScreen::AnswerBoxes({QStringLiteral("OK")}, seen);
+        ClickButton(dialog.centimeterRadioButton);
+        MainWindowScreen::AnswerBoxes({QStringLiteral("OK")}, seen);
+        ClickButton(dialog.radioButton_quadrangle);
+        ClickButton(dialog.Gizmo_Divided);
+        ChooseEntry(dialog.ArrangeTypeComboBox, 0);
+        TypeInto(dialog.spinBoxArrangementPointRadius, QStringLiteral("12.5"));
+        TypeInto(dialog.spinBoxParticleDistance, QStringLiteral("7.5"));
+        QTest::mouseClick(dialog.closeButton, Qt::LeftButton);
+    });
+    EXPECT_EQ(state.lengthUnit, before.lengthUnit) << "the unit waits for the next start";
+
+    // The program's state of a fresh run, then the window of the next start.
+    window.reset();
+    state = before;
+    Gizmo::currentDisplayMode = GizmoDisplayMode::AllHandles;
+    window = MainWindowScreen::OpenWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(state.lengthUnit, 3u);
+    EXPECT_EQ(Library::GetUnitSuffix(), QStringLiteral("cm"));
+    EXPECT_EQ(state.patternMeshType, 1);
+    EXPECT_EQ(Mesh2D::programMeshType, 1) << "new pattern meshes are quad meshes";
+    EXPECT_EQ(state.gizmoType, 1u);
+    EXPECT_EQ(Gizmo().displayMode, GizmoDisplayMode::NoHandles);
+    EXPECT_EQ(state.arrangementType, 0);
+    EXPECT_FLOAT_EQ(state.arrangementPointRadius, 12.5f);
+    EXPECT_FLOAT_EQ(state.particleDistance, 7.5f);
+    ASSERT_EQ(window->ui.actionMove_Pattern->shortcut(), QKeySequence(QStringLiteral("Q")));
+    window->ApplyPreferences(true);
+    window->ApplyGizmoType(state.gizmoType);
+    EXPECT_TRUE(window->ui.actionMove_Pattern->shortcut().isEmpty());
+    OpenSettings([&](DialogPreference& dialog) {
+        ShowPage(dialog, 4);
+        EXPECT_TRUE(dialog.centimeterRadioButton->isChecked());
+        EXPECT_TRUE(dialog.radioButton_quadrangle->isChecked());
+        EXPECT_TRUE(dialog.Gizmo_Divided->isChecked());
+        QTest::mouseClick(dialog.closeButton, Qt::LeftButton);
+    });
+    state = before;
+    Mesh2D::programMeshType = 0;
+    Gizmo::currentDisplayMode = GizmoDisplayMode::AllHandles;
+}
+
+// The first tick's preference steps put the display panels over the 3D window, where a person sees
+// their heads at the top left; running them again replaces the panels rather than adding a set.
+TEST_F(UserSettings, TheStartUpStepsPutTheDisplayPanelsOverThe3DWindow)
+{
+    QtView3D* scene = window->view3DWidget->GetScene();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->garmentTogglePanel, nullptr);
+    const QImage bare = Screen3D(QStringLiteral("start-up-panels-before"));
+    window->ApplyPreferences(true);
+    ASSERT_NE(scene->garmentTogglePanel, nullptr);
+    ASSERT_NE(scene->avatarTogglePanel, nullptr);
+    EXPECT_NE(scene->garmentStylePanel, nullptr);
+    EXPECT_NE(scene->avatarStylePanel, nullptr);
+    EXPECT_EQ(scene->garmentTogglePanel->GetIcons().size(), 11) << "the head and the ten garment switches";
+    EXPECT_EQ(scene->garmentTogglePanel->GetIcons().front()->GetAction(), window->ui.actionCloth_Icon);
+    const QImage shown = Screen3D(QStringLiteral("start-up-panels"));
+    const QRect heads(10, 10, 24, 2 * 29 + 24);
+    EXPECT_GT(Differing(bare.copy(heads), shown.copy(heads)), 100) << "the garment and avatar heads";
+
+    const auto panelsInScene = [scene] {
+        int count = 0;
+        for (QGraphicsItem* item : scene->items())
+            count += dynamic_cast<CheckIconPanel*>(item) != nullptr ? 1 : 0;
+        return count;
+    };
+    const int panels = panelsInScene();
+    window->ApplyPreferences(true);
+    EXPECT_EQ(panelsInScene(), panels);
+}
+
+// The stored texts as the start-up reads them: only the exact words choose, anything else gives the
+// built-in choice; a length that is no usable number keeps the built-in one, and a missing one is
+// written.
+TEST_F(UserSettings, TheStartUpReadsTakeOnlyTheExactWords)
+{
+    Library::State& state = Library::GetState();
+    const Library::State before = state;
+    struct Case
+    {
+        const char* key;
+        QVariant stored; // invalid: not in the store
+        std::function<QVariant()> read;
+        QVariant expected;
+    };
+    const auto unit = [&] {
+        window->ReadUnitPreference();
+        return QVariant(state.lengthUnit);
+    };
+    const auto gizmo = [&] {
+        window->ReadGizmoTypePreference();
+        return QVariant(QStringLiteral("%1 %2").arg(state.gizmoType).arg(int(Gizmo::currentDisplayMode)));
+    };
+    const auto mesh = [&] {
+        window->ReadMeshTypePreference();
+        return QVariant(QStringLiteral("%1 %2").arg(state.patternMeshType).arg(Mesh2D::programMeshType));
+    };
+    const auto stitch = [&] {
+        window->ReadStitchPropertyPreference();
+        return QVariant(state.keepStitchProperty);
+    };
+    const auto lengths = [&] {
+        state.arrangementPointRadius = 18.f;
+        state.particleDistance = 20.f;
+        window->ReadArrangementPreferences();
+        return QVariant(QStringLiteral("%1 %2").arg(state.arrangementPointRadius).arg(state.particleDistance));
+    };
+    const Case cases[] = {
+        {"Etc/Unit", QStringLiteral("in"), unit, 2u},
+        {"Etc/Unit", QStringLiteral("cm"), unit, 3u},
+        {"Etc/Unit", QStringLiteral("m"), unit, 4u},
+        {"Etc/Unit", QStringLiteral("ft"), unit, 4u},
+        {"Etc/Unit", QStringLiteral("IN"), unit, 4u},
+        {"Etc/Unit", QVariant(), unit, 4u},
+        {"Etc/GizmoType", QStringLiteral("Divided"), gizmo, QStringLiteral("1 1")},
+        {"Etc/GizmoType", QStringLiteral("unified"), gizmo, QStringLiteral("1 1")},
+        {"Etc/GizmoType", QStringLiteral("Unified"), gizmo, QStringLiteral("0 0")},
+        {"Etc/GizmoType", QVariant(), gizmo, QStringLiteral("0 0")},
+        {"Etc/Mesh", QStringLiteral("quad"), mesh, QStringLiteral("1 1")},
+        {"Etc/Mesh", QStringLiteral("Quad"), mesh, QStringLiteral("0 0")},
+        {"Etc/Mesh", QVariant(), mesh, QStringLiteral("0 0")},
+        {"Etc/StitchProperty", true, stitch, true},
+        {"Etc/StitchProperty", QVariant(), stitch, false},
+        {"Etc/ParticleDistance", 7.5, lengths, QStringLiteral("18 7.5")},
+        {"Etc/ParticleDistance", QStringLiteral("abc"), lengths, QStringLiteral("18 20")},
+        {"Etc/ParticleDistance", 0, lengths, QStringLiteral("18 20")},
+        {"Etc/ParticleDistance", -3, lengths, QStringLiteral("18 20")},
+        {"Etc/ArrangementPointRadius", 12.5, lengths, QStringLiteral("12.5 20")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 = %2").arg(QLatin1String(c.key), c.stored.toString()).toStdString());
+        Store("preference").clear();
+        if (c.stored.isValid())
+            Store("preference").setValue(QLatin1String(c.key), c.stored);
+        EXPECT_EQ(c.read().toString(), c.expected.toString());
+    }
+
+    // A fresh store gets the arrangement defaults written; one that has them keeps them.
+    Store("preference").clear();
+    state.arrangementType = 0;
+    state.arrangementPointRadius = 18.f;
+    state.particleDistance = 20.f;
+    window->ReadArrangementPreferences();
+    EXPECT_EQ(state.arrangementType, 1);
+    EXPECT_EQ(Preference(QStringLiteral("menu_3DCloth/menu_Pattern_Arrangement/check/actionArrange_to_Plane")).toInt(),
+              1);
+    EXPECT_DOUBLE_EQ(Preference(QStringLiteral("Etc/ArrangementPointRadius")).toDouble(), 18.0);
+    EXPECT_DOUBLE_EQ(Preference(QStringLiteral("Etc/ParticleDistance")).toDouble(), 20.0);
+    Store("preference")
+        .setValue(QStringLiteral("menu_3DCloth/menu_Pattern_Arrangement/check/actionArrange_to_Plane"), 0);
+    window->ReadArrangementPreferences();
+    EXPECT_EQ(state.arrangementType, 0);
+
+    state = before;
+    Mesh2D::programMeshType = 0;
+    Gizmo::currentDisplayMode = GizmoDisplayMode::AllHandles;
 }
 
 TEST_F(UserSettings, TheShortcutAndGraphicPagesResetToTheBuiltInValues)

@@ -7,6 +7,7 @@
 
 #include "MainWindowScreen.h"
 #include "engine/core/util/ProgramFolders.h"
+#include "engine/cloth/ClothController.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/render/AVPreset.h"
@@ -36,6 +37,8 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QGraphicsSceneDragDropEvent>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 
 #include <cmath>
 #include <memory>

@@ -44,7 +44,6 @@ const std::map<std::string, std::string> kWaitingOperations = {
     {"ReservedListHook109(constQStringList&)", "subsystem 12 (reserved: no Part gives the main window a body)"},
     {"ChoosePatternSize(constQString&,constQStringList&,int&,int&)", "issue 154 (size selection dialog)"},
     {"ExecuteCommand(constBreket&)", "issue 154 (remote command execution)"},
-    {"ImportFbxFile(constQString&)", "issue 130 (preferences, avatar, video, size list and gizmo commands)"},
     {"ReservedTextHook149(constQString&)", "subsystem 12 (reserved: no Part gives the main window a body)"},
     {"UpdateGradingSizeList(constQStringList&)", "issue 154 (size selection dialog)"},
     {"ReleaseViewInteraction()", "issue 155 (small main-window services)"},

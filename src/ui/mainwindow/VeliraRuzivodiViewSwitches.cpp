@@ -1,0 +1,53 @@
+// The Display menu's switches of the 3D window's grid and frame rate, and the Windows entries that
+// show and hide the 3D and 2D windows.
+#include "ui/mainwindow/VeliraRuzivodi.h"
+
+#include "engine/view/View3DBase.h"
+
+#include <QtGui/QAction>
+#include <QtWidgets/QDockWidget>
+
+using namespace Velira;
+
+void VeliraRuzivodi::OnShow3DGrid()
+{
+    View3DBase* view = GetView3D();
+    if (view == nullptr)
+        return;
+    view->gridVisible = ui.action_Show_3D_Grid->isChecked();
+    view->Redraw(false);
+}
+
+void VeliraRuzivodi::OnShowFrameRate()
+{
+    View3DBase* view = GetView3D();
+    if (view == nullptr)
+        return;
+    view->showStatistics = !view->showStatistics;
+    view->Redraw(false);
+}
+
+void VeliraRuzivodi::OnShow2DWindow(bool /*checked*/)
+{
+    if (dockWidget_Pattern == nullptr)
+        return;
+    const bool shown = action_WindowPattern != nullptr && action_WindowPattern->isChecked();
+    dockWidget_Pattern->setVisible(shown);
+    if (shown)
+        ApplyToolBarsForMode(GetPlayMode());
+}
+
+void VeliraRuzivodi::OnShow3DWindow(bool /*checked*/)
+{
+    if (dockWidget_Avatar != nullptr)
+        dockWidget_Avatar->setVisible(action_WindowCloth != nullptr && action_WindowCloth->isChecked());
+    ApplyToolBarsForMode(GetPlayMode());
+}
+
+void VeliraRuzivodi::ConnectViewSwitches()
+{
+    connect(ui.action_Show_3D_Grid, &QAction::triggered, this, &VeliraRuzivodi::OnShow3DGrid);
+    connect(ui.actionShow_Frame_Rate, &QAction::triggered, this, &VeliraRuzivodi::OnShowFrameRate);
+    connect(ui.action_WindowPattern, &QAction::triggered, this, &VeliraRuzivodi::OnShow2DWindow);
+    connect(ui.action_WindowCloth, &QAction::triggered, this, &VeliraRuzivodi::OnShow3DWindow);
+}
