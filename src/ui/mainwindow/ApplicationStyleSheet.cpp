@@ -120,7 +120,11 @@ const Block kBlocks[] = {
         "QMenu::item:disabled {background:%4 ; color: %6;}"
         "QMenu::separator {height: 2px; background-image: url(%5); background-repeat: repeat-x; border: none; "
         "margin-left: 10px; margin-right: 5px;}"
-        "QMenu::indicator {width: 20px; height: 20px;}",
+        "QMenu::indicator {width: 20px; height: 20px;}"
+        // A checked entry with a picture has no room for a tick: its picture sits on a sunken
+        // panel, in a hovered row on the highlight mixed halfway into the window colour.
+        "QMenu::icon:checked {background: palette(button); border: 1px inset palette(dark); padding: 2px;}"
+        "QMenu::icon:checked:selected {background: #5b3312;}",
         {&ColorAndStyleSheet::VL_FONT_MENU_NORMAL_SIZE, &ColorAndStyleSheet::VL_FONT_TITLE_NORMAL_COLOR,
          &ColorAndStyleSheet::VL_FONT_MENU_SELECTED_COLOR, &ColorAndStyleSheet::VL_BG_POPUP_3DEPTH_COLOR,
          &ColorAndStyleSheet::VL_LINE_BASE_IMG_PATH, &ColorAndStyleSheet::VL_FONT_LIST_DISABLED_COLOR},

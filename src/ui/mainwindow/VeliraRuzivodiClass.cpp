@@ -1107,7 +1107,8 @@ const std::vector<AddedPicture>& AddedPictures()
         P(&Form::actionEdit_Seam_Lines_in_3D, "seam.svg"),
         P(&Form::actionSegment_Sewing_in_3D, "seam.svg"),
         P(&Form::actionFree_Sewing_in_3D, "seam.svg"),
-        P(&Form::actionEdit_Chalk_Shape, "draw-freehand"),
+        // Editing a chalk line moves its points; drawing one is free-hand.
+        P(&Form::actionEdit_Chalk_Shape, "edit-node"),
         P(&Form::actionCreate_Chalk_Shape, "draw-freehand"),
         P(&Form::actionSeamLine_Stitching, "draw-line"),
         P(&Form::actionZoom_Extents_All_3D, "zoom-fit-best"),

@@ -512,6 +512,19 @@ TEST_F(MainWindowCommands, TheChalkToolBarsButtonsChooseTheChalkTools)
     };
     QRect area;
     const QImage shot = Screen(QStringLiteral("chalk-toolbar"), area);
+    // Each tool has a picture of its own, on the bar as well.
+    QToolButton* edit = buttonOf(ui().actionEdit_Chalk_Shape);
+    QToolButton* draw = buttonOf(ui().actionCreate_Chalk_Shape);
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(draw, nullptr);
+    EXPECT_NE(ui().actionEdit_Chalk_Shape->icon().pixmap(32).toImage(),
+              ui().actionCreate_Chalk_Shape->icon().pixmap(32).toImage());
+    const auto pictureOn = [&](QToolButton* button) {
+        QRect picture(QPoint(), button->iconSize());
+        picture.moveCenter(OnScreen(button, area).center());
+        return shot.copy(picture);
+    };
+    EXPECT_NE(pictureOn(edit), pictureOn(draw));
     for (const auto& [action, tool] :
          {std::pair{ui().actionCreate_Chalk_Shape, 27}, std::pair{ui().actionEdit_Chalk_Shape, 37}}) {
         SCOPED_TRACE(action->objectName().toStdString());

@@ -32,6 +32,7 @@
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
@@ -42,6 +43,7 @@
 #include <QtWidgets/QToolButton>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -366,6 +368,57 @@ TEST_F(ProgramStart, TheDefaultLayoutShowsTheModesToolBarsAgain)
     EXPECT_EQ(order(), placed);
     const QImage shot = Grab(frame, QStringLiteral("program_start_default_layout"));
     EXPECT_GT(DistinctColours(shot, AreaIn(frame, simulation)), 3);
+}
+
+// A checked entry with a picture shows that it is on: its picture sits on a sunken panel, which
+// goes when the entry is clicked off. Seen in the Display menu of the started program, whose style
+// and style sheet are the program's own.
+TEST_F(ProgramStart, ACheckedMenuEntryWithAPictureShowsItIsOn)
+{
+    Start({});
+    QMenu* display = window->ui.menuDisplay;
+    QAction* grid = window->ui.action_Show_3D_Grid;
+    ASSERT_FALSE(grid->icon().isNull());
+    // The entry's picture cell as painted: its pixels off the menu ground, and whether the panel's
+    // ground colour is among them.
+    struct Cell
+    {
+        int marked = 0;
+        bool panel = false;
+    };
+    const auto openAndLook = [&](const char* name) {
+        MainWindowScreen::ClickTitle(window->ui.myMenuBar, display);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(display));
+        // Past the menu's fade-in.
+        QTest::qWait(200);
+        const QImage shot =
+            display->screen()->grabWindow(0, display->x(), display->y(), display->width(), display->height()).toImage();
+        SaveImage(shot, QLatin1String(name));
+        EXPECT_EQ(shot.size(), display->size());
+        const QRect row = display->actionGeometry(grid);
+        const QColor ground = shot.pixelColor(row.right() - 3, row.center().y());
+        Cell cell;
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = row.left(); x < row.left() + 32; ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                const int off = std::abs(c.red() - ground.red()) + std::abs(c.green() - ground.green()) +
+                                std::abs(c.blue() - ground.blue());
+                cell.marked += off > 24 ? 1 : 0;
+                cell.panel = cell.panel || shot.pixelColor(x, y) == QColor(55, 55, 55);
+            }
+        return cell;
+    };
+    ASSERT_TRUE(grid->isChecked());
+    const Cell on = openAndLook("program_start_menu_checked");
+    QTest::mouseClick(display, Qt::LeftButton, Qt::NoModifier, display->actionGeometry(grid).center());
+    MainWindowScreen::ClosePopups();
+    ASSERT_FALSE(grid->isChecked());
+    const Cell off = openAndLook("program_start_menu_unchecked");
+    MainWindowScreen::ClosePopups();
+    EXPECT_TRUE(on.panel);
+    EXPECT_FALSE(off.panel);
+    // The panel covers more than the picture's own pixels.
+    EXPECT_GT(on.marked, off.marked + 100) << on.marked << " " << off.marked;
 }
 
 } // namespace program_start_test
