@@ -25,11 +25,13 @@ using namespace Velira;
 
 namespace {
 
-const char* const kButtonNone = "background-image: url(:VeliraRuzivodi/Resources/Common/btn_dropbox_none.png);";
-const char* const kButtonOver =
-    "background-repeat: no-repeat; background-image: url(:VeliraRuzivodi/Resources/Common/btn_dropbox_over.png);";
-const char* const kButtonOn =
-    "background-repeat: no-repeat; background-image: url(:VeliraRuzivodi/Resources/Common/btn_dropbox_on.png);";
+// The arrow pictures are smaller than the button: shown once, in its middle.
+const char* const kButtonNone = "background-repeat: no-repeat; background-position: center; "
+                                "background-image: url(:VeliraRuzivodi/Resources/Common/btn_dropbox_none.png);";
+const char* const kButtonOver = "background-repeat: no-repeat; background-position: center; "
+                                "background-image: url(:VeliraRuzivodi/Resources/Common/btn_dropbox_over.png);";
+const char* const kButtonOn = "background-repeat: no-repeat; background-position: center; "
+                              "background-image: url(:VeliraRuzivodi/Resources/Common/btn_dropbox_on.png);";
 
 QString Tr(const char* text)
 {
