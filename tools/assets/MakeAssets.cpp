@@ -33,6 +33,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -237,6 +238,57 @@ struct ButtonHolePreset
 constexpr ButtonHolePreset kButtonHoles[] = {
     {"ButtonHole01", 18.f}, {"Shirt_Buttonhole", 13.f}, {"Coat_Buttonhole", 28.f}, {"Jeans_Buttonhole", 20.f}};
 
+// The preset picker's pictures: a button seen from the front with its holes, a buttonhole as its
+// stitched slit.
+constexpr int kPresetThumbnailSide = 37;
+
+QImage ButtonThumbnail(const ButtonPreset& button)
+{
+    QImage picture(kPresetThumbnailSide, kPresetThumbnailSide, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre(kPresetThumbnailSide / 2.0, kPresetThumbnailSide / 2.0);
+    // Larger buttons fill more of the picture.
+    const double radius = 9.0 + 8.0 * std::min(1.0, double(button.size) / 25.0);
+    painter.setPen(QPen(QColor(70, 58, 48), 1.5));
+    painter.setBrush(QColor(196, 170, 138));
+    painter.drawEllipse(centre, radius, radius);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, radius - 3.0, radius - 3.0);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(60, 48, 40));
+    const double offset = 2.0 + button.holeSpacing * 0.6;
+    if (button.holes == 4) {
+        for (int dx : {-1, 1})
+            for (int dy : {-1, 1})
+                painter.drawEllipse(centre + QPointF(dx * offset, dy * offset), 1.8, 1.8);
+    } else if (button.holes == 2) {
+        for (int dx : {-1, 1})
+            painter.drawEllipse(centre + QPointF(dx * offset, 0.0), 1.8, 1.8);
+    } else {
+        // A shank button shows a stamped centre instead.
+        painter.drawEllipse(centre, 3.0, 3.0);
+    }
+    return picture;
+}
+
+QImage ButtonHoleThumbnail(const ButtonHolePreset& hole)
+{
+    QImage picture(kPresetThumbnailSide, kPresetThumbnailSide, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double half = 6.0 + 10.0 * std::min(1.0, double(hole.length) / 28.0);
+    const double middle = kPresetThumbnailSide / 2.0;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(214, 208, 196));
+    painter.drawRoundedRect(QRectF(middle - half, middle - 4.0, 2.0 * half, 8.0), 2.0, 2.0);
+    painter.setBrush(QColor(40, 36, 34));
+    painter.drawRect(QRectF(middle - half + 2.5, middle - 0.75, 2.0 * half - 5.0, 1.5));
+    return picture;
+}
+
 bool WriteButtonPresets(const QDir& folder)
 {
     bool ok = QDir().mkpath(folder.path());
@@ -244,9 +296,9 @@ bool WriteButtonPresets(const QDir& folder)
         ButtonHeadStyle style;
         style.name = QLatin1String(b.name);
         style.width = style.height = b.size;
-        style.sourceFile = QStringLiteral("NULL");
         style.holeCount = b.holes;
         style.holeSpacing = b.holeSpacing;
+        style.thumbnail = ButtonThumbnail(b);
         ok = style.SaveToFile(folder.filePath(style.name + QStringLiteral(".btn"))) && ok;
     }
     for (const ButtonHolePreset& h : kButtonHoles) {
@@ -254,8 +306,8 @@ bool WriteButtonPresets(const QDir& folder)
         style.name = QLatin1String(h.name);
         style.width = h.length;
         style.height = 1.5f;
-        style.sourceFile = QStringLiteral("NULL");
         style.length = h.length;
+        style.thumbnail = ButtonHoleThumbnail(h);
         ok = style.SaveToFile(folder.filePath(style.name + QStringLiteral(".bth"))) && ok;
     }
     return ok;

@@ -205,6 +205,7 @@ def pictures():
         ("Common/btn_radio_deact_off.png", 13, 13, radio(False, False)),
         ("Common/btn_dropbox_none.png", 9, 5, arrow("down", GREY, 9, 5)),
         ("Common/btn_dropbox_over.png", 9, 5, arrow("down", WHITE, 9, 5)),
+        ("Common/btn_dropbox_on.png", 9, 5, arrow("down", AMBER, 9, 5)),
         ("Common/img_control_horizontal_bar_bg.png", 3, 3, lambda c: c.rect(0, 0, 3, 3, DIM)),
         ("Common/img_control_vertical_bar_bg.png", 3, 3, lambda c: c.rect(0, 0, 3, 3, DIM)),
         ("Common/img_control_vertical_point.png", 11, 11,

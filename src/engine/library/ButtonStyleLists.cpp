@@ -109,9 +109,12 @@ void ButtonStyleLists<Style>::LoadPresets()
                          QDir::Name | QDir::IgnoreCase);
     for (const QString& entry : entries) {
         bool loaded = false;
-        auto style = std::make_unique<Style>(folder.path() + QLatin1Char('/') + entry, false, 0u, loaded, false);
-        if (loaded)
+        const QString path = folder.path() + QLatin1Char('/') + entry;
+        auto style = std::make_unique<Style>(path, false, 0u, loaded, false);
+        if (loaded) {
             presets.push_back(std::move(style));
+            presetFiles.push_back(path);
+        }
     }
 }
 
@@ -349,6 +352,49 @@ void ButtonStyleLists<Style>::LoadFileIntoStyles(const std::vector<Style*>& styl
         frame->Redraw2DView();
         frame->Redraw3DView();
     }
+}
+
+template <typename Style>
+bool ButtonStyleLists<Style>::ApplyPresetToStyles(const std::vector<Style*>& styles, const QString& path)
+{
+    if (styles.empty() || !path.endsWith(Kind<Style>::Suffix(), Qt::CaseInsensitive))
+        return false;
+    bool loaded = false;
+    Style preset(path, false, 0u, loaded, false);
+    if (!loaded)
+        return false;
+    std::vector<std::unique_ptr<ButtonStyleBase>> previous;
+    std::vector<ButtonStyleBase*> changed;
+    MainFrameBase* frame = Library::GetMainFrame();
+    for (Style* style : styles) {
+        if (!vlAssert(style != nullptr, __FILE__, __LINE__))
+            continue;
+        auto snapshot = std::make_unique<Style>();
+        snapshot->CopyFrom(*style, true);
+        previous.push_back(std::move(snapshot));
+        changed.push_back(style);
+        style->CopyFrom(preset, false);
+        if constexpr (std::is_same_v<Style, ButtonHoleStyle>)
+            style->filePath = path;
+        if (frame != nullptr) {
+            if constexpr (std::is_same_v<Style, ButtonHeadStyle>)
+                frame->RefreshButtonStyleItem(style);
+            else
+                frame->RefreshButtonHoleStyleItem(style);
+        }
+    }
+    if (changed.empty())
+        return false;
+    if (IPatternEditorLink* editor = UndoEditor())
+        editor->PushBackUndoStack(
+            std::make_unique<UnReChangeButtonStyle>(dynamic_cast<Editor2D*>(editor), std::move(previous),
+                                                    std::move(changed), std::is_same_v<Style, ButtonHeadStyle>, false));
+    if (frame != nullptr) {
+        frame->RefreshColorwayPanel();
+        frame->Redraw2DView();
+        frame->Redraw3DView();
+    }
+    return true;
 }
 
 template <typename Style>

@@ -29,7 +29,11 @@ public:
     // Refills the presets from the preset folder of the assets (files of the kind's suffix in any
     // case, by name without regard to case); a file that cannot be read is left out silently.
     void LoadPresets();
-    void ClearPresets() { presets.clear(); }
+    void ClearPresets()
+    {
+        presets.clear();
+        presetFiles.clear();
+    }
     // Reads the default style file of the program folder, when there is one, into the default
     // style (used even when the reader complained), holding one reference on it.
     void CreateDefault();
@@ -44,6 +48,9 @@ public:
     // nothing), as one undoable edit of the pattern editor that puts back all their former
     // values. A style whose file cannot be read keeps its values (the reader said why).
     static void LoadFileIntoStyles(const std::vector<Style*>& styles, const QString& path);
+    // Gives every one of styles the look of the preset file at path (each keeps its own name), as
+    // one undoable edit. A file that cannot be read changes no style. False when nothing changed.
+    static bool ApplyPresetToStyles(const std::vector<Style*>& styles, const QString& path);
 
     // Marks the styles in use, then appends every visible style in use, in master order.
     void CollectToSave(std::vector<Style*>& out);
@@ -63,6 +70,8 @@ public:
     ButtonStyleLibrary<Style> shown;
     ButtonStyleLibrary<Style> saving;
     std::vector<std::unique_ptr<Style>> presets;
+    // The file each preset was read from, position for position.
+    std::vector<QString> presetFiles;
     Style* defaultStyle = nullptr;
 
 private:

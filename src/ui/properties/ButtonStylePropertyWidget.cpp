@@ -13,6 +13,7 @@
 #include "ui/properties/PageMaterial.h"
 #include "ui/properties/VLDoubleSpinboxT.h"
 #include "ui/properties/VLEditorT.h"
+#include "ui/properties/VLPresetSelectWidget.h"
 #include "ui/properties/VLSpinSliderT.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLPropertyItem.h"
@@ -81,6 +82,8 @@ ButtonStylePropertyWidget::ButtonStylePropertyWidget(QWidget* parent, bool butto
     AddPropertyItem(
         new VLEditorT<ButtonStyleBase, QString>(&ButtonStyleBase::SetNameProperty, &Element::GetName, tr("Name"), this),
         baseLayout, true);
+    presetSelect = new VLPresetSelectWidget(this, buttonMode ? 1 : 0);
+    AddPropertyItem(presetSelect, baseLayout, false);
 
     const QString unit = QStringLiteral(" (") + Library::GetUnitSuffix() + QStringLiteral(")");
     if (buttonMode) {
@@ -138,6 +141,8 @@ void ButtonStylePropertyWidget::SetTargetElements(const std::vector<Element*>& e
     for (VLSubPropertyItemT* control : registeredControls)
         control->SetTargetElements(targetElements);
     materialPage->SetTargetElements(targetElements);
+    if ((first->type == ElementType::ButtonHeadStyle) == buttonMode)
+        presetSelect->SetTargetElements(targetElements);
 }
 
 void ButtonStylePropertyWidget::OnOpen()

@@ -8,6 +8,7 @@
 
 class PageMaterial;
 class QPushButton;
+class VLPresetSelectWidget;
 
 namespace Velira {
 class Element;
@@ -31,6 +32,7 @@ public:
 
     bool IsButtonMode() const { return buttonMode; }
     PageMaterial* GetMaterialPage() const { return materialPage; }
+    VLPresetSelectWidget* GetPresetSelect() const { return presetSelect; }
 
 public slots:
     void OnOpen();
@@ -38,6 +40,7 @@ public slots:
 
 private:
     PageMaterial* materialPage = nullptr;
+    VLPresetSelectWidget* presetSelect = nullptr;
     bool buttonMode = true;
     QPushButton* openButton = nullptr;
     QPushButton* saveButton = nullptr;

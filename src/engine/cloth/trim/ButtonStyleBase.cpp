@@ -79,7 +79,7 @@ bool ButtonStyleBase::SaveToFile(const QString& path) const
                    BinaryRecord::Write(data, detail_button_style::kRecordVersion);
                    WriteRecord(data);
                },
-               std::move(packed), nullptr) == PresetArchive::Saved;
+               std::move(packed), thumbnail.isNull() ? nullptr : &thumbnail) == PresetArchive::Saved;
 }
 
 bool ButtonStyleBase::LoadStyleFile(const QString& path, unsigned int garmentVersion, bool partOfGarment)
@@ -104,6 +104,10 @@ bool ButtonStyleBase::LoadStyleFile(const QString& path, unsigned int garmentVer
     if (!anyRead || !allRead)
         return false;
     ReadPackedFiles(archive.folder);
+    // A style file of an older kind, or one made without a picture, leaves the style without one.
+    QImage picture;
+    FileInfoHeader header(path);
+    thumbnail = header.GetThumbnail(picture) ? picture : QImage();
     return true;
 }
 

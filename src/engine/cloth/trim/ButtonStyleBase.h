@@ -4,6 +4,7 @@
 
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
+#include <QtGui/QImage>
 #include <cstdio>
 #include <set>
 #include <vector>
@@ -45,6 +46,7 @@ public:
         height = source.height;
         sourceFile = source.sourceFile;
         fabric = source.fabric;
+        thumbnail = source.thumbnail;
         if (withName)
             name = source.name;
     }
@@ -81,6 +83,8 @@ public:
     float size = 0.f;
     // Height (y) of the model's bottom surface on the button axis.
     float bottomOffset = 0.f;
+    // The picture the preset picker shows: the style file's thumbnail, none when it has none.
+    QImage thumbnail;
 
 protected:
     // The pieces buttons and buttonholes can lie on: the 2D editor's, then those only the cloth
