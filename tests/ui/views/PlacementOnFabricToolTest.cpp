@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 
 #include <algorithm>
 #include <limits>
@@ -300,19 +302,33 @@ TEST(PlacementOnFabricTool, RightClickSelectsThePieceUnderIt)
     Pattern* second = p.w.editor->patterns[1];
     const vec2 a = PlacementWindow::CentreOnFabric(*first);
     const vec2 b = PlacementWindow::CentreOnFabric(*second);
+    // A right click opens the window's menu for what it hit, which runs until it is closed: it is
+    // closed as a person would.
+    const auto rightClick = [&](const vec2& at) {
+        QTimer closer;
+        closer.setInterval(20);
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+        });
+        closer.start();
+        QTest::mouseClick(p.w.widget, Qt::RightButton, {}, p.PixelOf(at));
+        closer.stop();
+    };
     p.Drag(a + vec2(-80.f, -60.f), b + vec2(80.f, 60.f));
     ASSERT_TRUE(first->IsSelected() && second->IsSelected());
-    QTest::mouseClick(p.w.widget, Qt::RightButton, {}, p.PixelOf(b));
+    rightClick(b);
     EXPECT_TRUE(first->IsSelected()) << "a selected piece keeps the selection";
     Library::DeselectAll();
     QTest::mouseClick(p.w.widget, Qt::LeftButton, {}, p.PixelOf(a));
     ASSERT_TRUE(first->IsSelected());
     ASSERT_FALSE(second->IsSelected());
     const int records = p.w.editor->GetUndoRecordCount();
-    QTest::mouseClick(p.w.widget, Qt::RightButton, {}, p.PixelOf(b));
+    rightClick(b);
     EXPECT_TRUE(second->IsSelected());
     EXPECT_FALSE(first->IsSelected());
     EXPECT_EQ(p.w.editor->GetUndoRecordCount(), records + 1);
-    QTest::mouseClick(p.w.widget, Qt::RightButton, {}, p.PixelOf(a + vec2(0.f, -150.f)));
+    rightClick(a + vec2(0.f, -150.f));
     EXPECT_FALSE(second->IsSelected());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
