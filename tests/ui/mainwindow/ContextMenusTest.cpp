@@ -413,9 +413,13 @@ TEST(PieceContextMenus, ThePlacementMenuFollowsThePrintAndTheSelection)
                            QStringLiteral("--"), QStringLiteral("Zoom Extents All")}));
     EXPECT_EQ(ui.actionShow_PrintLayout_Grid->text(), gridCaption);
 
-    // A piece picked out before: the mouse does not pick pieces out while they are laid out.
-    left->Select();
-    const QStringList pieceSelected = captionsOfMenu(QStringLiteral("context_menu_placement_selected"), {50, 40});
+    // A right click on a piece where it lies on the fabric picks it out first.
+    std::vector<vec2> onFabric;
+    left->GetOutlineInGrainFrame(onFabric);
+    vec2 centre;
+    for (const vec2& p : onFabric)
+        centre = centre + p * (1.f / static_cast<float>(onFabric.size()));
+    const QStringList pieceSelected = captionsOfMenu(QStringLiteral("context_menu_placement_selected"), centre);
     EXPECT_TRUE(left->IsSelected());
     ASSERT_EQ(pieceSelected.size(), 7) << pieceSelected.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(pieceSelected.front(), QStringLiteral("Rotate*")) << "a heading";
