@@ -342,60 +342,39 @@ void DialogStretchingRatioDisplay::OnClick_mmHg()
     SetUnit(2);
 }
 
-void DialogStretchingRatioDisplay::OnChangeMin(double value)
+void DialogStretchingRatioDisplay::ChangeRangeEnd(bool minimum, double value)
 {
+    // The edited end may not meet or pass the other: it goes 1 kPa (stress) or 1 % (strain) past
+    // it, and the box shows where it went.
     StressMapSettings& settings = StressMapSettings::Current();
-    const auto show = [this](double shown) {
+    const bool stress = settings.mapKind == 0;
+    float& edited = stress ? (minimum ? settings.stressMinimum : settings.stressMaximum)
+                           : (minimum ? settings.strainMinimum : settings.strainMaximum);
+    const float other = stress ? (minimum ? settings.stressMaximum : settings.stressMinimum)
+                               : (minimum ? settings.strainMaximum : settings.strainMinimum);
+    const float toStored = stress ? KpaPerShown(settings.pressureUnit) : 0.01f;
+    const float toShown = stress ? ShownPerKpa(settings.pressureUnit) : 100.f;
+    const float gap = stress ? 1.f : 0.01f;
+    const float entered = static_cast<float>(value) * toStored;
+    if (minimum ? entered >= other : other >= entered) {
+        edited = minimum ? other - gap : other + gap;
         DisconnectControls();
-        doubleSpinBoxMin->setValue(shown);
+        (minimum ? doubleSpinBoxMin : doubleSpinBoxMax)->setValue(edited * toShown);
         ConnectControls();
-    };
-    if (settings.mapKind == 0) {
-        const float kpa = static_cast<float>(value) * KpaPerShown(settings.pressureUnit);
-        if (kpa >= settings.stressMaximum) {
-            settings.stressMinimum = settings.stressMaximum - 1.f;
-            show(settings.stressMinimum * ShownPerKpa(settings.pressureUnit));
-        } else {
-            settings.stressMinimum = kpa;
-        }
     } else {
-        const float ratio = static_cast<float>(value) * 0.01f;
-        if (ratio >= settings.strainMaximum) {
-            settings.strainMinimum = settings.strainMaximum - 0.01f;
-            show(settings.strainMinimum * 100.f);
-        } else {
-            settings.strainMinimum = ratio;
-        }
+        edited = entered;
     }
     Redraw();
 }
 
+void DialogStretchingRatioDisplay::OnChangeMin(double value)
+{
+    ChangeRangeEnd(true, value);
+}
+
 void DialogStretchingRatioDisplay::OnChangeMax(double value)
 {
-    StressMapSettings& settings = StressMapSettings::Current();
-    const auto show = [this](double shown) {
-        DisconnectControls();
-        doubleSpinBoxMax->setValue(shown);
-        ConnectControls();
-    };
-    if (settings.mapKind == 0) {
-        const float kpa = static_cast<float>(value) * KpaPerShown(settings.pressureUnit);
-        if (settings.stressMinimum >= kpa) {
-            settings.stressMaximum = settings.stressMinimum + 1.f;
-            show(settings.stressMaximum * ShownPerKpa(settings.pressureUnit));
-        } else {
-            settings.stressMaximum = kpa;
-        }
-    } else {
-        const float ratio = static_cast<float>(value) * 0.01f;
-        if (settings.strainMinimum >= ratio) {
-            settings.strainMaximum = settings.strainMinimum + 0.01f;
-            show(settings.strainMaximum * 100.f);
-        } else {
-            settings.strainMaximum = ratio;
-        }
-    }
-    Redraw();
+    ChangeRangeEnd(false, value);
 }
 
 void DialogStretchingRatioDisplay::OnSetWeftStretching(bool on)

@@ -84,6 +84,8 @@ private:
     void ConnectControls();
     void DisconnectControls();
     void SwitchMap(int displayMode);
+    // A typed end of the range (minimum or maximum), in the unit shown.
+    void ChangeRangeEnd(bool minimum, double value);
     void SetUnit(int unit);
     void Redraw();
     void RecomputeMap();
