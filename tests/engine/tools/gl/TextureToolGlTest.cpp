@@ -5,6 +5,9 @@
 #include "GarmentToolFixture.h"
 
 #include "../../material/FabricTestSupport.h"
+
+#include <QtCore/QDir>
+
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/material/Image.h"
 #include "engine/material/Texture.h"
@@ -109,7 +112,7 @@ TEST_F(TextureToolTest, AClickPlacesTheGizmoOnTheTexturedPieceAndRecordsNoTextur
     // The gizmo shows: its red axis runs up from the centre along the texture's V direction.
     const QImage frame = DrawFrame();
     ASSERT_EQ(frame.size(), QSize(800, 600));
-    frame.save(QStringLiteral("texture-tool-gizmo.png"));
+    frame.save(QDir::temp().filePath(QStringLiteral("texture-tool-gizmo.png")));
     const vec2 onAxis = AroundGizmo(50.f, 90.f);
     const QColor axis = frame.pixelColor(static_cast<int>(std::lround(onAxis.x)), static_cast<int>(onAxis.y));
     EXPECT_GT(axis.red(), 180) << axis.name().toStdString();
