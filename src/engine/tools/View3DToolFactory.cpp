@@ -8,6 +8,7 @@
 #include "engine/tools/AvatarWindowEditChalkShapeAction.h"
 #include "engine/tools/AvatarWindowEditClothAction.h"
 #include "engine/tools/AvatarWindowEditCutLineAction.h"
+#include "engine/tools/AvatarWindowEditTextureAction.h"
 #include "engine/tools/AvatarWindowFoldPatternAction.h"
 #include "engine/tools/AvatarWindowGizmoAction.h"
 #include "engine/tools/AvatarWindowGlueAction.h"
@@ -35,6 +36,9 @@ View3DToolFactory::CreateTool(int id, Camera* camera, std::vector<Transformer3D*
     case 5:
         return std::make_unique<AvatarWindowMeasureAction>(camera, sceneObjects,
                                                            AvatarWindowMeasureAction::KindOfTool(id));
+    case 6:
+    case 12:
+        return std::make_unique<AvatarWindowEditTextureAction>(camera, sceneObjects);
     case 13:
     case 14:
     case 15:

@@ -46,6 +46,7 @@
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/tools/AvatarWindowDrawCutLineAction.h"
+#include "engine/tools/AvatarWindowEditTextureAction.h"
 #include "engine/undo/editing/UnReSelection.h"
 #include "engine/view/View3DBase.h"
 #include "support/ColladaStrip.h"
@@ -461,6 +462,15 @@ TEST_F(MainWindowCommands, ToolActionsFollowTheToolAndWaitForTheProjectStartUp)
         QTest::mouseClick(e.submenu, Qt::LeftButton, Qt::NoModifier, e.submenu->actionGeometry(e.entry).center());
         EXPECT_EQ(MatMesh::currentToolId, e.tool) << e.entry->objectName().toStdString();
     }
+    // Materials > Texture > "Transform 3D Texture" makes the 3D window's texture tool current.
+    ClickTitle(ui().menuMaterials);
+    QTest::mouseClick(ui().menuMaterials, Qt::LeftButton, Qt::NoModifier,
+                      ui().menuMaterials->actionGeometry(ui().menu_Materials_Texture->menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui().menu_Materials_Texture->isVisible(); }));
+    QTest::mouseClick(ui().menu_Materials_Texture, Qt::LeftButton, Qt::NoModifier,
+                      ui().menu_Materials_Texture->actionGeometry(ui().actionEdit_Texture_3D).center());
+    EXPECT_EQ(MatMesh::currentToolId, 6);
+    EXPECT_NE(dynamic_cast<AvatarWindowEditTextureAction*>(view->currentTool.get()), nullptr);
     // The cut-line commands sit in no menu (the 3D window's keys reach them); their actions switch
     // the tools, and their check marks follow the tool.
     ui().actionDraw_Cut_Line->trigger();
