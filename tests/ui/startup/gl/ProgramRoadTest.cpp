@@ -370,7 +370,8 @@ TEST(ProgramRoad, AFirstStartOpensTheDefaultProjectAndAPieceGoesThroughUndoSaveA
     fabric->GetMaterial(0)->SetTexture(Library::LoadTexture(swatchPath, QString()));
     window->RefreshFabricList();
     ASSERT_TRUE(ChooseMode(bar, placement));
-    ASSERT_EQ(window->GetPlayMode(), PlayModePlacementOnFabric);
+    // The menu flashes the chosen entry before it reports it: the switch comes a moment later.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->GetPlayMode() == PlayModePlacementOnFabric; }, 5000));
     EXPECT_TRUE(placement->isChecked());
     EXPECT_EQ(bar->GetModeButton()->styleSheet(),
               VLTitleBar::ModeButtonStyleSheet(QStringLiteral("titlebar_mode_printlayout_select.png")));
@@ -416,7 +417,7 @@ TEST(ProgramRoad, AFirstStartOpensTheDefaultProjectAndAPieceGoesThroughUndoSaveA
 
     // And back to simulation through the same menu.
     ASSERT_TRUE(ChooseMode(bar, bar->GetSimulationAction()));
-    EXPECT_EQ(window->GetPlayMode(), PlayModeSimulation);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->GetPlayMode() == PlayModeSimulation; }, 5000));
     EXPECT_TRUE(bar->GetSimulationAction()->isChecked());
     EXPECT_FALSE(placement->isChecked());
     EXPECT_FALSE(window->placementOnFabricDock->isVisible());
