@@ -3,6 +3,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/util/ServiceAddress.h"
+#include "engine/library/Library.h"
 #include "ui/mainwindow/CurrentUserInfo.h"
 #include "ui/mainwindow/TitleFrame.h"
 #include "ui/mainwindow/VLMenuStyle.h"
@@ -78,14 +79,15 @@ struct ModeLook
     const char* picture;
     bool simulationChecked;
     bool animationChecked;
+    bool placementChecked;
 };
 
 constexpr ModeLook kModeLooks[] = {
-    {"simulation", "titlebar_mode_simulation_select.png", true, false},
-    {"animation", "titlebar_mode_animation_select.png", false, true},
-    {"sketch", "titlebar_mode_comment_select.png", false, false},
-    {"placement_on_fabric", "titlebar_mode_printlayout_select.png", false, false},
-    {"colorway", "titlebar_mode_colorway_select.png", false, false},
+    {"simulation", "titlebar_mode_simulation_select.png", true, false, false},
+    {"animation", "titlebar_mode_animation_select.png", false, true, false},
+    {"sketch", "titlebar_mode_comment_select.png", false, false, false},
+    {"placement_on_fabric", "titlebar_mode_printlayout_select.png", false, false, true},
+    {"colorway", "titlebar_mode_colorway_select.png", false, false, false},
 };
 
 // The page at path of the installation's web site; an empty address while no site is named.
@@ -161,6 +163,7 @@ VLTitleBar::~VLTitleBar()
     Connect(false);
     delete simulationIcon;
     delete animationIcon;
+    delete placementIcon;
     // The menu is a child and goes with the bar; its style has no parent and must outlive it.
     if (modeMenu != nullptr)
         modeMenu->setStyle(nullptr);
@@ -182,8 +185,16 @@ void VLTitleBar::CreateModeEntries()
     animationAction->setObjectName(QStringLiteral("Animation_Action"));
     animationAction->setIcon(*animationIcon);
     animationAction->setCheckable(true);
+    // The mode has one picture only, which serves under the pointer as well.
+    placementIcon = NewModeIcon("titlebar_mode_printlayout_select.png", "titlebar_mode_printlayout_select.png");
+    placementAction = new QAction(this);
+    placementAction->setObjectName(QStringLiteral("Placement_On_Fabric_Action"));
+    placementAction->setIcon(*placementIcon);
+    placementAction->setCheckable(true);
+    placementAction->setEnabled(false);
     modeGroup->addAction(simulationAction);
     modeGroup->addAction(animationAction);
+    modeGroup->addAction(placementAction);
 }
 
 QString VLTitleBar::ModeButtonStyleSheet(const QString& picture)
@@ -220,6 +231,10 @@ void VLTitleBar::CreateButtons()
     modeMenu = new QMenu(this);
     modeMenu->addAction(simulationAction);
     modeMenu->addAction(animationAction);
+    modeMenu->addAction(placementAction);
+    // Fabrics and their textures change behind the bar's back: the entry asks each time the menu
+    // opens whether a shown fabric can be laid out.
+    connect(modeMenu, &QMenu::aboutToShow, this, &VLTitleBar::UpdatePlacementEntry);
     modeMenu->setStyleSheet(
         QStringLiteral("QMenu { border: 0px; background-color: transparent; padding-top: 0px; margin-top: 0px;}"
                        "QMenu::item { border: none; background-position: top; background-color: transparent; "
@@ -331,6 +346,7 @@ void VLTitleBar::Connect(bool connected)
     };
     link(simulationAction, SIGNAL(triggered()), frame, SLOT(ToolButtonClicked()));
     link(animationAction, SIGNAL(triggered()), frame, SLOT(ToolButtonClicked()));
+    link(placementAction, SIGNAL(triggered()), frame, SLOT(ToolButtonClicked()));
     link(storeButton, SIGNAL(clicked()), this, SLOT(StoreButtonClicked()));
     link(feedBackButton, SIGNAL(clicked()), this, SLOT(FeedBackButtonClicked()));
     link(closeButton, SIGNAL(clicked()), frame, SLOT(close()));
@@ -360,10 +376,16 @@ void VLTitleBar::UpdateModeButton(const QString& mode)
         modeGroup->setExclusive(false);
         animationAction->setChecked(look.animationChecked);
         simulationAction->setChecked(look.simulationChecked);
+        placementAction->setChecked(look.placementChecked);
         modeGroup->setExclusive(true);
         modeButton->setStyleSheet(ModeButtonStyleSheet(QLatin1String(look.picture)));
         return;
     }
+}
+
+void VLTitleBar::UpdatePlacementEntry()
+{
+    placementAction->setEnabled(Velira::Library::HasPlaceableFabric());
 }
 
 // ---- Web pages -----------------------------------------------------------------------------------

@@ -56,6 +56,10 @@ public:
     QMenu* GetModeMenu() const { return modeMenu; }
     QAction* GetSimulationAction() const { return simulationAction; }
     QAction* GetAnimationAction() const { return animationAction; }
+    QAction* GetPlacementOnFabricAction() const { return placementAction; }
+    // Enables the placement-on-fabric entry while a shown fabric can be laid out; the menu does
+    // this itself whenever it opens.
+    void UpdatePlacementEntry();
     QLabel* GetUserLabel() const { return userIdLabel; }
     // The signed-in user's id; empty while nobody is signed in.
     QString UserId() const;
@@ -125,8 +129,10 @@ private:
     QActionGroup* modeGroup = nullptr;
     QAction* simulationAction = nullptr;
     QAction* animationAction = nullptr;
+    QAction* placementAction = nullptr;
     QIcon* simulationIcon = nullptr;
     QIcon* animationIcon = nullptr;
+    QIcon* placementIcon = nullptr;
     QMenu* modeMenu = nullptr;
     VLMenuStyle* menuStyle = nullptr;
     QToolButton* noticeButton = nullptr;

@@ -200,6 +200,8 @@ TEST_F(TitleFrameOnScreen, TheModeButtonOpensItsMenuOfPicturesAndShowsTheModeGiv
         if (opened) {
             EXPECT_EQ(menu->actionGeometry(bar->GetSimulationAction()).size(), QSize(140, 37));
             EXPECT_EQ(menu->actionGeometry(bar->GetAnimationAction()).topLeft(), QPoint(0, 37));
+            EXPECT_EQ(menu->actionGeometry(bar->GetPlacementOnFabricAction()), QRect(0, 74, 140, 37));
+            EXPECT_FALSE(bar->GetPlacementOnFabricAction()->isEnabled()) << "no fabric to lay out";
             QRect area;
             const QImage shot = MainWindowScreen::Around(frame.get(), QStringLiteral("title_frame_mode_menu"), area);
             const QRect entries(menu->geometry().topLeft() - area.topLeft(), menu->size());
@@ -217,13 +219,14 @@ TEST_F(TitleFrameOnScreen, TheModeButtonOpensItsMenuOfPicturesAndShowsTheModeGiv
         const char* picture; // empty: nothing changes
         bool simulation;
         bool animation;
+        bool placement;
     } cases[] = {
-        {"Animation", "titlebar_mode_animation_select.png", false, true},
-        {"comment", "", false, true},
-        {"SKETCH", "titlebar_mode_comment_select.png", false, false},
-        {"placement_on_fabric", "titlebar_mode_printlayout_select.png", false, false},
-        {"colorway", "titlebar_mode_colorway_select.png", false, false},
-        {"simulation", "titlebar_mode_simulation_select.png", true, false},
+        {"Animation", "titlebar_mode_animation_select.png", false, true, false},
+        {"comment", "", false, true, false},
+        {"SKETCH", "titlebar_mode_comment_select.png", false, false, false},
+        {"placement_on_fabric", "titlebar_mode_printlayout_select.png", false, false, true},
+        {"colorway", "titlebar_mode_colorway_select.png", false, false, false},
+        {"simulation", "titlebar_mode_simulation_select.png", true, false, false},
     };
     QString sheet = mode->styleSheet();
     for (const auto& c : cases) {
@@ -233,6 +236,7 @@ TEST_F(TitleFrameOnScreen, TheModeButtonOpensItsMenuOfPicturesAndShowsTheModeGiv
         EXPECT_EQ(mode->styleSheet(), sheet) << c.name;
         EXPECT_EQ(bar->GetSimulationAction()->isChecked(), c.simulation) << c.name;
         EXPECT_EQ(bar->GetAnimationAction()->isChecked(), c.animation) << c.name;
+        EXPECT_EQ(bar->GetPlacementOnFabricAction()->isChecked(), c.placement) << c.name;
     }
     bar->UpdateModeButton(QStringLiteral("colorway"));
     const QImage colorway = Grab(mode, QStringLiteral("title_frame_mode_colorway"));

@@ -18,6 +18,8 @@
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/light/Light.h"
 #include "engine/scene/wind/WindController.h"
+#include "engine/tools/PlacementOnFabricAction.h"
+#include "engine/undo/UnReTransformTextureAndGrainLine.h"
 #include "engine/view/View3DBase.h"
 #include "support/ShippedAssets.h"
 #include "support/WidgetShots.h"
@@ -26,6 +28,7 @@
 #include "ui/dialogs/DialogPosFileLoad.h"
 #include "ui/dialogs/PreviewNoticeFeedback.h"
 #include "ui/mainwindow/TitleFrame.h"
+#include "ui/mainwindow/VLTitleBar.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/startup/DialogMessageBox.h"
 #include "ui/startup/InitializeApplication.h"
@@ -34,6 +37,7 @@
 #include "ui/views/View2DWidget.h"
 #include "ui/views/View3DWidget.h"
 #include "ui/widgets/TitleBar.h"
+#include "ui/widgets/ViewInputState.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +57,7 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextEdit>
+#include <QtWidgets/QToolButton>
 
 #include <mutex>
 #include <vector>
@@ -229,6 +234,27 @@ void ExpectSceneDefaults(View3DBase& view)
     EXPECT_TRUE(wind);
 }
 
+// Opens the title bar's mode menu with a click on the mode button and clicks one of its entries;
+// false when the menu did not open or the entry could not be clicked.
+bool ChooseMode(VLTitleBar* bar, QAction* entry)
+{
+    QMenu* menu = bar->GetModeMenu();
+    bool clicked = false;
+    // The menu runs its own event loop while it is open: the entry is clicked from within it.
+    QTimer::singleShot(50, [&] {
+        if (QTest::qWaitFor([menu] { return menu->isVisible(); }) && entry->isEnabled()) {
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+            clicked = true;
+        }
+        if (menu->isVisible())
+            menu->close();
+    });
+    QToolButton* button = bar->GetModeButton();
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(30, button->height() / 2));
+    QTest::qWait(100);
+    return clicked;
+}
+
 } // namespace program_road_test
 
 using namespace program_road_test;
@@ -329,6 +355,72 @@ TEST(ProgramRoad, AFirstStartOpensTheDefaultProjectAndAPieceGoesThroughUndoSaveA
     const QImage reopened = Grab(frame, QStringLiteral("program-road-reopened"));
     EXPECT_GT(DistinctColours(reopened, reopened.rect()), 50);
     EXPECT_GT(ColoursOf3DWindow(*window, QStringLiteral("program-road-3d-reopened")), 50);
+
+    // The piece laid out on its fabric: the mode entry waits for a fabric with a texture.
+    VLTitleBar* bar = frame->GetTitleBar();
+    QAction* placement = bar->GetPlacementOnFabricAction();
+    EXPECT_FALSE(ChooseMode(bar, placement)) << "no fabric has a texture yet";
+    EXPECT_EQ(window->GetPlayMode(), PlayModeSimulation);
+    Pattern* piece = editor->patterns.front();
+    Fabric* fabric = piece->GetFabric();
+    QImage swatch(32, 32, QImage::Format_RGB32);
+    swatch.fill(QColor(40, 60, 160));
+    const QString swatchPath = GetAssetFolderPath() + QStringLiteral("road-swatch.png");
+    ASSERT_TRUE(swatch.save(swatchPath));
+    fabric->GetMaterial(0)->SetTexture(Library::LoadTexture(swatchPath, QString()));
+    window->RefreshFabricList();
+    ASSERT_TRUE(ChooseMode(bar, placement));
+    // The menu flashes the chosen entry before it reports it: the switch comes a moment later.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->GetPlayMode() == PlayModePlacementOnFabric; }, 5000));
+    EXPECT_TRUE(placement->isChecked());
+    EXPECT_EQ(bar->GetModeButton()->styleSheet(),
+              VLTitleBar::ModeButtonStyleSheet(QStringLiteral("titlebar_mode_printlayout_select.png")));
+    EXPECT_TRUE(window->placementOnFabricDock->isVisible()) << "the fabric tabs";
+    PlacementOnFabricAction* tool = window->GetPlacementTool();
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->GetCurrentFabric(), fabric);
+    // The 2D window shows the fabric sheet; the camera settles once the tabs took their room.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        tool->ZoomToCurrentFabric();
+        sheet->update();
+        QTest::qWait(20);
+        return editor->camera->viewportHeight == sheet->height();
+    }));
+    const QImage onFabric = Grab(sheet, QStringLiteral("program-road-placement"));
+    EXPECT_GT(DistinctColours(onFabric, onFabric.rect()), 3) << "sheet, piece and labels";
+
+    // A drag of the piece across the sheet is one step that moves its texture frame.
+    Library::DeselectAll();
+    const auto pixelOf = [&](const vec2& world) {
+        const vec2 screen = editor->camera->WorldToScreen(vec3{world.x, world.y, 0.f});
+        return QPoint(static_cast<int>(screen.x), sheet->height() - 1 - static_cast<int>(screen.y));
+    };
+    std::vector<vec2> outline;
+    piece->GetOutlineInGrainFrame(outline);
+    ASSERT_FALSE(outline.empty());
+    vec2 centre;
+    for (const vec2& point : outline)
+        centre = centre + point * (1.f / static_cast<float>(outline.size()));
+    const vec2 origin = piece->textureOrigin;
+    const int records = editor->GetUndoRecordCount();
+    const QPoint from = pixelOf(centre), to = pixelOf(centre + vec2(60.f, -40.f));
+    QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseEvent(QTest::MouseMove, sheet, Qt::NoButton, Qt::NoModifier, from + (to - from) * step / 4);
+    QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, to);
+    EXPECT_GT(Length(piece->textureOrigin - origin), 20.f) << "the piece moved on its fabric";
+    ASSERT_FALSE(editor->undoStack.empty());
+    EXPECT_NE(dynamic_cast<const UnReTransformTextureAndGrainLine*>(editor->undoStack.back().get()), nullptr);
+    EXPECT_LE(editor->GetUndoRecordCount(), records + 2) << "a selection step and the move at most";
+    ClickMenuEntry(ui.myMenuBar, {ui.menu_Edit}, ui.action_EditUndo);
+    EXPECT_LT(Length(piece->textureOrigin - origin), 1e-3f) << "one undo gives the move back";
+
+    // And back to simulation through the same menu.
+    ASSERT_TRUE(ChooseMode(bar, bar->GetSimulationAction()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->GetPlayMode() == PlayModeSimulation; }, 5000));
+    EXPECT_TRUE(bar->GetSimulationAction()->isChecked());
+    EXPECT_FALSE(placement->isChecked());
+    EXPECT_FALSE(window->placementOnFabricDock->isVisible());
 
     // The only boxes on the whole road are the questions of the new garment and of the opening.
     for (const QString& text : watcher.boxes)
