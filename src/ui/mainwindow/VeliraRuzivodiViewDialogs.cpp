@@ -130,9 +130,10 @@ void ShowOneToOnePanels(QtView3D* scene, bool shown)
 {
     if (scene == nullptr)
         return;
+    // The panels are built with their head icon hidden, which hides them whole.
     for (CheckIconPanel* panel : {scene->exitOneOnOnePanel, scene->oneOnOneSettingsPanel})
         if (panel != nullptr)
-            panel->setVisible(shown);
+            panel->SetHeadIconVisible(shown);
     scene->Redraw(true);
 }
 

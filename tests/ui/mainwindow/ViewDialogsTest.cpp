@@ -15,7 +15,11 @@
 #include "ui/dialogs/DialogInputPanelSize.h"
 #include "ui/dialogs/DialogStretchingRatioDisplay.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/views/BaseIcon.h"
+#include "ui/views/CheckIconPanel.h"
+#include "ui/views/QtView3D.h"
 #include "ui/views/View2DWidget.h"
+#include "ui/views/View3DWidget.h"
 #include "ui/widgets/VLColorPalette.h"
 #include "ui/widgets/VLColorPalettePieces.h"
 
@@ -195,6 +199,13 @@ TEST_F(ViewDialogs, TheOneToOneViewTakesTheScreenSizeTyped)
     };
     QMenu* viewpoint = window->ui.menu_Display_Viewpoint;
     QAction* oneToOne = window->ui.action1_1_Screen;
+    // The overlay panels come with the program's first tick, which a test window does not run.
+    QtView3D* scene = window->view3DWidget->GetScene();
+    if (scene->exitOneOnOnePanel == nullptr)
+        window->CreateView3DIconPanels();
+    ASSERT_NE(scene->exitOneOnOnePanel, nullptr);
+    ASSERT_NE(scene->exitOneOnOnePanel->GetHeadIcon(), nullptr);
+    EXPECT_FALSE(scene->exitOneOnOnePanel->GetHeadIcon()->isVisible()) << "hidden outside the view";
 
     bool ran = false;
     WhenShown<DialogInputPanelSize>(
@@ -235,6 +246,9 @@ TEST_F(ViewDialogs, TheOneToOneViewTakesTheScreenSizeTyped)
     const float heightDpi = static_cast<float>(area.height()) / (250.f / 25.4f);
     EXPECT_NEAR(camera->screenDpi, heightDpi, 1e-3f) << "the height, edited last, decides";
     EXPECT_FALSE(window->ui.actionZoom_to_Selected->isEnabled()) << "zooming is off in the view";
+    BaseIcon* exitIcon = scene->exitOneOnOnePanel->GetHeadIcon();
+    ASSERT_NE(exitIcon, nullptr);
+    EXPECT_TRUE(exitIcon->isVisible()) << "the view's own exit button shows";
 
     // The view's own button opens the box with the stored size; CANCEL after an edit puts it back.
     QAction* settings = window->findChild<QAction*>(QStringLiteral("Open_OneOnOne"));
@@ -261,6 +275,7 @@ TEST_F(ViewDialogs, TheOneToOneViewTakesTheScreenSizeTyped)
     ASSERT_NE(exit, nullptr);
     exit->trigger();
     EXPECT_FALSE(oneToOne->isChecked());
+    EXPECT_FALSE(exitIcon->isVisible());
     EXPECT_EQ(camera->projectionMode, Camera::Perspective);
     EXPECT_TRUE(window->ui.actionZoom_to_Selected->isEnabled());
 }
