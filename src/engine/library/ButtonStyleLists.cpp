@@ -321,10 +321,9 @@ void ButtonStyleLists<Style>::AssignSelectedToNewStyle()
 }
 
 template <typename Style>
-void ButtonStyleLists<Style>::LoadFileIntoStyles(const std::vector<Style*>& styles, const QString& path)
+template <typename Change>
+bool ButtonStyleLists<Style>::ChangeStylesWithUndo(const std::vector<Style*>& styles, Change change, bool lastFlag)
 {
-    if (styles.empty() || !path.endsWith(Kind<Style>::Suffix(), Qt::CaseInsensitive))
-        return;
     std::vector<std::unique_ptr<ButtonStyleBase>> previous;
     std::vector<ButtonStyleBase*> changed;
     MainFrameBase* frame = Library::GetMainFrame();
@@ -335,23 +334,35 @@ void ButtonStyleLists<Style>::LoadFileIntoStyles(const std::vector<Style*>& styl
         snapshot->CopyFrom(*style, true);
         previous.push_back(std::move(snapshot));
         changed.push_back(style);
-        style->LoadFromFile(path);
+        change(*style);
         if (frame != nullptr) {
             if constexpr (std::is_same_v<Style, ButtonHeadStyle>)
                 frame->RefreshButtonStyleItem(style);
             else
                 frame->RefreshButtonHoleStyleItem(style);
-            frame->RefreshColorwayPanel();
         }
     }
+    if (changed.empty())
+        return false;
     if (IPatternEditorLink* editor = UndoEditor())
-        editor->PushBackUndoStack(
-            std::make_unique<UnReChangeButtonStyle>(dynamic_cast<Editor2D*>(editor), std::move(previous),
-                                                    std::move(changed), std::is_same_v<Style, ButtonHeadStyle>, true));
+        editor->PushBackUndoStack(std::make_unique<UnReChangeButtonStyle>(
+            dynamic_cast<Editor2D*>(editor), std::move(previous), std::move(changed),
+            std::is_same_v<Style, ButtonHeadStyle>, lastFlag));
     if (frame != nullptr) {
+        frame->RefreshColorwayPanel();
         frame->Redraw2DView();
         frame->Redraw3DView();
     }
+    return true;
+}
+
+template <typename Style>
+void ButtonStyleLists<Style>::LoadFileIntoStyles(const std::vector<Style*>& styles, const QString& path)
+{
+    if (styles.empty() || !path.endsWith(Kind<Style>::Suffix(), Qt::CaseInsensitive))
+        return;
+    ChangeStylesWithUndo(
+        styles, [&path](Style& style) { style.LoadFromFile(path); }, true);
 }
 
 template <typename Style>
@@ -363,38 +374,14 @@ bool ButtonStyleLists<Style>::ApplyPresetToStyles(const std::vector<Style*>& sty
     Style preset(path, false, 0u, loaded, false);
     if (!loaded)
         return false;
-    std::vector<std::unique_ptr<ButtonStyleBase>> previous;
-    std::vector<ButtonStyleBase*> changed;
-    MainFrameBase* frame = Library::GetMainFrame();
-    for (Style* style : styles) {
-        if (!vlAssert(style != nullptr, __FILE__, __LINE__))
-            continue;
-        auto snapshot = std::make_unique<Style>();
-        snapshot->CopyFrom(*style, true);
-        previous.push_back(std::move(snapshot));
-        changed.push_back(style);
-        style->CopyFrom(preset, false);
-        if constexpr (std::is_same_v<Style, ButtonHoleStyle>)
-            style->filePath = path;
-        if (frame != nullptr) {
-            if constexpr (std::is_same_v<Style, ButtonHeadStyle>)
-                frame->RefreshButtonStyleItem(style);
-            else
-                frame->RefreshButtonHoleStyleItem(style);
-        }
-    }
-    if (changed.empty())
-        return false;
-    if (IPatternEditorLink* editor = UndoEditor())
-        editor->PushBackUndoStack(
-            std::make_unique<UnReChangeButtonStyle>(dynamic_cast<Editor2D*>(editor), std::move(previous),
-                                                    std::move(changed), std::is_same_v<Style, ButtonHeadStyle>, false));
-    if (frame != nullptr) {
-        frame->RefreshColorwayPanel();
-        frame->Redraw2DView();
-        frame->Redraw3DView();
-    }
-    return true;
+    return ChangeStylesWithUndo(
+        styles,
+        [&](Style& style) {
+            style.CopyFrom(preset, false);
+            if constexpr (std::is_same_v<Style, ButtonHoleStyle>)
+                style.filePath = path;
+        },
+        false);
 }
 
 template <typename Style>

@@ -51,6 +51,10 @@ public:
     // Gives every one of styles the look of the preset file at path (each keeps its own name), as
     // one undoable edit. A file that cannot be read changes no style. False when nothing changed.
     static bool ApplyPresetToStyles(const std::vector<Style*>& styles, const QString& path);
+    // The two above: change runs on each style after its snapshot, then one undo record of them
+    // all (lastFlag handed to it) and the windows refreshed. False when no style was changed.
+    template <typename Change>
+    static bool ChangeStylesWithUndo(const std::vector<Style*>& styles, Change change, bool lastFlag);
 
     // Marks the styles in use, then appends every visible style in use, in master order.
     void CollectToSave(std::vector<Style*>& out);
