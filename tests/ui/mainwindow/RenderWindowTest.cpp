@@ -240,6 +240,9 @@ TEST_F(RenderWindow, TheRenderMenuAndTheWindowsEntryBringTheWindowForwardAndRend
     chooseRenderer();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->dockWidget_HQRenderer->isVisible(); }));
     EXPECT_FALSE(ui.action_WindowHQRenderer->isChecked());
+    // A render asked for while the renderer still reads the last scene is refused; a person sees the
+    // first one finish before asking again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !thread->IsLoading(); }, 20000));
     ASSERT_TRUE(QFile::remove(scene->sceneFilePath));
     piece->Select();
     chooseRenderer();
