@@ -324,6 +324,23 @@ def restart(c, state):
     c.polygon([(bx - 4, by - 1), (bx + 2, by - 3.5), (bx + 1, by + 3)], colour)
 
 
+def offset_extend(c):
+    """The offset dialog's picture: a piece's lower corner with its selected hem (amber), the
+    parallel internal line inside it (light amber) and, dashed in white, the stretches by which "Extend"
+    lengthens that line to meet the neighbouring outline lines."""
+    left_top, left_bottom, right_bottom, right_top = (2, 8), (40, 58), (140, 58), (178, 8)
+    c.line([left_top, left_bottom], 2.0, GREY)
+    c.line([right_bottom, right_top], 2.0, GREY)
+    c.line([left_bottom, right_bottom], 2.4, AMBER)
+    y = 40.0
+    reach = (58.0 - y) / 50.0 * 38.0
+    c.line([(40, y), (140, y)], 1.8, LIGHT_AMBER)
+    c.dashed([(40 - reach, y), (40, y)], 1.6, WHITE, dash=2.5, gap=3.0)
+    c.dashed([(140, y), (140 + reach, y)], 1.6, WHITE, dash=2.5, gap=3.0)
+    for x in (40 - reach, 140 + reach):
+        c.ellipse(x, y, 2.2, 2.2, WHITE)
+
+
 def pictures():
     """(relative path, width, height, drawing) of every picture."""
     out = [
@@ -331,6 +348,7 @@ def pictures():
         ("Popup/pop_btn_obj_dialog_reset.png", 16, 16, lambda c: reset_mark(c, WHITE)),
         ("Popup/pop_btn_screenshot_none.png", 20, 20, lambda c: camera(c, WHITE)),
         ("Popup/pop_img_noimage.png", 100, 130, no_image),
+        ("Popup/pop_img_offset_extend.png", 180, 70, offset_extend),
         # The bullet before each line of the notice panel.
         ("Popup/pop_bullet_list.png", 8, 8, lambda c: c.ellipse(4, 4, 2, 2, GREY)),
         ("Common/img_ratio_1.png", 14, 40, lambda c: ratio(c, True)),

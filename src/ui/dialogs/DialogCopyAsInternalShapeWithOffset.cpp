@@ -6,6 +6,7 @@
 #include "ui/widgets/VLCustomSpinBox.h"
 #include "ui/widgets/VLFrame.h"
 
+#include <QtGui/QPixmap>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
@@ -35,6 +36,7 @@ DialogCopyAsInternalShapeWithOffset::DialogCopyAsInternalShapeWithOffset(QWidget
     auto* picture = new QLabel(outerFrame);
     picture->setObjectName(QStringLiteral("imageLabel"));
     picture->setAlignment(Qt::AlignCenter);
+    picture->setPixmap(QPixmap(QStringLiteral(":/VeliraRuzivodi/Resources/Popup/pop_img_offset_extend.png")));
     outerFrame->layout()->addWidget(oppositeBox);
     outerFrame->layout()->addWidget(extendBox);
     outerFrame->layout()->addWidget(picture);

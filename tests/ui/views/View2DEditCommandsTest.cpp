@@ -31,6 +31,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 #include <functional>
@@ -138,10 +139,16 @@ TEST(View2DEditCommands, TheOffsetDialogPreviewsAndMakesInternalLines)
     ASSERT_TRUE(left->IsWhollySelected(false));
 
     bool extendEnabled = true;
+    QSize pictureSize;
+    bool pictureShown = false;
     std::size_t previewed = 0;
     QImage preview;
     WhenOffsetDialogOpens([&](DialogCopyAsInternalShapeWithOffset& dialog) {
         extendEnabled = dialog.findChild<QCheckBox*>(QStringLiteral("checkBox_Extend"))->isEnabled();
+        const QLabel* picture = dialog.findChild<QLabel*>(QStringLiteral("imageLabel"));
+        pictureSize = picture->pixmap().size();
+        pictureShown = picture->isVisible();
+        WidgetShots::SaveImage(dialog.grab().toImage(), QStringLiteral("view2d-offset-dialog"));
         TypeDistance(dialog, QStringLiteral("10"));
         previewed = w.editor->m_OffsetPreviewShapes.size();
         preview = w.Paint();
@@ -149,6 +156,8 @@ TEST(View2DEditCommands, TheOffsetDialogPreviewsAndMakesInternalLines)
     });
     w.scene->OnOffsetAsInternalLine();
     EXPECT_FALSE(extendEnabled);
+    EXPECT_EQ(pictureSize, QSize(180, 70)) << "the picture of what Extend does";
+    EXPECT_TRUE(pictureShown);
     EXPECT_EQ(previewed, 1u);
     ASSERT_EQ(left->InternalShapes.size(), 1u);
     EXPECT_TRUE(w.editor->m_OffsetPreviewShapes.empty());
