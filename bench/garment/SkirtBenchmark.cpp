@@ -213,6 +213,9 @@ struct SkirtRun
           body(MakeBody(state, threads))
     {
         settings.SetGroundCollision(false);
+        // The solver's threads are the settings' (by default half the processors), as a person
+        // sets them in the simulation properties: the cloth is made with them.
+        settings.SetThreadCount(static_cast<uint32_t>(threads));
     }
     const float spacing;
     const int threads;
