@@ -213,6 +213,9 @@ struct SkirtRun
           body(MakeBody(state, threads))
     {
         settings.SetGroundCollision(false);
+        // The solver's threads are the settings' (by default half the processors), as a person
+        // sets them in the simulation properties: the cloth is made with them.
+        settings.SetThreadCount(static_cast<uint32_t>(threads));
     }
     const float spacing;
     const int threads;
@@ -265,10 +268,12 @@ void SkirtStep(benchmark::State& state)
     VeliraBench::StepPhases phases;
     double controllerSeconds = 0.0;
     double frameSeconds = 0.0;
+    double teamSum = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         frame();
         const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        teamSum += cloth.times.threads;
         // What the controller adds around the solver's step: the broad phases and the patterns
         // following the solver.
         controllerSeconds += total - phases.Add(cloth.times);
@@ -279,7 +284,8 @@ void SkirtStep(benchmark::State& state)
     const double steps = static_cast<double>(state.iterations());
     state.counters["controller_ms"] = benchmark::Counter(1000.0 * controllerSeconds / steps);
     state.counters["vertices"] = benchmark::Counter(static_cast<double>(cloth.vertexCount));
-    state.counters["threads"] = benchmark::Counter(static_cast<double>(run.threads));
+    // The threads the timed steps ran on (their mean): the argument is only the most they may take.
+    state.counters["threads"] = benchmark::Counter(teamSum / steps);
     state.counters["lowest_mm"] = benchmark::Counter(LowestPoint(cloth));
     // The label: the frame, the shares of the solver's phases and of the controller, and the
     // checksum of the draped skirt before timing, the same at every thread count.
