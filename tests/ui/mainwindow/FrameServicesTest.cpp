@@ -7,11 +7,13 @@
 #include "engine/library/Library.h"
 #include "support/PatternWindow.h"
 #include "ui/dialogs/DialogAvatarSizingLoader.h"
+#include "ui/views/AnimationEditor.h"
 
 #include <gtest/gtest.h>
 
 #include <QtGui/QAction>
 #include <QtWidgets/QDockWidget>
+#include <QtWidgets/QToolButton>
 
 using namespace Velira;
 
@@ -56,12 +58,18 @@ TEST(FrameServices, PlaybackControlsAreDisabledWhileTheClothIsRecorded)
     MainFrameBase& frame = window;
     const std::vector<QAction*> controls = {window.ui.actionAnimation_Play, window.ui.actionGo_to_Start,
                                             window.ui.actionGo_to_End, window.ui.actionRepeat};
+    // The animation editor's speed button goes with them.
+    auto* animation = window.findChild<AnimationEditor*>();
+    ASSERT_NE(animation, nullptr);
+    ASSERT_NE(animation->GetSpeedButton(), nullptr);
     frame.SetRecordingActionsEnabled(false);
     for (QAction* action : controls)
         EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+    EXPECT_FALSE(animation->GetSpeedButton()->isEnabled());
     frame.SetRecordingActionsEnabled(true);
     for (QAction* action : controls)
         EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+    EXPECT_TRUE(animation->GetSpeedButton()->isEnabled());
 }
 
 TEST(FrameServices, InnerWindowsAreNamedByTheFileType)
@@ -131,6 +139,12 @@ TEST(FrameServices, MenuCheckMarksFollowTheSizeLoaderAndTheBaseLines)
         main.OnUpdateMenu();
         EXPECT_EQ(baseLines->isChecked(), shown);
     }
+
+    // "Texture Snapshot" is on only while the 2D window holds the camera open for it.
+    QAction* snapshot = main.ui.actionTexture_Snapshot_2D;
+    snapshot->setChecked(true);
+    main.UpdateMenusAndToolBars();
+    EXPECT_FALSE(snapshot->isChecked());
 }
 
 } // namespace frame_services_test
