@@ -8,10 +8,12 @@
 #include "support/PatternWindow.h"
 #include "ui/dialogs/DialogAvatarSizingLoader.h"
 #include "ui/views/AnimationEditor.h"
+#include "ui/widgets/VLMainDockWidget.h"
 
 #include <gtest/gtest.h>
 
 #include <QtGui/QAction>
+#include <QtTest/QTest>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QToolButton>
 
@@ -145,6 +147,32 @@ TEST(FrameServices, MenuCheckMarksFollowTheSizeLoaderAndTheBaseLines)
     snapshot->setChecked(true);
     main.UpdateMenusAndToolBars();
     EXPECT_FALSE(snapshot->isChecked());
+}
+
+// The render window's own close button hides it and brings the menu marks up to date, as opening a
+// menu does.
+TEST(FrameServices, ClosingTheRenderWindowFromItsBarRefreshesTheMenus)
+{
+    VeliraRuzivodi window;
+    window.resize(1400, 900);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.dockWidget_HQRenderer->show();
+    window.dockWidget_HQRenderer->raise();
+    auto* renderDock = qobject_cast<VLMainDockWidget*>(window.dockWidget_HQRenderer);
+    ASSERT_NE(renderDock, nullptr);
+    QToolButton* close = renderDock->GetTitleBar()->GetCloseButton();
+    ASSERT_TRUE(QTest::qWaitFor([close] { return close->isVisible(); }));
+    // The size loader, closed by its own button: its mark waits for the next refresh.
+    QAction* loader = window.ui.actionAvatar_Sizing_Loader;
+    loader->trigger();
+    ASSERT_NE(window.avatarSizingLoader, nullptr);
+    window.avatarSizingLoader->close();
+    ASSERT_TRUE(loader->isChecked());
+
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.dockWidget_HQRenderer->isVisible(); }));
+    EXPECT_FALSE(loader->isChecked());
 }
 
 } // namespace frame_services_test
