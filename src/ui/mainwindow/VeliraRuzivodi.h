@@ -426,10 +426,10 @@ public:
     void ChangePropertyWidget(const std::vector<Velira::Element*>& elements, bool focus2D);
     // The page of the first element's kind; the empty page for none or a kind without a page.
     static int GetPropertyPageIndex(std::vector<Velira::Element*> elements);
-    // The element's type code; a piece or internal shape reports how it is selected: 15 wholly, 19
-    // with selected lines, 18 with selected points, 17 with selected control points only, and 0
-    // when nothing of it is selected.
-    static int GetSelectionKind(Velira::Element* element);
+    // The element's type code; a piece or internal shape reports how it is selected: 0 when it is
+    // not, 15 wholly (with its unlocked internal shapes), otherwise by the point and line last
+    // picked on it: 19 for lines, 18 for a point alone, 17 when the picked line is not selected.
+    static int GetSelectionPageKind(Velira::Element* element);
     // The widget at the page's index of the stack (the empty page's widget for a kind not built).
     QWidget* GetPropertyPage(int index) const;
     // The page part of the page at the index, by the page's answer to a meta-object cast; null for
@@ -1432,6 +1432,8 @@ private:
     void RefreshObjectTreeSelection() override;
     void FocusObjectBrowser() override;
     void FocusArrangementTree() override;
+    // The third of the side trees that take the keyboard focus: the bounding-volume tree.
+    void FocusSideWidget() override;
     void DeleteSelectedArrangementItems() override;
     void DeleteSelectedPanItems() override;
     void DeleteArrangementVolume(Velira::Element* volume) override;

@@ -10,8 +10,10 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PatternList.h"
 #include "engine/undo/editing/UnReSetParameter.h"
+#include "ui/views/AnimationEditor.h"
 
 #include <QtGui/QAction>
+#include <QtWidgets/QToolButton>
 
 using namespace Velira;
 
@@ -20,6 +22,8 @@ void VeliraRuzivodi::SetRecordingActionsEnabled(bool enabled)
     // While the cloth is recorded the time line belongs to the recording.
     for (QAction* action : {actionAnimation_Play, ui.actionGo_to_Start, ui.actionGo_to_End, actionRepeat})
         SetActionEnabled(action, enabled);
+    if (animationEditor != nullptr && animationEditor->GetSpeedButton() != nullptr)
+        animationEditor->GetSpeedButton()->setEnabled(enabled);
 }
 
 void VeliraRuzivodi::UnlockAllShapes()

@@ -25,6 +25,8 @@
 #include "engine/view/AvatarWindowPipingAction.h"
 #include "engine/view/View3DBase.h"
 #include "ui/mainwindow/DummyMainFrame.h"
+#include "ui/views/QtView2D.h"
+#include "ui/views/View2DWidget.h"
 #include "ui/widgets/VLToolBar.h"
 #include "ui/widgets/ViewInputState.h"
 
@@ -631,6 +633,8 @@ void VeliraRuzivodi::UpdateMenusAndToolBars()
             SetActionChecked(FindAction(name), editor->editMode == editMode);
         SetActionChecked(FindAction("actionCheck_Sewing_Length"), editor->m_CheckSewingLength);
         UpdateLockedTools(editor->editMode == 13, editor->HasLockedPattern(), editor->HasLockedInternalShape(), false);
+        if (const QtView2D* scene2D = view2DWidget != nullptr ? view2DWidget->GetScene() : nullptr)
+            SetActionChecked(ui.actionTexture_Snapshot_2D, scene2D->IsTextureSnapshotOn());
     }
     SetActionChecked(actionAnimation_Play, timeLine.IsActive());
     SetActionChecked(action_RecordAnimation, timeLine.recording);

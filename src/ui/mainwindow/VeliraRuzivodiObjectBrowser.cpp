@@ -219,6 +219,12 @@ void VeliraRuzivodi::FocusArrangementTree()
         arrangementTree->setFocus();
 }
 
+void VeliraRuzivodi::FocusSideWidget()
+{
+    if (boundingVolumeTree != nullptr)
+        boundingVolumeTree->setFocus();
+}
+
 void VeliraRuzivodi::DeleteSelectedArrangementItems()
 {
     if (arrangementTree != nullptr)

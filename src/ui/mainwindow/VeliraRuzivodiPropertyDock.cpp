@@ -13,6 +13,7 @@
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/Basting.h"
+#include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/piece/PipingPattern.h"
 #include "engine/pattern/shape/Shape2D.h"
@@ -31,6 +32,7 @@
 #include "ui/properties/PropertyEditorWidget.h"
 #include "ui/properties/RenderPropertyWidget.h"
 #include "ui/properties/SeamLineStitchWidget.h"
+#include "ui/properties/ShapePropertyWidget.h"
 #include "ui/properties/SimulationPropertyWidget.h"
 #include "ui/properties/StitchPropertyWidget.h"
 #include "ui/properties/TopStitchStylePropertyWidget.h"
@@ -142,12 +144,15 @@ void VeliraRuzivodi::CreatePropertyEditorDock()
     });
     propertyEditorWidget = new PropertyEditorWidget(contents);
     patternPropertyWidget = new PatternPropertyWidget(contents);
+    // The page of shapes is built with the others; the page rule sends shapes to the pattern page.
+    auto* shapePropertyWidget = new ShapePropertyWidget(contents);
     fabricPropertyWidget = new FabricPropertyWidget(contents);
     avatarPropertyWidget = new AvatarPropertyWidget(contents);
     QWidget* built[PropertyPageCount] = {};
     built[PropertyPageFabric] = fabricPropertyWidget;
     built[PropertyPageAvatar] = avatarPropertyWidget;
     built[PropertyPagePattern] = patternPropertyWidget;
+    built[PropertyPageShape] = shapePropertyWidget;
     built[PropertyPageSimulation] = simulationPropertyWidget;
     built[PropertyPageGeneral] = propertyEditorWidget;
     built[PropertyPageBasting] = new BastingPropertyWidget(contents);
@@ -212,10 +217,10 @@ int VeliraRuzivodi::GetPropertyPageIndex(std::vector<Element*> elements)
 {
     if (elements.empty() || elements.front() == nullptr)
         return PropertyPageEmpty;
-    return PageOfKind(*elements.front(), GetSelectionKind(elements.front()));
+    return PageOfKind(*elements.front(), GetSelectionPageKind(elements.front()));
 }
 
-int VeliraRuzivodi::GetSelectionKind(Element* element)
+int VeliraRuzivodi::GetSelectionPageKind(Element* element)
 {
     if (element == nullptr)
         return ElementType::Plain;
@@ -225,14 +230,23 @@ int VeliraRuzivodi::GetSelectionKind(Element* element)
         return element->type;
     if (!shape->IsSelected())
         return ElementType::Plain;
-    if (shape->IsWhollySelected(false))
+    // The whole outline, with every unlocked internal shape up to the first buttonhole.
+    if (shape->IsWhollySelected(true))
         return ElementType::PatternOutline;
-    if (shape->HasSelectedLine())
+    // Otherwise the point and line last picked on the shape tell what of it is selected.
+    const Point* point = shape->m_PickedPoint;
+    const Line* line = shape->m_PickedLine;
+    const bool pointSelected = point != nullptr && point->IsSelected();
+    const bool lineSelected = line != nullptr && line->IsSelected();
+    if (pointSelected && lineSelected)
         return kSelectedLines;
-    if (std::any_of(shape->m_PointList.begin(), shape->m_PointList.end(),
-                    [](const Point* point) { return point != nullptr && point->IsSelected(); }))
-        return kSelectedPoints;
-    return ElementType::InternalShape;
+    if (lineSelected && line->HasSelectedControlPoint())
+        return kSelectedLines;
+    if (pointSelected)
+        return shape->HasSelectedLine() ? kSelectedLines : kSelectedPoints;
+    if (!lineSelected)
+        return ElementType::InternalShape;
+    return kSelectedLines;
 }
 
 void VeliraRuzivodi::ChangePropertyWidget(const std::vector<Element*>& elements, bool focus2D)

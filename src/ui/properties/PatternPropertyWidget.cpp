@@ -15,6 +15,7 @@
 #include "ui/properties/ArrangementPropertyWidget.h"
 #include "ui/properties/FabricSelectorWidget.h"
 #include "ui/properties/PagePhysical.h"
+#include "ui/properties/ShapeValueCollectors.h"
 #include "ui/properties/VLCheckboxT.h"
 #include "ui/properties/VLCheckboxVT.h"
 #include "ui/properties/VLComboBoxT.h"
@@ -47,9 +48,22 @@ using namespace Velira;
 
 namespace {
 
+using ShapeRows::IsInternalShape;
+using ShapeRows::IsPatternOutline;
+using ShapeRows::HasSelectedLine;
+using ShapeRows::CollectFoldStrengthValues;
+using ShapeRows::CollectFoldAngleValues;
+using ShapeRows::CollectElasticLineValues;
+using ShapeRows::CollectStrengthValues;
+using ShapeRows::CollectCurvatureValues;
+using ShapeRows::CollectCurvedSideValues;
+using ShapeRows::CollectDoubleSidedValues;
+using ShapeRows::CollectSeamTapingValues;
+using ShapeRows::CollectSeamTapingWidthValues;
+using ShapeRows::LengthText;
+
 using PatternDecimal = VLDoubleSpinboxT<Pattern, float>;
 using LayerBox = VLSpinboxT<Pattern, unsigned>;
-using FoldValues = VLPropertyWidgetT<Shape2D, int>::ValueSet;
 using PatternShapeDecimal = VLDoubleSpinboxT<Shape2D, float>;
 
 // The 2D editor's mode in which seam tapes are drawn and edited: their rows stay open in it.
@@ -57,30 +71,6 @@ constexpr int kSeamTapingEditMode = 43;
 
 // Below this particle distance (mm) the simulation slows down enough to ask first.
 constexpr double kSlowParticleDistance = 5.0;
-
-bool IsInternalShape(const Element* element)
-{
-    return element != nullptr && element->type == ElementType::InternalShape;
-}
-
-// The fold rows show the values of the internal shapes only, and only when the first target is one.
-void CollectFoldStrengthValues(const std::vector<Element*>& elements, FoldValues& values)
-{
-    if (elements.empty() || !IsInternalShape(elements.front()))
-        return;
-    for (Element* element : elements)
-        if (IsInternalShape(element))
-            values.insert(GetFoldStrengthLevel(element));
-}
-
-void CollectFoldAngleValues(const std::vector<Element*>& elements, FoldValues& values)
-{
-    if (elements.empty() || !IsInternalShape(elements.front()))
-        return;
-    for (Element* element : elements)
-        if (IsInternalShape(element))
-            values.insert(GetFoldAngle(element));
-}
 
 unsigned LayerOf(const Pattern& pattern)
 {
@@ -108,94 +98,6 @@ PatternDecimal* MakeDecimalRow(const QString& caption, PatternDecimal::Getter ge
     auto* control = new PatternDecimal(std::move(set), std::move(get), true, caption, parent);
     SetBoxRange(control, 2, minimum, maximum);
     return control;
-}
-
-bool HasSelectedLine(const Shape2D& shape)
-{
-    for (const Line* line : shape.m_LineList)
-        if (line->IsSelected())
-            return true;
-    return false;
-}
-
-// The per-line collectors: nothing unless the first element is a shape with a selected line; then
-// one value per selected line of every shape, the twins' selection left aside.
-template <typename V, typename F>
-void CollectSelectedLineValues(const std::vector<Element*>& elements, std::set<V, VLPropertyValues::Less<V>>& values,
-                               F valueOf)
-{
-    const auto* first = elements.empty() ? nullptr : dynamic_cast<const Shape2D*>(elements.front());
-    if (first == nullptr || !HasSelectedLine(*first))
-        return;
-    for (Element* element : elements)
-        if (const auto* shape = dynamic_cast<const Shape2D*>(element))
-            for (const Line* line : shape->m_LineList)
-                if (line->IsSelected())
-                    values.insert(valueOf(*line));
-}
-
-// The elastic line values by type: the flag, the raw strength, or the ratio in percent.
-template <typename V>
-void CollectElasticLineValues(const std::vector<Element*>& elements, std::set<V, VLPropertyValues::Less<V>>& values)
-{
-    CollectSelectedLineValues(elements, values, [](const Line& line) {
-        if constexpr (std::is_same_v<V, bool>)
-            return line.m_Elastic;
-        else if constexpr (std::is_same_v<V, float>)
-            return line.m_Strength;
-        else
-            return static_cast<int>(line.m_ElasticRatio * 100.f);
-    });
-}
-
-void CollectStrengthValues(const std::vector<Element*>& elements, std::set<int, VLPropertyValues::Less<int>>& values)
-{
-    std::set<float, VLPropertyValues::Less<float>> strengths;
-    CollectElasticLineValues<float>(elements, strengths);
-    // As shown: whole millions.
-    for (float strength : strengths)
-        values.insert(static_cast<int>(strength / 1000000.f));
-}
-
-void CollectCurvatureValues(const std::vector<Element*>& elements, std::set<int, VLPropertyValues::Less<int>>& values)
-{
-    CollectSelectedLineValues(elements, values,
-                              [](const Line& line) { return line.m_CurvedSideGeometry ? int(line.m_Curvature) : 0; });
-}
-
-void CollectCurvedSideValues(const std::vector<Element*>& elements,
-                             std::set<bool, VLPropertyValues::Less<bool>>& values)
-{
-    CollectSelectedLineValues(elements, values, [](const Line& line) { return line.m_CurvedSideGeometry; });
-}
-
-void CollectDoubleSidedValues(const std::vector<Element*>& elements,
-                              std::set<bool, VLPropertyValues::Less<bool>>& values)
-{
-    CollectSelectedLineValues(elements, values, [](const Line& line) { return line.m_DoubleSided != 0; });
-}
-
-void CollectSeamTapingValues(const std::vector<Element*>& elements,
-                             std::set<bool, VLPropertyValues::Less<bool>>& values)
-{
-    CollectSelectedLineValues(elements, values, [](const Line& line) { return line.m_SeamTaping; });
-}
-
-void CollectSeamTapingWidthValues(const std::vector<Element*>& elements,
-                                  std::set<float, VLPropertyValues::Less<float>>& values)
-{
-    CollectSelectedLineValues(elements, values, [](const Line& line) { return line.m_SeamTapeWidth; });
-}
-
-// A length in millimetres as the rows show it: two decimals in the display unit, its suffix after.
-QString LengthText(float millimetres)
-{
-    return QString::number(double(Library::MillimetersToUnit(millimetres)), 'f', 2) + Library::GetUnitSuffix();
-}
-
-bool IsPatternOutline(const Element* element)
-{
-    return element != nullptr && element->type == ElementType::PatternOutline;
 }
 
 } // namespace

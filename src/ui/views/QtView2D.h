@@ -113,6 +113,8 @@ public slots:
     // pattern puts the camera's picture on the pattern's fabric; without a camera the action is
     // unchecked again with a message.
     void OnTextureSnapshot();
+    // Whether the texture snapshot is on: the camera is open for it.
+    bool IsTextureSnapshotOn() const { return snapshotCamera != nullptr; }
     void OnShow2dSeamline();
     void OnShowPickedPoint();
     void OnViewGrid();

@@ -7,11 +7,15 @@
 #include "engine/library/Library.h"
 #include "support/PatternWindow.h"
 #include "ui/dialogs/DialogAvatarSizingLoader.h"
+#include "ui/views/AnimationEditor.h"
+#include "ui/widgets/VLMainDockWidget.h"
 
 #include <gtest/gtest.h>
 
 #include <QtGui/QAction>
+#include <QtTest/QTest>
 #include <QtWidgets/QDockWidget>
+#include <QtWidgets/QToolButton>
 
 using namespace Velira;
 
@@ -56,12 +60,18 @@ TEST(FrameServices, PlaybackControlsAreDisabledWhileTheClothIsRecorded)
     MainFrameBase& frame = window;
     const std::vector<QAction*> controls = {window.ui.actionAnimation_Play, window.ui.actionGo_to_Start,
                                             window.ui.actionGo_to_End, window.ui.actionRepeat};
+    // The animation editor's speed button goes with them.
+    auto* animation = window.findChild<AnimationEditor*>();
+    ASSERT_NE(animation, nullptr);
+    ASSERT_NE(animation->GetSpeedButton(), nullptr);
     frame.SetRecordingActionsEnabled(false);
     for (QAction* action : controls)
         EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+    EXPECT_FALSE(animation->GetSpeedButton()->isEnabled());
     frame.SetRecordingActionsEnabled(true);
     for (QAction* action : controls)
         EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+    EXPECT_TRUE(animation->GetSpeedButton()->isEnabled());
 }
 
 TEST(FrameServices, InnerWindowsAreNamedByTheFileType)
@@ -131,6 +141,38 @@ TEST(FrameServices, MenuCheckMarksFollowTheSizeLoaderAndTheBaseLines)
         main.OnUpdateMenu();
         EXPECT_EQ(baseLines->isChecked(), shown);
     }
+
+    // "Texture Snapshot" is on only while the 2D window holds the camera open for it.
+    QAction* snapshot = main.ui.actionTexture_Snapshot_2D;
+    snapshot->setChecked(true);
+    main.UpdateMenusAndToolBars();
+    EXPECT_FALSE(snapshot->isChecked());
+}
+
+// The render window's own close button hides it and brings the menu marks up to date, as opening a
+// menu does.
+TEST(FrameServices, ClosingTheRenderWindowFromItsBarRefreshesTheMenus)
+{
+    VeliraRuzivodi window;
+    window.resize(1400, 900);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.dockWidget_HQRenderer->show();
+    window.dockWidget_HQRenderer->raise();
+    auto* renderDock = qobject_cast<VLMainDockWidget*>(window.dockWidget_HQRenderer);
+    ASSERT_NE(renderDock, nullptr);
+    QToolButton* close = renderDock->GetTitleBar()->GetCloseButton();
+    ASSERT_TRUE(QTest::qWaitFor([close] { return close->isVisible(); }));
+    // The size loader, closed by its own button: its mark waits for the next refresh.
+    QAction* loader = window.ui.actionAvatar_Sizing_Loader;
+    loader->trigger();
+    ASSERT_NE(window.avatarSizingLoader, nullptr);
+    window.avatarSizingLoader->close();
+    ASSERT_TRUE(loader->isChecked());
+
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.dockWidget_HQRenderer->isVisible(); }));
+    EXPECT_FALSE(loader->isChecked());
 }
 
 } // namespace frame_services_test

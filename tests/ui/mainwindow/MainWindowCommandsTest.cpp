@@ -63,6 +63,7 @@
 #include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PropertyEditorUtil.h"
 #include "ui/properties/PropertyEditorWidget.h"
+#include "ui/properties/ShapePropertyWidget.h"
 #include "ui/properties/SimulationPropertyWidget.h"
 #include "ui/properties/VLDoubleSpinboxT.h"
 #include "ui/properties/VLSpinSliderT.h"
@@ -793,6 +794,11 @@ TEST_F(MainWindowCommands, ThePropertyDockStacksEachPageOnceAtItsIndex)
     EXPECT_NE(window->GetPropertyPageUtil(VeliraRuzivodi::PropertyPageTopStitchStyle), nullptr);
     EXPECT_EQ(window->GetPropertyPageUtil(VeliraRuzivodi::PropertyPageSketch), nullptr);
     EXPECT_EQ(window->GetPropertyPageUtil(VeliraRuzivodi::PropertyPageEmpty), nullptr);
+    // The shapes' page is built at its index, hidden, with the pages' style.
+    auto* shapes = qobject_cast<ShapePropertyWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageShape));
+    ASSERT_NE(shapes, nullptr);
+    EXPECT_FALSE(shapes->isVisible());
+    EXPECT_EQ(shapes->styleSheet(), window->propertyEditorWidget->styleSheet());
 }
 
 // The first selected element's kind picks the page.
@@ -851,25 +857,71 @@ TEST_F(MainWindowCommands, TheFirstElementsKindPicksThePropertyPage)
     } shapes[] = {
         {"piece wholly", &piece, [](Shape2D& s) { s.SelectPointsAndLines(); }, ElementType::PatternOutline,
          VeliraRuzivodi::PropertyPagePattern},
-        {"piece, a line", &piece, [](Shape2D& s) { s.m_LineList[1]->Select(); }, 19,
-         VeliraRuzivodi::PropertyPagePattern},
-        {"piece, a point", &piece, [](Shape2D& s) { s.m_PointList[2]->Select(); }, 18,
-         VeliraRuzivodi::PropertyPagePattern},
+        // The picked point and line decide what else of the shape is selected.
+        {"piece, the picked line", &piece,
+         [](Shape2D& s) {
+             s.m_LineList[1]->Select();
+             s.m_PickedLine = s.m_LineList[1];
+         },
+         19, VeliraRuzivodi::PropertyPagePattern},
+        {"piece, the picked point", &piece,
+         [](Shape2D& s) {
+             s.m_PointList[2]->Select();
+             s.m_PickedPoint = s.m_PointList[2];
+         },
+         18, VeliraRuzivodi::PropertyPagePattern},
+        {"piece, the picked point and another line", &piece,
+         [](Shape2D& s) {
+             s.m_PointList[2]->Select();
+             s.m_PickedPoint = s.m_PointList[2];
+             s.m_LineList[0]->Select();
+         },
+         19, VeliraRuzivodi::PropertyPagePattern},
+        {"piece, the picked point and line", &piece,
+         [](Shape2D& s) {
+             s.m_PointList[1]->Select();
+             s.m_LineList[1]->Select();
+             s.m_PickedPoint = s.m_PointList[1];
+             s.m_PickedLine = s.m_LineList[1];
+         },
+         19, VeliraRuzivodi::PropertyPagePattern},
+        {"piece, a line but the picked one not", &piece,
+         [](Shape2D& s) {
+             s.m_LineList[1]->Select();
+             s.m_PickedLine = s.m_LineList[2];
+         },
+         ElementType::InternalShape, VeliraRuzivodi::PropertyPagePattern},
+        {"piece, a line, nothing picked", &piece, [](Shape2D& s) { s.m_LineList[1]->Select(); },
+         ElementType::InternalShape, VeliraRuzivodi::PropertyPagePattern},
         {"piece, nothing", &piece, [](Shape2D&) {}, ElementType::Plain, VeliraRuzivodi::PropertyPageEmpty},
         {"internal shape wholly", &inner, [](Shape2D& s) { s.SelectPointsAndLines(); }, ElementType::PatternOutline,
          VeliraRuzivodi::PropertyPagePattern},
-        {"internal shape, a line", &inner, [](Shape2D& s) { s.m_LineList[0]->Select(); }, 19,
-         VeliraRuzivodi::PropertyPagePattern},
+        {"internal shape, the picked line", &inner,
+         [](Shape2D& s) {
+             s.m_LineList[0]->Select();
+             s.m_PickedLine = s.m_LineList[0];
+         },
+         19, VeliraRuzivodi::PropertyPagePattern},
     };
     for (const auto& c : shapes) {
         c.shape->DeselectAll();
+        c.shape->m_PickedPoint = nullptr;
+        c.shape->m_PickedLine = nullptr;
         c.select(*c.shape);
-        EXPECT_EQ(VeliraRuzivodi::GetSelectionKind(c.shape), c.kind) << c.what;
+        EXPECT_EQ(VeliraRuzivodi::GetSelectionPageKind(c.shape), c.kind) << c.what;
         EXPECT_EQ(VeliraRuzivodi::GetPropertyPageIndex({c.shape}), c.page) << c.what;
     }
+    // A selected internal shape, as the 2D window hands it over, shows the pattern page: the
+    // shapes' page is never chosen.
+    inner.DeselectAll();
+    inner.SelectPointsAndLines();
+    window->ChangePropertyWidget({&inner}, true);
+    EXPECT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPagePattern));
+    EXPECT_FALSE(window->GetPropertyPage(VeliraRuzivodi::PropertyPageShape)->isVisible());
+    window->ShowPropertyPageFor(nullptr);
     piece.DeselectAll();
     inner.DeselectAll();
-    EXPECT_EQ(VeliraRuzivodi::GetSelectionKind(&wind), ElementType::WindController);
+    EXPECT_EQ(VeliraRuzivodi::GetSelectionPageKind(&wind), ElementType::WindController);
 
     // The page shown: a built one takes the whole selection, a kind not built shows the empty page.
     window->ShowPropertyPageFor(&camera);

@@ -358,6 +358,36 @@ TEST_F(ObjectBrowser, TheToolsBringTheirStyleTabToTheFront)
     }
 }
 
+// The engine's focus requests reach the scene tree, the point tree and the volume tree.
+TEST_F(ObjectBrowser, TheFocusRequestsGiveTheKeysToTheirTree)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const struct
+    {
+        void (MainFrameBase::*focus)();
+        QWidget* ObjectBrowserDockWidget::*tab;
+        SelectTreeCtrl* VeliraRuzivodi::*tree;
+    } cases[] = {
+        {&MainFrameBase::FocusObjectBrowser, &ObjectBrowserDockWidget::tabScene, &VeliraRuzivodi::objectBrowserTree},
+        {&MainFrameBase::FocusArrangementTree, &ObjectBrowserDockWidget::tabArrangementPoint,
+         &VeliraRuzivodi::arrangementTree},
+        {&MainFrameBase::FocusSideWidget, &ObjectBrowserDockWidget::tabArrangementBV,
+         &VeliraRuzivodi::boundingVolumeTree},
+    };
+    MainFrameBase& frame = *window;
+    for (const auto& c : cases) {
+        SelectTreeCtrl* tree = (*window).*c.tree;
+        ASSERT_NE(tree, nullptr);
+        dock->tabWidgetSelection->setCurrentWidget(dock->*c.tab);
+        QCoreApplication::processEvents();
+        window->view2DWidget->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([tree] { return !tree->hasFocus(); }));
+        (frame.*c.focus)();
+        EXPECT_TRUE(QTest::qWaitFor([tree] { return tree->hasFocus(); })) << tree->objectName().toStdString();
+    }
+}
+
 // The 3D window's gizmo deletes a volume or a point through its tree, as one undo step.
 TEST_F(ObjectBrowser, TheGizmosDeletionGoesThroughTheTrees)
 {
