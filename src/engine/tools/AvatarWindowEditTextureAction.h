@@ -33,8 +33,9 @@ public:
     bool MouseRelease(const vec2& position, const vec2& screenPosition, int* cursorCode) override;
     void SetPickCenter(const vec3& centre, const vec3& normal) override;
 
-    // The piece whose texture the element stands for; null for anything else.
-    static Pattern* TargetOf(Element* element);
+    // The piece or graphic whose texture the element stands for: a textured piece itself, a graphic
+    // printed on a piece or its mesh on the cloth; null for anything else, a buttonhole among them.
+    static FabricShape2D* TargetOf(Element* element);
     // The piece's front face has a base texture in the current colorway.
     static bool HasBaseTexture(const FabricShape2D& shape);
     // The selected fabric shapes among the shape's siblings; none without a parent.
@@ -63,8 +64,8 @@ private:
     int EntryOf(const FabricShape2D* shape, int face) const;
     // The anchor's place on the piece's 2D mesh, through the picked triangle.
     bool AnchorIn2D(const FabricShape2D& shape, vec2& out) const;
-    void Rotate(Pattern& target, const vec2& window);
-    bool Translate(Pattern& target, const vec2& window);
+    void Rotate(FabricShape2D& target, const vec2& window);
+    bool Translate(FabricShape2D& target, const vec2& window);
     void ApplyScale(Fabric* fabric);
 
     vec2 pressPosition;
