@@ -445,9 +445,27 @@ TEST_F(DrapedTextureTest, AGraphicOnThePieceIsPickedOnTheClothAndItsTextureSlidW
     EXPECT_EQ(piece->textureOrigin.y, pieceOrigin.y);
     ASSERT_EQ(TextureRecords(), 1);
     expectTheViewShowsTheGraphic("slid");
-    editor->Undo();
-    EXPECT_NEAR(graphic->textureOrigin.x, before.x, 1e-4f);
-    EXPECT_NEAR(graphic->textureOrigin.y, before.y, 1e-4f);
+
+    // The ring turns the graphic's grain, a corner handle scales the graphic's own texture.
+    const float pieceGrain = piece->grainAngle;
+    Drag(AroundGizmo(90.f, 22.5f), AroundGizmo(90.f, 22.5f + 30.f));
+    ASSERT_EQ(TextureRecords(), 2);
+    EXPECT_NEAR(FabricShape2D::NormalizeAngle(graphic->grainAngle - 30.f * (tool->gizmo.facing > 0.f ? -1.f : 1.f) +
+                                              180.f),
+                180.f, 1.f);
+    EXPECT_EQ(piece->grainAngle, pieceGrain);
+    expectTheViewShowsTheGraphic("turned");
+    Drag(AroundGizmo(90.f, 45.f), AroundGizmo(135.f, 45.f));
+    ASSERT_EQ(TextureRecords(), 3);
+    EXPECT_NEAR(graphic->GetBaseTexture()->m_Width, 120.f, 2.f);
+    expectTheViewShowsTheGraphic("scaled");
+
+    for (int k = 0; k < 3; ++k)
+        editor->Undo();
+    EXPECT_NEAR(graphic->textureOrigin.x, before.x, 1e-3f);
+    EXPECT_NEAR(graphic->textureOrigin.y, before.y, 1e-3f);
+    EXPECT_NEAR(graphic->grainAngle, 0.f, 1e-3f);
+    EXPECT_NEAR(graphic->GetBaseTexture()->m_Width, 80.f, 1e-3f);
 }
 
 TEST(TextureToolTargets, AGraphicIsATargetUnlessItWearsAButtonholeStylesFabric)
