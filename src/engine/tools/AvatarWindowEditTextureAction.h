@@ -11,11 +11,12 @@ class Fabric;
 class FabricShape2D;
 class Pattern;
 
-// Edits a pattern's texture on the draped garment (tool ids 6 and 12): a click on a textured piece
-// places a flat gizmo there, turned along the texture's U direction as the screen shows it. A drag on
-// the piece slides the texture under the pointer, a drag of a handle scales it along U, V or both,
-// a drag of the ring turns it with the grain. Each step changes the textures at once; the release
-// records the whole drag as one undo step from the values taken at the press.
+// Edits the texture of a pattern, or of a graphic printed on one, on the draped garment (tool ids 6
+// and 12): a click on a textured piece or graphic places a flat gizmo there, turned along the
+// texture's U direction as the screen shows it. A drag on it slides the texture under the pointer,
+// a drag of a handle scales it along U, V or both, a drag of the ring turns it with the grain. Each
+// step changes the textures at once; the release records the whole drag as one undo step from the
+// values taken at the press. The selected pieces show their selection on the cloth meanwhile.
 class AvatarWindowEditTextureAction : public AvatarWindowPickingAction
 {
 public:
