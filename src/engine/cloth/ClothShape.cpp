@@ -170,14 +170,16 @@ bool ClothShape::GetTexturePlacement(float& angle, vec2& offset) const
 {
     angle = 0.f;
     offset = vec2();
+    // The same placement as the 2D window's: the pattern's coordinates are taken in its rigid frame,
+    // so its texture origin is carried there; a graphic's coordinates are its own local points.
     if (const Pattern* pattern = GetPattern()) {
-        angle = pattern->textureAngle;
+        angle = pattern->grainAngle;
         const Matrix3 global = pattern->GetGlobalMatrix();
         const Matrix3 rigid = pattern->GetGlobalRotationMatrix();
-        offset = rigid.TransformPoint(global.TransformPoint(pattern->textureOffset));
+        offset = rigid.TransformPoint(global.TransformPoint(pattern->textureOrigin));
     } else if (const PrintTexture* graphic = GetPrintTexture()) {
-        angle = graphic->textureAngle;
-        offset = graphic->textureOffset;
+        angle = graphic->grainAngle;
+        offset = graphic->textureOrigin;
     }
     return true;
 }

@@ -3,6 +3,9 @@
 #include "engine/tools/AvatarWindowEditTextureAction.h"
 
 #include "engine/cloth/ClothController.h"
+#include "engine/cloth/trim/ButtonHole.h"
+#include "engine/cloth/trim/ButtonHoleStyle.h"
+#include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/core/Element.h"
 #include "engine/core/util/ViewControlInput.h"
 #include "engine/library/Library.h"
@@ -12,6 +15,9 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
+#include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/PrintOverlayMatMesh.h"
+#include "engine/scene/shape/Shape.h"
 #include "engine/tools/ToolSupport.h"
 #include "engine/undo/Editor2D.h"
 #include "engine/undo/UnReTransformTextureAndGrainLine.h"
@@ -63,6 +69,33 @@ vec2 BoundsCentre(FabricShape2D& shape)
     return shape.m_BoundingRectangle.GetCentre();
 }
 
+// A pattern piece, or a graphic printed on one.
+bool OnPattern(const FabricShape2D& shape)
+{
+    return dynamic_cast<const Pattern*>(&shape) != nullptr || shape.isPrintTexture;
+}
+
+// The fabric is the look of a buttonhole: a buttonhole style's hole graphic wears it.
+bool IsButtonHoleFabric(const Fabric* fabric)
+{
+    for (const ButtonHoleStyleLibrary* styles : {&Library::MasterButtonHoleStyles(), &Library::ShownButtonHoleStyles()})
+        for (const ButtonHoleStyle* style : *styles)
+            if (style != nullptr && style->printTexture != nullptr && style->printTexture->fabric == fabric)
+                return true;
+    return false;
+}
+
+// A graphic keeps no 3D mesh of its own: its vertices on the cloth are those of its overlay, which
+// follows the piece it lies on. They are copied over so the graphic can be hit and measured in 3D.
+void TakeGraphicMesh3D(FabricShape2D& graphic)
+{
+    const Shape* overlay = graphic.matShape != nullptr ? graphic.matShape->shape : nullptr;
+    if (dynamic_cast<Pattern*>(&graphic) != nullptr || overlay == nullptr || overlay->GetPositionData() == nullptr)
+        return;
+    const std::size_t count = std::min<std::size_t>(graphic.vertexCount, overlay->GetVertexCount());
+    graphic.positions3D.assign(overlay->GetPositionData(), overlay->GetPositionData() + 3 * count);
+}
+
 } // namespace detail_edit_texture_action
 
 using namespace detail_edit_texture_action;
@@ -71,10 +104,23 @@ AvatarWindowEditTextureAction::AvatarWindowEditTextureAction(Camera* camera, std
     : AvatarWindowPickingAction(camera, sceneObjects)
 {}
 
-Pattern* AvatarWindowEditTextureAction::TargetOf(Element* element)
+FabricShape2D* AvatarWindowEditTextureAction::TargetOf(Element* element)
 {
-    auto* pattern = dynamic_cast<Pattern*>(element);
-    return pattern != nullptr && pattern->HasFabric() ? pattern : nullptr;
+    if (auto* pattern = dynamic_cast<Pattern*>(element))
+        return pattern->HasFabric() ? pattern : nullptr;
+    auto* graphic = dynamic_cast<FabricShape2D*>(element);
+    if (graphic == nullptr) {
+        // A graphic is picked through its mesh on the cloth.
+        auto* mesh = dynamic_cast<PrintOverlayMatMesh*>(element);
+        ClothController* cloth = Library::GetClothController();
+        if (mesh == nullptr || cloth == nullptr || cloth->FindPatternOfGraphicMesh(mesh, mesh) == nullptr)
+            return nullptr;
+        graphic = cloth->FindPrintTextureByMesh(mesh, mesh);
+    }
+    if (graphic == nullptr || !graphic->isPrintTexture || !graphic->HasFabric() ||
+        dynamic_cast<ButtonHole*>(graphic) != nullptr || IsButtonHoleFabric(graphic->fabric))
+        return nullptr;
+    return graphic;
 }
 
 bool AvatarWindowEditTextureAction::HasBaseTexture(const FabricShape2D& shape)
@@ -136,7 +182,7 @@ int AvatarWindowEditTextureAction::EntryOf(const FabricShape2D* shape, int face)
 
 void AvatarWindowEditTextureAction::TakeSnapshot(Element* element, bool handlePress)
 {
-    Pattern* target = TargetOf(element);
+    FabricShape2D* target = TargetOf(element);
     if (target == nullptr || !HasBaseTexture(*target))
         return;
     std::vector<FabricShape2D*> shapes;
@@ -204,12 +250,13 @@ void AvatarWindowEditTextureAction::TexturePress(const vec2& window, int* cursor
         *code = 3;
         return;
     }
-    Pattern* target = TargetOf(GetPickedElement());
+    FabricShape2D* target = TargetOf(GetPickedElement());
     if (target == nullptr || Library::GetClothController() == nullptr || ToolSupport::UndoEditor() == nullptr)
         return;
     TakeSnapshot(target, false);
     if (!HasBaseTexture(*target))
         return;
+    TakeGraphicMesh3D(*target);
     vec3 origin;
     vec3 direction;
     MouseRay(*camera, window.x, window.y, origin, direction);
@@ -290,7 +337,7 @@ bool AvatarWindowEditTextureAction::MouseMove(const vec2& position, bool shift, 
         handled = true;
         return answer;
     }
-    Pattern* target = TargetOf(GetPickedElement());
+    FabricShape2D* target = TargetOf(GetPickedElement());
     // Only a gesture this tool began at a press on a placed gizmo moves the texture.
     if (cloth == nullptr || target == nullptr || !HasBaseTexture(*target) || !claimed ||
         gizmo.pickedElement == nullptr || snapshotShapes.empty()) {
@@ -314,7 +361,7 @@ bool AvatarWindowEditTextureAction::MouseMove(const vec2& position, bool shift, 
     return true;
 }
 
-void AvatarWindowEditTextureAction::Rotate(Pattern& target, const vec2& window)
+void AvatarWindowEditTextureAction::Rotate(FabricShape2D& target, const vec2& window)
 {
     // Angles are measured about the anchor on the screen, so the gizmo follows the pointer from any
     // side; a texture seen from its back turns the other way in its own frame.
@@ -322,7 +369,7 @@ void AvatarWindowEditTextureAction::Rotate(Pattern& target, const vec2& window)
     gizmo.angle = gizmo.angleAtPress + turn;
     const float grainTurn = gizmo.facing > 0.f ? -turn : turn;
     for (FabricShape2D* shape : SelectedSiblings(target)) {
-        if (dynamic_cast<Pattern*>(shape) == nullptr || !HasBaseTexture(*shape))
+        if (!OnPattern(*shape) || !HasBaseTexture(*shape))
             continue;
         const int entry = EntryOf(shape, 0);
         if (entry < 0)
@@ -345,7 +392,7 @@ void AvatarWindowEditTextureAction::Rotate(Pattern& target, const vec2& window)
     }
 }
 
-bool AvatarWindowEditTextureAction::Translate(Pattern& target, const vec2& window)
+bool AvatarWindowEditTextureAction::Translate(FabricShape2D& target, const vec2& window)
 {
     const vec3 n = Normalized3(Cross(gizmo.uAxis, gizmo.vAxis));
     vec3 eye;
@@ -380,8 +427,7 @@ void AvatarWindowEditTextureAction::ApplyScale(Fabric* fabric)
     Library::CollectShapesUsingFabrics({fabric}, shapes);
     std::vector<FabricShape2D*> candidates;
     for (FabricShape2D* shape : shapes) {
-        const bool onPattern = dynamic_cast<Pattern*>(shape) != nullptr || shape->isPrintTexture;
-        if (onPattern && dynamic_cast<CurvedPattern*>(shape) == nullptr && HasBaseTexture(*shape))
+        if (OnPattern(*shape) && dynamic_cast<CurvedPattern*>(shape) == nullptr && HasBaseTexture(*shape))
             candidates.push_back(shape);
     }
     if (candidates.empty())
@@ -431,7 +477,7 @@ bool AvatarWindowEditTextureAction::MouseRelease(const vec2& position, const vec
     Element* element = GetPickedElement();
     if (!IsPlainSelectInput() || element == nullptr)
         return false;
-    Pattern* target = TargetOf(element);
+    FabricShape2D* target = TargetOf(element);
     if (target == nullptr)
         return true;
     if (Length(position - pressPosition) <= kLeastDrag)
@@ -449,11 +495,21 @@ bool AvatarWindowEditTextureAction::MouseRelease(const vec2& position, const vec
 
 void AvatarWindowEditTextureAction::DrawOverlay()
 {
+    // The selected pieces show their outline and tint on the cloth, as under the other 3D tools.
+    if (ClothController* cloth = Library::GetClothController()) {
+        glPushAttrib(GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_LIGHTING);
+        glDepthFunc(GL_LEQUAL);
+        for (const Pattern* pattern : cloth->patterns)
+            if (pattern != nullptr)
+                pattern->DrawSelectionOnMesh(false, true);
+        glPopAttrib();
+    }
     if (camera == nullptr || gizmo.pickedElement == nullptr)
         return;
     Element* element = GetPickedElement();
-    Pattern* target = TargetOf(element);
-    if (target == nullptr || !target->IsSelected() || !HasBaseTexture(*target))
+    FabricShape2D* target = TargetOf(element);
+    if (target == nullptr || element == nullptr || !element->IsSelected() || !HasBaseTexture(*target))
         return;
     gizmo.Draw(false, 0, 0, *camera);
 }

@@ -11,11 +11,12 @@ class Fabric;
 class FabricShape2D;
 class Pattern;
 
-// Edits a pattern's texture on the draped garment (tool ids 6 and 12): a click on a textured piece
-// places a flat gizmo there, turned along the texture's U direction as the screen shows it. A drag on
-// the piece slides the texture under the pointer, a drag of a handle scales it along U, V or both,
-// a drag of the ring turns it with the grain. Each step changes the textures at once; the release
-// records the whole drag as one undo step from the values taken at the press.
+// Edits the texture of a pattern, or of a graphic printed on one, on the draped garment (tool ids 6
+// and 12): a click on a textured piece or graphic places a flat gizmo there, turned along the
+// texture's U direction as the screen shows it. A drag on it slides the texture under the pointer,
+// a drag of a handle scales it along U, V or both, a drag of the ring turns it with the grain. Each
+// step changes the textures at once; the release records the whole drag as one undo step from the
+// values taken at the press. The selected pieces show their selection on the cloth meanwhile.
 class AvatarWindowEditTextureAction : public AvatarWindowPickingAction
 {
 public:
@@ -33,8 +34,9 @@ public:
     bool MouseRelease(const vec2& position, const vec2& screenPosition, int* cursorCode) override;
     void SetPickCenter(const vec3& centre, const vec3& normal) override;
 
-    // The piece whose texture the element stands for; null for anything else.
-    static Pattern* TargetOf(Element* element);
+    // The piece or graphic whose texture the element stands for: a textured piece itself, a graphic
+    // printed on a piece or its mesh on the cloth; null for anything else, a buttonhole among them.
+    static FabricShape2D* TargetOf(Element* element);
     // The piece's front face has a base texture in the current colorway.
     static bool HasBaseTexture(const FabricShape2D& shape);
     // The selected fabric shapes among the shape's siblings; none without a parent.
@@ -63,8 +65,8 @@ private:
     int EntryOf(const FabricShape2D* shape, int face) const;
     // The anchor's place on the piece's 2D mesh, through the picked triangle.
     bool AnchorIn2D(const FabricShape2D& shape, vec2& out) const;
-    void Rotate(Pattern& target, const vec2& window);
-    bool Translate(Pattern& target, const vec2& window);
+    void Rotate(FabricShape2D& target, const vec2& window);
+    bool Translate(FabricShape2D& target, const vec2& window);
     void ApplyScale(Fabric* fabric);
 
     vec2 pressPosition;

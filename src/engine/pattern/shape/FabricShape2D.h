@@ -183,8 +183,6 @@ public:
     {}
     // ---------------------------------------------------------------------------------------------
 
-    float textureAngle = 0.f; // degrees
-    vec2 textureOffset;
     MatShape* matShape = nullptr; // set by the MatShape made for this piece, not owned
 
     // ---- The fabric part -------------------------------------------------------------------------

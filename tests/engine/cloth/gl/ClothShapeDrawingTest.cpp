@@ -51,12 +51,12 @@ TEST_F(ShapeDrawingTest, QuadMeshPieceDrawsQuadsUntexturedAndTrianglesTextured)
     }
 }
 
-TEST_F(ShapeDrawingTest, NegativeTextureAngleTurnsTheTextureMatrixByItsPositiveEquivalent)
+TEST_F(ShapeDrawingTest, ANegativeGrainAngleTurnsTheTextureMatrixByItsPositiveEquivalent)
 {
     GraphicOptions::Get().useVBOs = false;
     PrintTexture graphic;
-    graphic.textureAngle = -30.f;
-    graphic.textureOffset = vec2(2.f, 3.f);
+    graphic.grainAngle = -30.f;
+    graphic.textureOrigin = vec2(2.f, 3.f);
     const std::vector<float> positions = Rectangle(0, 0, 32, 32);
     const unsigned int triangles[] = {0, 1, 2, 0, 2, 3};
     ClothShape shape(4, positions.data(), nullptr, {6}, {}, {triangles}, nullptr, &graphic, nullptr);

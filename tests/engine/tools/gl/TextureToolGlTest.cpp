@@ -7,10 +7,21 @@
 #include "../../material/FabricTestSupport.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/cloth/trim/ButtonHoleStyle.h"
+#include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/material/Image.h"
 #include "engine/material/Texture.h"
+#include "engine/material/graphic/PrintTexture.h"
+#include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/Shape.h"
 #include "engine/tools/AvatarWindowEditTextureAction.h"
 #include "engine/undo/UnReTransformTextureAndGrainLine.h"
 
@@ -117,6 +128,11 @@ TEST_F(TextureToolTest, AClickPlacesTheGizmoOnTheTexturedPieceAndRecordsNoTextur
     const QColor axis = frame.pixelColor(static_cast<int>(std::lround(onAxis.x)), static_cast<int>(onAxis.y));
     EXPECT_GT(axis.red(), 180) << axis.name().toStdString();
     EXPECT_LT(axis.green(), 80) << axis.name().toStdString();
+    // The selected piece is tinted on the cloth (the white piece turns yellowish), and is white again
+    // once nothing is selected.
+    const QPoint inside(static_cast<int>(middle.x) + 20, static_cast<int>(middle.y) + 20);
+    const QColor tinted = frame.pixelColor(inside);
+    EXPECT_GT(tinted.red() - tinted.blue(), 25) << tinted.name().toStdString();
 
     // A press on a handle released where it was changes nothing either.
     const vec2 top = AroundGizmo(90.f, 90.f);
@@ -124,6 +140,10 @@ TEST_F(TextureToolTest, AClickPlacesTheGizmoOnTheTexturedPieceAndRecordsNoTextur
     EXPECT_EQ(TextureRecords(), 0);
     EXPECT_EQ(tool->gizmo.pickedElement, piece);
     EXPECT_FLOAT_EQ(base->m_Height, 20.f);
+
+    Library::DeselectAll();
+    const QColor plain = DrawFrame().pixelColor(inside);
+    EXPECT_LT(std::abs(plain.red() - plain.blue()), 10) << plain.name().toStdString();
 }
 
 TEST_F(TextureToolTest, DraggingThePieceSlidesTheTextureUnderThePointerAsOneUndoStep)
@@ -201,6 +221,270 @@ TEST_F(TextureToolTest, DraggingTheRingTurnsTheGizmoWithThePointerAndTheGrainByT
     ASSERT_EQ(TextureRecords(), 1);
     editor->Undo();
     EXPECT_NEAR(piece->grainAngle, grainBefore, 1e-3f);
+}
+
+// The same piece with a picture of four coloured quarters (red, green, blue, white from the lower
+// left, across and up) spread over a 160 x 160 mm repeat, so that the 3D view's colour at a mesh
+// vertex tells which quarter of the repeat the vertex shows.
+class DrapedTextureTest : public TextureToolTest
+{
+protected:
+    enum Quarter { kNone, kRed, kGreen, kBlue, kWhite };
+
+    void SetUp() override
+    {
+        TextureToolTest::SetUp();
+        QImage picture(64, 64, QImage::Format_RGB32);
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                // Image rows run down; the texture's v runs up.
+                const bool right = x >= 32;
+                const bool upper = y < 32;
+                picture.setPixel(x, y,
+                                 upper ? (right ? qRgb(255, 255, 255) : qRgb(0, 0, 255))
+                                       : (right ? qRgb(0, 255, 0) : qRgb(255, 0, 0)));
+            }
+        }
+        path = QDir::temp().filePath(QStringLiteral("velira-quarters-%1.png").arg(getpid()));
+        ASSERT_TRUE(picture.save(path));
+        // Both faces take the picture as the program gives a fabric one; the back shows it too,
+        // whichever side of the piece the camera sees.
+        Material* front = fabric.GetMaterial(0);
+        Material* back = fabric.GetMaterial(1);
+        ASSERT_NE(back, nullptr);
+        std::vector<Texture*> oldTextures;
+        std::vector<Texture*> newTextures;
+        ASSERT_TRUE(Library::ChangeMaterialTexture({front, back}, {}, path, false, oldTextures, newTextures, 0));
+        base = front->FindTexture(Texture::kBaseTexture);
+        ASSERT_NE(base, nullptr);
+        for (Material* face : {front, back}) {
+            Texture* texture = face->FindTexture(Texture::kBaseTexture);
+            texture->m_Width = texture->m_Height = 160.f;
+        }
+        normalMap->m_Width = normalMap->m_Height = 160.f;
+    }
+    void TearDown() override
+    {
+        if (Material* back = fabric.GetMaterial(1))
+            back->RemoveTexture(Texture::kBaseTexture);
+        TextureToolTest::TearDown();
+        QFile::remove(path);
+    }
+    static Quarter QuarterOf(const QColor& c)
+    {
+        const int high = std::max({c.red(), c.green(), c.blue()});
+        const int low = std::min({c.red(), c.green(), c.blue()});
+        if (high < 40)
+            return kNone;
+        if (high - low < high / 3)
+            return kWhite;
+        return high == c.red() ? kRed : high == c.green() ? kGreen : kBlue;
+    }
+    // The quarter the 2D placement gives a point of the repeat (u, v), or none near a border.
+    static Quarter QuarterAt(const vec2& uv)
+    {
+        const float u = uv.x - std::floor(uv.x);
+        const float v = uv.y - std::floor(uv.y);
+        const auto nearBorder = [](float t) { return std::fabs(t - 0.5f) < 0.12f || t < 0.12f || t > 0.88f; };
+        if (nearBorder(u) || nearBorder(v))
+            return kNone;
+        return v < 0.5f ? (u < 0.5f ? kRed : kGreen) : (u < 0.5f ? kBlue : kWhite);
+    }
+
+    QString path;
+    // Draws the view and compares, at the piece's mesh vertices well inside a quarter, the colour
+    // shown with the quarter the texture origin, grain angle and size place there in 2D.
+    void ExpectTheViewShowsThePlacement(const Pattern& piece, const char* when)
+    {
+        SCOPED_TRACE(when);
+        const QImage frame = DrawFrame();
+        frame.save(QDir::temp().filePath(QStringLiteral("draped-texture-%1.png").arg(QString::fromLatin1(when))));
+        const Matrix3 toRepeat = piece.GetTextureFrameUVMatrix(0);
+        int compared = 0;
+        int agreeing = 0;
+        std::set<Quarter> seen;
+        vec2 low(1e9f, 1e9f);
+        vec2 high(-1e9f, -1e9f);
+        for (const vec2& p : piece.positions) {
+            low = vec2(std::min(low.x, p.x), std::min(low.y, p.y));
+            high = vec2(std::max(high.x, p.x), std::max(high.y, p.y));
+        }
+        for (quint32 v = 0; v < piece.vertexCount && v < piece.textureCoordinates.size(); ++v) {
+            // The outline's own pixels show the outline: only inner vertices.
+            const vec2& p = piece.positions[v];
+            if (p.x < low.x + 5.f || p.y < low.y + 5.f || p.x > high.x - 5.f || p.y > high.y - 5.f)
+                continue;
+            const Quarter wanted = QuarterAt(toRepeat.TransformPoint(piece.textureCoordinates[v]));
+            const vec2 at = SceneOfVertex(piece, static_cast<int>(v));
+            const int x = static_cast<int>(std::lround(at.x));
+            const int y = static_cast<int>(std::lround(at.y));
+            if (wanted == kNone || x < 2 || y < 2 || x > 797 || y > 597)
+                continue;
+            const Quarter shown = QuarterOf(frame.pixelColor(x, y));
+            ++compared;
+            agreeing += shown == wanted ? 1 : 0;
+            seen.insert(wanted);
+        }
+        EXPECT_GE(compared, 10);
+        EXPECT_GE(seen.size(), 2u); // the piece spans more than one quarter
+        EXPECT_GE(agreeing, compared * 9 / 10) << agreeing << " of " << compared;
+    }
+};
+
+TEST_F(DrapedTextureTest, TheDrapedPieceShowsItsTextureWhereThe2DPlacementPutsItAndFollowsEveryDrag)
+{
+    Pattern* piece = PlaceGizmo();
+    ASSERT_NE(piece, nullptr);
+    // A placement of its own before any edit: moved, turned a little and the piece itself turned.
+    piece->textureOrigin = vec2(37.f, -21.f);
+    piece->grainAngle = 20.f;
+    int face = 0;
+    piece->UpdateTextureCoordinates(face);
+    piece->RefreshRenderTextureCoordinates(0);
+    ExpectTheViewShowsThePlacement(*piece, "placed");
+    Drag(middle, middle); // the gizmo placed again along the turned texture
+
+    Drag(middle, middle + vec2(35.f, -20.f));
+    ASSERT_EQ(TextureRecords(), 1);
+    ExpectTheViewShowsThePlacement(*piece, "slid");
+
+    Drag(AroundGizmo(90.f, 22.5f), AroundGizmo(90.f, 22.5f + 35.f));
+    ASSERT_EQ(TextureRecords(), 2);
+    ExpectTheViewShowsThePlacement(*piece, "turned");
+
+    Drag(AroundGizmo(90.f, 45.f), AroundGizmo(60.f, 45.f));
+    ASSERT_EQ(TextureRecords(), 3);
+    EXPECT_LT(base->m_Width, 150.f);
+    ExpectTheViewShowsThePlacement(*piece, "scaled");
+
+    editor->Undo();
+    editor->Undo();
+    ExpectTheViewShowsThePlacement(*piece, "undone");
+}
+
+TEST_F(DrapedTextureTest, AGraphicOnThePieceIsPickedOnTheClothAndItsTextureSlidWhereThe3DViewShowsIt)
+{
+    Pattern* piece = PlaceGizmo();
+    ASSERT_NE(piece, nullptr);
+    // The piece plain, and in its middle an 80 mm graphic showing the four quarters once, made as
+    // the 2D window places one; the cloth is rebuilt so that it carries the graphic's mesh.
+    for (int side : {0, 1})
+        fabric.GetMaterial(side)->RemoveTexture(Texture::kBaseTexture);
+    auto* graphic = new PrintTexture(false);
+    const vec2 c(100.f, 100.f);
+    graphic->BuildOutline({c + vec2(-40.f, -40.f), c + vec2(40.f, -40.f), c + vec2(40.f, 40.f), c + vec2(-40.f, 40.f)},
+                          piece, true);
+    graphic->width = graphic->height = 80.f;
+    std::vector<Texture*> oldTextures;
+    std::vector<Texture*> newTextures;
+    ASSERT_TRUE(Library::ChangeMaterialTexture({graphic->fabric->GetMaterial(0)}, {}, path, false, oldTextures,
+                                               newTextures, 0));
+    graphic->ResetTextureTransform(PrintTexture::kFrontFace, graphic->GetBaseTexture());
+    editor->AddPrintTextureWithUndo(piece, graphic);
+    ASSERT_EQ(piece->PrintTextures.size(), 1u);
+    editor->m_DeferredSyncLevel = 5;
+    ASSERT_TRUE(editor->SynchronizeWith3D(true));
+    ASSERT_NE(graphic->matShape, nullptr);
+    ASSERT_GT(graphic->vertexCount, 0u);
+    Library::DeselectAll();
+
+    // The graphic's vertices on the cloth are those of its overlay.
+    const auto overlayPoint = [&](quint32 v) {
+        const float* p = graphic->matShape->shape->GetPositionData() + 3 * v;
+        return vec3(p[0], p[1], p[2]);
+    };
+    const auto expectTheViewShowsTheGraphic = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const QImage frame = DrawFrame();
+        frame.save(QDir::temp().filePath(QStringLiteral("draped-graphic-%1.png").arg(QString::fromLatin1(when))));
+        const Texture* texture = graphic->GetBaseTexture();
+        ASSERT_NE(texture, nullptr);
+        const float a = -graphic->grainAngle * kDegrees;
+        int compared = 0;
+        int agreeing = 0;
+        for (quint32 v = 0; v < graphic->vertexCount && v < graphic->textureCoordinates.size(); ++v) {
+            // A graphic's coordinates are its own points, placed by its origin and grain.
+            // The graphic's outline shows the piece beside it: only inner vertices.
+            const vec2& p = graphic->textureCoordinates[v];
+            if (std::fabs(p.x - 100.f) > 37.f || std::fabs(p.y - 100.f) > 37.f)
+                continue;
+            const vec2 d = p - graphic->textureOrigin;
+            const vec2 uv((d.x * std::cos(a) - d.y * std::sin(a)) / texture->m_Width,
+                          (d.x * std::sin(a) + d.y * std::cos(a)) / texture->m_Height);
+            const Quarter wanted = QuarterAt(uv);
+            const vec2 at = Scene(overlayPoint(v));
+            if (wanted == kNone)
+                continue;
+            ++compared;
+            const Quarter shown = QuarterOf(
+                frame.pixelColor(static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))));
+            agreeing += shown == wanted ? 1 : 0;
+        }
+        EXPECT_GE(compared, 4);
+        EXPECT_GE(agreeing, compared * 9 / 10) << agreeing << " of " << compared;
+    };
+    expectTheViewShowsTheGraphic("placed");
+
+    // A click on the graphic selects it and places the gizmo on it, not on the piece.
+    vec3 centre;
+    for (quint32 v = 0; v < graphic->vertexCount; ++v)
+        centre += overlayPoint(v) * (1.f / static_cast<float>(graphic->vertexCount));
+    const vec2 middleOfGraphic = Scene(centre);
+    Drag(middleOfGraphic, middleOfGraphic);
+    EXPECT_TRUE(graphic->IsSelected());
+    EXPECT_FALSE(piece->IsSelected());
+    ASSERT_EQ(tool->gizmo.pickedElement, graphic);
+    EXPECT_EQ(TextureRecords(), 0);
+
+    // A drag slides the graphic's texture, not the piece's, and the view follows it.
+    const vec2 pieceOrigin = piece->textureOrigin;
+    const vec2 before = graphic->textureOrigin;
+    Drag(middleOfGraphic, middleOfGraphic + vec2(12.f, 8.f));
+    EXPECT_GT(Length(graphic->textureOrigin - before), 1.f);
+    EXPECT_EQ(piece->textureOrigin.x, pieceOrigin.x);
+    EXPECT_EQ(piece->textureOrigin.y, pieceOrigin.y);
+    ASSERT_EQ(TextureRecords(), 1);
+    expectTheViewShowsTheGraphic("slid");
+
+    // The ring turns the graphic's grain, a corner handle scales the graphic's own texture.
+    const float pieceGrain = piece->grainAngle;
+    Drag(AroundGizmo(90.f, 22.5f), AroundGizmo(90.f, 22.5f + 30.f));
+    ASSERT_EQ(TextureRecords(), 2);
+    EXPECT_NEAR(FabricShape2D::NormalizeAngle(graphic->grainAngle - 30.f * (tool->gizmo.facing > 0.f ? -1.f : 1.f) +
+                                              180.f),
+                180.f, 1.f);
+    EXPECT_EQ(piece->grainAngle, pieceGrain);
+    expectTheViewShowsTheGraphic("turned");
+    Drag(AroundGizmo(90.f, 45.f), AroundGizmo(135.f, 45.f));
+    ASSERT_EQ(TextureRecords(), 3);
+    EXPECT_NEAR(graphic->GetBaseTexture()->m_Width, 120.f, 2.f);
+    expectTheViewShowsTheGraphic("scaled");
+
+    for (int k = 0; k < 3; ++k)
+        editor->Undo();
+    EXPECT_NEAR(graphic->textureOrigin.x, before.x, 1e-3f);
+    EXPECT_NEAR(graphic->textureOrigin.y, before.y, 1e-3f);
+    EXPECT_NEAR(graphic->grainAngle, 0.f, 1e-3f);
+    EXPECT_NEAR(graphic->GetBaseTexture()->m_Width, 80.f, 1e-3f);
+}
+
+TEST(TextureToolTargets, AGraphicIsATargetUnlessItWearsAButtonholeStylesFabric)
+{
+    PrintTexture graphic(false);
+    ASSERT_TRUE(graphic.HasFabric());
+    EXPECT_EQ(AvatarWindowEditTextureAction::TargetOf(&graphic), &graphic);
+
+    // A graphic in the look of a buttonhole style is the buttonhole's, not a print to move.
+    ButtonHoleStyle style;
+    style.printTexture = std::make_unique<PrintTexture>(false);
+    Library::ShownButtonHoleStyles().push_back(&style);
+    PrintTexture hole(true);
+    hole.fabric = style.printTexture->fabric;
+    ASSERT_TRUE(hole.HasFabric());
+    EXPECT_EQ(AvatarWindowEditTextureAction::TargetOf(&hole), nullptr);
+    EXPECT_EQ(AvatarWindowEditTextureAction::TargetOf(&graphic), &graphic);
+    Library::ShownButtonHoleStyles().clear();
+    hole.fabric = nullptr;
 }
 
 TEST(TextureGizmo, TheHandleCursorFollowsTheGizmoTurn)
