@@ -45,6 +45,7 @@ class PatternPropertyWidget;
 class PropertyEditorUtil;
 class PropertyEditorWidget;
 class QAction;
+class QActionGroup;
 class QChildEvent;
 class QCloseEvent;
 class QDockWidget;
@@ -1041,6 +1042,8 @@ public:
     bool projectInitialized = true;
     // The garment changed outside the 2D editor's undo stack; cleared by a successful save-over.
     bool garmentModified = false;
+    // The language menu's entries; made with the window.
+    QActionGroup* languageGroup = nullptr;
     // The stress and strain map panel; one for the run, a child of the window.
     DialogStretchingRatioDisplay* stressMapDialog = nullptr;
     QString startUpCommandLine;
@@ -1102,6 +1105,16 @@ public slots:
     // ---- Background and the one-to-one view (VeliraRuzivodiViewDialogs.cpp) -----------------------
     // The background dialog; a run that was not accepted puts the opening background back.
     void OnFormatBackground();
+    // ---- Language and texture refresh (VeliraRuzivodiLanguage.cpp) ---------------------------------
+    // The language menu's exclusive group, the language in effect ticked.
+    void CreateLanguageGroup();
+    // The ticked language is stored for the next start (2 for it, 0 for the others) unless it is
+    // the one in effect; the user is told to restart.
+    void OnChangeLanguage();
+    void StoreLanguageChecks(QSettings& store, QAction* chosen);
+    // Pictures whose files changed are read again, with the appearance file; the fabric faces that
+    // show one as their base texture rebuild what they derive from it.
+    void OnRefreshTextures();
     // The 3D window shown at the screen's real size while action1_1_Screen is on, after the
     // screen-size box; off again, the perspective camera comes back.
     void OnOneToOneScreen();
