@@ -1,6 +1,7 @@
 #include "ui/dialogs/DialogSelectSize.h"
 
 #include "engine/core/Messages.h"
+#include "ui/widgets/TitleBar.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QGridLayout>
@@ -78,6 +79,9 @@ namespace Velira {
 DialogSelectSize::DialogSelectSize(const QStringList& sizeNames, QWidget* parent) : QDialog(parent)
 {
     setupUi(this);
+    // The program's dialogs draw their own caption, with the title and a close button that rejects.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    gridLayout_3->setMenuBar(new TitleBar(this, windowTitle(), true, false));
     for (const QString& name : sizeNames)
         sizeList->addItem(name);
     if (sizeList->count() > 0)

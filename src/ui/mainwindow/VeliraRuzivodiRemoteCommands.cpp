@@ -463,11 +463,14 @@ void VeliraRuzivodi::RemoteLoadPacxPatterns(const QString& path)
 {
     ReleaseViewInteraction();
     View3DBase* view3D = GetView3D();
-    if (view3D != nullptr)
-        view3D->SetTimerRunning(false);
     PatternEditor* editor = Library::GetPatternEditor();
     if (editor == nullptr)
         return;
+    // The 3D window rests while the file is read, and goes on afterwards whatever came of it: its
+    // tick is also what carries out the next remote command.
+    const bool ticking = view3D != nullptr && view3D->IsTimerActive();
+    if (view3D != nullptr)
+        view3D->SetTimerRunning(false);
     const std::size_t before = editor->patterns.size();
     PatternImportOption option;
     option.addToScene = true;
@@ -475,6 +478,8 @@ void VeliraRuzivodi::RemoteLoadPacxPatterns(const QString& path)
     option.sourcePath = path;
     option.secondPath = path;
     editor->ImportPatternFile(nullptr, SceneGraph::kGarmentVersion, option, 0, true);
+    if (ticking)
+        view3D->SetTimerRunning(true);
     if (editor->patterns.size() == before)
         return;
     Redraw2DView();

@@ -6,6 +6,7 @@
 #include "engine/core/MessageBoxService.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
+#include "ui/widgets/TitleBar.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QToolButton>
 
 using namespace Velira;
 
@@ -108,6 +110,18 @@ TEST(DialogSelectSize, OneSizeIsTakenAndNoSizeLeavesOnlyCancel)
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(dialog.selectedSize.isEmpty());
+
+    // The caption's close button rejects as well.
+    DialogSelectSize closed(kSizes);
+    closed.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&closed));
+    auto* caption = closed.findChild<TitleBar*>();
+    ASSERT_NE(caption, nullptr);
+    auto* close = caption->findChild<QToolButton*>();
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_EQ(closed.result(), QDialog::Rejected);
+    EXPECT_FALSE(closed.isVisible());
 }
 
 } // namespace dialog_select_size_test

@@ -173,6 +173,45 @@ TEST_F(RemoteCommands, PatternImportsReplaceOrAddByTheirCommand)
     EXPECT_EQ(editor->patterns.size(), 2 * pieces);
 }
 
+// 1006 adds a PacX file's pieces in the 2D window; the 3D window rests while the file is read and
+// goes on afterwards, also when the file does not load, so later commands are still carried out.
+TEST_F(RemoteCommands, PacxPiecesJoinThe2DWindowAndThe3DWindowGoesOn)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::No);
+    const QString pacx = FilePath("front.pacx");
+    QFile file(pacx);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<PacX Version=\"2.0\" CurrentSize=\"S\"><Pattern>"
+               "<Instance GID=\"1\" PatternName=\"Front\" R0=\"1\" R1=\"0\" R2=\"0\" R3=\"1\" X=\"0\" Y=\"0\"/>"
+               "<BoundaryShape><PointList Size=\"S\"><P X=\"0\" Y=\"0\"/><P X=\"100\" Y=\"0\"/>"
+               "<P X=\"100\" Y=\"50\"/><P X=\"0\" Y=\"50\"/></PointList>"
+               "<Line GID=\"11\" Type=\"0\"><I Index=\"0\"/><I Index=\"1\"/></Line>"
+               "<Line GID=\"12\" Type=\"0\"><I Index=\"1\"/><I Index=\"2\"/></Line>"
+               "<Line GID=\"13\" Type=\"0\"><I Index=\"2\"/><I Index=\"3\"/></Line>"
+               "<Line GID=\"14\" Type=\"0\"><I Index=\"3\"/><I Index=\"0\"/></Line>"
+               "</BoundaryShape></Pattern></PacX>");
+    file.close();
+    // The update timer as the program's start makes it.
+    view->CreateTimer();
+    view->SetTimerRunning(true);
+    ASSERT_TRUE(view->IsTimerActive());
+    const std::size_t before = editor->patterns.size();
+    ASSERT_TRUE(SendPath(1006, pacx));
+    EXPECT_EQ(editor->patterns.size(), before + 1);
+    EXPECT_TRUE(view->IsTimerActive());
+
+    const QString broken = FilePath("broken.pacx");
+    QFile brokenFile(broken);
+    ASSERT_TRUE(brokenFile.open(QIODevice::WriteOnly));
+    brokenFile.write("<no pacx");
+    brokenFile.close();
+    ASSERT_TRUE(SendPath(1006, broken));
+    EXPECT_EQ(editor->patterns.size(), before + 1);
+    EXPECT_TRUE(view->IsTimerActive()) << "a file that does not load leaves the window going on";
+    view->SetTimerRunning(false);
+    window->NewGarment();
+}
+
 // 2002 with 25 values makes values 3 to 27 the avatar's target sizes, reached over the packet's
 // step count; a step count below one or a size that is not a positive number changes nothing.
 TEST_F(RemoteCommands, AvatarSizeTakesTheValuesAfterTheCountAndRefusesNonsense)
