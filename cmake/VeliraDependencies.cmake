@@ -1,6 +1,6 @@
 # Every library of the stack, found once and exposed as imported targets.
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets OpenGL OpenGLWidgets PrintSupport Xml Network Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets OpenGL OpenGLWidgets PrintSupport Xml Network Test LinguistTools)
 # No engine, test or fuzz file declares Q_OBJECT: moc runs only where a folder turns it on (the user
 # interface, src/ui). Left on everywhere it scanned every source and compiled an empty file per
 # target, an eighth of the build.

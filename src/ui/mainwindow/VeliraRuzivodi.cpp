@@ -87,6 +87,7 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     // The menu shows one of Freeze and UnFreeze, and at start nothing is frozen.
     ui.actionUnFreeze_Only_Pattern->setVisible(false);
     ConnectMenuActions();
+    CreateLanguageGroup();
     ConnectFormCommands();
     ConnectFileMenus();
     CreateViewDialogs();
@@ -444,6 +445,7 @@ void VeliraRuzivodi::ConnectMenuStateUpdates()
         {"action_EditMirrorPaste", &VeliraRuzivodi::OnEditMirrorpaste},
         {"action_EditSymmetricPaste", &VeliraRuzivodi::OnEditSymmetricpaste},
         {"actionRefresh_Pattern", &VeliraRuzivodi::OnRefreshFile},
+        {"actionRefresh_Textures", &VeliraRuzivodi::OnRefreshTextures},
         {"action_FileOpen", &VeliraRuzivodi::OnFileLoad},
         {"action_FileLoadCloth", &VeliraRuzivodi::OnFileLoadCloth},
         {"action_FileMergeCloth", &VeliraRuzivodi::OnFileMergeCloth},

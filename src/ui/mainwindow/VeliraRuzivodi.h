@@ -45,6 +45,7 @@ class PatternPropertyWidget;
 class PropertyEditorUtil;
 class PropertyEditorWidget;
 class QAction;
+class QActionGroup;
 class QChildEvent;
 class QCloseEvent;
 class QDockWidget;
@@ -74,6 +75,9 @@ class VLElementListWidgetT;
 class DialogMultiview;
 namespace Velira {
 class AvatarRoot;
+class AvatarSizeBreket;
+class Export_MayaCache_PointCache_MddCache_Breket;
+class Import_MayaCache_PointCache_MddCache_Breket;
 class DialogImportOBJ;
 class DialogVideoCapture;
 template <typename Style>
@@ -136,6 +140,8 @@ public:
     // One of the names, chosen in a modal radio-button list (VeliraRuzivodiChoices.cpp); -1 when
     // the user cancels.
     int AskChoice(const QString& title, const QString& label, const QStringList& names, int defaultIndex) override;
+    bool ChoosePatternSize(const QString& title, const QStringList& sizeNames, int& sizeIndex,
+                           int& rotation) override;
     // Asks for the depth up to which an accessory's skin follows the body; a text that is no number
     // leaves it as it was.
     void ShowDemarcationLineDialog() override;
@@ -644,6 +650,7 @@ public:
     // other's) and shows the pattern editor's current size; its own refill changes no size. False
     // without the box; names without a size change nothing.
     bool RefreshSizeList(const QStringList& sizes, int option) override;
+    void UpdateGradingSizeList(const QStringList& sizes) override;
     // With the gizmo tool current: whether its gizmo shows, and the gizmo hidden; the caller shows
     // it again. Other tools leave shown as it was.
     void HideGizmoForCapture(bool& shown);
@@ -891,6 +898,22 @@ public:
     // A remote quit: the open progress ends, unsaved work is offered for saving, and unless the
     // user cancels, the autosave files go and the application's event loop ends.
     void RequestQuit();
+    // ---- Remote commands (VeliraRuzivodiRemoteCommands.cpp) ---------------------------------------
+    // One queued packet of another program, carried out by its command id; ids of no command and
+    // packets whose paths or numbers do not hold are ignored.
+    void ExecuteCommand(const Velira::Breket& command) override;
+    // A PacX or AMX pattern file in a new garment.
+    void RemoteOpenPatternFile(const QString& path);
+    // A garment file, unless it is the one open.
+    void RemoteOpenGarment(const QString& path, bool merge);
+    // A PacX garment through the 3D view's loader, the simulation stopped afterwards.
+    void RemoteLoadPacx(const QString& path, bool merge);
+    // A PacX file's pieces added in the 2D window.
+    void RemoteLoadPacxPatterns(const QString& path);
+    // The avatar's sizes move to the packet's over its step count of ticks.
+    void ChangeAvatarSizeRemotely(const Velira::AvatarSizeBreket& packet);
+    void ImportCacheRemotely(int id, const Velira::Import_MayaCache_PointCache_MddCache_Breket& packet);
+    void ExportCacheRemotely(int id, const Velira::Export_MayaCache_PointCache_MddCache_Breket& packet);
     // The gizmo the Q, W and E keys asked for last (1, 2 or 3) while the gizmo is divided.
     int gizmoKeyMode = 0;
     // The flip entries read plainly (true) while the box selection's menu is about to open with a
@@ -1019,6 +1042,8 @@ public:
     bool projectInitialized = true;
     // The garment changed outside the 2D editor's undo stack; cleared by a successful save-over.
     bool garmentModified = false;
+    // The language menu's entries; made with the window.
+    QActionGroup* languageGroup = nullptr;
     // The stress and strain map panel; one for the run, a child of the window.
     DialogStretchingRatioDisplay* stressMapDialog = nullptr;
     QString startUpCommandLine;
@@ -1080,6 +1105,16 @@ public slots:
     // ---- Background and the one-to-one view (VeliraRuzivodiViewDialogs.cpp) -----------------------
     // The background dialog; a run that was not accepted puts the opening background back.
     void OnFormatBackground();
+    // ---- Language and texture refresh (VeliraRuzivodiLanguage.cpp) ---------------------------------
+    // The language menu's exclusive group, the language in effect ticked.
+    void CreateLanguageGroup();
+    // The ticked language is stored for the next start (2 for it, 0 for the others) unless it is
+    // the one in effect; the user is told to restart.
+    void OnChangeLanguage();
+    void StoreLanguageChecks(QSettings& store, QAction* chosen);
+    // Pictures whose files changed are read again, with the appearance file; the fabric faces that
+    // show one as their base texture rebuild what they derive from it.
+    void OnRefreshTextures();
     // The 3D window shown at the screen's real size while action1_1_Screen is on, after the
     // screen-size box; off again, the perspective camera comes back.
     void OnOneToOneScreen();

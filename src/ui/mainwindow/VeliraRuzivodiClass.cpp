@@ -75,7 +75,16 @@ struct ActionRow
     }
 
 // Every action of the form, in member order.
-const std::vector<ActionRow>& ActionRows()
+// The table of the actions' texts. It is a member of a class that takes the form's translation
+// context, so that lupdate (told that T spells QT_TR_NOOP) files every text under that context.
+struct FormTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(VeliraRuzivodiClass)
+public:
+    static const std::vector<ActionRow>& ActionRows();
+};
+
+const std::vector<ActionRow>& FormTexts::ActionRows()
 {
     static const std::vector<ActionRow> rows = {
         // File
@@ -1404,7 +1413,15 @@ struct MenuRow
     }
 
 // Every menu in member order; the form's two file menus also carry the "open" picture.
-const std::vector<MenuRow>& MenuRows()
+// The menus' texts, in the form's translation context as the actions' texts are.
+struct MenuTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(VeliraRuzivodiClass)
+public:
+    static const std::vector<MenuRow>& MenuRows();
+};
+
+const std::vector<MenuRow>& MenuTexts::MenuRows()
 {
     static const std::vector<MenuRow> rows = {
         MENU(menu_File, nullptr, T("File")),
@@ -1835,7 +1852,7 @@ void VeliraRuzivodiClass::setupUi(QMainWindow* window)
     window->setDockNestingEnabled(true);
     window->setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks | QMainWindow::AllowTabbedDocks);
 
-    for (const ActionRow& row : ActionRows()) {
+    for (const ActionRow& row : FormTexts::ActionRows()) {
         auto* action = new QAction(window);
         action->setObjectName(QLatin1String(row.name));
         ApplyFlags(action, row.flags);
@@ -1867,7 +1884,7 @@ void VeliraRuzivodiClass::setupUi(QMainWindow* window)
     myMenuBar->setObjectName(QStringLiteral("myMenuBar"));
     // The two file menus show one picture object, the "open" one.
     const QIcon openIcon = MakeIcon("TitleBar/titlebar_menu_open.png", nullptr);
-    for (const MenuRow& row : MenuRows()) {
+    for (const MenuRow& row : MenuTexts::MenuRows()) {
         QWidget* parent = row.parent != nullptr ? static_cast<QWidget*>(this->*row.parent) : myMenuBar;
         auto* menu = new QMenu(parent);
         menu->setObjectName(QLatin1String(row.name));
@@ -1913,7 +1930,7 @@ void VeliraRuzivodiClass::setupUi(QMainWindow* window)
 void VeliraRuzivodiClass::retranslateUi(QMainWindow* window)
 {
     window->setWindowTitle(QString());
-    for (const ActionRow& row : ActionRows()) {
+    for (const ActionRow& row : FormTexts::ActionRows()) {
         QAction* action = this->*row.member;
         action->setText(Translate(row.caption));
         if (row.iconText != nullptr)
@@ -1923,7 +1940,7 @@ void VeliraRuzivodiClass::retranslateUi(QMainWindow* window)
         if (row.shortcut != nullptr)
             action->setShortcut(QKeySequence(Translate(row.shortcut)));
     }
-    for (const MenuRow& row : MenuRows())
+    for (const MenuRow& row : MenuTexts::MenuRows())
         (this->*row.member)->setTitle(Translate(row.title));
 }
 

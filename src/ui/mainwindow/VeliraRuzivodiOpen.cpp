@@ -558,7 +558,9 @@ void VeliraRuzivodi::ImportPatternFile(const PatternImportOption& option)
     // A replacing import clears the garment itself, once the file has been read: a file that does
     // not load leaves the work as it was.
     VLProgressManager::SetProgress(20);
-    editor->ImportPatternFile(nullptr, SceneGraph::kGarmentVersion, option, 0, true);
+    // A graded PacX file asks which of its sizes to take and whether to turn its pieces.
+    const int offerSizeChoice = option.sourceFormat == PatternImportOption::PacX ? 1 : 0;
+    editor->ImportPatternFile(nullptr, SceneGraph::kGarmentVersion, option, offerSizeChoice, true);
     Redraw2DView();
     Redraw3DView();
     if (!option.addToScene)

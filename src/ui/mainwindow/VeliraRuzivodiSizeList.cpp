@@ -68,6 +68,11 @@ bool VeliraRuzivodi::RefreshSizeList(const QStringList& sizes, int option)
     return true;
 }
 
+void VeliraRuzivodi::UpdateGradingSizeList(const QStringList& sizes)
+{
+    RefreshSizeList(sizes, 0);
+}
+
 void VeliraRuzivodi::OnChangeSize(int index)
 {
     PatternEditor* editor = Library::GetPatternEditor();

@@ -55,6 +55,7 @@
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/dialogs/DialogPosFileLoad.h"
 #include "ui/dialogs/DialogPosFileLoad2.h"
+#include "ui/dialogs/DialogSelectSize.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/dialogs/PlacementOnFabricTabBar.h"
 #include "ui/mainwindow/DummyMainFrame.h"
@@ -2326,6 +2327,26 @@ const char* const kPacxFront =
     "<Line GID=\"14\" Type=\"0\"><I Index=\"3\"/><I Index=\"0\"/></Line>"
     "</BoundaryShape></Pattern></PacX>";
 
+// Answers the size choice of a graded pattern file once it shows: answer runs on the dialog (a
+// click on Load by default). The check runs from a timer, so that modal windows shown before it
+// (the open dialog) keep working.
+void AnswerSizeChoice(std::function<void(DialogSelectSize&)> answer = {})
+{
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        auto* dialog = qobject_cast<DialogSelectSize*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (answer)
+            answer(*dialog);
+        else
+            QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+    });
+    poll->start(20);
+}
+
 // Pattern files opened by path, from File, Recent or through File, Open go through the pattern
 // import: their pieces make a new garment named after the file, which is recorded and counts as
 // unchanged work; added to the work they join it. A file the import cannot read is told and not
@@ -2409,6 +2430,7 @@ TEST_F(MainWindowCommands, PatternFilesOpenedByPathGoThroughThePatternImport)
     EXPECT_EQ(editor->patterns, amxWork);
     boxes.shown.clear();
     boxes.answer = MessageBoxResult::No;
+    AnswerSizeChoice();
     choosePacx();
     ASSERT_EQ(boxes.shown.size(), 1u);
     boxes.shown.clear();
@@ -2430,6 +2452,7 @@ TEST_F(MainWindowCommands, PatternFilesOpenedByPathGoThroughThePatternImport)
     opened(dxf, dartPieces);
 
     // Added to the work from the library browser: the pieces join it, a change to save.
+    AnswerSizeChoice();
     window->AddFileToWorkspace(VeliraRuzivodiInterface::KindPacX, pacx, false);
     EXPECT_EQ(editor->patterns.size(), dartPieces + 2u);
     EXPECT_TRUE(window->IsModified());
@@ -2454,6 +2477,7 @@ TEST_F(MainWindowCommands, PatternFilesOpenedByPathGoThroughThePatternImport)
 
     // Kinds that cannot be opened yet say so, before any save question, and leave the garment as it
     // was.
+    AnswerSizeChoice();
     window->AddFileToWorkspace(VeliraRuzivodiInterface::KindPacX, pacx, false);
     ASSERT_TRUE(window->IsModified());
     window->dockWidget_Pattern->setWindowTitle(QStringLiteral("work"));
@@ -2492,6 +2516,53 @@ TEST_F(MainWindowCommands, PatternFilesOpenedByPathGoThroughThePatternImport)
     VeliraRuzivodi::PathStore().remove(QStringLiteral("CurrentPacxFilePath"));
 }
 
+// A graded PacX file asks for its size and turn: a double click on "M" with "Rotate Clockwise"
+// brings the larger piece standing up; Cancel brings nothing and keeps the work.
+TEST_F(MainWindowCommands, AGradedPatternFileOpensInTheSizeAndTurnChosen)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::No);
+    QTemporaryDir folder;
+    const QString pacx = WriteFile(folder, QStringLiteral("front.pacx"), kPacxFront);
+    QStringList offered;
+    QImage shot;
+    AnswerSizeChoice([&](DialogSelectSize& dialog) {
+        for (int row = 0; row < dialog.sizeList->count(); ++row)
+            offered << dialog.sizeList->item(row)->text();
+        shot = Grab(&dialog, QStringLiteral("main_window_size_choice"));
+        QTest::mouseClick(dialog.Clockwise, Qt::LeftButton, {}, QPoint(6, dialog.Clockwise->height() / 2));
+        QWidget* rows = dialog.sizeList->viewport();
+        const QPoint m = dialog.sizeList->visualItemRect(dialog.sizeList->item(1)).center();
+        QTest::mouseClick(rows, Qt::LeftButton, {}, m);
+        QTest::mouseDClick(rows, Qt::LeftButton, {}, m);
+    });
+    ASSERT_TRUE(window->OpenFileByPath(pacx));
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("S"), QStringLiteral("M")}));
+    EXPECT_GT(DistinctColours(shot, shot.rect()), 10);
+    ASSERT_EQ(editor->patterns.size(), 2u);
+    EXPECT_EQ(editor->m_CurrentSize, 1);
+    const auto extent = [](const Pattern& pattern) {
+        float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+        const Matrix3 global = pattern.GetGlobalMatrix();
+        for (const Point* point : pattern.m_PointList) {
+            const vec2 at = global.TransformPoint(point->position);
+            minX = std::min(minX, at.x);
+            maxX = std::max(maxX, at.x);
+            minY = std::min(minY, at.y);
+            maxY = std::max(maxY, at.y);
+        }
+        return vec2(maxX - minX, maxY - minY);
+    };
+    EXPECT_NEAR(extent(*editor->patterns[0]).x, 55.f, 1e-2f) << "size M, turned a quarter";
+    EXPECT_NEAR(extent(*editor->patterns[0]).y, 110.f, 1e-2f);
+
+    const std::vector<Pattern*> work = editor->patterns;
+    AnswerSizeChoice([](DialogSelectSize& dialog) { QTest::mouseClick(dialog.cancelButton, Qt::LeftButton); });
+    window->AddFileToWorkspace(VeliraRuzivodiInterface::KindPacX, pacx, false);
+    EXPECT_EQ(editor->patterns, work) << "cancelled: nothing added";
+    window->NewGarment();
+    window->garmentModified = false;
+}
+
 // 2D Pattern > Refresh Patterns reads the pieces' source file again: the changed outline comes into
 // the open garment in place, as one undo step.
 TEST_F(MainWindowCommands, RefreshPatternsTakesTheChangedSourceFileIntoThePieces)
@@ -2499,6 +2570,7 @@ TEST_F(MainWindowCommands, RefreshPatternsTakesTheChangedSourceFileIntoThePieces
     VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
     QTemporaryDir folder;
     const QString pacx = WriteFile(folder, QStringLiteral("front.pacx"), kPacxFront);
+    AnswerSizeChoice();
     ASSERT_TRUE(window->OpenFileByPath(pacx));
     ASSERT_EQ(editor->patterns.size(), 2u);
     Pattern* front = editor->patterns[0];

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QMap>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTranslator>
+#include <QtXml/QDomDocument>
 
 using namespace Velira;
 
@@ -42,4 +47,55 @@ TEST(Translators, MissingFilesInstallNothing)
     EXPECT_EQ(InstallTranslators(5010, folder.path(), interfaceTexts, engineTexts), 0);
     EXPECT_TRUE(interfaceTexts.isEmpty());
     EXPECT_EQ(InstallTranslators(5007, folder.path(), interfaceTexts, engineTexts), 0);
+}
+
+// The program ships a translation file pair for every language of the language menu, under the
+// names start-up looks for.
+TEST(Translators, EveryLanguageOfTheMenuHasItsFilesBesideTheProgram)
+{
+    for (int code = 5000; code <= 5011; ++code) {
+        if (code == 5007)
+            continue;
+        SCOPED_TRACE(code);
+        const TranslationStems stems = GetTranslationStems(code);
+        const QString folder = QStringLiteral(VELIRA_LANGUAGE_DIR "/");
+        EXPECT_TRUE(QFileInfo(folder + stems.interfaceStem + QStringLiteral(".qm")).isFile());
+        EXPECT_TRUE(QFileInfo(folder + stems.engineStem + QStringLiteral(".qm")).isFile());
+    }
+}
+
+// The translation sources hold the texts as the program asks for them: the form's menus and
+// entries in the form's context, a dialog's form in its own, a window's tr() in its class.
+TEST(Translators, TheSourcesHoldTheFormsTextsInTheirContexts)
+{
+    QFile file(QStringLiteral(VELIRA_TRANSLATION_SOURCES "/veliradesigner_fr.ts"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(&file));
+    QMap<QString, QStringList> contexts;
+    const QDomNodeList found = document.elementsByTagName(QStringLiteral("context"));
+    for (int i = 0; i < found.size(); ++i) {
+        const QDomElement context = found.at(i).toElement();
+        QStringList& sources = contexts[context.firstChildElement(QStringLiteral("name")).text()];
+        const QDomNodeList messages = context.elementsByTagName(QStringLiteral("source"));
+        for (int j = 0; j < messages.size(); ++j)
+            sources << messages.at(j).toElement().text();
+    }
+    const struct
+    {
+        const char* context;
+        const char* text;
+    } cases[] = {
+        {"VeliraRuzivodiClass", "Refresh Textures"},
+        {"VeliraRuzivodiClass", "File"},
+        {"VeliraRuzivodiClass", "English"},
+        {"DialogSelectSize", "Import Pattern"},
+        {"DialogSelectSize", "Rotate Counter-clockwise"},
+        {"Velira::DialogSelectSize", "No Size selected - Select a Size."},
+        {"VeliraRuzivodi", "Restart the program to apply the changes."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_TRUE(contexts.value(QLatin1String(c.context)).contains(QString::fromUtf8(c.text)));
+    }
 }

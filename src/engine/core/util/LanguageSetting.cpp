@@ -56,4 +56,13 @@ int ReadLanguageSetting(const QString& organisationName)
     return chosen->code;
 }
 
+QString LanguageNameOfAction(const QString& objectName)
+{
+    using namespace LanguageSettingDetail;
+    for (const LanguageAction& action : kActions)
+        if (objectName == QLatin1String(action.key))
+            return QLatin1String(action.name);
+    return QLatin1String(kEnglish.name);
+}
+
 } // namespace Velira

@@ -26,4 +26,8 @@ inline constexpr int Taiwan = 5011;
 // none means English) and writes the chosen language's name under "type" in the same group.
 int ReadLanguageSetting(const QString& organisationName);
 
+// The language a language action stands for, by its object name ("actionFrench" gives "French");
+// any other name gives "English".
+QString LanguageNameOfAction(const QString& objectName);
+
 } // namespace Velira

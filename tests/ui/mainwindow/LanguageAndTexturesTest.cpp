@@ -1,0 +1,159 @@
+// Settings > Language used with the mouse: a language other than the one in effect is stored for
+// the next start (2 for it, 0 for the others) and the user is told to restart; the one in effect
+// changes nothing. F5 (Refresh Textures) reads a texture file changed on disk again.
+#include "ui/mainwindow/VeliraRuzivodi.h"
+
+#include "MainWindowScreen.h"
+#include "engine/core/MessageBoxService.h"
+#include "engine/core/VersionInfo.h"
+#include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/Image.h"
+#include "engine/material/Material.h"
+#include "engine/material/Texture.h"
+#include "support/RecordingMessageBoxService.h"
+#include "ui/views/View3DWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QMap>
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QAction>
+#include <QtGui/QActionGroup>
+#include <QtGui/QImage>
+#include <QtTest/QTest>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+
+#include <memory>
+
+using namespace Velira;
+
+namespace language_and_textures_test {
+
+// The stored ticks of the language entries, by object name.
+QMap<QString, int> LanguageChecks()
+{
+    QSettings store(GetVersionInfo().GetProductFullName(), QStringLiteral("preference"));
+    store.beginGroup(QStringLiteral("menu_Setting/menuLanguage/check"));
+    QMap<QString, int> checks;
+    for (const QString& key : store.childKeys())
+        if (key != QLatin1String("type"))
+            checks[key] = store.value(key).toInt();
+    return checks;
+}
+
+class LanguageAndTextures : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("preference"))
+            .remove(QStringLiteral("menu_Setting/menuLanguage"));
+        window = MainWindowScreen::OpenWindow();
+        ASSERT_NE(window, nullptr);
+    }
+    void TearDown() override
+    {
+        MainWindowScreen::ClosePopups();
+        window.reset();
+        QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("preference"))
+            .remove(QStringLiteral("menu_Setting/menuLanguage"));
+    }
+    // Settings > Language > the entry, with the mouse.
+    void Choose(QAction* language)
+    {
+        QMenuBar* bar = window->ui.myMenuBar;
+        MainWindowScreen::ClickTitle(bar, window->ui.menu_Setting);
+        QMenu* setting = window->ui.menu_Setting;
+        const QPoint entry = setting->actionGeometry(window->ui.menuLanguage->menuAction()).center();
+        QTest::mouseMove(setting, entry);
+        QTest::mouseClick(setting, Qt::LeftButton, Qt::NoModifier, entry);
+        QMenu* languages = window->ui.menuLanguage;
+        ASSERT_TRUE(QTest::qWaitFor([languages] { return languages->isVisible(); }));
+        const QPoint at = languages->actionGeometry(language).center();
+        QTest::mouseMove(languages, at);
+        QTest::mouseClick(languages, Qt::LeftButton, Qt::NoModifier, at);
+        MainWindowScreen::ClosePopups();
+    }
+
+    std::unique_ptr<VeliraRuzivodi> window;
+};
+
+TEST_F(LanguageAndTextures, ALanguageIsStoredForTheNextStartAndTheOneInEffectChangesNothing)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    EXPECT_TRUE(window->ui.actionEnglish->isChecked()) << "nothing stored: English";
+    ASSERT_NE(window->ui.actionFrench->actionGroup(), nullptr);
+    EXPECT_TRUE(window->ui.actionFrench->actionGroup()->isExclusive());
+
+    Choose(window->ui.actionEnglish);
+    EXPECT_TRUE(boxes.shown.empty()) << "English is in effect";
+    EXPECT_FALSE(LanguageChecks().contains(QStringLiteral("actionEnglish")));
+
+    Choose(window->ui.actionFrench);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Restart the program to apply the changes."));
+    EXPECT_TRUE(window->ui.actionFrench->isChecked());
+    EXPECT_FALSE(window->ui.actionEnglish->isChecked());
+    {
+        const QMap<QString, int> checks = LanguageChecks();
+        EXPECT_EQ(checks.value(QStringLiteral("actionFrench"), -1), 2);
+        EXPECT_EQ(checks.value(QStringLiteral("actionEnglish"), -1), 0);
+        EXPECT_EQ(checks.value(QStringLiteral("actionTaiwan"), -1), 0);
+        EXPECT_EQ(checks.size(), 12) << "every entry of the menu";
+    }
+    // French is what the store says now: choosing it again says nothing; going back to English
+    // before the restart is a change again.
+    Choose(window->ui.actionFrench);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    Choose(window->ui.actionEnglish);
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(LanguageChecks().value(QStringLiteral("actionEnglish"), -1), 2);
+    EXPECT_EQ(LanguageChecks().value(QStringLiteral("actionFrench"), -1), 0);
+
+    // A window of the next start ticks the stored language.
+    Choose(window->ui.actionJapanese);
+    window.reset();
+    window = MainWindowScreen::OpenWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->ui.actionJapanese->isChecked());
+}
+
+TEST_F(LanguageAndTextures, RefreshTexturesReadsAChangedPictureAgain)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).absoluteFilePath(QStringLiteral("weave.png"));
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(path));
+    if (Library::GetShownFabrics().empty())
+        Library::CreateDefaultFabric();
+    Fabric* fabric = Library::GetShownFabrics().front();
+    Material* front = fabric->GetMaterial(0);
+    ASSERT_NE(front, nullptr);
+    window->view3DWidget->makeCurrent();
+    auto* base = new Texture(path, folder.path() + QLatin1Char('/'));
+    front->SetTextureFromImage(base);
+    Image* image = base->GetImage();
+    ASSERT_NE(image, nullptr);
+    ASSERT_EQ(image->m_Width, 8u);
+
+    // The file is replaced by a larger picture; F5 in the 3D window reads it again.
+    QTest::qWait(1100); // the file's time must differ from the one recorded
+    picture = QImage(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(path));
+    window->view3DWidget->setFocus();
+    QTest::keyClick(window->view3DWidget, Qt::Key_F5);
+    EXPECT_EQ(image->m_Width, 16u);
+    EXPECT_EQ(front->FindTexture(Texture::kBaseTexture)->GetImage(), image);
+    EXPECT_TRUE(boxes.shown.empty());
+    window->view3DWidget->makeCurrent();
+    front->RemoveTexture(Texture::kBaseTexture);
+}
+
+} // namespace language_and_textures_test
