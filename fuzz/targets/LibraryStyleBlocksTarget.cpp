@@ -73,7 +73,7 @@ bool ReadStyleRecord(std::FILE* stream, unsigned version)
         return false;
     CheckWrittenReadsBack(
         "library_style_blocks", style, [](const Style& s, std::FILE* f) { s.WriteRecord(f); },
-        [](Style& again, std::FILE* f) { return again.ReadRecord(f, kCurrentVersion); });
+        [](Style& again, std::FILE* f) { return again.ReadRecord(f, unsigned(ButtonStyleBase::kRecordVersion)); });
     return true;
 }
 
@@ -131,10 +131,16 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
                                 Written([&](std::FILE* f) { Library::WriteButtonStyles(f, garment, files); })));
     seeds.push_back(RecordInput(ButtonHoleStyleBlock, kCurrentVersion,
                                 Written([&](std::FILE* f) { Library::WriteButtonHoleStyles(f, garment, files); })));
+    // The style records are written at their own version.
+    buttonStyle->name = QStringLiteral("Seed Button");
+    buttonStyle->size = 11.f;
+    holeStyle->thumbnailFile = QStringLiteral("thumbnail.png");
+    holeStyle->holeMapFile = QStringLiteral("map.png");
+    const unsigned styleVersion = unsigned(ButtonStyleBase::kRecordVersion);
     seeds.push_back(
-        RecordInput(ButtonStyleRecord, kCurrentVersion, Written([&](std::FILE* f) { buttonStyle->WriteRecord(f); })));
+        RecordInput(ButtonStyleRecord, styleVersion, Written([&](std::FILE* f) { buttonStyle->WriteRecord(f); })));
     seeds.push_back(
-        RecordInput(ButtonHoleStyleRecord, kCurrentVersion, Written([&](std::FILE* f) { holeStyle->WriteRecord(f); })));
+        RecordInput(ButtonHoleStyleRecord, styleVersion, Written([&](std::FILE* f) { holeStyle->WriteRecord(f); })));
 
     {
         ScratchStyleList scratch;

@@ -28,8 +28,11 @@ void PatternEditor::DuplicateGraphicsToTwin()
         for (FabricShape2D* graphic : pattern->PrintTextures) {
             if (graphic == nullptr || !graphic->IsSelected())
                 continue;
-            if (FabricShape2D* copy = items->CopyGraphic(*graphic, *twin))
+            if (FabricShape2D* copy = items->CopyGraphic(*graphic, *twin)) {
+                // A buttonhole's copy lies on the twin, not on the piece it was copied from.
+                copy->MoveOntoCopiedPiece(*pattern, *twin);
                 made.push_back(copy);
+            }
         }
         if (made.empty())
             continue;

@@ -124,7 +124,8 @@ QImage MakePresetThumbnail(const QString& imagePath)
 }
 
 bool PresetArchive::ReadDataFiles(const QStringList& endings, const QString& newerText,
-                                  const std::function<bool(FILE*, qint32)>& read, qint32 firstGenerationVersion) const
+                                  const std::function<bool(FILE*, qint32)>& read, qint32 firstGenerationVersion,
+                                  qint32 firstNewerVersion) const
 {
     bool result = true;
     for (const QString& dataPath : FindDataFiles(endings)) {
@@ -138,7 +139,7 @@ bool PresetArchive::ReadDataFiles(const QStringList& endings, const QString& new
                 continue;
             }
         }
-        if (version >= kFirstNewerPresetVersion) {
+        if (version >= firstNewerVersion) {
             ShowMessage(newerText);
             result = false;
         } else if (!read(data, version)) {

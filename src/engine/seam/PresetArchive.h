@@ -54,10 +54,11 @@ public:
 
     // Reads every extracted data file named with one of endings: its int32 version (or, in a
     // first-generation preset when firstGenerationVersion is not negative, that version without a
-    // word), then read(file, version). A version of 266 or more is not read: newerText is shown.
-    // True when every data file met was read and accepted.
+    // word), then read(file, version). A version of firstNewerVersion or more is not read: newerText
+    // is shown. True when every data file met was read and accepted.
     bool ReadDataFiles(const QStringList& endings, const QString& newerText,
-                       const std::function<bool(FILE*, qint32)>& read, qint32 firstGenerationVersion = -1) const;
+                       const std::function<bool(FILE*, qint32)>& read, qint32 firstGenerationVersion = -1,
+                       qint32 firstNewerVersion = kFirstNewerPresetVersion) const;
     // The loading procedure of multi-stitch and seam-allowance presets: false when the archive cannot
     // be had or unpacked (the latter shown with unzipText); true, reading nothing, without a
     // reference file; otherwise ReadDataFiles with read(file, the reference file's folder, version).

@@ -633,6 +633,8 @@ public:
     void ShowAccessoryMaker() override;
     // The accessory maker run modally over parent (the save command for accessory files opens it).
     void OpenAccessoryMakerDialog(QWidget* parent);
+    // The button preset maker, run modally over the main window (Ctrl+Shift+Alt+B in the 3D window).
+    void ShowButtonPresetDialog() override;
     // ---- Pictures of the 3D window as shown (VeliraRuzivodiViewImage.cpp) ------------------------
     // One frame of the 3D window read from its frame buffer at the window's size; clean leaves the
     // second display switch out, otherwise the view draws as for a capture. Null without a shown

@@ -35,6 +35,7 @@
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/DialogAccFileMaker.h"
+#include "ui/dialogs/DialogCreateBTNPreset.h"
 #include "ui/dialogs/DialogAvatarListWidget.h"
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/dialogs/DialogMultiview.h"
@@ -1002,6 +1003,13 @@ void VeliraRuzivodi::OpenAccessoryMakerDialog(QWidget* parent)
 {
     DialogAccFileMaker dialog(parent);
     dialog.exec();
+}
+
+void VeliraRuzivodi::ShowButtonPresetDialog()
+{
+    DialogCreateBTNPreset dialog(this);
+    dialog.exec();
+    ReleaseViewInteraction();
 }
 
 void VeliraRuzivodi::ShowAccessoryMaker()

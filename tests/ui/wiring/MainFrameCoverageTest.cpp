@@ -28,7 +28,6 @@ const std::map<std::string, std::string> kWaitingOperations = {
     {"UnselectAllSketches()", "issue 149 (sketch editor)"},
     {"RefreshRenderPreview()", "issue 128 (external renderer link and preview thread)"},
     {"ReservedHook63()", "subsystem 12 (reserved: no Part gives the main window a body)"},
-    {"ShowButtonPresetDialog()", "issue 155 (button style preset popup)"},
     {"TopStitchListOperation6()", "issue 134 (topstitch, topstitch style and seam-line stitch pages)"},
     {"TopStitchListOperation7()", "issue 134 (topstitch, topstitch style and seam-line stitch pages)"},
     {"TopStitchListOperation10()", "issue 134 (topstitch, topstitch style and seam-line stitch pages)"},

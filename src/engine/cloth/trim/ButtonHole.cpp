@@ -115,6 +115,52 @@ ButtonHole::ButtonHole(ButtonHoleStyle* holeStyle, const std::vector<ParametricP
     Initialize(holeStyle, points, sides);
 }
 
+ButtonHole::ButtonHole(ButtonHole& source, Pattern& owner)
+    : PrintTexture(source, 0, Matrix3::Identity(), true, true)
+{
+    type = ElementType::PrintTexture;
+    name = QStringLiteral("ButtonHole_%1").arg(id);
+    // The owner adopts the copy as its child.
+    parent = nullptr;
+    m_Pattern = &owner;
+    fastened = source.fastened;
+    followsFasteningUndo = source.followsFasteningUndo;
+    note = source.note;
+    angle = source.angle;
+    SetStyle(source.style);
+    // SetStyle gave the style's hole size; the copy keeps the source's.
+    width = source.width;
+    height = source.height;
+    placements = source.placements;
+    topLockPoint = source.topLockPoint;
+    bottomLockPoint = source.bottomLockPoint;
+}
+
+void ButtonHole::MoveOntoCopiedPiece(const Shape2D& sourcePiece, Shape2D& copyPiece)
+{
+    auto* copy = dynamic_cast<Pattern*>(&copyPiece);
+    if (copy == nullptr)
+        return;
+    bool moved = false;
+    for (ButtonPlacementPoint& placement : placements) {
+        if (placement.point.pattern != nullptr && placement.point.pattern == &sourcePiece) {
+            placement.point.pattern = copy;
+            moved = true;
+        }
+    }
+    for (ParametricPoint* lock : {&topLockPoint, &bottomLockPoint}) {
+        if (lock->pattern != nullptr && lock->pattern == &sourcePiece)
+            lock->pattern = copy;
+    }
+    if (!moved)
+        return;
+    // A copy without a mesh leaves its points without triangles: the placement is then not valid
+    // and nothing of it is drawn or simulated.
+    UpdatePlacementTriangles();
+    tacks.clear();
+    RebuildTacks();
+}
+
 void ButtonHole::SetStyle(ButtonHoleStyle* newStyle)
 {
     MoveStyleReference(style, newStyle);

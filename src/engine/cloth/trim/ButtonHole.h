@@ -27,6 +27,15 @@ public:
     // then (UpdatePlacement). At least one point is needed.
     ButtonHole(ButtonHoleStyle* holeStyle, const std::vector<ParametricPoint>& points, const std::vector<qint32>& sides,
                const vec2& centre);
+    // A copy of source for a copied pattern: the graphic (its rectangle in the same frame), the
+    // fastened and fastening-undo flags, the style (with its fabric), the angle, the note, the
+    // placement records and the lock points, which still name the source's pieces: the caller that
+    // puts the copy on another piece moves them (MoveOntoCopiedPiece, or as a merge does).
+    ButtonHole(ButtonHole& source, Pattern& owner);
+
+    // The records and lock points on sourcePiece lie on copyPiece at the same local positions, and
+    // take its mesh triangles.
+    void MoveOntoCopiedPiece(const Shape2D& sourcePiece, Shape2D& copyPiece) override;
 
     // Reordering a pattern's graphics never moves a buttonhole below one of them.
     bool StaysAboveGraphics() const override { return true; }

@@ -12,11 +12,14 @@
 #include "engine/core/Messages.h"
 #include "engine/core/StringRecord.h"
 #include "engine/core/util/BinaryRecord.h"
+#include "engine/core/util/ImageLoading.h"
 #include "engine/seam/PresetArchive.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -41,16 +44,44 @@ QString FileNamePart(const QString& path)
     return path.mid(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
 }
 
-// The version the style records are written at.
-constexpr qint32 kRecordVersion = 265;
+// A style file's name for a file the style may name: its file-name part, "NULL" when unset.
+QString StoredFileName(const QString& path)
+{
+    return IsStyleFileSet(path) ? FileNamePart(path) : UnsetFileName();
+}
+
+// A file named in a style file, rebuilt in the folder it was unpacked into; a file that was not
+// packed keeps its bare name, an unset one stays unset.
+QString UnpackedFile(const QString& stored, const QString& folder)
+{
+    if (!IsStyleFileSet(stored))
+        return {};
+    const QString unpacked = folder + QLatin1Char('/') + stored;
+    return QFileInfo::exists(unpacked) ? unpacked : stored;
+}
 
 } // namespace detail_button_style
+
+bool IsStyleFileSet(const QString& path)
+{
+    return !path.isEmpty() && path != detail_button_style::UnsetFileName();
+}
 
 bool ButtonStyleBase::IsSameValues(const ButtonStyleBase& other) const
 {
     using detail_button_style::FileNamePart;
     return kind == other.kind && naturalWidth == other.naturalWidth && bottomOffset == other.bottomOffset &&
-           size == other.size && FileNamePart(sourceFile) == FileNamePart(other.sourceFile);
+           size == other.size && FileNamePart(sourceFile) == FileNamePart(other.sourceFile) &&
+           FileNamePart(thumbnailFile) == FileNamePart(other.thumbnailFile) &&
+           FileNamePart(holeMapFile) == FileNamePart(other.holeMapFile);
+}
+
+void ButtonStyleBase::SetThumbnailFile(const QString& path)
+{
+    thumbnailFile = IsStyleFileSet(path) ? path : QString();
+    QImage picture;
+    if (!thumbnailFile.isEmpty() && LoadImageToImage(picture, thumbnailFile))
+        thumbnail = picture;
 }
 
 void ButtonStyleBase::SetNameProperty(const QString& text)
@@ -73,10 +104,15 @@ bool ButtonStyleBase::SaveToFile(const QString& path) const
     std::set<QString> packed;
     if (!CollectPackedFiles(packed))
         return false;
+    // The thumbnail's and the hole map's images go with the style when they are there.
+    for (const QString* file : {&thumbnailFile, &holeMapFile}) {
+        if (IsStyleFileSet(*file) && QFileInfo(*file).isFile())
+            packed.insert(*file);
+    }
     return PresetArchive::Save(
                path, fileKind, dataSuffix,
                [this](FILE* data) {
-                   BinaryRecord::Write(data, detail_button_style::kRecordVersion);
+                   BinaryRecord::Write(data, kRecordVersion);
                    WriteRecord(data);
                },
                std::move(packed), thumbnail.isNull() ? nullptr : &thumbnail) == PresetArchive::Saved;
@@ -87,27 +123,58 @@ bool ButtonStyleBase::LoadStyleFile(const QString& path, unsigned int garmentVer
     PresetArchive archive;
     const int fileKind = isButtonStyle ? FileKindNumber::BTN : FileKindNumber::BTH;
     const PresetArchive::OpenResult opened = archive.Open(path, fileKind);
-    if (opened == PresetArchive::UnzipFailed) {
-        archive.ShowUnzipError(detail_button_style::Tr("Failed to read the button style. Unzip error."));
+    if (opened == PresetArchive::ContentFailed || opened == PresetArchive::UnzipFailed) {
+        QString text;
+        QString code = QStringLiteral("E12013");
+        if (isButtonStyle) {
+            text = detail_button_style::Tr("Failed to read the Button file. Unzip error") +
+                   QStringLiteral(" - %1, log=%2").arg(path, archive.log);
+        } else if (opened == PresetArchive::ContentFailed) {
+            text = detail_button_style::Tr("Failed to read the Buttonhole file - unzip error - %1, log=%2")
+                       .arg(path, archive.log);
+        } else {
+            text = detail_button_style::Tr("Failed to read the Button file - unzip error") +
+                   QStringLiteral(" - unzip error - %1").arg(archive.folder);
+            code = QStringLiteral("E12016");
+        }
+        ShowErrorWithLog(text + QStringLiteral(" (%1)").arg(code), code, __FILE__, __LINE__);
         return false;
     }
     if (opened != PresetArchive::Opened)
         return false;
     bool anyRead = false;
     const QStringList endings{isButtonStyle ? QStringLiteral(".btn.tmp") : QStringLiteral(".bth.tmp")};
+    const QString newerText = detail_button_style::Tr("Failed to load. The file was created in a higher version.");
+    // The data file carries the version its record was written at, in a garment as well: the style
+    // record changes apart from the garment's own version.
+    (void)garmentVersion;
+    (void)partOfGarment;
     const bool allRead = archive.ReadDataFiles(
-        endings, detail_button_style::Tr("Failed to load. The file was created in a higher version."),
+        endings, newerText,
         [&](FILE* data, qint32 version) {
-            anyRead = ReadRecord(data, partOfGarment ? garmentVersion : unsigned(version));
+            // A negative version is no version this program wrote.
+            if (version < 0) {
+                ShowMessage(newerText);
+                return false;
+            }
+            anyRead = ReadRecord(data, unsigned(version));
             return anyRead;
-        });
+        },
+        -1, kRecordVersion + 1);
     if (!anyRead || !allRead)
         return false;
+    thumbnailFile = detail_button_style::UnpackedFile(thumbnailFile, archive.folder);
+    holeMapFile = detail_button_style::UnpackedFile(holeMapFile, archive.folder);
     ReadPackedFiles(archive.folder);
-    // A style file of an older kind, or one made without a picture, leaves the style without one.
+    // The packed thumbnail image, else the container's picture; a style file of an older kind, or
+    // one made without a picture, leaves the style without one.
     QImage picture;
-    FileInfoHeader header(path);
-    thumbnail = header.GetThumbnail(picture) ? picture : QImage();
+    if (thumbnailFile.isEmpty() || !QFileInfo(thumbnailFile).isFile() || !LoadImageToImage(picture, thumbnailFile)) {
+        FileInfoHeader header(path);
+        if (!header.GetThumbnail(picture))
+            picture = QImage();
+    }
+    thumbnail = picture;
     return true;
 }
 
@@ -117,8 +184,12 @@ void ButtonStyleBase::WriteRecord(FILE* stream) const
     BinaryRecord::Write(stream, width);
     BinaryRecord::Write(stream, height);
     // Packed files sit in the archive under their names alone.
-    WriteString(stream, sourceFile.isEmpty() ? detail_button_style::UnsetFileName()
-                                             : detail_button_style::FileNamePart(sourceFile));
+    WriteString(stream, detail_button_style::StoredFileName(sourceFile));
+    WriteString(stream, name);
+    BinaryRecord::Write(stream, naturalWidth);
+    BinaryRecord::Write(stream, size);
+    WriteString(stream, detail_button_style::StoredFileName(thumbnailFile));
+    WriteString(stream, detail_button_style::StoredFileName(holeMapFile));
     WriteOwnFields(stream);
 }
 
@@ -128,10 +199,22 @@ bool ButtonStyleBase::ReadRecord(FILE* stream, unsigned int version)
     float readWidth = 0.f;
     float readHeight = 0.f;
     QString readSource;
+    QString readName = name;
+    float readNaturalWidth = naturalWidth;
+    float readSize = size;
+    QString readThumbnail = detail_button_style::UnsetFileName();
+    QString readMap = detail_button_style::UnsetFileName();
+    bool ok = BinaryRecord::Read(stream, readKind) && BinaryRecord::Read(stream, readWidth) &&
+              BinaryRecord::Read(stream, readHeight) && ReadString(stream, readSource);
+    if (ok && version >= unsigned(kFirstFileFieldsVersion)) {
+        ok = ReadString(stream, readName) && BinaryRecord::Read(stream, readNaturalWidth) &&
+             BinaryRecord::Read(stream, readSize) && ReadString(stream, readThumbnail) && ReadString(stream, readMap);
+        // A width the scale divides by, or a size, that no writer makes.
+        ok = ok && std::isfinite(readNaturalWidth) && readNaturalWidth >= 0.f && std::isfinite(readSize) &&
+             readSize >= 0.f;
+    }
     // The own fields are read into the style itself; keep them to put back on failure.
-    const bool ok = BinaryRecord::Read(stream, readKind) && BinaryRecord::Read(stream, readWidth) &&
-                    BinaryRecord::Read(stream, readHeight) && ReadString(stream, readSource) &&
-                    ReadOwnFields(stream, version);
+    ok = ok && ReadOwnFields(stream, version);
     if (!ok) {
         ShowMessage(detail_button_style::Tr("Failed to load. Corrupted file."));
         return false;
@@ -140,6 +223,11 @@ bool ButtonStyleBase::ReadRecord(FILE* stream, unsigned int version)
     width = readWidth;
     height = readHeight;
     sourceFile = readSource == detail_button_style::UnsetFileName() ? QString() : readSource;
+    name = readName;
+    naturalWidth = readNaturalWidth;
+    size = readSize;
+    thumbnailFile = IsStyleFileSet(readThumbnail) ? readThumbnail : QString();
+    holeMapFile = IsStyleFileSet(readMap) ? readMap : QString();
     return true;
 }
 

@@ -16,6 +16,10 @@ namespace Velira {
 // (".btn" or ".bth": a preset container whose data file is an int32 version and the style record).
 class Transformer;
 
+// The files a style names that may be unset: empty in the style, "NULL" in a style file and in the
+// button preset maker.
+bool IsStyleFileSet(const QString& path);
+
 class ButtonStyleBase : public Element
 {
 public:
@@ -29,7 +33,8 @@ public:
     }
 
     // Same kind, natural width, bottom offset and size, and the same file names (wherever their
-    // folders are) of the model: what the library compares when a garment brings its styles.
+    // folders are) of the model (or hole image), the thumbnail and the hole map: what the library
+    // compares when a garment brings its styles.
     bool IsSameValues(const ButtonStyleBase& other) const;
 
     // Refreshes the textures of the style's material in every colorway. The styles carry no
@@ -47,6 +52,8 @@ public:
         sourceFile = source.sourceFile;
         fabric = source.fabric;
         thumbnail = source.thumbnail;
+        thumbnailFile = source.thumbnailFile;
+        holeMapFile = source.holeMapFile;
         if (withName)
             name = source.name;
     }
@@ -67,6 +74,16 @@ public:
     // keeps its former values.
     bool ReadRecord(FILE* stream, unsigned int version);
 
+    // The thumbnail's image file; the style's preview picture becomes that image when it can be
+    // read (a style file carries it as its thumbnail). An unset path ("NULL" or empty) leaves the
+    // picture as it is.
+    void SetThumbnailFile(const QString& path);
+
+    // Record versions: 265 holds kind, sizes, the source file and the kind's own fields; 266 adds
+    // the name, natural width, size, thumbnail file and hole map file.
+    static constexpr qint32 kFirstFileFieldsVersion = 266;
+    static constexpr qint32 kRecordVersion = kFirstFileFieldsVersion;
+
     // The style's scale on its items: size over natural width (1 while the natural width is unset).
     float GetStyleScale() const { return naturalWidth > 0.f ? size / naturalWidth : 1.f; }
 
@@ -85,6 +102,10 @@ public:
     float bottomOffset = 0.f;
     // The picture the preset picker shows: the style file's thumbnail, none when it has none.
     QImage thumbnail;
+    // The thumbnail's image file and a buttonhole's map image: packed into the style file when they
+    // exist; empty when unset. The map is carried, not otherwise used.
+    QString thumbnailFile;
+    QString holeMapFile;
 
 protected:
     // The pieces buttons and buttonholes can lie on: the 2D editor's, then those only the cloth

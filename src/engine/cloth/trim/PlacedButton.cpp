@@ -26,6 +26,13 @@ Pattern* TrimPatternItems::CreateButtonHead()
     return new PlacedButton;
 }
 
+FabricShape2D* TrimPatternItems::CopyGraphic(const FabricShape2D& source, Pattern& owner)
+{
+    if (auto* hole = dynamic_cast<ButtonHole*>(const_cast<FabricShape2D*>(&source)))
+        return new ButtonHole(*hole, owner);
+    return PatternGraphicItems::CopyGraphic(source, owner);
+}
+
 void TrimPatternItems::WriteGraphic(FILE* stream, const FabricShape2D& graphic)
 {
     if (auto* hole = dynamic_cast<ButtonHole*>(const_cast<FabricShape2D*>(&graphic))) {

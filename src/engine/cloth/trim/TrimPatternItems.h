@@ -17,6 +17,9 @@ class TrimPatternItems : public PatternGraphicItems
 {
 public:
     Pattern* CreateButtonHead() override;
+    // A buttonhole is copied as a buttonhole (its records still on the source's pieces); other
+    // graphics as the graphics module copies them.
+    FabricShape2D* CopyGraphic(const FabricShape2D& source, Pattern& owner) override;
     // A buttonhole's slit, lock point and further layers' marks; other graphics as the base draws
     // them.
     void DrawButtonHole2D(FabricShape2D& buttonHole, int drawMode) override;

@@ -133,6 +133,8 @@ Pattern::Pattern(Pattern& source, bool mirror, const vec2& offset, const vec2& p
                 copy->m_Pattern = this;
                 PrintTextures.push_back(copy);
                 AddChild(copy);
+                // What the graphic held on the source (a buttonhole's placements) is held on the copy.
+                copy->MoveOntoCopiedPiece(source, *this);
             }
         }
     }

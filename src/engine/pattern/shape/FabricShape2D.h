@@ -91,6 +91,10 @@ public:
     virtual void WriteGraphicXML(QXmlStreamWriter& /*writer*/) {}
     // ---------------------------------------------------------------------------------------------
     virtual void SwapPrintedFace() {}
+    // The graphic was copied from a graphic of sourcePiece into copyPiece: what it held on the
+    // source piece is held on the copy at the same place of the piece's frame (a buttonhole's
+    // placements).
+    virtual void MoveOntoCopiedPiece(const Shape2D& /*sourcePiece*/, Shape2D& /*copyPiece*/) {}
     // Hands the 2D texture coordinates to the render meshes (a piece's override; the value is not
     // used). Shapes without render meshes of their own have nothing to refresh.
     virtual void RefreshRenderTextureCoordinates(int /*unused*/) {}

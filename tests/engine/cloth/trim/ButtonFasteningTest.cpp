@@ -10,6 +10,7 @@
 #include "engine/cloth/trim/TrimPatternItems.h"
 
 #include "../../pattern/PatternTestSupport.h"
+#include "../../pattern/piece/PieceTestSupport.h"
 
 #include "engine/core/ElementType.h"
 #include "engine/core/Services.h"
@@ -493,4 +494,53 @@ TEST(ButtonFastening, AButtonHoleKeepsItsCentreUnderANewTransform)
     ExpectNear2D(one.hole.GetSlitPoint(50.f),
                  before + newMatrix.TransformPoint(local) - oldMatrix.TransformPoint(local), "centre");
     EXPECT_NEAR(Length(one.hole.GetSlitPoint(100.f) - one.hole.GetSlitPoint(0.f)), 10.f, 1e-3f);
+}
+
+// A pattern copied with its buttonholes gets buttonholes of the same style, size, angle, note and
+// flags whose records and lock points lie on the copy at the same places, not on the source piece
+// (which may go while the copy lives); a copy without a mesh keeps its records but none is valid.
+TEST(ButtonFastening, ACopiedPatternCarriesItsButtonHolesOnTheCopy)
+{
+    // Copies take part in the simulation and wear the library's fabric.
+    PieceTest::TestLibraryWithFabric library;
+    Pattern cloth;
+    cloth.SetFabric(library.current);
+    MakeFlatCloth(cloth, 0.f);
+    TrimPatternItems items;
+    ScopedService<IPatternItems> slot(&items);
+    Hole one(vec2(30.f, 20.f), {&cloth});
+    one.hole.m_Pattern = &cloth;
+    one.hole.note = QStringLiteral("top");
+    one.hole.fastened = true;
+    one.hole.SetAngle(90.f);
+    cloth.PrintTextures.push_back(&one.hole);
+    cloth.AddChild(&one.hole);
+    ASSERT_TRUE(one.hole.IsPlacementValid());
+    const qint32 referencesBefore = one.style.referCount;
+
+    for (const bool withMesh : {true, false}) {
+        SCOPED_TRACE(withMesh ? "with its mesh" : "without a mesh");
+        Pattern copy(cloth, false, vec2(0.f, 0.f), vec2(0.f, 0.f), withMesh, false, false, true, true);
+        ASSERT_EQ(copy.PrintTextures.size(), 1u);
+        auto* copied = dynamic_cast<ButtonHole*>(copy.PrintTextures[0]);
+        ASSERT_NE(copied, nullptr);
+        EXPECT_EQ(copied->style, &one.style);
+        EXPECT_EQ(one.style.referCount, referencesBefore + 1);
+        EXPECT_EQ(copied->GetAngle(), 90);
+        EXPECT_EQ(copied->note, QStringLiteral("top"));
+        EXPECT_TRUE(copied->fastened);
+        EXPECT_EQ(copied->width, 10.f);
+        EXPECT_EQ(copied->m_Pattern, &copy);
+        ASSERT_EQ(copied->placements.size(), 1u);
+        EXPECT_EQ(copied->placements[0].point.pattern, &copy);
+        EXPECT_EQ(copied->topLockPoint.pattern, &copy);
+        EXPECT_EQ(copied->bottomLockPoint.pattern, &copy);
+        ExpectNear2D(copied->placements[0].point.GetGlobalPosition(), vec2(30.f, 20.f), "record 0");
+        EXPECT_EQ(copied->IsPlacementValid(), withMesh);
+        copied->SetStyle(nullptr);
+    }
+    // The source keeps its own records.
+    EXPECT_EQ(one.hole.placements[0].point.pattern, &cloth);
+    cloth.PrintTextures.clear();
+    cloth.RemoveChild(&one.hole);
 }

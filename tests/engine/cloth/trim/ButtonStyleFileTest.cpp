@@ -2,13 +2,18 @@
 #include "engine/cloth/trim/ButtonHoleStyle.h"
 
 #include "engine/core/FileInfoHeader.h"
+#include "engine/core/StringRecord.h"
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/seam/PresetArchive.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
 
 #include <functional>
 #include <set>
@@ -75,7 +80,7 @@ TEST(ButtonStyleFile, ReadsBackWhatItWroteAndRefusesWhatItCannotRead)
     };
     const QString newer = folder.filePath(QStringLiteral("newer.btn"));
     ASSERT_TRUE(
-        WriteButtonFile(newer, PresetArchive::kFirstNewerPresetVersion, [&](FILE* f) { saved.WriteRecord(f); }));
+        WriteButtonFile(newer, ButtonStyleBase::kRecordVersion + 1, [&](FILE* f) { saved.WriteRecord(f); }));
     const QString cut = folder.filePath(QStringLiteral("cut.btn"));
     ASSERT_TRUE(WriteButtonFile(cut, 265, [](FILE* f) { BinaryRecord::Write(f, qint32(4)); }));
     const QString badSide = folder.filePath(QStringLiteral("side.bth"));
@@ -102,7 +107,7 @@ TEST(ButtonStyleFile, ReadsBackWhatItWroteAndRefusesWhatItCannotRead)
     ASSERT_TRUE(PresetArchive::Save(
                     badSide, FileKindNumber::BTH, QStringLiteral("bth.tmp"),
                     [&](FILE* data) {
-                        BinaryRecord::Write(data, qint32(265));
+                        BinaryRecord::Write(data, ButtonStyleBase::kRecordVersion);
                         ButtonHoleStyle wrong;
                         wrong.side = 7;
                         wrong.WriteRecord(data);
@@ -116,4 +121,120 @@ TEST(ButtonStyleFile, ReadsBackWhatItWroteAndRefusesWhatItCannotRead)
     EXPECT_TRUE(holeLoaded);
     EXPECT_TRUE(readHole.IsSameStyle(hole));
     EXPECT_EQ(readHole.side, 2);
+}
+
+// The name, natural width, size, thumbnail and hole map travel in the style file: the two images
+// are packed, come back in the unpack folder, and the thumbnail image is the style's picture again.
+// Unset files are written as "NULL" and come back unset; a file of the former record still reads.
+TEST(ButtonStyleFile, TheNamesSizesAndPackedPicturesComeBack)
+{
+    RecordingMessageBoxService messages;
+    QTemporaryDir folder;
+    const QString thumbnailPath = folder.filePath(QStringLiteral("thumb.png"));
+    QImage picture(37, 37, QImage::Format_RGB32);
+    picture.fill(QColor(200, 40, 10));
+    ASSERT_TRUE(picture.save(thumbnailPath));
+    const QString mapPath = folder.filePath(QStringLiteral("map.png"));
+    ASSERT_TRUE(picture.save(mapPath));
+
+    ButtonHoleStyle saved;
+    saved.name = QStringLiteral("Custom Buttonhole");
+    saved.naturalWidth = 2.3f;
+    saved.length = 14.f;
+    saved.SetThumbnailFile(thumbnailPath);
+    saved.holeMapFile = mapPath;
+    ASSERT_EQ(saved.thumbnail.size(), QSize(37, 37));
+    const QString withFiles = folder.filePath(QStringLiteral("files.bth"));
+    ASSERT_TRUE(saved.SaveToFile(withFiles));
+    QFile::remove(thumbnailPath);
+    QFile::remove(mapPath);
+
+    bool loaded = false;
+    const ButtonHoleStyle read(withFiles, false, 0u, loaded, false);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(read.name, saved.name);
+    EXPECT_EQ(read.naturalWidth, 2.3f);
+    EXPECT_EQ(read.length, 14.f);
+    EXPECT_TRUE(read.thumbnailFile.endsWith(QStringLiteral("/thumb.png"))) << read.thumbnailFile.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(read.thumbnailFile));
+    EXPECT_TRUE(QFileInfo::exists(read.holeMapFile));
+    ASSERT_EQ(read.thumbnail.size(), QSize(37, 37));
+    EXPECT_EQ(read.thumbnail.pixelColor(18, 18), QColor(200, 40, 10));
+    EXPECT_TRUE(read.IsSameValues(saved));
+
+    ButtonHeadStyle button;
+    button.name = QStringLiteral("Custom Button");
+    button.SetThumbnailFile(QStringLiteral("NULL"));
+    button.size = 11.5f;
+    const QString plain = folder.filePath(QStringLiteral("plain.btn"));
+    ASSERT_TRUE(button.SaveToFile(plain));
+    ButtonHeadStyle plainRead;
+    ASSERT_TRUE(plainRead.LoadFromFile(plain));
+    EXPECT_EQ(plainRead.name, QStringLiteral("Custom Button"));
+    EXPECT_EQ(plainRead.size, 11.5f);
+    EXPECT_TRUE(plainRead.thumbnailFile.isEmpty());
+    EXPECT_TRUE(plainRead.holeMapFile.isEmpty());
+    EXPECT_TRUE(plainRead.thumbnail.isNull());
+
+    // The record as the program wrote it before: kind, sizes, source file, hole settings.
+    const QString former = folder.filePath(QStringLiteral("former.btn"));
+    ASSERT_TRUE(WriteButtonFile(former, 265, [](FILE* f) {
+        BinaryRecord::Write(f, qint32(3));
+        BinaryRecord::Write(f, 8.f);
+        BinaryRecord::Write(f, 4.f);
+        WriteString(f, QStringLiteral("NULL"));
+        BinaryRecord::Write(f, qint32(2));
+        BinaryRecord::Write(f, 1.5f);
+    }));
+    ButtonHeadStyle formerRead;
+    formerRead.name = QStringLiteral("Kept");
+    ASSERT_TRUE(formerRead.LoadFromFile(former));
+    EXPECT_EQ(formerRead.kind, 3);
+    EXPECT_EQ(formerRead.width, 8.f);
+    EXPECT_EQ(formerRead.holeCount, 2);
+    EXPECT_EQ(formerRead.holeSpacing, 1.5f);
+    EXPECT_EQ(formerRead.naturalWidth, 1.f);
+    EXPECT_TRUE(formerRead.thumbnailFile.isEmpty());
+    EXPECT_TRUE(messages.shown.empty());
+
+    // A negative version is no version of this program either.
+    const QString negative = folder.filePath(QStringLiteral("negative.btn"));
+    ASSERT_TRUE(WriteButtonFile(negative, -1, [&](FILE* f) { button.WriteRecord(f); }));
+    ButtonHeadStyle refused;
+    EXPECT_FALSE(refused.LoadFromFile(negative));
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown.back().request.text, QStringLiteral("Failed to load. The file was created in a higher version."));
+}
+
+// A style file whose archive cannot be unpacked is refused with the kind's own message and code.
+TEST(ButtonStyleFile, AnArchiveThatCannotBeUnpackedIsToldWithItsCode)
+{
+    QTemporaryDir folder;
+    struct Case
+    {
+        const char* file;
+        bool button;
+        const char* start;
+        const char* code;
+    } cases[] = {
+        {"broken.btn", true, "Failed to read the Button file. Unzip error - ", "E12013"},
+        {"broken.bth", false, "Failed to read the Button file - unzip error - unzip error - ", "E12016"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        RecordingMessageBoxService messages;
+        const QString path = folder.filePath(QString::fromLatin1(c.file));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("this is not an archive at all, only some bytes");
+        out.close();
+        ButtonHeadStyle button;
+        ButtonHoleStyle hole;
+        EXPECT_FALSE(c.button ? button.LoadFromFile(path) : hole.LoadFromFile(path));
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_TRUE(messages.shown[0].request.text.startsWith(QString::fromLatin1(c.start)))
+            << messages.shown[0].request.text.toStdString();
+        EXPECT_TRUE(messages.shown[0].request.text.endsWith(QStringLiteral(" (%1)").arg(QString::fromLatin1(c.code))));
+        EXPECT_EQ(messages.shown[0].request.code, QString::fromLatin1(c.code));
+    }
 }
