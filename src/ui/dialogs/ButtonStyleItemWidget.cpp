@@ -195,8 +195,12 @@ void ButtonStyleItemWidget::ShowThumbnail()
     ButtonStyleBase* style = GetStyle();
     if (style == nullptr)
         return;
+    // The style's material picture, else the picture its style file brought.
     const Material* front = style->GetMaterial(0);
-    textureImage->setPixmap(front != nullptr && front->GetThumbnail() != nullptr ? *front->GetThumbnail() : QPixmap());
+    if (front != nullptr && front->GetThumbnail() != nullptr)
+        textureImage->setPixmap(*front->GetThumbnail());
+    else
+        textureImage->setPixmap(style->thumbnail.isNull() ? QPixmap() : QPixmap::fromImage(style->thumbnail));
 }
 
 void ButtonStyleItemWidget::UpdateNameWidth()
