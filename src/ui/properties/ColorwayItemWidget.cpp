@@ -1,6 +1,7 @@
 #include "ui/properties/ColorwayItemWidget.h"
 #include "ui/properties/ColorwayListItemWidget.h"
 
+#include "engine/cloth/trim/ButtonHoleStyle.h"
 #include "engine/cloth/trim/ButtonStyleBase.h"
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/MainFrameBase.h"
@@ -8,11 +9,14 @@
 #include "engine/core/selection/SelectedElement.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
 #include "engine/material/FaceMaterial.h"
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/material/Material2D.h"
 #include "engine/material/Material2DList.h"
 #include "engine/pattern/shape/FabricShape2D.h"
+#include "engine/seam/MultiStitchProperty.h"
+#include "engine/seam/StitchProperty.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/undo/editing/UnReSelection.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
@@ -27,11 +31,16 @@ using namespace Velira;
 
 namespace {
 
-// The colorway face sets of an element: a fabric's own, a graphic's fabric's; none for the others.
+// The colorway face sets of an element: a fabric's own, a graphic's fabric's, a buttonhole style's
+// hole graphic's and a button style's fabric's; none for the others.
 const Material2DList* ColorwaySetsOf(Element* element)
 {
     if (auto* shape = dynamic_cast<FabricShape2D*>(element))
         return shape->hasNoFabric ? nullptr : shape->GetFabric();
+    if (auto* hole = dynamic_cast<ButtonHoleStyle*>(element))
+        return hole->printTexture != nullptr ? hole->GetFabric() : nullptr;
+    if (auto* style = dynamic_cast<ButtonStyleBase*>(element))
+        return dynamic_cast<Fabric*>(style->fabric);
     return dynamic_cast<Material2DList*>(element);
 }
 
@@ -74,15 +83,19 @@ Material* ColorwayItemWidget::GetShownMaterial() const
         return nullptr;
     const Material2D* sets = nullptr;
     if (auto* style = dynamic_cast<TopStitchStyleProperty*>(element)) {
-        sets = style->GetStitchMaterial2D(stitchIndex, colorwayIndex);
+        // A line that has no set for the colorway (yet) shows no picture.
+        const StitchProperty* line =
+            style->stitchDefinition != nullptr ? style->stitchDefinition->GetStitchProperty(stitchIndex) : nullptr;
+        if (line != nullptr && colorwayIndex >= 0 && colorwayIndex < line->GetColorwayEntryCount())
+            sets = style->GetStitchMaterial2D(stitchIndex, colorwayIndex);
     } else if (const Material2DList* list = ColorwaySetsOf(element)) {
         if (colorwayIndex >= 0 && colorwayIndex < list->GetColorwayEntryCount())
             sets = list->GetMaterial2D(colorwayIndex);
-    } else if (dynamic_cast<ButtonStyleBase*>(element) != nullptr) {
-        // Button and buttonhole styles keep one material for every colorway.
-        return element->GetMaterial(0);
     }
-    return sets != nullptr ? sets->m_Front : nullptr;
+    if (sets != nullptr)
+        return sets->m_Front;
+    // A style without sets of its own shows its one material.
+    return dynamic_cast<ButtonStyleBase*>(element) != nullptr ? element->GetMaterial(0) : nullptr;
 }
 
 void ColorwayItemWidget::Refresh()

@@ -17,6 +17,8 @@
 #include "engine/material/graphic/PrintTexture.h"
 #include "engine/pattern/shape/FabricShape2D.h"
 #include "engine/scene/ColorAndStyle.h"
+#include "engine/seam/MultiStitchProperty.h"
+#include "engine/seam/StitchProperty.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/view/View3DBase.h"
 #include "ui/properties/ColorwayLayoutWidget.h"
@@ -523,8 +525,12 @@ void DialogColorwayList::BuildColumns(const std::vector<Coordination>& colorways
             if (style == nullptr || style->stitchDefinition == nullptr || !style->IsUsed2())
                 continue;
             addLabel(style->GetName(), false, true);
-            for (int extra = 1; extra < style->CountStitchesInUse(); ++extra)
-                addLabel(QString(), false, false);
+            // A blank label for each further line the columns show, so that the rows line up
+            // (the first line shows whether it is in use or not).
+            for (int m = 1; m < 5; ++m)
+                if (const StitchProperty* line = style->stitchDefinition->GetStitchProperty(m);
+                    line != nullptr && line->m_InUse)
+                    addLabel(QString(), false, false);
         }
     }
 

@@ -2,24 +2,35 @@
 // does: a column per colorway with its snapshot, name and pictures; clicks on a picture or a column
 // making its colorway current (with the selection) as one undo step, renaming by a double click on
 // the name, and columns dragged onto each other to reorder the colorways, one undo step a move.
+#include "support/GlTestContext.h"
 #include "support/PatternWindow.h"
 #include "support/WidgetShots.h"
 
+#include "engine/core/MainFrameBase.h"
+#include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/library/Library.h"
 #include "engine/material/ColorWay.h"
 #include "engine/material/Coordination.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/IMaterialLibrary.h"
+#include "engine/pattern/line/ThickParametricLine.h"
+#include "engine/seam/MultiStitchProperty.h"
+#include "engine/seam/SewingStyleStitchProperty.h"
+#include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/undo/editing/UnReSelection.h"
 #include "ui/properties/ColorwayItemWidget.h"
 #include "ui/properties/ColorwayListItemWidget.h"
 #include "ui/properties/DialogColorwayList.h"
+#include "ui/views/GroupIconPanel.h"
+#include "ui/views/QtView3D.h"
+#include "ui/views/View3DWidget.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/DialogInsertString.h"
 #include "ui/widgets/VeliraRuzivodiInterface.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QTimer>
+
 #include <QtGui/QDrag>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -335,4 +346,85 @@ TEST(ColorwayColumns, DraggingAColumnOntoAnotherReordersTheColorways)
     QWidget* contents = p.panel->findChild<QWidget*>(QStringLiteral("scrollAreaWidgetContents"));
     const QImage shot = Grab(contents, QStringLiteral("colorway-columns-after-drag"));
     EXPECT_EQ(shot.pixelColor(AreaIn(contents, p.Column(0)->GetSnapshotLabel()).center()), QColor(Qt::red));
+}
+
+// A topstitch style in use shows its first stitch line and each further line in use, one picture
+// each, under one header label with blank ones for the further lines.
+TEST(ColorwayColumns, ATopstitchStyleShowsItsLinesInUse)
+{
+    // The stitch pictures become textures, which need a current OpenGL context.
+    VeliraTest::GlTestContext gl;
+    ASSERT_EQ(gl.MakeCurrent(), "");
+    // The scene's style list, which the program's start would make.
+    TopStitchStylePropertyLibrary* previousList = Library::GetTopStitchStyleList();
+    ElementPointerLibrary<TopStitchStyleProperty> store{true};
+    TopStitchStylePropertyLibrary list;
+    list.SetLinkedLibrary(&store);
+    Library::SetTopStitchStyleList(&list);
+    auto* style = new TopStitchStyleProperty;
+    style->Initialize(QStringLiteral("Twin"));
+    store.push_back(style);
+    list.push_back(style);
+    for (int m = 0; m < 5; ++m)
+        style->stitchDefinition->m_Stitches[std::size_t(m)]->m_InUse = m == 1 || m == 3;
+    ThickParametricLine band{ThickParametricLine::NoStyle{}};
+    band.style = style;
+    // The band lets go of its style when it goes.
+    ++style->referCount;
+    {
+        ColorwayWindow p;
+        Pattern* piece = p.w.editor->patterns[0];
+        piece->m_ThickLineList.push_back(&band);
+        p.panel->RebuildList();
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE(k);
+            std::vector<int> lines;
+            for (ColorwayItemWidget* item : p.Column(k)->GetItems())
+                if (item->GetElement() == style)
+                    lines.push_back(item->GetStitchIndex());
+            EXPECT_EQ(lines, (std::vector<int>{0, 1, 3}));
+        }
+        int named = 0, blank = 0;
+        for (QWidget* widget : p.panel->GetHeaderLabels()) {
+            const QString text = static_cast<QLabel*>(widget)->text();
+            named += text == style->GetName();
+            blank += text.isEmpty();
+        }
+        EXPECT_EQ(named, 1);
+        EXPECT_EQ(blank, 2);
+        EXPECT_GE(p.panel->GetHeaderColumn()->width(), 100) << "a style's label is at least as wide as it starts";
+        piece->m_ThickLineList.clear();
+    }
+    Library::SetTopStitchStyleList(previousList);
+}
+
+// UPDATE takes every colorway's snapshot from the 3D window with its overlay panels folded away,
+// and puts them back afterwards.
+TEST(ColorwayColumns, UpdateTakesTheSnapshotsWithoutTheOverlayPanels)
+{
+    ColorwayWindow p;
+    QtView3D* scene = p.w.mainWindow.view3DWidget->GetScene();
+    ASSERT_NE(scene, nullptr);
+    // The program's start makes the panels once the shortcuts are settled.
+    p.w.mainWindow.CreateView3DIconPanels();
+    ASSERT_NE(scene->garmentStylePanel, nullptr);
+    MainFrameBase& frame = p.w.mainWindow;
+    frame.UpdateRenderQuality(false);
+    EXPECT_FALSE(scene->garmentStylePanel->IsExpanded());
+    frame.UpdateRenderQuality(true);
+    EXPECT_TRUE(scene->garmentStylePanel->IsExpanded());
+
+    // The pattern window's set-up hides the 3D window, which the snapshots are taken from.
+    p.w.mainWindow.dockWidget_Avatar->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.w.mainWindow.view3DWidget->isVisible(); }));
+    ASSERT_TRUE(p.w.mainWindow.action_WindowCloth->isChecked());
+    for (Coordination& colorway : Colorways())
+        colorway.m_Image = QImage();
+    QTest::mouseClick(p.panel->findChild<QPushButton*>(QStringLiteral("pushButtonUpdate")), Qt::LeftButton);
+    for (const Coordination& colorway : Colorways())
+        EXPECT_FALSE(colorway.GetImage().isNull()) << colorway.GetName().toStdString();
+    EXPECT_EQ(Current(), 3) << "the current colorway stays";
+    EXPECT_TRUE(scene->garmentStylePanel->IsExpanded()) << "the panels are back";
+    ASSERT_NE(p.Column(0)->GetSnapshotLabel(), nullptr);
+    EXPECT_FALSE(p.Column(0)->GetSnapshotLabel()->pixmap().isNull());
 }
