@@ -638,7 +638,8 @@ public:
     // it (the first when it was the first) current and records one undo step. Nothing with fewer
     // than two colorways; false then.
     static bool DeleteCurrentColorway();
-    // Moves the colorway at from to to, with every element's set, and makes it current.
+    // Moves the colorway at from to to, with every element's set, and makes it current; with panelFlag the
+    // colorway editor is rebuilt, else only refreshed.
     static void ApplyColorway(int from, int to, bool panelFlag);
     // Appends "Colorway_A" and makes it current when there is no colorway.
     static void EnsureDefaultColorway();

@@ -447,8 +447,13 @@ void Library::ApplyColorway(int from, int to, bool panelFlag)
     colorways.InsertColorway(to, moved);
     LibraryColorwaySets::Move(from, to);
     SetCurrentColorway(to, false, true);
-    if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>())
-        mainFrame->RefreshColorwayList(panelFlag);
+    // The columns show their colorways by position: a move shows as the editor rebuilt.
+    if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>()) {
+        if (panelFlag)
+            mainFrame->RefreshColorwayPanel();
+        else
+            mainFrame->RefreshColorwayList(false);
+    }
 }
 
 void Library::EnsureDefaultColorway()

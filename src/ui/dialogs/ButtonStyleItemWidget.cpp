@@ -13,7 +13,11 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/ButtonStyleLists.h"
 #include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/FaceMaterial.h"
+#include "engine/material/IMaterialLibrary.h"
 #include "engine/material/Material.h"
+#include "engine/material/Material2D.h"
 #include "engine/undo/editing/UnReSelection.h"
 #include "ui/dialogs/ButtonStyleListWidget.h"
 #include "ui/dialogs/DialogHost.h"
@@ -195,8 +199,24 @@ void ButtonStyleItemWidget::ShowThumbnail()
     ButtonStyleBase* style = GetStyle();
     if (style == nullptr)
         return;
-    const Material* front = style->GetMaterial(0);
-    textureImage->setPixmap(front != nullptr && front->GetThumbnail() != nullptr ? *front->GetThumbnail() : QPixmap());
+    // The current colorway's front material of the style's fabric (a buttonhole style's hole
+    // graphic's), else the style's one material, else the picture its style file brought.
+    const Material* front = nullptr;
+    const Fabric* own = nullptr;
+    if (auto* hole = dynamic_cast<ButtonHoleStyle*>(style))
+        own = hole->printTexture != nullptr ? hole->GetFabric() : nullptr;
+    else
+        own = dynamic_cast<const Fabric*>(style->fabric);
+    const int colorway = IMaterialLibrary::Get().GetCurrentColorwayIndex();
+    if (own != nullptr && colorway >= 0 && colorway < own->GetColorwayEntryCount())
+        if (const Material2D* sets = own->GetMaterial2D(colorway))
+            front = sets->m_Front;
+    if (front == nullptr)
+        front = style->GetMaterial(0);
+    if (front != nullptr && front->GetThumbnail() != nullptr)
+        textureImage->setPixmap(*front->GetThumbnail());
+    else
+        textureImage->setPixmap(style->thumbnail.isNull() ? QPixmap() : QPixmap::fromImage(style->thumbnail));
 }
 
 void ButtonStyleItemWidget::UpdateNameWidth()

@@ -164,6 +164,7 @@ VLTitleBar::~VLTitleBar()
     delete simulationIcon;
     delete animationIcon;
     delete placementIcon;
+    delete colorwayIcon;
     // The menu is a child and goes with the bar; its style has no parent and must outlive it.
     if (modeMenu != nullptr)
         modeMenu->setStyle(nullptr);
@@ -192,9 +193,16 @@ void VLTitleBar::CreateModeEntries()
     placementAction->setIcon(*placementIcon);
     placementAction->setCheckable(true);
     placementAction->setEnabled(false);
+    // The colorway editor's mode; its one picture serves under the pointer as well.
+    colorwayIcon = NewModeIcon("titlebar_mode_colorway_select.png", "titlebar_mode_colorway_select.png");
+    colorwayAction = new QAction(this);
+    colorwayAction->setObjectName(QStringLiteral("Colorway_Action"));
+    colorwayAction->setIcon(*colorwayIcon);
+    colorwayAction->setCheckable(true);
     modeGroup->addAction(simulationAction);
     modeGroup->addAction(animationAction);
     modeGroup->addAction(placementAction);
+    modeGroup->addAction(colorwayAction);
 }
 
 QString VLTitleBar::ModeButtonStyleSheet(const QString& picture)
@@ -232,6 +240,7 @@ void VLTitleBar::CreateButtons()
     modeMenu->addAction(simulationAction);
     modeMenu->addAction(animationAction);
     modeMenu->addAction(placementAction);
+    modeMenu->addAction(colorwayAction);
     // Fabrics and their textures change behind the bar's back: the entry asks each time the menu
     // opens whether a shown fabric can be laid out.
     connect(modeMenu, &QMenu::aboutToShow, this, &VLTitleBar::UpdatePlacementEntry);
@@ -347,6 +356,7 @@ void VLTitleBar::Connect(bool connected)
     link(simulationAction, SIGNAL(triggered()), frame, SLOT(ToolButtonClicked()));
     link(animationAction, SIGNAL(triggered()), frame, SLOT(ToolButtonClicked()));
     link(placementAction, SIGNAL(triggered()), frame, SLOT(ToolButtonClicked()));
+    link(colorwayAction, SIGNAL(triggered()), frame, SLOT(ToolButtonClicked()));
     link(storeButton, SIGNAL(clicked()), this, SLOT(StoreButtonClicked()));
     link(feedBackButton, SIGNAL(clicked()), this, SLOT(FeedBackButtonClicked()));
     link(closeButton, SIGNAL(clicked()), frame, SLOT(close()));
@@ -377,6 +387,7 @@ void VLTitleBar::UpdateModeButton(const QString& mode)
         animationAction->setChecked(look.animationChecked);
         simulationAction->setChecked(look.simulationChecked);
         placementAction->setChecked(look.placementChecked);
+        colorwayAction->setChecked(QLatin1String(look.name) == QLatin1String("colorway"));
         modeGroup->setExclusive(true);
         modeButton->setStyleSheet(ModeButtonStyleSheet(QLatin1String(look.picture)));
         return;

@@ -57,6 +57,7 @@ public:
     QAction* GetSimulationAction() const { return simulationAction; }
     QAction* GetAnimationAction() const { return animationAction; }
     QAction* GetPlacementOnFabricAction() const { return placementAction; }
+    QAction* GetColorwayAction() const { return colorwayAction; }
     // Enables the placement-on-fabric entry while a shown fabric can be laid out; the menu does
     // this itself whenever it opens.
     void UpdatePlacementEntry();
@@ -130,9 +131,11 @@ private:
     QAction* simulationAction = nullptr;
     QAction* animationAction = nullptr;
     QAction* placementAction = nullptr;
+    QAction* colorwayAction = nullptr;
     QIcon* simulationIcon = nullptr;
     QIcon* animationIcon = nullptr;
     QIcon* placementIcon = nullptr;
+    QIcon* colorwayIcon = nullptr;
     QMenu* modeMenu = nullptr;
     VLMenuStyle* menuStyle = nullptr;
     QToolButton* noticeButton = nullptr;

@@ -12,6 +12,7 @@
 #include "ui/mainwindow/DummyMainFrame.h"
 #include "ui/dialogs/ButtonStyleListWidget.h"
 #include "ui/properties/DialogColorwayList.h"
+#include "ui/properties/DialogCoordinationViewer.h"
 #include "ui/views/AnimationEditor.h"
 #include "ui/views/QtView2D.h"
 #include "ui/views/QtView3D.h"
@@ -356,6 +357,8 @@ void VeliraRuzivodi::CreatePanelDocks()
     // It takes the place of the 2D window, which colorway mode hides.
     dummyWindow->addDockWidget(Qt::RightDockWidgetArea, colorwayDock, Qt::Horizontal);
     colorwayDock->hide();
+    // The separate colorway viewer window stays hidden: the editor's own viewer is the one shown.
+    (new DialogCoordinationViewer(this))->hide();
 
     // The placement-on-fabric tabs above the 2D window, without a title bar of their own.
     placementOnFabricDock = new QDockWidget(this);

@@ -387,6 +387,8 @@ public:
     void ScrollTopStitchStyleListToEnd() override;
     // Colorway panel, time line, title and focus.
     void RefreshColorwayPreviews() override;
+    // The colorway snapshots are taken without the 3D window's overlay panels.
+    void UpdateRenderQuality(bool on) override { SetOverlaysVisible(on); }
     void RefreshColorwayList(bool refresh) override;
     void RefreshColorwayPanel() override;
     void RefreshColorwayPanelIfShown() override;

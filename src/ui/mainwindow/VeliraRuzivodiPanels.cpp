@@ -635,20 +635,20 @@ void VeliraRuzivodi::RefreshColorwayList(bool /*refresh*/)
         return;
     if (Library::GetMaterialStore().GetColorwayCount() < 1)
         return;
-    colorwayPanel->RefreshListItems();
+    colorwayPanel->RefreshItems();
     colorwayPanel->update();
 }
 
 void VeliraRuzivodi::RefreshColorwayPanel()
 {
     if (GetPlayMode() == PlayModeColorway && colorwayPanel != nullptr)
-        colorwayPanel->Rebuild();
+        colorwayPanel->RebuildList();
 }
 
 void VeliraRuzivodi::RefreshColorwayPanelIfShown()
 {
-    if (GetPlayMode() == PlayModeColorway && colorwayPanel != nullptr && colorwayPanel->IsGridView())
-        colorwayPanel->Rebuild();
+    if (GetPlayMode() == PlayModeColorway && colorwayPanel != nullptr && colorwayPanel->IsViewerMode())
+        colorwayPanel->RebuildList();
 }
 
 void VeliraRuzivodi::UpdateTimeline()

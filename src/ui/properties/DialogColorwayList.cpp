@@ -1,28 +1,47 @@
 #include "ui/properties/DialogColorwayList.h"
 
+#include "engine/cloth/ClothController.h"
+#include "engine/core/FabricLibrary.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/library/Library.h"
 #include "engine/library/LibraryColorwaySets.h"
 #include "engine/material/ColorWay.h"
 #include "engine/material/Coordination.h"
+#include "engine/material/Fabric.h"
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/material/Material2D.h"
 #include "engine/material/Material2DList.h"
+#include "engine/material/graphic/PrintTexture.h"
+#include "engine/pattern/shape/FabricShape2D.h"
 #include "engine/scene/ColorAndStyle.h"
+#include "engine/seam/MultiStitchProperty.h"
+#include "engine/seam/StitchProperty.h"
+#include "engine/seam/TopStitchStyleProperty.h"
+#include "engine/view/View3DBase.h"
+#include "ui/properties/ColorwayLayoutWidget.h"
+#include "ui/properties/ColorwayListItemWidget.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/DialogInsertString.h"
+#include "ui/widgets/TitleBar.h"
 #include "ui/widgets/ViewInputState.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QSlider>
-#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
@@ -134,6 +153,34 @@ Coordination CopyOfColorway(const Coordination& source, int sourceIndex, const Q
     return Coordination(name, source.GetImage(), sets[0], sets[1], sets[2], sets[3], sets[4]);
 }
 
+// The size of the 3D window the viewer's snapshots are shown against; empty without one.
+QSize View3DSize()
+{
+    MainFrameBase* frame = Services::Get<MainFrameBase>();
+    View3DBase* view = frame != nullptr ? frame->GetView3D() : nullptr;
+    if (view == nullptr)
+        return QSize();
+    if (auto* widget = qobject_cast<QWidget*>(view->GetGLWidget()))
+        return widget->size();
+    return QSize(view->viewportWidth, view->viewportHeight);
+}
+
+// The in-use marks the columns show only fabrics and styles with.
+void MarkElementsInUse()
+{
+    std::vector<Pattern*> editorPatterns;
+    if (PatternEditor* editor = Library::GetPatternEditor())
+        editorPatterns = editor->GetPatterns();
+    const std::vector<Pattern*>* clothPatterns = nullptr;
+    if (ClothController* cloth = Library::GetClothController())
+        clothPatterns = cloth->GetPatternList();
+    FabricLibrary::UpdateUsedFlags(Library::GetShownFabrics());
+    Library::ShownButtonStyles().MarkStylesInUse({&editorPatterns, clothPatterns});
+    Library::ShownButtonHoleStyles().MarkStylesInUse({&editorPatterns, clothPatterns});
+    if (TopStitchStylePropertyLibrary* styles = Library::GetTopStitchStyleList())
+        styles->UpdateUsed2Flags();
+}
+
 } // namespace colorway_editor_detail
 
 using namespace colorway_editor_detail;
@@ -141,10 +188,20 @@ using namespace colorway_editor_detail;
 DialogColorwayList::DialogColorwayList(QWidget* parent, QWidget* mainWindowWidget) : QWidget(parent)
 {
     BuildForm();
+    setAcceptDrops(true);
+    pushButtonChangeDisplayMode->setText(tr("VIEWER"));
+    topWidget->show();
+    // The copy button has no action.
+    pushButtonCopy->hide();
+    // Frameless; it lives in the main window's dock, so it is no window of its own.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    titleBar = new TitleBar(this, tr("Colorway Editor"), false, false);
+    layout()->setMenuBar(titleBar);
+    titleBar->hide();
     mainWindow = mainWindowWidget;
     ApplyTheme();
     RebuildInColorwayMode();
+    adjustSize();
 
     connect(pushButtonNew, &QPushButton::clicked, this, &DialogColorwayList::OnAddCoordination);
     connect(pushButtonRename, &QPushButton::clicked, this, &DialogColorwayList::OnRename);
@@ -167,19 +224,21 @@ void DialogColorwayList::BuildForm()
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto* top = new QWidget(this);
-    top->setObjectName(QStringLiteral("widget"));
-    top->setFixedHeight(40);
-    auto* topRow = new QHBoxLayout(top);
+    topWidget = new QWidget(this);
+    topWidget->setObjectName(QStringLiteral("widget"));
+    topWidget->setFixedHeight(40);
+    auto* topRow = new QHBoxLayout(topWidget);
+    topRow->setObjectName(QStringLiteral("horizontalLayout"));
     topRow->setSpacing(0);
     topRow->setContentsMargins(5, 5, 5, 5);
-    pushButtonUpdate = ColorwayTextButton(top, "pushButtonUpdate", tr("UPDATE"), 75, "obj_txtbtn_icon_update_none.png");
+    pushButtonUpdate =
+        ColorwayTextButton(topWidget, "pushButtonUpdate", tr("UPDATE"), 75, "obj_txtbtn_icon_update_none.png");
     pushButtonSaveImage =
-        ColorwayTextButton(top, "pushButtonSaveImage", tr("SAVE IMAGE"), 100, "obj_txtbtn_icon_save_none.png");
-    pushButtonNew = ColorwayIconButton(top, "pushButtonNew");
-    pushButtonCopy = ColorwayIconButton(top, "pushButtonCopy");
-    pushButtonRename = ColorwayIconButton(top, "pushButtonRename");
-    pushButtonDelete = ColorwayIconButton(top, "pushButtonDelete");
+        ColorwayTextButton(topWidget, "pushButtonSaveImage", tr("SAVE IMAGE"), 100, "obj_txtbtn_icon_save_none.png");
+    pushButtonNew = ColorwayIconButton(topWidget, "pushButtonNew");
+    pushButtonCopy = ColorwayIconButton(topWidget, "pushButtonCopy");
+    pushButtonRename = ColorwayIconButton(topWidget, "pushButtonRename");
+    pushButtonDelete = ColorwayIconButton(topWidget, "pushButtonDelete");
     pushButtonNew->setToolTip(tr("New Colorway"));
     pushButtonRename->setToolTip(tr("Rename Colorway"));
     pushButtonDelete->setToolTip(tr("Delete Colorway"));
@@ -189,43 +248,81 @@ void DialogColorwayList::BuildForm()
     topRow->addStretch();
     for (QPushButton* button : {pushButtonNew, pushButtonCopy, pushButtonRename, pushButtonDelete})
         topRow->addWidget(button);
-    // The copy button has no action.
-    pushButtonCopy->hide();
-    layout->addWidget(top);
+    layout->addWidget(topWidget);
     layout->addWidget(ColorwayRule(this, "line"));
 
-    views = new QStackedWidget(this);
-    listView = new QListWidget(views);
-    listView->setObjectName(QStringLiteral("colorwayListView"));
-    // A name is edited only when the Rename button asks for it.
-    listView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    gridView = new QListWidget(views);
-    gridView->setObjectName(QStringLiteral("colorwayGridView"));
-    gridView->setViewMode(QListView::IconMode);
-    gridView->setMovement(QListView::Static);
-    gridView->setResizeMode(QListView::Adjust);
-    gridView->setSpacing(5);
-    views->addWidget(listView);
-    views->addWidget(gridView);
-    layout->addWidget(views, 1);
-    // A finished name edit renames the colorway.
-    connect(listView, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        ColorWay& colorways = Library::GetMaterialStore().GetColorways();
-        const int row = listView->row(item);
-        if (row < 0 || std::size_t(row) >= colorways.m_Coordinations.size())
-            return;
-        Coordination& colorway = colorways.m_Coordinations[std::size_t(row)];
-        if (colorway.m_Name != item->text())
-            colorway.m_Name = item->text();
-    });
+    // A strip without height whose width the viewer divides among the snapshots.
+    probeWidget = new QWidget(this);
+    probeWidget->setObjectName(QStringLiteral("widget_2"));
+    probeWidget->setFixedHeight(0);
+    auto* probeGrid = new QGridLayout(probeWidget);
+    probeGrid->setObjectName(QStringLiteral("gridLayout"));
+    probeGrid->setSpacing(0);
+    probeGrid->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(probeWidget);
+
+    auto* scrollRow = new QHBoxLayout();
+    scrollRow->setObjectName(QStringLiteral("horizontalLayout_3"));
+    scrollRow->setContentsMargins(0, 0, 0, 0);
+    scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName(QStringLiteral("scrollArea"));
+    scrollArea->setWidgetResizable(true);
+    auto* contents = new QWidget();
+    contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    auto* contentsGrid = new QGridLayout(contents);
+    contentsGrid->setObjectName(QStringLiteral("gridLayout_2"));
+    contentsGrid->setSpacing(0);
+    contentsGrid->setContentsMargins(0, 0, 0, 0);
+    auto* columnsRow = new QHBoxLayout();
+    columnsRow->setObjectName(QStringLiteral("horizontalLayout_4"));
+    columnsRow->setContentsMargins(0, 0, 0, 0);
+    headerWidget = new QWidget(contents);
+    headerWidget->setObjectName(QStringLiteral("widget_3"));
+    headerWidget->setMinimumWidth(100);
+    auto* header = new QVBoxLayout(headerWidget);
+    header->setObjectName(QStringLiteral("verticalLayout_2"));
+    header->setSpacing(0);
+    header->setContentsMargins(0, 0, 0, 0);
+    headerSnapshot = new QWidget(headerWidget);
+    headerSnapshot->setObjectName(QStringLiteral("snapShotWidget"));
+    headerSnapshot->resize(200, 300);
+    auto* nameLabel = new QLabel(headerWidget);
+    nameLabel->setObjectName(QStringLiteral("nameLabel"));
+    nameLabel->setFixedHeight(30);
+    nameLabel->setAlignment(Qt::AlignCenter);
+    headerLabelsLayout = new QVBoxLayout();
+    headerLabelsLayout->setObjectName(QStringLiteral("verticalLayout_4"));
+    headerLabelsLayout->setSpacing(5);
+    headerLabelsLayout->setContentsMargins(0, 5, 0, 0);
+    header->addWidget(headerSnapshot);
+    header->addWidget(nameLabel);
+    header->addLayout(headerLabelsLayout);
+    header->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    contentsLayout = new QGridLayout();
+    contentsLayout->setObjectName(QStringLiteral("contentsLayout"));
+    contentsLayout->setSpacing(0);
+    columnsRow->addWidget(headerWidget);
+    columnsRow->addLayout(contentsLayout);
+    columnsRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    contentsGrid->addLayout(columnsRow, 1, 0);
+    contentsGrid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0);
+    scrollArea->setWidget(contents);
+    scrollRow->addWidget(scrollArea);
+    layout->addLayout(scrollRow, 1);
 
     layout->addWidget(ColorwayRule(this, "line_2"));
     auto* bottom = new QWidget(this);
     bottom->setObjectName(QStringLiteral("widget_4"));
     bottom->setFixedHeight(40);
-    auto* bottomRow = new QHBoxLayout(bottom);
+    auto* bottomBox = new QVBoxLayout(bottom);
+    bottomBox->setObjectName(QStringLiteral("verticalLayout_5"));
+    bottomBox->setSpacing(0);
+    bottomBox->setContentsMargins(0, 0, 0, 0);
+    auto* bottomRow = new QHBoxLayout();
+    bottomRow->setObjectName(QStringLiteral("horizontalLayout_2"));
     bottomRow->setSpacing(0);
     bottomRow->setContentsMargins(5, 5, 5, 5);
+    bottomBox->addLayout(bottomRow);
     pushButtonMinus = new QPushButton(QStringLiteral("-"), bottom);
     pushButtonMinus->setObjectName(QStringLiteral("pushButtonMinus"));
     pushButtonMinus->setFixedSize(20, 20);
@@ -271,7 +368,7 @@ void DialogColorwayList::ApplyTheme()
     pushButtonMinus->setStyleSheet(plain);
     for (QPushButton* button : {pushButtonUpdate, pushButtonSaveImage, pushButtonChangeDisplayMode})
         button->setStyleSheet(ColorwayTextButtonSheet());
-    views->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(theme.VL_BG_BASE_1DEPTH_COLOR));
+    scrollArea->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(theme.VL_BG_BASE_1DEPTH_COLOR));
 }
 
 void DialogColorwayList::keyPressEvent(QKeyEvent* event)
@@ -301,91 +398,183 @@ bool DialogColorwayList::InColorwayMode() const
 void DialogColorwayList::RebuildInColorwayMode()
 {
     if (InColorwayMode())
-        Rebuild();
+        RebuildList();
 }
 
-void DialogColorwayList::Fill(QListWidget* view) const
+void DialogColorwayList::SetDragRunning(bool running)
 {
-    const QSignalBlocker blocker(view);
-    view->clear();
-    MaterialLibraryStore& store = Library::GetMaterialStore();
-    const std::vector<Coordination>& colorways = store.GetColorways().m_Coordinations;
-    const bool viewer = view == gridView;
-    QSize box;
-    if (viewer) {
-        // The snapshots are grabbed at the 3D window's size: the viewer shows them at nine tenths of
-        // it, scaled by the ratio.
-        const QSize window = colorways.empty() ? QSize() : colorways.front().GetImage().size();
-        box = QSize(int(window.width() * 0.9 * snapshotRatio / 100.0),
-                    int(window.height() * 0.9 * snapshotRatio / 100.0));
-    } else {
-        box = QSize(int(ColorAndStyle::ColorwaySnapShotSize.x) * snapshotRatio / 100,
-                    int(ColorAndStyle::ColorwaySnapShotSize.y) * snapshotRatio / 100);
+    dragRunning = running;
+    if (!running && rebuildAfterDrag) {
+        rebuildAfterDrag = false;
+        RebuildList();
     }
-    box = box.expandedTo(QSize(1, 1));
-    view->setIconSize(box);
-    if (viewer) {
-        view->setFlow(QListView::LeftToRight);
-        // One row unless the grid is on.
-        view->setWrapping(grid);
-    }
-    for (const Coordination& colorway : colorways) {
-        const QImage image = colorway.GetImage();
-        const QPixmap picture =
-            image.isNull() ? QPixmap()
-                           : QPixmap::fromImage(image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        auto* item = new QListWidgetItem(QIcon(picture), viewer ? QString() : colorway.GetName());
-        if (!viewer)
-            item->setFlags(item->flags() | Qt::ItemIsEditable);
-        view->addItem(item);
-    }
-    view->setCurrentRow(store.GetCurrentColorwayIndex());
 }
 
-void DialogColorwayList::Rebuild()
+void DialogColorwayList::ClearContents()
 {
+    for (QWidget* column : columns) {
+        contentsLayout->removeWidget(column);
+        column->deleteLater();
+    }
+    columns.clear();
+    for (QWidget* label : headerLabels) {
+        headerLabelsLayout->removeWidget(label);
+        label->deleteLater();
+    }
+    headerLabels.clear();
+}
+
+void DialogColorwayList::RebuildList()
+{
+    // A drop on a column rebuilds the editor while the dragged column's drag still runs: the columns
+    // go once it has ended.
+    if (dragRunning) {
+        rebuildAfterDrag = true;
+        return;
+    }
     pushButtonGrid->setVisible(viewerMode);
-    const std::size_t count = Library::GetMaterialStore().GetColorways().m_Coordinations.size();
-    pushButtonDelete->setEnabled(count >= 2);
-    if (viewerMode) {
-        pushButtonGrid->setStyleSheet(grid ? ColorwayIconButtonSheet("pushButtonGrid", "property_btn_viewthumb")
-                                           : ColorwayIconButtonSheet("pushButtonGrid", "property_btn_viewthumbLine"));
-        // The viewer shows the 3D window's pictures only while that window is on.
-        if (Is3DWindowShown())
-            Fill(gridView);
-        else
-            gridView->clear();
-    }
-    Fill(listView);
-    if (!viewerMode)
-        Fill(gridView);
+    ClearContents();
+    const std::vector<Coordination>& colorways = Library::GetMaterialStore().GetColorways().m_Coordinations;
+    if (colorways.empty())
+        return;
+    pushButtonDelete->setEnabled(colorways.size() >= 2);
+    headerWidget->setVisible(!viewerMode);
+    if (viewerMode)
+        BuildViewer(colorways);
+    else
+        BuildColumns(colorways);
+    for (QWidget* column : columns)
+        column->adjustSize();
     update();
 }
 
-void DialogColorwayList::RefreshListItems()
+void DialogColorwayList::BuildViewer(const std::vector<Coordination>& colorways)
 {
-    MaterialLibraryStore& store = Library::GetMaterialStore();
-    const std::vector<Coordination>& colorways = store.GetColorways().m_Coordinations;
-    if (listView->count() != static_cast<int>(colorways.size())) {
-        Fill(listView);
+    if (Library::GetMainFrame() == nullptr || !Is3DWindowShown())
         return;
+    pushButtonGrid->setStyleSheet(grid ? ColorwayIconButtonSheet("pushButtonGrid", "property_btn_viewthumb")
+                                       : ColorwayIconButtonSheet("pushButtonGrid", "property_btn_viewthumbLine"));
+    const int probeWidth = probeWidget->width();
+    const QSize window = View3DSize();
+    const int sw = int(window.width() * 0.9 * snapshotRatio / 100.0);
+    const int sh = int(window.height() * 0.9 * snapshotRatio / 100.0);
+    // A box of no width (a 3D window of a few pixels) leaves one snapshot per row.
+    const int perRow = sw > 0 ? std::max(1, probeWidth / sw) : 1;
+    int row = 0;
+    for (std::size_t j = 0; j < colorways.size(); ++j) {
+        int column = int(j) + 1;
+        if (grid) {
+            column = int(j) % perRow;
+            if (j > 0 && column == 0)
+                ++row;
+        }
+        const QImage image = colorways[j].GetImage();
+        const QImage fitted = image.isNull() || sw < 1 || sh < 1
+                                  ? QImage()
+                                  : image.scaled(sw, sh, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        auto* cell = new ColorwayLayoutWidget(this, mainWindow, std::max(1, fitted.width()));
+        cell->pictureLabel = new QLabel(cell);
+        cell->pictureLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        cell->pictureLabel->setFixedSize(fitted.size());
+        cell->pictureLabel->setPixmap(QPixmap::fromImage(fitted));
+        cell->gLayout->addWidget(cell->pictureLabel, 0, 0, Qt::AlignCenter);
+        contentsLayout->addWidget(cell, grid ? row : 0, column);
+        columns.push_back(cell);
     }
-    const QSignalBlocker blocker(listView);
-    for (int row = 0; row < listView->count(); ++row) {
-        listView->item(row)->setText(colorways[std::size_t(row)].GetName());
-        listView->item(row)->setIcon(QIcon(QPixmap::fromImage(colorways[std::size_t(row)].GetImage())));
-    }
-    listView->setCurrentRow(store.GetCurrentColorwayIndex());
 }
 
-void DialogColorwayList::SetGridView(bool viewer)
+void DialogColorwayList::BuildColumns(const std::vector<Coordination>& colorways)
 {
-    views->setCurrentWidget(viewer ? gridView : listView);
+    const int sw = int(ColorAndStyle::ColorwaySnapShotSize.x) * snapshotRatio / 100;
+    const int sh = int(ColorAndStyle::ColorwaySnapShotSize.y) * snapshotRatio / 100;
+    MarkElementsInUse();
+
+    // One header label per row of pictures, so that the names line up with the columns' rows.
+    struct Label
+    {
+        QLabel* label;
+        bool graphic;
+        bool stitchStyle;
+    };
+    std::vector<Label> labels;
+    const auto addLabel = [&](const QString& text, bool graphic, bool stitchStyle) {
+        auto* label = new QLabel(text, this);
+        label->setFixedHeight(40);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        headerLabelsLayout->addWidget(label);
+        headerLabels.push_back(label);
+        labels.push_back({label, graphic, stitchStyle});
+    };
+    for (Fabric* fabric : Library::GetShownFabrics())
+        if (fabric != nullptr && fabric->IsUsed2())
+            addLabel(fabric->GetName(), false, false);
+    std::vector<FabricShape2D*> graphics;
+    Library::CollectPrintTextures(graphics);
+    for (FabricShape2D* graphic : graphics) {
+        auto* print = dynamic_cast<PrintTexture*>(graphic);
+        addLabel(print != nullptr ? print->GetElementName() : graphic->GetName(), true, false);
+    }
+    for (Element* style : Library::ShownButtonStyles())
+        if (style != nullptr && style->IsUsed2())
+            addLabel(style->GetName(), false, false);
+    for (Element* style : Library::ShownButtonHoleStyles())
+        if (style != nullptr && style->IsUsed2())
+            addLabel(style->GetName(), false, false);
+    if (const TopStitchStylePropertyLibrary* styles = Library::GetTopStitchStyleList()) {
+        for (TopStitchStyleProperty* style : *styles) {
+            if (style == nullptr || style->stitchDefinition == nullptr || !style->IsUsed2())
+                continue;
+            addLabel(style->GetName(), false, true);
+            // A blank label for each further line the columns show, so that the rows line up
+            // (the first line shows whether it is in use or not).
+            for (int m = 1; m < 5; ++m)
+                if (const StitchProperty* line = style->stitchDefinition->GetStitchProperty(m);
+                    line != nullptr && line->m_InUse)
+                    addLabel(QString(), false, false);
+        }
+    }
+
+    int headerWidth = 0;
+    const QFontMetrics metrics(QApplication::font());
+    for (const Label& entry : labels) {
+        if (entry.stitchStyle)
+            headerWidth = std::max(headerWidth, entry.label->width());
+        if (entry.label->text().isEmpty())
+            continue;
+        const int textWidth = metrics.horizontalAdvance(entry.label->text());
+        if (textWidth > headerWidth)
+            headerWidth = entry.graphic ? textWidth : textWidth + 5;
+    }
+    headerWidget->setFixedWidth(headerWidth);
+    headerSnapshot->setFixedSize(headerWidth, sh);
+    for (QWidget* label : headerLabels) {
+        label->setFixedWidth(headerWidth);
+        label->adjustSize();
+    }
+
+    for (const Coordination& colorway : colorways) {
+        auto* column = new ColorwayListItemWidget(this, colorway, sw, sh);
+        contentsLayout->addWidget(column, 0, int(columns.size()), Qt::AlignLeft);
+        columns.push_back(column);
+    }
 }
 
-bool DialogColorwayList::IsGridView() const
+void DialogColorwayList::RefreshItems()
 {
-    return views->currentWidget() == gridView;
+    if (!InColorwayMode() || Library::GetMaterialStore().GetColorwayCount() < 1)
+        return;
+    if (!viewerMode)
+        for (QWidget* widget : columns)
+            if (auto* column = qobject_cast<ColorwayListItemWidget*>(widget))
+                column->Refresh();
+    update();
+}
+
+ColorwayListItemWidget* DialogColorwayList::GetColumn(int index) const
+{
+    if (index < 0 || std::size_t(index) >= columns.size())
+        return nullptr;
+    return qobject_cast<ColorwayListItemWidget*>(columns[std::size_t(index)]);
 }
 
 void DialogColorwayList::ShowRatio(int value)
@@ -446,11 +635,12 @@ void DialogColorwayList::OnChangeDisplayMode()
     pushButtonChangeDisplayMode->setText(viewerMode ? tr("LIST") : tr("VIEWER"));
     for (QPushButton* button : {pushButtonDelete, pushButtonNew, pushButtonRename, pushButtonSaveImage})
         button->setVisible(!viewerMode);
-    SetGridView(viewerMode);
     const QString title = viewerMode ? tr("Colorway Viewer") : tr("Colorway Editor");
     for (QWidget* up = parentWidget(); up != nullptr; up = up->parentWidget()) {
         if (auto* dock = qobject_cast<QDockWidget*>(up)) {
             dock->setWindowTitle(title);
+            if (auto* bar = qobject_cast<TitleBar*>(dock->titleBarWidget()))
+                bar->SetTitle(title);
             break;
         }
     }
@@ -459,12 +649,8 @@ void DialogColorwayList::OnChangeDisplayMode()
 
 void DialogColorwayList::OnRename()
 {
-    const int current = Library::GetMaterialStore().GetCurrentColorwayIndex();
-    if (viewerMode || current < 0 || current >= listView->count())
-        return;
-    QListWidgetItem* item = listView->item(current);
-    listView->setCurrentItem(item);
-    listView->editItem(item);
+    if (ColorwayListItemWidget* column = GetColumn(Library::GetMaterialStore().GetCurrentColorwayIndex()))
+        column->StartRename();
 }
 
 void DialogColorwayList::OnAddCoordination()

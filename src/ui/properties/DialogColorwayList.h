@@ -2,15 +2,26 @@
 
 #include <QtWidgets/QWidget>
 
-class QListWidget;
-class QPushButton;
-class QSlider;
-class QStackedWidget;
+#include <vector>
 
-// The colorway editor: the document's colorways by name and snapshot, with buttons to add, rename
+class ColorwayListItemWidget;
+class QGridLayout;
+class QPushButton;
+class QScrollArea;
+class QSlider;
+class QVBoxLayout;
+
+namespace Velira {
+class Coordination;
+class TitleBar;
+} // namespace Velira
+
+// The colorway editor: every colorway of the document side by side, with buttons to add, rename
 // and delete colorways, to take their snapshots again from the 3D window and to save them as
-// images, and a snapshot size slider. It shows either the editor's list or the viewer, the
-// snapshots alone, in one row or in a grid. The main window shows it in colorway mode only.
+// images, and a snapshot size slider. The list view shows one column per colorway (snapshot, name
+// and a picture per fabric, graphic, style and stitch line) beside a header of the rows' names; the
+// viewer shows the snapshots alone, in one row or in a grid. The main window shows it in colorway
+// mode only.
 class DialogColorwayList : public QWidget
 {
     Q_OBJECT
@@ -18,16 +29,23 @@ public:
     // mainWindow: the window whose 3D window the snapshots come from (not owned; may be null).
     explicit DialogColorwayList(QWidget* parent = nullptr, QWidget* mainWindow = nullptr);
 
-    // Both views anew from the library's colorways, the current one highlighted, at the snapshot
-    // ratio, in the display mode and (viewer) the grid layout.
-    void Rebuild();
-    // The items of the list view show their colorway's name, thumbnail and current mark again.
-    void RefreshListItems();
-    // The viewer (true) or the editor's list.
-    void SetGridView(bool viewer);
-    bool IsGridView() const;
-    QListWidget* GetListView() const { return listView; }
-    QListWidget* GetGridView() const { return gridView; }
+    // The whole contents anew from the colorway list, at the snapshot ratio, in the view and (viewer)
+    // the layout chosen.
+    void RebuildList();
+    // In colorway mode: the columns show their names, pictures and current mark again.
+    void RefreshItems();
+
+    // The widgets in the contents' grid, in colorway order: columns (list view) or snapshot cells
+    // (viewer); and the header's labels.
+    const std::vector<QWidget*>& GetColumns() const { return columns; }
+    int GetColumnCount() const { return int(columns.size()); }
+    ColorwayListItemWidget* GetColumn(int index) const;
+    const std::vector<QWidget*>& GetHeaderLabels() const { return headerLabels; }
+    QGridLayout* GetContentsLayout() const { return contentsLayout; }
+    QWidget* GetHeaderColumn() const { return headerWidget; }
+    QWidget* GetMainWindow() const { return mainWindow; }
+    // Set by a column while its drag runs: rebuilds wait for the drag's end.
+    void SetDragRunning(bool running);
 
     int GetSnapshotRatio() const { return snapshotRatio; }
     bool IsGrid() const { return grid; }
@@ -51,7 +69,9 @@ protected:
 private:
     void BuildForm();
     void ApplyTheme();
-    void Fill(QListWidget* view) const;
+    void ClearContents();
+    void BuildColumns(const std::vector<Velira::Coordination>& colorways);
+    void BuildViewer(const std::vector<Velira::Coordination>& colorways);
     // The main window's 3D window is switched on.
     bool Is3DWindowShown() const;
     bool InColorwayMode() const;
@@ -60,13 +80,23 @@ private:
     // The slider shows the ratio without running its slot.
     void ShowRatio(int value);
 
-    QWidget* mainWindow = nullptr;
+    Velira::TitleBar* titleBar = nullptr;
     int snapshotRatio = 50;
     bool viewerMode = false;
     bool grid = false;
-    QStackedWidget* views = nullptr;
-    QListWidget* listView = nullptr;
-    QListWidget* gridView = nullptr;
+    QWidget* mainWindow = nullptr;
+    std::vector<QWidget*> columns;
+    std::vector<QWidget*> headerLabels;
+    bool dragRunning = false;
+    bool rebuildAfterDrag = false;
+
+    QWidget* topWidget = nullptr;
+    QWidget* probeWidget = nullptr;
+    QScrollArea* scrollArea = nullptr;
+    QWidget* headerWidget = nullptr;
+    QWidget* headerSnapshot = nullptr;
+    QVBoxLayout* headerLabelsLayout = nullptr;
+    QGridLayout* contentsLayout = nullptr;
     QPushButton* pushButtonUpdate = nullptr;
     QPushButton* pushButtonSaveImage = nullptr;
     QPushButton* pushButtonNew = nullptr;

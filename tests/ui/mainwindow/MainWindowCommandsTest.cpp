@@ -200,7 +200,7 @@ TEST_F(MainWindowCommands, EachModeShowsItsPanelsAndASwitchIsOneUndoStep)
     EXPECT_FALSE(window->statusBar->AreViewButtonsVisible());
     for (VLToolBar* bar : window->FindToolBars())
         EXPECT_FALSE(bar->isVisible()) << bar->objectName().toStdString();
-    EXPECT_EQ(window->colorwayPanel->GetListView()->count(), ColorwayCount());
+    EXPECT_EQ(window->colorwayPanel->GetColumnCount(), ColorwayCount());
     ASSERT_EQ(int(editor->undoStack.size()), records + 1);
     EXPECT_NE(dynamic_cast<UnReChangeMode*>(editor->undoStack.back().get()), nullptr);
     EXPECT_TRUE(window->IsModified()) << "the switch is a step of the garment's history";
@@ -1086,13 +1086,11 @@ TEST_F(MainWindowCommands, ThePropertyPageAndTheTreesFollowTheEnginesRequests)
     EXPECT_EQ(window->arrangementTree->topLevelItem(0)->childCount(), int(Library::CurrentArrangements().size()));
 
     // The colorway panel waits for colorway mode.
-    window->colorwayPanel->GetListView()->clear();
     window->RefreshColorwayPanel();
-    EXPECT_EQ(window->colorwayPanel->GetListView()->count(), 0);
+    EXPECT_EQ(window->colorwayPanel->GetColumnCount(), 0);
     window->OnChangeToColorwayMode(false);
-    window->colorwayPanel->GetListView()->clear();
     window->RefreshColorwayPanel();
-    EXPECT_EQ(window->colorwayPanel->GetListView()->count(), ColorwayCount());
+    EXPECT_EQ(window->colorwayPanel->GetColumnCount(), ColorwayCount());
     EXPECT_GT(ColorwayCount(), 0);
 
     // The keyboard focus goes to the window's container the engine names.

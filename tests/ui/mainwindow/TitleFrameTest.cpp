@@ -202,6 +202,8 @@ TEST_F(TitleFrameOnScreen, TheModeButtonOpensItsMenuOfPicturesAndShowsTheModeGiv
             EXPECT_EQ(menu->actionGeometry(bar->GetAnimationAction()).topLeft(), QPoint(0, 37));
             EXPECT_EQ(menu->actionGeometry(bar->GetPlacementOnFabricAction()), QRect(0, 74, 140, 37));
             EXPECT_FALSE(bar->GetPlacementOnFabricAction()->isEnabled()) << "no fabric to lay out";
+            EXPECT_EQ(menu->actionGeometry(bar->GetColorwayAction()), QRect(0, 111, 140, 37));
+            EXPECT_TRUE(bar->GetColorwayAction()->isEnabled());
             QRect area;
             const QImage shot = MainWindowScreen::Around(frame.get(), QStringLiteral("title_frame_mode_menu"), area);
             const QRect entries(menu->geometry().topLeft() - area.topLeft(), menu->size());
@@ -237,6 +239,7 @@ TEST_F(TitleFrameOnScreen, TheModeButtonOpensItsMenuOfPicturesAndShowsTheModeGiv
         EXPECT_EQ(bar->GetSimulationAction()->isChecked(), c.simulation) << c.name;
         EXPECT_EQ(bar->GetAnimationAction()->isChecked(), c.animation) << c.name;
         EXPECT_EQ(bar->GetPlacementOnFabricAction()->isChecked(), c.placement) << c.name;
+        EXPECT_EQ(bar->GetColorwayAction()->isChecked(), QLatin1String(c.name) == QLatin1String("colorway")) << c.name;
     }
     bar->UpdateModeButton(QStringLiteral("colorway"));
     const QImage colorway = Grab(mode, QStringLiteral("title_frame_mode_colorway"));

@@ -42,7 +42,6 @@ const std::map<std::string, std::string> kWaitingOperations = {
     {"ReservedListHook109(constQStringList&)", "subsystem 12 (reserved: no Part gives the main window a body)"},
     {"ReservedTextHook149(constQString&)", "subsystem 12 (reserved: no Part gives the main window a body)"},
     {"ReleaseViewInteraction()", "issue 155 (small main-window services)"},
-    {"UpdateRenderQuality(bool)", "issue 135 (colorway items, editor and viewer)"},
     {"RefreshMeasurePropertyPage()", "issue 133 (measure sections)"},
     {"UpdateMeasureStates(conststd::vector<Measure*>&)", "issue 133 (measure sections)"},
 };
