@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the pictures of the animation editor's time line: the time cursor's head, the eye of an
 enabled and of a disabled animation, the zoom ends of the zoom slider and the six playback speed
-buttons in their three states (data/icons/Animation/, RGBA PNG), and the pane's cursors (data/cursors/,
+buttons in their three states, the video preview window's save, delete, start, play, stop, end and
+repeat buttons (data/icons/Animation/, RGBA PNG), and the pane's cursors (data/cursors/,
 32 x 32, black strokes with a white halo as the other cursors): the two range-handle cursors, the open
 and closed hand over an animation bar and the pointing cursor. Run by hand after changing a drawing:
     python3 tools/icons/make_timeline_icons.py data/icons data/cursors

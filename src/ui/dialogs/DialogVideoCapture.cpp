@@ -402,6 +402,9 @@ void DialogVideoCapture::PlaceAtScreenCorner()
 
 void DialogVideoCapture::ShowForRecording()
 {
+    // The idle form of the capture mode: after a take the clock would still stand in place of the
+    // size and duration choices.
+    ApplyModeLayout();
     adjustSize();
     if (QDockWidget* dock = Dock()) {
         // Another take after a discarded preview finds the dock still floating at the take's size:

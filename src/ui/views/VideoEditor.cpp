@@ -82,11 +82,12 @@ bool VideoEditor::DeleteSelected()
             start = clip->frameTimes.back();
     }
     currentTime = 0.f;
-    if (window != nullptr)
-        window->SyncCurrentVideoObject();
+    // The range first, so that the window shows the new end time with the frame.
     UpdateTimeRange();
     if (clips.empty())
         startTime = endTime = 0.f;
+    if (window != nullptr)
+        window->SyncCurrentVideoObject();
     return true;
 }
 

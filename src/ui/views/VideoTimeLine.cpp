@@ -124,15 +124,18 @@ void VideoTimeLine::paintEvent(QPaintEvent*)
     QFont font = painter.font();
     font.setPixelSize(10);
     painter.setFont(font);
+    // Labels on whole seconds, at least 40 pixels apart.
+    const int labelEvery = std::max(1, static_cast<int>(std::ceil(40.f / scale)));
     for (int n = firstTick;; ++n) {
         const float t = static_cast<float>(n) * tickStep;
         const int x = TimeToX(t);
         if (x > width())
             break;
-        const bool whole = std::fabs(t - std::round(t)) < 1e-3f;
+        const int second = static_cast<int>(std::round(t));
+        const bool whole = std::fabs(t - static_cast<float>(second)) < 1e-3f;
         painter.drawLine(x, kRulerHeight - (whole ? 10 : 4), x, kRulerHeight - 1);
-        if (whole)
-            painter.drawText(x + 3, 11, QString::number(static_cast<int>(std::round(t))));
+        if (whole && second % labelEvery == 0)
+            painter.drawText(x + 3, 11, QString::number(second));
     }
     const VideoEditor* editor = window != nullptr ? window->Editor() : nullptr;
     if (editor == nullptr)

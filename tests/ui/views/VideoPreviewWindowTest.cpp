@@ -28,6 +28,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QLabel>
@@ -248,6 +249,7 @@ TEST(VideoPreviewWindow, ATakeIsPlayedSplitTrimmedAndSavedAsAvi)
     EXPECT_FLOAT_EQ(editor->Clips()[0]->frameTimes.front(), 0.f);
     EXPECT_NEAR(editor->Clips()[0]->frameTimes.back(), 0.2f, 1e-4f);
     EXPECT_NEAR(editor->endTime, 0.2f, 1e-4f);
+    EXPECT_EQ(c.preview->timeLabel->text(), QStringLiteral("0 : 0 : 0.00 / 0 : 0 : 0.20"));
     EXPECT_EQ(c.w.mainWindow.GetVideoObject(), editor->Clips()[0].get());
     for (const QString& file : headFiles)
         EXPECT_FALSE(QFileInfo::exists(file)) << "the deleted clip's pictures go";
@@ -317,6 +319,13 @@ TEST(VideoPreviewWindow, ADiscardedTakeBringsTheCaptureDialogBack)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(c.capture));
     EXPECT_TRUE(c.w.mainWindow.dockWidget_Avatar->isFloating());
     EXPECT_TRUE(boxes.shown.empty());
+    // Ready for the next take: the size choice in place of the clock, record, pause and stop.
+    EXPECT_TRUE(c.capture->frame->isVisible());
+    EXPECT_FALSE(c.capture->frame_6->isVisible());
+    EXPECT_TRUE(c.capture->pauseBtn->isVisible());
+    EXPECT_FALSE(c.capture->pauseBtn->isEnabled());
+    const QImage again = WidgetShots::Grab(c.capture, QStringLiteral("video-capture-after-discard"));
+    EXPECT_GT(WidgetShots::DistinctColours(again, WidgetShots::AreaIn(c.capture, c.capture->startBtn)), 2);
 
     // A second take; its preview's delete button discards it too, and the capture dialog gives the
     // dock back as it was before the first take.
