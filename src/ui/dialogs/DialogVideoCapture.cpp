@@ -436,6 +436,11 @@ void DialogVideoCapture::ShowForRecording()
     OnChangeAvatarWindowSize(avatarSizeWindowComboBox->currentIndex());
     PlaceAtScreenCorner();
     show();
+    // A layout changed while hidden takes its size once shown: the corner is found again, and the
+    // dialog stands above the floating 3D window it records.
+    adjustSize();
+    PlaceAtScreenCorner();
+    raise();
 }
 
 void DialogVideoCapture::GiveDockBack()

@@ -20,11 +20,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
+#include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
@@ -308,6 +311,13 @@ TEST(VideoPreviewWindow, ADiscardedTakeBringsTheCaptureDialogBack)
 {
     VeliraTest::RecordingMessageBoxService boxes;
     CaptureWindow c;
+    // A first start of the window tells of its missing default project at its first tick; only the
+    // capture's own message counts here.
+    const QString notNow = QStringLiteral("Video Capture is only available on Simulation and Animation mode.");
+    const auto told = [&] {
+        return std::count_if(boxes.shown.begin(), boxes.shown.end(),
+                             [&](const auto& box) { return box.request.text == notNow; });
+    };
     c.RecordFreeView(0.1f);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(c.preview));
     QString folder = c.w.mainWindow.GetVideoObject()->FrameFolder();
@@ -318,12 +328,14 @@ TEST(VideoPreviewWindow, ADiscardedTakeBringsTheCaptureDialogBack)
     EXPECT_FALSE(QFileInfo::exists(folder)) << "the pictures go with the take";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(c.capture));
     EXPECT_TRUE(c.w.mainWindow.dockWidget_Avatar->isFloating());
-    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(told(), 0);
     // Ready for the next take: the size choice in place of the clock, record, pause and stop.
     EXPECT_TRUE(c.capture->frame->isVisible());
     EXPECT_FALSE(c.capture->frame_6->isVisible());
     EXPECT_TRUE(c.capture->pauseBtn->isVisible());
     EXPECT_FALSE(c.capture->pauseBtn->isEnabled());
+    const QRect available = c.capture->screen()->availableGeometry();
+    EXPECT_EQ(c.capture->frameGeometry().bottomRight(), available.bottomRight()) << "at the screen's corner";
     const QImage again = WidgetShots::Grab(c.capture, QStringLiteral("video-capture-after-discard"));
     EXPECT_GT(WidgetShots::DistinctColours(again, WidgetShots::AreaIn(c.capture, c.capture->startBtn)), 2);
 
@@ -338,9 +350,7 @@ TEST(VideoPreviewWindow, ADiscardedTakeBringsTheCaptureDialogBack)
     EXPECT_FALSE(QFileInfo::exists(folder));
     EXPECT_FALSE(c.capture->isVisible());
     EXPECT_FALSE(c.w.mainWindow.dockWidget_Avatar->isFloating()) << "no dialog is left to dock it";
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].request.text,
-              QStringLiteral("Video Capture is only available on Simulation and Animation mode."));
+    EXPECT_EQ(told(), 1);
 }
 
 // A take stopped before its first frame makes no preview: the capture dialog comes back.
