@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the pictures of the animation editor's time line: the time cursor's head, the eye of an
 enabled and of a disabled animation, the zoom ends of the zoom slider and the six playback speed
-buttons in their three states (data/icons/Animation/, RGBA PNG), and the pane's cursors (data/cursors/,
+buttons in their three states, the video preview window's save, delete, start, play, stop, end and
+repeat buttons (data/icons/Animation/, RGBA PNG), and the pane's cursors (data/cursors/,
 32 x 32, black strokes with a white halo as the other cursors): the two range-handle cursors, the open
 and closed hand over an animation bar and the pointing cursor. Run by hand after changing a drawing:
     python3 tools/icons/make_timeline_icons.py data/icons data/cursors
@@ -83,6 +84,76 @@ def speed(c, caption, state):
     text(c, caption, 21, 21.5, cell, colour)
 
 
+# ---- the video preview window's tool bar -----------------------------------------------------------
+def floppy(c, colour):
+    c.polygon([(11, 10), (28, 10), (32, 14), (32, 33), (11, 33)], colour)
+    c.rect(15, 10, 26, 17, PANEL)
+    c.rect(14, 22, 29, 33, PANEL)
+    c.rect(16, 24, 27, 31, colour)
+
+
+def bin_(c, colour):
+    c.rect(12, 12, 31, 14.5, colour)
+    c.rect(18, 9, 25, 12, colour)
+    c.polygon([(13.5, 16), (29.5, 16), (28, 34), (15, 34)], colour)
+    for x in (18, 21.5, 25):
+        c.rect(x - 0.8, 19, x + 0.8, 31, PANEL)
+
+
+def double_arrow(c, colour, left):
+    """Two triangles and a bar: to the start (pointing left) or to the end (pointing right)."""
+    def x(v):
+        return v if left else 43 - v
+    for tip in (12, 21):
+        c.polygon([(x(tip), 21.5), (x(tip + 10), 14), (x(tip + 10), 29)], colour)
+    bar = x(10)
+    c.rect(min(bar, x(12)), 14, max(bar, x(12)), 29, colour)
+
+
+def play(c, colour):
+    c.polygon([(15, 12), (31, 21.5), (15, 31)], colour)
+
+
+def stop(c, colour):
+    c.rect(14, 13.5, 29, 28.5, colour)
+
+
+def repeat(c, colour):
+    c.line([(13, 24), (13, 16), (30, 16)], 2.2, colour)
+    c.polygon([(29, 11.5), (34, 16), (29, 20.5)], colour)
+    c.line([(30, 20), (30, 28), (13, 28)], 2.2, colour)
+    c.polygon([(14, 23.5), (9, 28), (14, 32.5)], colour)
+
+
+PLAYER_STATES = {"none": GREY, "over": WHITE, "on": AMBER}
+
+
+def player_button(glyph, state):
+    def draw(c):
+        c.rect(3, 4, 39, 39, PANEL)
+        if state == "on":
+            c.line([(3.5, 4.5), (38.5, 4.5), (38.5, 38.5), (3.5, 38.5)], 1.0, LIGHT_AMBER, closed=True)
+        glyph(c, PLAYER_STATES[state])
+    return draw
+
+
+def player_pictures():
+    out = []
+    buttons = (
+        ("ani_04save", floppy, ("none", "on")),
+        ("ani_03del", bin_, ("none", "on")),
+        ("ani_btn_left_double", lambda c, colour: double_arrow(c, colour, True), ("none", "on")),
+        ("ani_btn_right_double", lambda c, colour: double_arrow(c, colour, False), ("none", "on")),
+        ("ani_btn_play", play, ("none", "over", "on")),
+        ("ani_btn_stop", stop, ("on",)),
+        ("ani_btn_re", repeat, ("none", "over", "on")),
+    )
+    for stem, glyph, states in buttons:
+        for state in states:
+            out.append((f"Animation/{stem}_{state}.png", 42, 43, player_button(glyph, state)))
+    return out
+
+
 def pictures():
     out = [
         ("Animation/ani_img_pointer.png", 11, 13, pointer),
@@ -95,7 +166,7 @@ def pictures():
         for state in SPEED_STATES:
             out.append((f"Animation/ani_btn_{name}_{state}.png", 42, 43,
                         lambda c, t=caption, s=state: speed(c, t, s)))
-    return out
+    return out + player_pictures()
 
 
 # ---- cursors --------------------------------------------------------------------------------------

@@ -39,6 +39,8 @@ public:
     virtual void StartTurntableRecording(const QRect& area, float duration, bool clockwise) = 0;
     virtual void StartFreeViewRecording(const QRect& area) = 0;
     virtual void DeleteVideoObject() = 0;
+    // Docks the 3D window again as it was before the capture dialog took it over.
+    virtual void RestoreView3DDock() = 0;
     // Leaves the one-to-one view as its exit button does; nothing outside it.
     virtual void LeaveOneToOneView() {}
 };

@@ -402,11 +402,23 @@ void DialogVideoCapture::PlaceAtScreenCorner()
 
 void DialogVideoCapture::ShowForRecording()
 {
+    // The idle form of the capture mode: after a take the clock would still stand in place of the
+    // size and duration choices.
+    ApplyModeLayout();
     adjustSize();
     if (QDockWidget* dock = Dock()) {
-        rememberedDockGeometry = dock->geometry();
-        rememberedMinimumSize = dock->minimumSize();
-        rememberedMaximumSize = dock->maximumSize();
+        // Another take after a discarded preview finds the dock still floating at the take's size:
+        // what it is given back to stays the state before the first take.
+        if (!holdingDock) {
+            rememberedDockGeometry = dock->geometry();
+            rememberedMinimumSize = dock->minimumSize();
+            rememberedMaximumSize = dock->maximumSize();
+            rememberedFloating = dock->isFloating();
+            auto* ownDock = qobject_cast<VLDockWidget*>(dock);
+            rememberedTitleBarFloating =
+                ownDock != nullptr && ownDock->GetTitleBar() != nullptr && ownDock->GetTitleBar()->floating;
+            holdingDock = true;
+        }
         dock->showNormal();
         dock->show();
         if (MainFrameBase* frame = mainWindow->Frame())
@@ -424,21 +436,19 @@ void DialogVideoCapture::ShowForRecording()
     OnChangeAvatarWindowSize(avatarSizeWindowComboBox->currentIndex());
     PlaceAtScreenCorner();
     show();
+    // A layout changed while hidden takes its size once shown: the corner is found again, and the
+    // dialog stands above the floating 3D window it records.
+    adjustSize();
+    PlaceAtScreenCorner();
+    raise();
 }
 
 void DialogVideoCapture::GiveDockBack()
 {
-    QDockWidget* dock = Dock();
-    if (dock == nullptr)
+    if (Dock() == nullptr)
         return;
-    if (rememberedMaximumSize.isValid()) {
-        dock->setMinimumSize(rememberedMinimumSize);
-        dock->setMaximumSize(rememberedMaximumSize);
-    }
-    dock->setAllowedAreas(Qt::AllDockWidgetAreas);
-    dock->setFloating(false);
-    if (rememberedDockGeometry.isValid())
-        dock->resize(rememberedDockGeometry.size());
+    mainWindow->RestoreView3DDock();
+    holdingDock = false;
     mainWindow->Frame()->SetOverlaysVisible(true);
 }
 

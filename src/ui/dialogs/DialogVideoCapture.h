@@ -52,6 +52,13 @@ public:
     QRect GetRecordArea() const { return recordArea; }
     // The dock's geometry before the dialog took it over.
     QRect GetRememberedDockGeometry() const { return rememberedDockGeometry; }
+    // Its size limits and whether it floated, with its title bar's floating flag.
+    QSize GetRememberedMinimumSize() const { return rememberedMinimumSize; }
+    QSize GetRememberedMaximumSize() const { return rememberedMaximumSize; }
+    bool WasDockFloating() const { return rememberedFloating; }
+    bool WasTitleBarFloating() const { return rememberedTitleBarFloating; }
+    // The main window gave the dock back after a saved preview.
+    void ReleaseDock() { holdingDock = false; }
     bool IsRecording() const { return recordingOn; }
     void SetRecording(bool on) { recordingOn = on; }
 
@@ -98,7 +105,7 @@ private:
     void SetRecordArea(const QRect& requested);
     void SetRecordAreaBorder(bool dashed);
     void DiscardRecording();
-    // The dock back where it was, no longer fixed in size, and the overlays shown.
+    // The dock back where it was (the main window's RestoreView3DDock) and the overlays shown.
     void GiveDockBack();
     void PlaceAtScreenCorner();
     // The screen the main window lies on; the primary screen without a main window.
@@ -112,6 +119,10 @@ private:
     QRect rememberedDockGeometry{0, 0, -1, -1};
     QSize rememberedMinimumSize;
     QSize rememberedMaximumSize;
+    bool rememberedFloating = false;
+    bool rememberedTitleBarFloating = false;
+    // Whether the dock is the dialog's, from ShowForRecording until it is given back.
+    bool holdingDock = false;
     int direction = 0;
     float duration = 3.f;
     bool recordingOn = false;

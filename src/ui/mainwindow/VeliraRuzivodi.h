@@ -7,6 +7,7 @@
 #include "ui/dialogs/PreferenceHost.h"
 #include "ui/mainwindow/VeliraRuzivodiClass.h"
 #include "ui/views/ObjectTreeHost.h"
+#include "ui/views/VideoPreviewHost.h"
 #include "ui/views/ViewHost.h"
 #include "ui/widgets/DockMenuHost.h"
 #include "ui/widgets/VLStatusBar.h"
@@ -79,6 +80,7 @@ class AvatarSizeBreket;
 class Export_MayaCache_PointCache_MddCache_Breket;
 class Import_MayaCache_PointCache_MddCache_Breket;
 class DialogImportOBJ;
+class DialogPreviewWindow;
 class DialogVideoCapture;
 template <typename Style>
 class ButtonStyleLibrary;
@@ -113,6 +115,7 @@ class VeliraRuzivodi : public QMainWindow,
                        public VLStatusBarHost,
                        public Velira::ViewHost,
                        public Velira::DialogHost,
+                       public Velira::VideoPreviewHost,
                        public Velira::PreferenceHost,
                        public DockMenuHost,
                        public ObjectTreeHost
@@ -1319,12 +1322,22 @@ public:
     void SetVideoCaptureActive(bool active) override;
     // One capture step of the take; the dialog's clock follows.
     void CaptureVideoFrame(float timeStep) override;
-    // The free-view take is finished (stop), or the turntable take has covered its duration.
+    // The free-view take is finished (stop), or the turntable take has covered its duration: the
+    // capture dialog hides, the take renders its preview pictures and the preview window plays
+    // them; without pictures the capture dialog comes back for another take.
     void StopVideoCapture() override;
     void ShowVideoPreview() override;
-    // The capture dialog is on screen (the overlay panels stay out of the take meanwhile).
+    // The capture dialog or the preview window is on screen (the overlay panels stay out of the take
+    // meanwhile).
     bool IsVideoCaptureVisible() override;
+    // Shows why not and answers false outside simulation and animation mode.
+    bool CheckVideoCaptureMode();
+    // The preview window's side (VideoPreviewHost).
+    void SetVideoObject(std::shared_ptr<Velira::VideoObject> video) override;
+    void ReopenVideoCapture() override;
+    void RestoreView3DDock() override;
     Velira::DialogVideoCapture* videoCaptureDialog = nullptr;
+    Velira::DialogPreviewWindow* videoPreviewWindow = nullptr;
 
     // ---- Snapshots of the 3D window (VeliraRuzivodiSnapshot.cpp) ---------------------------------
     // The 3D window with the current camera at exactly width x height pixels, drawn in tiles of the
@@ -1425,12 +1438,12 @@ private:
     bool SaveSelectedButtonStyle(Velira::ButtonStyleLibrary<Style>& styles, const QString& path,
                                  const QString& suggested);
 
-    // The capture dialog and the take it records; made once with the window.
+    // The capture dialog, the preview window and the take they work on; made once with the window.
     void CreateVideoCapture();
     // The snapshot dialog and the snapshot commands; made once with the window.
     void CreateSnapshots();
     void CreateAvatarSizingLoader();
-    std::unique_ptr<Velira::VideoObject> videoObject;
+    std::shared_ptr<Velira::VideoObject> videoObject;
     // The docks and inner windows of the 3D, 2D and render windows with their OpenGL widgets.
     void CreateViewDocks();
     // The dock of one window in DummyWindow, its contents, its inner window and that inner window's

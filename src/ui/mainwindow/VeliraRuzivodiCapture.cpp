@@ -1,12 +1,15 @@
 // Video capture of the 3D window: the capture dialog, the take it records and the 3D window's tick
 // that records it.
 #include "engine/core/Messages.h"
+#include "engine/core/VLProgressManager.h"
 #include "ui/dialogs/DialogVideoCapture.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/mainwindow/VeliraRuzivodiClass.h"
+#include "ui/views/DialogPreviewWindow.h"
 #include "ui/views/QtView3D.h"
 #include "ui/views/VideoObject.h"
 #include "ui/views/View3DWidget.h"
+#include "ui/widgets/VLDockWidget.h"
 #include "ui/widgets/ViewInputState.h"
 
 #include <QtCore/QTimer>
@@ -17,28 +20,25 @@ using namespace Velira;
 void VeliraRuzivodi::CreateVideoCapture()
 {
     videoCaptureDialog = new DialogVideoCapture(this);
+    videoPreviewWindow = new DialogPreviewWindow(this);
     connect(ui.actionTurntable_Video_Capture, &QAction::triggered, this,
             &VeliraRuzivodi::OnExecTurntableVideoCaptureDialog);
     connect(ui.actionFree_View_Video_Capture, &QAction::triggered, this,
             &VeliraRuzivodi::OnExecFreeViewVideoCaptureDialog);
 }
 
-namespace {
-
-bool CaptureAllowed()
+bool VeliraRuzivodi::CheckVideoCaptureMode()
 {
     if (PlayMode() == PlayModeSimulation || PlayMode() == PlayModeAnimation)
         return true;
-    ShowMessage(QCoreApplication::translate("VeliraRuzivodi",
-                                            "Video Capture is only available on Simulation and Animation mode."));
+    if (videoCaptureDialog != nullptr)
+        ShowMessage(tr("Video Capture is only available on Simulation and Animation mode."));
     return false;
 }
 
-} // namespace
-
 void VeliraRuzivodi::OnExecTurntableVideoCaptureDialog()
 {
-    if (!CaptureAllowed())
+    if (!CheckVideoCaptureMode())
         return;
     videoCaptureDialog->captureMode = DialogVideoCapture::Turntable;
     videoCaptureDialog->ShowForRecording();
@@ -46,7 +46,7 @@ void VeliraRuzivodi::OnExecTurntableVideoCaptureDialog()
 
 void VeliraRuzivodi::OnExecFreeViewVideoCaptureDialog()
 {
-    if (!CaptureAllowed())
+    if (!CheckVideoCaptureMode())
         return;
     videoCaptureDialog->captureMode = DialogVideoCapture::FreeView;
     videoCaptureDialog->ShowForRecording();
@@ -55,13 +55,13 @@ void VeliraRuzivodi::OnExecFreeViewVideoCaptureDialog()
 void VeliraRuzivodi::StartTurntableRecording(const QRect& area, float duration, bool clockwise)
 {
     if (!videoObject)
-        videoObject = std::make_unique<VideoObject>(QString(), duration, area, clockwise);
+        videoObject = std::make_shared<VideoObject>(QString(), duration, area, clockwise);
 }
 
 void VeliraRuzivodi::StartFreeViewRecording(const QRect& area)
 {
     if (!videoObject)
-        videoObject = std::make_unique<VideoObject>(QString(), area);
+        videoObject = std::make_shared<VideoObject>(QString(), area);
 }
 
 void VeliraRuzivodi::DeleteVideoObject()
@@ -76,7 +76,8 @@ bool VeliraRuzivodi::IsVideoCaptureOn()
 
 bool VeliraRuzivodi::IsVideoCaptureVisible()
 {
-    return videoCaptureDialog != nullptr && videoCaptureDialog->isVisible();
+    return videoCaptureDialog != nullptr &&
+           (videoCaptureDialog->isVisible() || (videoPreviewWindow != nullptr && videoPreviewWindow->isVisible()));
 }
 
 bool VeliraRuzivodi::IsVideoFrameDue()
@@ -110,14 +111,77 @@ void VeliraRuzivodi::CaptureVideoFrame(float timeStep)
 
 void VeliraRuzivodi::StopVideoCapture()
 {
-    if (videoObject)
-        videoObject->recording = false;
+    if (!videoObject || videoCaptureDialog == nullptr)
+        return;
+    videoObject->recording = false;
+    videoCaptureDialog->SetRecording(false);
     ShowVideoPreview();
 }
 
 void VeliraRuzivodi::ShowVideoPreview()
 {
-    // The take stays the current one for the preview window to play and save.
-    if (videoCaptureDialog != nullptr)
-        videoCaptureDialog->HideAndReset();
+    if (!videoObject || videoCaptureDialog == nullptr || videoPreviewWindow == nullptr)
+        return;
+    VLProgressManager::StartProgress(true);
+    videoCaptureDialog->HideAndReset();
+    if (!videoObject->MakePreviewFrames(this)) {
+        VLProgressManager::EndProgress();
+        videoCaptureDialog->ShowForRecording();
+        return;
+    }
+    // The preview window's clips keep the take; it stays the current one while they play.
+    videoPreviewWindow->SetPendingVideo(videoObject);
+    videoPreviewWindow->LoadPendingVideo();
+    videoPreviewWindow->ShowPreview();
+    VLProgressManager::EndProgress();
+}
+
+void VeliraRuzivodi::SetVideoObject(std::shared_ptr<VideoObject> video)
+{
+    // The last holder of a take removes its pictures.
+    videoObject = std::move(video);
+}
+
+void VeliraRuzivodi::ReopenVideoCapture()
+{
+    if (videoCaptureDialog == nullptr)
+        return;
+    if (!CheckVideoCaptureMode()) {
+        // No dialog comes back to give the 3D window its dock back later.
+        RestoreView3DDock();
+        SetOverlaysVisible(true);
+        return;
+    }
+    videoCaptureDialog->ShowForRecording();
+}
+
+void VeliraRuzivodi::RestoreView3DDock()
+{
+    QDockWidget* dock = dockWidget_Avatar;
+    if (dock == nullptr || videoCaptureDialog == nullptr)
+        return;
+    const QSize minimum = videoCaptureDialog->GetRememberedMinimumSize();
+    const QSize maximum = videoCaptureDialog->GetRememberedMaximumSize();
+    // The limits the dock had before the capture; none when it had none.
+    dock->setMinimumSize(minimum.isValid() ? minimum : QSize(0, 0));
+    dock->setMaximumSize(maximum.isValid() ? maximum : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    dock->setAllowedAreas(Qt::AllDockWidgetAreas);
+    dock->setFloating(false);
+    if (auto* ownDock = qobject_cast<VLDockWidget*>(dock); ownDock != nullptr && ownDock->GetTitleBar() != nullptr) {
+        VLDockWidgetTitleBar* bar = ownDock->GetTitleBar();
+        bar->floating = videoCaptureDialog->WasTitleBarFloating();
+        bar->UpdateFloatingButton();
+        for (const char* name : {"HideButtonLeft", "HideButtonRight", "CloseButton"})
+            if (auto* button = bar->findChild<QWidget*>(QLatin1String(name)))
+                button->show();
+    }
+    const QRect geometry = videoCaptureDialog->GetRememberedDockGeometry();
+    if (videoCaptureDialog->WasDockFloating()) {
+        dock->setFloating(true);
+        if (geometry.isValid())
+            dock->setGeometry(geometry);
+    } else if (geometry.isValid()) {
+        dock->resize(geometry.size());
+    }
+    videoCaptureDialog->ReleaseDock();
 }

@@ -1,26 +1,121 @@
 #include "ui/views/VideoObject.h"
 
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Messages.h"
+#include "engine/core/VLProgressManager.h"
+#include "engine/core/util/FileKindSuffixes.h"
+#include "engine/core/util/TemporaryFolders.h"
 #include "engine/library/Library.h"
 #include "engine/scene/camera/Camera.h"
+#include "engine/view/View3DBase.h"
+#include "platform/capture/VideoFileWriter.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QSaveFile>
+#include <QtGui/QImage>
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace Velira {
 
 namespace {
 
-// Frames per second of a recording: a turntable turn is cut into duration x this many frames.
+// Frames per second of a recording: a turntable turn is cut into duration x this many frames, and
+// the video file plays this many.
 constexpr float kFramesPerSecond = 30.f;
 
+QString Translate(const char* text)
+{
+    return QCoreApplication::translate("VideoObject", text);
+}
+
+// The 3D window's size; empty without a window that has been drawn.
+QSize ViewSize(MainFrameBase* frame)
+{
+    View3DBase* view = frame != nullptr ? frame->GetView3D() : nullptr;
+    if (view == nullptr || view->viewportWidth <= 0 || view->viewportHeight <= 0)
+        return QSize();
+    return QSize(view->viewportWidth, view->viewportHeight);
+}
+
+// Puts the current camera back where the user had it when it goes.
+class CameraKeeper
+{
+public:
+    CameraKeeper() : camera(Library::GetCurrentCamera())
+    {
+        if (camera != nullptr) {
+            placement = camera->GetViewMatrix();
+            centre = camera->viewCentre;
+        }
+    }
+    ~CameraKeeper()
+    {
+        if (camera == nullptr)
+            return;
+        camera->SetLocalTransform(placement);
+        camera->viewCentre = centre;
+    }
+    CameraKeeper(const CameraKeeper&) = delete;
+    CameraKeeper& operator=(const CameraKeeper&) = delete;
+
+    // The 3D window's picture from a recorded camera, at size.
+    bool Render(MainFrameBase* frame, const Matrix4& recorded, QSize size, QImage& image)
+    {
+        if (camera != nullptr)
+            camera->SetPlacement(recorded);
+        // The progress keeps the window from drawing; these renders draw all the same.
+        const bool drawing = std::exchange(View3DDrawingEnabled, true);
+        const bool rendered = frame->RenderTiledImage(image, size.width(), size.height(), false, false);
+        View3DDrawingEnabled = drawing;
+        return rendered && !image.isNull();
+    }
+
+private:
+    Camera* camera;
+    Matrix4 placement;
+    vec3 centre;
+};
+
 } // namespace
+
+struct VideoObject::Folder
+{
+    QString path;
+    bool own = false;
+    ~Folder()
+    {
+        if (own && !path.isEmpty())
+            QDir(path).removeRecursively();
+    }
+};
 
 VideoObject::VideoObject(const QString& path, const QRect& area) : videoPath(path), recordArea(area) {}
 
 VideoObject::VideoObject(const QString& path, float turnDuration, const QRect& area, bool turnClockwise)
     : videoPath(path), recordArea(area), duration(turnDuration), clockwise(turnClockwise)
 {}
+
+VideoObject::~VideoObject()
+{
+    // A clip's own pictures go with it; the folder of the take goes with its last clip.
+    for (const QString& file : frameFiles)
+        QFile::remove(file);
+}
+
+QString VideoObject::FrameFolder() const
+{
+    return folder != nullptr ? folder->path : QString();
+}
+
+bool VideoObject::HasOwnFolder() const
+{
+    return folder != nullptr && folder->own;
+}
 
 float VideoObject::CaptureStep(float step, MainFrameBase* frame, bool turntable, float elapsedSeconds)
 {
@@ -41,6 +136,140 @@ float VideoObject::CaptureStep(float step, MainFrameBase* frame, bool turntable,
     if (recordedTime + step <= elapsedTime)
         recordedTime += step;
     return elapsedTime;
+}
+
+bool VideoObject::MakePreviewFrames(MainFrameBase* frame)
+{
+    if (frame == nullptr)
+        return false;
+    frame->SetOverlaysVisible(false);
+    const QSize size = ViewSize(frame);
+    if (cameras.empty() || !size.isValid()) {
+        frame->SetOverlaysVisible(true);
+        return false;
+    }
+    for (const QString& file : frameFiles)
+        QFile::remove(file);
+    frameFiles.clear();
+    auto taken = std::make_shared<Folder>();
+    if (GetNewTemporaryFolder(taken->path)) {
+        taken->own = true;
+    } else {
+        taken->path = GetTemporaryFolderPath();
+        if (!taken->path.isEmpty() && !taken->path.endsWith(QLatin1Char('/')))
+            taken->path += QLatin1Char('/');
+    }
+    folder = taken;
+    bool made = !folder->path.isEmpty();
+    {
+        CameraKeeper keeper;
+        const int count = static_cast<int>(cameras.size());
+        for (int i = 0; made && i < count; ++i) {
+            QImage image;
+            if (!keeper.Render(frame, cameras[static_cast<size_t>(i)], size, image)) {
+                made = false;
+                break;
+            }
+            image = image.scaled(kPreviewWidth, kPreviewHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            const QString file =
+                folder->path + QString::number(frameTimes[static_cast<size_t>(i)], 'g', 6) + QStringLiteral(".png");
+            QSaveFile target(file);
+            if (!target.open(QIODevice::WriteOnly) || !image.save(&target, "PNG") || !target.commit()) {
+                made = false;
+                break;
+            }
+            frameFiles.append(file);
+            VLProgressManager::SetProgress(Translate("Making the preview video..."), (i + 1) * 100 / count);
+        }
+    }
+    frame->Redraw3DView();
+    frame->SetOverlaysVisible(true);
+    if (!made) {
+        for (const QString& file : frameFiles)
+            QFile::remove(file);
+        frameFiles.clear();
+        folder.reset();
+    }
+    return made;
+}
+
+int VideoObject::FrameAt(float time) const
+{
+    for (size_t i = 0; i < frameTimes.size(); ++i)
+        if (std::fabs(frameTimes[i] - time) <= kTimeTolerance)
+            return static_cast<int>(i);
+    return -1;
+}
+
+QImage VideoObject::FrameImage(float time) const
+{
+    const int index = FrameAt(time);
+    if (index < 0 || index >= frameFiles.size())
+        return QImage();
+    return QImage(frameFiles[index]);
+}
+
+std::unique_ptr<VideoObject> VideoObject::SplitOff(int index)
+{
+    auto clip = std::make_unique<VideoObject>(videoPath, recordArea);
+    if (index < 0 || static_cast<size_t>(index) >= frameTimes.size())
+        return clip;
+    clip->folder = folder;
+    // The frame at the cut ends this clip and starts the new one.
+    const auto at = static_cast<std::ptrdiff_t>(index);
+    clip->cameras.assign(cameras.begin() + at, cameras.end());
+    clip->frameTimes.assign(frameTimes.begin() + at, frameTimes.end());
+    cameras.erase(cameras.begin() + at + 1, cameras.end());
+    frameTimes.erase(frameTimes.begin() + at + 1, frameTimes.end());
+    if (index < frameFiles.size()) {
+        clip->frameFiles = frameFiles.mid(index);
+        frameFiles = frameFiles.mid(0, index + 1);
+        // Each clip removes its own pictures: the new clip gets a copy of the shared one.
+        const QString shared = frameFiles.back();
+        QString copy;
+        for (int n = 1; copy.isEmpty() || QFile::exists(copy); ++n)
+            copy = RemoveFileSuffix(shared) + QStringLiteral("_%1.png").arg(n);
+        if (QFile::copy(shared, copy))
+            clip->frameFiles.front() = copy;
+        else
+            clip->frameFiles.front().clear();
+    }
+    return clip;
+}
+
+void VideoObject::Retime(float start)
+{
+    for (size_t i = 0; i < frameTimes.size(); ++i)
+        frameTimes[i] = start + static_cast<float>(i) / kFramesPerSecond;
+}
+
+bool WriteAvi(const VideoObject& video, MainFrameBase* frame, const QString& path)
+{
+    if (frame == nullptr || path.isEmpty())
+        return false;
+    const QSize size = ViewSize(frame);
+    VideoFileWriter writer;
+    if (!size.isValid() || !writer.Open(path, "xvid", kFramesPerSecond, size.width(), size.height())) {
+        ShowMessage(Translate("can't save video file. doesn't have codec."));
+        return false;
+    }
+    bool written = true;
+    {
+        CameraKeeper keeper;
+        const int count = static_cast<int>(video.cameras.size());
+        for (int i = 0; i < count; ++i) {
+            QImage image;
+            if (!keeper.Render(frame, video.cameras[static_cast<size_t>(i)], size, image)) {
+                written = false;
+                break;
+            }
+            writer.Write(image);
+            VLProgressManager::SetProgress(Translate("Saving video..."), (i + 1) * 100 / count);
+        }
+    }
+    writer.Close();
+    frame->Redraw3DView();
+    return written && !video.cameras.empty();
 }
 
 } // namespace Velira

@@ -8,6 +8,7 @@
 #include "support/PatternWindow.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
+#include "ui/views/DialogPreviewWindow.h"
 #include "ui/views/VideoObject.h"
 #include "ui/widgets/ViewInputState.h"
 
@@ -178,7 +179,7 @@ TEST(DialogVideoCapture, TheRecordButtonStartsAndCancels)
 // A turntable take through the main window: the menu command opens the dialog, the record button
 // starts the take, and the 3D window's ticks record one frame per thirtieth of a second while the
 // camera turns, until the whole seconds of the duration are covered; then the dialog hides and
-// the take waits for its preview. Outside simulation and animation the command only tells why not.
+// the preview window plays the take. Outside simulation and animation the command only tells why not.
 TEST(DialogVideoCapture, ATurntableTakeRecordsFramesOnTheTicks)
 {
     VeliraTest::RecordingMessageBoxService boxes;
@@ -202,6 +203,8 @@ TEST(DialogVideoCapture, ATurntableTakeRecordsFramesOnTheTicks)
     w.mainWindow.ui.actionTurntable_Video_Capture->trigger();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
     EXPECT_TRUE(w.mainWindow.IsVideoCaptureVisible());
+    // The floating 3D window draws at its new size before the take.
+    QTest::qWait(150);
     dialog->durationSpinBox->setValue(1.9);
     Camera* camera = Library::GetCurrentCamera();
     ASSERT_NE(camera, nullptr);
@@ -217,16 +220,19 @@ TEST(DialogVideoCapture, ATurntableTakeRecordsFramesOnTheTicks)
         ++ticks;
     }
     EXPECT_FALSE(dialog->isVisible()) << "the take ended by itself";
-    EXPECT_FALSE(w.mainWindow.IsVideoCaptureVisible());
+    EXPECT_TRUE(w.mainWindow.videoPreviewWindow->isVisible()) << "its preview plays";
+    EXPECT_TRUE(w.mainWindow.IsVideoCaptureVisible());
     EXPECT_FALSE(w.mainWindow.IsVideoCaptureOn());
     const VideoObject* take = w.mainWindow.GetVideoObject();
     ASSERT_NE(take, nullptr);
     ASSERT_EQ(take->frameTimes.size(), take->cameras.size());
     EXPECT_EQ(take->frameTimes.size(), 30u);
+    EXPECT_EQ(take->frameFiles.size(), 30) << "one preview picture per frame";
     EXPECT_FLOAT_EQ(take->frameTimes.front(), 0.f);
     EXPECT_EQ(take->cameras.front(), start);
     EXPECT_NE(take->cameras[15], start) << "the camera turns";
-    // After 30 frames of 12 degrees the camera has made one whole turn.
+    // After 30 frames of 12 degrees the camera has made one whole turn (and the preview pictures'
+    // renders put it back there).
     const Matrix4 end = camera->GetPlacement();
     // Rotation parts to 1e-3, the position (millimetres, three metres out) to half a millimetre.
     for (int i = 0; i < 16; ++i)
@@ -235,6 +241,7 @@ TEST(DialogVideoCapture, ATurntableTakeRecordsFramesOnTheTicks)
     // The clock shows the recorded second.
     EXPECT_EQ(Clock(*dialog), (std::vector<int>{0, 0, 0, 0, 1}));
 
-    w.mainWindow.DeleteVideoObject();
+    w.mainWindow.videoPreviewWindow->CloseVideo(false);
+    EXPECT_EQ(w.mainWindow.GetVideoObject(), nullptr);
     view->SetTimerRunning(true);
 }

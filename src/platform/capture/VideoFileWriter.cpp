@@ -1,0 +1,77 @@
+#include "platform/capture/VideoFileWriter.h"
+
+#include <QtCore/QFile>
+#include <QtGui/QImage>
+
+#include <opencv2/core.hpp>
+#include <opencv2/core/utils/logger.hpp>
+#include <opencv2/videoio.hpp>
+
+#include <cstring>
+
+namespace Velira {
+
+struct VideoFileWriter::Writer
+{
+    cv::VideoWriter video;
+};
+
+VideoFileWriter::VideoFileWriter() = default;
+
+VideoFileWriter::~VideoFileWriter()
+{
+    Close();
+}
+
+bool VideoFileWriter::Open(const QString& path, const char (&fourcc)[5], double framesPerSecond, int width,
+                           int height)
+{
+    Close();
+    if (path.isEmpty() || width <= 0 || height <= 0 || framesPerSecond <= 0.)
+        return false;
+    auto opened = std::make_unique<Writer>();
+    // The encoder library names the tag it writes in place of one the container does not know;
+    // that is no failure the user needs to read about.
+    const cv::utils::logging::LogLevel level = cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_ERROR);
+    const int code = cv::VideoWriter::fourcc(fourcc[0], fourcc[1], fourcc[2], fourcc[3]);
+    const bool ok = opened->video.open(QFile::encodeName(path).toStdString(), code, framesPerSecond,
+                                       cv::Size(width, height), true);
+    cv::utils::logging::setLogLevel(level);
+    if (!ok || !opened->video.isOpened())
+        return false;
+    writer = std::move(opened);
+    frameWidth = width;
+    frameHeight = height;
+    return true;
+}
+
+bool VideoFileWriter::IsOpen() const
+{
+    return writer != nullptr;
+}
+
+bool VideoFileWriter::Write(const QImage& image)
+{
+    if (writer == nullptr || image.isNull())
+        return false;
+    QImage frame = image.size() == QSize(frameWidth, frameHeight)
+                       ? image
+                       : image.scaled(frameWidth, frameHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Blue, green, red bytes in rows, as the encoders take them.
+    frame = frame.convertToFormat(QImage::Format_BGR888);
+    cv::Mat pixels(frameHeight, frameWidth, CV_8UC3);
+    for (int y = 0; y < frameHeight; ++y)
+        std::memcpy(pixels.ptr(y), frame.constScanLine(y), static_cast<size_t>(frameWidth) * 3);
+    writer->video.write(pixels);
+    return true;
+}
+
+void VideoFileWriter::Close()
+{
+    if (writer == nullptr)
+        return;
+    writer->video.release();
+    writer.reset();
+}
+
+} // namespace Velira

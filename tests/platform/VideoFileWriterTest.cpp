@@ -1,0 +1,88 @@
+// The video file writer as the preview window's save uses it: an "xvid" AVI of a few frames that
+// OpenCV's own reader gives back with the frame count, size and colours written; a file that cannot
+// be made opens no writer.
+#include "platform/capture/VideoFileWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+
+#include <opencv2/core.hpp>
+#include <opencv2/videoio.hpp>
+
+using namespace Velira;
+
+namespace {
+
+// Frame n: left half red, right half green getting brighter with n, a blue bar at the bottom.
+QImage Frame(int n, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y,
+                           y >= size.height() - 8 ? qRgb(0, 0, 230)
+                           : x < size.width() / 2 ? qRgb(220, 20, 20)
+                                                  : qRgb(20, 60 + 30 * n, 20));
+    return image;
+}
+
+} // namespace
+
+TEST(VideoFileWriter, WritesAnAviThatReadsBackFrameByFrame)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("take one.avi"));
+    const QSize size(96, 64);
+    {
+        VideoFileWriter writer;
+        ASSERT_TRUE(writer.Open(path, "xvid", 30., size.width(), size.height()));
+        for (int n = 0; n < 5; ++n)
+            EXPECT_TRUE(writer.Write(Frame(n, size)));
+        // A frame of another size is scaled to the video's.
+        EXPECT_TRUE(writer.Write(Frame(5, size * 2)));
+        writer.Close();
+        EXPECT_FALSE(writer.IsOpen());
+        EXPECT_FALSE(writer.Write(Frame(0, size))) << "nothing after the end";
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.read(4), QByteArray("RIFF"));
+    file.seek(8);
+    EXPECT_EQ(file.read(4), QByteArray("AVI "));
+
+    cv::VideoCapture reader(QFile::encodeName(path).toStdString());
+    ASSERT_TRUE(reader.isOpened());
+    EXPECT_NEAR(reader.get(cv::CAP_PROP_FPS), 30., 0.01);
+    int frames = 0;
+    cv::Mat picture;
+    while (reader.read(picture)) {
+        ASSERT_EQ(picture.cols, size.width());
+        ASSERT_EQ(picture.rows, size.height());
+        // Blue, green, red; the encoder loses a little.
+        const cv::Vec3b left = picture.at<cv::Vec3b>(20, 10);
+        const cv::Vec3b right = picture.at<cv::Vec3b>(20, 80);
+        const cv::Vec3b bottom = picture.at<cv::Vec3b>(60, 48);
+        EXPECT_NEAR(left[2], 220, 16) << frames;
+        EXPECT_NEAR(left[1], 20, 16) << frames;
+        EXPECT_NEAR(right[1], 60 + 30 * frames, 16) << frames;
+        EXPECT_NEAR(bottom[0], 230, 20) << frames;
+        EXPECT_LT(bottom[2], 40) << frames;
+        ++frames;
+    }
+    EXPECT_EQ(frames, 6);
+}
+
+TEST(VideoFileWriter, OpensNoWriterWhereNoFileCanBeMade)
+{
+    QTemporaryDir folder;
+    VideoFileWriter writer;
+    EXPECT_FALSE(writer.Open(folder.filePath(QStringLiteral("no such folder/take.avi")), "xvid", 30., 64, 48));
+    EXPECT_FALSE(writer.IsOpen());
+    EXPECT_FALSE(writer.Open(QString(), "xvid", 30., 64, 48));
+    EXPECT_FALSE(writer.Open(folder.filePath(QStringLiteral("empty.avi")), "xvid", 30., 0, 48));
+    EXPECT_FALSE(writer.Write(QImage(64, 48, QImage::Format_RGB32)));
+}
