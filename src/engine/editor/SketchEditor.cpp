@@ -10,13 +10,17 @@
 #include "engine/undo/HierarchyDeposit.h"
 #include "engine/undo/UnReSketchShapes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace Velira {
 
-SketchEditor::SketchEditor(Camera* sceneCamera, int mode) : camera(sceneCamera), editMode(mode)
+SketchEditor::SketchEditor(Camera* sceneCamera, int mode)
+    : camera(sceneCamera), editMode(mode), m_Camera2D(std::make_unique<Camera>())
 {
     type = ElementType::SketchEditor;
+    InitialiseCamera();
     // The element id makes the name, so that two sketches never share one.
     name = QStringLiteral("Sketch_%1").arg(id, 0, 10);
     if (camera != nullptr)
@@ -92,8 +96,45 @@ bool SketchEditor::ReadRecord(FILE* file, unsigned int version)
 
 SketchEditor::~SketchEditor()
 {
+    m_DragCopies.Clear();
     while (!undoStack.empty())
         undoStack.pop_back();
+}
+
+void SketchEditor::InitialiseCamera()
+{
+    m_Camera2D->projectionMode = Camera::OrthographicHeight;
+    m_Camera2D->halfHeight = 1500.f;
+    int width = 1000;
+    int height = 1000;
+    if (camera != nullptr && camera->viewportWidth > 0 && camera->viewportHeight > 0) {
+        width = camera->viewportWidth;
+        height = camera->viewportHeight;
+    }
+    SetViewportSize(width, height);
+}
+
+void SketchEditor::SetViewportSize(int width, int height)
+{
+    Camera& view = *m_Camera2D;
+    view.viewportX = 0;
+    view.viewportY = 0;
+    view.viewportWidth = std::max(width, 1);
+    view.viewportHeight = std::max(height, 1);
+    view.halfHeight = 1500.f;
+    view.halfWidth = static_cast<float>(view.viewportWidth) * 1500.f / static_cast<float>(view.viewportHeight);
+}
+
+vec2 SketchEditor::WindowToSketch(float x, float y) const
+{
+    // Whole pixels, as the window reports them; y grows downwards in the window.
+    const Camera& view = *m_Camera2D;
+    const float w = static_cast<float>(view.viewportWidth);
+    const float h = static_cast<float>(view.viewportHeight);
+    const float px = std::trunc(x);
+    const float py = std::trunc(h - y);
+    return vec2((px - (static_cast<float>(view.viewportX) + w * 0.5f)) / (w * 0.5f) * view.halfWidth,
+                (py - (static_cast<float>(view.viewportY) + h * 0.5f)) / (h * 0.5f) * view.halfHeight);
 }
 
 void SketchEditor::DeselectShapes()
@@ -134,6 +175,12 @@ void SketchEditor::AddShapes(const std::vector<Shape2D*>& shapes)
 
 bool SketchEditor::DeleteSelection()
 {
+    // While the poly pen draws, Delete takes back the last click.
+    if (editMode == 24 && !m_DrawnPoints.empty()) {
+        m_DrawnPoints.pop_back();
+        m_DrawnKinds.pop_back();
+        return true;
+    }
     SelectionList selectionBefore;
     Library::CollectSelectedElements(selectionBefore);
     auto hierarchyBefore = std::make_unique<HierarchyDeposit>(this);
@@ -164,6 +211,20 @@ bool SketchEditor::DeleteSelection()
 void SketchEditor::ResetInteraction()
 {
     pickedItem = nullptr;
+    m_PickedShape = nullptr;
+    m_HoveredShape = nullptr;
+    m_DrawnPoints.clear();
+    m_DrawnKinds.clear();
+    m_RubberBandActive = false;
+    m_DragStarted = false;
+    m_DoubleClick = false;
+    m_IsDragging = false;
+    m_IsPanning = false;
+    m_IsPopupPending = false;
+    m_DrawingCommentArrow = false;
+    m_DragCopies.Clear();
+    m_DragSources.clear();
+    m_PickedCopyIndex = -1;
 }
 
 void SketchEditor::DeselectItems()

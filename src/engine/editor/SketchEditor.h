@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math/Matrix.h"
+#include "engine/core/selection/SelectedElement.h"
 #include "engine/library/ISketchEditor.h"
 #include "engine/pattern/shape/Shape2DList.h"
 #include "engine/pattern/shape/Transformer2D.h"
@@ -9,6 +10,7 @@
 
 #include <QtGui/QImage>
 
+#include <memory>
 #include <vector>
 
 namespace Velira {
@@ -63,7 +65,46 @@ public:
     // Deletes the selection: wholly selected shapes (and those the deletion would leave too small)
     // leave the list and the node, selected points and lines leave the other shapes, whose gaps are
     // closed with new lines; one undo step when anything changed. False when nothing did.
+    // While the poly pen draws, the last drawn point goes instead.
     bool DeleteSelection();
+    // ---------------------------------------------------------------------------------------
+
+    // ---- Drawing, picking and dragging with the mouse (sketch coordinates) -------------------
+    // The 3D window's press in sketch mode (a plain select press, the context-menu binding or a
+    // double click). cursorCode: the cursor the window shows afterwards.
+    void MousePress(const vec2& point, int& cursorCode, bool doubleClick, const vec2& screenPoint);
+    // True when the window must draw again.
+    bool MouseMove(const vec2& screenPoint, const vec2& point, const vec2& delta, bool buttonDown, int& cursorCode);
+    // The context-menu code (2 background, 17 shape, 18 point, 19 line) after the menu was shown,
+    // or 0.
+    int MouseRelease(const vec2& point, const vec2& screenPoint);
+    // The first shape under the point (sketch coordinates) for the pick bits: a comment arrow is
+    // taken by its tip only, any other shape by a point or a line, and with bit 16 by its inside.
+    Shape2D* PickSketchShape(const vec2& point, int bits, bool clearPick);
+    // Highlights what lies under the point and reports its cursor.
+    void UpdateHover(const vec2& point, int& cursorCode, bool shift);
+    void SelectInRubberBand(bool shift);
+    // The pens' shapes from the drawn points, each added as one undo step.
+    void CreateClosedShape();
+    void CreateOpenShape();
+    void CreateFreehandShape();
+    void AddShape(Shape2D* shape) { AddShapes({shape}); }
+    // The wholly selected shapes, copied to the sketch's own clipboard (the earlier copies go).
+    void CopySelectedShapes();
+    // The paste at the mouse: copies of the clipboard at the paste offset (mirrored with the
+    // mirror-paste flag) as one undo step; the editor goes back to selecting.
+    void PasteClipboard();
+    bool HasClipboard() const { return !m_ClipboardShapes.empty(); }
+    // The sketch's frame in sketch coordinates: an orthographic space 3000 units high over the
+    // whole 3D window, as wide as the window's aspect ratio makes it, origin at its centre.
+    void SetViewportSize(int width, int height);
+    Camera& GetSketchCamera() { return *m_Camera2D; }
+    // The window point (y down, pixels) in sketch coordinates.
+    vec2 WindowToSketch(float x, float y) const;
+    // The pick radius: 12 view units (6 screen pixels) in sketch units.
+    float PickRadius() const;
+    // Draws the sketch over the 3D scene into the current OpenGL context.
+    void Draw(int width, int height);
     // ---------------------------------------------------------------------------------------
 
     // A sketch editor from its record of a garment stream, or null when the record is damaged: what
@@ -96,6 +137,47 @@ public:
         QString text;
     };
     std::vector<CommentRecord> m_CommentRecords;
+
+    // ---- The gesture under way ------------------------------------------------------------------
+    vec2 m_PressPoint{0.f, 0.f};
+    vec2 m_CurrentPoint{0.f, 0.f};
+    std::vector<vec2> m_DrawnPoints;
+    std::vector<qint32> m_DrawnKinds;
+    Shape2D* m_PickedShape = nullptr;
+    Shape2D* m_HoveredShape = nullptr;
+    bool m_DoubleClick = false;
+    bool m_DragStarted = false;
+    bool m_RubberBandActive = false;
+    vec2 m_RubberBandStart{0.f, 0.f};
+    vec2 m_RubberBandEnd{0.f, 0.f};
+    // Copies of the selected shapes that follow a drag; the source shapes move at the release.
+    Shape2DList m_DragCopies{true};
+    std::vector<Shape2D*> m_DragSources;
+    int m_PickedCopyIndex = -1;
+    // The copies a paste places, and where (relative to where they were copied).
+    Shape2DList m_ClipboardShapes{true};
+    vec2 m_PasteOffset{0.f, 0.f};
+    bool m_MirrorPaste = false;
+    // The tool to go back to after a comment arrow; an arrow is being drawn.
+    int m_PreviousEditMode = 25;
+    // What the last context-menu release found: 2 nothing, 17 a shape, 18 a point, 19 a line.
+    int m_ContextMenuCode = 0;
+    bool m_DrawingCommentArrow = false;
+    // ---------------------------------------------------------------------------------------
+
+private:
+    // The 2D camera of the sketch space.
+    std::unique_ptr<Camera> m_Camera2D;
+    void InitialiseCamera();
+    void CreateDragCopies();
+    void MoveDragCopies(const vec2& move, int pointMode);
+    void MoveSelection(const vec2& move, int pointMode);
+    void ClickSelect(const vec2& point, int& cursorCode);
+    int ContextMenuRelease(const vec2& point, const vec2& screenPoint);
+    // Shift keeps the move on the nearest of the horizontal, vertical and diagonal directions.
+    vec2 ConstrainedMove(const vec2& move) const;
+    void AddPolylinePoint(const vec2& point);
+    void PushSelectionChange(const SelectionList& before);
 };
 
 } // namespace Velira
