@@ -171,6 +171,8 @@ void SketchEditor::AddShapes(const std::vector<Shape2D*>& shapes)
     PushBackUndoStack(std::make_unique<UnReChangeShapeList>(this, std::move(hierarchyBefore), std::move(hierarchyAfter),
                                                             std::move(saved), std::move(created),
                                                             std::move(selectionBefore), std::move(selectionAfter)));
+    // A finished stroke is left unselected, ready for the next one.
+    DeselectShapes();
 }
 
 bool SketchEditor::DeleteSelection()

@@ -59,8 +59,9 @@ public:
     // ---- The shape list and its undoable edits --------------------------------------------------
     Shape2DList& GetShapeList() override { return m_ShapeList; }
     void DeselectShapes() override;
-    // Appends the shapes to the list, makes them the node's children and selects them (the other
-    // shapes are deselected); one undo step. The editor owns the shapes from then on.
+    // Appends the shapes to the list and makes them the node's children; one undo step, whose redo
+    // selects them (the other shapes deselected). Every shape is left unselected. The editor owns
+    // the shapes from then on.
     void AddShapes(const std::vector<Shape2D*>& shapes);
     // Deletes the selection: wholly selected shapes (and those the deletion would leave too small)
     // leave the list and the node, selected points and lines leave the other shapes, whose gaps are

@@ -164,6 +164,7 @@ VLTitleBar::~VLTitleBar()
     delete simulationIcon;
     delete animationIcon;
     delete placementIcon;
+    delete sketchIcon;
     // The menu is a child and goes with the bar; its style has no parent and must outlive it.
     if (modeMenu != nullptr)
         modeMenu->setStyle(nullptr);
@@ -192,9 +193,15 @@ void VLTitleBar::CreateModeEntries()
     placementAction->setIcon(*placementIcon);
     placementAction->setCheckable(true);
     placementAction->setEnabled(false);
+    sketchIcon = NewModeIcon("titlebar_mode_comment_select.png", "titlebar_mode_comment_select.png");
+    sketchAction = new QAction(this);
+    sketchAction->setObjectName(QStringLiteral("Sketch_Action"));
+    sketchAction->setIcon(*sketchIcon);
+    sketchAction->setCheckable(true);
     modeGroup->addAction(simulationAction);
     modeGroup->addAction(animationAction);
     modeGroup->addAction(placementAction);
+    modeGroup->addAction(sketchAction);
 }
 
 QString VLTitleBar::ModeButtonStyleSheet(const QString& picture)
@@ -232,6 +239,7 @@ void VLTitleBar::CreateButtons()
     modeMenu->addAction(simulationAction);
     modeMenu->addAction(animationAction);
     modeMenu->addAction(placementAction);
+    modeMenu->addAction(sketchAction);
     // Fabrics and their textures change behind the bar's back: the entry asks each time the menu
     // opens whether a shown fabric can be laid out.
     connect(modeMenu, &QMenu::aboutToShow, this, &VLTitleBar::UpdatePlacementEntry);
@@ -347,6 +355,7 @@ void VLTitleBar::Connect(bool connected)
     link(simulationAction, SIGNAL(triggered()), frame, SLOT(ToolButtonClicked()));
     link(animationAction, SIGNAL(triggered()), frame, SLOT(ToolButtonClicked()));
     link(placementAction, SIGNAL(triggered()), frame, SLOT(ToolButtonClicked()));
+    link(sketchAction, SIGNAL(triggered()), frame, SLOT(ToolButtonClicked()));
     link(storeButton, SIGNAL(clicked()), this, SLOT(StoreButtonClicked()));
     link(feedBackButton, SIGNAL(clicked()), this, SLOT(FeedBackButtonClicked()));
     link(closeButton, SIGNAL(clicked()), frame, SLOT(close()));
@@ -377,6 +386,7 @@ void VLTitleBar::UpdateModeButton(const QString& mode)
         animationAction->setChecked(look.animationChecked);
         simulationAction->setChecked(look.simulationChecked);
         placementAction->setChecked(look.placementChecked);
+        sketchAction->setChecked(mode.compare(QLatin1String("sketch"), Qt::CaseInsensitive) == 0);
         modeGroup->setExclusive(true);
         modeButton->setStyleSheet(ModeButtonStyleSheet(QLatin1String(look.picture)));
         return;

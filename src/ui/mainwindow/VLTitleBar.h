@@ -57,6 +57,7 @@ public:
     QAction* GetSimulationAction() const { return simulationAction; }
     QAction* GetAnimationAction() const { return animationAction; }
     QAction* GetPlacementOnFabricAction() const { return placementAction; }
+    QAction* GetSketchAction() const { return sketchAction; }
     // Enables the placement-on-fabric entry while a shown fabric can be laid out; the menu does
     // this itself whenever it opens.
     void UpdatePlacementEntry();
@@ -130,6 +131,9 @@ private:
     QAction* simulationAction = nullptr;
     QAction* animationAction = nullptr;
     QAction* placementAction = nullptr;
+    // Sketch mode, where sketch pages are drawn over the 3D window.
+    QAction* sketchAction = nullptr;
+    QIcon* sketchIcon = nullptr;
     QIcon* simulationIcon = nullptr;
     QIcon* animationIcon = nullptr;
     QIcon* placementIcon = nullptr;
