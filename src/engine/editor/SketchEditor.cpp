@@ -78,27 +78,37 @@ bool SketchEditor::ReadRecord(FILE* file, unsigned int version)
     if (!BinaryRecord::Read(file, comments) || comments < 0 || !BinaryRecord::Fits(file, quint64(comments), 32))
         return false;
     for (qint32 i = 0; i < comments; ++i) {
-        CommentRecord comment;
+        vec2 anchor;
+        float z = 0.f;
+        double width = 0.;
+        double height = 0.;
         qint32 length = 0;
-        if (!BinaryRecord::Read(file, comment.anchorX) || !BinaryRecord::Read(file, comment.anchorY) ||
-            !BinaryRecord::Read(file, comment.z) || !BinaryRecord::Read(file, comment.width) ||
-            !BinaryRecord::Read(file, comment.height) || !BinaryRecord::Read(file, length) || length < 0 ||
-            !BinaryRecord::Fits(file, quint64(length), 1))
+        if (!BinaryRecord::Read(file, anchor.x) || !BinaryRecord::Read(file, anchor.y) ||
+            !BinaryRecord::Read(file, z) || !BinaryRecord::Read(file, width) || !BinaryRecord::Read(file, height) ||
+            !BinaryRecord::Read(file, length) || length < 0 || !BinaryRecord::Fits(file, quint64(length), 1))
             return false;
         QByteArray text(length, '\0');
         if (length > 0 && std::fread(text.data(), 1, std::size_t(length), file) != std::size_t(length))
             return false;
-        comment.text = QString::fromLocal8Bit(text);
-        m_CommentRecords.push_back(std::move(comment));
+        Comment* comment = AddComment(QString::fromLocal8Bit(text), anchor, width, height, z, true);
+        // From version 87 the arrows name their comment by its place in the list.
+        if (version >= 87) {
+            for (Shape2D* shape : m_ShapeList)
+                if (shape != nullptr && shape->m_IsCommentArrow && shape->m_CommentIndex == i)
+                    shape->m_Comment = comment;
+        }
     }
+    m_LoadedComments.comments = m_Comments.comments;
     return true;
 }
 
 SketchEditor::~SketchEditor()
 {
     m_DragCopies.Clear();
+    // The records go first: an addition in effect hands its comment to m_LoadedComments.
     while (!undoStack.empty())
         undoStack.pop_back();
+    m_Comments.comments.clear();
 }
 
 void SketchEditor::InitialiseCamera()
@@ -246,14 +256,14 @@ void SketchEditor::Write(FILE* file) const
         std::fwrite(m_Image.constBits(), 1, std::size_t(m_Image.sizeInBytes()), file);
     for (const float value : m_ViewMatrix3D.m)
         BinaryRecord::Write(file, value);
-    BinaryRecord::Write(file, qint32(m_CommentRecords.size()));
-    for (const CommentRecord& comment : m_CommentRecords) {
-        BinaryRecord::Write(file, comment.anchorX);
-        BinaryRecord::Write(file, comment.anchorY);
-        BinaryRecord::Write(file, comment.z);
-        BinaryRecord::Write(file, comment.width);
-        BinaryRecord::Write(file, comment.height);
-        const QByteArray text = comment.text.toLocal8Bit();
+    BinaryRecord::Write(file, qint32(m_Comments.comments.size()));
+    for (const Comment* comment : m_Comments.comments) {
+        BinaryRecord::Write(file, comment->m_Anchor.x);
+        BinaryRecord::Write(file, comment->m_Anchor.y);
+        BinaryRecord::Write(file, comment->m_Z);
+        BinaryRecord::Write(file, comment->m_Width);
+        BinaryRecord::Write(file, comment->m_Height);
+        const QByteArray text = comment->m_Text.toLocal8Bit();
         BinaryRecord::Write(file, qint32(text.size()));
         if (!text.isEmpty())
             std::fwrite(text.constData(), 1, std::size_t(text.size()), file);
@@ -268,13 +278,20 @@ void SketchEditor::Select()
     if (camera != nullptr && frame != nullptr && frame->GetPlayMode() == 2 &&
         !(camera->GetViewMatrix() == m_ViewMatrix3D))
         camera->SetLocalTransform(m_ViewMatrix3D);
-    commentsShown = true;
+    for (Comment* comment : m_Comments.comments)
+        comment->m_Visible = true;
 }
 
 void SketchEditor::Deselect()
 {
     selected = false;
-    commentsShown = false;
+    HideComments();
+}
+
+void SketchEditor::HideComments()
+{
+    for (Comment* comment : m_Comments.comments)
+        comment->m_Visible = false;
 }
 
 void SketchEditor::Undo()

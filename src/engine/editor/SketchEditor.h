@@ -3,6 +3,8 @@
 #include "engine/core/math/Matrix.h"
 #include "engine/core/selection/SelectedElement.h"
 #include "engine/library/ISketchEditor.h"
+#include "engine/pattern/shape/Comment.h"
+#include "engine/pattern/shape/ICommentHolder.h"
 #include "engine/pattern/shape/Shape2DList.h"
 #include "engine/pattern/shape/Transformer2D.h"
 #include "engine/undo/Editor2D.h"
@@ -26,7 +28,11 @@ class Camera;
 // height, byte count, the pixel bytes as the image holds them), the 3D camera's view matrix when
 // the sketch was made (16 floats) and, from file version 78, the comment count and per comment its
 // anchor (2 floats), z (float), size (2 doubles) and text (int32 length, local 8-bit bytes).
-class SketchEditor : public Transformer2D, public ISketchEditor, public Editor2D, public ISketchShapeList
+class SketchEditor : public Transformer2D,
+                     public ISketchEditor,
+                     public Editor2D,
+                     public ISketchShapeList,
+                     public ICommentHolder
 {
 public:
     // A new, empty sketch named "Sketch_" and its element id; a given camera's view matrix is the
@@ -44,7 +50,7 @@ public:
     int GetEditMode() const override { return editMode; }
     // Deselects every item of the page (the node's children).
     void DeselectItems() override;
-    void HideComments() override { commentsShown = false; }
+    void HideComments() override;
     void Write(FILE* file) const override;
     // Becoming current: selected, and in sketch mode the camera takes the sketch's view back.
     void Select() override;
@@ -100,6 +106,7 @@ public:
     // whole 3D window, as wide as the window's aspect ratio makes it, origin at its centre.
     void SetViewportSize(int width, int height);
     Camera& GetSketchCamera() { return *m_Camera2D; }
+    const Camera& GetSketchCameraConst() const { return *m_Camera2D; }
     // The window point (y down, pixels) in sketch coordinates.
     vec2 WindowToSketch(float x, float y) const;
     // The pick radius: 12 view units (6 screen pixels) in sketch units.
@@ -118,7 +125,6 @@ public:
 
     Camera* camera = nullptr; // not owned
     int editMode = 0;
-    bool commentsShown = true;
     // The item the user picked, or none.
     Element* pickedItem = nullptr;
     // The sketch's shapes, in drawing order; the list owns them.
@@ -126,18 +132,30 @@ public:
     QImage m_Image;
     // The 3D camera's view matrix at the sketch's making; the identity without a camera.
     Matrix4 m_ViewMatrix3D;
-    // A comment balloon as the file keeps it; the balloons themselves come with the comment tools,
-    // until then the records read are written back unchanged.
-    struct CommentRecord
-    {
-        float anchorX = 0.f;
-        float anchorY = 0.f;
-        float z = 0.f;
-        double width = 0.;
-        double height = 0.;
-        QString text;
-    };
-    std::vector<CommentRecord> m_CommentRecords;
+    // ---- Comments -------------------------------------------------------------------------------
+    // A new comment at the anchor (sketch coordinates; width and height in pixels); z below 0
+    // stacks it over the others. Unless silent its addition is one undo step. It becomes the
+    // current comment.
+    Comment* AddComment(const QString& text, const vec2& anchor, double width, double height, float z, bool silent);
+    // Its arrows go as one undo step, then the comment leaves the list as another; nothing for a
+    // comment the list does not hold.
+    void DeleteComment(Comment* comment);
+    // The largest z of the comments, never below 0.
+    float GetTopCommentZ() const;
+    // Every arrow starts at its comment's centre and crosses the box's border; an arrow is shown
+    // only while its tip lies outside the box.
+    void UpdateCommentArrows();
+    // Sketch units per window pixel.
+    float UnitsPerPixel() const;
+    int IndexOfComment(const Comment* comment) const override;
+    CommentList& GetCommentList() override { return m_Comments; }
+    void AdoptComment(Comment* comment) override;
+
+    // The comments of the sketch in creation order; those read from a file, and those whose
+    // addition can no longer be undone, belong to m_LoadedComments.
+    CommentList m_Comments{false};
+    CommentList m_LoadedComments{true};
+    Comment* m_CurrentComment = nullptr;
 
     // ---- The gesture under way ------------------------------------------------------------------
     vec2 m_PressPoint{0.f, 0.f};

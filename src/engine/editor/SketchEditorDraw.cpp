@@ -79,6 +79,7 @@ void SketchEditor::Draw(int width, int height)
     glLoadIdentity();
     glMultMatrixf(view.GetViewMatrix().m);
 
+    UpdateCommentArrows();
     const bool selecting = editMode == 27 || editMode == 19;
     m_ShapeList.Draw(7, selecting ? 12 : 0);
     if (selecting && m_RubberBandActive)

@@ -37,6 +37,7 @@ void SketchEditor::CreateOpenShape()
     Shape2D* shape = BuildSketchShape(m_DrawnPoints, m_DrawnKinds, *this, false);
     if (m_DrawingCommentArrow) {
         shape->m_IsCommentArrow = true;
+        shape->m_Comment = m_CurrentComment;
         m_DrawingCommentArrow = false;
     }
     AddShape(shape);
