@@ -111,8 +111,16 @@ void SketchEditor::PushSelectionChange(const SelectionList& before)
 {
     SelectionList after;
     Library::CollectSelectedElements(after);
-    if (!IsSameSelection(before, after))
-        PushBackUndoStack(std::make_unique<UnReSelection>(this, before, after));
+    if (IsSameSelection(before, after))
+        return;
+    PushBackUndoStack(std::make_unique<UnReSelection>(this, before, after));
+    // The property page follows the selected strokes.
+    Shape2D* shown = nullptr;
+    for (Shape2D* shape : m_ShapeList)
+        if (shown == nullptr && shape != nullptr && shape->IsSelected())
+            shown = shape;
+    if (MainFrameBase* frame = Services::Get<MainFrameBase>())
+        frame->ShowPropertyPageFor(shown);
 }
 
 // ---- Press -----------------------------------------------------------------------------------------
