@@ -182,9 +182,9 @@ void SketchEditor::MousePress(const vec2& point, int& cursorCode, bool doubleCli
         Library::CollectSelectedElements(before);
         m_PickedShape = PickSketchShape(point, 21, false);
         if (m_PickedShape != nullptr) {
-            // With Shift or on a double click the press adds to what is selected.
-            if (!m_PickedShape->IsSelected() || shift || doubleClick)
-                m_PickedShape->SelectPicked(shift || doubleClick, false);
+            // With Shift or on a double click the press adds to what is selected; a press on what is
+            // selected already keeps the selection.
+            m_PickedShape->SelectPicked(shift || doubleClick, false);
             m_RubberBandActive = false;
             if (TakenWhole(*m_PickedShape))
                 m_PickedShape->Select();

@@ -261,11 +261,6 @@ void VeliraRuzivodi::CreateToolBars()
         chalk->AddAction(ui.actionEdit_Chalk_Shape);
         chalk->AddAction(ui.actionCreate_Chalk_Shape);
     }
-    // The sketch pens, the comment tool and the selecting tool of sketch mode.
-    if (auto* sketch = dummyWin1->findChild<VLToolBar*>(QStringLiteral("Sketch ToolBar"))) {
-        for (QAction* tool : {ui.actionFree_Pen, ui.actionPoly_Pen, ui.actionComment, ui.action_SketchEdit})
-            sketch->AddAction(tool);
-    }
     // The playback speed of the motion tool bar: its button shows the chosen speed's picture.
     if (auto* motion = dummyWin1->findChild<VLToolBar*>(QStringLiteral("Avatar ToolBar"))) {
         playbackSpeedButton = new QToolButton(motion);

@@ -990,6 +990,8 @@ public:
     Velira::SketchWidget* sketchWidget = nullptr;
     // The comments dock's contents: the sketch page panel.
     void CreateSketchPanel();
+    // The sketch tools on the sketch tool bar (pens, comment, selecting), once.
+    void FillSketchToolBar();
     QDockWidget* colorwayDock = nullptr;
     DialogColorwayList* colorwayPanel = nullptr;
     QDockWidget* placementOnFabricDock = nullptr;

@@ -362,6 +362,7 @@ void VeliraRuzivodi::OnChangeToSketchMode(bool undo)
 {
     if (!SwitchToOtherMode(PlayModeSketch, undo))
         return;
+    FillSketchToolBar();
     // The page chosen in the panel becomes current again.
     if (sketchWidget != nullptr && !sketchWidget->GetList()->selectedItems().isEmpty())
         sketchWidget->GetList()->ActivateItem(sketchWidget->GetList()->selectedItems().front());

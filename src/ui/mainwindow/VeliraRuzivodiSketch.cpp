@@ -4,7 +4,10 @@
 #include "ui/dialogs/SketchWidget.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
+#include "ui/widgets/VLToolBar.h"
+
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QToolButton>
 
 using namespace Velira;
 
@@ -19,6 +22,20 @@ void VeliraRuzivodi::CreateSketchPanel()
     commentsDock->setWidget(contents);
     sketchWidget = new SketchWidget(this);
     grid->addWidget(sketchWidget);
+}
+
+void VeliraRuzivodi::FillSketchToolBar()
+{
+    // The sketch tool bar shows only in sketch mode; its buttons come with the first visit, so that
+    // they take no room in the other modes' layouts.
+    auto* bar = dummyWin1 != nullptr ? dummyWin1->findChild<VLToolBar*>(QStringLiteral("Sketch ToolBar")) : nullptr;
+    if (bar == nullptr)
+        return;
+    for (const QToolButton* button : bar->findChildren<QToolButton*>())
+        if (button->defaultAction() == ui.actionFree_Pen)
+            return;
+    for (QAction* tool : {ui.actionFree_Pen, ui.actionPoly_Pen, ui.actionComment, ui.action_SketchEdit})
+        bar->AddAction(tool);
 }
 
 void VeliraRuzivodi::UpdateSketchThumbnail()

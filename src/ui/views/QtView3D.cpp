@@ -464,7 +464,9 @@ void QtView3D::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     }
     const vec2 position(static_cast<float>(event->scenePos().x()), static_cast<float>(event->scenePos().y()));
     const vec2 screen(static_cast<float>(event->screenPos().x()), static_cast<float>(event->screenPos().y()));
-    if (PlayMode() == PlayModeSketch && !CameraBindingActive()) {
+    // A release in sketch mode is the current sketch's, also the one that ends a right click: its
+    // menu comes with the release. Without a sketch the camera bindings are the view's.
+    if (PlayMode() == PlayModeSketch && (CurrentSketch() != nullptr || !CameraBindingActive())) {
         if (SketchEditor* sketch = CurrentSketch()) {
             sketch->SetViewportSize(viewportWidth, viewportHeight);
             sketch->MouseRelease(sketch->WindowToSketch(position.x, position.y), screen);

@@ -157,6 +157,8 @@ TEST_F(SketchPages, AStrokeTakesAThicknessAndALineTypeInItsPropertyPage)
     Shape2D* stroke = sketch->m_ShapeList.front();
     // A click on the stroke with the selecting tool selects it and shows its page.
     window->ui.action_SketchEdit->trigger();
+    EXPECT_TRUE(window->ui.action_SketchEdit->isChecked());
+    EXPECT_FALSE(window->ui.actionFree_Pen->isChecked()) << "the tool bar shows the one tool";
     QTest::mouseClick(View(), Qt::LeftButton, Qt::NoModifier, QPoint(160, 140));
     ASSERT_TRUE(stroke->IsSelected());
     ASSERT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageSketch));
