@@ -2,6 +2,7 @@
 
 #include "engine/editor/SketchEditor.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/shape/Shape2D.h"
 #include "engine/project/SceneGraph.h"
 
 using namespace Velira;
@@ -46,6 +47,18 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
     }
     seeds.push_back(Written([](std::FILE* s) { Library::WriteSketches(s); }));
     Library::SetCurrentSketchEditor(Library::SketchEditors()[1].get());
+    seeds.push_back(Written([](std::FILE* s) { Library::WriteSketches(s); }));
+    // A page with a stroke, two comments and an arrow that names the second.
+    auto* page = dynamic_cast<SketchEditor*>(Library::SketchEditors()[0].get());
+    page->AddComment(QStringLiteral("<p>Hem</p>"), vec2(-900.f, 300.f), 200., 100., -1.f, true);
+    Comment* noted = page->AddComment(QStringLiteral("<p>Sleeve</p>"), vec2(0.f, 0.f), 200., 100., -1.f, true);
+    for (const bool arrow : {false, true}) {
+        auto* shape = new Shape2D();
+        shape->BuildOutline({vec2(0.f, 0.f), vec2(300.f, -100.f), vec2(900.f, -600.f)}, page, false);
+        shape->m_IsCommentArrow = arrow;
+        shape->m_Comment = arrow ? noted : nullptr;
+        page->AddShape(shape);
+    }
     seeds.push_back(Written([](std::FILE* s) { Library::WriteSketches(s); }));
     Library::ClearSketches();
 }

@@ -10,13 +10,17 @@
 #include "engine/undo/HierarchyDeposit.h"
 #include "engine/undo/UnReSketchShapes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace Velira {
 
-SketchEditor::SketchEditor(Camera* sceneCamera, int mode) : camera(sceneCamera), editMode(mode)
+SketchEditor::SketchEditor(Camera* sceneCamera, int mode)
+    : camera(sceneCamera), editMode(mode), m_Camera2D(std::make_unique<Camera>())
 {
     type = ElementType::SketchEditor;
+    InitialiseCamera();
     // The element id makes the name, so that two sketches never share one.
     name = QStringLiteral("Sketch_%1").arg(id, 0, 10);
     if (camera != nullptr)
@@ -74,26 +78,73 @@ bool SketchEditor::ReadRecord(FILE* file, unsigned int version)
     if (!BinaryRecord::Read(file, comments) || comments < 0 || !BinaryRecord::Fits(file, quint64(comments), 32))
         return false;
     for (qint32 i = 0; i < comments; ++i) {
-        CommentRecord comment;
+        vec2 anchor;
+        float z = 0.f;
+        double width = 0.;
+        double height = 0.;
         qint32 length = 0;
-        if (!BinaryRecord::Read(file, comment.anchorX) || !BinaryRecord::Read(file, comment.anchorY) ||
-            !BinaryRecord::Read(file, comment.z) || !BinaryRecord::Read(file, comment.width) ||
-            !BinaryRecord::Read(file, comment.height) || !BinaryRecord::Read(file, length) || length < 0 ||
-            !BinaryRecord::Fits(file, quint64(length), 1))
+        if (!BinaryRecord::Read(file, anchor.x) || !BinaryRecord::Read(file, anchor.y) ||
+            !BinaryRecord::Read(file, z) || !BinaryRecord::Read(file, width) || !BinaryRecord::Read(file, height) ||
+            !BinaryRecord::Read(file, length) || length < 0 || !BinaryRecord::Fits(file, quint64(length), 1))
             return false;
         QByteArray text(length, '\0');
         if (length > 0 && std::fread(text.data(), 1, std::size_t(length), file) != std::size_t(length))
             return false;
-        comment.text = QString::fromLocal8Bit(text);
-        m_CommentRecords.push_back(std::move(comment));
+        Comment* comment = AddComment(QString::fromLocal8Bit(text), anchor, width, height, z, true);
+        // From version 87 the arrows name their comment by its place in the list.
+        if (version >= 87) {
+            for (Shape2D* shape : m_ShapeList)
+                if (shape != nullptr && shape->m_IsCommentArrow && shape->m_CommentIndex == i)
+                    shape->m_Comment = comment;
+        }
     }
+    m_LoadedComments.comments = m_Comments.comments;
     return true;
 }
 
 SketchEditor::~SketchEditor()
 {
+    m_DragCopies.Clear();
+    // The records go first: an addition in effect hands its comment to m_LoadedComments.
     while (!undoStack.empty())
         undoStack.pop_back();
+    m_Comments.comments.clear();
+}
+
+void SketchEditor::InitialiseCamera()
+{
+    m_Camera2D->projectionMode = Camera::OrthographicHeight;
+    m_Camera2D->halfHeight = 1500.f;
+    int width = 1000;
+    int height = 1000;
+    if (camera != nullptr && camera->viewportWidth > 0 && camera->viewportHeight > 0) {
+        width = camera->viewportWidth;
+        height = camera->viewportHeight;
+    }
+    SetViewportSize(width, height);
+}
+
+void SketchEditor::SetViewportSize(int width, int height)
+{
+    Camera& view = *m_Camera2D;
+    view.viewportX = 0;
+    view.viewportY = 0;
+    view.viewportWidth = std::max(width, 1);
+    view.viewportHeight = std::max(height, 1);
+    view.halfHeight = 1500.f;
+    view.halfWidth = static_cast<float>(view.viewportWidth) * 1500.f / static_cast<float>(view.viewportHeight);
+}
+
+vec2 SketchEditor::WindowToSketch(float x, float y) const
+{
+    // Whole pixels, as the window reports them; y grows downwards in the window.
+    const Camera& view = *m_Camera2D;
+    const float w = static_cast<float>(view.viewportWidth);
+    const float h = static_cast<float>(view.viewportHeight);
+    const float px = std::trunc(x);
+    const float py = std::trunc(h - y);
+    return vec2((px - (static_cast<float>(view.viewportX) + w * 0.5f)) / (w * 0.5f) * view.halfWidth,
+                (py - (static_cast<float>(view.viewportY) + h * 0.5f)) / (h * 0.5f) * view.halfHeight);
 }
 
 void SketchEditor::DeselectShapes()
@@ -130,10 +181,18 @@ void SketchEditor::AddShapes(const std::vector<Shape2D*>& shapes)
     PushBackUndoStack(std::make_unique<UnReChangeShapeList>(this, std::move(hierarchyBefore), std::move(hierarchyAfter),
                                                             std::move(saved), std::move(created),
                                                             std::move(selectionBefore), std::move(selectionAfter)));
+    // A finished stroke is left unselected, ready for the next one.
+    DeselectShapes();
 }
 
 bool SketchEditor::DeleteSelection()
 {
+    // While the poly pen draws, Delete takes back the last click.
+    if (editMode == 24 && !m_DrawnPoints.empty()) {
+        m_DrawnPoints.pop_back();
+        m_DrawnKinds.pop_back();
+        return true;
+    }
     SelectionList selectionBefore;
     Library::CollectSelectedElements(selectionBefore);
     auto hierarchyBefore = std::make_unique<HierarchyDeposit>(this);
@@ -164,6 +223,20 @@ bool SketchEditor::DeleteSelection()
 void SketchEditor::ResetInteraction()
 {
     pickedItem = nullptr;
+    m_PickedShape = nullptr;
+    m_HoveredShape = nullptr;
+    m_DrawnPoints.clear();
+    m_DrawnKinds.clear();
+    m_RubberBandActive = false;
+    m_DragStarted = false;
+    m_DoubleClick = false;
+    m_IsDragging = false;
+    m_IsPanning = false;
+    m_IsPopupPending = false;
+    m_DrawingCommentArrow = false;
+    m_DragCopies.Clear();
+    m_DragSources.clear();
+    m_PickedCopyIndex = -1;
 }
 
 void SketchEditor::DeselectItems()
@@ -183,14 +256,14 @@ void SketchEditor::Write(FILE* file) const
         std::fwrite(m_Image.constBits(), 1, std::size_t(m_Image.sizeInBytes()), file);
     for (const float value : m_ViewMatrix3D.m)
         BinaryRecord::Write(file, value);
-    BinaryRecord::Write(file, qint32(m_CommentRecords.size()));
-    for (const CommentRecord& comment : m_CommentRecords) {
-        BinaryRecord::Write(file, comment.anchorX);
-        BinaryRecord::Write(file, comment.anchorY);
-        BinaryRecord::Write(file, comment.z);
-        BinaryRecord::Write(file, comment.width);
-        BinaryRecord::Write(file, comment.height);
-        const QByteArray text = comment.text.toLocal8Bit();
+    BinaryRecord::Write(file, qint32(m_Comments.comments.size()));
+    for (const Comment* comment : m_Comments.comments) {
+        BinaryRecord::Write(file, comment->m_Anchor.x);
+        BinaryRecord::Write(file, comment->m_Anchor.y);
+        BinaryRecord::Write(file, comment->m_Z);
+        BinaryRecord::Write(file, comment->m_Width);
+        BinaryRecord::Write(file, comment->m_Height);
+        const QByteArray text = comment->m_Text.toLocal8Bit();
         BinaryRecord::Write(file, qint32(text.size()));
         if (!text.isEmpty())
             std::fwrite(text.constData(), 1, std::size_t(text.size()), file);
@@ -205,13 +278,20 @@ void SketchEditor::Select()
     if (camera != nullptr && frame != nullptr && frame->GetPlayMode() == 2 &&
         !(camera->GetViewMatrix() == m_ViewMatrix3D))
         camera->SetLocalTransform(m_ViewMatrix3D);
-    commentsShown = true;
+    for (Comment* comment : m_Comments.comments)
+        comment->m_Visible = true;
 }
 
 void SketchEditor::Deselect()
 {
     selected = false;
-    commentsShown = false;
+    HideComments();
+}
+
+void SketchEditor::HideComments()
+{
+    for (Comment* comment : m_Comments.comments)
+        comment->m_Visible = false;
 }
 
 void SketchEditor::Undo()

@@ -2,6 +2,8 @@
 
 namespace Velira {
 
+class Comment;
+class CommentList;
 class Shape2DList;
 
 // What the sketch records reach of a sketch editor through the editor they are handed: its shape
@@ -16,6 +18,11 @@ public:
     virtual Shape2DList& GetShapeList() = 0;
     // Deselects every shape of the editor's list.
     virtual void DeselectShapes() = 0;
+    // The editor's current comments (pointers and owning flag), which the comment records exchange.
+    virtual CommentList& GetCommentList() = 0;
+    // A comment whose addition record goes while the addition is in effect: the editor keeps it
+    // from then on.
+    virtual void AdoptComment(Comment* comment) = 0;
 };
 
 } // namespace Velira

@@ -165,6 +165,7 @@ VLTitleBar::~VLTitleBar()
     delete animationIcon;
     delete placementIcon;
     delete colorwayIcon;
+    delete sketchIcon;
     // The menu is a child and goes with the bar; its style has no parent and must outlive it.
     if (modeMenu != nullptr)
         modeMenu->setStyle(nullptr);
@@ -202,7 +203,13 @@ void VLTitleBar::CreateModeEntries()
     modeGroup->addAction(simulationAction);
     modeGroup->addAction(animationAction);
     modeGroup->addAction(placementAction);
+    sketchIcon = NewModeIcon("titlebar_mode_comment_select.png", "titlebar_mode_comment_select.png");
+    sketchAction = new QAction(this);
+    sketchAction->setObjectName(QStringLiteral("Sketch_Action"));
+    sketchAction->setIcon(*sketchIcon);
+    sketchAction->setCheckable(true);
     modeGroup->addAction(colorwayAction);
+    modeGroup->addAction(sketchAction);
 }
 
 QString VLTitleBar::ModeButtonStyleSheet(const QString& picture)
@@ -241,6 +248,7 @@ void VLTitleBar::CreateButtons()
     modeMenu->addAction(animationAction);
     modeMenu->addAction(placementAction);
     modeMenu->addAction(colorwayAction);
+    modeMenu->addAction(sketchAction);
     // Fabrics and their textures change behind the bar's back: the entry asks each time the menu
     // opens whether a shown fabric can be laid out.
     connect(modeMenu, &QMenu::aboutToShow, this, &VLTitleBar::UpdatePlacementEntry);
@@ -357,6 +365,7 @@ void VLTitleBar::Connect(bool connected)
     link(animationAction, SIGNAL(triggered()), frame, SLOT(ToolButtonClicked()));
     link(placementAction, SIGNAL(triggered()), frame, SLOT(ToolButtonClicked()));
     link(colorwayAction, SIGNAL(triggered()), frame, SLOT(ToolButtonClicked()));
+    link(sketchAction, SIGNAL(triggered()), frame, SLOT(ToolButtonClicked()));
     link(storeButton, SIGNAL(clicked()), this, SLOT(StoreButtonClicked()));
     link(feedBackButton, SIGNAL(clicked()), this, SLOT(FeedBackButtonClicked()));
     link(closeButton, SIGNAL(clicked()), frame, SLOT(close()));
@@ -388,6 +397,7 @@ void VLTitleBar::UpdateModeButton(const QString& mode)
         simulationAction->setChecked(look.simulationChecked);
         placementAction->setChecked(look.placementChecked);
         colorwayAction->setChecked(QLatin1String(look.name) == QLatin1String("colorway"));
+        sketchAction->setChecked(mode.compare(QLatin1String("sketch"), Qt::CaseInsensitive) == 0);
         modeGroup->setExclusive(true);
         modeButton->setStyleSheet(ModeButtonStyleSheet(QLatin1String(look.picture)));
         return;

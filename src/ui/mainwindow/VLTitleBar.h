@@ -58,6 +58,7 @@ public:
     QAction* GetAnimationAction() const { return animationAction; }
     QAction* GetPlacementOnFabricAction() const { return placementAction; }
     QAction* GetColorwayAction() const { return colorwayAction; }
+    QAction* GetSketchAction() const { return sketchAction; }
     // Enables the placement-on-fabric entry while a shown fabric can be laid out; the menu does
     // this itself whenever it opens.
     void UpdatePlacementEntry();
@@ -132,6 +133,9 @@ private:
     QAction* animationAction = nullptr;
     QAction* placementAction = nullptr;
     QAction* colorwayAction = nullptr;
+    // Sketch mode, where sketch pages are drawn over the 3D window.
+    QAction* sketchAction = nullptr;
+    QIcon* sketchIcon = nullptr;
     QIcon* simulationIcon = nullptr;
     QIcon* animationIcon = nullptr;
     QIcon* placementIcon = nullptr;

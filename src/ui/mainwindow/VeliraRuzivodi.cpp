@@ -338,7 +338,7 @@ void VeliraRuzivodi::CreatePanelDocks()
     // The comments of sketch mode, hidden until then.
     commentsDock = NewSidePanel("Comments", tr("Comments"));
     commentsDock->setMinimumSize(64, 51);
-    commentsDock->setWidget(new QWidget(commentsDock));
+    CreateSketchPanel();
     addDockWidget(Qt::LeftDockWidgetArea, commentsDock, Qt::Horizontal);
     commentsDock->hide();
 
@@ -543,6 +543,13 @@ void VeliraRuzivodi::ConnectMenuActions()
         {ui.action_Circum_Avatar_Tape, &QtView3D::OnCircumAvatarTape},
         {ui.action_Linear_Avatar_Tape, &QtView3D::OnLinearAvatarTape},
         {ui.action_Update_Avatar_Tape, &QtView3D::OnUpdateAvatarTape},
+        {ui.actionFree_Pen, &QtView3D::OnFreePen},
+        {ui.actionPoly_Pen, &QtView3D::OnPolyPen},
+        {ui.actionComment, &QtView3D::OnComment},
+        {ui.action_SketchEdit, &QtView3D::OnSketchEdit},
+        {ui.actionDelete_Sketch, &QtView3D::OnDeleteSketchShape},
+        {ui.actionDelete_Line_Sketch, &QtView3D::OnDeleteSketchShape},
+        {ui.actionDelete_Point_Sketch, &QtView3D::OnDeleteSketchShape},
     };
     for (const auto& [action, slot] : sceneCommands)
         if (action != nullptr)

@@ -79,6 +79,7 @@ class AvatarRoot;
 class AvatarSizeBreket;
 class Export_MayaCache_PointCache_MddCache_Breket;
 class Import_MayaCache_PointCache_MddCache_Breket;
+class SketchWidget;
 class DialogImportOBJ;
 class DialogPreviewWindow;
 class DialogVideoCapture;
@@ -244,7 +245,16 @@ public:
     void ShowMenuForType27(int x, int y) override;
     void ShowMenuForType32(int x, int y) override;
     void ShowMenuForType33(int x, int y) override;
+    // The menu of what the current sketch's right click found: its point, its line, or the sketch
+    // menu (its entry to delete the shape only over a shape).
     void ShowSketchMenu(int x, int y) override;
+    // The sketch page panel: the current page's thumbnail again, the page list again; a new page
+    // and the current page finished, for the 3D window.
+    void UpdateSketchThumbnail() override;
+    void UnselectAllSketches() override;
+    void AddSketchPage() override;
+    void CompleteSketchPage() override;
+    Velira::SketchWidget* GetSketchWidget() const { return sketchWidget; }
     // A right click on empty space while pieces are laid out on a textured fabric: a menu made for
     // this click, run until an entry is chosen.
     void ShowFabricPlacementMenu(int x, int y) override;
@@ -1007,6 +1017,11 @@ public:
     AvatarPropertyWidget* avatarPropertyWidget = nullptr;
     VLDockWidget* libraryDock = nullptr;
     VLDockWidget* commentsDock = nullptr;
+    Velira::SketchWidget* sketchWidget = nullptr;
+    // The comments dock's contents: the sketch page panel.
+    void CreateSketchPanel();
+    // The sketch tools on the sketch tool bar (pens, comment, selecting), once.
+    void FillSketchToolBar();
     QDockWidget* colorwayDock = nullptr;
     DialogColorwayList* colorwayPanel = nullptr;
     QDockWidget* placementOnFabricDock = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/ElementType.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/editor/SketchEditor.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
@@ -672,6 +673,15 @@ void VeliraRuzivodi::ShowMenuForType33(int x, int y)
 
 void VeliraRuzivodi::ShowSketchMenu(int x, int y)
 {
+    const auto* sketch = dynamic_cast<const SketchEditor*>(Library::GetCurrent2DEditor());
+    const int found = sketch != nullptr ? sketch->m_ContextMenuCode : 2;
+    if (found == 18 || found == 19) {
+        QMenu menu(this);
+        menu.addAction(found == 18 ? ui.actionDelete_Point_Sketch : ui.actionDelete_Line_Sketch);
+        menu.exec(QPoint(x, y));
+        return;
+    }
+    SetActionEnabled(ui.actionDelete_Sketch, found == 17);
     PopContextMenu(ContextMenu::Sketch, x, y);
 }
 

@@ -219,8 +219,17 @@ void VeliraRuzivodi::OnDelete()
 
 void VeliraRuzivodi::OnEditCut()
 {
-    if (GetView3D() == nullptr || GetView2D() == nullptr || GetPlayMode() == PlayModeSketch)
+    if (GetView3D() == nullptr || GetView2D() == nullptr)
         return;
+    // In sketch mode the current sketch cuts to its own clipboard.
+    if (GetPlayMode() == PlayModeSketch) {
+        if (auto* sketch = dynamic_cast<SketchEditor*>(Library::GetCurrent2DEditor())) {
+            sketch->CopySelectedShapes();
+            sketch->DeleteSelection();
+            GetView3D()->Redraw(false);
+        }
+        return;
+    }
     if (PatternEditor* editor = Library::GetPatternEditor()) {
         editor->CopySelection();
         editor->DeleteSelection();
@@ -231,9 +240,12 @@ void VeliraRuzivodi::OnEditCopy()
 {
     if (GetView3D() == nullptr || GetView2D() == nullptr)
         return;
-    // The sketch pages copy nothing yet: their editor keeps no copy buffer of its own.
-    if (GetPlayMode() == PlayModeSketch)
+    // Each sketch page copies to a clipboard of its own.
+    if (GetPlayMode() == PlayModeSketch) {
+        if (auto* sketch = dynamic_cast<SketchEditor*>(Library::GetCurrent2DEditor()))
+            sketch->CopySelectedShapes();
         return;
+    }
     if (PatternEditor* editor = Library::GetPatternEditor())
         editor->CopySelection();
     // The paste entries follow the buffer at once, not at the next tick.
@@ -260,8 +272,11 @@ void VeliraRuzivodi::PreparePaste(bool mirror, bool symmetric, bool sketchBranch
     editor->m_MirrorPaste = mirror;
     editor->m_SymmetricPaste = symmetric;
     // In sketch mode every 2D editor waits for the paste's click.
-    if (sketchBranch && GetPlayMode() == PlayModeSketch)
+    if (sketchBranch && GetPlayMode() == PlayModeSketch) {
+        if (auto* sketch = dynamic_cast<SketchEditor*>(Library::GetCurrent2DEditor()))
+            sketch->m_MirrorPaste = mirror;
         Library::SetEditMode(EditMode::PastePlacement);
+    }
     else
         editor->SetEditMode(EditMode::PastePlacement);
 }

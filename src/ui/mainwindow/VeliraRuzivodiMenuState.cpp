@@ -550,6 +550,7 @@ void VeliraRuzivodi::UpdateMenusAndToolBars()
     const ClothController* cloth = Library::GetClothController();
     const AnimationController& timeLine = Library::GetMainTimeLine();
     const int tool = Current3DTool();
+    CheckSketchTools();
     SetActionChecked(ui.action_SimStop, cloth != nullptr && cloth->IsActive());
     const bool hasMotion = timeLine.HasJointMotion();
     SetActionEnabled(ui.action_MotionStart, hasMotion);

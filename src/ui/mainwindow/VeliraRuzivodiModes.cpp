@@ -2,6 +2,7 @@
 // hides, the guard before a mode is left, the undo step of a switch, the one-time notices and the
 // offer to change mode when a mode's own menu is used.
 #include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/dialogs/SketchWidget.h"
 
 #include "engine/avatar/Avatar.h"
 #include "engine/cloth/ClothController.h"
@@ -361,6 +362,10 @@ void VeliraRuzivodi::OnChangeToSketchMode(bool undo)
 {
     if (!SwitchToOtherMode(PlayModeSketch, undo))
         return;
+    FillSketchToolBar();
+    // The page chosen in the panel becomes current again.
+    if (sketchWidget != nullptr && !sketchWidget->GetList()->selectedItems().isEmpty())
+        sketchWidget->GetList()->ActivateItem(sketchWidget->GetList()->selectedItems().front());
     CheckSketchTools();
     SaveInitialLayoutToRegistry();
 }
@@ -370,8 +375,11 @@ int VeliraRuzivodi::OnChangeToAnimationMode(bool undo)
     const int left = GetPlayMode();
     if (left == PlayModeAnimation)
         return 0;
-    if (left == PlayModeSketch)
+    if (left == PlayModeSketch) {
+        if (sketchWidget != nullptr)
+            sketchWidget->CompleteCurrentSketch();
         SwitchSketchBackground(PlayModeSketch, PlayModeAnimation);
+    }
     if (statusBar != nullptr)
         statusBar->SetViewButtonsVisible(false);
     presetBeforeAnimation = CurrentSimulationPresetIndex();

@@ -201,6 +201,7 @@ void VeliraRuzivodi::OpenFileDialog(int code, int merge, int update)
     QString path;
     OpenOrImportFile(code, merge != 0, &store, folder, filter, path, update != 0);
     ReleaseViewInteraction();
+    UnselectAllSketches();
     if (View2DBase* view2D = GetView2D())
         view2D->Redraw();
     if (View3DBase* view3D = GetView3D())
@@ -700,6 +701,7 @@ void VeliraRuzivodi::OpenFileOfType(int code, const QString& path, bool update)
     QString opened = path;
     OpenOrImportFile(code, true, &store, folder, QString(), opened, update);
     ReleaseViewInteraction();
+    UnselectAllSketches();
     if (View2DBase* view2D = GetView2D())
         view2D->Redraw();
     if (View3DBase* view3D = GetView3D())

@@ -11,6 +11,7 @@
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/View2DBase.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/editor/SketchEditor.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/library/Library.h"
 #include "engine/material/ColorWay.h"
@@ -136,9 +137,14 @@ void VeliraRuzivodi::RefreshCurrentPropertyPage()
 
 void VeliraRuzivodi::CollectEditorShapes(std::vector<Element*>& elements) const
 {
-    // A sketch editor's shapes are its own; the pattern editor's are what it has selected.
-    if (GetPlayMode() == PlayModeSketch)
+    // In sketch mode the current sketch's selected shapes; else what the pattern editor selected.
+    if (GetPlayMode() == PlayModeSketch) {
+        if (const auto* sketch = dynamic_cast<const SketchEditor*>(Library::GetCurrent2DEditor()))
+            for (Shape2D* shape : sketch->m_ShapeList)
+                if (shape != nullptr && shape->IsSelected())
+                    elements.push_back(shape);
         return;
+    }
     const PatternEditor* editor = Library::GetPatternEditor();
     if (editor == nullptr)
         return;

@@ -170,6 +170,7 @@ void VeliraRuzivodi::NewGarment()
     if (View3DBase* view3D = GetView3D())
         view3D->garmentFileInfos.clear();
     Library::ClearGarment();
+    UnselectAllSketches();
     UpdateTimeline();
     // A new garment starts with an empty guide that fits itself again.
     if (PatternEditor* editor = Library::GetPatternEditor()) {

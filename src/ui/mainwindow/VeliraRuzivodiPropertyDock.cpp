@@ -33,6 +33,7 @@
 #include "ui/properties/RenderPropertyWidget.h"
 #include "ui/properties/SeamLineStitchWidget.h"
 #include "ui/properties/ShapePropertyWidget.h"
+#include "ui/properties/SketchPropertyWidget.h"
 #include "ui/properties/SimulationPropertyWidget.h"
 #include "ui/properties/StitchPropertyWidget.h"
 #include "ui/properties/TopStitchStylePropertyWidget.h"
@@ -166,6 +167,7 @@ void VeliraRuzivodi::CreatePropertyEditorDock()
     built[PropertyPageButtonHole] = new ButtonPropertyWidget(contents, false);
     built[PropertyPageButtonStyle] = new ButtonStylePropertyWidget(contents, true);
     built[PropertyPageButtonHoleStyle] = new ButtonStylePropertyWidget(contents, false);
+    built[PropertyPageSketch] = new SketchPropertyWidget(contents);
     const QString styleSheet = PropertyPageStyleSheet();
     for (int index = 0; index < PropertyPageCount; ++index) {
         // The kinds whose page is not built yet keep their index with an empty widget, which has no

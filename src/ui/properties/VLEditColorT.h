@@ -25,6 +25,10 @@ public:
     VLEditColorT(Setter set, Getter get, const QString& caption, int colorKind, QWidget* parent)
         : Velira::VLEditColor(caption, colorKind, parent), getter(std::move(get)), setter(std::move(set))
     {}
+    // The swatch without a palette kind of its own.
+    VLEditColorT(Setter set, Getter get, const QString& caption, QWidget* parent)
+        : Velira::VLEditColor(caption, parent), getter(std::move(get)), setter(std::move(set))
+    {}
 
     void SetTargetElements(const std::vector<Velira::Element*>& elements) override
     {

@@ -13,6 +13,7 @@
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/core/util/ViewControlInput.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/editor/SketchEditor.h"
 #include "engine/library/Library.h"
 #include "engine/render/AVPreset.h"
 #include "engine/scene/camera/Camera.h"
@@ -348,9 +349,22 @@ void QtView3D::mousePressEvent(QGraphicsSceneMouseEvent* event)
     MakePickingContextCurrent();
     const vec2 position(static_cast<float>(event->scenePos().x()), static_cast<float>(event->scenePos().y()));
     const vec2 screen(static_cast<float>(event->screenPos().x()), static_cast<float>(event->screenPos().y()));
-    // In sketch mode the view takes only the camera bindings; the sketch editor draws.
-    if (PlayMode() != PlayModeSketch || CameraBindingActive())
+    // In sketch mode the current sketch takes the plain presses and the menu binding; without one a
+    // drawing press starts a new sketch page. The camera bindings stay the view's.
+    if (PlayMode() == PlayModeSketch) {
+        if (CurrentSketch() == nullptr && IsPlainSelectInput() && Library::GetState().sketchEditMode != 27 &&
+            mainWindow != nullptr)
+            mainWindow->AddSketchPage();
+        SketchEditor* sketch = CurrentSketch();
+        if (sketch != nullptr && (IsPlainSelectInput() || SketchMenuBindingActive())) {
+            sketch->SetViewportSize(viewportWidth, viewportHeight);
+            sketch->MousePress(sketch->WindowToSketch(position.x, position.y), interactionMode, false, screen);
+        } else if (CameraBindingActive()) {
+            OnMousePress(position, screen, true);
+        }
+    } else {
         OnMousePress(position, screen, false);
+    }
     Redraw(false);
     UpdateCursor();
 }
@@ -363,10 +377,17 @@ void QtView3D::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
         return;
     event->accept();
     RebuildInputState(event->modifiers(), event->buttons(), true);
-    if (PlayMode() == PlayModeSketch)
-        return;
     const vec2 position(static_cast<float>(event->scenePos().x()), static_cast<float>(event->scenePos().y()));
     const vec2 screen(static_cast<float>(event->screenPos().x()), static_cast<float>(event->screenPos().y()));
+    if (PlayMode() == PlayModeSketch) {
+        if (SketchEditor* sketch = CurrentSketch()) {
+            sketch->SetViewportSize(viewportWidth, viewportHeight);
+            sketch->MousePress(sketch->WindowToSketch(position.x, position.y), interactionMode, true, screen);
+            Redraw(false);
+            UpdateCursor();
+        }
+        return;
+    }
     MakePickingContextCurrent();
     OnMousePress(position, screen, true);
 }
@@ -395,10 +416,26 @@ void QtView3D::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     }
     RebuildInputState(event->modifiers(), event->buttons(), true);
     if (PlayMode() == PlayModeSketch && !CameraBindingActive()) {
-        interactionMode = CursorCode::Point;
+        if (SketchEditor* sketch = CurrentSketch()) {
+            sketch->SetViewportSize(viewportWidth, viewportHeight);
+            const vec2 point = sketch->WindowToSketch(static_cast<float>(scenePosition.x()),
+                                                      static_cast<float>(scenePosition.y()));
+            const vec2 last = sketch->WindowToSketch(static_cast<float>(lastSketchPosition.x()),
+                                                     static_cast<float>(lastSketchPosition.y()));
+            const vec2 screen(static_cast<float>(event->screenPos().x()), static_cast<float>(event->screenPos().y()));
+            if (sketch->MouseMove(screen, point, point - last, event->buttons() != Qt::NoButton, interactionMode))
+                Redraw(false);
+        } else {
+            interactionMode = 0;
+        }
+        lastSketchPosition = scenePosition;
         UpdateCursor();
         return;
     }
+    lastSketchPosition = scenePosition;
+    // Moving the camera ends the sketch page being drawn.
+    if (PlayMode() == PlayModeSketch && mainWindow != nullptr)
+        mainWindow->CompleteSketchPage();
     MakePickingContextCurrent();
     OnMouseMove(vec2(static_cast<float>(scenePosition.x()), static_cast<float>(scenePosition.y())));
     UpdateCursor();
@@ -427,8 +464,14 @@ void QtView3D::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     }
     const vec2 position(static_cast<float>(event->scenePos().x()), static_cast<float>(event->scenePos().y()));
     const vec2 screen(static_cast<float>(event->screenPos().x()), static_cast<float>(event->screenPos().y()));
-    if (PlayMode() == PlayModeSketch && !CameraBindingActive()) {
-        // Without a sketch editor at work the release only ends the button.
+    // A release in sketch mode is the current sketch's, also the one that ends a right click: its
+    // menu comes with the release. Without a sketch the camera bindings are the view's.
+    if (PlayMode() == PlayModeSketch && (CurrentSketch() != nullptr || !CameraBindingActive())) {
+        if (SketchEditor* sketch = CurrentSketch()) {
+            sketch->SetViewportSize(viewportWidth, viewportHeight);
+            sketch->MouseRelease(sketch->WindowToSketch(position.x, position.y), screen);
+            Redraw(false);
+        }
         ViewInputState::Get().buttons &= ~button;
         buttonsPressed = {};
         UpdateCursor();
@@ -447,6 +490,9 @@ void QtView3D::wheelEvent(QGraphicsSceneWheelEvent* event)
         return;
     event->accept();
     RebuildInputState(event->modifiers(), Qt::NoButton, false);
+    // Zooming ends the sketch page being drawn.
+    if (PlayMode() == PlayModeSketch && mainWindow != nullptr)
+        mainWindow->CompleteSketchPage();
     if (PlayMode() != PlayModeSketch && mainWindow != nullptr &&
         IsOn(mainWindow->HostCommand(ViewHost::Command::OneToOneScreen)))
         return;
@@ -476,6 +522,9 @@ void QtView3D::keyPressEvent(QKeyEvent* event)
             event->accept();
             if (MainFrameBase* frame = ProgramFrame())
                 frame->CancelCurrentTools();
+        } else if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
+            event->accept();
+            OnDeleteSketchShape();
         }
         UpdateCursor();
         return;

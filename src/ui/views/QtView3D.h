@@ -13,6 +13,7 @@ class QAction;
 class QOpenGLWidget;
 class QTimer;
 namespace Velira {
+class SketchEditor;
 class ViewHost;
 }
 
@@ -295,7 +296,8 @@ public slots:
     void OnShowPatternName();
     void OnSewingThreadRedColor();
     void OnSewingThreadSeamLineColor();
-    // The sketch commands have no work here. The selected measures go; the measure being built
+    // The sketch tools (free-hand pen, poly pen, comment, selecting) for every sketch page, and the
+    // deletion of the current page's selection. The selected measures go; the measure being built
     // loses its last point, or goes; tapes updated or deleted.
     void OnFreePen();
     void OnPolyPen();
@@ -410,4 +412,14 @@ private:
     // This scene ran the engine's OpenGL set-up in its widget's context.
     bool glReady = false;
     QPointF lastScenePosition{-1.e30, -1.e30};
+    // The last position the current sketch page was given.
+    QPointF lastSketchPosition{0., 0.};
+
+    // In sketch mode the current sketch page is drawn over the frame.
+    void DrawSketchOverlay(int width, int height) override;
+    // The library's current sketch page, or none.
+    static Velira::SketchEditor* CurrentSketch();
+    static bool SketchMenuBindingActive();
+    // Every page takes the tool; the tool bar shows it.
+    void SetSketchTool(int mode);
 };

@@ -6,6 +6,9 @@
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
+#include "engine/core/util/ViewControlInput.h"
+#include "engine/render/AVPreset.h"
 #include "engine/core/View2DBase.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/editor/SketchEditor.h"
@@ -49,11 +52,6 @@ void QtView3D::OnEditCutLine()
 void QtView3D::OnAvatarTapeHide() {}
 void QtView3D::OnBasePolylineHide() {}
 void QtView3D::OnCutAvatar() {}
-void QtView3D::OnFreePen() {}
-void QtView3D::OnPolyPen() {}
-void QtView3D::OnComment() {}
-void QtView3D::OnSketchEdit() {}
-void QtView3D::OnDeleteSketchShape() {}
 void QtView3D::OnDeletePiping() {}
 // A camera is made active through the object browser; the command has nothing to switch.
 void QtView3D::OnActivateCamera() {}
@@ -315,4 +313,60 @@ void QtView3D::SelectAll()
     if (!IsSameSelection(before, after))
         sketch->PushBackUndoStack(std::make_unique<UnReSelection>(sketch, before, after));
     Redraw(false);
+}
+
+// ---- The sketch tools -------------------------------------------------------------------------------
+
+SketchEditor* QtView3D::CurrentSketch()
+{
+    return dynamic_cast<SketchEditor*>(Library::GetCurrent2DEditor());
+}
+
+bool QtView3D::SketchMenuBindingActive()
+{
+    const AVPreset& preset = AVPreset::Program();
+    return IsInputBindingActive(preset.GetPopupMenuKeys(), preset.popupMenuMouse);
+}
+
+void QtView3D::SetSketchTool(int mode)
+{
+    Library::SetEditMode(mode);
+    if (MainFrameBase* frame = Services::Get<MainFrameBase>())
+        frame->UpdateMenusAndToolBars();
+    Redraw(false);
+}
+
+void QtView3D::OnFreePen()
+{
+    SetSketchTool(25);
+}
+
+void QtView3D::OnPolyPen()
+{
+    SetSketchTool(24);
+}
+
+// The comment tool places balloons, which come with the balloon and its text editor; until then the
+// command leaves the current tool as it is.
+void QtView3D::OnComment() {}
+
+void QtView3D::OnSketchEdit()
+{
+    SetSketchTool(27);
+}
+
+void QtView3D::OnDeleteSketchShape()
+{
+    if (SketchEditor* sketch = CurrentSketch()) {
+        if (sketch->DeleteSelection())
+            if (MainFrameBase* frame = Services::Get<MainFrameBase>())
+                frame->ShowPropertyPageFor(nullptr);
+    }
+    Redraw(false);
+}
+
+void QtView3D::DrawSketchOverlay(int width, int height)
+{
+    if (SketchEditor* sketch = CurrentSketch())
+        sketch->Draw(width, height);
 }

@@ -52,6 +52,10 @@ public:
     virtual void RefreshAfterDrop() = 0;
     // Switches the application mode (ViewInputState.h's PlayModeKind).
     virtual void ChangePlayMode(int mode, bool undo) = 0;
+    // Sketch mode: a new sketch page when the user starts drawing with none current; the current
+    // page finished when the camera moves.
+    virtual void AddSketchPage() = 0;
+    virtual void CompleteSketchPage() = 0;
     // The avatar written as an avatar file; askProperties asks the avatar's properties first.
     virtual bool SaveAvatarFile(QWidget* parent, const QString& path, AvatarRoot* avatar, bool exportObj,
                                 bool askProperties) = 0;

@@ -41,7 +41,7 @@ TEST(SketchEditor, TheSketchBlockReadsBackItsEditorsAndRefusesDamagedRecords)
         stroke->BuildOutline({{0.f, 0.f}, {100.f, 20.f + float(i)}, {50.f, 90.f}}, editor.get(), false);
         editor->AddShapes({stroke});
         if (i == 1)
-            editor->m_CommentRecords.push_back({10.f, -20.f, 0.1f, 200., 100., QStringLiteral("<p>Sleeve</p>")});
+            editor->AddComment(QStringLiteral("<p>Sleeve</p>"), vec2(10.f, -20.f), 200., 100., 0.1f, true);
         Transformer2D& node = Library::AddSketchEditor(std::move(editor))->GetNode();
         designNode.AddChild(&node);
     }
@@ -70,9 +70,10 @@ TEST(SketchEditor, TheSketchBlockReadsBackItsEditorsAndRefusesDamagedRecords)
     EXPECT_EQ(second.m_Image.format(), thumbnail.format());
     EXPECT_EQ(second.m_Image.size(), thumbnail.size());
     EXPECT_EQ(second.m_Image, thumbnail) << "the same bytes";
-    ASSERT_EQ(second.m_CommentRecords.size(), 1u);
-    EXPECT_EQ(second.m_CommentRecords[0].text, "<p>Sleeve</p>");
-    EXPECT_EQ(second.m_CommentRecords[0].width, 200.);
+    ASSERT_EQ(second.m_Comments.comments.size(), 1u);
+    EXPECT_EQ(second.m_Comments.comments[0]->m_Text, "<p>Sleeve</p>");
+    EXPECT_EQ(second.m_Comments.comments[0]->m_Width, 200.);
+    EXPECT_EQ(second.m_Comments.comments[0]->m_Anchor.y, -20.f);
     EXPECT_EQ(Library::GetCurrent2DEditor(), Library::SketchEditors()[0].get());
     EXPECT_EQ(designNode.children.size(), 2u);
 
@@ -94,7 +95,7 @@ TEST(SketchEditor, TheSketchBlockReadsBackItsEditorsAndRefusesDamagedRecords)
 TEST(SketchEditor, AVersion77RecordEndsAfterTheViewMatrix)
 {
     SketchEditor made(QImage(), nullptr, 25);
-    made.m_CommentRecords.push_back({0.f, 0.f, 0.1f, 200., 100., QStringLiteral("kept")});
+    made.AddComment(QStringLiteral("kept"), vec2(0.f, 0.f), 200., 100., 0.1f, true);
     SketchStream stream(std::tmpfile());
     made.Write(stream.get());
     const long withComments = std::ftell(stream.get());
@@ -102,11 +103,11 @@ TEST(SketchEditor, AVersion77RecordEndsAfterTheViewMatrix)
     bool loaded = false;
     SketchEditor old(stream.get(), 77, nullptr, 25, loaded);
     ASSERT_TRUE(loaded);
-    EXPECT_TRUE(old.m_CommentRecords.empty());
+    EXPECT_TRUE(old.m_Comments.comments.empty());
     EXPECT_LT(std::ftell(stream.get()), withComments) << "the comment block is not read";
     std::rewind(stream.get());
     SketchEditor current(stream.get(), 78, nullptr, 25, loaded);
     ASSERT_TRUE(loaded);
-    ASSERT_EQ(current.m_CommentRecords.size(), 1u);
-    EXPECT_EQ(current.m_CommentRecords[0].text, "kept");
+    ASSERT_EQ(current.m_Comments.comments.size(), 1u);
+    EXPECT_EQ(current.m_Comments.comments[0]->m_Text, "kept");
 }

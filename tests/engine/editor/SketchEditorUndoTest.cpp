@@ -49,11 +49,13 @@ TEST(SketchEditorUndo, AddedShapesComeAndGoWithTheirStepAndAreFreedOnce)
         auto editor = std::make_unique<SketchEditor>(nullptr, 0);
         Shape2D* first = MakeSketchShape({{0, 0}, {10, 0}, {10, 10}});
         editor->AddShapes({first});
+        EXPECT_FALSE(first->IsSelected()) << "a finished shape is left unselected";
+        first->Select();
         Shape2D* added = MakeSketchShape({{20, 0}, {30, 0}, {30, 10}});
         const LiveElement addedLive(added);
         editor->AddShapes({added});
-        EXPECT_TRUE(added->IsSelected());
-        EXPECT_FALSE(first->IsSelected()) << "the new shapes are the selection";
+        EXPECT_FALSE(added->IsSelected());
+        EXPECT_FALSE(first->IsSelected()) << "the addition deselects what was selected";
 
         for (int step = 1; step <= steps; ++step) {
             const bool undo = step % 2 == 1;

@@ -793,7 +793,7 @@ TEST_F(MainWindowCommands, ThePropertyDockStacksEachPageOnceAtItsIndex)
               static_cast<PropertyEditorUtil*>(window->fabricPropertyWidget));
     EXPECT_NE(window->GetPropertyPageUtil(VeliraRuzivodi::PropertyPageButton), nullptr);
     EXPECT_NE(window->GetPropertyPageUtil(VeliraRuzivodi::PropertyPageTopStitchStyle), nullptr);
-    EXPECT_EQ(window->GetPropertyPageUtil(VeliraRuzivodi::PropertyPageSketch), nullptr);
+    EXPECT_NE(window->GetPropertyPageUtil(VeliraRuzivodi::PropertyPageSketch), nullptr);
     EXPECT_EQ(window->GetPropertyPageUtil(VeliraRuzivodi::PropertyPageEmpty), nullptr);
     // The shapes' page is built at its index, hidden, with the pages' style.
     auto* shapes = qobject_cast<ShapePropertyWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageShape));
@@ -941,7 +941,8 @@ TEST_F(MainWindowCommands, TheFirstElementsKindPicksThePropertyPage)
     // In sketch mode every selection but a fabric has the sketch page.
     window->OnChangeToSketchMode(false);
     window->ShowPropertyPageFor(&pair);
-    EXPECT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageEmpty));
+    EXPECT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageSketch));
+    EXPECT_FALSE(window->GetPropertyPage(VeliraRuzivodi::PropertyPageSketch)->isVisible()) << "no sketch shape";
     EXPECT_FALSE(window->propertyEditorWidget->isVisible());
     window->ShowPropertyPageFor(nullptr);
 }

@@ -1973,6 +1973,8 @@ public:
     void OpenDroppedFile(const QString& path) override { window.OpenDroppedFile(path); }
     void RefreshAfterDrop() override { window.RefreshAfterDrop(); }
     void ChangePlayMode(int mode, bool undo) override { window.ChangePlayMode(mode, undo); }
+    void AddSketchPage() override { window.AddSketchPage(); }
+    void CompleteSketchPage() override { window.CompleteSketchPage(); }
     bool SaveAvatarFile(QWidget* parent, const QString& path, AvatarRoot* avatar, bool exportObj,
                         bool askProperties) override
     {

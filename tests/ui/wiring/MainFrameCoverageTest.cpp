@@ -24,8 +24,6 @@ const std::map<std::string, std::string> kWaitingOperations = {
     {"ShowSpareMenu29(int,int)", "subsystem 12 (reserved: no Part gives the main window a body)"},
     {"ShowSpareMenu30(int,int)", "subsystem 12 (reserved: no Part gives the main window a body)"},
     {"ReservedHook40()", "subsystem 12 (reserved: no Part gives the main window a body)"},
-    {"UpdateSketchThumbnail()", "issue 149 (sketch editor)"},
-    {"UnselectAllSketches()", "issue 149 (sketch editor)"},
     {"RefreshRenderPreview()", "issue 128 (external renderer link and preview thread)"},
     {"ReservedHook63()", "subsystem 12 (reserved: no Part gives the main window a body)"},
     {"TopStitchListOperation6()", "issue 134 (topstitch, topstitch style and seam-line stitch pages)"},
