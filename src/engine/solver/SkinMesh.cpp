@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 namespace Velira {
 
@@ -316,7 +317,11 @@ void SkinMesh::CollideCloth(const ClothCollisionInput& c, BodyContacts& out)
         return;
     if (threadStamps.empty())
         InteractiveMesh::SetThreadCount(0);
-    ResetContacts();
+    if (triangleStampsUsed) {
+        for (InteractiveTriangle& t : triangleInfo)
+            t.stamp = -1;
+        triangleStampsUsed = false;
+    }
 
     const bool vertexAgainstSkin = c.vertexAgainstSurface;
     const bool skinVertexAgainstCloth = c.surfaceVertexAgainstCloth;
@@ -326,6 +331,15 @@ void SkinMesh::CollideCloth(const ClothCollisionInput& c, BodyContacts& out)
     const int threadTotal = ThreadsForWork(
         clothTriangles, kSearchItemsPerThread,
         c.threadCount > 0 ? std::min(c.threadCount, static_cast<int>(threadStamps.size())) : SearchTeam());
+    // Every stamp left by an earlier call lies below this call's base; all arrays are cleared
+    // once when the values would no longer fit.
+    if (clothStampBase < 0 || clothTriangles >= std::numeric_limits<int32_t>::max() - clothStampBase) {
+        for (std::vector<int32_t>& stamps : threadStamps)
+            std::fill(stamps.begin(), stamps.end(), -1);
+        clothStampBase = 0;
+    }
+    const int32_t base = clothStampBase;
+    clothStampBase += static_cast<int32_t>(clothTriangles);
 
     SolverTeam& team = c.team != nullptr ? *c.team : LoopTeam();
     SolverChunks chunks(clothTriangles, kSearchChunk);
@@ -341,9 +355,10 @@ void SkinMesh::CollideCloth(const ClothCollisionInput& c, BodyContacts& out)
             grid.ForEachCellBucket3D(clothTriangle.boxMin, clothTriangle.boxMax, [&](uint32_t bucket) {
                 for (uint32_t k = 0; k < grid.counts[bucket]; ++k) {
                     const uint32_t s = grid.buckets[bucket][k];
-                    if (stamps[s] >= static_cast<int32_t>(i))
+                    const int32_t stamp = base + static_cast<int32_t>(i);
+                    if (stamps[s] >= stamp)
                         continue;
-                    stamps[s] = static_cast<int32_t>(i);
+                    stamps[s] = stamp;
                     const InteractiveTriangle& skin = triangleInfo[s];
                     if (!BoxTree::Overlap(clothTriangle.boxMin, clothTriangle.boxMax, skin.boxMin, skin.boxMax))
                         continue;
@@ -422,6 +437,7 @@ void SkinMesh::CollideVertex(int stamp, const vec3& position, const vec3& previo
     int32_t from[3] = {}, to[3] = {};
     if (!D::CellRange(grid, lo, hi, from, to))
         return;
+    triangleStampsUsed = true;
     grid.ForEachCellBucket3D(lo, hi, [&](uint32_t bucket) {
         for (uint32_t k = 0; k < grid.counts[bucket]; ++k) {
             const uint32_t s = grid.buckets[bucket][k];

@@ -67,6 +67,13 @@ public:
     std::vector<vec3> offsetPositions;
     std::vector<vec3> previousOffsetPositions;
     float thickness = 0.3f;
+    // The cloth search marks a skin triangle in its thread's stamp array with base + cloth triangle;
+    // the base moves past every call's values, so the arrays are cleared only when it would overflow.
+    int32_t clothStampBase = 0;
+
+private:
+    // Set by CollideVertex: the triangles' own stamps then need clearing before the next cloth search.
+    bool triangleStampsUsed = true;
 };
 
 } // namespace Velira

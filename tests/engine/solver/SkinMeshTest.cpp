@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <tuple>
 #include <memory>
 
 using namespace Velira;
@@ -187,6 +189,53 @@ TEST(SkinMeshTest, FallingClothGetsItsEarliestContactsFirst)
     skin.CollideVertex(0, {1, -1, 1}, {1, 2, 1}, false, 0.0f, contacts);
     ASSERT_FALSE(contacts.empty());
     EXPECT_NEAR(contacts.front().time, 1.7f / 3.0f, 1e-4f);
+}
+
+TEST(SkinMeshTest, RepeatedSearchesFindTheSameContacts)
+{
+    using namespace SkinMeshTestDetail;
+    SkinMesh skin;
+    FlatSkin(skin);
+    auto cloth = MovingCloth(SolverTestGeometry::GridCloth(4, 4, 5.0f, 2.0f, -7.6f, -7.4f), {0, -3, 0});
+    cloth->SetThreadCount(3);
+    const ClothCollisionInput input = cloth->BodyCollisionInput(true, true, false);
+    // Each vertex's and triangle's contacts, as (count, earliest time, skin element).
+    auto search = [&] {
+        for (auto& list : cloth->bodyContacts.vertices)
+            list.clear();
+        for (auto& list : cloth->bodyContacts.triangles)
+            list.clear();
+        skin.CollideCloth(input, cloth->bodyContacts);
+        std::vector<std::tuple<size_t, float, int64_t>> found;
+        for (uint32_t v = 0; v < cloth->vertexCount; ++v) {
+            const auto& list = cloth->bodyContacts.vertices[v];
+            found.emplace_back(list.size(), list.empty() ? -1.0f : list.front().time,
+                               list.empty() ? -1 : list.front().triangle);
+        }
+        for (uint32_t t = 0; t < cloth->triangleCount; ++t) {
+            const auto& list = cloth->bodyContacts.triangles[t];
+            found.emplace_back(list.size(), list.empty() ? -1.0f : list.front().time,
+                               list.empty() ? -1 : static_cast<int64_t>(list.front().vertex));
+        }
+        return found;
+    };
+    const auto first = search();
+    size_t touching = 0;
+    for (const auto& f : first)
+        touching += std::get<0>(f) > 0 ? 1 : 0;
+    ASSERT_GT(touching, cloth->vertexCount); // every vertex and some triangles
+
+    // The next step; the step after a point search; a step whose marks would overflow (the
+    // marks are cleared and the search starts again from zero).
+    EXPECT_EQ(search(), first);
+    std::vector<VertexSolidTriangleCollision> contacts;
+    skin.CollideVertex(1000, {1, -1, 1}, {1, 2, 1}, false, 0.0f, contacts);
+    ASSERT_FALSE(contacts.empty());
+    EXPECT_EQ(search(), first);
+    skin.clothStampBase = std::numeric_limits<int32_t>::max() - 3;
+    EXPECT_EQ(search(), first);
+    EXPECT_EQ(skin.clothStampBase, static_cast<int32_t>(cloth->triangleCount));
+    EXPECT_EQ(search(), first);
 }
 
 TEST(SkinMeshTest, ClothFallingOntoTheAvatarTouchesItsHead)
