@@ -2,8 +2,9 @@
 #include "engine/editor/SketchEditor.h"
 #include "engine/library/Library.h"
 #include "ui/dialogs/SketchWidget.h"
+#include "ui/mainwindow/DummyMainFrame.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
-
+#include "ui/widgets/VLDockWidget.h"
 #include "ui/widgets/VLToolBar.h"
 
 #include <QtWidgets/QGridLayout>
