@@ -23,6 +23,7 @@
 #include "engine/view/View3DBase.h"
 #include "ui/properties/ColorwayLayoutWidget.h"
 #include "ui/properties/ColorwayListItemWidget.h"
+#include "ui/properties/DialogCoordinationViewer.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/DialogInsertString.h"
 #include "ui/widgets/TitleBar.h"
@@ -352,12 +353,7 @@ void DialogColorwayList::BuildForm()
 
 void DialogColorwayList::ApplyTheme()
 {
-    const ColorAndStyleSheet& theme = g_colorAndStyleSheet;
-    setStyleSheet(QStringLiteral("QDialog {background: %1; border: 1px solid %2;}QFrame, QLabel, QPushButton, "
-                                 "QWidget {background: %3; color: %4; font: %5; border: none;}")
-                      .arg(theme.VL_BG_BASE_2DEPTH_COLOR, theme.VL_BORDER_BASE_NORMAL_COLOR,
-                           theme.VL_BG_BASE_1DEPTH_COLOR, theme.VL_FONT_LIST_NORMAL_COLOR,
-                           theme.VL_FONT_BASE_NORMAL_SIZE));
+    setStyleSheet(DialogCoordinationViewer::WindowStyleSheet());
     pushButtonNew->setStyleSheet(ColorwayIconButtonSheet("pushButtonNew", "property_btn_add"));
     pushButtonRename->setStyleSheet(ColorwayIconButtonSheet("pushButtonRename", "property_btn_rename"));
     pushButtonDelete->setStyleSheet(
@@ -368,7 +364,8 @@ void DialogColorwayList::ApplyTheme()
     pushButtonMinus->setStyleSheet(plain);
     for (QPushButton* button : {pushButtonUpdate, pushButtonSaveImage, pushButtonChangeDisplayMode})
         button->setStyleSheet(ColorwayTextButtonSheet());
-    scrollArea->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(theme.VL_BG_BASE_1DEPTH_COLOR));
+    scrollArea->setStyleSheet(
+        QStringLiteral("background: %1; border: none;").arg(g_colorAndStyleSheet.VL_BG_BASE_1DEPTH_COLOR));
 }
 
 void DialogColorwayList::keyPressEvent(QKeyEvent* event)

@@ -42,12 +42,16 @@ DialogCoordinationViewer::DialogCoordinationViewer(QWidget* parent) : VLDialog(p
     ApplyTheme();
 }
 
-void DialogCoordinationViewer::ApplyTheme()
+QString DialogCoordinationViewer::WindowStyleSheet()
 {
     const ColorAndStyleSheet& theme = g_colorAndStyleSheet;
-    setStyleSheet(QStringLiteral("QDialog {background: %1; border: 1px solid %2;}QFrame, QLabel, QPushButton, "
-                                 "QWidget {background: %3; color: %4; font: %5; border: none;}")
-                      .arg(theme.VL_BG_BASE_2DEPTH_COLOR, theme.VL_BORDER_BASE_NORMAL_COLOR,
-                           theme.VL_BG_BASE_1DEPTH_COLOR, theme.VL_FONT_LIST_NORMAL_COLOR,
-                           theme.VL_FONT_BASE_NORMAL_SIZE));
+    return QStringLiteral("QDialog {background: %1; border: 1px solid %2;}QFrame, QLabel, QPushButton, "
+                          "QWidget {background: %3; color: %4; font: %5; border: none;}")
+        .arg(theme.VL_BG_BASE_2DEPTH_COLOR, theme.VL_BORDER_BASE_NORMAL_COLOR, theme.VL_BG_BASE_1DEPTH_COLOR,
+             theme.VL_FONT_LIST_NORMAL_COLOR, theme.VL_FONT_BASE_NORMAL_SIZE);
+}
+
+void DialogCoordinationViewer::ApplyTheme()
+{
+    setStyleSheet(WindowStyleSheet());
 }

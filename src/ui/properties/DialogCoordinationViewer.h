@@ -14,6 +14,8 @@ class DialogCoordinationViewer : public VLDialog
 {
     Q_OBJECT
 public:
+    // The colorway windows' own ground, frame and text, from the theme (the editor's too).
+    static QString WindowStyleSheet();
     explicit DialogCoordinationViewer(QWidget* parent);
 
     QListWidget* listWidget = nullptr;
