@@ -145,7 +145,7 @@ void VeliraRuzivodi::AppMessage(const QString& message)
     // The program path and each argument, each followed by "^": L has an empty last item, C not.
     const QStringList items = message.split(QLatin1Char('^'));
     QStringList check = items;
-    if (!check.isEmpty())
+    if (!check.isEmpty() && check.last().isEmpty())
         check.removeLast();
     if (items.size() < 2 || items[1].isEmpty())
         return;

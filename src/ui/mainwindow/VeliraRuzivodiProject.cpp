@@ -60,7 +60,7 @@ void VeliraRuzivodi::InitializeProject()
 
     // A start with a file to open (a first argument that is no launch argument) needs no project.
     QStringList arguments = startUpCommandLine.split(QLatin1Char('^'));
-    if (!arguments.isEmpty())
+    if (!arguments.isEmpty() && arguments.last().isEmpty())
         arguments.removeLast(); // after the last "^"
     const bool plainStart = arguments.size() < 2 || IsLaunchArgument(arguments[1]);
     if (projectPath.isEmpty() && plainStart)

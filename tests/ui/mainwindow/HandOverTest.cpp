@@ -35,29 +35,7 @@ QString Line(const QStringList& arguments)
     return HandedOverCommandLine::Join(QStringList{QStringLiteral("/opt/velira/velira")} + arguments);
 }
 
-// Eats the close and quit events a command line posts, and counts them.
-class EndOfProgramCatcher : public QObject
-{
-public:
-    EndOfProgramCatcher() { qApp->installEventFilter(this); }
-    ~EndOfProgramCatcher() override { qApp->removeEventFilter(this); }
-    int closes = 0;
-    int quits = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Quit && watched == qApp) {
-            ++quits;
-            return true;
-        }
-        if (event->type() == QEvent::Close && watched->inherits("VeliraRuzivodi")) {
-            ++closes;
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
+using MainWindowScreen::EndOfProgramCatcher;
 
 class HandOver : public ::testing::Test
 {
