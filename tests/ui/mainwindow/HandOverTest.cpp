@@ -8,6 +8,7 @@
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/core/MessageBoxService.h"
+#include "engine/core/VersionInfo.h"
 #include "engine/library/Library.h"
 #include "engine/view/View3DBase.h"
 #include "support/RecordingMessageBoxService.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
@@ -242,6 +244,54 @@ TEST_F(HandOver, AFirstArgumentThatIsNoFileEndsTheProgram)
     EXPECT_EQ(ends.quits, 1);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Failed to load. Invalid file path."));
+}
+
+} // namespace hand_over_test
+
+namespace hand_over_test {
+
+// The tool and test options start the program they name with the driver's arguments: a stand-in
+// script writes what it was given into a file beside it.
+TEST_F(HandOver, TheToolAndTestOptionsStartTheProgramsTheyName)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::No);
+    const QString script = folder.filePath(QStringLiteral("driver.sh"));
+    const QString written = folder.filePath(QStringLiteral("driver.txt"));
+    {
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n").arg(written).toUtf8());
+    }
+    ASSERT_TRUE(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const auto run = [&](const QStringList& arguments) {
+        QFile::remove(written);
+        window->AppMessage(Line(arguments));
+        QString text;
+        if (QTest::qWaitFor([&] { return QFileInfo(written).size() > 0; }, 5000)) {
+            QTest::qWait(50);
+            QFile file(written);
+            if (file.open(QIODevice::ReadOnly))
+                text = QString::fromUtf8(file.readAll());
+        }
+        return text;
+    };
+    const QString gone = folder.filePath(QStringLiteral("gone.zpac"));
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("projectFilePath"));
+
+    EXPECT_EQ(run({QStringLiteral("-Open_test"), QStringLiteral("-crashed"), script}), QStringLiteral("-restart\n"));
+    EXPECT_TRUE(window->automatedTestMode);
+    EXPECT_EQ(run({QStringLiteral("-Open_test"), QStringLiteral("-log"), script, coat}), coat + QStringLiteral("\nO\n"));
+    EXPECT_EQ(garment().path, coat);
+    EXPECT_EQ(run({QStringLiteral("-Open_test"), QStringLiteral("-nolog"), script, gone}), gone + QStringLiteral("\nX\n"));
+    // A pose needs the stored project's avatar: without one nothing is reported.
+    EXPECT_EQ(run({QStringLiteral("-Open_test"), QStringLiteral("-log"), script, folder.filePath(QStringLiteral("a.pos"))}),
+              QString());
+    const QString started = run({QStringLiteral("-Test"), QStringLiteral("-Open"), QStringLiteral("a"),
+                                 QStringLiteral("b"), script});
+    EXPECT_TRUE(started.startsWith(GetVersionInfo().GetProductFullName() + QLatin1Char('\n')));
+    EXPECT_TRUE(started.endsWith(QStringLiteral("\n-started\n")));
+    window->AppMessage(Line({QStringLiteral("-Open_test"), QStringLiteral("-toolexit")}));
+    EXPECT_FALSE(window->automatedTestMode);
 }
 
 } // namespace hand_over_test
