@@ -91,11 +91,11 @@ void VeliraRuzivodi::InitializeProject()
         if (dock != nullptr)
             dock->setWindowTitle(caption);
 
-    // The program's own command line runs as a later start's would: the file named first opens
-    // over the project, or the batch and test options run. The start-up's progress ends first: an
-    // open waits for no progress under way.
+    // The program's own command line runs as a later start's would, once the start-up's tick is
+    // over (its pictures draw the 3D window, which must not happen inside that tick): the file
+    // named first opens over the project, or the batch and test options run.
     if (arguments.size() >= 2)
-        AppMessage(startUpCommandLine);
+        QMetaObject::invokeMethod(this, "AppMessage", Qt::QueuedConnection, Q_ARG(QString, startUpCommandLine));
 
     RecoverAutosave();
 

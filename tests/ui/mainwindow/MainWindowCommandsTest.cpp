@@ -1279,6 +1279,7 @@ TEST_F(MainWindowCommands, TheProjectStartUpOffersTheAutosavedGarmentForRecovery
     {
         VeliraTest::RecordingMessageBoxService boxes;
         window->InitializeProject();
+        QCoreApplication::processEvents(); // the command line runs after the start-up's tick
         EXPECT_TRUE(boxes.shown.empty()) << qPrintable(boxes.shown.front().request.text);
     }
     EXPECT_TRUE(window->projectInitialized);
@@ -1295,7 +1296,8 @@ TEST_F(MainWindowCommands, TheProjectStartUpOffersTheAutosavedGarmentForRecovery
         VeliraTest::RecordingMessageBoxService boxes;
         MainWindowScreen::EndOfProgramCatcher ends;
         window->InitializeProject();
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(); // the command line, after the start-up's tick
+        QCoreApplication::processEvents(); // the events that end the program
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Failed to load. Invalid file path."));
         EXPECT_EQ(std::make_pair(ends.closes, ends.quits), std::make_pair(1, 1));
