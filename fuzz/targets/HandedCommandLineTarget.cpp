@@ -27,6 +27,12 @@ bool Run(const std::uint8_t* data, std::size_t size)
         if (decoded != LocalPeer::Decoded::Complete)
             return any;
         any = true;
+        // Whatever is taken never saves, takes pictures, quits or starts a program.
+        const QStringList taken = HandedOverCommandLine::Accepted(text).split(QLatin1Char('^'));
+        for (const char* refused : {"-s", "-e", "-Save_Image", "-Save_Image_Size", "-Save_Image_Angle",
+                                    "-Save_Images_In_8Directions", "-Test", "-Open_test"})
+            if (taken.contains(QLatin1String(refused)))
+                OracleFailed(kTarget, "a handed-over text was taken with an option that saves, quits or starts");
         QString program;
         QStringList files;
         if (!HandedOverCommandLine::FilesToOpen(text, program, files))
@@ -49,6 +55,9 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
     seeds.push_back(LocalPeer::Frame(HandedOverCommandLine::Join({program, QStringLiteral("/etc/hostname")})) +
                     LocalPeer::Frame(HandedOverCommandLine::Join(
                         {program, QStringLiteral("-Save_Image"), QStringLiteral("/tmp/out.png")})));
+    seeds.push_back(LocalPeer::Frame(HandedOverCommandLine::Join(
+        {program, QStringLiteral("-View_Shadow"), QStringLiteral("true"), QStringLiteral("-p"),
+         QStringLiteral("/etc/hostname"), QStringLiteral("-Set_Camera"), QStringLiteral("-20 15")})));
 }
 
 } // namespace

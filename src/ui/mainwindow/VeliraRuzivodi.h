@@ -1092,10 +1092,29 @@ public:
     };
     std::optional<ViewBeforeSave> viewBeforeSave;
 
+public:
+    // ---- Command lines (VeliraRuzivodiHandOver.cpp) ---------------------------------------------
+    // "-View_Shadow" or one of the launch tokens: a first argument that lets start-up go on.
+    static bool IsLaunchArgument(const QString& text);
+    // The "-Load_Avatar_Size" groups of four digits as sizes ("1705" is 170.5); only 2, 8 or 25
+    // groups give any, and one that is no such number gives none.
+    static std::vector<float> AvatarSizesFromGroups(const QStringList& groups);
+
+private:
+    // The cases of a command line, each true when it was the one and was carried out.
+    bool RunToolOption(const QStringList& check);
+    bool RunAutomaticTestOption(const QStringList& check);
+    bool RunOpenTest(const QStringList& check);
+    void RunBatchOptions(const QStringList& items);
+    void OpenBatchGarment(const QString& path);
+    // The avatar's sizes move to sizes (2 or 8 in centimetres, fitted; 25 as they are) over frames.
+    bool StartAvatarSizeMorph(Velira::AvatarRoot& root, std::vector<float> sizes, bool heightToNeck, float frames);
+
 public slots:
-    // A command line handed to the running window (VeliraRuzivodiHandOver.cpp): the program path and
-    // each argument, each followed by "^". The file named first opens; anything else opens nothing
-    // and the program goes on.
+    // A command line (the program path and each argument, each followed by "^"): the program's own
+    // at start-up, or what a later start hands over. A file named first opens; otherwise the tool
+    // and test options or the batch options run, and a first argument that is neither a file nor a
+    // launch argument ends the program.
     void AppMessage(const QString& message);
     // ---- Side docks and their docking bars (VeliraRuzivodiDocking.cpp) --------------------------------
     // Ties every side dock to the docking bar of its side and puts the bars at the window's edges.

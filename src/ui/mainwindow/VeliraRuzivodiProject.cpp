@@ -58,9 +58,11 @@ void VeliraRuzivodi::InitializeProject()
     projectInitialized = false;
     const QString projectPath = PathStore().value(QStringLiteral("projectFilePath")).toString();
 
-    // A start with a file to open (an argument that is no launch token) needs no project.
-    const QStringList arguments = startUpCommandLine.split(QLatin1Char('^'));
-    const bool plainStart = !(arguments.size() >= 2 && !IsLaunchToken(arguments[1]));
+    // A start with a file to open (a first argument that is no launch argument) needs no project.
+    QStringList arguments = startUpCommandLine.split(QLatin1Char('^'));
+    if (!arguments.isEmpty() && arguments.last().isEmpty())
+        arguments.removeLast(); // after the last "^"
+    const bool plainStart = arguments.size() < 2 || IsLaunchArgument(arguments[1]);
     if (projectPath.isEmpty() && plainStart)
         ShowMessageBox(tr("No Project file (ZPRJ) specified. Please specify the correct Project file path in the User "
                           "Settings menu."),
@@ -89,17 +91,11 @@ void VeliraRuzivodi::InitializeProject()
         if (dock != nullptr)
             dock->setWindowTitle(caption);
 
-    // The file named on the command line opens over the project, as a drop of it would; one that
-    // is not there is told, and the program goes on without it. The start-up's progress ends
-    // first: an open waits for no progress under way.
-    // An unattended UI test run (let through by the start-up's own check) runs its menu test instead.
-    const bool uiTest = RunUiTestOption(arguments);
-    if (!uiTest && !plainStart && !arguments[1].isEmpty()) {
-        const QString path = QFileInfo(arguments[1]).absoluteFilePath();
-        VLProgressManager::EndProgress();
-        if (!IsInvalidLoadFile(path))
-            OpenFileByPath(path);
-    }
+    // The program's own command line runs as a later start's would, once the start-up's tick is
+    // over (its pictures draw the 3D window, which must not happen inside that tick): the file
+    // named first opens over the project, or the batch and test options run.
+    if (arguments.size() >= 2)
+        QMetaObject::invokeMethod(this, "AppMessage", Qt::QueuedConnection, Q_ARG(QString, startUpCommandLine));
 
     RecoverAutosave();
 

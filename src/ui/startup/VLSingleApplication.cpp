@@ -16,7 +16,7 @@ VLSingleApplication::VLSingleApplication(int& argc, char** argv, const QString& 
         const QString accepted = HandedOverCommandLine::Accepted(text);
         if (accepted.isEmpty()) {
             qWarning() << "A command line handed over by another start of the program was refused: it may only "
-                          "name files to open.";
+                          "name files to open or the options that load them.";
             return;
         }
         emit messageReceived(accepted);

@@ -1278,6 +1278,7 @@ TEST_F(MainWindowCommands, TheProjectStartUpOffersTheAutosavedGarmentForRecovery
     {
         VeliraTest::RecordingMessageBoxService boxes;
         window->InitializeProject();
+        QCoreApplication::processEvents(); // the command line runs after the start-up's tick
         EXPECT_TRUE(boxes.shown.empty()) << qPrintable(boxes.shown.front().request.text);
     }
     EXPECT_TRUE(window->projectInitialized);
@@ -1287,13 +1288,18 @@ TEST_F(MainWindowCommands, TheProjectStartUpOffersTheAutosavedGarmentForRecovery
     EXPECT_EQ(VeliraRuzivodi::RecentFiles().back(), coat);
     EXPECT_FALSE(window->IsModified());
 
-    // One that is not there is told, and the start goes on.
-    window->SetStartUpCommandLine(QStringLiteral("velira^") + folder.filePath(QStringLiteral("gone.zpac")));
+    // One that is not there is told, and the program ends.
+    window->SetStartUpCommandLine(QStringLiteral("velira^") + folder.filePath(QStringLiteral("gone.zpac")) +
+                                  QLatin1Char('^'));
     {
         VeliraTest::RecordingMessageBoxService boxes;
+        MainWindowScreen::EndOfProgramCatcher ends;
         window->InitializeProject();
+        QCoreApplication::processEvents(); // the command line, after the start-up's tick
+        QCoreApplication::processEvents(); // the events that end the program
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Failed to load. Invalid file path."));
+        EXPECT_EQ(std::make_pair(ends.closes, ends.quits), std::make_pair(1, 1));
     }
     EXPECT_TRUE(window->projectInitialized);
     VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));

@@ -158,4 +158,29 @@ inline void ClickMenuEntry(QMenuBar* bar, QAction* entry)
     ClosePopups();
 }
 
+// Eats the close events of main windows and the application's quit events that a command line
+// posts to end the program, and counts them; installed while it lives.
+class EndOfProgramCatcher : public QObject
+{
+public:
+    EndOfProgramCatcher() { qApp->installEventFilter(this); }
+    ~EndOfProgramCatcher() override { qApp->removeEventFilter(this); }
+    int closes = 0;
+    int quits = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Quit && watched == qApp) {
+            ++quits;
+            return true;
+        }
+        if (event->type() == QEvent::Close && watched->inherits("VeliraRuzivodi")) {
+            ++closes;
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace MainWindowScreen

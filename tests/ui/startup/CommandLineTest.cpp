@@ -100,12 +100,12 @@ TEST(CommandLine, TheGateTakesOnlyTheKnownForms)
     }
 }
 
-// The tokens are a setting with the program's own six as default; entries that are not 32
+// The tokens are a setting with the program's own seven as default; entries that are not 32
 // lower-case hexadecimal digits count for nothing.
 TEST(CommandLine, LaunchTokensComeFromTheSettings)
 {
     const QStringList defaults = GetLaunchTokens();
-    ASSERT_EQ(defaults.size(), 6);
+    ASSERT_EQ(defaults.size(), 7);
     for (const QString& token : defaults)
         EXPECT_EQ(token.size(), 32);
     QSettings store(GetVersionInfo().GetProductFullName(), QLatin1String(kLaunchSettingsStore));
@@ -124,14 +124,16 @@ TEST(CommandLine, LaunchTokensComeFromTheSettings)
     EXPECT_EQ(GetLaunchTokens(), defaults);
 }
 
-// From another process only files to open are taken: any option, an empty entry or an entry that
-// names no file refuses the whole text.
+// From another process only files to open, or the loading batch options after "-View_Shadow" or
+// the first launch token, are taken: an option that saves, quits or starts a program, an empty entry
+// or an entry that names no file refuses the whole text.
 TEST(HandedOverCommandLine, OnlyExistingFilesAreTaken)
 {
     QTemporaryDir folder;
     const QString coat = ExistingFile(folder, "coat.zpac");
     const QString avatar = ExistingFile(folder, "avatar.avt");
     const QString program = QStringLiteral("/opt/velira/velira");
+    const QString shadow = QStringLiteral("-View_Shadow");
     const struct
     {
         const char* name;
@@ -153,6 +155,23 @@ TEST(HandedOverCommandLine, OnlyExistingFilesAreTaken)
         {"no caret at the end", program + QLatin1Char('^') + coat, QString()},
         {"empty entry", program + QStringLiteral("^^") + coat + QLatin1Char('^'), QString()},
         {"empty", QString(), QString()},
+        {"loading options", HandedOverCommandLine::Join({program, shadow, QStringLiteral("true"), QStringLiteral("-p"), coat,
+                                                         QStringLiteral("-Set_Camera"), QStringLiteral("-20 15"),
+                                                         QStringLiteral("-Load_Avatar_Size"), QStringLiteral("17050720")}),
+         HandedOverCommandLine::Join({program, shadow, QStringLiteral("true"), QStringLiteral("-p"), coat,
+                                      QStringLiteral("-Set_Camera"), QStringLiteral("-20 15"),
+                                      QStringLiteral("-Load_Avatar_Size"), QStringLiteral("17050720")})},
+        {"the first token", HandedOverCommandLine::Join({program, GetLaunchTokens().first(), QStringLiteral("-clear")}),
+         HandedOverCommandLine::Join({program, GetLaunchTokens().first(), QStringLiteral("-clear")})},
+        {"another token", HandedOverCommandLine::Join({program, GetLaunchTokens().last(), QStringLiteral("-clear")}),
+         QString()},
+        {"a picture", HandedOverCommandLine::Join({program, shadow, QStringLiteral("-Save_Image"), coat}), QString()},
+        {"a save", HandedOverCommandLine::Join({program, shadow, QStringLiteral("-s"), coat}), QString()},
+        {"an option as a value", HandedOverCommandLine::Join({program, shadow, QStringLiteral("-o"), QStringLiteral("-e")}),
+         QString()},
+        {"options without the flag", HandedOverCommandLine::Join({program, QStringLiteral("-p"), coat}), QString()},
+        {"a test", HandedOverCommandLine::Join({program, shadow, QStringLiteral("-Test"), QStringLiteral("-UI")}),
+         QString()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
