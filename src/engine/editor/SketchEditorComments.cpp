@@ -96,8 +96,12 @@ Comment* SketchEditor::AddComment(const QString& text, const vec2& anchor, doubl
     comment->UpdateGeometry(UnitsPerPixel());
     m_CurrentComment = comment;
     m_Comments.comments.push_back(comment);
+    // An addition that can be undone is its record's until the record goes; a silent one is the
+    // sketch's at once.
     if (!silent)
         PushBackUndoStack(std::make_unique<UnReAddCommentList>(this, std::move(before), comment));
+    else
+        AdoptComment(comment);
     return comment;
 }
 
