@@ -30,6 +30,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QPixmap>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPixmap>
 #include <QtGui/QScreen>
@@ -193,6 +194,10 @@ bool VeliraRuzivodi::RunAutomaticTestOption(const QStringList& check)
             noticeWindow->hide();
         const QString folder = TestResultFolder(QStringLiteral("Install-Test"), GetVersionInfo().GetVersionString());
         const bool haveFolder = !folder.isEmpty() && QDir().mkpath(folder);
+        // The install test's pictures, named by what they show, as PNG files in the result folder.
+        const auto saveShot = [&folder](const QPixmap& shot, const char* name) {
+            shot.save(QDir(folder).filePath(QLatin1String(name) + QStringLiteral(".png")), "PNG");
+        };
         if (avatarEditor != nullptr) {
             if (avatarEditor->isHidden()) {
                 avatarEditor->show();
@@ -202,18 +207,15 @@ bool VeliraRuzivodi::RunAutomaticTestOption(const QStringList& check)
             }
             if (haveFolder) {
                 if (avatarEditor->avatarStyle != nullptr)
-                    avatarEditor->avatarStyle->grab().save(QDir(folder).filePath(QStringLiteral("AvatarStyleWidget.png")),
-                                                           "PNG");
+                    saveShot(avatarEditor->avatarStyle->grab(), "AvatarStyleWidget");
                 if (avatarEditor->avatarSize != nullptr)
-                    avatarEditor->avatarSize->grab().save(
-                        QDir(folder).filePath(QStringLiteral("AvatarSizingWidget.png")), "PNG");
+                    saveShot(avatarEditor->avatarSize->grab(), "AvatarSizingWidget");
             }
             avatarEditor->hide();
         }
         if (haveFolder)
             if (QScreen* screen = QGuiApplication::primaryScreen())
-                screen->grabWindow(0, 0, 0, 1920, 900).save(QDir(folder).filePath(QStringLiteral("MainWidget.png")),
-                                                            "PNG");
+                saveShot(screen->grabWindow(0, 0, 0, 1920, 900), "MainWidget");
         QTimer::singleShot(kInstallTestExitDelayMs, this, [this] {
             if (ui.action_AppExit != nullptr)
                 ui.action_AppExit->trigger();
