@@ -11,6 +11,7 @@
 #include "engine/core/VersionInfo.h"
 #include "engine/library/Library.h"
 #include "engine/view/View3DBase.h"
+#include "support/ImageShots.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/TestData.h"
 #include "ui/startup/HandedOverCommandLine.h"
@@ -164,9 +165,7 @@ TEST_F(HandOver, AnAvatarLoadsAndItsPictureIsSaved)
         for (int x = 0; x < image.width() && !varied; x += 4)
             varied = image.pixel(x, y) != corner;
     EXPECT_TRUE(varied);
-    const QString shots = QDir(before).filePath(QStringLiteral("screenshots"));
-    QDir().mkpath(shots);
-    image.save(QDir(shots).filePath(QStringLiteral("HandOver_AvatarPicture.png")));
+    WidgetShots::SaveImage(image, QStringLiteral("HandOver_AvatarPicture"));
 }
 
 TEST(HandOverSizes, GroupsOfFourDigitsAreSizes)
