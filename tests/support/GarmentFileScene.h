@@ -195,8 +195,8 @@ public:
         auto* line = new ParametricLine;
         line->Set(front, front->m_LineList[0], front->m_LineList[2], 0.25f, 0.5f, true);
         piping->lines.push_back(line);
-        piping->pipingPattern = strip;
-        piping->seamLinePairs.push_back(sewn);
+        piping->SetStrip(strip);
+        piping->AddSeamLinePair(sewn);
         piping->width = 4.5f;
         piping->particleDistance = 2.f;
         piping->name = QStringLiteral("Collar piping");

@@ -53,10 +53,12 @@ void PatternEditor::ReplacePipingsWithUndo(const std::vector<Piping*>& oldPiping
     ClothItems added;
     ClothItems removed;
     removed.patterns.insert(removed.patterns.end(), oldStrips.begin(), oldStrips.end());
-    RemoveItemsOfMissingPatterns(removed);
+    // The old pipings are out already: the clean-up takes their seams out with them.
     for (Piping* piping : oldPipings)
-        if (std::find(removed.pipings.begin(), removed.pipings.end(), piping) == removed.pipings.end())
+        if (piping != nullptr &&
+            std::find(removed.pipings.begin(), removed.pipings.end(), piping) == removed.pipings.end())
             removed.pipings.push_back(piping);
+    RemoveItemsOfMissingPatterns(removed);
 
     ClothController* cloth = Library::GetClothController();
     std::vector<Pattern*> clothPatterns;

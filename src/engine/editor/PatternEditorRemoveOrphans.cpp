@@ -162,6 +162,8 @@ void PatternEditor::RemoveOrphanButtonArbiters(std::vector<ButtonArbiter*>& remo
 
 void PatternEditor::RemoveItemsOfMissingPatterns(ClothItems& removed)
 {
+    const std::vector<Pattern*> patternsBefore(patterns.begin(), patterns.end());
+    const std::vector<SeamLinePair*> pairsBefore(seamLinePairs.begin(), seamLinePairs.end());
     RemoveInvalidSeamLinePairs(removed.seamLinePairs);
     RemoveOrphanPipings(removed.pipings);
     // A piping's strip that left takes the pairs sewn to it along.
@@ -169,6 +171,26 @@ void PatternEditor::RemoveItemsOfMissingPatterns(ClothItems& removed)
     RemoveOrphanSubLayers(removed.subLayers);
     RemoveOrphanBastings(removed.bastings);
     RemoveOrphanButtonArbiters(removed.buttonArbiters);
+
+    // The strip and the pairs of a piping that left (here or before, as a selected piping does) go
+    // out of the editor's lists with the editor's references on them, which the removed set
+    // carries from now on.
+    const auto listed = [](const auto& list, const auto* item) {
+        return std::find(list.begin(), list.end(), item) != list.end();
+    };
+    for (const Piping* piping : removed.pipings) {
+        if (piping == nullptr)
+            continue;
+        Pattern* strip = piping->pipingPattern;
+        if (strip != nullptr && listed(patternsBefore, strip) && !listed(patterns, strip) &&
+            !listed(removed.patterns, strip))
+            removed.patterns.push_back(strip);
+        for (SeamLinePair* pair : piping->seamLinePairs) {
+            if (pair != nullptr && listed(pairsBefore, pair) && !listed(seamLinePairs, pair) &&
+                !listed(removed.seamLinePairs, pair))
+                removed.seamLinePairs.push_back(pair);
+        }
+    }
 }
 
 } // namespace Velira

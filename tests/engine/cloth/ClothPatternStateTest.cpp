@@ -187,7 +187,7 @@ TEST(ClothPatternStates, ASelectedPipingsStripChangesWithTheSelectionAndIsDesele
         auto strip = std::make_unique<PipingPattern>();
         PatternTest::BuildStraightOutline(*strip, {{0.f, 0.f}, {40.f, 0.f}, {40.f, 6.f}, {0.f, 6.f}}, true);
         SetState(*strip, Deactivated);
-        piping->pipingPattern = strip.get();
+        piping->SetStrip(strip.get());
         garment.garment.Add(std::move(strip));
     }
     ClothController& cloth = garment.Build();
@@ -207,6 +207,8 @@ TEST(ClothPatternStates, ASelectedPipingsStripChangesWithTheSelectionAndIsDesele
     EXPECT_FALSE(selectedStrip.IsSelected());
     EXPECT_FALSE(otherStrip.IsSelected());
     cloth.pipings.clear();
+    selectedPiping.SetStrip(nullptr);
+    otherPiping.SetStrip(nullptr);
 }
 
 TEST(ClothPatternStates, StrengtheningReportsOnlyThePiecesThatChange)

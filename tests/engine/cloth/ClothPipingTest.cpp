@@ -52,7 +52,7 @@ struct PipedPanels
     {
         garment.editor.editor.pipings.clear();
         for (auto& piping : pipings)
-            piping->pipingPattern = nullptr;
+            piping->SetStrip(nullptr);
         for (Pattern* strip : strips) {
             --strip->referCount;
             delete strip;
@@ -189,7 +189,7 @@ TEST(ClothPiping, PlacingAStripHandsItsShapeToTheSolverAtRest)
         EXPECT_EQ(cloth.velocities[s], vec3()) << v;
     }
     garment.editor.editor.pipings.clear();
-    piping.pipingPattern = nullptr;
+    piping.SetStrip(nullptr);
 }
 
 // A strip that has no mesh yet is not counted as placed, so that it is wrapped once it is meshed.

@@ -2,6 +2,7 @@
 // patterns, curve points, single shapes and the selected patterns, each change one undo step that
 // undo takes back and redo makes again.
 #include "engine/cloth/trim/Piping.h"
+#include "engine/core/ElementIdMap.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
 #include "engine/editor/EditMode.h"
@@ -51,7 +52,7 @@ Piping* AddPiping(EditorBoard& board, Pattern& along, int line)
     board.editor.patterns.push_back(strip);
     Library::GetEditorRoot().AddChild(strip);
     auto* piping = new Piping;
-    piping->pipingPattern = strip;
+    piping->SetStrip(strip);
     auto* path = new ParametricLine;
     path->Set(&along, along.m_LineList[std::size_t(line)], along.m_LineList[std::size_t(line)], 0.f, 1.f, true);
     piping->lines.push_back(path);
@@ -352,6 +353,91 @@ TEST(PatternEditorDelete, AReroutedPipingKeepsItsSettings)
     EXPECT_EQ(board.editor.pipings, (std::vector<Piping*>{old}));
     board.editor.Redo();
     EXPECT_EQ(board.editor.pipings, (std::vector<Piping*>{rerouted}));
+}
+
+// A piping holds its strip and the pair that sews it on. Whichever way it leaves (its own delete,
+// the delete of the piece it runs along, a replacement by nothing), once the undo step that took
+// it out is dropped in the done state the piping, its strip and the pair are gone; undone, the
+// piping is back and keeps its strip and pair through a library purge until a new garment. No
+// release is ever reported as one too many.
+TEST(PatternEditorDelete, APipingsStripAndSeamsLiveExactlyAsLongAsTheirHolders)
+{
+    enum Action
+    {
+        DeletePiping,
+        DeletePiece,
+        ReplaceByNothing
+    };
+    const struct
+    {
+        const char* name;
+        Action action;
+        int undoSteps; // 0 done, 1 undone, 2 undone and redone
+    } cases[] = {{"delete piping", DeletePiping, 0},       {"delete piping, undo", DeletePiping, 1},
+                 {"delete piping, redo", DeletePiping, 2}, {"delete piece", DeletePiece, 0},
+                 {"delete piece, undo", DeletePiece, 1},   {"delete piece, redo", DeletePiece, 2},
+                 {"replace", ReplaceByNothing, 0},         {"replace, undo", ReplaceByNothing, 1},
+                 {"replace, redo", ReplaceByNothing, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorBoard board;
+        Pattern* a = board.AddPanel(0);
+        Pattern* other = board.AddPanel(300);
+        Piping* piping = AddPiping(board, *a, 1);
+        PipingPattern* strip = piping->pipingPattern;
+        SeamLinePair* sewing = board.Sew(*a, 1, *strip, 0);
+        sewing->userSeam = false;
+        piping->AddSeamLinePair(sewing);
+        ASSERT_EQ(strip->referCount, 2u) << "the editor's list and the piping";
+        ASSERT_EQ(sewing->referCount, 2u);
+        const quint32 pipingId = piping->id, stripId = strip->id, sewingId = sewing->id, otherId = other->id;
+        const auto alive = [](const Element* element, quint32 id) { return ElementIdMap::IsLive(element, id); };
+
+        board.editor.editMode = EditMode::PatternEdit;
+        if (c.action == DeletePiping) {
+            piping->Select();
+            board.editor.DeleteSelection();
+        } else if (c.action == DeletePiece) {
+            a->Select();
+            board.editor.DeleteSelection();
+        } else {
+            board.editor.ReplacePipingsWithUndo({piping}, {});
+        }
+        ASSERT_EQ(board.Records(), 1);
+        ASSERT_TRUE(board.editor.pipings.empty());
+        for (int step = 1; step <= c.undoSteps; ++step) {
+            if (step % 2 == 1)
+                board.editor.Undo();
+            else
+                board.editor.Redo();
+        }
+        const bool done = c.undoSteps % 2 == 0;
+        // The record is dropped as a new garment or an overlong stack drops it.
+        board.editor.RemoveGarmentUndoRecords();
+        if (done) {
+            EXPECT_FALSE(alive(piping, pipingId));
+            EXPECT_FALSE(alive(strip, stripId)) << "nothing holds the strip any more";
+            EXPECT_FALSE(alive(sewing, sewingId));
+            EXPECT_EQ(std::count(Library::Patterns().begin(), Library::Patterns().end(), strip), 0);
+            EXPECT_TRUE(alive(other, otherId)) << "a piece the editor holds stays";
+        } else {
+            ASSERT_EQ(board.editor.pipings, std::vector<Piping*>{piping});
+            Library::PurgeUnreferencedElements();
+            ASSERT_TRUE(alive(strip, stripId));
+            ASSERT_TRUE(alive(sewing, sewingId));
+            EXPECT_EQ(piping->pipingPattern, strip);
+            EXPECT_EQ(strip->referCount, 2u);
+            EXPECT_EQ(sewing->referCount, 2u);
+            EXPECT_TRUE(alive(other, otherId));
+            // A new garment: the editor lets go of its items, then the library purges.
+            board.editor.ClearGarmentItems();
+            Library::PurgeUnreferencedElements();
+            EXPECT_FALSE(alive(piping, pipingId));
+            EXPECT_FALSE(alive(strip, stripId));
+            EXPECT_FALSE(alive(sewing, sewingId));
+        }
+        EXPECT_TRUE(board.messages.shown.empty()) << board.messages.shown.front().request.text.toStdString();
+    }
 }
 
 // A selected fabric is handed to the main frame's fabric list in every mode but the tool modes, even

@@ -236,7 +236,7 @@ TEST(PatternEditorSeamRebuild, PipingRoundAClosedOutlineTakesItsWholeLength)
     PatternTest::BuildStraightOutline(square, {{0, 0}, {100, 0}, {100, 100}, {0, 100}}, true);
     PipingPattern strip(10.f, 5.f, 0);
     Piping piping;
-    piping.pipingPattern = &strip;
+    piping.SetStrip(&strip);
     auto* path = new ParametricLine;
     Line* line = square.m_LineList[1];
     path->Set(&square, line, line, 0.5f, 0.5f, true);

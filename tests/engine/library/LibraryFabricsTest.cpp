@@ -129,7 +129,7 @@ TEST_F(LibraryFabrics, LookupsBetweenMaterialsFabricsAndShapes)
     PipingPattern strip;
     strip.SetFabric(a);
     Piping piping;
-    piping.pipingPattern = &strip;
+    piping.SetStrip(&strip);
     FabricShape2D bare(false, false, true);
     for (Shape2D* shape : std::initializer_list<Shape2D*>{&first, &graphic, &bare})
         SelectThroughAPoint(*shape);

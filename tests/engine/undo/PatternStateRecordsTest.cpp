@@ -173,7 +173,7 @@ TEST(PatternStateRecords, ShowingPipingsIn3DMovesTheirStripsAlong)
 {
     Piping piping;
     PipingPattern strip;
-    piping.pipingPattern = &strip;
+    piping.SetStrip(&strip);
     piping.SetHidden(true);
     strip.ShownIn3D = false;
     UnReShowHide3DPiping record(nullptr, {&piping}, {true});
@@ -183,7 +183,7 @@ TEST(PatternStateRecords, ShowingPipingsIn3DMovesTheirStripsAlong)
     record.Redo(nullptr);
     EXPECT_TRUE(piping.IsHidden());
     EXPECT_FALSE(strip.ShownIn3D);
-    piping.pipingPattern = nullptr;
+    piping.SetStrip(nullptr);
 }
 
 TEST(PatternStateRecords, RemovedSymmetryLinksComeBackWithUndo)

@@ -55,14 +55,14 @@ TEST(UnReAddPiping, ThePipingItsStripAndPairsFollowTheRecordsState)
         const SeamLinePairList pairsBefore = editor.items.seamLinePairs;
         const PatternList patternsBefore = editor.items.patterns;
         // What the piping tool adds: the piping, its strip and the pair that sews the strip on, the
-        // editor's lists holding one reference on the strip and the pair.
+        // piping and the editor's lists each holding one reference on the strip and the pair.
         auto* strip = new PipingPattern;
         auto* pair = new SeamLinePair;
         pair->first.shape = body.get();
         pair->second.shape = strip;
         auto* piping = new Piping;
-        piping->pipingPattern = strip;
-        piping->seamLinePairs.push_back(pair);
+        piping->SetStrip(strip);
+        piping->AddSeamLinePair(pair);
         const quint32 stripId = strip->id;
         const quint32 pairId = pair->id;
         ++strip->referCount;
@@ -104,11 +104,17 @@ TEST(UnReAddPiping, ThePipingItsStripAndPairsFollowTheRecordsState)
         EXPECT_EQ(record->IsDone(), done);
         record.reset();
         ASSERT_EQ(ElementIdMap::IsLive(strip, stripId), true) << "nothing here purges the library";
-        EXPECT_EQ(strip->referCount, done ? 1 : 0);
-        EXPECT_EQ(pair->referCount, done ? 1 : 0);
+        // Done, the editor still holds the piping and both its lists' references; undone, the record
+        // deleted the piping, which gave its own back, and released the lists' ones.
+        EXPECT_EQ(strip->referCount, done ? 2u : 0u);
+        EXPECT_EQ(pair->referCount, done ? 2u : 0u);
         // The editor (done) or the library purge (undone) frees these in the program.
-        if (done)
+        if (done) {
             delete piping;
+            EXPECT_EQ(strip->referCount, 1u);
+            EXPECT_EQ(pair->referCount, 1u);
+            EXPECT_FALSE(root.IsInSubtree(strip)) << "a piping takes its strip out of the tree as it goes";
+        }
         editor.items.Clear(false);
         EXPECT_TRUE(ElementIdMap::IsLive(pair, pairId));
         strip->referCount = 0;

@@ -325,7 +325,7 @@ TEST_F(WiredViewCommandsTest, PipingStripsAreShownAndHiddenTogetherAndTheToggleU
     for (int i = 0; i < 3; ++i) {
         strips.push_back(std::make_unique<PipingPattern>(100.f, 6.f, 0));
         pipings.push_back(std::make_unique<Piping>());
-        pipings.back()->pipingPattern = strips.back().get();
+        pipings.back()->SetStrip(strips.back().get());
         editor->pipings.push_back(pipings.back().get());
     }
     // The first strip has a render shape, which follows the strip.

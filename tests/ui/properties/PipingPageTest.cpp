@@ -40,12 +40,16 @@ struct PipingOnPiece
         tube = new PipingPattern(length, 3.f * 3.1415927f, 0);
         ++tube->referCount;
         tube->SetFabric(fabric);
-        piping.pipingPattern = tube;
+        piping.SetStrip(tube);
         auto* line = new ParametricLine;
         line->Set(&piece, piece.m_LineList[0], piece.m_LineList[0], 0.f, 1.f, true);
         piping.lines.push_back(line);
     }
-    ~PipingOnPiece() { tube->MinusRefer(); }
+    ~PipingOnPiece()
+    {
+        piping.SetStrip(nullptr);
+        tube->MinusRefer();
+    }
     Pattern piece;
     PipingPattern* tube = nullptr;
     Piping piping;

@@ -1,7 +1,9 @@
 #include "engine/cloth/trim/Piping.h"
 
 #include "engine/core/Assert.h"
+#include "engine/core/ElementIdMap.h"
 #include "engine/core/ElementType.h"
+#include "engine/core/LibraryPurge.h"
 #include "engine/core/SeamLinePairList.h"
 #include "engine/core/Services.h"
 #include "engine/core/StringRecord.h"
@@ -52,7 +54,8 @@ constexpr float kStripWidth = 3.f;
 constexpr float kSnap = 0.001f;
 const vec3 kSeamColour{1.f, 0.f, 0.f};
 
-// A new pair that sews the strip: no user seam, settled unless it waits for the simulation.
+// A new pair that sews the strip: no user seam, settled unless it waits for the simulation. The
+// garment's list holds a reference on it.
 SeamLinePair* AddPair(const SeamLine& a, const SeamLine& b, bool settled, SeamLinePairList& garmentPairs)
 {
     auto* pair = new SeamLinePair(a, b, 0);
@@ -83,11 +86,59 @@ Piping::Piping()
     InitializeDefaults();
 }
 
+Piping::~Piping()
+{
+    if (PipingPattern* strip = pipingPattern) {
+        pipingPattern = nullptr;
+        strip->DetachFromParent();
+        strip->MinusRefer();
+        PurgeLibrary(false);
+    }
+    // A purge deletes only what nobody holds, and each pair is held here until its own release;
+    // a pair listed twice is recognised by id once the first release let it go.
+    std::vector<std::pair<SeamLinePair*, quint32>> pairs;
+    pairs.reserve(seamLinePairs.size());
+    for (SeamLinePair* pair : seamLinePairs) {
+        if (pair != nullptr)
+            pairs.emplace_back(pair, pair->id);
+    }
+    seamLinePairs.clear();
+    for (const auto& [pair, pairId] : pairs) {
+        if (!ElementIdMap::IsLive(pair, pairId))
+            continue;
+        pair->MinusRefer();
+        PurgeLibrary(true);
+    }
+}
+
+void Piping::SetStrip(PipingPattern* strip)
+{
+    if (strip == pipingPattern)
+        return;
+    if (strip != nullptr)
+        ++strip->referCount;
+    if (pipingPattern != nullptr)
+        pipingPattern->MinusRefer();
+    pipingPattern = strip;
+}
+
+void Piping::AddSeamLinePair(SeamLinePair* pair)
+{
+    if (pair == nullptr)
+        return;
+    ++pair->referCount;
+    seamLinePairs.push_back(pair);
+}
+
 void Piping::InitializeDefaults()
 {
     name = QStringLiteral("Piping_%1").arg(id);
     type = ElementType::Piping;
-    pipingPattern = nullptr;
+    SetStrip(nullptr);
+    for (SeamLinePair* pair : seamLinePairs) {
+        if (pair != nullptr)
+            pair->MinusRefer();
+    }
     seamLinePairs.clear();
     placed = false;
     width = 3.f;
@@ -160,7 +211,7 @@ bool Piping::Generate(std::vector<Pattern*>& garmentPatterns, Transformer* edito
         strip->SetFabric(first->fabric);
     // Meshed at the next synchronisation, which also gives it its render shape.
     strip->MarkModified(5);
-    pipingPattern = strip;
+    SetStrip(strip);
     if (clothPatterns != nullptr) {
         WrapAroundPath(*clothPatterns);
         CreateSeamLinePairs(garmentPairs);
@@ -223,8 +274,8 @@ void Piping::CreateSeamLinePairs(SeamLinePairList& garmentPairs)
         PlaceSeamLine(garment2, line->shape, line->startLine, line->endLine, from, to, line->isForward);
         // The second long side runs the other way: the same stretch of the strip's length.
         PlaceSeamLine(strip2, strip, sideB, sideB, 1.f - a, 1.f - b, false);
-        seamLinePairs.push_back(AddPair(garment1, strip1, true, garmentPairs));
-        seamLinePairs.push_back(AddPair(garment2, strip2, true, garmentPairs));
+        AddSeamLinePair(AddPair(garment1, strip1, true, garmentPairs));
+        AddSeamLinePair(AddPair(garment2, strip2, true, garmentPairs));
         a = b;
     }
     Line* startEnd = stripLine(0);
@@ -235,7 +286,7 @@ void Piping::CreateSeamLinePairs(SeamLinePairList& garmentPairs)
         SeamLine ring2;
         PlaceSeamLine(ring1, strip, startEnd, startEnd, 0.f, 1.f, true);
         PlaceSeamLine(ring2, strip, finishEnd, finishEnd, 1.f, 0.f, false);
-        seamLinePairs.push_back(AddPair(ring1, ring2, false, garmentPairs));
+        AddSeamLinePair(AddPair(ring1, ring2, false, garmentPairs));
     }
 }
 
@@ -378,9 +429,10 @@ bool Piping::Read(FILE* stream, unsigned int fileVersion, Transformer* root, con
     qint32 strip = -1;
     if (!BinaryRecord::Read(stream, strip))
         return false;
-    pipingPattern = dynamic_cast<PipingPattern*>(EntryAt(patterns, patternBase, strip));
-    if (pipingPattern == nullptr)
+    auto* readStrip = dynamic_cast<PipingPattern*>(EntryAt(patterns, patternBase, strip));
+    if (readStrip == nullptr)
         return false;
+    SetStrip(readStrip);
     qint32 pairCount = 0;
     if (!BinaryRecord::Read(stream, pairCount) || pairCount < 0 ||
         !BinaryRecord::Fits(stream, quint64(pairCount), sizeof(qint32)))
@@ -392,7 +444,7 @@ bool Piping::Read(FILE* stream, unsigned int fileVersion, Transformer* root, con
         SeamLinePair* pair = EntryAt(pairs, pairBase, position);
         if (pair == nullptr)
             return false;
-        seamLinePairs.push_back(pair);
+        AddSeamLinePair(pair);
     }
     if (!BinaryRecord::Read(stream, particleDistance) || !BinaryRecord::Read(stream, width))
         return false;

@@ -35,7 +35,18 @@ class Piping : public ParametricLineGroup, public Element
 public:
     // A piping of no lines with the defaults: 3 mm wide, strips meshed every 1.5 mm, shown.
     Piping();
+    // Gives back the piping's references on its strip and its pairs (the strip leaves the scene
+    // tree first); the library deletes what nobody else holds.
+    ~Piping() override;
+    Piping(const Piping&) = delete;
+    Piping& operator=(const Piping&) = delete;
     void InitializeDefaults();
+
+    // The piping holds a counted reference on its strip and on each of its pairs: SetStrip gives
+    // back the one on the strip it had (without purging) and takes one on the new strip (none
+    // clears it); AddSeamLinePair takes one on the pair it appends.
+    void SetStrip(PipingPattern* strip);
+    void AddSeamLinePair(SeamLinePair* pair);
 
     // Selecting a piping never selects its strip; deselecting it deselects the strip too.
     void Select() override;
@@ -134,9 +145,10 @@ public:
     bool ToMergedGraphPath(MergedGraph* graph, const std::vector<Pattern*>& clothPatterns, MergedGraphPath& path) const;
     // ---------------------------------------------------------------------------------------------
 
-    // The strip of cloth generated for the piping (not owned here); none before it is generated.
+    // The strip of cloth generated for the piping, counted (SetStrip); none before it is generated.
+    // The library owns it.
     PipingPattern* pipingPattern = nullptr;
-    // The pairs that sew the strip on (not owned here).
+    // The pairs that sew the strip on, each counted (AddSeamLinePair); the library owns them.
     std::vector<SeamLinePair*> seamLinePairs;
     // Diameter of the tube, mm.
     float width = 3.f;

@@ -78,6 +78,20 @@ void DeleteLooseItems(ClothItems& items)
     items.buttonArbiters.clear();
 }
 
+// Gives back the references on the pieces and seams of items that the change took out, then
+// deletes its pipings, bastings and button pairs. The bastings and pairs go while the pieces they
+// name still live; the pipings go last, and the purge each of them runs as it gives its strip and
+// seams back frees what nobody holds any more.
+void ReleaseRemovedItems(ClothItems& items)
+{
+    std::vector<Piping*> pipings;
+    pipings.swap(items.pipings);
+    DeleteLooseItems(items);
+    items.Clear(true);
+    for (Piping* piping : pipings)
+        delete piping;
+}
+
 } // namespace
 
 void ExchangeShapeSnapshot(UndoShapePointLine& snapshot)
@@ -175,9 +189,8 @@ UnReChangePatternAndRelatedToPattern::~UnReChangePatternAndRelatedToPattern()
     m_HierarchyAfter.reset();
     // What is out of the editor in the record's state is the record's to delete.
     if (m_Done) {
-        DeleteLooseItems(m_RemovedItems);
         // The editor's references on the pieces and seams the change took out came along with them.
-        m_RemovedItems.Clear(true);
+        ReleaseRemovedItems(m_RemovedItems);
         m_AddedItems.Clear(true);
     } else {
         // The editor's references on the added pieces and seams went out of the editor with them.

@@ -6,15 +6,20 @@
 
 #include "engine/core/ElementType.h"
 #include "engine/core/SeamLinePairList.h"
+#include "engine/core/StringRecord.h"
+#include "engine/core/util/BinaryRecord.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/SeamLine.h"
 #include "engine/pattern/piece/PatternList.h"
 #include "engine/pattern/piece/PipingPattern.h"
 #include "engine/seam/SeamLinePair.h"
 
+#include "support/RecordingMessageBoxService.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 using namespace Velira;
@@ -68,6 +73,7 @@ using namespace piping_test;
 // leaves the piping to be placed again. Selecting never selects the strip, deselecting deselects it.
 TEST(Piping, ANewPipingAndItsSettersOnTheStrip)
 {
+    Garment garment;
     Piping piping;
     EXPECT_EQ(piping.type, ElementType::Piping);
     EXPECT_EQ(piping.name, QStringLiteral("Piping_%1").arg(piping.id));
@@ -81,7 +87,6 @@ TEST(Piping, ANewPipingAndItsSettersOnTheStrip)
 
     PatternTest::MeshedSquare square;
     AddAlongBottom(piping, square, {0.f, 1.f});
-    Garment garment;
     ASSERT_TRUE(piping.Generate(garment.patterns, nullptr, garment.pairs, nullptr));
     PipingPattern* strip = piping.pipingPattern;
     ASSERT_NE(strip, nullptr);
@@ -129,9 +134,9 @@ TEST(Piping, TheStripIsSewnOntoEachLineOfThePath)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stops.size());
         PatternTest::MeshedSquare square;
+        Garment garment;
         Piping piping;
         AddAlongBottom(piping, square, c.stops);
-        Garment garment;
         const std::vector<Pattern*> cloth;
         ASSERT_TRUE(piping.Generate(garment.patterns, nullptr, garment.pairs, &cloth));
         PipingPattern* strip = piping.pipingPattern;
@@ -186,8 +191,11 @@ TEST(Piping, TheStripIsSewnOntoEachLineOfThePath)
             EXPECT_FALSE(ring->foldSettled) << "settled at the first placement";
             EXPECT_FALSE(ring->userSeam);
         }
+        // The garment's lists and the piping each hold the strip and every pair.
+        EXPECT_EQ(strip->referCount, 2u);
+        EXPECT_EQ(garment.pairs.size(), piping.seamLinePairs.size());
         for (SeamLinePair* pair : garment.pairs)
-            EXPECT_EQ(pair->referCount, 1);
+            EXPECT_EQ(pair->referCount, 2u);
     }
 }
 
@@ -206,9 +214,9 @@ TEST(Piping, TheStripWrapsIntoATubeOnTheGarment)
     PatternTest::MeshedSquare square;
     square.pattern.triangles = {0, 1, 7, 1, 2, 3, 3, 4, 5, 5, 6, 7, 1, 3, 5, 1, 5, 7};
     square.pattern.triangleCount = 6;
+    Garment garment;
     Piping piping;
     AddAlongBottom(piping, square, {0.f, 1.f});
-    Garment garment;
     ASSERT_TRUE(piping.Generate(garment.patterns, nullptr, garment.pairs, nullptr));
     const PipingPattern& strip = *piping.pipingPattern;
     const float h = strip.PipingWidth;
@@ -233,4 +241,56 @@ TEST(Piping, TheStripWrapsIntoATubeOnTheGarment)
     ExpectNear(piping.ComputeTubePoint(cloth, vec2(0.f, 3.f * h), false, centre), p, "held at the edge");
     ExpectNear(piping.ComputeTubePoint(cloth, vec2(-strip.PipingLength, -0.5f * h), false, centre), vec3(),
                "held at the start of the path");
+}
+
+// A piping read from a garment holds the strip and the pairs its record names, and gives back what it
+// took when it goes, also when the record broke off after the strip; a strip or pair that the
+// garment's lists still hold survives. Releasing twice would report the count.
+TEST(Piping, AReadPipingHoldsWhatItsRecordNamesUntilItGoes)
+{
+    PatternTest::MeshedSquare square;
+    Garment garment;
+    Piping made;
+    AddAlongBottom(made, square, {0.f, 1.f});
+    const std::vector<Pattern*> cloth;
+    ASSERT_TRUE(made.Generate(garment.patterns, nullptr, garment.pairs, &cloth));
+    ASSERT_GE(garment.pairs.size(), 2u);
+    PipingPattern* strip = made.pipingPattern;
+    const std::vector<Pattern*> patterns(garment.patterns.begin(), garment.patterns.end());
+    const std::vector<SeamLinePair*> pairs(garment.pairs.begin(), garment.pairs.end());
+    // A record without lines naming the strip and pairs 0 and 1, or pair 0 and one past the list.
+    const auto record = [&](qint32 lastPair) {
+        FILE* stream = std::tmpfile();
+        BinaryRecord::Write(stream, qint32{0});
+        BinaryRecord::Write(stream, qint32{0});
+        BinaryRecord::Write(stream, qint32{2});
+        BinaryRecord::Write(stream, qint32{0});
+        BinaryRecord::Write(stream, lastPair);
+        BinaryRecord::Write(stream, 2.f);
+        BinaryRecord::Write(stream, 4.f);
+        WriteString(stream, QStringLiteral("Collar"));
+        std::rewind(stream);
+        return stream;
+    };
+    const auto counts = [&] {
+        return std::vector<quint32>{strip->referCount, pairs[0]->referCount, pairs[1]->referCount};
+    };
+    EXPECT_EQ(counts(), (std::vector<quint32>{2, 2, 2}));
+    for (const qint32 lastPair : {1, static_cast<qint32>(pairs.size())}) {
+        SCOPED_TRACE(lastPair);
+        VeliraTest::RecordingMessageBoxService messages;
+        FILE* stream = record(lastPair);
+        auto read = std::make_unique<Piping>();
+        const bool whole = read->Read(stream, 265, nullptr, patterns, 0, pairs, 0);
+        std::fclose(stream);
+        EXPECT_EQ(whole, lastPair == 1);
+        EXPECT_EQ(counts(), (std::vector<quint32>{3, 3, whole ? 3u : 2u}));
+        if (whole) {
+            EXPECT_EQ(read->name, QStringLiteral("Collar"));
+            EXPECT_FLOAT_EQ(read->width, 4.f);
+        }
+        read.reset();
+        EXPECT_EQ(counts(), (std::vector<quint32>{2, 2, 2}));
+        EXPECT_TRUE(messages.shown.empty());
+    }
 }

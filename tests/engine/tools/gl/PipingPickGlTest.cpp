@@ -40,7 +40,7 @@ TEST(PipingPick, AStripAnswersItsPipingAndIsNoPattern)
     cloth.patterns.push_back(&strip);
     Library::SetClothController(&cloth);
     Piping piping;
-    piping.pipingPattern = &strip;
+    piping.SetStrip(&strip);
     editor->pipings.push_back(&piping);
 
     AvatarWindowPickingBase picking;

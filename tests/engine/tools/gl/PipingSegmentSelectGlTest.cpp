@@ -416,7 +416,7 @@ TEST(PipingToolDisplay, PipingsShowForTheToolAndGetTheirDisplayBack)
         strip.shape = std::make_unique<MatShape>(&square, std::vector<Material*>{&material});
         ASSERT_FALSE(strip.shape->matMeshes.empty());
         strip.pattern.matShape = strip.shape.get();
-        strip.piping.pipingPattern = &strip.pattern;
+        strip.piping.SetStrip(&strip.pattern);
         strip.piping.SetHidden(cases[i].hidden);
         strip.pattern.ShownIn3D = !cases[i].hidden;
         strip.shape->visible = !cases[i].hidden;
