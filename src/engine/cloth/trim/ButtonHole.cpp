@@ -115,8 +115,7 @@ ButtonHole::ButtonHole(ButtonHoleStyle* holeStyle, const std::vector<ParametricP
     Initialize(holeStyle, points, sides);
 }
 
-ButtonHole::ButtonHole(ButtonHole& source, Pattern& owner)
-    : PrintTexture(source, 0, Matrix3::Identity(), true, true)
+ButtonHole::ButtonHole(ButtonHole& source, Pattern& owner) : PrintTexture(source, 0, Matrix3::Identity(), true, true)
 {
     type = ElementType::PrintTexture;
     name = QStringLiteral("ButtonHole_%1").arg(id);
@@ -159,6 +158,14 @@ void ButtonHole::MoveOntoCopiedPiece(const Shape2D& sourcePiece, Shape2D& copyPi
     UpdatePlacementTriangles();
     tacks.clear();
     RebuildTacks();
+}
+
+ButtonHole::~ButtonHole()
+{
+    if (ButtonHoleStyle* held = style) {
+        style = nullptr;
+        held->MinusRefer();
+    }
 }
 
 void ButtonHole::SetStyle(ButtonHoleStyle* newStyle)

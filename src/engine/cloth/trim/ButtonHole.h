@@ -32,6 +32,8 @@ public:
     // placement records and the lock points, which still name the source's pieces: the caller that
     // puts the copy on another piece moves them (MoveOntoCopiedPiece, or as a merge does).
     ButtonHole(ButtonHole& source, Pattern& owner);
+    // Gives back the reference on the style.
+    ~ButtonHole() override;
 
     // The records and lock points on sourcePiece lie on copyPiece at the same local positions, and
     // take its mesh triangles.

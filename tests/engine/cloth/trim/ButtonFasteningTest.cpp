@@ -499,6 +499,7 @@ TEST(ButtonFastening, AButtonHoleKeepsItsCentreUnderANewTransform)
 // A pattern copied with its buttonholes gets buttonholes of the same style, size, angle, note and
 // flags whose records and lock points lie on the copy at the same places, not on the source piece
 // (which may go while the copy lives); a copy without a mesh keeps its records but none is valid.
+// The copy holds the style while it lives and gives it back when it goes.
 TEST(ButtonFastening, ACopiedPatternCarriesItsButtonHolesOnTheCopy)
 {
     // Copies take part in the simulation and wear the library's fabric.
@@ -520,24 +521,27 @@ TEST(ButtonFastening, ACopiedPatternCarriesItsButtonHolesOnTheCopy)
 
     for (const bool withMesh : {true, false}) {
         SCOPED_TRACE(withMesh ? "with its mesh" : "without a mesh");
-        Pattern copy(cloth, false, vec2(0.f, 0.f), vec2(0.f, 0.f), withMesh, false, false, true, true);
-        ASSERT_EQ(copy.PrintTextures.size(), 1u);
-        auto* copied = dynamic_cast<ButtonHole*>(copy.PrintTextures[0]);
-        ASSERT_NE(copied, nullptr);
-        EXPECT_EQ(copied->style, &one.style);
-        EXPECT_EQ(one.style.referCount, referencesBefore + 1);
-        EXPECT_EQ(copied->GetAngle(), 90);
-        EXPECT_EQ(copied->note, QStringLiteral("top"));
-        EXPECT_TRUE(copied->fastened);
-        EXPECT_EQ(copied->width, 10.f);
-        EXPECT_EQ(copied->m_Pattern, &copy);
-        ASSERT_EQ(copied->placements.size(), 1u);
-        EXPECT_EQ(copied->placements[0].point.pattern, &copy);
-        EXPECT_EQ(copied->topLockPoint.pattern, &copy);
-        EXPECT_EQ(copied->bottomLockPoint.pattern, &copy);
-        ExpectNear2D(copied->placements[0].point.GetGlobalPosition(), vec2(30.f, 20.f), "record 0");
-        EXPECT_EQ(copied->IsPlacementValid(), withMesh);
-        copied->SetStyle(nullptr);
+        {
+            Pattern copy(cloth, false, vec2(0.f, 0.f), vec2(0.f, 0.f), withMesh, false, false, true, true);
+            ASSERT_EQ(copy.PrintTextures.size(), 1u);
+            auto* copied = dynamic_cast<ButtonHole*>(copy.PrintTextures[0]);
+            ASSERT_NE(copied, nullptr);
+            EXPECT_EQ(copied->style, &one.style);
+            EXPECT_EQ(one.style.referCount, referencesBefore + 1);
+            EXPECT_EQ(copied->GetAngle(), 90);
+            EXPECT_EQ(copied->note, QStringLiteral("top"));
+            EXPECT_TRUE(copied->fastened);
+            EXPECT_EQ(copied->width, 10.f);
+            EXPECT_EQ(copied->m_Pattern, &copy);
+            ASSERT_EQ(copied->placements.size(), 1u);
+            EXPECT_EQ(copied->placements[0].point.pattern, &copy);
+            EXPECT_EQ(copied->topLockPoint.pattern, &copy);
+            EXPECT_EQ(copied->bottomLockPoint.pattern, &copy);
+            ExpectNear2D(copied->placements[0].point.GetGlobalPosition(), vec2(30.f, 20.f), "record 0");
+            EXPECT_EQ(copied->IsPlacementValid(), withMesh);
+        }
+        // A copy that goes (a preview, the merge's working copy) gives its reference back.
+        EXPECT_EQ(one.style.referCount, referencesBefore);
     }
     // The source keeps its own records.
     EXPECT_EQ(one.hole.placements[0].point.pattern, &cloth);
