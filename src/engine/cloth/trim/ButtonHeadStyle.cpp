@@ -189,6 +189,42 @@ bool ButtonHeadStyle::ReadOwnFields(FILE* stream, unsigned int /*version*/)
     return true;
 }
 
+void ButtonHeadStyle::WriteDataFilePart(FILE* stream) const
+{
+    WriteFabricRecord(stream, dynamic_cast<const Fabric*>(fabric));
+    // Beyond the fabric record, which readers of the bare layout end with: the base's width and
+    // height and the hole settings.
+    BinaryRecord::Write(stream, width);
+    BinaryRecord::Write(stream, height);
+    BinaryRecord::Write(stream, holeCount);
+    BinaryRecord::Write(stream, holeSpacing);
+}
+
+bool ButtonHeadStyle::ReadDataFilePart(FILE* stream, unsigned int version, bool /*embedded*/,
+                                       unsigned int /*enclosingVersion*/, const QString& folder)
+{
+    constexpr unsigned int kFabricRecordDataVersion = 4;
+    ReadPackedFiles(folder);
+    if (version < kFabricRecordDataVersion)
+        return true;
+    // The fabric record counts only for a style whose model was prepared; for the others it is
+    // read past (into a scratch fabric) to reach the settings after it, and a damaged one ends the
+    // reading there.
+    const bool withModel = modelShape != nullptr;
+    if (!ReadFabricRecord(stream, withModel ? dynamic_cast<Fabric*>(fabric) : nullptr, folder))
+        return !withModel;
+    float readWidth = 0.f;
+    float readHeight = 0.f;
+    if (RemainingBytes(stream) < long(2 * sizeof(float)) + long(sizeof(qint32) + sizeof(float)))
+        return true;
+    if (!BinaryRecord::Read(stream, readWidth) || !BinaryRecord::Read(stream, readHeight) ||
+        !ReadOwnFields(stream, version))
+        return false;
+    width = readWidth;
+    height = readHeight;
+    return true;
+}
+
 bool ButtonHeadStyle::MeasureNaturalWidth(const ObjModel& model, float& width)
 {
     const ObjMesh* last = nullptr;
@@ -273,6 +309,7 @@ bool ButtonHeadStyle::CollectPackedFiles(std::set<QString>& files) const
     if (read == nullptr || read(sourceFile) == nullptr)
         return false;
     files.insert(sourceFile);
+    CollectFabricImages(dynamic_cast<const Fabric*>(fabric), files);
     return true;
 }
 

@@ -102,6 +102,13 @@ protected:
     void ReadPackedFiles(const QString& folder) override;
     void WriteOwnFields(FILE* stream) const override;
     bool ReadOwnFields(FILE* stream, unsigned int version) override;
+    // The fabric record, then the width, height, hole count and spacing.
+    void WriteDataFilePart(FILE* stream) const override;
+    // The model is prepared; the fabric record (from version 4) counts only when it was, and the
+    // width, height and hole settings after it are read either way. A file below version 4 holds a
+    // material record of a form this program does not read: the style keeps its material.
+    bool ReadDataFilePart(FILE* stream, unsigned int version, bool embedded, unsigned int enclosingVersion,
+                          const QString& folder) override;
 };
 
 } // namespace Velira

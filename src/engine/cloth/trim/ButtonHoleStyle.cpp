@@ -25,6 +25,7 @@
 #include <QtGui/QImageReader>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Velira {
 
@@ -32,17 +33,6 @@ namespace detail_button_hole_style {
 
 // The bind position of a style whose record was written before it had one: the slit's middle.
 constexpr float kDefaultBindPosition = 50.f;
-
-// Bytes left in stream after the read position; 0 when it cannot be told.
-long RemainingBytes(FILE* stream)
-{
-    const long here = std::ftell(stream);
-    if (here < 0 || std::fseek(stream, 0, SEEK_END) != 0)
-        return 0;
-    const long end = std::ftell(stream);
-    std::fseek(stream, here, SEEK_SET);
-    return end > here ? end - here : 0;
-}
 
 } // namespace detail_button_hole_style
 
@@ -279,6 +269,7 @@ bool ButtonHoleStyle::CollectPackedFiles(std::set<QString>& files) const
     if (!QImageReader(sourceFile).canRead())
         return false;
     files.insert(sourceFile);
+    CollectFabricImages(printTexture != nullptr ? printTexture->fabric : nullptr, files);
     return true;
 }
 
@@ -307,6 +298,75 @@ void ButtonHoleStyle::ReadPackedFiles(const QString& folder)
     size = width;
 }
 
+void ButtonHoleStyle::WriteDataFilePart(FILE* stream) const
+{
+    const float printWidth = printTexture != nullptr ? printTexture->width : width;
+    const float printHeight = printTexture != nullptr ? printTexture->height : height;
+    BinaryRecord::Write(stream, printWidth);
+    BinaryRecord::Write(stream, printHeight);
+    BinaryRecord::Write(stream, bindPosition);
+    WriteFabricRecord(stream, printTexture != nullptr ? printTexture->fabric : nullptr);
+    // Beyond the fabric record: the slit's settings, which readers of the bare layout pass by.
+    BinaryRecord::Write(stream, length);
+    BinaryRecord::Write(stream, side);
+}
+
+bool ButtonHoleStyle::ReadDataFilePart(FILE* stream, unsigned int version, bool embedded, unsigned int enclosingVersion,
+                                       const QString& folder)
+{
+    constexpr unsigned int kBindDataVersion = 3;
+    constexpr unsigned int kBindGarmentVersion = 246;
+    constexpr unsigned int kFabricRecordDataVersion = 4;
+    constexpr unsigned int kPrintSizeDataVersion = 5;
+    float printWidth = 0.f;
+    float printHeight = 0.f;
+    const bool hasPrintSize = version >= kPrintSizeDataVersion;
+    if (hasPrintSize &&
+        (!BinaryRecord::Read(stream, printWidth) || !BinaryRecord::Read(stream, printHeight) ||
+         !std::isfinite(printWidth) || !std::isfinite(printHeight) || printWidth < 0.f || printHeight < 0.f))
+        return false;
+    float bind = detail_button_hole_style::kDefaultBindPosition;
+    const bool hasBind = embedded ? enclosingVersion >= kBindGarmentVersion : version >= kBindDataVersion;
+    if (hasBind && (!BinaryRecord::Read(stream, bind) || !std::isfinite(bind)))
+        return false;
+    bindPosition = bind;
+
+    // The hole graphic from the packed image; the stored print size wins over the image's.
+    const float styleSize = size;
+    width = printWidth;
+    height = printHeight;
+    ReadPackedFiles(folder);
+    size = styleSize;
+    if (printTexture != nullptr && !hasPrintSize && size > 0.f && printTexture->width > 0.f) {
+        const float scale = size / printTexture->width;
+        printTexture->width = size;
+        printTexture->height *= scale;
+        width = printTexture->width;
+        height = printTexture->height;
+    } else if (printTexture != nullptr && !hasPrintSize) {
+        size = printTexture->width;
+    }
+    if (version < kFabricRecordDataVersion)
+        return true;
+    // The fabric record counts only for a style whose hole graphic was made; for the others it is
+    // read past to reach the slit's settings after it, and a damaged one ends the reading there.
+    Fabric* holeFabric = printTexture != nullptr ? printTexture->fabric : nullptr;
+    if (!ReadFabricRecord(stream, holeFabric, folder))
+        return holeFabric == nullptr;
+    if (holeFabric != nullptr)
+        holeFabric->UpdatePreview();
+    if (RemainingBytes(stream) < long(sizeof(float) + sizeof(qint32)))
+        return true;
+    float readLength = 0.f;
+    qint32 readSide = 0;
+    if (!BinaryRecord::Read(stream, readLength) || !BinaryRecord::Read(stream, readSide) || readSide < 0 ||
+        readSide > 2)
+        return false;
+    length = readLength;
+    side = readSide;
+    return true;
+}
+
 void ButtonHoleStyle::WriteOwnFields(FILE* stream) const
 {
     BinaryRecord::Write(stream, length);
@@ -323,8 +383,7 @@ bool ButtonHoleStyle::ReadOwnFields(FILE* stream, unsigned int /*version*/)
         return false;
     // The bind position ends the record; a style written before it had one binds in the middle.
     float readBind = detail_button_hole_style::kDefaultBindPosition;
-    if (detail_button_hole_style::RemainingBytes(stream) >= long(sizeof(float)) &&
-        !BinaryRecord::Read(stream, readBind))
+    if (RemainingBytes(stream) >= long(sizeof(float)) && !BinaryRecord::Read(stream, readBind))
         return false;
     length = readLength;
     side = readSide;

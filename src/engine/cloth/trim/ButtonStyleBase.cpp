@@ -13,13 +13,17 @@
 #include "engine/core/StringRecord.h"
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/core/util/ImageLoading.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/Image.h"
 #include "engine/seam/PresetArchive.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -100,7 +104,8 @@ void ButtonStyleBase::SetNameProperty(const QString& text)
 bool ButtonStyleBase::SaveToFile(const QString& path) const
 {
     const int fileKind = isButtonStyle ? FileKindNumber::BTN : FileKindNumber::BTH;
-    const QString dataSuffix = isButtonStyle ? QStringLiteral("btn.tmp") : QStringLiteral("bth.tmp");
+    // The data file is named like the style file: Basic_Button.btn holds Basic_Button.bnd.
+    const QString dataSuffix = QStringLiteral("bnd");
     std::set<QString> packed;
     if (!CollectPackedFiles(packed))
         return false;
@@ -112,8 +117,9 @@ bool ButtonStyleBase::SaveToFile(const QString& path) const
     return PresetArchive::Save(
                path, fileKind, dataSuffix,
                [this](FILE* data) {
-                   BinaryRecord::Write(data, kRecordVersion);
-                   WriteRecord(data);
+                   BinaryRecord::Write(data, kDataFileVersion);
+                   WriteBaseRecord(data);
+                   WriteDataFilePart(data);
                },
                std::move(packed), thumbnail.isNull() ? nullptr : &thumbnail) == PresetArchive::Saved;
 }
@@ -142,6 +148,16 @@ bool ButtonStyleBase::LoadStyleFile(const QString& path, unsigned int garmentVer
     }
     if (opened != PresetArchive::Opened)
         return false;
+    const QStringList dataFiles = archive.FindDataFiles({QStringLiteral(".bnd")});
+    if (!dataFiles.isEmpty()) {
+        // A style file of the other kind is no style of this one.
+        if (FileInfoHeader probe(path); probe.valid && probe.kind != fileKind)
+            return false;
+        if (!ReadDataFile(dataFiles.front(), archive.folder, partOfGarment, garmentVersion))
+            return false;
+        TakeThumbnail(path, archive.folder);
+        return true;
+    }
     bool anyRead = false;
     const QStringList endings{isButtonStyle ? QStringLiteral(".btn.tmp") : QStringLiteral(".bth.tmp")};
     const QString newerText = detail_button_style::Tr("Failed to load. The file was created in a higher version.");
@@ -163,9 +179,15 @@ bool ButtonStyleBase::LoadStyleFile(const QString& path, unsigned int garmentVer
         -1, kRecordVersion + 1);
     if (!anyRead || !allRead)
         return false;
-    thumbnailFile = detail_button_style::UnpackedFile(thumbnailFile, archive.folder);
     holeMapFile = detail_button_style::UnpackedFile(holeMapFile, archive.folder);
     ReadPackedFiles(archive.folder);
+    TakeThumbnail(path, archive.folder);
+    return true;
+}
+
+void ButtonStyleBase::TakeThumbnail(const QString& path, const QString& folder)
+{
+    thumbnailFile = detail_button_style::UnpackedFile(thumbnailFile, folder);
     // The packed thumbnail image, else the container's picture; a style file of an older kind, or
     // one made without a picture, leaves the style without one.
     QImage picture;
@@ -175,6 +197,75 @@ bool ButtonStyleBase::LoadStyleFile(const QString& path, unsigned int garmentVer
             picture = QImage();
     }
     thumbnail = picture;
+}
+
+bool ButtonStyleBase::ReadDataFile(const QString& dataPath, const QString& folder, bool embedded,
+                                   unsigned int enclosingVersion)
+{
+    struct Closer
+    {
+        void operator()(FILE* file) const { std::fclose(file); }
+    };
+    const std::unique_ptr<FILE, Closer> data(std::fopen(QFile::encodeName(dataPath).constData(), "rb"));
+    qint32 version = 0;
+    if (data == nullptr || !ReadPresetVersion(data.get(), version))
+        return false;
+    // A negative version counts as a higher one. In a garment the garment's version rules.
+    if (!embedded && quint32(version) > quint32(kDataFileVersion)) {
+        ShowMessage(detail_button_style::Tr("Failed to load. The file was created in a higher version."));
+        return false;
+    }
+    const unsigned int dataVersion = version < 0 ? 0u : unsigned(version);
+    if (!ReadBaseRecord(data.get(), dataVersion, embedded, enclosingVersion) ||
+        !ReadDataFilePart(data.get(), dataVersion, embedded, enclosingVersion, folder)) {
+        ShowMessage(detail_button_style::Tr("Failed to load. Corrupted file."));
+        return false;
+    }
+    holeMapFile = detail_button_style::UnpackedFile(holeMapFile, folder);
+    return true;
+}
+
+void ButtonStyleBase::WriteBaseRecord(FILE* stream) const
+{
+    using detail_button_style::StoredFileName;
+    using detail_button_style::UnsetFileName;
+    WriteString(stream, name);
+    BinaryRecord::Write(stream, kind);
+    BinaryRecord::Write(stream, naturalWidth);
+    BinaryRecord::Write(stream, size);
+    // Packed files sit in the archive under their names alone.
+    WriteString(stream, StoredFileName(thumbnailFile));
+    WriteString(stream, isButtonStyle ? StoredFileName(sourceFile) : UnsetFileName());
+    WriteString(stream, isButtonStyle ? UnsetFileName() : StoredFileName(sourceFile));
+    WriteString(stream, StoredFileName(holeMapFile));
+}
+
+bool ButtonStyleBase::ReadBaseRecord(FILE* stream, unsigned int version, bool embedded, unsigned int enclosingVersion)
+{
+    // The first data version with the size, and the garment version that embeds it.
+    constexpr unsigned int kSizeVersion = 2;
+    constexpr unsigned int kSizeGarmentVersion = 244;
+    QString readName;
+    qint32 readKind = 0;
+    float readNaturalWidth = 0.f;
+    float readSize = 0.f;
+    QString files[4];
+    const bool hasSize = embedded ? enclosingVersion >= kSizeGarmentVersion : version >= kSizeVersion;
+    bool ok = ReadString(stream, readName) && BinaryRecord::Read(stream, readKind) &&
+              BinaryRecord::Read(stream, readNaturalWidth) && (!hasSize || BinaryRecord::Read(stream, readSize));
+    for (QString& file : files)
+        ok = ok && ReadString(stream, file);
+    // A width the scale divides by, or a size, that no writer makes.
+    if (!ok || !std::isfinite(readNaturalWidth) || readNaturalWidth < 0.f || !std::isfinite(readSize) || readSize < 0.f)
+        return false;
+    const auto unsetOrName = [](const QString& stored) { return IsStyleFileSet(stored) ? stored : QString(); };
+    name = readName;
+    kind = readKind;
+    naturalWidth = readNaturalWidth;
+    size = readSize;
+    thumbnailFile = unsetOrName(files[0]);
+    sourceFile = unsetOrName(isButtonStyle ? files[1] : files[2]);
+    holeMapFile = unsetOrName(files[3]);
     return true;
 }
 
@@ -229,6 +320,52 @@ bool ButtonStyleBase::ReadRecord(FILE* stream, unsigned int version)
     thumbnailFile = IsStyleFileSet(readThumbnail) ? readThumbnail : QString();
     holeMapFile = IsStyleFileSet(readMap) ? readMap : QString();
     return true;
+}
+
+long ButtonStyleBase::RemainingBytes(FILE* stream)
+{
+    const long here = std::ftell(stream);
+    if (here < 0 || std::fseek(stream, 0, SEEK_END) != 0)
+        return 0;
+    const long end = std::ftell(stream);
+    std::fseek(stream, here, SEEK_SET);
+    return end > here ? end - here : 0;
+}
+
+void ButtonStyleBase::WriteFabricRecord(FILE* stream, const Fabric* fabric)
+{
+    BinaryRecord::Write(stream, kFabricRecordVersion);
+    if (fabric != nullptr) {
+        fabric->WriteBinary(stream);
+        return;
+    }
+    const Fabric blank(QStringLiteral("BTN_FABRIC"), false);
+    blank.WriteBinary(stream);
+}
+
+bool ButtonStyleBase::ReadFabricRecord(FILE* stream, Fabric* fabric, const QString& folder)
+{
+    qint32 version = 0;
+    if (!BinaryRecord::Read(stream, version) || version < 0 || version > kFabricRecordVersion)
+        return false;
+    // The textures are looked up in the unpack folder, which ends with its separator.
+    const QString textureFolder = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    if (fabric != nullptr)
+        return fabric->ReadFabricFileRecord(stream, textureFolder, unsigned(version), false);
+    Fabric scratch(QStringLiteral("BTN_FABRIC"), false);
+    return scratch.ReadFabricFileRecord(stream, textureFolder, unsigned(version), false);
+}
+
+void ButtonStyleBase::CollectFabricImages(const Fabric* fabric, std::set<QString>& files)
+{
+    if (fabric == nullptr)
+        return;
+    std::set<Image*> images;
+    fabric->CollectTextures(images);
+    for (const Image* image : images) {
+        if (image != nullptr && QFileInfo(image->m_FilePath).isFile())
+            files.insert(image->m_FilePath);
+    }
 }
 
 std::vector<Transformer*> ButtonStyleBase::GarmentPieces()

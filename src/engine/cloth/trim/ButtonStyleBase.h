@@ -13,7 +13,10 @@ namespace Velira {
 
 // What button styles (ButtonHeadStyle) and buttonhole styles (ButtonHoleStyle) share: the kind of
 // style, its size, the file its look was made from, the fabric it is cut from, and the style file
-// (".btn" or ".bth": a preset container whose data file is an int32 version and the style record).
+// (".btn" or ".bth": a preset container whose data file "<name>.bnd" holds an int32 version, the
+// base record and the kind's own part; files of earlier releases hold a "<name>.btn.tmp" or
+// "<name>.bth.tmp" data file with the style record instead).
+class Fabric;
 class Transformer;
 
 // The files a style names that may be unset: empty in the style, "NULL" in a style file and in the
@@ -68,11 +71,26 @@ public:
     bool LoadFromFile(const QString& path) override { return LoadStyleFile(path, 0, false); }
     bool LoadStyleFile(const QString& path, unsigned int garmentVersion, bool partOfGarment);
 
-    // The style record: the base fields, then the kind's own.
+    // The style record of the earlier data files: the base fields, then the kind's own.
     void WriteRecord(FILE* stream) const;
     // False when the record is damaged (the user is told the file is corrupted); the style then
     // keeps its former values.
     bool ReadRecord(FILE* stream, unsigned int version);
+
+    // ---- The ".bnd" data file ----------------------------------------------------------------
+    // Its version as written: 2 added the size, 3 a buttonhole's bind position, 4 the fabric record
+    // in place of a single material, 5 a buttonhole's print size. Later versions are refused.
+    static constexpr qint32 kDataFileVersion = 5;
+    // The base record: name, kind, natural width, size, then the thumbnail, model, hole image and
+    // hole map files by name ("NULL" when unset).
+    void WriteBaseRecord(FILE* stream) const;
+    // Reads the base record of a data file of version, or, in a garment (embedded), of the garment's
+    // version: the size is there from data version 2 (garment 244). The files keep their stored
+    // names. False, the style unchanged, when the record is damaged.
+    bool ReadBaseRecord(FILE* stream, unsigned int version, bool embedded, unsigned int enclosingVersion);
+    // The fabric record's version inside style files.
+    static constexpr qint32 kFabricRecordVersion = 8;
+    // ---------------------------------------------------------------------------------------------
 
     // The thumbnail's image file; the style's preview picture becomes that image when it can be
     // read (a style file carries it as its thumbnail). An unset path ("NULL" or empty) leaves the
@@ -130,6 +148,31 @@ protected:
 
     virtual void WriteOwnFields(FILE* stream) const = 0;
     virtual bool ReadOwnFields(FILE* stream, unsigned int version) = 0;
+
+    // Bytes left in stream after the read position; 0 when it cannot be told.
+    static long RemainingBytes(FILE* stream);
+    // Writes fabric's record (a fresh fabric's when there is none) at kFabricRecordVersion.
+    static void WriteFabricRecord(FILE* stream, const Fabric* fabric);
+    // Reads a fabric record version and the record into fabric (into a scratch fabric when there is
+    // none), its textures found in folder; false when it is damaged or of a later version.
+    static bool ReadFabricRecord(FILE* stream, Fabric* fabric, const QString& folder);
+    // Adds the existing image files of fabric's textures (every colorway) to files.
+    static void CollectFabricImages(const Fabric* fabric, std::set<QString>& files);
+
+    // The kind's part of the ".bnd" data file, after the base record.
+    virtual void WriteDataFilePart(FILE* stream) const = 0;
+    // Reads it from a data file of version unpacked into folder, preparing the model or hole image
+    // the base record named (the packed files' paths are rebuilt first). False when it is damaged.
+    virtual bool ReadDataFilePart(FILE* stream, unsigned int version, bool embedded, unsigned int enclosingVersion,
+                                  const QString& folder) = 0;
+
+private:
+    // The thumbnail's packed image rebuilt in folder and, when it can be read, the style's picture;
+    // else the container's picture of the style file at path.
+    void TakeThumbnail(const QString& path, const QString& folder);
+    // Reads the ".bnd" data file at dataPath; false when it was not read (told where the user
+    // needs to know).
+    bool ReadDataFile(const QString& dataPath, const QString& folder, bool embedded, unsigned int enclosingVersion);
 };
 
 } // namespace Velira

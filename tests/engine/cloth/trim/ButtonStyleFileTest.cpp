@@ -23,16 +23,24 @@ using VeliraTest::RecordingMessageBoxService;
 
 namespace button_style_file_test {
 
-// A button style file with the given data file: a version word, then what record writes.
-bool WriteButtonFile(const QString& path, qint32 version, const std::function<void(FILE*)>& record)
+// A style file of the kind with the given data file (its suffix after the style file's name): a
+// version word, then what record writes; members are packed beside it.
+bool WriteStyleFile(const QString& path, int kind, const QString& suffix, qint32 version,
+                    const std::function<void(FILE*)>& record, std::set<QString> members = {})
 {
     return PresetArchive::Save(
-               path, FileKindNumber::BTN, QStringLiteral("btn.tmp"),
+               path, kind, suffix,
                [&](FILE* data) {
                    BinaryRecord::Write(data, version);
                    record(data);
                },
-               std::set<QString>(), nullptr) == PresetArchive::Saved;
+               std::move(members), nullptr) == PresetArchive::Saved;
+}
+
+// A button style file of the former layout ("<name>.btn.tmp" holding the style record).
+bool WriteButtonFile(const QString& path, qint32 version, const std::function<void(FILE*)>& record)
+{
+    return WriteStyleFile(path, FileKindNumber::BTN, QStringLiteral("btn.tmp"), version, record);
 }
 
 } // namespace button_style_file_test
@@ -79,14 +87,26 @@ TEST(ButtonStyleFile, ReadsBackWhatItWroteAndRefusesWhatItCannotRead)
         const char* message; // shown by the reader, or none
     };
     const QString newer = folder.filePath(QStringLiteral("newer.btn"));
+    ASSERT_TRUE(WriteStyleFile(newer, FileKindNumber::BTN, QStringLiteral("bnd"), ButtonStyleBase::kDataFileVersion + 1,
+                               [&](FILE* f) { saved.WriteBaseRecord(f); }));
+    const QString negative = folder.filePath(QStringLiteral("negative.btn"));
+    ASSERT_TRUE(WriteStyleFile(negative, FileKindNumber::BTN, QStringLiteral("bnd"), -1,
+                               [&](FILE* f) { saved.WriteBaseRecord(f); }));
+    const QString newerRecord = folder.filePath(QStringLiteral("newer-record.btn"));
     ASSERT_TRUE(
-        WriteButtonFile(newer, ButtonStyleBase::kRecordVersion + 1, [&](FILE* f) { saved.WriteRecord(f); }));
+        WriteButtonFile(newerRecord, ButtonStyleBase::kRecordVersion + 1, [&](FILE* f) { saved.WriteRecord(f); }));
     const QString cut = folder.filePath(QStringLiteral("cut.btn"));
-    ASSERT_TRUE(WriteButtonFile(cut, 265, [](FILE* f) { BinaryRecord::Write(f, qint32(4)); }));
+    ASSERT_TRUE(WriteStyleFile(cut, FileKindNumber::BTN, QStringLiteral("bnd"), 5,
+                               [](FILE* f) { WriteString(f, QStringLiteral("cut short")); }));
+    const QString cutRecord = folder.filePath(QStringLiteral("cut-record.btn"));
+    ASSERT_TRUE(WriteButtonFile(cutRecord, 265, [](FILE* f) { BinaryRecord::Write(f, qint32(4)); }));
     const QString badSide = folder.filePath(QStringLiteral("side.bth"));
     const Case cases[] = {
         {"newer program", newer, "Failed to load. The file was created in a higher version."},
+        {"negative version", negative, "Failed to load. The file was created in a higher version."},
+        {"newer program, former layout", newerRecord, "Failed to load. The file was created in a higher version."},
         {"damaged record", cut, "Failed to load. Corrupted file."},
+        {"damaged record, former layout", cutRecord, "Failed to load. Corrupted file."},
         {"buttonhole file", holeFile, nullptr},
         {"no file", folder.filePath(QStringLiteral("none.btn")), nullptr},
     };
@@ -203,7 +223,8 @@ TEST(ButtonStyleFile, TheNamesSizesAndPackedPicturesComeBack)
     ButtonHeadStyle refused;
     EXPECT_FALSE(refused.LoadFromFile(negative));
     ASSERT_FALSE(messages.shown.empty());
-    EXPECT_EQ(messages.shown.back().request.text, QStringLiteral("Failed to load. The file was created in a higher version."));
+    EXPECT_EQ(messages.shown.back().request.text,
+              QStringLiteral("Failed to load. The file was created in a higher version."));
 }
 
 // A style file whose archive cannot be unpacked is refused with the kind's own message and code.

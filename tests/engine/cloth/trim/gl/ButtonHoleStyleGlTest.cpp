@@ -3,6 +3,7 @@
 // file and through copies.
 #include "support/GlTestContext.h"
 
+#include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/cloth/trim/ButtonHoleStyle.h"
 
 #include "engine/core/FileInfoHeader.h"
@@ -24,7 +25,12 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QColor>
 #include <QtGui/QImage>
+
+#include <cstdio>
+#include <functional>
+#include <set>
 
 using namespace Velira;
 
@@ -47,6 +53,46 @@ QString HoleImageName(const ButtonHoleStyle& style)
     const Material* front = style.GetFabric()->GetMaterial(Material2D::kFront);
     const Texture* base = front != nullptr ? front->FindTexture(Texture::kBaseTexture) : nullptr;
     return base != nullptr ? QFileInfo(base->GetImagePath()).fileName() : QString();
+}
+
+// A style file of the kind with the given data file (its suffix after the style file's name): a
+// version word, then what record writes; members are packed beside it.
+bool WriteStyleFile(const QString& path, int kind, const QString& suffix, qint32 version,
+                    const std::function<void(FILE*)>& record, std::set<QString> members = {})
+{
+    return PresetArchive::Save(
+               path, kind, suffix,
+               [&](FILE* data) {
+                   BinaryRecord::Write(data, version);
+                   record(data);
+               },
+               std::move(members), nullptr) == PresetArchive::Saved;
+}
+
+// The base record of the data file as a writer of the layout lays it out.
+void WriteBase(FILE* f, const QString& name, float naturalWidth, const float* size, const QString& holeImage)
+{
+    WriteString(f, name);
+    BinaryRecord::Write(f, qint32(0));
+    BinaryRecord::Write(f, naturalWidth);
+    if (size != nullptr)
+        BinaryRecord::Write(f, *size);
+    for (const QString& file : {QStringLiteral("NULL"), QStringLiteral("NULL"), holeImage, QStringLiteral("NULL")})
+        WriteString(f, file);
+}
+
+// The data file of a style file as written: its name and its bytes.
+QByteArray DataFileOf(const QString& styleFile, int kind, QString& name)
+{
+    PresetArchive archive;
+    if (archive.Open(styleFile, kind) != PresetArchive::Opened)
+        return {};
+    const QStringList data = archive.FindDataFiles({QStringLiteral(".bnd")});
+    if (data.size() != 1)
+        return {};
+    name = QFileInfo(data.front()).fileName();
+    QFile file(data.front());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The hole images become textures, which need a current context.
@@ -180,4 +226,135 @@ TEST_F(ButtonHoleStyleGl, TheFileKeepsTheImageSizeAndBindPosition)
     EXPECT_EQ(target.GetBindPosition(), 60.f);
     EXPECT_EQ(target.GetFilePath(), file);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// The data file a style file is written with: "<name>.bnd", version 5, the base record (unset files
+// as "NULL"), then for a button the fabric record and for a buttonhole the print size and the bind
+// position before it. Both read back whole.
+TEST_F(ButtonHoleStyleGl, TheDataFileIsWrittenInTheCurrentLayout)
+{
+    VeliraTest::RecordingMessageBoxService messages;
+    QTemporaryDir folder;
+    const QString imagePath = folder.filePath(QStringLiteral("slit.png"));
+    QImage image(40, 10, QImage::Format_RGB32);
+    image.fill(QColor(20, 20, 20));
+    ASSERT_TRUE(image.save(imagePath));
+
+    ButtonHeadStyle button;
+    button.name = QStringLiteral("Basic_Button");
+    button.naturalWidth = 2.f;
+    button.size = 11.f;
+    ButtonHoleStyle hole;
+    hole.name = QStringLiteral("Slit");
+    ASSERT_TRUE(hole.MakePrintTexture(imagePath, true));
+    hole.sourceFile = imagePath;
+    hole.size = 40.f;
+    hole.SetBindPosition(30.f);
+    const QString buttonPath = folder.filePath(QStringLiteral("Basic_Button.btn"));
+    const QString holePath = folder.filePath(QStringLiteral("Slit.bth"));
+    ASSERT_TRUE(button.SaveToFile(buttonPath));
+    ASSERT_TRUE(hole.SaveToFile(holePath));
+
+    for (const bool isButton : {true, false}) {
+        SCOPED_TRACE(isButton ? "button" : "buttonhole");
+        QString dataName;
+        const QByteArray data = DataFileOf(isButton ? buttonPath : holePath,
+                                           isButton ? FileKindNumber::BTN : FileKindNumber::BTH, dataName);
+        ASSERT_FALSE(data.isEmpty());
+        EXPECT_EQ(dataName, isButton ? QStringLiteral("Basic_Button.bnd") : QStringLiteral("Slit.bnd"));
+        FILE* f = std::tmpfile();
+        std::fwrite(data.constData(), 1, std::size_t(data.size()), f);
+        std::rewind(f);
+        qint32 version = 0;
+        QString name, thumbnail, model, holeImage, map;
+        qint32 kind = -1;
+        float naturalWidth = 0.f, size = 0.f;
+        ASSERT_TRUE(BinaryRecord::Read(f, version) && ReadString(f, name) && BinaryRecord::Read(f, kind) &&
+                    BinaryRecord::Read(f, naturalWidth) && BinaryRecord::Read(f, size) && ReadString(f, thumbnail) &&
+                    ReadString(f, model) && ReadString(f, holeImage) && ReadString(f, map));
+        EXPECT_EQ(version, 5);
+        EXPECT_EQ(name, isButton ? QStringLiteral("Basic_Button") : QStringLiteral("Slit"));
+        EXPECT_EQ(size, isButton ? 11.f : 40.f);
+        EXPECT_EQ(thumbnail, QStringLiteral("NULL"));
+        EXPECT_EQ(model, QStringLiteral("NULL"));
+        EXPECT_EQ(holeImage, isButton ? QStringLiteral("NULL") : QStringLiteral("slit.png"));
+        EXPECT_EQ(map, QStringLiteral("NULL"));
+        if (!isButton) {
+            float printWidth = 0.f, printHeight = 0.f, bind = 0.f;
+            ASSERT_TRUE(BinaryRecord::Read(f, printWidth) && BinaryRecord::Read(f, printHeight) &&
+                        BinaryRecord::Read(f, bind));
+            EXPECT_EQ(printWidth, 40.f);
+            EXPECT_EQ(printHeight, 10.f);
+            EXPECT_EQ(bind, 30.f);
+        }
+        qint32 fabricVersion = 0;
+        ASSERT_TRUE(BinaryRecord::Read(f, fabricVersion));
+        EXPECT_EQ(fabricVersion, 8) << "no print fields in a button's data file";
+        std::fclose(f);
+    }
+
+    ButtonHeadStyle buttonRead;
+    ASSERT_TRUE(buttonRead.LoadFromFile(buttonPath));
+    EXPECT_EQ(buttonRead.size, 11.f);
+    EXPECT_EQ(buttonRead.naturalWidth, 2.f);
+    bool loaded = false;
+    const ButtonHoleStyle holeRead(holePath, false, 0u, loaded, false);
+    ASSERT_TRUE(loaded);
+    ASSERT_NE(holeRead.printTexture, nullptr);
+    EXPECT_EQ(holeRead.printTexture->width, 40.f);
+    EXPECT_EQ(holeRead.printTexture->height, 10.f);
+    EXPECT_EQ(holeRead.GetBindPosition(), 30.f);
+    EXPECT_TRUE(QFileInfo(holeRead.sourceFile).isFile());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// A buttonhole data file of each version, alone or inside a garment: the size is there from
+// version 2 (garment 244), the bind position from 3 (garment 246; else 50), the print size from 5;
+// without one the print size is the image's, fitted to the style's size. An upper-case data suffix
+// is found as well.
+TEST_F(ButtonHoleStyleGl, EarlierVersionsOfTheDataFileRead)
+{
+    QTemporaryDir folder;
+    const QString imagePath = folder.filePath(QStringLiteral("slit.png"));
+    QImage image(40, 10, QImage::Format_RGB32);
+    image.fill(QColor(20, 20, 20));
+    ASSERT_TRUE(image.save(imagePath));
+    const struct
+    {
+        const char* what;
+        qint32 version;
+        unsigned int garment; // 0 alone
+        bool hasSize, hasBind;
+        float expectedSize, expectedWidth, expectedHeight, expectedBind;
+        const char* suffix;
+    } cases[] = {
+        {"version 1", 1, 0, false, false, 40.f, 40.f, 10.f, 50.f, "bnd"},
+        {"version 2", 2, 0, true, false, 20.f, 20.f, 5.f, 50.f, "BND"},
+        {"version 3", 3, 0, true, true, 20.f, 20.f, 5.f, 35.f, "bnd"},
+        {"garment 245", 3, 245, true, false, 20.f, 20.f, 5.f, 50.f, "bnd"},
+        {"garment 246", 3, 246, true, true, 20.f, 20.f, 5.f, 35.f, "bnd"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        VeliraTest::RecordingMessageBoxService messages;
+        const QString path = folder.filePath(QStringLiteral("%1.bth").arg(QString::fromLatin1(c.what)));
+        const float size = 20.f;
+        ASSERT_TRUE(WriteStyleFile(path, FileKindNumber::BTH, QString::fromLatin1(c.suffix), c.version,
+                                   [&](FILE* f) {
+                                       WriteBase(f, QStringLiteral("Old"), 1.f, c.hasSize ? &size : nullptr,
+                                                 QStringLiteral("slit.png"));
+                                       if (c.hasBind)
+                                           BinaryRecord::Write(f, 35.f);
+                                   },
+                                   {imagePath}));
+        ButtonHoleStyle read;
+        ASSERT_TRUE(read.LoadStyleFile(path, c.garment, c.garment != 0));
+        EXPECT_EQ(read.name, QStringLiteral("Old"));
+        EXPECT_EQ(read.size, c.expectedSize);
+        EXPECT_EQ(read.GetBindPosition(), c.expectedBind);
+        ASSERT_NE(read.printTexture, nullptr);
+        EXPECT_FLOAT_EQ(read.printTexture->width, c.expectedWidth);
+        EXPECT_FLOAT_EQ(read.printTexture->height, c.expectedHeight);
+        EXPECT_TRUE(messages.shown.empty());
+    }
 }
