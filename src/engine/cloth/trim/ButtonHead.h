@@ -25,6 +25,9 @@ class ButtonHead : public Pattern, public ButtonBase
 public:
     // A button's render shape takes its coordinates from the head when it is built.
     void RefreshRenderTextureCoordinates(int /*unused*/) override {}
+    // The texture coordinates the button's render shape shows: those of its style's drawn head (the
+    // last of its extra vertex sources), once the button has a 2D mesh; nothing otherwise.
+    void UpdateTextureCoordinates(int& option) override;
 
     Element* style = nullptr; // a ButtonHeadStyle for buttons with a 3D head; not owned
 

@@ -12,6 +12,7 @@
 #include "engine/pattern/shape/IPatternHost.h"
 #include "engine/scene/ColorAndStyle.h"
 #include "engine/scene/shape/MatMesh.h"
+#include "engine/scene/shape/Shape.h"
 
 #include <algorithm>
 #include <cmath>
@@ -215,6 +216,27 @@ void ButtonHead::SetStyle(ButtonHeadStyle* newStyle)
         UnfoldMeshTo2D();
         RebindAfterRemesh(GetGlobalMatrix());
         RebuildTacks();
+    }
+    int option = 0;
+    UpdateTextureCoordinates(option);
+}
+
+void ButtonHead::UpdateTextureCoordinates(int& /*option*/)
+{
+    if (vertexCount == 0)
+        return;
+    const Shape* head = StyleHead();
+    if (head == nullptr)
+        return;
+    // Every drawn mesh of the head shares the shape's sources; the last source copied stays.
+    for (int n = 0; n < head->CountExtraSources(); ++n) {
+        const float* data = head->GetExtraSourceData(n);
+        if (data == nullptr)
+            continue;
+        const unsigned int count = head->GetExtraSourceCount(n);
+        textureCoordinates.resize(count);
+        for (unsigned int i = 0; i < count; ++i)
+            textureCoordinates[i] = vec2(data[2 * std::size_t(i)], data[2 * std::size_t(i) + 1]);
     }
 }
 

@@ -12,9 +12,11 @@
 #include "engine/scene/TestEditorPieces.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/ObjModel.h"
+#include "engine/scene/shape/Shape.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -180,6 +182,48 @@ TEST(ButtonStyleModel, ANewSizeRescalesTheStylesButtons)
     EXPECT_FLOAT_EQ(mine.PlacementMatrix(0, 0), 0.5f);
     mine.SetStyle(nullptr);
     theirs.SetStyle(nullptr);
+}
+
+// A button shows its style's texture as the model maps it: once it has a 2D mesh, its texture
+// coordinates are those of the style's drawn head (which its render shape takes), not a mapping of
+// its own unfolded mesh; without a 2D mesh they stay as they were.
+TEST(ButtonStyleModel, AButtonTakesTheTextureCoordinatesOfItsStylesHead)
+{
+    ScopedService<IMatMeshMaterials> materials{&MatMeshMaterials::Instance()};
+    ObjModel model = BoxModel();
+    model.texCoords = {vec2(0.f, 0.f), vec2(1.f, 0.f), vec2(1.f, 1.f), vec2(0.f, 1.f), vec2(0.5f, 0.25f)};
+    model.meshes[0].texCoordIndices = {4, 4, 4};
+    model.meshes[2].texCoordIndices = {0, 1, 2, 3};
+    ButtonHeadStyle style;
+    ASSERT_TRUE(style.PrepareModel(model));
+    const Shape* head = style.headMesh->GetShape();
+    ASSERT_NE(head, nullptr);
+    ASSERT_GE(head->CountExtraSources(), 1);
+    const int last = head->CountExtraSources() - 1;
+    const unsigned int count = head->GetExtraSourceCount(last);
+    const float* expected = head->GetExtraSourceData(last);
+    ASSERT_GT(count, 0u);
+
+    for (const bool meshed : {false, true}) {
+        SCOPED_TRACE(meshed ? "with a 2D mesh" : "without a 2D mesh");
+        ModelTestButton button;
+        button.vertexCount = meshed ? 3u : 0u;
+        button.textureCoordinates = {vec2(9.f, 9.f)};
+        button.SetStyle(&style);
+        if (!meshed) {
+            EXPECT_EQ(button.textureCoordinates, std::vector<vec2>{vec2(9.f, 9.f)});
+        } else {
+            ASSERT_EQ(button.textureCoordinates.size(), count);
+            for (unsigned int i = 0; i < count; ++i) {
+                EXPECT_FLOAT_EQ(button.textureCoordinates[i].x, expected[2 * i]) << i;
+                EXPECT_FLOAT_EQ(button.textureCoordinates[i].y, expected[2 * i + 1]) << i;
+            }
+            // The head's own mapping, not zeros: the model's corners reach (1, 1).
+            EXPECT_NE(std::find(button.textureCoordinates.begin(), button.textureCoordinates.end(), vec2(1.f, 1.f)),
+                      button.textureCoordinates.end());
+        }
+        button.SetStyle(nullptr);
+    }
 }
 
 // Styles whose model files have the same name in different folders hold the same values.
