@@ -28,6 +28,8 @@ enum Reader : unsigned
     TopStitchStyleBlock,   // Library::ReadTopStitchStyles
     ButtonStyleRecord,     // ButtonHeadStyle::ReadRecord (the data file of a .btn file)
     ButtonHoleStyleRecord, // ButtonHoleStyle::ReadRecord
+    ButtonStyleData,       // ButtonHeadStyle::ReadDataRecord (the .bnd data file after its version)
+    ButtonHoleStyleData,   // ButtonHoleStyle::ReadDataRecord
     ReaderCount,
 };
 
@@ -77,6 +79,21 @@ bool ReadStyleRecord(std::FILE* stream, unsigned version)
     return true;
 }
 
+template <typename Style>
+bool ReadStyleData(std::FILE* stream, unsigned version)
+{
+    Style style;
+    const QString folder = FreshWorkFolder();
+    if (!style.ReadDataRecord(stream, version, false, 0u, folder))
+        return false;
+    CheckWrittenReadsBack(
+        "library_style_blocks", style, [](const Style& s, std::FILE* f) { s.WriteDataRecord(f); },
+        [&folder](Style& again, std::FILE* f) {
+            return again.ReadDataRecord(f, unsigned(ButtonStyleBase::kDataFileVersion), false, 0u, folder);
+        });
+    return true;
+}
+
 bool Run(const std::uint8_t* data, std::size_t size)
 {
     RecordReaderInput input = OpenRecordInput(data, size, ReaderCount);
@@ -99,8 +116,12 @@ bool Run(const std::uint8_t* data, std::size_t size)
     }
     case ButtonStyleRecord:
         return ReadStyleRecord<ButtonHeadStyle>(stream, input.version);
-    default:
+    case ButtonHoleStyleRecord:
         return ReadStyleRecord<ButtonHoleStyle>(stream, input.version);
+    case ButtonStyleData:
+        return ReadStyleData<ButtonHeadStyle>(stream, input.version);
+    default:
+        return ReadStyleData<ButtonHoleStyle>(stream, input.version);
     }
 }
 
@@ -141,6 +162,13 @@ void WriteSeeds(std::vector<QByteArray>& seeds)
         RecordInput(ButtonStyleRecord, styleVersion, Written([&](std::FILE* f) { buttonStyle->WriteRecord(f); })));
     seeds.push_back(
         RecordInput(ButtonHoleStyleRecord, styleVersion, Written([&](std::FILE* f) { holeStyle->WriteRecord(f); })));
+    // The data files of the style files as they are written now.
+    const unsigned dataVersion = unsigned(ButtonStyleBase::kDataFileVersion);
+    holeStyle->SetBindPosition(35.f);
+    seeds.push_back(
+        RecordInput(ButtonStyleData, dataVersion, Written([&](std::FILE* f) { buttonStyle->WriteDataRecord(f); })));
+    seeds.push_back(
+        RecordInput(ButtonHoleStyleData, dataVersion, Written([&](std::FILE* f) { holeStyle->WriteDataRecord(f); })));
 
     {
         ScratchStyleList scratch;

@@ -118,8 +118,7 @@ bool ButtonStyleBase::SaveToFile(const QString& path) const
                path, fileKind, dataSuffix,
                [this](FILE* data) {
                    BinaryRecord::Write(data, kDataFileVersion);
-                   WriteBaseRecord(data);
-                   WriteDataFilePart(data);
+                   WriteDataRecord(data);
                },
                std::move(packed), thumbnail.isNull() ? nullptr : &thumbnail) == PresetArchive::Saved;
 }
@@ -216,13 +215,25 @@ bool ButtonStyleBase::ReadDataFile(const QString& dataPath, const QString& folde
         return false;
     }
     const unsigned int dataVersion = version < 0 ? 0u : unsigned(version);
-    if (!ReadBaseRecord(data.get(), dataVersion, embedded, enclosingVersion) ||
-        !ReadDataFilePart(data.get(), dataVersion, embedded, enclosingVersion, folder)) {
+    if (!ReadDataRecord(data.get(), dataVersion, embedded, enclosingVersion, folder)) {
         ShowMessage(detail_button_style::Tr("Failed to load. Corrupted file."));
         return false;
     }
     holeMapFile = detail_button_style::UnpackedFile(holeMapFile, folder);
     return true;
+}
+
+void ButtonStyleBase::WriteDataRecord(FILE* stream) const
+{
+    WriteBaseRecord(stream);
+    WriteDataFilePart(stream);
+}
+
+bool ButtonStyleBase::ReadDataRecord(FILE* stream, unsigned int version, bool embedded, unsigned int enclosingVersion,
+                                     const QString& folder)
+{
+    return ReadBaseRecord(stream, version, embedded, enclosingVersion) &&
+           ReadDataFilePart(stream, version, embedded, enclosingVersion, folder);
 }
 
 void ButtonStyleBase::WriteBaseRecord(FILE* stream) const

@@ -88,6 +88,12 @@ public:
     // version: the size is there from data version 2 (garment 244). The files keep their stored
     // names. False, the style unchanged, when the record is damaged.
     bool ReadBaseRecord(FILE* stream, unsigned int version, bool embedded, unsigned int enclosingVersion);
+    // What follows the version word in the data file: the base record and the kind's part.
+    void WriteDataRecord(FILE* stream) const;
+    // Reads that of a data file of version unpacked into folder (embedded: inside a garment of
+    // enclosingVersion); false when it is damaged.
+    bool ReadDataRecord(FILE* stream, unsigned int version, bool embedded, unsigned int enclosingVersion,
+                        const QString& folder);
     // The fabric record's version inside style files.
     static constexpr qint32 kFabricRecordVersion = 8;
     // ---------------------------------------------------------------------------------------------
