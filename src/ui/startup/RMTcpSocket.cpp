@@ -1,8 +1,11 @@
 #include "ui/startup/RMTcpSocket.h"
 
 #include "engine/avatar/Avatar.h"
+#include "engine/core/Logger.h"
 #include "ui/startup/MotionCaptureServer.h"
 #include "ui/startup/RemotePeer.h"
+
+#include <QtCore/QTime>
 
 namespace Velira {
 
@@ -22,6 +25,8 @@ void RMTcpSocket::readClient()
     }
     if (Avatar::Instance().GetCurrentAvatarRoot() == nullptr)
         return;
+    // When the frames come, for the log's reader.
+    Logger::Print("Timer: %s\n", QTime::currentTime().toString(QStringLiteral("hh:mm:ss:zzz")).toUtf8().constData());
     for (;;) {
         const QByteArray more = read(MotionCaptureServer::kJointFrameSize - received.size());
         if (more.isEmpty())

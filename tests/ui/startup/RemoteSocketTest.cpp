@@ -4,6 +4,7 @@
 // heard.
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/core/Logger.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/view/Breket.h"
 #include "engine/view/View3DBase.h"
@@ -16,6 +17,8 @@
 #include "support/RemotePacketBytes.h"
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QRegularExpression>
 
 #include <QtCore/QtEndian>
 #include <QtNetwork/QHostAddress>
@@ -232,9 +235,11 @@ TEST(MotionCaptureServer, ReadsTheJointMatricesOfAFrame)
 }
 
 // Joint frames wait in the connection while no avatar is loaded; afterwards every whole frame in
-// turn becomes the server's last frame and the program's joint matrices.
+// turn becomes the server's last frame and the program's joint matrices, and the log is told the
+// time of each arrival.
 TEST(RMTcpSocket, TakesJointFramesOnceAnAvatarIsLoaded)
 {
+    const Logger::Capture log;
     MotionCaptureServer server;
     Listener listener([&](QObject* parent) { return new RMTcpSocket(&server, parent); });
     QTcpSocket client;
@@ -244,6 +249,7 @@ TEST(RMTcpSocket, TakesJointFramesOnceAnAvatarIsLoaded)
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return listener.accepted->bytesAvailable() == MotionCaptureServer::kJointFrameSize; }, 5000));
     EXPECT_TRUE(server.GetJointFrame().isEmpty()) << "nothing is read without an avatar";
+    EXPECT_FALSE(log.Contains(QStringLiteral("Timer: ")));
 
     LoadedAvatar avatar;
     const QByteArray second = JointFrame(2, 'b');
@@ -254,6 +260,11 @@ TEST(RMTcpSocket, TakesJointFramesOnceAnAvatarIsLoaded)
     const std::vector<Matrix4> matrices = server.GetJointMatrices();
     ASSERT_EQ(matrices.size(), 2u);
     EXPECT_EQ(matrices[1](2, 1), 16.f + 4 * 1 + 2);
+    ASSERT_FALSE(log.texts.isEmpty());
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Timer: \\d\\d:\\d\\d:\\d\\d:\\d\\d\\d\n$"))
+                    .match(log.texts.back())
+                    .hasMatch())
+        << log.texts.back().toStdString();
 
     Send(client, JointFrame(62, 'c') + JointFrame(0, 'd'));
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.GetJointFrame() == JointFrame(0, 'd'); }, 5000));
