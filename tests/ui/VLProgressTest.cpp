@@ -1,5 +1,7 @@
 // Progress reporting through the bar over the main window: pausing the 3D view, nesting, the bar's
 // text, fill and place, focus, and the reset.
+#include "ui/dialogs/NoticeListFrame.h"
+#include "ui/widgets/NoticeProgressWidget.h"
 #include "ui/widgets/VLProgressBar.h"
 #include "ui/wiring/UiWiring.h"
 
@@ -7,13 +9,18 @@
 #include "engine/core/Services.h"
 #include "engine/core/VLProgressManager.h"
 #include "support/FatalErrorBoxes.h"
+#include "support/WidgetShots.h"
+#include "ui/widgets/ColorAndStyleSheet.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QMetaObject>
+#include <QtCore/QPointer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
 using namespace Velira;
@@ -263,4 +270,136 @@ TEST(ProgressWiring, ADisplayDestroyedWithAnOpenLevelIsAnInternalError)
     }
     EXPECT_EQ(fatal.Count(), 1);
     VLProgressManager::EndProgress();
+}
+
+namespace ProgressTestDetail {
+
+// The notice mode as start-up leaves it when the web service sent notices, with the display the
+// user interface's wiring makes.
+class NoticeProgress : public ::testing::Test
+{
+protected:
+    NoticeProgress()
+    {
+        window.setGeometry(60, 40, 1000, 700);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        display = WireUi(&window);
+        display->origin = window.frameGeometry().topLeft();
+        VLProgressManager::SetNoticeSource(&notices);
+        VLProgressManager::SetBarMode(false);
+    }
+    ~NoticeProgress() override
+    {
+        while (VLProgressManager::GetDepth() > 0)
+            VLProgressManager::EndProgress();
+        VLProgressManager::SetBarMode(true);
+        VLProgressManager::SetNoticeSource(nullptr);
+        delete display;
+        View3DDrawingEnabled = true;
+    }
+
+    static QVariantMap Notice(const char* title, const char* date)
+    {
+        return {{QStringLiteral("category"), QStringLiteral("news")},
+                {QStringLiteral("title"), title},
+                {QStringLiteral("RegDate"), date},
+                {QStringLiteral("URL"), QStringLiteral("https://notices.example.org/n")}};
+    }
+
+    QWidget window;
+    VLProgressDisplay* display = nullptr;
+    TimerFrame frame;
+    ScopedService<MainFrameBase> frameSlot{&frame};
+    const QVariantList notices{Notice("Spring release", "2026-03-01"), Notice("Maintenance tonight", "2026-03-02")};
+};
+
+} // namespace ProgressTestDetail
+
+// In notice mode the progress shows the notice popup in the place of the bar: the notices above the
+// progress. When the work ends the bar part goes and the notices stay until the user closes them;
+// the manager is back in bar mode, so the next progress shows the bar.
+TEST_F(NoticeProgress, TheNoticesShowInThePlaceOfTheBarAndStayUntilClosed)
+{
+    VLProgressManager::StartProgress(true);
+    QPointer<NoticeProgressWidget> popup = display->GetNotice();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(display->GetBar(), nullptr);
+    EXPECT_TRUE(VLProgressManager::HasProgressBar());
+    EXPECT_FALSE(frame.running);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    VLProgressManager::SetProgress(QStringLiteral("Loading Patterns"), 40);
+    EXPECT_EQ(popup->GetBar()->GetText(), QStringLiteral("Loading Patterns... 40%"));
+    auto* panel = qobject_cast<NoticeListFrame*>(popup->GetPanel());
+    ASSERT_NE(panel, nullptr);
+    const QList<NoticeListWidgetItem*> items = panel->findChildren<NoticeListWidgetItem*>();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->title, QStringLiteral("Spring release"));
+    EXPECT_EQ(items[1]->date, QStringLiteral("2026-03-02"));
+    // Centred over the main window.
+    EXPECT_LE(std::abs(popup->geometry().center().x() - window.frameGeometry().center().x()), 2);
+
+    const QImage shot = WidgetShots::Grab(popup, QStringLiteral("notice-progress-popup"));
+    ASSERT_EQ(shot.size(), popup->size());
+    EXPECT_GE(shot.width(), 800);
+    const QRect panelArea = WidgetShots::AreaIn(popup, panel);
+    // The list's own background right of the entries.
+    const QRect empty(panelArea.left() + 500, panelArea.top() + 70, 200, 50);
+    EXPECT_GT(WidgetShots::PixelsNear(shot, empty, QColor(g_colorAndStyleSheet.VL_BG_POPUP_3DEPTH_COLOR), 6),
+              empty.width() * empty.height() * 9 / 10);
+    // The titles are written, and the bar is filled to 40 percent.
+    auto* title = items[0]->findChild<QLabel*>(QStringLiteral("titleDescriptionLabel"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_GT(WidgetShots::DistinctColours(shot, WidgetShots::AreaIn(popup, title)), 2);
+    const QRect barArea = WidgetShots::AreaIn(popup, popup->GetBar());
+    const QColor fill(g_colorAndStyleSheet.VL_FONT_MENU_SELECTED_COLOR);
+    EXPECT_GT(WidgetShots::PixelsNear(shot, QRect(barArea.left() + 20, barArea.top() + 42, 100, 6), fill, 20), 300);
+    EXPECT_LT(WidgetShots::PixelsNear(shot, QRect(barArea.left() + 200, barArea.top() + 42, 100, 6), fill, 20), 30);
+
+    VLProgressManager::EndProgress();
+    EXPECT_TRUE(frame.running);
+    EXPECT_FALSE(VLProgressManager::HasProgressBar());
+    EXPECT_TRUE(VLProgressManager::IsBarMode());
+    ASSERT_FALSE(popup.isNull());
+    EXPECT_TRUE(popup->isVisible()) << "the notices stay for the user";
+    EXPECT_FALSE(popup->GetBar()->isVisible());
+    VLProgressManager::StartProgress(true);
+    EXPECT_NE(display->GetBar(), nullptr);
+    EXPECT_EQ(display->GetNotice(), nullptr);
+    VLProgressManager::EndProgress();
+
+    QTest::mouseClick(panel->closePushButton, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popup.isNull(); }));
+    EXPECT_EQ(VLProgressManager::GetDepth(), 0);
+}
+
+// Closing the popup while its work runs, by its Close button or by its window's own close, ends
+// that progress at once: the timer runs again, the work's later reports show nothing and its own
+// end changes nothing.
+TEST_F(NoticeProgress, ClosingThePopupWhileTheWorkRunsEndsItsProgress)
+{
+    for (const bool byButton : {true, false}) {
+        SCOPED_TRACE(byButton);
+        VLProgressManager::SetBarMode(false);
+        frame.running = true;
+        VLProgressManager::StartProgress(true);
+        VLProgressManager::SetProgress(QStringLiteral("Loading"), 10);
+        QPointer<NoticeProgressWidget> popup = display->GetNotice();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+        if (byButton)
+            QTest::mouseClick(qobject_cast<NoticeListFrame*>(popup->GetPanel())->closePushButton, Qt::LeftButton);
+        else
+            popup->close();
+        EXPECT_EQ(VLProgressManager::GetDepth(), 0);
+        EXPECT_TRUE(frame.running);
+        EXPECT_TRUE(View3DDrawingEnabled);
+        EXPECT_TRUE(VLProgressManager::IsBarMode());
+        EXPECT_FALSE(VLProgressManager::HasProgressBar());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return popup.isNull(); }));
+        VLProgressManager::SetProgress(QStringLiteral("Loading"), 50);
+        EXPECT_EQ(display->GetBar(), nullptr);
+        VLProgressManager::EndProgress();
+        EXPECT_EQ(VLProgressManager::GetDepth(), 0);
+    }
 }

@@ -27,6 +27,8 @@ struct State
     // The outermost start found a main frame and took its flags: its end restores them.
     bool captured = false;
     bool loadFinished = false;
+    bool barMode = true;
+    const QVariantList* noticeSource = nullptr;
 };
 
 State& GetState()
@@ -144,6 +146,26 @@ void VLProgressManager::FinishNotice(bool finished)
 bool VLProgressManager::IsLoadFinished()
 {
     return VLProgressManagerDetail::GetState().loadFinished;
+}
+
+void VLProgressManager::SetBarMode(bool barMode)
+{
+    VLProgressManagerDetail::GetState().barMode = barMode;
+}
+
+bool VLProgressManager::IsBarMode()
+{
+    return VLProgressManagerDetail::GetState().barMode;
+}
+
+void VLProgressManager::SetNoticeSource(const QVariantList* notices)
+{
+    VLProgressManagerDetail::GetState().noticeSource = notices;
+}
+
+const QVariantList* VLProgressManager::GetNoticeSource()
+{
+    return VLProgressManagerDetail::GetState().noticeSource;
 }
 
 } // namespace Velira

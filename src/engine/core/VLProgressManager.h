@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QVariantList>
 
 #include <functional>
 #include <utility>
@@ -71,6 +72,15 @@ public:
     // A load has finished (flag set) or started again; the notice popup reads it.
     static void FinishNotice(bool finished);
     static bool IsLoadFinished();
+
+    // Bar mode (the mode the program starts in): a progress shows the bar. Notice mode: the next
+    // progress shows the notice popup instead, which lists the maker's notices of the notice source
+    // while the work runs; the popup puts the manager back in bar mode when it goes.
+    static void SetBarMode(bool barMode);
+    static bool IsBarMode();
+    // The notices list the start-up object keeps; null before the web service answered.
+    static void SetNoticeSource(const QVariantList* notices);
+    static const QVariantList* GetNoticeSource();
 
 private:
     static Handler& CurrentHandler()

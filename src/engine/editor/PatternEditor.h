@@ -1374,6 +1374,19 @@ public:
     // eight directions and a rotation to multiples of 45 degrees within 8; ctrl a move along the
     // lines at the picked point.
     vec2 SelectDragValue(int operation, int mode, bool shift, bool ctrl);
+
+    // ---- Texture snapshot (PatternEditorTextureSnapshot.cpp) -------------------------------------
+    // The 2D window's texture-snapshot tool is on while the webcam streams: a select press on a
+    // piece switches the live picture on for every piece cut from the piece's fabric, and a press on
+    // a piece that shows it saves the picture into the fabric and switches it off again.
+    bool m_TextureSnapshot = false;
+    // The tool's part of a select press on the picked piece. Cursor 0 once a picture was taken.
+    void TextureSnapshotPress(Pattern* picked, int& cursor);
+    // Each fabric takes the live picture (Fabric::liveTexture) exactly when a piece of the editor or
+    // of the cloth controller that is cut from it shows it.
+    void UpdateLiveImageFlags();
+    // The tool ends: no piece shows the live picture and no fabric takes it.
+    void ResetLiveImages();
     // The box selection being dragged and its corners, drawn while active.
     bool m_RubberBandActive = false;
     vec2 m_RubberBandStart{0.f, 0.f};

@@ -153,6 +153,8 @@ bool PatternEditor::SelectPress(int mode, const vec2& point, Shape2D* guide, int
             cursor = 11;
         else
             GetCursorCode(m_PickedShape, cursor);
+        if (m_TextureSnapshot)
+            TextureSnapshotPress(dynamic_cast<Pattern*>(m_PickedShape), cursor);
         if (m_Snapping)
             BuildSnapTargets(PatternOf(m_PickedShape), true);
     } else {
@@ -278,6 +280,13 @@ bool PatternEditor::SelectRelease(int mode, const vec2& point, vec2& offset, int
         ResetInteraction();
         return result;
     };
+    // The texture-snapshot tool's cursor tells whether the next press takes the picture.
+    int snapshotCursor = -1;
+    if (m_TextureSnapshot && m_PickedShape != nullptr) {
+        const auto* piece = dynamic_cast<const Pattern*>(m_PickedShape);
+        snapshotCursor = piece != nullptr && piece->m_ShowsLiveImage ? 111 : 110;
+        cursor = snapshotCursor;
+    }
     if (uvToolFlag && !(mode == EditMode::PatternEdit && IsSelectionWhollySelected()))
         return finish(false);
 
@@ -361,6 +370,8 @@ bool PatternEditor::SelectRelease(int mode, const vec2& point, vec2& offset, int
     }
     if (m_PickedShape != nullptr) {
         HighlightAt(point, cursor, shift);
+        if (snapshotCursor >= 0)
+            cursor = snapshotCursor;
         if (MainFrameBase* frame = GetMainFrame()) {
             View3DBase* view = frame->GetView3D();
             if (view != nullptr && view->currentTool != nullptr)

@@ -86,7 +86,7 @@ void Fabric::InitializeDefaults()
     sourcePath.clear();
     isDefaultFabric = false;
     usedBySelectedPattern = false;
-    usedBySnapshotPattern = false;
+    liveTexture = false;
     lockAspectRatio = false;
     useBackFace = false;
     useSideFace = false;

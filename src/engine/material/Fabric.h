@@ -162,7 +162,6 @@ public:
     Texture* previewSavedNormalMap = nullptr; // counted reference
     QString sourcePath;
     bool usedBySelectedPattern = false;
-    bool usedBySnapshotPattern = false;
     bool lockAspectRatio = false;
     float rollWidth = kRollWidths[1];
     qint32 rollWidthPreset = 1;
@@ -178,7 +177,8 @@ public:
     // does nothing on a fabric that shows no webcam picture.
     void ShowWebCamImage(Image* image);
     void RestoreWebCamTexture();
-    // The fabric takes the webcam's picture while it streams.
+    // The fabric takes the webcam's picture while it streams: a piece cut from it is marked by the
+    // 2D window's texture-snapshot tool (PatternEditor::UpdateLiveImageFlags).
     bool liveTexture = false;
     bool webCamShown = false;
     // Replaces the textures of the front, back and side faces of the current colorway by the colour,

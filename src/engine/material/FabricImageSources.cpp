@@ -162,7 +162,9 @@ QString Fabric::ApplyCameraSnapshot(Image* cameraImage)
         width = old->m_Width;
         height = old->m_Height;
     }
+    // The live picture shown in the place of the fabric's own gives way to the snapshot.
     EndTexturePreview();
+    webCamShown = false;
     texture->m_Type = Texture::kBaseTexture;
     texture->m_Width = width;
     texture->m_Height = height;

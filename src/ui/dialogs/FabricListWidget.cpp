@@ -178,6 +178,8 @@ FabricListWidget::~FabricListWidget()
         webCamThread->Stop();
         webCamThread->wait();
     }
+    if (Image* image = Library::GetWebCamImage(); image != nullptr && image->m_Frame == liveFrame.data())
+        image->m_Frame = nullptr;
 }
 
 // ---- Webcam ----------------------------------------------------------------------------------------
@@ -276,8 +278,12 @@ void FabricListWidget::TurnOffWebCam()
         webCamThread.reset();
         RedrawViews(mainWindow);
     }
+    if (Image* image = Library::GetWebCamImage())
+        image->m_Frame = nullptr;
     Library::ReleaseWebCamImage();
+    liveFrame.clear();
     streaming = false;
+    emit WebCamStopped();
 }
 
 void FabricListWidget::OnGetAImage()
@@ -291,8 +297,9 @@ void FabricListWidget::OnGetAImage()
         const std::vector<uchar>& pixels = webCamThread->Frame();
         if (pixels.empty())
             return;
-        image->SetFrame(pixels.data(), webCamThread->GetFrameWidth(), webCamThread->GetFrameHeight());
+        liveFrame.assign(pixels.begin(), pixels.end());
     }
+    image->SetFrame(liveFrame.data(), webCamThread->GetFrameWidth(), webCamThread->GetFrameHeight());
     for (Fabric* fabric : Library::Fabrics()) {
         if (fabric == nullptr)
             continue;

@@ -90,9 +90,14 @@ public slots:
     void OnAssignToNewFabric();
     // The webcam's picture on the fabrics that take it (liveTexture), frame after frame, until
     // TurnOffWebCam gives every fabric its own back. Starting again ends the running stream first.
+    // The list is the camera's one user: the 2D window's texture snapshot streams through it too.
     void TurnOnWebCam();
     void TurnOffWebCam();
     void OnGetAImage();
+
+signals:
+    // The stream has ended: by TurnOffWebCam, from the menu or because no camera could be opened.
+    void WebCamStopped();
 
 public:
     bool IsStreaming() const { return streaming; }
@@ -125,5 +130,8 @@ private:
     QVBoxLayout* fabricLayout = nullptr;
     bool streaming = false;
     std::unique_ptr<Velira::VLWebCamThread> webCamThread;
+    // The last frame, copied out under the thread's frame lock: the webcam image shows it and a
+    // texture snapshot saves it while the thread writes the next one.
+    std::vector<unsigned char> liveFrame;
     QMenu* webCamMenu = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/util/ServiceAddress.h"
 #include "ui/dialogs/DialogResources.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
+#include "ui/widgets/NoticeProgressWidget.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
@@ -206,6 +207,11 @@ void NoticeListFrame::CloseButtonClicked()
     deleteLater();
     if (host == nullptr)
         return;
+    // The progress popup of the notice mode closes as when the user closes it itself.
+    if (auto* popup = qobject_cast<NoticeProgressWidget*>(host)) {
+        popup->CloseByUser();
+        return;
+    }
     host->close();
     host->deleteLater();
 }

@@ -4,6 +4,7 @@
 #include "engine/core/MessageBoxService.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Services.h"
+#include "engine/core/VLProgressManager.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/core/util/ServiceAddress.h"
@@ -90,6 +91,8 @@ InitializeApplication::InitializeApplication(int argumentCount, char** argumentV
 
 InitializeApplication::~InitializeApplication()
 {
+    if (systemInformation != nullptr && VLProgressManager::GetNoticeSource() == &systemInformation->GetNotices())
+        VLProgressManager::SetNoticeSource(nullptr);
     delete previewNotice;
     CancelRequests();
     if (titleFrame != nullptr)
@@ -382,6 +385,11 @@ void InitializeApplication::OnNoticeReply(const QVariantList& reply)
 {
     CancelRequests();
     systemInformation->SetNotices(reply);
+    // The maker's notices show in the place of the progress bar of the start-up's loading, when
+    // someone is there to read them.
+    VLProgressManager::SetNoticeSource(&systemInformation->GetNotices());
+    if (!reply.isEmpty() && !automaticRun && !UnattendedMode)
+        VLProgressManager::SetBarMode(false);
     StartInitializeTimer();
 }
 

@@ -7,12 +7,10 @@
 #include "engine/core/util/ViewControlInput.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
-#include "engine/material/Image.h"
 #include "engine/pattern/shape/IPatternHost.h"
 #include "engine/render/AVPreset.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/undo/editing/UnReSelection.h"
-#include "platform/capture/CameraCapture.h"
 #include "ui/views/ViewHost.h"
 #include "ui/widgets/ViewInputState.h"
 
@@ -175,11 +173,6 @@ void QtView2D::mousePressEvent(QGraphicsSceneMouseEvent* event)
         leftPressScreen = event->screenPos();
     lastScenePosition = event->scenePos();
     const vec2 world = SceneToWorld(event->scenePos());
-    if (snapshotCamera != nullptr && event->button() == Qt::LeftButton && TakeCameraSnapshot(world)) {
-        pressPending = false;
-        UpdateCursor();
-        return;
-    }
     if (event->button() == Qt::RightButton &&
         (EnterScale() || EnterPointDistance(IsPopupBindingActive()) || EnterLineSplit(world))) {
         pressPending = false;

@@ -19,8 +19,6 @@ class ViewHost;
 
 namespace Velira {
 class Camera;
-class CameraCapture;
-class Image;
 class Element;
 class MainFrameBase;
 class PatternEditor;
@@ -109,12 +107,14 @@ public slots:
     void OnCheckSewingLength();
     void OnShowMesh();
     void OnShowPatternTexture();
-    // Texture Snapshot: while the action is checked the camera stays open and a left press on a
-    // pattern puts the camera's picture on the pattern's fabric; without a camera the action is
-    // unchecked again with a message.
+    // Texture Snapshot: checked, the fabric list streams the webcam and the editor's select presses
+    // put the live picture on the fabric of a clicked piece (a second click keeps it as the
+    // fabric's texture); unchecked, the stream stops, the editor is back in pattern editing and no
+    // fabric takes the live picture. A stream that cannot start, or that the fabric list's menu
+    // stops, switches the action off the same way.
     void OnTextureSnapshot();
-    // Whether the texture snapshot is on: the camera is open for it.
-    bool IsTextureSnapshotOn() const { return snapshotCamera != nullptr; }
+    // Whether the texture snapshot is on.
+    bool IsTextureSnapshotOn() const;
     void OnShow2dSeamline();
     void OnShowPickedPoint();
     void OnViewGrid();
@@ -293,9 +293,9 @@ private:
     // that matches (the reference among them); one selection record when the selection changed,
     // then both windows redraw. Nothing without a reference.
     void SelectAllLike(const Velira::Element* reference, const std::function<bool(Velira::Element*)>& matches);
-    // A left press in texture-snapshot mode: the fabric of the pattern under world takes the
-    // camera's current picture. False off every pattern.
-    bool TakeCameraSnapshot(const Velira::vec2& world);
+    // The texture snapshot's off state: the stream stopped (unless it has stopped already), mode 9,
+    // the editor's and the pieces' marks cleared, the action unchecked, and the 2D window redrawn.
+    void EndTextureSnapshot(bool stopStream);
 
     Velira::PatternEditor* editor = nullptr;
     std::unique_ptr<Velira::PatternEditor> ownedEditor;
@@ -313,8 +313,4 @@ private:
     int timerId = 0;
     QPointF lastScenePosition{-1e30, -1e30};
     QPoint leftPressScreen;
-    // Open while Texture Snapshot is checked; the image keeps the last frame taken for the file.
-    std::unique_ptr<Velira::CameraCapture> snapshotCamera;
-    std::unique_ptr<Velira::Image> cameraImage;
-    std::vector<unsigned char> cameraFrame;
 };

@@ -1,17 +1,13 @@
-// The 2D window's texture snapshot: the camera's picture put on the fabric of a clicked pattern.
+// The 2D window's texture snapshot: the fabric list streams the webcam, and the pattern editor's
+// select presses put the live picture on the fabrics of the pieces they hit.
 #include "engine/core/MainFrameBase.h"
-#include "engine/core/Messages.h"
 #include "engine/core/Services.h"
+#include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
-#include "engine/library/Library.h"
-#include "engine/material/Fabric.h"
-#include "engine/material/Image.h"
-#include "engine/pattern/piece/Pattern.h"
-#include "platform/capture/CameraCapture.h"
+#include "ui/dialogs/FabricListWidget.h"
 #include "ui/views/QtView2D.h"
 #include "ui/views/ViewHost.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
 #include <QtWidgets/QWidget>
 
@@ -19,59 +15,61 @@ using namespace Velira;
 
 namespace {
 
-// The frame size the camera is asked for and the snapshot files have.
-constexpr int kSnapshotWidth = 320;
-constexpr int kSnapshotHeight = 240;
+constexpr const char* kSnapshotAction = "actionTexture_Snapshot_2D";
 
-QString SnapshotText(const char* text)
+// The main window's fabric list, the one user of the camera.
+FabricListWidget* FindFabricList(ViewHost* host)
 {
-    return QCoreApplication::translate("QtView2D", text);
+    QWidget* window = host != nullptr ? host->HostWindow() : nullptr;
+    return window != nullptr ? window->findChild<FabricListWidget*>() : nullptr;
 }
 
 } // namespace
 
-void QtView2D::OnTextureSnapshot()
+bool QtView2D::IsTextureSnapshotOn() const
 {
-    if (!IsActionChecked("actionTexture_Snapshot_2D")) {
-        snapshotCamera.reset();
-        cameraImage.reset();
-        Redraw();
-        return;
-    }
-    std::unique_ptr<CameraCapture> camera = CameraCapture::Create();
-    if (!camera->Open(0, kSnapshotWidth, kSnapshotHeight)) {
-        ShowMessage(SnapshotText("No camera was found."));
-        QWidget* window = mainWindow != nullptr ? mainWindow->HostWindow() : nullptr;
-        if (auto* action =
-                window != nullptr ? window->findChild<QAction*>(QStringLiteral("actionTexture_Snapshot_2D")) : nullptr)
-            action->setChecked(false);
-        return;
-    }
-    snapshotCamera = std::move(camera);
-    // The snapshot files are named after this image.
-    cameraImage = std::make_unique<Image>(kSnapshotWidth, kSnapshotHeight);
-    Redraw();
+    return editor != nullptr && editor->m_TextureSnapshot;
 }
 
-bool QtView2D::TakeCameraSnapshot(const vec2& world)
+void QtView2D::OnTextureSnapshot()
 {
-    Pattern* pattern = editor != nullptr ? editor->FindPatternAtPoints({world}) : nullptr;
-    Fabric* fabric = pattern != nullptr ? pattern->GetFabric() : nullptr;
-    if (fabric == nullptr)
-        return false;
-    if (!snapshotCamera->Grab(cameraFrame)) {
-        ShowMessage(SnapshotText("The camera gave no picture."));
-        return true;
+    if (editor == nullptr)
+        return;
+    if (!IsActionChecked(kSnapshotAction)) {
+        EndTextureSnapshot(true);
+        return;
     }
-    cameraImage->SetFrame(cameraFrame.data(), snapshotCamera->Width(), snapshotCamera->Height());
-    // The patterns cut from the fabric take part in the snapshot.
-    for (Fabric* other : Library::Fabrics())
-        if (other != nullptr)
-            other->usedBySnapshotPattern = other == fabric;
-    if (fabric->ApplyCameraSnapshot(cameraImage.get()).isEmpty())
-        ShowMessage(SnapshotText("The camera picture could not be saved."));
-    if (MainFrameBase* frame = Services::Get<MainFrameBase>())
-        frame->RefreshFabricList();
-    RedrawBoth();
-    return true;
+    FabricListWidget* list = FindFabricList(mainWindow);
+    if (list == nullptr) {
+        EndTextureSnapshot(false);
+        return;
+    }
+    // The stream may end without this window: from the fabric list's menu, or with no camera.
+    list->disconnect(this);
+    connect(list, &FabricListWidget::WebCamStopped, this, [this] {
+        if (IsTextureSnapshotOn())
+            EndTextureSnapshot(false);
+    });
+    editor->m_TextureSnapshot = true;
+    list->TurnOnWebCam();
+    if (!list->IsStreaming() && IsTextureSnapshotOn())
+        EndTextureSnapshot(false);
+}
+
+void QtView2D::EndTextureSnapshot(bool stopStream)
+{
+    const bool wasOn = editor->m_TextureSnapshot;
+    editor->m_TextureSnapshot = false;
+    FabricListWidget* list = FindFabricList(mainWindow);
+    if (list != nullptr) {
+        list->disconnect(this);
+        if (stopStream)
+            list->TurnOffWebCam();
+    }
+    if (wasOn || stopStream)
+        editor->SetEditMode(EditMode::PatternEdit);
+    editor->ResetLiveImages();
+    if (QAction* action = mainWindow != nullptr ? mainWindow->HostAction(kSnapshotAction) : nullptr)
+        action->setChecked(false);
+    Redraw();
 }

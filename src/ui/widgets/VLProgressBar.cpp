@@ -3,6 +3,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Services.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
+#include "ui/widgets/NoticeProgressWidget.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QMouseEvent>
@@ -196,6 +197,13 @@ void VLProgressDisplay::RestoreFocus()
 
 void VLProgressDisplay::ShowBar()
 {
+    if (bar == nullptr && notice == nullptr && !VLProgressManager::IsBarMode())
+        notice = new NoticeProgressWidget(VLProgressManager::GetNoticeSource(), parentWidget, origin);
+    if (notice != nullptr) {
+        if (!notice->IsClosed())
+            notice->show();
+        return;
+    }
     if (bar == nullptr)
         bar = new VLProgressBar(parentWidget, origin);
     bar->show();
@@ -203,18 +211,28 @@ void VLProgressDisplay::ShowBar()
 
 void VLProgressDisplay::SetBarProgress(const QString& text, int percentage)
 {
-    if (bar != nullptr)
+    if (notice != nullptr)
+        notice->SetProgress(text, percentage);
+    else if (bar != nullptr)
         bar->SetProgress(text, percentage);
 }
 
 void VLProgressDisplay::SetBarProgress(int percentage)
 {
-    if (bar != nullptr)
+    if (notice != nullptr)
+        notice->SetProgress(percentage);
+    else if (bar != nullptr)
         bar->SetProgress(percentage);
 }
 
 void VLProgressDisplay::RemoveBar()
 {
+    if (notice != nullptr) {
+        // The notices stay for the user to read; the popup goes when the user closes it.
+        NoticeProgressWidget* popup = notice;
+        notice = nullptr;
+        popup->FinishProgress();
+    }
     if (bar == nullptr)
         return;
     bar->hide();

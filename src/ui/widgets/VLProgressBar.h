@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/VLProgressManager.h"
+#include "ui/widgets/NoticeProgressWidget.h"
 
 #include <QtCore/QPoint>
 #include <QtCore/QPointer>
@@ -69,8 +70,9 @@ public:
 
     void RememberFocus() override;
     void RestoreFocus() override;
+    // In the progress manager's notice mode the bar is the notice popup (NoticeProgressWidget).
     void ShowBar() override;
-    bool HasBar() const override { return bar != nullptr; }
+    bool HasBar() const override { return bar != nullptr || notice != nullptr; }
     void SetBarProgress(const QString& text, int percentage) override;
     void SetBarProgress(int percentage) override;
     void RemoveBar() override;
@@ -80,6 +82,8 @@ public:
     // The first descendant of the parent widget (depth first, in child order) that has the focus.
     QWidget* FindFocusedWidget() const;
     VLProgressBar* GetBar() const { return bar; }
+    // The notice popup while its progress runs; null otherwise.
+    NoticeProgressWidget* GetNotice() const { return notice; }
 
     // The screen position of the main window frame's top-left corner; start-up and the frame write
     // it, and the bar is centred relative to it.
@@ -88,6 +92,7 @@ public:
 private:
     QWidget* parentWidget = nullptr;
     VLProgressBar* bar = nullptr;
+    QPointer<NoticeProgressWidget> notice;
     QPointer<QWidget> focusWidget;
 };
 

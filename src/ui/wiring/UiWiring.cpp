@@ -2,7 +2,9 @@
 
 #include "engine/core/Services.h"
 #include "ui/dialogs/DialogCreateButtonHeadHole.h"
+#include "ui/dialogs/NoticeListFrame.h"
 #include "ui/views/QtView2DSeamLineMenu.h"
+#include "ui/widgets/NoticeProgressWidget.h"
 #include "ui/widgets/VLProgressBar.h"
 #include "ui/wiring/QtFileDialogService.h"
 
@@ -12,6 +14,10 @@ VLProgressDisplay* WireUi(QWidget* mainWindow)
 {
     auto* display = new VLProgressDisplay(mainWindow);
     Services::Set<IProgressDisplay>(display);
+    // In the progress manager's notice mode the progress popup lists the maker's notices.
+    NoticeProgressWidget::SetPanelMaker([](const QVariantList* notices, NoticeProgressWidget* host) -> QWidget* {
+        return new NoticeListFrame(notices, host);
+    });
     // Several seam lines under the cursor of the 2D window: the user picks one from a menu.
     Services::Set<ISeamLineChooser>(new QtView2DSeamLineMenu(mainWindow));
     // The button tools ask for the sewing layers of a new button through the add-button dialog.

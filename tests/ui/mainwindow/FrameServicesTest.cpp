@@ -142,7 +142,7 @@ TEST(FrameServices, MenuCheckMarksFollowTheSizeLoaderAndTheBaseLines)
         EXPECT_EQ(baseLines->isChecked(), shown);
     }
 
-    // "Texture Snapshot" is on only while the 2D window holds the camera open for it.
+    // "Texture Snapshot" is on only while the 2D window's texture snapshot runs.
     QAction* snapshot = main.ui.actionTexture_Snapshot_2D;
     snapshot->setChecked(true);
     main.UpdateMenusAndToolBars();

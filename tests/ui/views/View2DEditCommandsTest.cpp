@@ -13,7 +13,6 @@
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/camera/Camera.h"
-#include "platform/capture/CameraCapture.h"
 #include "support/ImageShots.h"
 #include "support/PatternWindow.h"
 #include "support/RecordingMessageBoxService.h"
@@ -276,95 +275,4 @@ TEST(View2DEditCommands, ResettingThePatternMarksForgetsTheMarkedVertices)
     frame.ResetPatternMarks();
     for (const Pattern* pattern : w.editor->patterns)
         EXPECT_FALSE(pattern->m_HasMarkedVertex);
-}
-
-namespace {
-
-// A camera of the test: present or not, it delivers frames of one colour.
-class StandInCamera final : public CameraCapture
-{
-public:
-    StandInCamera(const bool& present, QRgb colour) : present(present), colour(colour) {}
-    bool Open(int /*index*/, int w, int h) override
-    {
-        width = w;
-        height = h;
-        open = present;
-        return open;
-    }
-    bool IsOpen() const override { return open; }
-    bool Grab(std::vector<unsigned char>& pixels) override
-    {
-        pixels.resize(std::size_t(width * height * 3));
-        for (std::size_t i = 0; i < pixels.size(); i += 3) {
-            pixels[i] = uchar(qBlue(colour));
-            pixels[i + 1] = uchar(qGreen(colour));
-            pixels[i + 2] = uchar(qRed(colour));
-        }
-        return open;
-    }
-    void Close() override { open = false; }
-    int Width() const override { return width; }
-    int Height() const override { return height; }
-
-private:
-    const bool& present;
-    QRgb colour;
-    bool open = false;
-    int width = 0;
-    int height = 0;
-};
-
-} // namespace
-
-// Texture Snapshot: without a camera the action goes off again with a message; with one, a click on
-// a piece puts the camera's picture on the piece's fabric as a new PNG; once the action is off a
-// click only selects.
-TEST(View2DEditCommands, TextureSnapshotPutsTheCameraPictureOnTheClickedPiecesFabric)
-{
-    Window w;
-    VeliraTest::RecordingMessageBoxService boxes;
-    bool present = false;
-    const QRgb orange = qRgb(250, 140, 20);
-    const CameraCapture::Factory previous =
-        CameraCapture::SetFactory([&] { return std::make_unique<StandInCamera>(present, orange); });
-    auto* action = w.mainWindow.findChild<QAction*>(QStringLiteral("actionTexture_Snapshot_2D"));
-    ASSERT_NE(action, nullptr);
-
-    action->trigger();
-    EXPECT_FALSE(action->isChecked());
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("No camera was found."));
-
-    present = true;
-    action->trigger();
-    EXPECT_TRUE(action->isChecked());
-    EXPECT_EQ(boxes.shown.size(), 1u);
-    Fabric* fabric = w.editor->patterns.front()->GetFabric();
-    ASSERT_NE(fabric, nullptr);
-    ASSERT_EQ(fabric->GetMaterial(0)->FindTexture(Texture::kBaseTexture), nullptr);
-    QTest::mouseClick(w.widget, Qt::LeftButton, {}, w.PixelOf({50, 40}));
-    const Texture* base = fabric->GetMaterial(0)->FindTexture(Texture::kBaseTexture);
-    ASSERT_NE(base, nullptr);
-    const QString path = base->GetImagePath();
-    EXPECT_TRUE(path.endsWith(QStringLiteral(".PNG"))) << path.toStdString();
-    const QImage saved(path);
-    ASSERT_EQ(saved.size(), QSize(320, 240));
-    EXPECT_EQ(saved.pixel(160, 120), orange);
-    const QImage shot = w.Paint();
-    WidgetShots::SaveImage(shot, QStringLiteral("view2d-texture-snapshot"));
-    EXPECT_EQ(shot.size(), QSize(VeliraTest::kWidth, VeliraTest::kHeight));
-    // Both pieces are cut from the fabric and wear the picture.
-    for (const vec2& inside : {vec2{30, 60}, vec2{200, 40}}) {
-        const QRgb pixel = shot.pixel(w.PixelOf(inside));
-        EXPECT_GT(qRed(pixel), 200);
-        EXPECT_LT(qBlue(pixel), 80);
-    }
-
-    action->trigger();
-    EXPECT_FALSE(action->isChecked());
-    QTest::mouseClick(w.widget, Qt::LeftButton, {}, w.PixelOf({50, 40}));
-    EXPECT_EQ(fabric->GetMaterial(0)->FindTexture(Texture::kBaseTexture)->GetImagePath(), path);
-    EXPECT_EQ(boxes.shown.size(), 1u);
-    CameraCapture::SetFactory(previous);
 }

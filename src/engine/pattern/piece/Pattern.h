@@ -947,6 +947,8 @@ public:
     // The mesh vertex the cloth-window tool marks on the piece, when it marks one.
     bool m_HasMarkedVertex = false;
     qint32 m_MarkedVertex = -1;
+    // The texture-snapshot tool shows the webcam's live picture on the piece's fabric (not saved).
+    bool m_ShowsLiveImage = false;
     bool ShownIn3D = true;
     // Per mesh vertex, the (pattern index, vertex) pairs welded with it across seams.
     std::vector<std::set<std::pair<qint32, qint32>>> SeamWeldGroups;

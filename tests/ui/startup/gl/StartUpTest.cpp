@@ -121,6 +121,7 @@ protected:
         Store("Graphic Option").clear();
         Store("Beta Preview Notice").clear();
         UnattendedMode = false;
+        VLProgressManager::SetBarMode(true);
     }
     QString UniqueId() { return QStringLiteral("velira-start-up-test-%1").arg(++ids); }
     int ids = 0;
@@ -355,6 +356,9 @@ TEST_F(StartUpFlow, TheVersionCheckAndTheNoticesComeFromTheService)
     ASSERT_EQ(notices.size(), 2);
     EXPECT_EQ(notices[0].toMap().value(QStringLiteral("title")).toString(), QStringLiteral("First"));
     EXPECT_TRUE(notices[1].toMap().value(QStringLiteral("MoreURL")).toString().isEmpty());
+    // The next progress, start-up's loading, shows them in the place of its bar.
+    EXPECT_FALSE(VLProgressManager::IsBarMode());
+    EXPECT_EQ(VLProgressManager::GetNoticeSource(), &GetSystemInformation().GetNotices());
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(start.object->GetRunningHttps(), nullptr);
     EXPECT_EQ(start.object->GetRunningHttp(), nullptr);
