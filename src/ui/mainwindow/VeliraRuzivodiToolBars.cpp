@@ -4,6 +4,8 @@
 // only one is checked at a time.
 #include "ui/mainwindow/DummyMainFrame.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/views/QtView2D.h"
+#include "ui/views/View2DWidget.h"
 #include "ui/widgets/VLToolBar.h"
 
 #include <QtGui/QAction>
@@ -126,6 +128,18 @@ void VeliraRuzivodi::CreateToolBarButtons()
     FillToolBars(tools3D);
     CreateActionGroups(tools3D);
     ConnectToolBarToggles();
+    // The topstitch tools of the topstitch tool bar.
+    if (QtView2D* scene2D = view2DWidget != nullptr ? view2DWidget->GetScene() : nullptr) {
+        const std::pair<const char*, void (QtView2D::*)()> stitchTools[] = {
+            {"actionEdit_Stitch", &QtView2D::OnEditStitch},
+            {"actionFree_Stitching", &QtView2D::OnFreeStitching},
+            {"actionSegment_Stitching", &QtView2D::OnSegmentStitching},
+            {"actionSeamLine_Stitching", &QtView2D::OnSeamLineStitching},
+        };
+        for (const auto& [name, slot] : stitchTools)
+            if (QAction* action = FindAction(name))
+                connect(action, &QAction::triggered, scene2D, slot);
+    }
 }
 
 QToolButton* VeliraRuzivodi::AddDropDownButton(VLToolBar* bar, const char* face,

@@ -167,26 +167,41 @@ TEST_F(ToolBarButtons, EachBarCarriesItsToolsWithTheirIconsAndTips)
 }
 
 // A click on a 2D tool's button switches the 2D window to that tool; the tools' group leaves only
-// the chosen one checked, and the next click on another button moves the check.
+// the chosen one checked, and a click on Edit Pattern moves the check back.
 TEST_F(ToolBarButtons, AClickOnA2DToolButtonSwitchesThe2DTool)
 {
     PatternEditor* editor = Library::GetPatternEditor();
     ASSERT_NE(editor, nullptr);
-    VLToolBar* bar = Bar("Pattern Edit ToolBar");
-    ASSERT_NE(bar, nullptr);
-    Shown(bar, "action_ToolBar2DPatternEdit");
     QAction* edit = window->ui.action_PatternEdit;
-    QAction* rectangle = window->ui.action_CreateRectanglePattern;
     EXPECT_TRUE(edit->isChecked()) << "the 2D tools start on Edit Pattern";
-    QToolButton* button = ButtonOf(bar, rectangle);
-    ASSERT_NE(button, nullptr);
-    QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(editor->editMode, int(EditMode::CreateRectanglePattern));
-    EXPECT_TRUE(rectangle->isChecked());
-    EXPECT_FALSE(edit->isChecked());
-    QTest::mouseClick(ButtonOf(bar, edit), Qt::LeftButton);
-    EXPECT_EQ(editor->editMode, int(EditMode::PatternEdit));
-    EXPECT_FALSE(rectangle->isChecked());
+    const struct
+    {
+        const char* bar;
+        const char* toggle;
+        QAction* tool;
+        int mode;
+    } cases[] = {
+        {"Pattern Edit ToolBar", "action_ToolBar2DPatternEdit", window->ui.action_CreateRectanglePattern,
+         int(EditMode::CreateRectanglePattern)},
+        {"Stitch ToolBar", "action_ToolBar2DStitch", window->ui.actionEdit_Stitch, int(EditMode::EditStitch)},
+        {"Stitch ToolBar", "action_ToolBar2DStitch", window->ui.actionSeamLine_Stitching,
+         int(EditMode::SeamLineStitching)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool->objectName().toStdString());
+        VLToolBar* bar = Bar(c.bar);
+        ASSERT_NE(bar, nullptr);
+        Shown(bar, c.toggle);
+        QToolButton* button = ButtonOf(bar, c.tool);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(editor->editMode, c.mode);
+        EXPECT_TRUE(c.tool->isChecked());
+        EXPECT_FALSE(edit->isChecked());
+        QTest::mouseClick(ButtonOf(Bar("Pattern Edit ToolBar"), edit), Qt::LeftButton);
+        EXPECT_EQ(editor->editMode, int(EditMode::PatternEdit));
+        EXPECT_FALSE(c.tool->isChecked());
+    }
 }
 
 // A long press on a drop-down button opens its menu; the tool chosen there runs and, once the
