@@ -97,6 +97,7 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     CreateVideoCapture();
     CreateSnapshots();
     CreateContextMenus();
+    CreateToolBarButtons();
     CreateAvatarSizingLoader();
 
     ReadArrangementPreferences();
@@ -205,96 +206,6 @@ void VeliraRuzivodi::CreateViewDocks()
         scene->CreateIconPanel(scene, {ui.action_Update_In_Render}, QPointF(area.x() + 10, area.y() + 10));
     scene->saveImagePanel = scene->CreateIconPanel(scene, {ui.action_Save_Image_In_Render},
                                                    QPointF(area.x() + area.width() - 10 - 93, area.y() + 10));
-}
-
-namespace {
-
-// The tool bars of the 3D window ("dummyWin1") and of the 2D window ("dummyWin2"), row by row, with
-// the mode in which each may show: only the sketch tool bar belongs to sketch mode, every other one to
-// simulation.
-struct ToolBarRow
-{
-    bool window3D;
-    int row;
-    const char* caption;
-    const char* objectName;
-    int mode;
-};
-
-const ToolBarRow kToolBars[] = {
-    {true, 1, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Simulation Toolbar"), "Simulation ToolBar", 1},
-    {true, 1, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Selection Toolbar"), "Pattern Select ToolBar", 1},
-    {true, 1, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Basting Toolbar"), "Basting ToolBar", 1},
-    {true, 1, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Arrangement Toolbar"), "Cloth ToolBar", 1},
-    {true, 1, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Motion Toolbar"), "Avatar ToolBar", 1},
-    {true, 1, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Avatar Tape Toolbar"), "Avatar Tape ToolBar", 1},
-    {true, 1, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Measurement Toolbar"), "Measure ToolBar", 1},
-    {true, 2, QT_TRANSLATE_NOOP("VeliraRuzivodi", "3D Pattern Edit Toolbar"), "3D Pattern Edit ToolBar", 1},
-    {true, 2, QT_TRANSLATE_NOOP("VeliraRuzivodi", "3D Sewing Toolbar"), "Sewing Edit ToolBar", 1},
-    {true, 2, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Textures/Graphics Toolbar"), "Fabric Edit ToolBar", 1},
-    {true, 2, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Press Toolbar"), "Press ToolBar", 1},
-    {true, 2, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Piping Toolbar"), "Piping ToolBar", 1},
-    {true, 2, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Button Toolbar"), "Button ToolBar", 1},
-    {true, 2, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Capture Toolbar"), "Capture ToolBar", 1},
-    {true, 2, QT_TRANSLATE_NOOP("VeliraRuzivodi", "3D Baseline Toolbar"), "3D BaseLine ToolBar", 1},
-    {true, 2, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Sketch Toolbar"), "Sketch ToolBar", 2},
-    {false, 1, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Pattern Toolbar"), "Pattern Edit ToolBar", 1},
-    {false, 1, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Sublayer Toolbar"), "Sublayer ToolBar", 1},
-    {false, 1, QT_TRANSLATE_NOOP("VeliraRuzivodi", "UV Toolbar"), "UV ToolBar", 1},
-    {false, 2, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Sewing Toolbar"), "Sewing ToolBar", 1},
-    {false, 2, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Seam Tape Toolbar"), "Seam Tape ToolBar", 1},
-    {false, 2, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Topstitch Toolbar"), "Stitch ToolBar", 1},
-    {false, 2, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Texture/Graphics Toolbar"), "Fabric ToolBar", 1},
-    {false, 2, QT_TRANSLATE_NOOP("VeliraRuzivodi", "Change Size Toolbar"), "ChangeSize ToolBar", 1},
-};
-
-} // namespace
-
-void VeliraRuzivodi::CreateToolBars()
-{
-    for (const ToolBarRow& row : kToolBars) {
-        DummyMainFrame* inner = row.window3D ? dummyWin1 : dummyWin2;
-        auto* bar = new VLToolBar(tr(row.caption), inner, nullptr, row.mode);
-        bar->setObjectName(QLatin1String(row.objectName));
-    }
-    AddToolBarToMainWindow();
-    // The chalk tools' buttons.
-    if (auto* chalk = dummyWin1->findChild<VLToolBar*>(QStringLiteral("3D BaseLine ToolBar"))) {
-        chalk->AddAction(ui.actionEdit_Chalk_Shape);
-        chalk->AddAction(ui.actionCreate_Chalk_Shape);
-    }
-    // The playback speed of the motion tool bar: its button shows the chosen speed's picture.
-    if (auto* motion = dummyWin1->findChild<VLToolBar*>(QStringLiteral("Avatar ToolBar"))) {
-        playbackSpeedButton = new QToolButton(motion);
-        playbackSpeedButton->setObjectName(QStringLiteral("playbackSpeedButton"));
-        // The normal speed is the one chosen at start.
-        QIcon normalSpeed;
-        normalSpeed.addFile(QStringLiteral(":VeliraRuzivodi/Resources/Icon/1x.png"), QSize(), QIcon::Normal);
-        normalSpeed.addFile(QStringLiteral(":VeliraRuzivodi/Resources/Icon/1xb.png"), QSize(), QIcon::Active);
-        playbackSpeedButton->setIcon(normalSpeed);
-        motion->insertWidget(motion->rightCapAction, playbackSpeedButton);
-    }
-    CreateSizeList();
-    // Every bar's remembered visibility follows its user; the program cuts the link while it changes
-    // visibilities itself.
-    ConnectToolBarVisibility(FindToolBars(), true);
-}
-
-void VeliraRuzivodi::AddToolBarToMainWindow()
-{
-    int previousRow[2] = {1, 1};
-    for (const ToolBarRow& row : kToolBars) {
-        DummyMainFrame* inner = row.window3D ? dummyWin1 : dummyWin2;
-        auto* bar = inner->findChild<VLToolBar*>(QLatin1String(row.objectName), Qt::FindDirectChildrenOnly);
-        if (bar == nullptr)
-            continue;
-        int& previous = previousRow[row.window3D ? 0 : 1];
-        if (row.row != previous) {
-            inner->addToolBarBreak(Qt::TopToolBarArea);
-            previous = row.row;
-        }
-        inner->addToolBar(Qt::TopToolBarArea, bar);
-    }
 }
 
 void VeliraRuzivodi::ConnectToolBarVisibility(const QList<VLToolBar*>& toolBars, bool connected)

@@ -206,6 +206,9 @@ public:
         Trace,
         SeamTaping,
         Sketch,
+        SketchBackground,
+        SketchLine,
+        SketchPoint,
         UVGuideFit,
         UVGuideLock,
         Count
@@ -245,8 +248,8 @@ public:
     void ShowMenuForType27(int x, int y) override;
     void ShowMenuForType32(int x, int y) override;
     void ShowMenuForType33(int x, int y) override;
-    // The menu of what the current sketch's right click found: its point, its line, or the sketch
-    // menu (its entry to delete the shape only over a shape).
+    // The menu of what the current sketch's right click found: its point, its line, its shape, or
+    // the menu of empty space.
     void ShowSketchMenu(int x, int y) override;
     // The sketch page panel: the current page's thumbnail again, the page list again; a new page
     // and the current page finished, for the 3D window.
@@ -1499,6 +1502,40 @@ private:
     WindowDock CreateWindowDock(const WindowDockNames& names, const QString& title);
     // The 24 tool bars of the 3D and 2D windows in their inner windows, in their rows.
     void CreateToolBars();
+
+public:
+    // ---- Tool-bar buttons and action groups (VeliraRuzivodiToolBars.cpp) ---------------------------
+    // Once the tool bars stand in their windows: their buttons, with the drop-down buttons that hold
+    // several tools, each tool bar's show action, and the groups of actions of which one is checked.
+    void CreateToolBarButtons();
+    void FillToolBars(QActionGroup* tools3D);
+    void ConnectToolBarToggles();
+    void CreateActionGroups(QActionGroup* tools3D);
+    // A drop-down button before the bar's closing piece: the face action, the alternatives in its
+    // menu (which join the group when there is one); it pops the menu on a long press.
+    QToolButton* AddDropDownButton(VLToolBar* bar, const char* face, std::initializer_list<const char*> alternatives,
+                                   QActionGroup* group);
+    // Makes the action the button's face unless it is already.
+    static void ShowOnFace(QToolButton* button, QAction* action);
+    // The measuring tools and their drop-down buttons follow the 3D tool (the tool-bar refresh).
+    void UpdateMeasureTools(int tool);
+    // The sewing drop-downs of the 2D sewing tool bar, the arrangement tool bar's two buttons and the
+    // simulation tool bar's button.
+    QToolButton* segmentSewingButton = nullptr;
+    QToolButton* freeSewingButton = nullptr;
+    QToolButton* arrangeButton = nullptr;
+    QToolButton* drapeButton = nullptr;
+    QToolButton* simulationButton = nullptr;
+    // What the tool bars' context menu asks: the check marks of the show actions, and the actions of
+    // the Display menu's tool-bar lists of the 3D and the 2D window.
+    void UpdateToolBarActions() override { OnUpdateToolBarMenu(); }
+    void Get3DWindowToolBarMenuActions(QList<QAction*>& actions) override;
+    void Get2DWindowToolBarMenuActions(QList<QAction*>& actions) override;
+    // The 2D background menu pauses the 2D window's smart panning while it is open.
+    void On2DMenuShow();
+    void On2DMenuHide();
+
+private:
     // The size box in the change-size tool bar, holding "None" until graded patterns come.
     void CreateSizeList();
     // The object browser, property editor, comments, colorway, placement-on-fabric, animation editor

@@ -34,27 +34,58 @@ using namespace Velira;
 
 namespace {
 
-// One entry of a menu: an action, a submenu, or (neither) a separator.
+// One entry of a menu: an action, a submenu, or a separator. An action or submenu that the form does
+// not have is left out.
 struct Entry
 {
-    Entry() = default;
     Entry(QAction* action) : action(action) {}
     Entry(QMenu* menu) : menu(menu) {}
+    static Entry Separator()
+    {
+        Entry entry(static_cast<QAction*>(nullptr));
+        entry.separator = true;
+        return entry;
+    }
     QAction* action = nullptr;
     QMenu* menu = nullptr;
+    bool separator = false;
 };
 
-const Entry kSeparator{};
+const Entry kSeparator = Entry::Separator();
 
 void Fill(QMenu* menu, std::initializer_list<Entry> entries)
 {
     for (const Entry& entry : entries) {
-        if (entry.action != nullptr)
+        if (entry.separator)
+            menu->addSeparator();
+        else if (entry.action != nullptr)
             menu->addAction(entry.action);
         else if (entry.menu != nullptr)
             menu->addMenu(entry.menu);
-        else
-            menu->addSeparator();
+    }
+}
+
+// The menus of the 3D window's elements, whose keys and clicks the window watches.
+bool Watched(VeliraRuzivodi::ContextMenu kind)
+{
+    using Menu = VeliraRuzivodi::ContextMenu;
+    switch (kind) {
+    case Menu::Background3D:
+    case Menu::Background3DAnimation:
+    case Menu::Pattern3D:
+    case Menu::Pattern3DAnimation:
+    case Menu::CurvedPattern3D:
+    case Menu::Avatar:
+    case Menu::Pin:
+    case Menu::PinToolPattern:
+    case Menu::Basting:
+    case Menu::Seam3D:
+    case Menu::Chalk:
+    case Menu::AvatarTape:
+    case Menu::Wind:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -63,7 +94,8 @@ void Fill(QMenu* menu, std::initializer_list<Entry> entries)
 QMenu* VeliraRuzivodi::NewContextMenu(ContextMenu kind, bool updatesMenuState)
 {
     auto* menu = new QMenu(this);
-    menu->installEventFilter(this);
+    if (Watched(kind))
+        menu->installEventFilter(this);
     if (updatesMenuState)
         connect(menu, &QMenu::aboutToShow, this, &VeliraRuzivodi::OnUpdateMenu);
     contextMenus[static_cast<std::size_t>(kind)] = menu;
@@ -96,15 +128,13 @@ void VeliraRuzivodi::CreateContextMenus()
                                 Entry(f.action_CamRight), Entry(f.actionFront_Right), Entry(f.actionCam_Top),
                                 Entry(f.actionCam_Bottom)};
     QMenu* menu = NewContextMenu(ContextMenu::Background3D, true);
-    for (const Entry& entry : cameraPresets)
-        menu->addAction(entry.action);
+    Fill(menu, cameraPresets);
     Fill(menu, {kSeparator, gizmo, kSeparator, f.action_Format_Background, kSeparator, f.actionShow_All_Patterns,
                 f.action_ShowAll3DPipings, f.actionShow_All_Avatars, f.action_ShowShadow, kSeparator,
                 f.actionRefresh_Textures, kSeparator, f.actionSet_Simulation_Property, kSeparator,
                 f.actionZoom_Extents_All_3D});
     menu = NewContextMenu(ContextMenu::Background3DAnimation, true);
-    for (const Entry& entry : cameraPresets)
-        menu->addAction(entry.action);
+    Fill(menu, cameraPresets);
     Fill(menu, {kSeparator, gizmo, kSeparator, f.action_Format_Background, kSeparator, f.actionShow_All_Patterns,
                 f.action_ShowShadow, kSeparator, f.actionRefresh_Textures, kSeparator, f.actionSet_Simulation_Property,
                 kSeparator, f.actionZoom_Extents_All_3D});
@@ -279,10 +309,16 @@ void VeliraRuzivodi::CreateContextMenus()
     Fill(NewContextMenu(ContextMenu::TopstitchLines, true), {f.actionDelete_Stitch_Lines});
     Fill(NewContextMenu(ContextMenu::Trace, true), {f.actionCreate_Trace_Pattern, f.actionCreate_Trace_Inner_Shape});
     Fill(NewContextMenu(ContextMenu::SeamTaping, true), {f.action_Delete_Seam_Taping});
+    Fill(NewContextMenu(ContextMenu::SketchBackground, false), {f.action_EditPaste, f.action_EditMirrorPaste});
     Fill(NewContextMenu(ContextMenu::Sketch, false),
          {f.actionDelete_Sketch, f.action_EditCopy, f.action_EditPaste, f.action_EditMirrorPaste});
+    Fill(NewContextMenu(ContextMenu::SketchLine, false), {f.actionDelete_Line_Sketch});
+    Fill(NewContextMenu(ContextMenu::SketchPoint, false), {f.actionDelete_Point_Sketch});
     for (ContextMenu kind : {ContextMenu::InternalShape2D, ContextMenu::Point2D, ContextMenu::Line2D})
         connect(ContextMenuOf(kind), &QMenu::aboutToHide, this, &VeliraRuzivodi::RestoreContextMenuEntries);
+    // The 2D window's smart panning waits while its background menu is open.
+    connect(ContextMenuOf(ContextMenu::Background2D), &QMenu::aboutToShow, this, &VeliraRuzivodi::On2DMenuShow);
+    connect(ContextMenuOf(ContextMenu::Background2D), &QMenu::aboutToHide, this, &VeliraRuzivodi::On2DMenuHide);
 
     // Both UV-guide entries carry the same object name, as the menus have always named them.
     actionFitUVGuide = new QAction(QObject::tr("Fit UV Guide to Selected"), this);
@@ -675,14 +711,33 @@ void VeliraRuzivodi::ShowSketchMenu(int x, int y)
 {
     const auto* sketch = dynamic_cast<const SketchEditor*>(Library::GetCurrent2DEditor());
     const int found = sketch != nullptr ? sketch->m_ContextMenuCode : 2;
-    if (found == 18 || found == 19) {
-        QMenu menu(this);
-        menu.addAction(found == 18 ? ui.actionDelete_Point_Sketch : ui.actionDelete_Line_Sketch);
-        menu.exec(QPoint(x, y));
-        return;
+    switch (found) {
+    case 17:
+        SetActionEnabled(ui.actionDelete_Sketch, true);
+        PopContextMenu(ContextMenu::Sketch, x, y);
+        break;
+    case 18:
+        PopContextMenu(ContextMenu::SketchPoint, x, y);
+        break;
+    case 19:
+        PopContextMenu(ContextMenu::SketchLine, x, y);
+        break;
+    default:
+        PopContextMenu(ContextMenu::SketchBackground, x, y);
+        break;
     }
-    SetActionEnabled(ui.actionDelete_Sketch, found == 17);
-    PopContextMenu(ContextMenu::Sketch, x, y);
+}
+
+void VeliraRuzivodi::On2DMenuShow()
+{
+    if (PatternEditor* editor = Library::GetPatternEditor(); editor != nullptr && editor->m_AutoPanActive)
+        editor->m_AutoPanPausedByMenu = true;
+}
+
+void VeliraRuzivodi::On2DMenuHide()
+{
+    if (PatternEditor* editor = Library::GetPatternEditor(); editor != nullptr && editor->m_AutoPanActive)
+        editor->m_AutoPanPausedByMenu = false;
 }
 
 void VeliraRuzivodi::ShowFabricPlacementMenu(int x, int y)

@@ -103,16 +103,6 @@ void VeliraRuzivodi::CreateDockMenuActions()
     }
 }
 
-namespace {
-
-void ShowOnFace(QToolButton* button, QAction* action)
-{
-    if (button != nullptr && action != nullptr && button->defaultAction() != action)
-        button->setDefaultAction(action);
-}
-
-} // namespace
-
 void VeliraRuzivodi::OnChangedMeasureCircum(QAction* action)
 {
     ShowOnFace(measureCircumButton, action);

@@ -51,9 +51,9 @@ void LeaveLanguageChecks(QSettings& store)
 
 void VeliraRuzivodi::CreateLanguageGroup()
 {
-    QAction* const actions[] = {ui.actionChinese, ui.actionJapanese, ui.actionKorean,  ui.actionEnglish,
-                                ui.actionSpanish, ui.actionFrench,   ui.actionItalian, ui.actionPortuguese_Brazil,
-                                ui.actionRussian, ui.actionTurkish,  ui.actionArabic,  ui.actionTaiwan};
+    QAction* const actions[] = {ui.actionEnglish, ui.actionKorean,  ui.actionArabic,           ui.actionChinese,
+                                ui.actionJapanese, ui.actionFrench,  ui.actionRussian,          ui.actionTurkish,
+                                ui.actionPortuguese_Brazil, ui.actionSpanish, ui.actionItalian, ui.actionTaiwan};
     languageGroup = new QActionGroup(this);
     languageGroup->setExclusive(true);
     // The stored choice, which start-up installed, is the one ticked.

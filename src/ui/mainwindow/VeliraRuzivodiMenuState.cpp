@@ -9,6 +9,7 @@
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/Measure.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/Piping.h"
 #include "engine/editor/PatternEditor.h"
@@ -21,6 +22,7 @@
 #include "engine/scene/wind/WindController.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/undo/UnReFunction.h"
+#include "engine/tools/AvatarWindowMeasureAction.h"
 #include "engine/view/AvatarWindowPickingBase.h"
 #include "engine/view/AvatarWindowPipingAction.h"
 #include "engine/view/View3DBase.h"
@@ -72,6 +74,44 @@ QString Indented(const QString& caption, bool indent)
 }
 
 } // namespace
+
+void VeliraRuzivodi::ShowOnFace(QToolButton* button, QAction* action)
+{
+    if (button != nullptr && action != nullptr && button->defaultAction() != action)
+        button->setDefaultAction(action);
+}
+
+// The five measuring tools follow the measuring tool in use, its kind and its path (over the surface
+// or pulled taut), and their drop-down buttons show it; the two faces are checked for its kind.
+void VeliraRuzivodi::UpdateMeasureTools(int tool)
+{
+    View3DBase* view = GetView3D();
+    const auto* measuring =
+        view != nullptr ? dynamic_cast<const AvatarWindowMeasureAction*>(view->currentTool.get()) : nullptr;
+    const int kind = measuring != nullptr ? measuring->kind : -1;
+    QAction* chosen = nullptr;
+    if (tool == 3 || tool == 5) {
+        if (kind == AvatarWindowMeasureAction::Tape)
+            chosen = measuring->tape.measurementType == Measure::kSurface ? ui.actionSurface_Tape_Measure
+                                                                           : ui.actionBasic_Tape_Measure;
+        else if (kind == AvatarWindowMeasureAction::Height)
+            chosen = ui.actionBasic_Height_Measure;
+    } else if (tool == 4 && kind == AvatarWindowMeasureAction::Circumference) {
+        chosen = measuring->circumference.measurementType == Measure::kSurface
+                     ? ui.actionSurface_Circumference_Measure
+                     : ui.actionBasic_Circumference_Measure;
+    }
+    for (QAction* action : {ui.actionBasic_Tape_Measure, ui.actionSurface_Tape_Measure, ui.actionBasic_Height_Measure,
+                            ui.actionBasic_Circumference_Measure, ui.actionSurface_Circumference_Measure})
+        SetActionChecked(action, action == chosen);
+    if (chosen == ui.actionBasic_Circumference_Measure || chosen == ui.actionSurface_Circumference_Measure)
+        OnChangedMeasureCircum(chosen);
+    else if (chosen != nullptr)
+        OnChangedMeasureLength(chosen);
+    SetActionChecked(ui.actionCreate_Tape_Measure,
+                     kind == AvatarWindowMeasureAction::Tape || kind == AvatarWindowMeasureAction::Height);
+    SetActionChecked(ui.actionCreate_Circumference_Measure, kind == AvatarWindowMeasureAction::Circumference);
+}
 
 // ---- Action helpers ------------------------------------------------------------------------------------
 
@@ -446,9 +486,11 @@ void VeliraRuzivodi::OnUpdateToolBarMenu()
         {"action_Toolbar2D_SubLayer", "Sublayer ToolBar"},
         {"action_ToolBar2DStitch", "Stitch ToolBar"},
     };
+    // A bar counts as shown when it shows with its window: a hidden 2D or 3D window leaves the marks
+    // of its bars, which would otherwise hide the bars for good through their show actions.
     for (const auto& [actionName, barName] : toggles) {
         const auto* bar = FindToolBar(barName);
-        SetActionChecked(FindAction(actionName), bar != nullptr && bar->isVisible());
+        SetActionChecked(FindAction(actionName), bar != nullptr && bar->isVisibleTo(bar->parentWidget()));
     }
     ConnectToolBarVisibility(bars, true);
     // Outside simulation mode no toggle of the simulation tool bars is offered; the sketch tool bar's
@@ -584,6 +626,10 @@ void VeliraRuzivodi::UpdateMenusAndToolBars()
         SetActionChecked(ui.actionLasso_Pinning_Tool, tool == 16);
         if (tool != 15 && tool != 16)
             SetActionChecked(FindAction("actionMultiple_Pinning"), false);
+        if (tool == 13 || tool == 14)
+            OnChangeMultipleSelection(tool == 13 ? ui.actionBox_Selecting_Tool : ui.actionLasso_Selecting_Tool);
+        if (tool == 15 || tool == 16)
+            OnChangeMultiplePinning(tool == 15 ? ui.actionBox_Pinning_Tool : ui.actionLasso_Pinning_Tool);
     }
     if (barShown("Piping ToolBar")) {
         SetActionChecked(FindAction("action_EditPiping_3D"), tool == 19);
@@ -599,8 +645,10 @@ void VeliraRuzivodi::UpdateMenusAndToolBars()
         SetActionChecked(FindAction("actionEdit_Chalk_Shape"), tool == 37);
         SetActionChecked(FindAction("actionCreate_Chalk_Shape"), tool == 27);
     }
-    if (barShown("Measure ToolBar"))
+    if (barShown("Measure ToolBar")) {
         SetActionChecked(ui.actionEdit_Measure_Line, tool == 2);
+        UpdateMeasureTools(tool);
+    }
     if (barShown("Avatar Tape ToolBar"))
         SetActionChecked(ui.action_Edit_Avatar_Tape, tool == 29);
 
@@ -636,6 +684,13 @@ void VeliraRuzivodi::UpdateMenusAndToolBars()
         UpdateLockedTools(editor->editMode == 13, editor->HasLockedPattern(), editor->HasLockedInternalShape(), false);
         if (const QtView2D* scene2D = view2DWidget != nullptr ? view2DWidget->GetScene() : nullptr)
             SetActionChecked(ui.actionTexture_Snapshot_2D, scene2D->IsTextureSnapshotOn());
+        // The sewing drop-downs show the sewing tool in use.
+        if (editor->editMode == 5 || editor->editMode == 6)
+            ShowOnFace(segmentSewingButton,
+                       FindAction(editor->editMode == 6 ? "action1_to_N_Segment_Sewing" : "actionSegment_Sewing"));
+        if (editor->editMode == 7 || editor->editMode == 8)
+            ShowOnFace(freeSewingButton,
+                       FindAction(editor->editMode == 8 ? "action1_to_N_Free_Sewing" : "actionFree_Sewing"));
     }
     SetActionChecked(actionAnimation_Play, timeLine.IsActive());
     SetActionChecked(action_RecordAnimation, timeLine.recording);

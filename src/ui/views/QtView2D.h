@@ -171,6 +171,12 @@ public slots:
     // selected lines as one undo step.
     void OnEditSeamTaping();
     void OnDeleteSeamTaping();
+    // The topstitch tools: editing topstitches, and placing them on a whole line, freely along an
+    // outline or along a seam line.
+    void OnEditStitch();
+    void OnSegmentStitching();
+    void OnFreeStitching();
+    void OnSeamLineStitching();
     // Seam lines and seams of the selected pairs, of the pairs on the picked pattern, or of all pairs
     // shown, hidden, activated or deactivated; the stitch lines of the picked pattern or the selected
     // ones deleted. Each one undo step, none when nothing changed.

@@ -403,6 +403,26 @@ void QtView2D::OnEditSeamTaping()
     SwitchTool(nullptr, EditMode::EditSeamTaping, false);
 }
 
+void QtView2D::OnEditStitch()
+{
+    SwitchTool("actionEdit_Stitch", EditMode::EditStitch, false);
+}
+
+void QtView2D::OnSegmentStitching()
+{
+    SwitchTool("actionSegment_Stitching", EditMode::SegmentStitching, false);
+}
+
+void QtView2D::OnFreeStitching()
+{
+    SwitchTool("actionFree_Stitching", EditMode::FreeStitching, false);
+}
+
+void QtView2D::OnSeamLineStitching()
+{
+    SwitchTool("actionSeamLine_Stitching", EditMode::SeamLineStitching, false);
+}
+
 void QtView2D::OnDeleteSeamTaping()
 {
     if (editor == nullptr)

@@ -164,6 +164,69 @@ TEST_F(WindowContextMenus, ThePipingAndBackgroundMenusArePreparedForTheMode)
     EXPECT_FALSE(window->ui.action_InnerShapeLock->isVisible());
 }
 
+// While a drag pans the 2D window by itself, the open background menu pauses the panning, and
+// closing the menu lets it go on.
+TEST_F(WindowContextMenus, TheOpen2DBackgroundMenuPausesTheSmartPanning)
+{
+    window->dockWidget_Pattern->show();
+    PatternEditor* editor = Library::GetPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->SetEditMode(EditMode::PatternEdit);
+    View2DWidget* widget = window->view2DWidget;
+    ASSERT_TRUE(QTest::qWaitFor([widget] { return widget->isVisible() && widget->width() > 50; }));
+    QMenu* menu = window->ContextMenuOf(Menu::Background2D);
+    ASSERT_NE(menu, nullptr);
+    editor->m_AutoPanActive = true;
+    const auto stop = qScopeGuard([editor] {
+        editor->m_AutoPanActive = false;
+        editor->m_AutoPanPausedByMenu = false;
+    });
+    QTest::mouseClick(widget, Qt::RightButton, {}, QPoint(widget->width() / 2, widget->height() / 2));
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+    EXPECT_TRUE(editor->m_AutoPanPausedByMenu);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
+    EXPECT_FALSE(editor->m_AutoPanPausedByMenu);
+}
+
+// The three 3D pattern menus share one "Pin" menu, so an entry changed there changes in all of them;
+// the unfreeze entry is in them but hidden while nothing is frozen.
+TEST_F(WindowContextMenus, TheThree3DPatternMenusShareOnePinMenu)
+{
+    QList<QMenu*> pins;
+    for (Menu kind : {Menu::Pattern3D, Menu::Pattern3DAnimation, Menu::CurvedPattern3D}) {
+        const QMenu* menu = window->ContextMenuOf(kind);
+        ASSERT_NE(menu, nullptr);
+        for (const QAction* entry : menu->actions())
+            if (entry->menu() != nullptr && entry->text() == QStringLiteral("Pin"))
+                pins << entry->menu();
+    }
+    ASSERT_EQ(pins.size(), 3);
+    EXPECT_EQ(pins[0], pins[1]);
+    EXPECT_EQ(pins[1], pins[2]);
+    EXPECT_EQ(pins[0]->actions(),
+              (QList<QAction*>{window->ui.actionAttach_All_Pins_to_Avatar, window->ui.actionDetach_All_Pins_from_Avatar,
+                               window->ui.actionRemove_All_Pins, window->ui.actionRemove_All_Pins_on_Selected_Patterns}));
+    QMenu* shown = Shown(Menu::CurvedPattern3D, [&] { window->ShowCurvedPatternMenu(200, 200, false, false); });
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->actions().contains(window->ui.actionUnFreeze_Only_Pattern));
+    EXPECT_FALSE(window->ui.actionUnFreeze_Only_Pattern->isVisible());
+    EXPECT_TRUE(window->ui.actionFreeze_Only_Pattern->isVisible());
+}
+
+// Outside a sketch, a right click in sketch space finds nothing: the menu of empty space offers the
+// two pastes and nothing to delete.
+TEST_F(WindowContextMenus, TheSketchMenuOfEmptySpaceOffersThePastes)
+{
+    QMenu* menu = Shown(Menu::SketchBackground, [&] { window->ShowSketchMenu(200, 200); });
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->actions(), (QList<QAction*>{window->ui.action_EditPaste, window->ui.action_EditMirrorPaste}));
+    EXPECT_FALSE(window->ContextMenuOf(Menu::Sketch)->isVisible());
+    EXPECT_EQ(window->ContextMenuOf(Menu::SketchPoint)->actions(),
+              (QList<QAction*>{window->ui.actionDelete_Point_Sketch}));
+    EXPECT_EQ(window->ContextMenuOf(Menu::SketchLine)->actions(), (QList<QAction*>{window->ui.actionDelete_Line_Sketch}));
+}
+
 // An internal shape of the piece, owned by it, through the points (corners, in the piece's frame).
 Shape2D* AddInternalShape(Pattern& piece, const std::vector<vec2>& points, bool closed, bool hole)
 {

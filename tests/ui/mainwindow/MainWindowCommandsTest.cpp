@@ -513,6 +513,10 @@ TEST_F(MainWindowCommands, TheChalkToolBarsButtonsChooseTheChalkTools)
 {
     VLToolBar* bar = Bar("3D BaseLine ToolBar");
     ASSERT_NE(bar, nullptr);
+    // The 3D window alone in a wide window, so that its second row of tool bars has room for all
+    // their buttons.
+    window->resize(1560, 800);
+    window->dockWidget_Pattern->hide();
     if (!ui().action_ToolBar3DBaseLine->isChecked())
         ui().action_ToolBar3DBaseLine->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible(); }));
