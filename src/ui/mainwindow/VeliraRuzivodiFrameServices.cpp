@@ -94,6 +94,4 @@ void VeliraRuzivodi::OnArrangeReverseY()
 
 void VeliraRuzivodi::ConnectFrameServices()
 {
-    connect(ui.actionReverse_arrange_Horizontally, &QAction::triggered, this, &VeliraRuzivodi::OnArrangeReverseX);
-    connect(ui.actionReverse_arrange_Vertically, &QAction::triggered, this, &VeliraRuzivodi::OnArrangeReverseY);
 }

@@ -140,8 +140,6 @@ bool VeliraRuzivodi::RenderTiledImage(QImage& image, int width, int height, bool
 void VeliraRuzivodi::CreateSnapshots()
 {
     multiviewDialog = new DialogMultiview(this);
-    connect(ui.actionCapture_3D_Cloth_Window, &QAction::triggered, this,
-            [this] { SaveSnapshot(DialogMultiview::SingleView); });
     connect(ui.actionMulti_view_Capture, &QAction::triggered, this,
             [this] { SaveSnapshot(DialogMultiview::Multiview); });
     // Closing the dialog, however it closes, ends the snapshot.
@@ -157,6 +155,11 @@ void VeliraRuzivodi::DisableActionsForSnapshot(bool disable)
 {
     ui.actionCapture_3D_Cloth_Window->setEnabled(!disable);
     ui.actionMulti_view_Capture->setEnabled(!disable);
+}
+
+void VeliraRuzivodi::OnFileSave3DScreen()
+{
+    SaveSnapshot(DialogMultiview::SingleView);
 }
 
 bool VeliraRuzivodi::SaveSnapshot(int mode)
