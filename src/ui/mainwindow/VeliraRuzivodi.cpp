@@ -86,8 +86,6 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     CreateDockingBars();
     InstallViewEventFilters();
     CreateDockMenuActions();
-    ConnectFrameServices();
-    ConnectAvatarCommands();
     ConnectHelpLinks();
     ConnectViewSwitches();
 
@@ -426,7 +424,6 @@ void VeliraRuzivodi::ConnectMenuStateUpdates()
     for (const char* name : {"action_EditCopy", "action_Copy_As_Pattern", "action_Copy_As_Internal_Polygon"})
         if (QAction* action = FindAction(name))
             connect(action, &QAction::triggered, this, &VeliraRuzivodi::OnUpdateCopyPasteMenu);
-    // Closing goes through the save-changes question.
     connect(ui.actionKorean_Tutorial, &QAction::triggered, this, &VeliraRuzivodi::OnKoreanTutorial);
     connect(ui.actionEnglish_Tutorial, &QAction::triggered, this, &VeliraRuzivodi::OnEnglishTutorial);
     // The Edit and Print commands; those whose entries the menus do not have yet are found by name

@@ -812,7 +812,6 @@ public:
     void OnArrangeReverseX();
     void OnArrangeReverseY();
     void ReverseSelectedArrangement(bool leftRight);
-    void ConnectFrameServices();
     // ---- Display and window switches (VeliraRuzivodiViewSwitches.cpp) -------------------------------
     // "Show 3D Grid" follows its check; "Show Frame Rate" switches the frame-rate and polygon line.
     void OnShow3DGrid();
@@ -844,7 +843,6 @@ public:
     // The 3D window's background colour chosen in the colour dialog, with its alpha; the copy the
     // mode switches restore follows it, even when the dialog is cancelled. No menu shows it.
     void OnChangeBackgroundColor();
-    void ConnectAvatarCommands();
 
     // ---- The render window's commands (VeliraRuzivodiRenderer.cpp) ------------------------------
     // Render > Render: the render window comes forward with its Windows entry checked, the

@@ -149,10 +149,6 @@ void VeliraRuzivodi::OnChangeBackgroundColor()
     view->Redraw(false);
 }
 
-void VeliraRuzivodi::ConnectAvatarCommands()
-{
-}
-
 void VeliraRuzivodi::OnClearAvatar()
 {
     if (Library::GetAvatar().GetAvatarNode() == nullptr)

@@ -91,7 +91,3 @@ void VeliraRuzivodi::OnArrangeReverseY()
 {
     ReverseSelectedArrangement(false);
 }
-
-void VeliraRuzivodi::ConnectFrameServices()
-{
-}
