@@ -70,9 +70,7 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     action_WindowCloth = ui.action_WindowCloth;
     action_WindowPattern = ui.action_WindowPattern;
     action_WindowHQRenderer = ui.action_WindowHQRenderer;
-    // The Japanese manual and the second new-features page have no address: their entries go.
-    delete ui.actionJapanese_Manual;
-    ui.actionJapanese_Manual = nullptr;
+    // The second new-features page has no address: its entry goes.
     delete ui.action_New_In_BRE3D;
     ui.action_New_In_BRE3D = nullptr;
     setWindowTitle(Velira::GetVersionInfo().GetProductFullName());
@@ -721,6 +719,9 @@ void VeliraRuzivodi::ConnectMenuActions()
             },
             entry.command);
     }
+    // The Japanese manual has no address: its entry leaves the Help menu.
+    delete ui.actionJapanese_Manual;
+    ui.actionJapanese_Manual = nullptr;
     for (const MenuActionTable::Toggled& entry : MenuActionTable::ToggledEntries())
         if (QAction* action = ui.*entry.action)
             connect(action, &QAction::toggled, this, entry.command);
