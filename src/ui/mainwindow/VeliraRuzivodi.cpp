@@ -10,6 +10,8 @@
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/dialogs/PlacementOnFabricTabBar.h"
 #include "ui/mainwindow/DummyMainFrame.h"
+#include "ui/mainwindow/MenuActionTable.h"
+#include "ui/mainwindow/TitleFrame.h"
 #include "ui/dialogs/ButtonStyleListWidget.h"
 #include "ui/properties/DialogColorwayList.h"
 #include "ui/properties/DialogCoordinationViewer.h"
@@ -30,6 +32,7 @@
 #include "ui/widgets/VLToolBar.h"
 #include "ui/widgets/ViewInputState.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
 #include <QtGui/QIcon>
 #include <QtGui/QKeyEvent>
@@ -42,6 +45,9 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
+
+#include <type_traits>
+#include <variant>
 
 VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
 {
@@ -64,9 +70,7 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     action_WindowCloth = ui.action_WindowCloth;
     action_WindowPattern = ui.action_WindowPattern;
     action_WindowHQRenderer = ui.action_WindowHQRenderer;
-    // The Japanese manual and the second new-features page have no address: their entries go.
-    delete ui.actionJapanese_Manual;
-    ui.actionJapanese_Manual = nullptr;
+    // The second new-features page has no address: its entry goes.
     delete ui.action_New_In_BRE3D;
     ui.action_New_In_BRE3D = nullptr;
     setWindowTitle(Velira::GetVersionInfo().GetProductFullName());
@@ -80,8 +84,6 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     CreateDockingBars();
     InstallViewEventFilters();
     CreateDockMenuActions();
-    ConnectFrameServices();
-    ConnectAvatarCommands();
     ConnectHelpLinks();
     ConnectViewSwitches();
 
@@ -331,51 +333,18 @@ void VeliraRuzivodi::ConnectMenuStateUpdates()
     for (const char* name : {"action_EditCopy", "action_Copy_As_Pattern", "action_Copy_As_Internal_Polygon"})
         if (QAction* action = FindAction(name))
             connect(action, &QAction::triggered, this, &VeliraRuzivodi::OnUpdateCopyPasteMenu);
-    // Closing goes through the save-changes question.
-    connect(ui.action_AppExit, &QAction::triggered, this, &VeliraRuzivodi::Quit);
-    connect(ui.action_NewFile, &QAction::triggered, this, &VeliraRuzivodi::OnNewGarmentFile);
-    connect(ui.action_3D_Grid_Brightness, &QAction::triggered, this, &VeliraRuzivodi::On3DGridBrightness);
-    connect(ui.action_AppAbout, &QAction::triggered, this, &VeliraRuzivodi::OpenAboutBox);
-    connect(ui.actionPreference, &QAction::triggered, this, &VeliraRuzivodi::OnPreferenece);
-    connect(ui.action_FileInfo, &QAction::triggered, this, &VeliraRuzivodi::OpenClothFileInfoBox);
-    connect(ui.actionEnglish_Manual, &QAction::triggered, this, &VeliraRuzivodi::OnEnglishManual);
-    connect(ui.actionKorean_Manual, &QAction::triggered, this, &VeliraRuzivodi::OnKoreanManual);
-    connect(ui.actionChinese_Manual, &QAction::triggered, this, &VeliraRuzivodi::OnChineseManual);
     connect(ui.actionKorean_Tutorial, &QAction::triggered, this, &VeliraRuzivodi::OnKoreanTutorial);
     connect(ui.actionEnglish_Tutorial, &QAction::triggered, this, &VeliraRuzivodi::OnEnglishTutorial);
-    connect(ui.actionSave_Over, &QAction::triggered, this, &VeliraRuzivodi::OnFileSaveover);
-    connect(ui.actionSaveProject_Over, &QAction::triggered, this, &VeliraRuzivodi::OnFileSaveProjectover);
-    connect(ui.action_FileSaveCloth, &QAction::triggered, this, &VeliraRuzivodi::OnFileSaveCloth);
     // The Edit and Print commands; those whose entries the menus do not have yet are found by name
     // when a later form adds them.
     const std::pair<const char*, void (VeliraRuzivodi::*)()> commands[] = {
-        {"action_EditUndo", &VeliraRuzivodi::OnEditUndo},
-        {"action_EditRedo", &VeliraRuzivodi::OnEditRedo},
         {"actionDelete", &VeliraRuzivodi::OnDelete},
-        {"action_EditCut", &VeliraRuzivodi::OnEditCut},
         {"action_EditCopy", &VeliraRuzivodi::OnEditCopy},
-        {"action_Select_All", &VeliraRuzivodi::OnSelectAll},
         {"action_EditPaste", &VeliraRuzivodi::OnEditPaste},
         {"action_EditMirrorPaste", &VeliraRuzivodi::OnEditMirrorpaste},
         {"action_EditSymmetricPaste", &VeliraRuzivodi::OnEditSymmetricpaste},
         {"actionRefresh_Pattern", &VeliraRuzivodi::OnRefreshFile},
-        {"actionRefresh_Textures", &VeliraRuzivodi::OnRefreshTextures},
-        {"action_FileOpen", &VeliraRuzivodi::OnFileLoad},
-        {"action_FileLoadCloth", &VeliraRuzivodi::OnFileLoadCloth},
-        {"action_FileMergeCloth", &VeliraRuzivodi::OnFileMergeCloth},
-        {"action_LoadAvatar", &VeliraRuzivodi::OnFileLoadAvatar},
-        {"action_AddAvatar", &VeliraRuzivodi::OnFileAddAvatar},
-        {"action_LoadPose", &VeliraRuzivodi::OnFileLoadPose},
         {"action_LoadMotion", &VeliraRuzivodi::OnFileLoadMotion},
-        {"actionOpen_Project", &VeliraRuzivodi::OnFileOpenProject},
-        {"actionLoad_Background_Texture", &VeliraRuzivodi::OnLoadBackgroundTexture},
-        {"action_Format_Background", &VeliraRuzivodi::OnFormatBackground},
-        {"actionOpen_Camera_Projection", &VeliraRuzivodi::OnFileOpenCameraProjection},
-        {"actionOpen_Camera_Transformation", &VeliraRuzivodi::OnFileOpenCameraTransformation},
-        {"action_ImportOBJ", &VeliraRuzivodi::OnImportOBJ},
-        {"action_Import_Add_OBJ", &VeliraRuzivodi::OnImportAddOBJ},
-        {"action_ImportCollada", &VeliraRuzivodi::OnImportCollada},
-        {"action_Import_Add_Collada", &VeliraRuzivodi::OnImportAddCollada},
         {"action_ImportFBX", &VeliraRuzivodi::OnImportFBX},
         {"action_ExportDXF", &VeliraRuzivodi::OnExportDxf},
         {"action_ExportFBX", &VeliraRuzivodi::OnExportFBX},
@@ -396,7 +365,6 @@ void VeliraRuzivodi::ConnectMenuStateUpdates()
         {"actionImport_MDD_Cache_Standard_LightWave", &VeliraRuzivodi::OnImportLightWaveMDDCache},
         {"action_FilePrint", &VeliraRuzivodi::OnPrint},
         {"action_FilePrintPreview", &VeliraRuzivodi::OnPrintPreview},
-        {"action_Window_Default_Layout", &VeliraRuzivodi::OnClickedDefaultWindowLayout},
     };
     for (const auto& [name, slot] : commands)
         if (QAction* action = FindAction(name))
@@ -404,120 +372,296 @@ void VeliraRuzivodi::ConnectMenuStateUpdates()
     FillRecentMenu();
 }
 
+namespace {
+
+using Form = Ui::VeliraRuzivodiClass;
+
+template <typename> struct MemberOf;
+template <typename C> struct MemberOf<void (C::*)()>
+{
+    using Class = C;
+};
+
+// The main window's, then the 3D scene's, then the 2D scene's entries.
+constexpr MenuActionTable::Triggered kTriggeredEntries[] = {
+    {&Form::action_NewFile, &VeliraRuzivodi::OnNewGarmentFile},
+    {&Form::actionSave_Over, &VeliraRuzivodi::OnFileSaveover},
+    {&Form::actionSaveProject_Over, &VeliraRuzivodi::OnFileSaveProjectover},
+    {&Form::action_FileInfo, &VeliraRuzivodi::OpenClothFileInfoBox},
+    {&Form::action_ImportOBJ, &VeliraRuzivodi::OnImportOBJ},
+    {&Form::action_Import_Add_OBJ, &VeliraRuzivodi::OnImportAddOBJ},
+    {&Form::action_Import_Add_Collada, &VeliraRuzivodi::OnImportAddCollada},
+    {&Form::actionSTL, &VeliraRuzivodi::OnImportSTL},
+    {&Form::action_FileLoadCloth, &VeliraRuzivodi::OnFileLoadCloth},
+    {&Form::action_LoadAvatar, &VeliraRuzivodi::OnFileLoadAvatar},
+    {&Form::action_AddAvatar, &VeliraRuzivodi::OnFileAddAvatar},
+    {&Form::action_FileMergeCloth, &VeliraRuzivodi::OnFileMergeCloth},
+    {&Form::actionTextile_Coordination_File_Load, &VeliraRuzivodi::OnFileLoadTCO},
+    {&Form::action_LoadPose, &VeliraRuzivodi::OnFileLoadPose},
+    {&Form::actionEnvironment, &VeliraRuzivodi::OnFileLoadEnvironment},
+    {&Form::actionMorph_Target, &VeliraRuzivodi::OnFileLoadMorphTarget},
+    {&Form::actionOpen_Project, &VeliraRuzivodi::OnFileOpenProject},
+    {&Form::actionSave_Project, &VeliraRuzivodi::OnFileSaveProject},
+    {&Form::actionOpen_Camera_Projection, &VeliraRuzivodi::OnFileOpenCameraProjection},
+    {&Form::actionSave_Camera_Projection, &VeliraRuzivodi::OnFileSaveCameraProjection},
+    {&Form::actionOpen_Camera_Transformation, &VeliraRuzivodi::OnFileOpenCameraTransformation},
+    {&Form::actionSave_Camera_Transformation, &VeliraRuzivodi::OnFileSaveCameraTransformation},
+    {&Form::action_FileSaveCloth, &VeliraRuzivodi::OnFileSaveCloth},
+    {&Form::actionSave_All_Garment_related_Textures, &VeliraRuzivodi::OnFileSaveAllGarmentRelatedTextures},
+    {&Form::actionTextile_Coordination_File_Save, &VeliraRuzivodi::OnFileSaveTCO},
+    {&Form::action_FileSaveAvatar, &VeliraRuzivodi::OnFileSaveAvatar},
+    {&Form::action_FileSavePose, &VeliraRuzivodi::OnFileSavePose},
+    {&Form::action_ImportCollada, &VeliraRuzivodi::OnImportCollada},
+    {&Form::action_EditUndo, &VeliraRuzivodi::OnEditUndo},
+    {&Form::action_EditRedo, &VeliraRuzivodi::OnEditRedo},
+    {&Form::action_EditCut, &VeliraRuzivodi::OnEditCut},
+    {&Form::action_Select_All, &VeliraRuzivodi::OnSelectAll},
+    {&Form::actionZoom_to_Selected, &VeliraRuzivodi::OnZoomToSelected},
+    {&Form::actionReverse_arrange_Horizontally, &VeliraRuzivodi::OnArrangeReverseX},
+    {&Form::actionReverse_arrange_Vertically, &VeliraRuzivodi::OnArrangeReverseY},
+    {&Form::actionRefresh_Textures, &VeliraRuzivodi::OnRefreshTextures},
+    {&Form::actionClear_Avatar, &VeliraRuzivodi::OnClearAvatar},
+    {&Form::actionReset_Joint, &VeliraRuzivodi::OnResetJoint},
+    {&Form::actionHide_Avatar, &VeliraRuzivodi::OnHideAvatar},
+    {&Form::actionShow_All_Avatars, &VeliraRuzivodi::OnShowAllAvatars},
+    {&Form::actionActivate_Avatar, &VeliraRuzivodi::OnActivateAvatar},
+    {&Form::actionClear_Scenes_Props, &VeliraRuzivodi::OnClearAllScenesProps},
+    {&Form::action_Format_Background, &VeliraRuzivodi::OnFormatBackground},
+    {&Form::actionLoad_Background_Texture, &VeliraRuzivodi::OnLoadBackgroundTexture},
+    {&Form::actionChange_Background_Color, &VeliraRuzivodi::OnChangeBackgroundColor},
+    {&Form::actionShow_Frame_Rate, &VeliraRuzivodi::OnShowFrameRate},
+    {&Form::action_Window_Default_Layout, &VeliraRuzivodi::OnClickedDefaultWindowLayout},
+    {&Form::action_FileOpen, &VeliraRuzivodi::OnFileLoad},
+    {&Form::action_FileSaveToolbar, &VeliraRuzivodi::OnFileSave},
+    {&Form::actionEnglish, &VeliraRuzivodi::OnChangeLanguage},
+    {&Form::actionKorean, &VeliraRuzivodi::OnChangeLanguage},
+    {&Form::actionArabic, &VeliraRuzivodi::OnChangeLanguage},
+    {&Form::actionChinese, &VeliraRuzivodi::OnChangeLanguage},
+    {&Form::actionJapanese, &VeliraRuzivodi::OnChangeLanguage},
+    {&Form::actionFrench, &VeliraRuzivodi::OnChangeLanguage},
+    {&Form::actionRussian, &VeliraRuzivodi::OnChangeLanguage},
+    {&Form::actionTurkish, &VeliraRuzivodi::OnChangeLanguage},
+    {&Form::actionPortuguese_Brazil, &VeliraRuzivodi::OnChangeLanguage},
+    {&Form::actionSpanish, &VeliraRuzivodi::OnChangeLanguage},
+    {&Form::actionItalian, &VeliraRuzivodi::OnChangeLanguage},
+    {&Form::actionTaiwan, &VeliraRuzivodi::OnChangeLanguage},
+    {&Form::actionPreference, &VeliraRuzivodi::OnPreferenece},
+    {&Form::actionCapture_3D_Cloth_Window, &VeliraRuzivodi::OnFileSave3DScreen},
+    {&Form::action_AppAbout, &VeliraRuzivodi::OpenAboutBox},
+    {&Form::actionEnglish_Manual, &VeliraRuzivodi::OnEnglishManual},
+    {&Form::actionKorean_Manual, &VeliraRuzivodi::OnKoreanManual},
+    {&Form::actionChinese_Manual, &VeliraRuzivodi::OnChineseManual},
+    {&Form::action_Show_3D_Grid, &VeliraRuzivodi::OnShow3DGrid},
+    {&Form::action_3D_Grid_Brightness, &VeliraRuzivodi::On3DGridBrightness},
+    {&Form::action_SimStop, &QtView3D::OnPlaySimulationAndAnimation},
+    {&Form::actionInitialize_to_Arrange, &QtView3D::OnResetTo2DArrangementForAllPatterns},
+    {&Form::action_DrapePattern, &QtView3D::OnRearrangeAllPatterns},
+    {&Form::actionInitialize_Selected_Pattern_Arrangement, &QtView3D::OnRearrangeSelectedPatterns},
+    {&Form::actionReset_To_2D_Arrangement, &QtView3D::OnResetTo2DArrangementForSelectedPatterns},
+    {&Form::actionFlip_Wrap_Direction, &QtView3D::OnFlipWrapDirection},
+    {&Form::actionMove_Pattern, &QtView3D::OnMovePattern},
+    {&Form::actionMultiple_Selection, &QtView3D::OnMultipleSelection},
+    {&Form::actionMultiple_Pinning, &QtView3D::OnMultiplePinning},
+    {&Form::actionBox_Selecting_Tool, &QtView3D::OnBoxSelection},
+    {&Form::actionLasso_Selecting_Tool, &QtView3D::OnLassoSelection},
+    {&Form::actionBox_Pinning_Tool, &QtView3D::OnBoxPinning},
+    {&Form::actionLasso_Pinning_Tool, &QtView3D::OnLassoPinning},
+    {&Form::action_Quadrangulate_Selected, &QtView3D::OnQuadrangulateSelected},
+    {&Form::action_Triangulate_Selected, &QtView3D::OnTriangulateSelected},
+    {&Form::actionEdit_Seam_Lines_in_3D, &QtView3D::OnEditSeamLinesIn3D},
+    {&Form::actionFree_Sewing_in_3D, &QtView3D::OnFreeSewingIn3D},
+    {&Form::actionSegment_Sewing_in_3D, &QtView3D::OnSegmentSewingIn3D},
+    {&Form::actionEdit_Texture_3D, &QtView3D::OnEditTexture3D},
+    {&Form::actionCreate_Print_Overlay_3D, &QtView3D::OnInsertPrintTexture3D},
+    {&Form::actionSet_Simulation_Property, &QtView3D::OnSimulationProperty},
+    {&Form::actionNormal_Simulation, &QtView3D::OnNormalSimulation},
+    {&Form::actionComplete_Simulation, &QtView3D::OnCompleteSimulation},
+    {&Form::actionBest_Simulation, &QtView3D::OnBestSimulation},
+    {&Form::actionSet_Avatar_Property, &QtView3D::OnAvatarProperty},
+    {&Form::action_CamFront, &QtView3D::OnCamFront},
+    {&Form::action_CamBack, &QtView3D::OnCamBack},
+    {&Form::action_CamRight, &QtView3D::OnCamRight},
+    {&Form::actionCam_Top, &QtView3D::OnCamTop},
+    {&Form::actionCam_Bottom, &QtView3D::OnCamBottom},
+    {&Form::actionFront_Right, &QtView3D::OnCamFrontRight},
+    {&Form::action_CamLeft, &QtView3D::OnCamLeft},
+    {&Form::action_ShowShadow, &QtView3D::OnShowShadow},
+    {&Form::action_ClothThick, &QtView3D::OnClothThick},
+    {&Form::action_ClothTexture, &QtView3D::OnClothTexture},
+    {&Form::action_ClothFill, &QtView3D::OnClothFill},
+    {&Form::actionTransparent_Surface, &QtView3D::OnClothTransparent},
+    {&Form::action_ClothWireFrame, &QtView3D::OnClothWireframe},
+    {&Form::actionStrain_Map, &QtView3D::OnStrainMap},
+    {&Form::action_ShowClothSeamLine, &QtView3D::OnClothSeamline},
+    {&Form::action_ShowClothFixedPoint, &QtView3D::OnClothFixedpoint},
+    {&Form::actionShow_Seam_Spring, &QtView3D::OnShowSeamlineSpring},
+    {&Form::action_3D_Show_Pattern_Name, &QtView3D::OnShowPatternName},
+    {&Form::action_3D_Show_Memo, &QtView3D::OnShowMemo},
+    {&Form::action_ShowCloth, &QtView3D::OnClothHide},
+    {&Form::action_ShowContactPoint, &QtView3D::OnShowContactPoint},
+    {&Form::actionShow_Internal_Lines, &QtView3D::OnShowInternalLine},
+    {&Form::actionRemove_Pin, &QtView3D::OnRemovePin},
+    {&Form::actionAttach_All_Pins_to_Avatar, &QtView3D::OnAttachAllPinsToAvatar},
+    {&Form::actionDetach_All_Pins_from_Avatar, &QtView3D::OnDetachAllPinsFromAvatar},
+    {&Form::actionAttach_to_Avatar, &QtView3D::OnAttachToAvatar},
+    {&Form::actionDetach_from_Avatar, &QtView3D::OnDetachFromAvatar},
+    {&Form::actionRemove_All_Pins, &QtView3D::OnRemoveAllPins},
+    {&Form::actionRemove_All_Pins_on_Selected_Patterns, &QtView3D::OnRemoveAllPinsOnSelectedPatterns},
+    {&Form::action_ShowPan, &QtView3D::OnShowPan},
+    {&Form::actionCreate_Pin, &QtView3D::OnCreatePin},
+    {&Form::action_ShowArrangement, &QtView3D::OnShowArrangement},
+    {&Form::actionReverse_Horizontally, &QtView3D::OnReverseX},
+    {&Form::actionReverse_Vertically, &QtView3D::OnReverseY},
+    {&Form::actionRoll_Up_Horizontally, &QtView3D::OnRollUpX},
+    {&Form::actionRoll_Up_Vertically, &QtView3D::OnRollUpY},
+    {&Form::actionHide_Pattern, &QtView3D::OnHide3DPattern},
+    {&Form::actionShow_All_Patterns, &QtView3D::OnShowAll3DPattern},
+    {&Form::actionActivate_Pattern, &QtView3D::OnActivate3DPattern},
+    {&Form::actionArrange_to_Plane, &QtView3D::OnArrangePlane},
+    {&Form::actionPattern_Strengthen, &QtView3D::OnPatternStrengthen},
+    {&Form::actionFreeze_Only_Pattern, &QtView3D::OnSetFreezePattern},
+    {&Form::actionUnFreeze_Only_Pattern, &QtView3D::OnSetUnFreezePattern},
+    {&Form::actionActivate_Pattern_with_Seam_Lines, &QtView3D::OnActivatePatternWithSeamLine},
+    {&Form::actionDeactivate_Pattern_with_Sewings, &QtView3D::OnDeactivatePatternWithSewings},
+    {&Form::actionRed_Color, &QtView3D::OnSewingThreadRedColor},
+    {&Form::actionSeam_Line_Color, &QtView3D::OnSewingThreadSeamLineColor},
+    {&Form::actionSolidify_Selected_Patterns, &QtView3D::OnSolidifySelectedPatterns},
+    {&Form::action_AvatarHide, &QtView3D::OnAvatarHide},
+    {&Form::action_AvatarFill, &QtView3D::OnAvatarFill},
+    {&Form::action_AvatarOnlyFill, &QtView3D::OnAvatarOnlyFill},
+    {&Form::action_AvatarWireFrame, &QtView3D::OnAvatarWireframe},
+    {&Form::actionX_Ray, &QtView3D::OnAvatarXRay},
+    {&Form::actionDouble_Sided_Rendering, &QtView3D::OnDoubleSidedRendering},
+    {&Form::actionLight0, &QtView3D::OnLightPreset0},
+    {&Form::actionLight1, &QtView3D::OnLightPreset1},
+    {&Form::actionLight2, &QtView3D::OnLightPreset2},
+    {&Form::actionLight3, &QtView3D::OnLightPreset3},
+    {&Form::actionShow_Light, &QtView3D::OnShowLight},
+    {&Form::actionShow_Background_Texture, &QtView3D::OnShowBackgroundTexture},
+    {&Form::actionShow_3D_Cloth_Window_Size, &QtView3D::OnShowWindowSize},
+    {&Form::action_World_Coordinate_Gizmo, &QtView3D::OnSetWorldGizmoMode},
+    {&Form::action_Local_Coordinate_Gizmo, &QtView3D::OnSetLocalGizmoMode},
+    {&Form::action_Screen_Coordinate_Gizmo, &QtView3D::OnSetScreenGizmoMode},
+    {&Form::actionScale_Gizmo, &QtView3D::OnSetScaleGizmoMode},
+    {&Form::actionFold_Pattern, &QtView3D::OnFold3DPattern},
+    {&Form::action_Insert_Memo, &QtView2D::OnInsertMemo},
+    {&Form::actionSegment_Sewing, &QtView2D::OnSegmentSewing},
+    {&Form::action1_to_N_Segment_Sewing, &QtView2D::On1toNSegmentSewing},
+    {&Form::action_SeamModify, &QtView2D::OnSeamModify},
+    {&Form::action_Show2DSeamLine, &QtView2D::OnShow2dSeamline},
+    {&Form::actionFree_Sewing, &QtView2D::OnFreeSewing},
+    {&Form::action1_to_N_Free_Sewing, &QtView2D::On1toNFreeSewing},
+    {&Form::actionDelete_Point, &QtView2D::OnDeletePattern},
+    {&Form::action_Convert_to_Curve_Point, &QtView2D::OnConvertToCurvePoint},
+    {&Form::action_Convert_to_Segment_Point, &QtView2D::OnConvertToSegmentPoint},
+    {&Form::action_xAxisPointSort, &QtView2D::OnAlignPointToXAxis},
+    {&Form::action_yAxisPointSort, &QtView2D::OnAlignPointToYAxis},
+    {&Form::actionDelete_Line, &QtView2D::OnDeletePattern},
+    {&Form::action_Delete_SeamLine, &QtView2D::OnDeletePattern},
+    {&Form::actionShow_Seam_Line, &QtView2D::OnShowSeamLine},
+    {&Form::actionHide_Seam_Line, &QtView2D::OnHideSeamLine},
+    {&Form::actionShow_All_Connected_Seam_Lines, &QtView2D::OnShowSeamLineConnectedToPattern},
+    {&Form::actionHide_All_Connected_Seam_Lines, &QtView2D::OnHideSeamLineConnectedToPattern},
+    {&Form::actionShow_All_Seam_Lines, &QtView2D::OnShowAllSeamLines},
+    {&Form::actionDeactivate_Seam_Line, &QtView2D::OnDeActivateSeamLine},
+    {&Form::actionActivate_Seam_Line, &QtView2D::OnActivateSeamLine},
+    {&Form::actionDeactivate_All_Connected_Seam_Lines2D, &QtView2D::OnDeActivateAllConnectedSeamLine},
+    {&Form::actionActivate_All_Connected_Seam_Lines2D, &QtView2D::OnActivateAllConnectedSeamLine},
+    {&Form::actionActivate_All_Seam_Line2D, &QtView2D::OnActivateAllSeamLinePairList},
+    {&Form::actionSelectAll_Particle_Distance, &QtView2D::OnSelectAllWithSameParticleDistance},
+    {&Form::actionSelectAll_Layer, &QtView2D::OnSelectAllWithSameLayer},
+    {&Form::actionSelectAll_Fabric, &QtView2D::OnSelectAllWithSameFabric},
+    {&Form::actionSelectAllShape_Fold_Strength, &QtView2D::OnSelectAllShapeWithSameFoldStrength},
+    {&Form::actionSelectAllShape_Fold_Angle, &QtView2D::OnSelectAllShapeWithSameFoldAngle},
+    {&Form::actionSelectAllShape_Fold_Rendering, &QtView2D::OnSelectAllShapeWithSameFoldRendering},
+    {&Form::actionSelectAllSeam_Fold_Strength, &QtView2D::OnSelectAllSeamWithSameFoldStrength},
+    {&Form::actionSelectAllSeam_Fold_Angle, &QtView2D::OnSelectAllSeamWithSameFoldAngle},
+    {&Form::actionShow_Selected_Patterns_in_Window, &QtView2D::OnSelectedPatternFitScreen},
+    {&Form::action_Reverse_SeamLine, &QtView2D::OnReverseSeamLine},
+    {&Form::action_FlipMirror, &QtView2D::OnUnfold},
+    {&Form::action_SymmetricMerge, &QtView2D::OnSymmetricMerge},
+    {&Form::action_DuplicateToSymmetricPattern, &QtView2D::OnDuplicateToSymmetricPattern},
+    {&Form::action_SplitLine, &QtView2D::OnSplitLineByPopupMenu},
+    {&Form::actionCutPattern2D, &QtView2D::OnCutPattern},
+    {&Form::actionCutAndSewPattern2D, &QtView2D::OnCutAndSewPattern},
+    {&Form::action_InsertPrintTexture, &QtView2D::OnInsertPrintTexture},
+    {&Form::actionAdd_Point_Split_Line_On_Start_Point, &QtView2D::OnAddPointSplitLineOnStartPoint},
+    {&Form::actionAdd_Point_Split_Line_On_End_Point, &QtView2D::OnAddPointSplitLineOnEndPoint},
+};
+
+constexpr MenuActionTable::Toggled kToggledEntries[] = {
+    {&Form::action_PatternLock, &VeliraRuzivodi::OnClickedPatternLockFunction},
+    {&Form::action_InnerShapeLock, &VeliraRuzivodi::OnClickedInnerShapeLockFunction},
+    {&Form::action_WindowCloth, &VeliraRuzivodi::OnShow3DWindow},
+};
+
+} // namespace
+
+std::span<const MenuActionTable::Triggered> MenuActionTable::TriggeredEntries()
+{
+    return kTriggeredEntries;
+}
+
+std::span<const MenuActionTable::Toggled> MenuActionTable::ToggledEntries()
+{
+    return kToggledEntries;
+}
+
 void VeliraRuzivodi::ConnectMenuActions()
 {
-    QtView3D* scene3D = view3DWidget->GetScene();
-    connect(ui.action_SimStop, &QAction::triggered, scene3D, &QtView3D::OnPlaySimulationAndAnimation);
-    connect(ui.action_MotionStart, &QAction::triggered, scene3D, &QtView3D::OnToggleMotionPlay);
-    const std::pair<QAction*, void (QtView3D::*)()> sceneCommands[] = {
-        {ui.actionReverse_Horizontally, &QtView3D::OnReverseX},
-        {ui.actionReverse_Vertically, &QtView3D::OnReverseY},
-        {ui.actionRoll_Up_Horizontally, &QtView3D::OnRollUpX},
-        {ui.actionRoll_Up_Vertically, &QtView3D::OnRollUpY},
-        {ui.actionFlip_Normal, &QtView3D::OnFlipNormal},
-        {ui.actionArrange_to_Plane, &QtView3D::OnArrangePlane},
-        {ui.actionFlip_Wrap_Direction, &QtView3D::OnFlipWrapDirection},
-        {ui.actionSuperimpose_Over, &QtView3D::OnSuperimposeOver},
-        {ui.actionSuperimpose_Under, &QtView3D::OnSuperimposeUnder},
-        {ui.actionSuperimpose_Side, &QtView3D::OnSuperimposeSide},
-        {ui.actionGlue, &QtView3D::OnGlue},
-        {ui.actionInitialize_to_Arrange, &QtView3D::OnResetTo2DArrangementForAllPatterns},
-        {ui.action_DrapePattern, &QtView3D::OnRearrangeAllPatterns},
-        {ui.actionReset_To_2D_Arrangement, &QtView3D::OnResetTo2DArrangementForSelectedPatterns},
-        {ui.actionInitialize_Selected_Pattern_Arrangement, &QtView3D::OnRearrangeSelectedPatterns},
-        {ui.actionActivate_Pattern_with_Seam_Lines, &QtView3D::OnActivatePatternWithSeamLine},
-        {ui.actionDeactivate_Pattern_with_Sewings, &QtView3D::OnDeactivatePatternWithSewings},
-        {ui.actionFreeze_Only_Pattern, &QtView3D::OnSetFreezePattern},
-        {ui.actionUnFreeze_Only_Pattern, &QtView3D::OnSetUnFreezePattern},
-        {ui.actionPattern_Strengthen, &QtView3D::OnPatternStrengthen},
-        {ui.action_Quadrangulate_Selected, &QtView3D::OnQuadrangulateSelected},
-        {ui.action_Triangulate_Selected, &QtView3D::OnTriangulateSelected},
-        {ui.actionMove_Pattern, &QtView3D::OnMovePattern},
-        {ui.actionPress, &QtView3D::OnPress},
-        {ui.actionBox_Selecting_Tool, &QtView3D::OnBoxSelection},
-        {ui.actionLasso_Selecting_Tool, &QtView3D::OnLassoSelection},
-        {ui.actionBox_Pinning_Tool, &QtView3D::OnBoxPinning},
-        {ui.actionLasso_Pinning_Tool, &QtView3D::OnLassoPinning},
-        {ui.actionRemove_Pin, &QtView3D::OnRemovePin},
-        {ui.actionRemove_All_Pins, &QtView3D::OnRemoveAllPins},
-        {ui.actionAttach_to_Avatar, &QtView3D::OnAttachToAvatar},
-        {ui.actionAttach_All_Pins_to_Avatar, &QtView3D::OnAttachAllPinsToAvatar},
-        {ui.actionDetach_from_Avatar, &QtView3D::OnDetachFromAvatar},
-        {ui.actionDetach_All_Pins_from_Avatar, &QtView3D::OnDetachAllPinsFromAvatar},
-        {ui.actionEdit_Measure_Line, &QtView3D::OnMeasureEdit},
-        {ui.actionBasic_Tape_Measure, &QtView3D::OnCreateBasicTapeMeasure},
-        {ui.actionSurface_Tape_Measure, &QtView3D::OnCreateSurfaceTapeMeasure},
-        {ui.actionBasic_Circumference_Measure, &QtView3D::OnCreateBasicCircumMeasure},
-        {ui.actionSurface_Circumference_Measure, &QtView3D::OnCreateSurfaceCircumMeasure},
-        {ui.actionBasic_Height_Measure, &QtView3D::OnCreateHeightMeasure},
-        {ui.action_Edit_Avatar_Tape, &QtView3D::OnEditAvatarTape},
-        {ui.action_Circum_Avatar_Tape, &QtView3D::OnCircumAvatarTape},
-        {ui.action_Linear_Avatar_Tape, &QtView3D::OnLinearAvatarTape},
-        {ui.action_Update_Avatar_Tape, &QtView3D::OnUpdateAvatarTape},
-        {ui.actionFree_Pen, &QtView3D::OnFreePen},
-        {ui.actionPoly_Pen, &QtView3D::OnPolyPen},
-        {ui.actionComment, &QtView3D::OnComment},
-        {ui.action_SketchEdit, &QtView3D::OnSketchEdit},
-        {ui.actionDelete_Sketch, &QtView3D::OnDeleteSketchShape},
-        {ui.actionDelete_Line_Sketch, &QtView3D::OnDeleteSketchShape},
-        {ui.actionDelete_Point_Sketch, &QtView3D::OnDeleteSketchShape},
-    };
-    for (const auto& [action, slot] : sceneCommands)
-        if (action != nullptr)
-            connect(action, &QAction::triggered, scene3D, slot);
-    // The commands whose actions the tool bars and context menus bring.
-    const std::pair<const char*, void (QtView3D::*)()> namedCommands[] = {
-        {"action_World_Coordinate_Gizmo", &QtView3D::OnSetWorldGizmoMode},
-        {"action_RefreshPiping", &QtView3D::OnRefreshSelectedPiping},
-        {"action_Screen_Coordinate_Gizmo", &QtView3D::OnSetScreenGizmoMode},
-        {"action_Local_Coordinate_Gizmo", &QtView3D::OnSetLocalGizmoMode},
-        {"actionScale_Gizmo", &QtView3D::OnSetScaleGizmoMode},
-        {"actionActivate_Wind", &QtView3D::OnActivateWind},
-        {"actionZoom_Extents_All_3D", &QtView3D::OnPatternFit3DScreen},
-        {"actionCreate_Print_Overlay_3D", &QtView3D::OnInsertPrintTexture3D},
-        {"actionShow_3D_Cloth_Window_Size", &QtView3D::OnShowWindowSize},
-        {"action_AvatarFill", &QtView3D::OnAvatarFill},
-        {"action_AvatarOnlyFill", &QtView3D::OnAvatarOnlyFill},
-        {"action_AvatarWireFrame", &QtView3D::OnAvatarWireframe},
-        {"actionX_Ray", &QtView3D::OnAvatarXRay},
-        {"actionEdit_Texture_3D", &QtView3D::OnEditTexture3D},
-        {"action_ShowClothSeamLine", &QtView3D::OnClothSeamline},
-        {"action_ShowContactPoint", &QtView3D::OnShowContactPoint},
-        {"actionShow_Internal_Lines", &QtView3D::OnShowInternalLine},
-        {"actionShow_Bond_Skive", &QtView3D::OnShowInternalPolygon},
-        {"actionShow_Seam_Spring", &QtView3D::OnShowSeamlineSpring},
-        {"action_ShowClothFixedPoint", &QtView3D::OnClothFixedpoint},
-        {"action_3D_Show_Memo", &QtView3D::OnShowMemo},
-        {"action_3D_Show_Pattern_Name", &QtView3D::OnShowPatternName},
-        {"action_ShowShadow", &QtView3D::OnShowShadow},
-        {"action_ShowAllPiping", &QtView3D::OnHideAllPiping},
-        {"action_ShowCloth", &QtView3D::OnClothHide},
-        {"action_ShowButton", &QtView3D::OnShowButton},
-        {"action_AvatarHide", &QtView3D::OnAvatarHide},
-        {"action_ShowPan", &QtView3D::OnShowPan},
-        {"action_ShowArrangement", &QtView3D::OnShowArrangement},
-        {"actionRender_in_3D_Stereo", &QtView3D::OnRenderStereo},
-        {"actionDouble_Sided_Rendering", &QtView3D::OnDoubleSidedRendering},
-        {"actionCartoon_Rendering", &QtView3D::OnCartoonRendering},
-        {"actionShow_Background_Texture", &QtView3D::OnShowBackgroundTexture},
-        {"actionShow_Light", &QtView3D::OnShowLight},
-        {"actionShow_Wind", &QtView3D::OnShowWind},
-        {"actionShow_Camera", &QtView3D::OnShowCamera},
-        {"actionSolidify_Selected_Patterns", &QtView3D::OnSolidifySelectedPatterns},
-        {"actionButton_Unlock", &QtView3D::OnUnlockDanchu},
-    };
-    // Looked up without FindAction, which would remember a name whose action comes later.
-    for (const auto& [name, slot] : namedCommands)
-        if (QAction* action = HostAction(name))
-            connect(action, &QAction::triggered, scene3D, slot);
-    // The animation editor's quality combo triggers the form's two quality actions; its first and
-    // last frame buttons are the form's.
-    if (animationEditor != nullptr) {
-        if (ui.actionGo_to_Start != nullptr)
-            connect(ui.actionGo_to_Start, &QAction::triggered, animationEditor, &AnimationEditor::OnMoveFirstFrame);
-        if (ui.actionGo_to_End != nullptr)
-            connect(ui.actionGo_to_End, &QAction::triggered, animationEditor, &AnimationEditor::OnMoveLastFrame);
+    QtView3D* scene3D = view3DWidget != nullptr ? view3DWidget->GetScene() : nullptr;
+    QtView2D* scene2D = view2DWidget != nullptr ? view2DWidget->GetScene() : nullptr;
+    for (const MenuActionTable::Triggered& entry : MenuActionTable::TriggeredEntries()) {
+        QAction* action = ui.*entry.action;
+        if (action == nullptr)
+            continue;
+        std::visit(
+            [&](auto command) {
+                using Receiver = typename MemberOf<decltype(command)>::Class;
+                Receiver* receiver = nullptr;
+                if constexpr (std::is_same_v<Receiver, VeliraRuzivodi>)
+                    receiver = this;
+                else if constexpr (std::is_same_v<Receiver, QtView3D>)
+                    receiver = scene3D;
+                else
+                    receiver = scene2D;
+                if (receiver != nullptr)
+                    connect(action, &QAction::triggered, receiver, command);
+            },
+            entry.command);
     }
+    // The Japanese manual has no address: its entry leaves the Help menu.
+    delete ui.actionJapanese_Manual;
+    ui.actionJapanese_Manual = nullptr;
+    for (const MenuActionTable::Toggled& entry : MenuActionTable::ToggledEntries())
+        if (QAction* action = ui.*entry.action)
+            connect(action, &QAction::toggled, this, entry.command);
+    ConnectQuitEntry();
+    ConnectApplicationMessages(QCoreApplication::instance());
+}
+
+void VeliraRuzivodi::ConnectQuitEntry()
+{
+    // Quitting closes the frameless top-level frame around the window, whose close asks the
+    // save question of this window; a window without that frame closes its own top level.
+    if (ui.action_AppExit == nullptr)
+        return;
+    disconnect(quitConnection);
+    if (titleFrame != nullptr)
+        quitConnection = connect(ui.action_AppExit, &QAction::triggered, titleFrame, &QWidget::close);
+    else
+        quitConnection = connect(ui.action_AppExit, &QAction::triggered, this, &VeliraRuzivodi::Quit);
+}
+
+void VeliraRuzivodi::ConnectApplicationMessages(QObject* application)
+{
+    // A later start hands its command line to the application object of the running one; the
+    // window carries it out once the event at hand is handled. Application objects without that
+    // signal (the tests' own) hand nothing over.
+    if (application == nullptr || application->metaObject()->indexOfSignal("messageReceived(QString)") < 0)
+        return;
+    connect(application, SIGNAL(messageReceived(QString)), this, SLOT(AppMessage(QString)),
+            Qt::ConnectionType(Qt::UniqueConnection | Qt::QueuedConnection));
 }
 
 Velira::View3DBase* VeliraRuzivodi::GetView3D()

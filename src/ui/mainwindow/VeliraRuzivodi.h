@@ -815,7 +815,6 @@ public:
     void OnArrangeReverseX();
     void OnArrangeReverseY();
     void ReverseSelectedArrangement(bool leftRight);
-    void ConnectFrameServices();
     // ---- Display and window switches (VeliraRuzivodiViewSwitches.cpp) -------------------------------
     // "Show 3D Grid" follows its check; "Show Frame Rate" switches the frame-rate and polygon line.
     void OnShow3DGrid();
@@ -847,7 +846,6 @@ public:
     // The 3D window's background colour chosen in the colour dialog, with its alpha; the copy the
     // mode switches restore follows it, even when the dialog is cancelled. No menu shows it.
     void OnChangeBackgroundColor();
-    void ConnectAvatarCommands();
 
     // ---- The render window's commands (VeliraRuzivodiRenderer.cpp) ------------------------------
     // Render > Render: the render window comes forward with its Windows entry checked, the
@@ -1341,6 +1339,8 @@ public slots:
     void Quit();
 
 public:
+    // A later start's command lines, which the application object announces, to AppMessage.
+    void ConnectApplicationMessages(QObject* application);
     // ---- Video capture of the 3D window (VeliraRuzivodiCapture.cpp) --------------------------------
     // The capture dialog for a turntable or a free-view take; only in simulation and animation.
     void OnExecTurntableVideoCaptureDialog();
@@ -1386,6 +1386,8 @@ public:
     // then the snapshot dialog opens in mode 0 (modal; the image is saved when accepted) or mode 1
     // (multiview, non-modal). False when cancelled or the 3D window is not displayed.
     bool SaveSnapshot(int mode);
+    // The capture entry of the 3D window: a picture of the window as it is, to a chosen PNG file.
+    void OnFileSave3DScreen();
     // The snapshot dialog of the mode for the output file path (the back half of SaveSnapshot, also
     // run by the save dispatcher's capture kinds).
     bool CaptureSnapshot(int mode, const QString& path);
@@ -1582,7 +1584,12 @@ private:
     VLDockWidget* NewSidePanel(const char* objectName, const QString& title);
     // The property dock with its stack of pages, each built once and hidden.
     void CreatePropertyEditorDock();
+    // The form's menu entries, each to its command (MenuActionTable), the quit entry and a later
+    // start's messages.
     void ConnectMenuActions();
+    // The quit entry to the title frame's close, or to the window's own when it has no such frame.
+    void ConnectQuitEntry();
+    QMetaObject::Connection quitConnection;
     // The form's entries whose commands exist, each to its command (VeliraRuzivodiFormCommands.cpp).
     void ConnectFormCommands();
     void CreateAvatarEditor();

@@ -149,16 +149,6 @@ void VeliraRuzivodi::OnChangeBackgroundColor()
     view->Redraw(false);
 }
 
-void VeliraRuzivodi::ConnectAvatarCommands()
-{
-    connect(ui.actionChange_Background_Color, &QAction::triggered, this, &VeliraRuzivodi::OnChangeBackgroundColor);
-    connect(ui.actionReset_Joint, &QAction::triggered, this, &VeliraRuzivodi::OnResetJoint);
-    connect(ui.actionHide_Avatar, &QAction::triggered, this, &VeliraRuzivodi::OnHideAvatar);
-    connect(ui.actionShow_All_Avatars, &QAction::triggered, this, &VeliraRuzivodi::OnShowAllAvatars);
-    connect(ui.actionActivate_Avatar, &QAction::triggered, this, &VeliraRuzivodi::OnActivateAvatar);
-    connect(ui.actionClear_Avatar, &QAction::triggered, this, &VeliraRuzivodi::OnClearAvatar);
-}
-
 void VeliraRuzivodi::OnClearAvatar()
 {
     if (Library::GetAvatar().GetAvatarNode() == nullptr)

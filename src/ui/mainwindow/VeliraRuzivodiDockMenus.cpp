@@ -48,7 +48,6 @@ bool DockEntryVisible(const QDockWidget* dock, int mode, bool current)
 void VeliraRuzivodi::CreateDockMenuActions()
 {
     // The view commands of the Display and File menus that reach the windows from here.
-    connect(ui.actionZoom_to_Selected, &QAction::triggered, this, [this] { OnZoomToSelected(); });
     connect(ui.actionMulti_view_Print, &QAction::triggered, this, [this] { OnPrintOn3D(); });
 
     // Every side panel of the window, and the animation editor, which has a show entry but is never

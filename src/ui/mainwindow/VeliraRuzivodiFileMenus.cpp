@@ -20,11 +20,6 @@ using namespace Velira;
 void VeliraRuzivodi::ConnectFileMenus()
 {
     const std::pair<QAction*, void (VeliraRuzivodi::*)()> commands[] = {
-        {ui.actionSave_All_Garment_related_Textures, &VeliraRuzivodi::OnFileSaveAllGarmentRelatedTextures},
-        {ui.actionTextile_Coordination_File_Load, &VeliraRuzivodi::OnFileLoadTCO},
-        {ui.actionTextile_Coordination_File_Save, &VeliraRuzivodi::OnFileSaveTCO},
-        {ui.actionClear_Scenes_Props, &VeliraRuzivodi::OnClearAllScenesProps},
-        {ui.action_FileSaveToolbar, &VeliraRuzivodi::OnFileSave},
         {ui.action_Import, &VeliraRuzivodi::OnImport},
         {ui.action_Export, &VeliraRuzivodi::OnExport},
         {ui.actionSwitching_Window, &VeliraRuzivodi::OnSwichingWindow},

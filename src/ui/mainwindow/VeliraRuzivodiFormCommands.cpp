@@ -3,6 +3,7 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 
+#include "ui/views/AnimationEditor.h"
 #include "ui/views/QtView2D.h"
 #include "ui/views/QtView3D.h"
 #include "ui/views/View2DWidget.h"
@@ -21,15 +22,7 @@ void VeliraRuzivodi::ConnectFormCommands()
     const std::pair<QAction*, void (VeliraRuzivodi::*)()> windowCommands[] = {
         {ui.action_DeletePiping, &VeliraRuzivodi::OnDelete},
         {ui.action_LoadAnimation, &VeliraRuzivodi::OnFileLoadAnimation},
-        {ui.actionEnvironment, &VeliraRuzivodi::OnFileLoadEnvironment},
-        {ui.actionMorph_Target, &VeliraRuzivodi::OnFileLoadMorphTarget},
-        {ui.actionSTL, &VeliraRuzivodi::OnImportSTL},
-        {ui.action_FileSaveAvatar, &VeliraRuzivodi::OnFileSaveAvatar},
-        {ui.action_FileSavePose, &VeliraRuzivodi::OnFileSavePose},
         {ui.action_FileSaveMotion, &VeliraRuzivodi::OnFileSaveMotion},
-        {ui.actionSave_Project, &VeliraRuzivodi::OnFileSaveProject},
-        {ui.actionSave_Camera_Projection, &VeliraRuzivodi::OnFileSaveCameraProjection},
-        {ui.actionSave_Camera_Transformation, &VeliraRuzivodi::OnFileSaveCameraTransformation},
         {ui.action_ImportDXF, &VeliraRuzivodi::OnImportDXF},
         {ui.action_MergeDXF, &VeliraRuzivodi::OnMergeDXF},
         {ui.actionPacx_Load, &VeliraRuzivodi::OnFileLoadPACX},
@@ -38,8 +31,63 @@ void VeliraRuzivodi::ConnectFormCommands()
     };
     for (const auto& [action, slot] : windowCommands)
         connect(action, &QAction::triggered, this, slot);
-    connect(ui.action_PatternLock, &QAction::toggled, this, &VeliraRuzivodi::OnClickedPatternLockFunction);
-    connect(ui.action_InnerShapeLock, &QAction::toggled, this, &VeliraRuzivodi::OnClickedInnerShapeLockFunction);
+
+    if (QtView3D* scene3D = view3DWidget != nullptr ? view3DWidget->GetScene() : nullptr) {
+        connect(ui.action_MotionStart, &QAction::triggered, scene3D, &QtView3D::OnToggleMotionPlay);
+        const std::pair<QAction*, void (QtView3D::*)()> arrangementAndToolCommands[] = {
+            {ui.actionFlip_Normal, &QtView3D::OnFlipNormal},
+            {ui.actionSuperimpose_Over, &QtView3D::OnSuperimposeOver},
+            {ui.actionSuperimpose_Under, &QtView3D::OnSuperimposeUnder},
+            {ui.actionSuperimpose_Side, &QtView3D::OnSuperimposeSide},
+            {ui.actionGlue, &QtView3D::OnGlue},
+            {ui.actionPress, &QtView3D::OnPress},
+            {ui.actionEdit_Measure_Line, &QtView3D::OnMeasureEdit},
+            {ui.actionBasic_Tape_Measure, &QtView3D::OnCreateBasicTapeMeasure},
+            {ui.actionSurface_Tape_Measure, &QtView3D::OnCreateSurfaceTapeMeasure},
+            {ui.actionBasic_Circumference_Measure, &QtView3D::OnCreateBasicCircumMeasure},
+            {ui.actionSurface_Circumference_Measure, &QtView3D::OnCreateSurfaceCircumMeasure},
+            {ui.actionBasic_Height_Measure, &QtView3D::OnCreateHeightMeasure},
+            {ui.action_Edit_Avatar_Tape, &QtView3D::OnEditAvatarTape},
+            {ui.action_Circum_Avatar_Tape, &QtView3D::OnCircumAvatarTape},
+            {ui.action_Linear_Avatar_Tape, &QtView3D::OnLinearAvatarTape},
+            {ui.action_Update_Avatar_Tape, &QtView3D::OnUpdateAvatarTape},
+            {ui.actionFree_Pen, &QtView3D::OnFreePen},
+            {ui.actionPoly_Pen, &QtView3D::OnPolyPen},
+            {ui.actionComment, &QtView3D::OnComment},
+            {ui.action_SketchEdit, &QtView3D::OnSketchEdit},
+            {ui.actionDelete_Sketch, &QtView3D::OnDeleteSketchShape},
+            {ui.actionDelete_Line_Sketch, &QtView3D::OnDeleteSketchShape},
+            {ui.actionDelete_Point_Sketch, &QtView3D::OnDeleteSketchShape},
+        };
+        for (const auto& [action, slot] : arrangementAndToolCommands)
+            if (action != nullptr)
+                connect(action, &QAction::triggered, scene3D, slot);
+        // The commands whose actions the tool bars and context menus bring.
+        const std::pair<const char*, void (QtView3D::*)()> namedCommands[] = {
+            {"action_RefreshPiping", &QtView3D::OnRefreshSelectedPiping},
+            {"actionActivate_Wind", &QtView3D::OnActivateWind},
+            {"actionZoom_Extents_All_3D", &QtView3D::OnPatternFit3DScreen},
+            {"actionShow_Bond_Skive", &QtView3D::OnShowInternalPolygon},
+            {"action_ShowAllPiping", &QtView3D::OnHideAllPiping},
+            {"action_ShowButton", &QtView3D::OnShowButton},
+            {"actionRender_in_3D_Stereo", &QtView3D::OnRenderStereo},
+            {"actionCartoon_Rendering", &QtView3D::OnCartoonRendering},
+            {"actionShow_Wind", &QtView3D::OnShowWind},
+            {"actionShow_Camera", &QtView3D::OnShowCamera},
+            {"actionButton_Unlock", &QtView3D::OnUnlockDanchu},
+        };
+        // Looked up without FindAction, which would remember a name whose action comes later.
+        for (const auto& [name, slot] : namedCommands)
+            if (QAction* action = HostAction(name))
+                connect(action, &QAction::triggered, scene3D, slot);
+    }
+    // The animation editor's first and last frame buttons are the form's.
+    if (animationEditor != nullptr) {
+        if (ui.actionGo_to_Start != nullptr)
+            connect(ui.actionGo_to_Start, &QAction::triggered, animationEditor, &AnimationEditor::OnMoveFirstFrame);
+        if (ui.actionGo_to_End != nullptr)
+            connect(ui.actionGo_to_End, &QAction::triggered, animationEditor, &AnimationEditor::OnMoveLastFrame);
+    }
     // Two switches outside the menus show and hide their 3D tool bars.
     const std::pair<QAction*, const char*> barSwitches[] = {
         {ui.action_ToolBar3DSeam, "Sewing Edit ToolBar"},
@@ -74,39 +122,6 @@ void VeliraRuzivodi::ConnectFormCommands()
             {ui.actionTack_on_Avatar, &QtView3D::OnTackOnAvatar},
             {ui.actionEdit_Chalk_Shape, &QtView3D::OnEditChalkShape},
             {ui.actionCreate_Chalk_Shape, &QtView3D::OnCreateChalkShape},
-            {ui.actionNormal_Simulation, &QtView3D::OnNormalSimulation},
-            {ui.actionComplete_Simulation, &QtView3D::OnCompleteSimulation},
-            {ui.actionSet_Simulation_Property, &QtView3D::OnSimulationProperty},
-            {ui.actionEdit_Seam_Lines_in_3D, &QtView3D::OnEditSeamLinesIn3D},
-            {ui.actionSegment_Sewing_in_3D, &QtView3D::OnSegmentSewingIn3D},
-            {ui.actionFree_Sewing_in_3D, &QtView3D::OnFreeSewingIn3D},
-            {ui.actionMultiple_Selection, &QtView3D::OnMultipleSelection},
-            {ui.actionMultiple_Pinning, &QtView3D::OnMultiplePinning},
-            {ui.actionRemove_All_Pins_on_Selected_Patterns, &QtView3D::OnRemoveAllPinsOnSelectedPatterns},
-            {ui.actionCreate_Pin, &QtView3D::OnCreatePin},
-            {ui.actionBest_Simulation, &QtView3D::OnBestSimulation},
-            {ui.actionLight0, &QtView3D::OnLightPreset0},
-            {ui.actionLight1, &QtView3D::OnLightPreset1},
-            {ui.actionLight2, &QtView3D::OnLightPreset2},
-            {ui.actionLight3, &QtView3D::OnLightPreset3},
-            {ui.actionActivate_Pattern, &QtView3D::OnActivate3DPattern},
-            {ui.actionSet_Avatar_Property, &QtView3D::OnAvatarProperty},
-            {ui.action_CamFront, &QtView3D::OnCamFront},
-            {ui.action_CamBack, &QtView3D::OnCamBack},
-            {ui.action_CamRight, &QtView3D::OnCamRight},
-            {ui.actionCam_Top, &QtView3D::OnCamTop},
-            {ui.actionCam_Bottom, &QtView3D::OnCamBottom},
-            {ui.actionFront_Right, &QtView3D::OnCamFrontRight},
-            {ui.action_CamLeft, &QtView3D::OnCamLeft},
-            {ui.action_ClothThick, &QtView3D::OnClothThick},
-            {ui.action_ClothTexture, &QtView3D::OnClothTexture},
-            {ui.action_ClothFill, &QtView3D::OnClothFill},
-            {ui.actionTransparent_Surface, &QtView3D::OnClothTransparent},
-            {ui.action_ClothWireFrame, &QtView3D::OnClothWireframe},
-            {ui.actionStrain_Map, &QtView3D::OnStrainMap},
-            {ui.actionHide_Pattern, &QtView3D::OnHide3DPattern},
-            {ui.actionShow_All_Patterns, &QtView3D::OnShowAll3DPattern},
-            {ui.actionFold_Pattern, &QtView3D::OnFold3DPattern},
         };
         for (const auto& [action, slot] : commands3D)
             connect(action, &QAction::triggered, scene3D, slot);
@@ -166,55 +181,12 @@ void VeliraRuzivodi::ConnectFormCommands()
             {ui.action_Delete_Seam_Taping, &QtView2D::OnDeleteSeamTaping},
             {ui.actionCheck_Sewing_Length, &QtView2D::OnCheckSewingLength},
             {ui.action_Copy_As_Internal_Polygon_With_Offset, &QtView2D::OnOffsetAsInternalLine},
-            {ui.actionDelete_Point, &QtView2D::OnDeletePattern},
-            {ui.actionDelete_Line, &QtView2D::OnDeletePattern},
-            {ui.action_Delete_SeamLine, &QtView2D::OnDeletePattern},
-            {ui.actionShow_Selected_Patterns_in_Window, &QtView2D::OnSelectedPatternFitScreen},
-            {ui.actionSelectAll_Particle_Distance, &QtView2D::OnSelectAllWithSameParticleDistance},
-            {ui.actionSelectAll_Layer, &QtView2D::OnSelectAllWithSameLayer},
-            {ui.actionSelectAll_Fabric, &QtView2D::OnSelectAllWithSameFabric},
-            {ui.actionSelectAllShape_Fold_Strength, &QtView2D::OnSelectAllShapeWithSameFoldStrength},
-            {ui.actionSelectAllShape_Fold_Angle, &QtView2D::OnSelectAllShapeWithSameFoldAngle},
-            {ui.actionSelectAllShape_Fold_Rendering, &QtView2D::OnSelectAllShapeWithSameFoldRendering},
-            {ui.actionSelectAllSeam_Fold_Strength, &QtView2D::OnSelectAllSeamWithSameFoldStrength},
-            {ui.actionSelectAllSeam_Fold_Angle, &QtView2D::OnSelectAllSeamWithSameFoldAngle},
-            {ui.action_Insert_Memo, &QtView2D::OnInsertMemo},
-            {ui.actionSegment_Sewing, &QtView2D::OnSegmentSewing},
-            {ui.action1_to_N_Segment_Sewing, &QtView2D::On1toNSegmentSewing},
-            {ui.action_SeamModify, &QtView2D::OnSeamModify},
-            {ui.action_Show2DSeamLine, &QtView2D::OnShow2dSeamline},
-            {ui.actionFree_Sewing, &QtView2D::OnFreeSewing},
-            {ui.action1_to_N_Free_Sewing, &QtView2D::On1toNFreeSewing},
-            {ui.action_Convert_to_Curve_Point, &QtView2D::OnConvertToCurvePoint},
-            {ui.action_Convert_to_Segment_Point, &QtView2D::OnConvertToSegmentPoint},
-            {ui.action_InsertPrintTexture, &QtView2D::OnInsertPrintTexture},
-            {ui.actionAdd_Point_Split_Line_On_Start_Point, &QtView2D::OnAddPointSplitLineOnStartPoint},
-            {ui.actionAdd_Point_Split_Line_On_End_Point, &QtView2D::OnAddPointSplitLineOnEndPoint},
-            {ui.action_SplitLine, &QtView2D::OnSplitLineByPopupMenu},
-            {ui.action_FlipMirror, &QtView2D::OnUnfold},
             {ui.action_Convert_to_Hole, &QtView2D::OnConvertToHole},
             {ui.action_Convert_to_InternalShape, &QtView2D::OnConvertToInternalShape},
             {ui.action_Copy_As_Internal_Polygon, &QtView2D::OnCopyAsInnerShapeFromShapeAndPattern},
             {ui.action_Copy_As_Pattern, &QtView2D::OnCopyAsPatternFromShapeAndPattern},
-            {ui.action_SymmetricMerge, &QtView2D::OnSymmetricMerge},
-            {ui.action_DuplicateToSymmetricPattern, &QtView2D::OnDuplicateGraphicsToTwin},
-            {ui.actionCutPattern2D, &QtView2D::OnCutPattern},
-            {ui.actionCutAndSewPattern2D, &QtView2D::OnCutAndSewPattern},
-            {ui.actionShow_Seam_Line, &QtView2D::OnShowSeamLine},
-            {ui.actionHide_Seam_Line, &QtView2D::OnHideSeamLine},
-            {ui.actionShow_All_Seam_Lines, &QtView2D::OnShowAllSeamLines},
-            {ui.actionActivate_Seam_Line, &QtView2D::OnActivateSeamLine},
-            {ui.actionDeactivate_Seam_Line, &QtView2D::OnDeActivateSeamLine},
-            {ui.actionActivate_All_Seam_Line2D, &QtView2D::OnActivateAllSeamLinePairList},
-            {ui.actionShow_All_Connected_Seam_Lines, &QtView2D::OnShowSeamLineConnectedToPattern},
-            {ui.actionHide_All_Connected_Seam_Lines, &QtView2D::OnHideSeamLineConnectedToPattern},
-            {ui.actionActivate_All_Connected_Seam_Lines2D, &QtView2D::OnActivateAllConnectedSeamLine},
-            {ui.actionDeactivate_All_Connected_Seam_Lines2D, &QtView2D::OnDeActivateAllConnectedSeamLine},
             {ui.actionDelete_Stitch_Lines, &QtView2D::OnDeleteStitchLines},
             {ui.actionDelete_Stitch_Line, &QtView2D::OnDeleteStitchLine},
-            {ui.action_Reverse_SeamLine, &QtView2D::OnReverseSeamLine},
-            {ui.action_xAxisPointSort, &QtView2D::OnAlignPointToXAxis},
-            {ui.action_yAxisPointSort, &QtView2D::OnAlignPointToYAxis},
             {ui.action_Flip_Texture_Horizontally, &QtView2D::OnFlipTextureHorizontally},
             {ui.action_Flip_Texture_Vertically, &QtView2D::OnFlipTextureVertically},
             {ui.actionDelete_Texture, &QtView2D::OnDeleteTexture},

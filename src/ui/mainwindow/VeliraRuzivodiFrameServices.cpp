@@ -91,9 +91,3 @@ void VeliraRuzivodi::OnArrangeReverseY()
 {
     ReverseSelectedArrangement(false);
 }
-
-void VeliraRuzivodi::ConnectFrameServices()
-{
-    connect(ui.actionReverse_arrange_Horizontally, &QAction::triggered, this, &VeliraRuzivodi::OnArrangeReverseX);
-    connect(ui.actionReverse_arrange_Vertically, &QAction::triggered, this, &VeliraRuzivodi::OnArrangeReverseY);
-}

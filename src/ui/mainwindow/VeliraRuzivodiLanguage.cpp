@@ -70,13 +70,14 @@ void VeliraRuzivodi::CreateLanguageGroup()
         languageGroup->addAction(action);
         action->setChecked(LanguageNameOfAction(action->objectName()).compare(inEffect, Qt::CaseInsensitive) == 0);
     }
-    connect(languageGroup, &QActionGroup::triggered, this, &VeliraRuzivodi::OnChangeLanguage);
+    // Each entry is connected to OnChangeLanguage with the other menu entries; the group keeps one ticked.
 }
 
 void VeliraRuzivodi::OnChangeLanguage()
 {
-    QAction* chosen = languageGroup != nullptr ? languageGroup->checkedAction() : nullptr;
-    if (chosen == nullptr)
+    // The twelve entries share this slot: the one that sent the signal is the choice.
+    auto* chosen = qobject_cast<QAction*>(sender());
+    if (chosen == nullptr || languageGroup == nullptr || !languageGroup->actions().contains(chosen))
         return;
     // What is in effect is what the stored ticks say, not what the menu shows.
     ReadLanguageSetting(GetVersionInfo().GetProductFullName());

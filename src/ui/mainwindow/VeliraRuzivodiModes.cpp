@@ -147,6 +147,7 @@ void VeliraRuzivodi::ShowModeOnTitleBar(const QString& mode)
 void VeliraRuzivodi::SetTitleFrame(TitleFrame* frame)
 {
     titleFrame = frame;
+    ConnectQuitEntry();
     if (frame == nullptr)
         return;
     frame->SetMainWindow(this);

@@ -3,7 +3,11 @@
 #include "engine/core/FileDialogService.h"
 #include "engine/core/Messages.h"
 #include "engine/core/VLProgressManager.h"
+#include "engine/cloth/ClothController.h"
+#include "engine/library/Library.h"
 #include "engine/scene/camera/Camera.h"
+#include "engine/scene/wind/WindController.h"
+#include "engine/tools/AvatarWindowGizmoAction.h"
 #include "ui/dialogs/DialogMultiview.h"
 #include "ui/dialogs/PreviewItemWidget.h"
 #include "ui/dialogs/PreviewListWidget.h"
@@ -37,10 +41,37 @@ struct RenderState
           height(view.viewportHeight), statistics(view.showStatistics), second(view.drawOption),
           fixedSize(view.fixedViewSize), snapshot(view.snapshotMode), clearColor(view.clearColor),
           projection(camera.projectionMode), left(camera.frustumLeft), right(camera.frustumRight),
-          bottom(camera.frustumBottom), top(camera.frustumTop)
+          bottom(camera.frustumBottom), top(camera.frustumTop), lights(view.showLights),
+          backgroundOverride(view.backgroundRectangleOverride), backgroundRectangle(view.backgroundRectangle),
+          wind(Library::GetWindController()), windShown(wind != nullptr && wind->IsVisible()),
+          cloth(Library::GetClothController()),
+          pinsShown(cloth != nullptr && cloth->IsShown(ClothControllerDisplayState::PinsShown)),
+          gizmoTool(dynamic_cast<AvatarWindowGizmoAction*>(view.currentTool.get())),
+          gizmoShown(gizmoTool != nullptr && gizmoTool->gizmoShown)
     {}
+    // What the picture leaves out: the light icons, the wind source, the cloth's pins and the tool's
+    // gizmo.
+    void HideMarks()
+    {
+        view.SetShowLights(false);
+        if (wind != nullptr)
+            wind->SetVisible(false);
+        if (cloth != nullptr)
+            cloth->displayFlags[ClothControllerDisplayState::PinsShown] = 0;
+        if (gizmoTool != nullptr)
+            gizmoTool->ShowGizmo(false);
+    }
     ~RenderState()
     {
+        view.SetShowLights(lights);
+        view.backgroundRectangleOverride = backgroundOverride;
+        view.backgroundRectangle = backgroundRectangle;
+        if (wind != nullptr)
+            wind->SetVisible(windShown);
+        if (cloth != nullptr)
+            cloth->displayFlags[ClothControllerDisplayState::PinsShown] = pinsShown ? 1 : 0;
+        if (gizmoTool != nullptr)
+            gizmoTool->ShowGizmo(gizmoShown);
         view.windowFramebuffer = framebuffer;
         view.viewportWidth = width;
         view.viewportHeight = height;
@@ -70,6 +101,15 @@ struct RenderState
     float right;
     float bottom;
     float top;
+    bool lights;
+    bool backgroundOverride;
+    std::array<float, 4> backgroundRectangle;
+    WindController* wind;
+    bool windShown;
+    ClothController* cloth;
+    bool pinsShown;
+    AvatarWindowGizmoAction* gizmoTool;
+    bool gizmoShown;
 };
 
 } // namespace
@@ -88,6 +128,7 @@ bool VeliraRuzivodi::RenderTiledImage(QImage& image, int width, int height, bool
         RenderState saved(*view);
         Camera& camera = saved.camera;
         view->showStatistics = false;
+        saved.HideMarks();
         view->drawOption = second && view->drawOption;
         // The whole image is the view; the output frame only marks it in the window.
         view->fixedViewSize = false;
@@ -100,6 +141,11 @@ bool VeliraRuzivodi::RenderTiledImage(QImage& image, int width, int height, bool
         const int tileHeight = tiled ? std::clamp(saved.height, 1, height) : height;
         const float halfHeight = std::tan(camera.fieldOfView * 3.14159265f / 360.f) * camera.nearPlane;
         const float halfWidth = halfHeight * static_cast<float>(width) / static_cast<float>(height);
+        // One background image across the whole picture: each tile draws its own part of it.
+        if (tiled) {
+            view->backgroundRectangleOverride = true;
+            view->backgroundRectangle = {-halfWidth, halfWidth, halfHeight, -halfHeight};
+        }
         QOpenGLFramebufferObjectFormat format;
         format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
         QOpenGLFramebufferObject tile(tileWidth, tileHeight, format);
@@ -140,8 +186,6 @@ bool VeliraRuzivodi::RenderTiledImage(QImage& image, int width, int height, bool
 void VeliraRuzivodi::CreateSnapshots()
 {
     multiviewDialog = new DialogMultiview(this);
-    connect(ui.actionCapture_3D_Cloth_Window, &QAction::triggered, this,
-            [this] { SaveSnapshot(DialogMultiview::SingleView); });
     connect(ui.actionMulti_view_Capture, &QAction::triggered, this,
             [this] { SaveSnapshot(DialogMultiview::Multiview); });
     // Closing the dialog, however it closes, ends the snapshot.
@@ -157,6 +201,11 @@ void VeliraRuzivodi::DisableActionsForSnapshot(bool disable)
 {
     ui.actionCapture_3D_Cloth_Window->setEnabled(!disable);
     ui.actionMulti_view_Capture->setEnabled(!disable);
+}
+
+void VeliraRuzivodi::OnFileSave3DScreen()
+{
+    SaveSnapshot(DialogMultiview::SingleView);
 }
 
 bool VeliraRuzivodi::SaveSnapshot(int mode)

@@ -37,17 +37,17 @@ void VeliraRuzivodi::OnShow2DWindow(bool /*checked*/)
         ApplyToolBarsForMode(GetPlayMode());
 }
 
-void VeliraRuzivodi::OnShow3DWindow(bool /*checked*/)
+void VeliraRuzivodi::OnShow3DWindow(bool checked)
 {
-    if (dockWidget_Avatar != nullptr)
-        dockWidget_Avatar->setVisible(action_WindowCloth != nullptr && action_WindowCloth->isChecked());
+    // The check mark also follows the window when the window itself was shown or hidden: there is
+    // nothing to do then.
+    if (dockWidget_Avatar == nullptr || dockWidget_Avatar->isVisible() == checked)
+        return;
+    dockWidget_Avatar->setVisible(checked);
     ApplyToolBarsForMode(GetPlayMode());
 }
 
 void VeliraRuzivodi::ConnectViewSwitches()
 {
-    connect(ui.action_Show_3D_Grid, &QAction::triggered, this, &VeliraRuzivodi::OnShow3DGrid);
-    connect(ui.actionShow_Frame_Rate, &QAction::triggered, this, &VeliraRuzivodi::OnShowFrameRate);
     connect(ui.action_WindowPattern, &QAction::triggered, this, &VeliraRuzivodi::OnShow2DWindow);
-    connect(ui.action_WindowCloth, &QAction::triggered, this, &VeliraRuzivodi::OnShow3DWindow);
 }

@@ -423,16 +423,6 @@ void InitializeApplication::OnReplyTimeout(int kind, int flag)
     OnConnectFailed(kind, flag);
 }
 
-void InitializeApplication::ConnectHandOverToMainWindow()
-{
-    // The main window carries out the files a later start hands over, once it has its slot for them.
-    auto* application = qobject_cast<VLSingleApplication*>(QCoreApplication::instance());
-    if (application == nullptr || mainWindow == nullptr ||
-        mainWindow->metaObject()->indexOfSlot("AppMessage(QString)") < 0)
-        return;
-    connect(application, SIGNAL(messageReceived(QString)), mainWindow, SLOT(AppMessage(QString)), Qt::QueuedConnection);
-}
-
 void InitializeApplication::OnInitializeTimer()
 {
     initializeTimer.stop();
@@ -458,7 +448,6 @@ void InitializeApplication::OnInitializeTimer()
     VLSingleApplication::MainWindow() = mainWindow;
     innerLayout->addWidget(mainWindow);
     mainWindow->SetTitleFrame(titleFrame);
-    ConnectHandOverToMainWindow();
 
     VLProgressDisplay* progress = WireUi(mainWindow);
     outerLayout->addWidget(innerFrame);

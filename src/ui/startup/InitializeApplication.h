@@ -108,7 +108,6 @@ private:
     // Pages the web service names: opened only when the user agrees, and only pages of the
     // service.
     void OfferPage(const QString& address);
-    void ConnectHandOverToMainWindow();
 
     int argc = 0;
     char** argv = nullptr;

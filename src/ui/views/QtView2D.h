@@ -185,7 +185,7 @@ public slots:
     // The selected pattern merged with its symmetric twin across the selected line.
     void OnSymmetricMerge();
     // The selected graphics of patterns with a twin copied onto the twin, one undo step.
-    void OnDuplicateGraphicsToTwin();
+    void OnDuplicateToSymmetricPattern();
     // The pattern of the one selected internal line cut along it, the pieces sewn back together or
     // not.
     void OnCutPattern();

@@ -447,7 +447,7 @@ void QtView2D::OnSymmetricMerge()
     Redraw();
 }
 
-void QtView2D::OnDuplicateGraphicsToTwin()
+void QtView2D::OnDuplicateToSymmetricPattern()
 {
     if (editor == nullptr)
         return;

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -114,6 +116,45 @@ TEST(SnapshotCapture, TiledImagesJoinIntoThePictureOfTheView)
     EXPECT_FALSE(w.view->snapshotMode);
     EXPECT_EQ(w.camera->projectionMode, Camera::Perspective);
     EXPECT_EQ(QSize(w.view->viewportWidth, w.view->viewportHeight), window);
+}
+
+// A background picture spans a tiled image once, not once per tile: along the sky the picture's
+// left-to-right ramp rises across the whole image. The light icons and the cloth's pins the
+// picture leaves out are shown again afterwards as they were.
+TEST(SnapshotCapture, ABackgroundPictureSpansTheTiledImageOnce)
+{
+    ThreeDWindow w;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QImage ramp(256, 16, QImage::Format_RGB32);
+    for (int x = 0; x < ramp.width(); ++x)
+        for (int y = 0; y < ramp.height(); ++y)
+            ramp.setPixelColor(x, y, QColor(x, 40, 40));
+    const QString path = folder.filePath(QStringLiteral("ramp.png"));
+    ASSERT_TRUE(ramp.save(path));
+    w.mainWindow.view3DWidget->makeCurrent();
+    ASSERT_TRUE(w.view->SetBackgroundImage(path));
+    w.view->showBackgroundImage = true;
+    w.view->SetShowLights(true);
+
+    const int width = 3 * w.view->viewportWidth;
+    const int height = 2 * w.view->viewportHeight;
+    QImage picture;
+    ASSERT_TRUE(w.mainWindow.RenderTiledImage(picture, width, height, false, false));
+    WidgetShots::SaveImage(picture, QStringLiteral("snapshot-tiled-background"));
+    int previous = -1;
+    for (int x = 1; x < width - 1; x += 3) {
+        const int red = picture.pixelColor(x, 2).red();
+        EXPECT_GE(red + 3, previous) << "the ramp starts again at x = " << x;
+        previous = std::max(previous, red);
+    }
+    EXPECT_LT(picture.pixelColor(2, 2).red(), 40);
+    EXPECT_GT(picture.pixelColor(width - 3, 2).red(), 215);
+
+    EXPECT_TRUE(w.view->showLights);
+    EXPECT_FALSE(w.view->backgroundRectangleOverride);
+    w.view->showBackgroundImage = false;
+    w.view->SetBackgroundImage(QString());
 }
 
 // The multiview dialog's views show pictures of their own cameras: the front view sees the ground

@@ -14,6 +14,7 @@
 #include "engine/view/View3DBase.h"
 #include "support/TestData.h"
 #include "support/WidgetShots.h"
+#include "ui/dialogs/AvatarListWidget.h"
 #include "ui/dialogs/DialogAvatarEditor.h"
 #include "ui/views/View3DWidget.h"
 
@@ -29,6 +30,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
@@ -38,6 +40,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace Velira;
 
@@ -165,6 +168,24 @@ protected:
     PatternEditor* editor = nullptr;
     std::vector<AvatarRoot*> avatars;
 };
+
+// Loading an avatar file tells the avatar editor which avatar it is: the editor selects the type
+// whose body model the file names.
+TEST_F(AvatarCommands, ALoadedAvatarFileIsSelectedInTheAvatarEditor)
+{
+    ASSERT_NE(window->avatarEditor, nullptr);
+    const auto selectedRows = [this] {
+        std::vector<int> rows;
+        for (QListWidgetItem* item : window->avatarEditor->avatarList->selectedItems())
+            rows.push_back(window->avatarEditor->avatarList->row(item));
+        return rows;
+    };
+    EXPECT_EQ(selectedRows(), std::vector<int>{0}) << "the female avatar the test loaded";
+    const QString male = VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/Male_B_V0_1_6.avt"));
+    ASSERT_FALSE(male.isEmpty());
+    ASSERT_TRUE(scene->LoadAvatar(male, true));
+    EXPECT_EQ(selectedRows(), std::vector<int>{3});
+}
 
 TEST_F(AvatarCommands, HidingAndShowingRecordOnlyTheAvatarsThatChange)
 {

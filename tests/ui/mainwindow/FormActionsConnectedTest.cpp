@@ -1,0 +1,345 @@
+// Every entry of the main window's form reaches a command on the program as it starts: it has a
+// receiver for triggered() or toggled(bool), or it is a menu's own entry, a heading the form keeps
+// disabled, an entry the window deletes, an entry the form creates for no command, or a row of the
+// waiting table below with what it waits for. The menu entries of the one wiring table are each connected exactly once, to their own
+// command (a second connection runs the command twice), quitting goes to the title frame, and a
+// later start's message is carried out after the event at hand.
+#include "ui/mainwindow/VeliraRuzivodi.h"
+
+#include "engine/core/VersionInfo.h"
+#include "engine/core/util/ProgramFolders.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/view/View3DBase.h"
+#include "support/RecordingMessageBoxService.h"
+#include "ui/mainwindow/MenuActionTable.h"
+#include "ui/mainwindow/TitleFrame.h"
+#include "ui/startup/HandedOverCommandLine.h"
+#include "ui/startup/InitializeApplication.h"
+#include "ui/startup/LocalPeer.h"
+#include "ui/startup/VLSingleApplication.h"
+#include "ui/views/QtView2D.h"
+#include "ui/views/QtView3D.h"
+#include "ui/views/View2DWidget.h"
+#include "ui/views/View3DWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QPointer>
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QAction>
+#include <QtGui/QActionGroup>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QToolButton>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+using namespace Velira;
+
+// What a later start's application object announces; the window listens to it by the signal's name.
+class StandInApplication : public QObject
+{
+    Q_OBJECT
+signals:
+    void messageReceived(const QString& message);
+};
+
+namespace form_actions_connected_test {
+
+// Entries of the form with no receiver yet, with what they wait for. A row whose entry gets its
+// command fails the test until it is taken out.
+const std::map<std::string, std::string> kWaitingEntries = {
+    {"action_2D_Show_Memo", "issue 118 (the 2D window's memo display flag; the 2D window draws no memos yet)"},
+    {"action_FileSaveAnimation", "issue 113 (tool bars): the animation group's wiring"},
+    {"action_ImportTRZ", "issue 113 (tool bars): the TRZ import's wiring"},
+    {"actionSeamLine_Stitching", "issue 113 (tool bars): the topstitch group's wiring"},
+};
+
+// Entries the form creates for no command: neither placed nor connected (a tool-bar button whose
+// check mark only follows the 3D tool, the tool-bar switches without a tool bar, the unplaced import
+// entries and the further spare entries). A connection found means the list is out of date.
+const std::set<std::string> kUnconnectedEntries = {
+    "actionEdit_Pattern_in_3D", "actionSelectAll_Fold_Strength", "actionSelectAll_Fold_Angle",
+    "actionSelectAll_Fold_Rendering", "action_ToolBarPatternDesign", "action_ToolBar3DPattern", "action_ToolBarSync",
+    "action_ToolBar2DLineEdit", "action_ToolBar2DPatternCreate", "action_ToolBar2DHem", "action_ToolBarCapture",
+    "action_ToolBarAniSimulation", "action_ToolBarAniShow", "action_ToolBar3DTrim", "action_ImportBVH",
+    "actionAnimation", "actionGerberOpen", "actionLectraOpen", "actionOptitexOpen", "action_Import_Update_Gerber",
+    "action_Import_Update_Lectra", "action_Import_Update_Optitex", "action_SyncOption",
+    "actionActivate_All_Patterns_with_Seam_Lines", "actionShow_Line_Length", "actionAvatar_Sizing_Controller",
+    "action_ModeChange", "actionRender_with_HQRender", "action_Change_To_Internal_Polygon",
+    "actionDeactivate_All_Connected_Seam_Lines3D", "actionActivate_Only_Shown_Seam_Lines",
+    "actionActivate_All_Connected_Seam_Lines3D", "actionFreeze_Pattern_Only", "actionFreeze_Pattern_with_Seam_Lines",
+    "actionActivate_All_Seam_Line3D", "actionDelete_Texture_3D", "action_AccFileMaker", "action_transformPattern_3D",
+    "actionSet_Gizmo_Mode", "actionFree_Hem", "actionShow_Hem", "actionDelete_Hem", "actionFreeze_with_Seam_Lines",
+    "actionUnFreeze_with_Seam_Lines", "actionLasso_Cut", "actionDelete_Measure", "actionCreate_Hem_On_Selected_Shapes",
+    "actionPoint_Selecting_Tool", "actionPoint_Pinning_Tool", "actionDe", "action_Delete_Base_Line",
+    "actionSet_Grouping_Mode", "actionSave_Group_Stitch", "action_ShowGrainLine", "action_ShowGrainLine_2",
+    "actionCreate", "action_Spiral_Up", "action_Spiral_Down", "action_Spiral_Even", "action_ShowPipingLine",
+    "actionSwitch_to_Edit_Tool",
+};
+
+// Entries the window deletes while it is built.
+const std::set<std::string> kDeletedEntries = {"actionJapanese_Manual", "action_New_In_BRE3D"};
+
+// How many connections a signal of the object has: QObject::receivers, reached through a class of
+// our own, as it is protected.
+class SignalReceivers : public QObject
+{
+public:
+    static int Count(const QObject* object, const char* signal)
+    {
+        const auto receivers = &SignalReceivers::receivers;
+        return (object->*receivers)(signal);
+    }
+};
+
+int Triggered(const QObject* action)
+{
+    return SignalReceivers::Count(action, SIGNAL(triggered(bool)));
+}
+
+int Toggled(const QObject* action)
+{
+    return SignalReceivers::Count(action, SIGNAL(toggled(bool)));
+}
+
+// The connections Qt itself makes from an entry's triggered() and toggled(bool): an action group
+// follows its members, a tool button may follow its default action. None of them is a command.
+struct OwnConnections
+{
+    int perGroup = 0;
+    int perToolButton = 0;
+};
+
+OwnConnections MeasureOwnConnections()
+{
+    OwnConnections own;
+    QAction grouped;
+    grouped.setCheckable(true);
+    const int before = Triggered(&grouped) + Toggled(&grouped);
+    {
+        QActionGroup group(nullptr);
+        group.addAction(&grouped);
+        own.perGroup = Triggered(&grouped) + Toggled(&grouped) - before;
+    }
+    QAction shown;
+    shown.setCheckable(true);
+    QToolButton button;
+    button.setDefaultAction(&shown);
+    own.perToolButton = Triggered(&shown) + Toggled(&shown) - before;
+    return own;
+}
+
+// The entries of the form, by object name, as the form creates them, with whether the form keeps
+// them as headings (disabled), menus' own entries or separators.
+struct FormEntry
+{
+    QString name;
+    bool heading = false;
+};
+
+std::vector<FormEntry> EntriesOfTheForm()
+{
+    QMainWindow scratch;
+    Ui::VeliraRuzivodiClass form;
+    form.setupUi(&scratch);
+    std::vector<FormEntry> entries;
+    for (QAction* action : scratch.findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
+        if (action->objectName().isEmpty())
+            continue;
+        entries.push_back({action->objectName(), !action->isEnabled() || action->menu() != nullptr ||
+                                                     action->isSeparator()});
+    }
+    return entries;
+}
+
+class FormActionsConnected : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FillProgramVersion();
+        const QString assets = GetAssetFolderPath();
+        for (const QStringList& folder : GetDefaultAssetFolders())
+            ASSERT_TRUE(QDir().mkpath(assets + folder[1]));
+        // A start past its first run.
+        QSettings graphic(GetVersionInfo().GetProductFullName(), QStringLiteral("Graphic Option"));
+        graphic.setValue(QStringLiteral("registryVersion"), 1);
+        graphic.setValue(QStringLiteral("turnOffOption"), true);
+        QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("Beta Preview Notice"))
+            .setValue(QStringLiteral("show"), false);
+        QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("AvatarEditor"))
+            .setValue(QStringLiteral("dialogOpenCheckBox"), true);
+        View3DBase::startUpPending = true;
+        QApplication::setQuitOnLastWindowClosed(false);
+
+        // The program as main starts it: the start-up object builds the title frame and the window.
+        for (const char* argument : {"/opt/velira/velira"})
+            commandLine.push_back(QByteArray(argument));
+        for (QByteArray& argument : commandLine)
+            argumentPointers.push_back(argument.data());
+        argumentPointers.push_back(nullptr);
+        peer = std::make_unique<LocalPeer>(QStringLiteral("velira-form-actions-%1").arg(++starts));
+        start = new InitializeApplication(int(commandLine.size()), argumentPointers.data(), *peer, nullptr);
+        start->endEventLoop = [] {};
+        start->Start();
+        start->OnInitializeTimer();
+        window = start->GetMainWindow();
+        ASSERT_NE(window, nullptr);
+        frame = start->GetTitleFrame();
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return !View3DBase::startUpPending && window->projectInitialized; }, 20000));
+        boxes.shown.clear();
+    }
+    void TearDown() override
+    {
+        if (start != nullptr) {
+            delete start->GetTitleFrame();
+            VLSingleApplication::MainWindow() = nullptr;
+            delete start;
+        }
+        peer.reset();
+        if (PatternEditor* editor = Library::GetPatternEditor())
+            editor->savedStackPos = editor->curStackPos;
+        QApplication::setQuitOnLastWindowClosed(true);
+    }
+
+    QAction* Entry(const QString& name) const
+    {
+        for (QAction* action : window->findChildren<QAction*>(name, Qt::FindDirectChildrenOnly))
+            return action;
+        return nullptr;
+    }
+
+    VeliraTest::RecordingMessageBoxService boxes;
+    std::vector<QByteArray> commandLine;
+    std::vector<char*> argumentPointers;
+    std::unique_ptr<LocalPeer> peer;
+    QPointer<InitializeApplication> start;
+    VeliraRuzivodi* window = nullptr;
+    QPointer<TitleFrame> frame;
+    static inline int starts = 0;
+};
+
+TEST_F(FormActionsConnected, EveryEntryReachesACommandOrWaitsForItsOwner)
+{
+    const OwnConnections own = MeasureOwnConnections();
+    const std::vector<FormEntry> entries = EntriesOfTheForm();
+    ASSERT_GT(entries.size(), 500u) << "the form's entries were not found";
+    std::set<std::string> seen;
+    for (const FormEntry& entry : entries) {
+        const std::string name = entry.name.toStdString();
+        SCOPED_TRACE(name);
+        seen.insert(name);
+        QAction* action = Entry(entry.name);
+        if (kDeletedEntries.count(name) != 0) {
+            EXPECT_EQ(action, nullptr) << "the window deletes this entry";
+            EXPECT_TRUE(window->findChildren<QAction*>(entry.name).isEmpty());
+            continue;
+        }
+        ASSERT_NE(action, nullptr) << "the form's entry is missing from the window";
+        if (entry.heading)
+            continue;
+        int commands = Triggered(action) + Toggled(action);
+        if (action->actionGroup() != nullptr)
+            commands -= own.perGroup;
+        for (QToolButton* button : window->findChildren<QToolButton*>())
+            if (button->defaultAction() == action)
+                commands -= own.perToolButton;
+        if (kUnconnectedEntries.count(name) != 0) {
+            EXPECT_EQ(commands, 0) << "the form keeps it unconnected, yet something connects it";
+            continue;
+        }
+        const auto waiting = kWaitingEntries.find(name);
+        if (waiting == kWaitingEntries.end())
+            EXPECT_GT(commands, 0) << "no command is connected: connect it or name what it waits for";
+        else
+            EXPECT_EQ(commands, 0) << "it has a command now: take its row out of the waiting table ("
+                                   << waiting->second << ")";
+    }
+    for (const auto& [name, owner] : kWaitingEntries)
+        EXPECT_EQ(seen.count(name), 1u) << name << " (" << owner << ") is no entry of the form";
+    for (const std::string& name : kUnconnectedEntries)
+        EXPECT_EQ(seen.count(name), 1u) << name << " is no entry of the form";
+}
+
+TEST_F(FormActionsConnected, EachWiredEntryReachesItsOwnCommandOnce)
+{
+    QtView3D* scene3D = window->view3DWidget->GetScene();
+    QtView2D* scene2D = window->view2DWidget->GetScene();
+    // Each row is taken down by its receiver and command: exactly one connection goes, whatever
+    // else the entry drives.
+    for (const MenuActionTable::Triggered& row : MenuActionTable::TriggeredEntries()) {
+        QAction* action = window->ui.*row.action;
+        ASSERT_NE(action, nullptr);
+        SCOPED_TRACE(action->objectName().toStdString());
+        const int before = Triggered(action);
+        const bool found = std::visit(
+            [&](auto command) {
+                using Command = decltype(command);
+                if constexpr (std::is_same_v<Command, void (VeliraRuzivodi::*)()>)
+                    return QObject::disconnect(action, &QAction::triggered, window, command);
+                else if constexpr (std::is_same_v<Command, void (QtView3D::*)()>)
+                    return QObject::disconnect(action, &QAction::triggered, scene3D, command);
+                else
+                    return QObject::disconnect(action, &QAction::triggered, scene2D, command);
+            },
+            row.command);
+        EXPECT_TRUE(found) << "not connected to its command";
+        EXPECT_EQ(before - Triggered(action), 1) << "connected to its command more than once";
+    }
+    for (const MenuActionTable::Toggled& row : MenuActionTable::ToggledEntries()) {
+        QAction* action = window->ui.*row.action;
+        ASSERT_NE(action, nullptr);
+        SCOPED_TRACE(action->objectName().toStdString());
+        const int toggledBefore = Toggled(action);
+        EXPECT_TRUE(QObject::disconnect(action, &QAction::toggled, window, row.command));
+        EXPECT_EQ(toggledBefore - Toggled(action), 1);
+    }
+    // Quitting closes the title frame itself, once.
+    QAction* quit = window->ui.action_AppExit;
+    const int quitBefore = Triggered(quit);
+    EXPECT_FALSE(QObject::disconnect(quit, &QAction::triggered, window, &VeliraRuzivodi::Quit));
+    EXPECT_TRUE(QObject::disconnect(quit, &QAction::triggered, frame.data(), &QWidget::close));
+    EXPECT_EQ(quitBefore - Triggered(quit), 1);
+}
+
+TEST_F(FormActionsConnected, ALaterStartsMessageRunsAfterTheEventAtHand)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString coat = folder.filePath(QStringLiteral("coat.zpac"));
+    ASSERT_TRUE(window->GetView3D()->SaveGarmentContainer(coat, QString()));
+    FileRecord& garment = Library::GetCurrentFile(Library::CurrentFile::Garment);
+    garment.SetFile(QStringLiteral("NULL"));
+    window->garmentModified = false;
+
+    StandInApplication application;
+    // Made twice, as a second wiring of the window would: the message still runs once.
+    window->ConnectApplicationMessages(&application);
+    window->ConnectApplicationMessages(&application);
+    EXPECT_EQ(SignalReceivers::Count(&application, SIGNAL(messageReceived(QString))), 1);
+    emit application.messageReceived(
+        HandedOverCommandLine::Join({QStringLiteral("/opt/velira/velira"), coat}));
+    EXPECT_EQ(garment.path, QStringLiteral("NULL")) << "carried out within the signal";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return garment.path == coat; }));
+    EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("coat.zpac"));
+
+    garment.SetFile(QStringLiteral("NULL"));
+}
+
+} // namespace form_actions_connected_test
+
+#include "FormActionsConnectedTest.moc"
