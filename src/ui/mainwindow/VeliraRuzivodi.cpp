@@ -54,12 +54,14 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent, const QString& commandLine) : QM
     // platform must switch on before the save commands test access rights has no counterpart here:
     // Linux reports them always.
     startUpCommandLine = commandLine;
-    // Graphic options named on the command line are stored first, so that they hold for this run.
-    if (NamesGraphicOption(commandLine))
-        ApplyCommandLineGraphicOptions(commandLine);
-    // The OpenGL windows are made with the stored graphic options.
+    // Graphic options named on the command line are stored first, and the OpenGL windows are made
+    // with them. Start-up has put the stored options in effect before the window is made (it offers
+    // them in their dialog), so they are read again only when the command line changed them.
     graphicOptionDialog = new DialogGraphicOption();
-    graphicOptionDialog->ReadSettings();
+    if (NamesGraphicOption(commandLine)) {
+        ApplyCommandLineGraphicOptions(commandLine);
+        graphicOptionDialog->ReadSettings();
+    }
     // What the frame's building and the windows rely on.
     ReadUnitPreference();
     ReadStitchPropertyPreference();

@@ -10,6 +10,7 @@
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/scene/gl/GraphicOptions.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/DialogGraphicOption.h"
@@ -20,6 +21,7 @@
 #include "ui/views/CheckIconPanel.h"
 #include "ui/views/QtView3D.h"
 #include "ui/views/QtViewHQ.h"
+#include "ui/views/View2DWidget.h"
 #include "ui/views/View3DWidget.h"
 #include "ui/views/ViewHQWidget.h"
 #include "ui/widgets/VLDockWidget.h"
@@ -52,11 +54,12 @@ QSettings Store(const char* name)
     return QSettings(GetVersionInfo().GetProductFullName(), QLatin1String(name));
 }
 
-// The "Graphic Option" store as a test leaves it: its values are put back afterwards.
+// The "Graphic Option" store and the options in effect as a test leaves them: they are put back
+// afterwards.
 class GraphicOptionStore
 {
 public:
-    GraphicOptionStore()
+    GraphicOptionStore() : inEffect(GraphicOptions::Get())
     {
         QSettings store = Store("Graphic Option");
         for (const QString& key : store.childKeys())
@@ -68,11 +71,13 @@ public:
         store.clear();
         for (const auto& [key, value] : saved)
             store.setValue(key, value);
+        GraphicOptions::Get() = inEffect;
     }
     GraphicOptionStore(const GraphicOptionStore&) = delete;
     GraphicOptionStore& operator=(const GraphicOptionStore&) = delete;
 
 private:
+    GraphicOptions inEffect;
     std::vector<std::pair<QString, QVariant>> saved;
 };
 
@@ -135,7 +140,8 @@ TEST(MainWindowGraphicOptions, TheCommandLineStoresTheOptionsItNamesAndKeepsTheO
     EXPECT_EQ(Store("Graphic Option").value(QStringLiteral("samples")).toInt(), 0);
 }
 
-// The options of the command line are stored before the OpenGL windows are made with them.
+// The options of the command line are stored and in effect before the OpenGL windows are made with
+// them; without any, the options in effect stay.
 TEST(MainWindowGraphicOptions, TheWindowIsMadeWithTheCommandLinesAntiAliasing)
 {
     GraphicOptionStore keep;
@@ -143,11 +149,21 @@ TEST(MainWindowGraphicOptions, TheWindowIsMadeWithTheCommandLinesAntiAliasing)
         QSettings store = Store("Graphic Option");
         store.setValue(QStringLiteral("registryVersion"), 1);
         store.setValue(QStringLiteral("samples"), 0);
+        store.setValue(QStringLiteral("useShader"), true);
     }
-    VeliraRuzivodi window(nullptr, QStringLiteral("/opt/velira^-Anti_Aliasing^4^"));
-    EXPECT_EQ(Store("Graphic Option").value(QStringLiteral("samples")).toInt(), 2);
-    EXPECT_EQ(window.view3DWidget->format().samples(), 4);
-    EXPECT_EQ(window.startUpCommandLine, QStringLiteral("/opt/velira^-Anti_Aliasing^4^"));
+    GraphicOptions::Get().samples = 0;
+    {
+        VeliraRuzivodi window(nullptr, QStringLiteral("/opt/velira^-Anti_Aliasing^4^"));
+        EXPECT_EQ(Store("Graphic Option").value(QStringLiteral("samples")).toInt(), 2);
+        EXPECT_EQ(GraphicOptions::Get().samples, 4);
+        EXPECT_TRUE(GraphicOptions::Get().useShader) << "what the command line does not name is read as stored";
+        EXPECT_EQ(window.view3DWidget->format().samples(), 4);
+        EXPECT_EQ(window.startUpCommandLine, QStringLiteral("/opt/velira^-Anti_Aliasing^4^"));
+    }
+    GraphicOptions::Get().samples = 0;
+    VeliraRuzivodi plain(nullptr, QStringLiteral("/opt/velira^coat.zpac^"));
+    EXPECT_EQ(GraphicOptions::Get().samples, 0);
+    EXPECT_EQ(plain.view3DWidget->format().samples(), 0);
 }
 
 // ---- Settings the window writes and reads while it is built ---------------------------------------
@@ -340,6 +356,17 @@ TEST_F(MainWindowFrame, TheLibraryDockShowsTheLibraryFolderAndOpensAFileOnADoubl
     QTest::mouseDClick(dart->GetPictureLabel(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([] { return !Library::GetPatternEditor()->GetPatterns().empty(); }, 5000));
     EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("dart.dxf"));
+
+    // Y toggles the library from anywhere but the 2D window, where it starts the memo tool.
+    window->objectBrowserDock->widget()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y);
+    EXPECT_FALSE(dock->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y);
+    EXPECT_TRUE(dock->isVisible());
+    window->view2DWidget->setFocus();
+    QTest::keyClick(window->view2DWidget, Qt::Key_Y);
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_TRUE(window->ui.action_Insert_Memo->isChecked());
 
     // ShowLibrary hides the visible dock and shows it again.
     window->ShowLibrary();

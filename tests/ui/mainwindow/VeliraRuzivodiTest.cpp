@@ -16,14 +16,12 @@
 #include "MainWindowScreen.h"
 #include "engine/core/MessageBoxService.h"
 #include "engine/core/Services.h"
-#include "engine/core/VersionInfo.h"
 #include "engine/scene/gl/GraphicOptions.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QSettings>
 #include <QtGui/QAction>
 #include <QtGui/QOpenGLContext>
 #include <QtGui/QScreen>
@@ -293,25 +291,20 @@ TEST_F(MainWindowTest, TheThreeOpenGLWindowsStandInTheirInnerWindowsAndShareOneC
     EXPECT_FALSE(render->isVisible());
 }
 
-// The stored anti-aliasing code of the graphic options gives the 3D window's format; the 2D and
-// render windows take the format the 3D window's widget got.
+// The anti-aliasing samples of the graphic options give the 3D window's format; the 2D and render
+// windows take the format the 3D window's widget got.
 TEST(MainWindowFormat, TheGraphicOptionsSamplesChooseTheFormatOfEveryOpenGLWindow)
 {
     const int saved = GraphicOptions::Get().samples;
-    QSettings store(GetVersionInfo().GetProductFullName(), QStringLiteral("Graphic Option"));
-    const QVariant savedVersion = store.value(QStringLiteral("registryVersion"));
-    const QVariant savedCode = store.value(QStringLiteral("samples"));
-    store.setValue(QStringLiteral("registryVersion"), 1);
     struct Case
     {
-        int code;
+        int samples;
         int formatSamples;
         int alpha;
     };
-    for (const Case c : {Case{0, 0, -1}, Case{2, 4, 8}, Case{-2, 0, -1}}) {
-        SCOPED_TRACE(c.code);
-        store.setValue(QStringLiteral("samples"), c.code);
-        store.sync();
+    for (const Case c : {Case{0, 0, -1}, Case{4, 4, 8}, Case{-2, 0, -1}}) {
+        SCOPED_TRACE(c.samples);
+        GraphicOptions::Get().samples = c.samples;
         VeliraRuzivodi window;
         const QSurfaceFormat format = window.view3DWidget->format();
         EXPECT_EQ(format.samples(), c.formatSamples);
@@ -321,13 +314,6 @@ TEST(MainWindowFormat, TheGraphicOptionsSamplesChooseTheFormatOfEveryOpenGLWindo
         EXPECT_EQ(format.depthBufferSize(), 24);
         EXPECT_EQ(window.view2DWidget->format(), format);
         EXPECT_EQ(window.viewHQWidget->format(), format);
-    }
-    for (const auto& [key, value] : {std::pair{QStringLiteral("registryVersion"), savedVersion},
-                                     std::pair{QStringLiteral("samples"), savedCode}}) {
-        if (value.isValid())
-            store.setValue(key, value);
-        else
-            store.remove(key);
     }
     GraphicOptions::Get().samples = saved;
 }
