@@ -13,6 +13,10 @@
 #include "ui/mainwindow/MenuActionTable.h"
 #include "ui/mainwindow/TitleFrame.h"
 #include "ui/dialogs/ButtonStyleListWidget.h"
+#include "ui/dialogs/DialogGraphicOption.h"
+#include "ui/librarybrowser/Finder.h"
+#include "ui/views/DialogPreviewWindow.h"
+#include "ui/dialogs/DialogVideoCapture.h"
 #include "ui/properties/DialogColorwayList.h"
 #include "ui/properties/DialogCoordinationViewer.h"
 #include "ui/views/AnimationEditor.h"
@@ -24,6 +28,7 @@
 #include "ui/views/View3DWidget.h"
 #include "ui/views/ViewHQWidget.h"
 #include "ui/views/ViewHostSupport.h"
+#include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLDockWidget.h"
 #include "ui/widgets/VLDockingBar.h"
 #include "ui/widgets/VLElementList.h"
@@ -49,13 +54,80 @@
 #include <type_traits>
 #include <variant>
 
-VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
+VeliraRuzivodi::VeliraRuzivodi(QWidget* parent, const QString& commandLine) : QMainWindow(parent)
 {
-    ui.setupUi(this);
+    // The members start as their declarations give them. The file-permission lookup that another
+    // platform must switch on before the save commands test access rights has no counterpart here:
+    // Linux reports them always.
+    startUpCommandLine = commandLine;
+    // Graphic options named on the command line are stored first, and the OpenGL windows are made
+    // with them. Start-up has put the stored options in effect before the window is made (it offers
+    // them in their dialog), so they are read again only when the command line changed them.
+    graphicOptionDialog = new DialogGraphicOption();
+    if (NamesGraphicOption(commandLine)) {
+        ApplyCommandLineGraphicOptions(commandLine);
+        graphicOptionDialog->ReadSettings();
+    }
+    // What the frame's building and the windows rely on.
     ReadUnitPreference();
     ReadStitchPropertyPreference();
     ReadMeshTypePreference();
     ReadGizmoTypePreference();
+
+    CreateDocksAndToolBars();
+    // The context menus, the tool bars' buttons and the action groups over the finished frame.
+    CreateContextMenus();
+    CreateToolBarButtons();
+    CreateLanguageGroup();
+    CreateAvatarSizingLoader();
+    ApplyStoredGizmoType();
+    SetViewFocusFrames();
+
+    ReadArrangementPreferences();
+    // The 3D window's navigation bindings: the defaults of what the settings lack, then the
+    // program's preset reads them.
+    StoreBuiltInShortcuts();
+    Velira::AVPreset::WriteMissingDefaults();
+    Velira::AVPreset::Program().ReadFromSettings();
+    // A first start finds the default project and the asset and preset folders in the settings.
+    Velira::WriteDefaultFolderSettings();
+}
+
+VeliraRuzivodi::~VeliraRuzivodi()
+{
+    if (libraryBrowser != nullptr) {
+        libraryBrowser->deleteLater();
+        libraryBrowser = nullptr;
+    }
+    // The avatars' animations, imported cameras and undo records go with the window that shows them.
+    Velira::Library::ResetAvatarState();
+    delete graphicOptionDialog;
+    graphicOptionDialog = nullptr;
+    noticeWindow.reset();
+    delete videoCaptureDialog;
+    videoCaptureDialog = nullptr;
+    delete videoPreviewWindow;
+    videoPreviewWindow = nullptr;
+    delete topStitchStyleList;
+    topStitchStyleList = nullptr;
+    // The program's one status bar goes with the window that holds it, and a later window makes a
+    // new one.
+    if (statusBar != nullptr && statusBar->parent() == this)
+        delete statusBar;
+    statusBar = nullptr;
+    for (QAction* action : std::as_const(dockShowActions))
+        if (action != nullptr)
+            action->deleteLater();
+    for (QAction* action : std::as_const(dockDockingActions))
+        if (action != nullptr)
+            action->deleteLater();
+    dockShowActions.clear();
+    dockDockingActions.clear();
+}
+
+void VeliraRuzivodi::CreateDocksAndToolBars()
+{
+    ui.setupUi(this);
     // The play, record, window and 3D editing entries that the modes and the 3D window read are the
     // form's.
     action_ShowArrangement = ui.action_ShowArrangement;
@@ -80,17 +152,15 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     CreateViewDocks();
     CreateToolBars();
     CreatePanelDocks();
+    CreateLibraryDock();
 
-    CreateDockingBars();
     InstallViewEventFilters();
-    CreateDockMenuActions();
     ConnectHelpLinks();
     ConnectViewSwitches();
 
     // The menu shows one of Freeze and UnFreeze, and at start nothing is frozen.
     ui.actionUnFreeze_Only_Pattern->setVisible(false);
     ConnectMenuActions();
-    CreateLanguageGroup();
     ConnectFormCommands();
     ConnectFileMenus();
     CreateViewDialogs();
@@ -98,21 +168,12 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent) : QMainWindow(parent)
     CreateAvatarEditor();
     CreateVideoCapture();
     CreateSnapshots();
-    CreateContextMenus();
-    CreateToolBarButtons();
-    CreateAvatarSizingLoader();
 
-    ReadArrangementPreferences();
-    // The 3D window's navigation bindings: the defaults of what the settings lack, then the
-    // program's preset reads them.
-    StoreBuiltInShortcuts();
-    Velira::AVPreset::WriteMissingDefaults();
-    Velira::AVPreset::Program().ReadFromSettings();
-    // A first start finds the default project and the asset and preset folders in the settings.
-    Velira::WriteDefaultFolderSettings();
+    // Last the side docking bars, which take every side dock made above, and the Window menu's
+    // entries of those docks.
+    CreateDockingBars();
+    CreateDockMenuActions();
 }
-
-VeliraRuzivodi::~VeliraRuzivodi() = default;
 
 namespace {
 
@@ -124,6 +185,15 @@ QSurfaceFormat View3DFormat()
 }
 
 } // namespace
+
+void VeliraRuzivodi::SetViewFocusFrames()
+{
+    const QString frame =
+        QStringLiteral(":focus {border: 2px solid %1;}").arg(Velira::g_colorAndStyleSheet.VL_FONT_DOCK_OVER_COLOR);
+    for (DummyMainFrame* inner : {dummyWin2, dummyWin1, dummyWinHQR})
+        if (QWidget* holder = inner != nullptr ? inner->centralWidget() : nullptr)
+            holder->setStyleSheet(frame);
+}
 
 VeliraRuzivodi::WindowDock VeliraRuzivodi::CreateWindowDock(const WindowDockNames& names, const QString& title)
 {
@@ -197,17 +267,9 @@ void VeliraRuzivodi::CreateViewDocks()
     viewHQWidget->setObjectName(QStringLiteral("widget2dhq"));
     viewHQWidget->installEventFilter(this);
     render.grid->addWidget(viewHQWidget, 0, 0, 1, 1);
-    // The update button at the top left of the render window, the save-image button at its top right.
-    QtViewHQ* scene = viewHQWidget->GetScene();
-    connect(ui.action_Update_In_Render, &QAction::triggered, scene, &QtViewHQ::OnClickedUpdateButton);
-    connect(ui.action_Save_Image_In_Render, &QAction::triggered, scene, &QtViewHQ::OnClickedSaveImageButton);
     connect(ui.action_Render, &QAction::triggered, this, &VeliraRuzivodi::OnClickedHighQualityRenderer);
     connect(ui.action_WindowHQRenderer, &QAction::triggered, this, &VeliraRuzivodi::OnShowHQRenderer);
-    const QRectF area = scene->sceneRect();
-    scene->updatePanel =
-        scene->CreateIconPanel(scene, {ui.action_Update_In_Render}, QPointF(area.x() + 10, area.y() + 10));
-    scene->saveImagePanel = scene->CreateIconPanel(scene, {ui.action_Save_Image_In_Render},
-                                                   QPointF(area.x() + area.width() - 10 - 93, area.y() + 10));
+    CreateRenderIconPanels();
 }
 
 void VeliraRuzivodi::ConnectToolBarVisibility(const QList<VLToolBar*>& toolBars, bool connected)

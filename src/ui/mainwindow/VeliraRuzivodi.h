@@ -74,6 +74,8 @@ template <typename T>
 class VLElementListWidgetT;
 
 class DialogMultiview;
+class DialogGraphicOption;
+class Finder;
 namespace Velira {
 class AvatarRoot;
 class AvatarSizeBreket;
@@ -123,7 +125,9 @@ class VeliraRuzivodi : public QMainWindow,
 {
     Q_OBJECT
 public:
-    explicit VeliraRuzivodi(QWidget* parent = nullptr);
+    // commandLine: the program's arguments, each followed by "^", as start-up joins them; graphic
+    // options named there are stored before the windows are made with them.
+    explicit VeliraRuzivodi(QWidget* parent = nullptr, const QString& commandLine = QString());
     ~VeliraRuzivodi() override;
 
     // ---- What the views and dialogs ask of the main window (ViewHost, DialogHost) ----------------
@@ -172,6 +176,9 @@ public:
     // actions that exist, at the left and, for the one-to-one view, the top right; shown or hidden as
     // a whole around pictures of the 3D window. And the 3D window's top-left corner on the screen.
     void CreateView3DIconPanels();
+    // The render window's update and save-image panels, once: nothing is built while its scene holds
+    // both.
+    void CreateRenderIconPanels();
     void SetOverlaysVisible(const bool& visible) override;
 
     // ---- Context menus of the 2D and 3D windows (VeliraRuzivodiContextMenus.cpp) -----------------
@@ -1028,7 +1035,8 @@ public:
     QDockWidget* placementOnFabricDock = nullptr;
     PlacementOnFabricTabBar* placementOnFabricTabBar = nullptr;
     AnimationEditor* animationEditor = nullptr;
-    VLStatusBar* statusBar = nullptr;
+    // The program's one status bar; a window made while another lives takes it over.
+    QPointer<VLStatusBar> statusBar;
     // The one avatar editor, made hidden with the window and kept as long.
     DialogAvatarEditor* avatarEditor = nullptr;
     // The new-features window shown at the first tick, kept until the window goes.
@@ -1122,6 +1130,8 @@ public slots:
     void OnChangedDockWidgetLocation();
     // A dock moved: its title bar folds it into the bar of its new side.
     void OnChangedDockWidgetArea(Qt::DockWidgetArea area);
+    // Hides the library dock while it is visible, shows it otherwise.
+    void ShowLibrary();
 
     // ---- Project and garment files -------------------------------------------------------------------
     // After the save-changes question (unless CANCEL), a new garment.
@@ -1641,4 +1651,31 @@ private:
     QString titleText;
     int restoredScreenNumber = 0;
     TitleFrame* titleFrame = nullptr;
+
+    // ---- Building the frame (VeliraRuzivodi.cpp) ----------------------------------------------------
+public:
+    // The graphic options of a command line (arguments joined by "^"): "-View_Shadow" and
+    // "-Use_Shader" take "true" or "false", "-Anti_Aliasing" takes "off", "2", "4", "8", "16" or "32";
+    // any other value leaves the option as stored. All three are written to the "Graphic Option"
+    // store with "registryVersion" 1.
+    static void ApplyCommandLineGraphicOptions(const QString& commandLine);
+    // Whether the command line names one of the graphic options anywhere, even inside an argument.
+    static bool NamesGraphicOption(const QString& commandLine);
+    // The library browser in the "Library" dock, scheduled for deletion by the teardown.
+    Finder* libraryBrowser = nullptr;
+    // The graphic options as stored, read while the window is built.
+    DialogGraphicOption* graphicOptionDialog = nullptr;
+
+private:
+    // The whole frame in its order: the inner windows with the 3D, 2D and render windows, the side
+    // docks with their panels, the tool bars, the long-lived dialogs and the command wiring, and last
+    // the docking bars and the dock menu actions.
+    void CreateDocksAndToolBars();
+    // The "Library" dock at the left with the library browser.
+    void CreateLibraryDock();
+    // The gizmo entries' stored checks are cleared and the 3D window takes the stored coordinate
+    // system ("Gizmo Option" / "GizmoType").
+    void ApplyStoredGizmoType();
+    // The 2D, 3D and render windows' holders show a border while they have the focus.
+    void SetViewFocusFrames();
 };

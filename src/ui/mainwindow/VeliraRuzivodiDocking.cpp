@@ -1,10 +1,16 @@
 // The side docking bars: every side dock folds into the bar of its side, and the bars stand at the
-// main window's outer edges.
+// main window's outer edges. And the library dock with its browser.
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
+#include "ui/librarybrowser/Finder.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLDockWidget.h"
 #include "ui/widgets/VLDockingBar.h"
+#include "ui/widgets/ViewInputState.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
 
 using namespace Velira;
 
@@ -80,4 +86,39 @@ void VeliraRuzivodi::OnChangedDockWidgetArea(Qt::DockWidgetArea area)
     if (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea)
         titleBar->SetDockingBar(area == Qt::LeftDockWidgetArea ? leftDockingBar : rightDockingBar);
     titleBar->ConnectButtons();
+}
+
+void VeliraRuzivodi::CreateLibraryDock()
+{
+    libraryDock = new VLDockWidget(this);
+    // The library is folded into its bar or floated, never closed.
+    if (auto* close = libraryDock->GetTitleBar()->findChild<QToolButton*>(QStringLiteral("CloseButton")))
+        close->hide();
+    libraryDock->setObjectName(QStringLiteral("Library"));
+    libraryDock->setFeatures(QDockWidget::DockWidgetFloatable);
+    libraryDock->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* contents = new QWidget();
+    contents->setObjectName(QStringLiteral("LibraryContents"));
+    libraryDock->setWidget(contents);
+    // In simulation and animation the library waits in the left docking bar until it is asked for.
+    libraryDock->SetDockedInBar(Velira::PlayModeSimulation, true);
+    libraryDock->SetDockedInBar(Velira::PlayModeAnimation, true);
+    addDockWidget(Qt::LeftDockWidgetArea, libraryDock);
+    const QString title = QCoreApplication::translate("this", "Library");
+    libraryDock->GetTitleBar()->titleLabel->setText(title);
+    libraryDock->setWindowTitle(title);
+    libraryDock->setVisible(true);
+
+    libraryBrowser = new Finder(this, this);
+    auto* layout = new QVBoxLayout(contents);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(libraryBrowser);
+}
+
+void VeliraRuzivodi::ShowLibrary()
+{
+    if (libraryDock == nullptr)
+        return;
+    libraryDock->setVisible(!libraryDock->isVisible());
 }

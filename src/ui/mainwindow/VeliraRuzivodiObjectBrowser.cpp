@@ -110,7 +110,7 @@ void VeliraRuzivodi::CreateObjectBrowserContents()
     dock->m_Tab_ButtonHoleStyleLayout->addWidget(buttonHoleStyleList);
     buttonHoleStyleList->UpdateStyleList();
     // The stitch styles' list.
-    topStitchStyleList = new VLTopStitchStyleListWidget(dock->tabSewingStyle, nullptr);
+    topStitchStyleList = new VLTopStitchStyleListWidget(dock->tabSewingStyle, this);
     topStitchStyleList->setObjectName(QStringLiteral("topStitchStyleList"));
     topStitchStyleList->m_Library = Library::GetTopStitchStyleList();
     dock->m_Tab_SewingStyleLayout->addWidget(topStitchStyleList);

@@ -7,7 +7,9 @@
 #include "ui/views/GraphicsView.h"
 #include "ui/views/GroupIconPanel.h"
 #include "ui/views/QtView3D.h"
+#include "ui/views/QtViewHQ.h"
 #include "ui/views/View3DWidget.h"
+#include "ui/views/ViewHQWidget.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 
 #include <QtGui/QAction>
@@ -82,6 +84,28 @@ void VeliraRuzivodi::CreateView3DIconPanels()
     };
     scene->exitOneOnOnePanel = cornerPanel("Exit_OneOnOneMode", width - iconWidth - 5);
     scene->oneOnOneSettingsPanel = cornerPanel("Open_OneOnOne", width - 2 * iconWidth - 5);
+}
+
+void VeliraRuzivodi::CreateRenderIconPanels()
+{
+    QtViewHQ* scene = viewHQWidget != nullptr ? viewHQWidget->GetScene() : nullptr;
+    if (scene == nullptr || (scene->updatePanel != nullptr && scene->saveImagePanel != nullptr))
+        return;
+    // The update button at the top left of the render window, the save-image button (93 pixels
+    // wide) at its top right.
+    const QRectF area = scene->sceneRect();
+    const auto panel = [this, scene](const char* name, double x, double y) -> CheckIconPanel* {
+        QAction* action = findChild<QAction*>(QLatin1String(name));
+        return action != nullptr ? scene->CreateIconPanel(scene, {action}, QPointF(int(x), int(y))) : nullptr;
+    };
+    if (scene->updatePanel == nullptr)
+        scene->updatePanel = panel("action_Update_In_Render", area.x() + 10, area.y() + 10);
+    if (scene->saveImagePanel == nullptr)
+        scene->saveImagePanel = panel("action_Save_Image_In_Render", area.x() + area.width() - 10 - 93, area.y() + 10);
+    if (QAction* update = findChild<QAction*>(QStringLiteral("action_Update_In_Render")))
+        connect(update, &QAction::triggered, scene, &QtViewHQ::OnClickedUpdateButton, Qt::UniqueConnection);
+    if (QAction* save = findChild<QAction*>(QStringLiteral("action_Save_Image_In_Render")))
+        connect(save, &QAction::triggered, scene, &QtViewHQ::OnClickedSaveImageButton, Qt::UniqueConnection);
 }
 
 void VeliraRuzivodi::SetOverlaysVisible(const bool& visible)

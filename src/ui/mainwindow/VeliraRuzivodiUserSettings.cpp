@@ -12,6 +12,8 @@
 #include "engine/tools/Gizmo.h"
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/DialogPreference.h"
+#include "ui/views/QtView3D.h"
+#include "ui/views/View3DWidget.h"
 #include "ui/widgets/ActionLookup.h"
 
 #include <QtCore/QCoreApplication>
@@ -102,7 +104,96 @@ void ReadStoredLength(QSettings& store, const QString& key, float& value)
         value = static_cast<float>(stored);
 }
 
+// The graphic options in effect before a command line changes them, as the graphic options dialog
+// reads them: the stored values of the current layout, the first start's defaults before it.
+struct StoredGraphicOptions
+{
+    bool viewShadow = false;
+    bool useShader = false;
+    int samples = 0;
+};
+
+StoredGraphicOptions ReadStoredGraphicOptions(const QSettings& store)
+{
+    const int version = store.value(QStringLiteral("registryVersion"), 0).toInt();
+    StoredGraphicOptions options;
+    if (version == 1) {
+        options.viewShadow = store.value(QStringLiteral("viewShadow"), false).toBool();
+        options.useShader = store.value(QStringLiteral("useShader"), false).toBool();
+        options.samples = store.value(QStringLiteral("samples"), 0).toInt();
+    } else if (version <= 0) {
+        options.viewShadow = store.value(QStringLiteral("viewShadow"), true).toBool();
+        options.useShader = store.value(QStringLiteral("useShader"), true).toBool();
+        options.samples = store.value(QStringLiteral("samples"), 2).toInt();
+    }
+    return options;
+}
+
+const char* const kGraphicOptionNames[] = {"-View_Shadow", "-Use_Shader", "-Anti_Aliasing"};
+
 } // namespace
+
+bool VeliraRuzivodi::NamesGraphicOption(const QString& commandLine)
+{
+    for (const char* name : kGraphicOptionNames)
+        if (commandLine.contains(QLatin1String(name)))
+            return true;
+    return false;
+}
+
+void VeliraRuzivodi::ApplyCommandLineGraphicOptions(const QString& commandLine)
+{
+    QSettings store(Velira::GetVersionInfo().GetProductFullName(), QStringLiteral("Graphic Option"));
+    const int version = store.value(QStringLiteral("registryVersion"), 0).toInt();
+    StoredGraphicOptions options = ReadStoredGraphicOptions(store);
+    const QStringList arguments = commandLine.split(QLatin1Char('^'));
+    // Every argument is looked at as an option name, the value of the one before included.
+    for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
+        const QString& name = arguments[i];
+        const QString& value = arguments[i + 1];
+        if (name == QLatin1String("-View_Shadow") || name == QLatin1String("-Use_Shader")) {
+            bool& option = name == QLatin1String("-View_Shadow") ? options.viewShadow : options.useShader;
+            if (value == QLatin1String("true"))
+                option = true;
+            else if (value == QLatin1String("false"))
+                option = false;
+        } else if (name == QLatin1String("-Anti_Aliasing")) {
+            const QStringList codes = {QStringLiteral("off"), QStringLiteral("2"),  QStringLiteral("4"),
+                                       QStringLiteral("8"),   QStringLiteral("16"), QStringLiteral("32")};
+            if (const qsizetype code = codes.indexOf(value); code >= 0)
+                options.samples = int(code);
+        }
+    }
+    if (options.samples < 0 || options.samples > 5)
+        options.samples = 0;
+    // The layout changes to the current one: what the first start's defaults gave is kept.
+    if (version != 1 && !store.contains(QStringLiteral("UseVBOs")))
+        store.setValue(QStringLiteral("UseVBOs"), version <= 0);
+    store.setValue(QStringLiteral("registryVersion"), 1);
+    store.setValue(QStringLiteral("viewShadow"), options.viewShadow);
+    store.setValue(QStringLiteral("useShader"), options.useShader);
+    store.setValue(QStringLiteral("samples"), options.samples);
+}
+
+void VeliraRuzivodi::ApplyStoredGizmoType()
+{
+    QtView3D* scene = view3DWidget != nullptr ? view3DWidget->GetScene() : nullptr;
+    if (scene == nullptr)
+        return;
+    QSettings store = PreferenceStore();
+    // The gizmo entries' checks are written afresh at every start; the coordinate system is the
+    // one last chosen.
+    store.beginGroup(QStringLiteral("menuPreferences/menu_Preferences_Gizmo/check"));
+    for (const char* name : {"action_Local_Coordinate_Gizmo", "action_Screen_Coordinate_Gizmo",
+                             "action_World_Coordinate_Gizmo", "actionScale_Gizmo"})
+        store.setValue(QLatin1String(name), 0);
+    store.endGroup();
+    const QString type = store.value(QStringLiteral("Gizmo Option/GizmoType"), QStringLiteral("Screen")).toString();
+    scene->gizmoSpace = type == QLatin1String("Screen") ? 1
+                        : type == QLatin1String("World") ? 0
+                        : type == QLatin1String("Local") ? 2
+                                                         : 3;
+}
 
 void VeliraRuzivodi::ReadUnitPreference()
 {
@@ -194,6 +285,7 @@ void VeliraRuzivodi::ApplyPreferences(bool full)
     if (full) {
         AppendShortcutsToToolTips();
         CreateView3DIconPanels();
+        CreateRenderIconPanels();
     }
 }
 

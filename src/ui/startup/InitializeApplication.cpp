@@ -442,8 +442,7 @@ void InitializeApplication::OnInitializeTimer()
     auto* innerLayout = new QVBoxLayout(innerFrame);
     innerLayout->setContentsMargins(0, 0, 0, 0);
 
-    mainWindow = new VeliraRuzivodi(nullptr);
-    mainWindow->SetStartUpCommandLine(joinedCommandLine);
+    mainWindow = new VeliraRuzivodi(nullptr, joinedCommandLine);
     mainWindow->automatedTestMode = automaticRun;
     VLSingleApplication::MainWindow() = mainWindow;
     innerLayout->addWidget(mainWindow);

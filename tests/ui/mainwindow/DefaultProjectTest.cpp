@@ -3,6 +3,7 @@
 // female avatar stands in the scene with the new scene's lights, on the shipped backdrop, and the
 // camera takes in her whole body, at the window's first size and in narrower and wider windows too.
 #include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/widgets/ViewInputState.h"
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
@@ -88,6 +89,9 @@ TEST(DefaultProject, AFirstStartShowsTheFemaleAvatarLitAndWholeOnTheBackdrop)
     window->move(screen.topLeft() + QPoint(20, 20));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    // The docks a first start keeps in their side bars (the library) fold there, as the title
+    // frame's restore does.
+    window->FoldDocksForMode(PlayModeSimulation);
     // A first start's settings name the shipped project.
     const QString project = GetAssetFolderPath() + QStringLiteral("Project/Default_VD5.ZPrj");
     EXPECT_EQ(QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("Path"))
