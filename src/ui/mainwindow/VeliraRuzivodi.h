@@ -461,8 +461,11 @@ public:
     // not, 15 wholly (with its unlocked internal shapes), otherwise by the point and line last
     // picked on it: 19 for lines, 18 for a point alone, 17 when the picked line is not selected.
     static int GetSelectionPageKind(Velira::Element* element);
-    // The widget at the page's index of the stack (the empty page's widget for a kind not built).
+    // The widget at the page's index of the stack (the empty page's widget for a kind not built);
+    // a page built on first use is built here.
     QWidget* GetPropertyPage(int index) const;
+    // The page at the index when it is built already, otherwise null.
+    QWidget* BuiltPropertyPage(int index) const;
     // The page part of the page at the index, by the page's answer to a meta-object cast; null for
     // the empty page and the kinds not built.
     PropertyEditorUtil* GetPropertyPageUtil(int index) const;
@@ -1014,6 +1017,9 @@ public:
     VLDockWidget* propertyEditorDock = nullptr;
     // The stacked pages of the property dock, one per index of PropertyPage.
     QStackedLayout* propertyPageStack = nullptr;
+    // How each page built on first use is made; empty once it is built (or for the pages built with
+    // the dock).
+    mutable std::array<std::function<QWidget*()>, PropertyPageCount> pendingPropertyPages;
     // The general page, shown for the selections without a page of their own.
     PropertyEditorWidget* propertyEditorWidget = nullptr;
     // The page of the library's active simulation settings.

@@ -46,6 +46,7 @@
 #include <QtWidgets/QToolButton>
 
 #include <algorithm>
+#include <functional>
 
 using namespace Velira;
 
@@ -136,8 +137,10 @@ void VeliraRuzivodi::CreatePropertyEditorDock()
     contents->setWindowFlags(contents->windowFlags() | Qt::FramelessWindowHint);
     propertyPageStack = new QStackedLayout(contents);
 
-    // Every page exists before the first is stacked; each is built once and hidden, and the
-    // selection decides which one shows.
+    // The pages the start-up needs are built now; every other page is built the first time it is
+    // asked for, in its place in the stack (until then an empty widget holds its index). Building
+    // them all at once took most of the window's construction, and most sessions never show most
+    // of them. A page is built once, hidden, and the selection decides which one shows.
     simulationPropertyWidget = new SimulationPropertyWidget(contents, this);
     connect(simulationPropertyWidget, &SimulationPropertyWidget::PresetNameApplied, this, [this](const QString& name) {
         if (auto* animation = findChild<AnimationEditor*>())
@@ -145,35 +148,41 @@ void VeliraRuzivodi::CreatePropertyEditorDock()
     });
     propertyEditorWidget = new PropertyEditorWidget(contents);
     patternPropertyWidget = new PatternPropertyWidget(contents);
-    // The page of shapes is built with the others; the page rule sends shapes to the pattern page.
-    auto* shapePropertyWidget = new ShapePropertyWidget(contents);
-    fabricPropertyWidget = new FabricPropertyWidget(contents);
-    avatarPropertyWidget = new AvatarPropertyWidget(contents);
     QWidget* built[PropertyPageCount] = {};
-    built[PropertyPageFabric] = fabricPropertyWidget;
-    built[PropertyPageAvatar] = avatarPropertyWidget;
     built[PropertyPagePattern] = patternPropertyWidget;
-    built[PropertyPageShape] = shapePropertyWidget;
+    // The page of shapes is built with the others; the page rule sends shapes to the pattern page.
+    built[PropertyPageShape] = new ShapePropertyWidget(contents);
     built[PropertyPageSimulation] = simulationPropertyWidget;
     built[PropertyPageGeneral] = propertyEditorWidget;
-    built[PropertyPageBasting] = new BastingPropertyWidget(contents);
-    built[PropertyPagePiping] = new PipingPropertyWidget(contents);
-    built[PropertyPagePrintTexture] = new PrintTexturePropertyWidget(contents);
-    built[PropertyPageRender] = new RenderPropertyWidget(contents, this);
-    built[PropertyPageTopStitchStyle] = new TopStitchStylePropertyWidget(contents);
-    built[PropertyPageSeamLineStitch] = new SeamLineStitchWidget(contents);
-    built[PropertyPageDecorStitch] = new DecorStitchWidget(contents);
-    built[PropertyPageButton] = new ButtonPropertyWidget(contents, true);
-    built[PropertyPageButtonHole] = new ButtonPropertyWidget(contents, false);
-    built[PropertyPageButtonStyle] = new ButtonStylePropertyWidget(contents, true);
-    built[PropertyPageButtonHoleStyle] = new ButtonStylePropertyWidget(contents, false);
-    built[PropertyPageSketch] = new SketchPropertyWidget(contents);
+    pendingPropertyPages[PropertyPageFabric] = [this, contents] {
+        return fabricPropertyWidget = new FabricPropertyWidget(contents);
+    };
+    pendingPropertyPages[PropertyPageAvatar] = [this, contents] {
+        return avatarPropertyWidget = new AvatarPropertyWidget(contents);
+    };
+    pendingPropertyPages[PropertyPageBasting] = [contents] { return new BastingPropertyWidget(contents); };
+    pendingPropertyPages[PropertyPagePiping] = [contents] { return new PipingPropertyWidget(contents); };
+    pendingPropertyPages[PropertyPagePrintTexture] = [contents] { return new PrintTexturePropertyWidget(contents); };
+    pendingPropertyPages[PropertyPageRender] = [this, contents] { return new RenderPropertyWidget(contents, this); };
+    pendingPropertyPages[PropertyPageTopStitchStyle] = [contents] {
+        return new TopStitchStylePropertyWidget(contents);
+    };
+    pendingPropertyPages[PropertyPageSeamLineStitch] = [contents] { return new SeamLineStitchWidget(contents); };
+    pendingPropertyPages[PropertyPageDecorStitch] = [contents] { return new DecorStitchWidget(contents); };
+    pendingPropertyPages[PropertyPageButton] = [contents] { return new ButtonPropertyWidget(contents, true); };
+    pendingPropertyPages[PropertyPageButtonHole] = [contents] { return new ButtonPropertyWidget(contents, false); };
+    pendingPropertyPages[PropertyPageButtonStyle] = [contents] { return new ButtonStylePropertyWidget(contents, true); };
+    pendingPropertyPages[PropertyPageButtonHoleStyle] = [contents] {
+        return new ButtonStylePropertyWidget(contents, false);
+    };
+    pendingPropertyPages[PropertyPageSketch] = [contents] { return new SketchPropertyWidget(contents); };
     const QString styleSheet = PropertyPageStyleSheet();
     for (int index = 0; index < PropertyPageCount; ++index) {
         // The kinds whose page is not built yet keep their index with an empty widget, which has no
         // page part and so shows as the empty page.
         QWidget* page = built[index] != nullptr ? built[index] : new QWidget(contents);
-        page->setStyleSheet(styleSheet);
+        if (built[index] != nullptr)
+            page->setStyleSheet(styleSheet);
         page->hide();
         propertyPageStack->addWidget(page);
     }
@@ -184,14 +193,38 @@ void VeliraRuzivodi::CreatePropertyEditorDock()
 
 void VeliraRuzivodi::ResetStitchPropertyPages()
 {
-    if (auto* page = qobject_cast<TopStitchStylePropertyWidget*>(GetPropertyPage(PropertyPageTopStitchStyle)))
+    // A page not built yet makes its pictures when it is.
+    if (auto* page = qobject_cast<TopStitchStylePropertyWidget*>(BuiltPropertyPage(PropertyPageTopStitchStyle)))
         for (int line = 0; line < TopStitchStylePropertyWidget::kLineCount; ++line)
             page->GetLinePage(line)->CreateStitchSnapshots();
 }
 
 QWidget* VeliraRuzivodi::GetPropertyPage(int index) const
 {
-    return propertyPageStack != nullptr ? propertyPageStack->widget(index) : nullptr;
+    if (propertyPageStack == nullptr || index < 0 || index >= PropertyPageCount)
+        return nullptr;
+    if (std::function<QWidget*()> build = std::move(pendingPropertyPages[std::size_t(index)])) {
+        pendingPropertyPages[std::size_t(index)] = nullptr;
+        QWidget* page = build();
+        page->setStyleSheet(PropertyPageStyleSheet());
+        page->hide();
+        // The page takes the place of the empty widget that held its index; the current page stays.
+        const int current = propertyPageStack->currentIndex();
+        QWidget* holder = propertyPageStack->widget(index);
+        propertyPageStack->insertWidget(index, page);
+        propertyPageStack->removeWidget(holder);
+        delete holder;
+        propertyPageStack->setCurrentIndex(current);
+    }
+    return propertyPageStack->widget(index);
+}
+
+QWidget* VeliraRuzivodi::BuiltPropertyPage(int index) const
+{
+    if (propertyPageStack == nullptr || index < 0 || index >= PropertyPageCount ||
+        pendingPropertyPages[std::size_t(index)])
+        return nullptr;
+    return propertyPageStack->widget(index);
 }
 
 PropertyEditorUtil* VeliraRuzivodi::GetPropertyPageUtil(int index) const
@@ -271,7 +304,7 @@ void VeliraRuzivodi::ChangePropertyWidget(const std::vector<Element*>& elements,
 
     // Every page hides; making a page current shows it (the empty one for nothing to edit).
     for (int index = PropertyPageEmpty + 1; index < PropertyPageCount; ++index)
-        if (QWidget* page = GetPropertyPage(index))
+        if (QWidget* page = BuiltPropertyPage(index))
             page->hide();
 
     int page = PropertyPageEmpty;

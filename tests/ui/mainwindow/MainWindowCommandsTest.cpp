@@ -66,6 +66,7 @@
 #include "ui/properties/PropertyEditorWidget.h"
 #include "ui/properties/ShapePropertyWidget.h"
 #include "ui/properties/SimulationPropertyWidget.h"
+#include "ui/properties/TopStitchStylePropertyWidget.h"
 #include "ui/properties/VLDoubleSpinboxT.h"
 #include "ui/properties/VLSpinSliderT.h"
 #include "ui/startup/DialogMessageBox.h"
@@ -771,8 +772,20 @@ TEST_F(MainWindowCommands, ThePropertyDockStacksEachPageOnceAtItsIndex)
     EXPECT_EQ(window->GetPropertyPage(VeliraRuzivodi::PropertyPageGeneral), window->propertyEditorWidget);
     EXPECT_EQ(window->GetPropertyPage(VeliraRuzivodi::PropertyPageSimulation), window->simulationPropertyWidget);
     EXPECT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageEmpty));
+    // The pages the start-up does not need are built on first use, in their place in the stack,
+    // hidden, with the pages' style, and the current page stays.
+    EXPECT_EQ(window->BuiltPropertyPage(VeliraRuzivodi::PropertyPageTopStitchStyle), nullptr);
+    EXPECT_EQ(window->propertyEditorDock->findChildren<TopStitchStylePropertyWidget*>().size(), 0);
+    QWidget* topStitch = window->GetPropertyPage(VeliraRuzivodi::PropertyPageTopStitchStyle);
+    ASSERT_NE(qobject_cast<TopStitchStylePropertyWidget*>(topStitch), nullptr);
+    EXPECT_EQ(window->BuiltPropertyPage(VeliraRuzivodi::PropertyPageTopStitchStyle), topStitch);
+    EXPECT_EQ(window->GetPropertyPage(VeliraRuzivodi::PropertyPageTopStitchStyle), topStitch) << "built once";
+    EXPECT_FALSE(topStitch->isVisible());
+    EXPECT_EQ(topStitch->styleSheet(), VeliraRuzivodi::PropertyPageStyleSheet());
+    EXPECT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageEmpty));
     for (int index = 0; index < VeliraRuzivodi::PropertyPageCount; ++index)
         ASSERT_NE(window->GetPropertyPage(index), nullptr) << "index " << index;
+    EXPECT_EQ(window->propertyEditorDock->findChildren<TopStitchStylePropertyWidget*>().size(), 1);
     EXPECT_EQ(window->GetPropertyPage(VeliraRuzivodi::PropertyPageCount), nullptr);
 
     for (QWidget* page : {static_cast<QWidget*>(window->propertyEditorWidget),

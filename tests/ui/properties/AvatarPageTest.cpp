@@ -82,7 +82,7 @@ protected:
         ASSERT_NE(root, nullptr);
         Library::DeselectAll();
         start = UndoStackPosition(*editor);
-        page = window->avatarPropertyWidget;
+        page = qobject_cast<AvatarPropertyWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageAvatar));
         ASSERT_NE(page, nullptr);
     }
     void TearDown() override
