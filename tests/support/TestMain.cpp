@@ -4,6 +4,7 @@
 
 #include "engine/core/MessageBoxService.h"
 #include "engine/core/VersionInfo.h"
+#include "engine/core/util/ProgramFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,10 @@ int main(int argc, char** argv)
     for (const QString& organisation :
          {QString::fromLatin1(Velira::ProgramVersion::ProductFullName), Velira::GetVersionInfo().GetProductFullName()})
         QSettings(organisation, QStringLiteral("New VD Notice_ver_2.3")).setValue(QStringLiteral("show"), false);
+    // Every test starts with the library's asset folders in place, as the installed program finds
+    // them (the main window's library browser opens one); tests of a missing folder remove it.
+    for (const QStringList& folder : Velira::GetDefaultAssetFolders())
+        QDir().mkpath(Velira::GetAssetFolderPath() + folder.value(1));
     // A widget that asks for a picture the program lacks fails the test that shows it.
     VeliraTest::FailOnMissingPictures missingPictures;
 #endif

@@ -473,6 +473,8 @@ constexpr MenuActionTable::Triggered kTriggeredEntries[] = {
     {&Form::actionTextile_Coordination_File_Save, &VeliraRuzivodi::OnFileSaveTCO},
     {&Form::action_FileSaveAvatar, &VeliraRuzivodi::OnFileSaveAvatar},
     {&Form::action_FileSavePose, &VeliraRuzivodi::OnFileSavePose},
+    {&Form::action_FileSaveAnimation, &VeliraRuzivodi::OnFileSaveAnimation},
+    {&Form::action_ImportTRZ, &VeliraRuzivodi::OnImportTRZ},
     {&Form::action_ImportCollada, &VeliraRuzivodi::OnImportCollada},
     {&Form::action_EditUndo, &VeliraRuzivodi::OnEditUndo},
     {&Form::action_EditRedo, &VeliraRuzivodi::OnEditRedo},

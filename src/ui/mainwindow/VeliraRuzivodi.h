@@ -1219,10 +1219,12 @@ public slots:
     void OnImportPointCache();
     void OnImportMayaMaxMDDCache();
     void OnImportLightWaveMDDCache();
-    // Save As of an avatar, pose, motion, project and camera file (VeliraRuzivodiFormCommands.cpp).
+    // Save As of an avatar, pose, motion, animation, project and camera file
+    // (VeliraRuzivodiFormCommands.cpp).
     void OnFileSaveAvatar();
     void OnFileSavePose();
     void OnFileSaveMotion();
+    void OnFileSaveAnimation();
     void OnFileSaveProject();
     void OnFileSaveCameraProjection();
     void OnFileSaveCameraTransformation();
@@ -1248,6 +1250,8 @@ public slots:
     void OnMergeDXF();
     void OnFileLoadPACX();
     void OnFileSavePACX();
+    // Import > TRZ: the program reads no TRZ files and says so.
+    void OnImportTRZ();
     void OnPacxFileMergeCloth();
     // 2D Pattern > Lock: every pattern, or every internal shape, locked or unlocked with the entry's
     // check state, as one undo step.

@@ -216,6 +216,11 @@ void VeliraRuzivodi::OnFileSaveMotion()
     SaveFileOfKind(2, false);
 }
 
+void VeliraRuzivodi::OnFileSaveAnimation()
+{
+    SaveFileOfKind(8, false);
+}
+
 void VeliraRuzivodi::OnFileSaveProject()
 {
     SaveFileOfKind(27, false);
@@ -266,6 +271,11 @@ void VeliraRuzivodi::OnImportDXF()
 void VeliraRuzivodi::OnMergeDXF()
 {
     OpenFileDialog(15, 1, 0);
+}
+
+void VeliraRuzivodi::OnImportTRZ()
+{
+    ShowMessage(tr("TRZ files cannot be imported yet."));
 }
 
 void VeliraRuzivodi::OnFileLoadPACX()

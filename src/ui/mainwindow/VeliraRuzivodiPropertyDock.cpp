@@ -181,8 +181,7 @@ void VeliraRuzivodi::CreatePropertyEditorDock()
         // The kinds whose page is not built yet keep their index with an empty widget, which has no
         // page part and so shows as the empty page.
         QWidget* page = built[index] != nullptr ? built[index] : new QWidget(contents);
-        if (built[index] != nullptr)
-            page->setStyleSheet(styleSheet);
+        page->setStyleSheet(styleSheet);
         page->hide();
         propertyPageStack->addWidget(page);
     }

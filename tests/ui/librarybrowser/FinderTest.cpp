@@ -789,9 +789,8 @@ TEST_F(Browser, DeleteAndResetAskFirstAndAddTakesAChosenFolder)
     boxes.shown.clear();
     QTest::mouseClick(FavoriteButton(*finder, "FinderButtonReset"), Qt::LeftButton);
     WaitUntilIdle(*finder);
-    // The question, then the view's word that the new current folder (an asset folder not
-    // installed here) does not exist.
-    ASSERT_EQ(boxes.shown.size(), 2u);
+    // The question only: the new current folder, an asset folder, is there.
+    ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Do you want to reset favorites?"));
     EXPECT_EQ(FavoriteNames(*finder), (QStringList{"Garment", "Avatar", "Hanger", "Pose", "Shoulder Pad", "Motion"}));
     EXPECT_EQ(finder->GetFavoriteList()->ItemCount(), 6);
@@ -834,6 +833,7 @@ TEST(FinderFavorites, FirstStartGivesTheSixAssetFoldersAndOldVersionsMigrate)
     EXPECT_FALSE(Finder::IsFavoritePathOfOtherVersion(current));
     EXPECT_FALSE(Finder::IsFavoritePathOfOtherVersion(QStringLiteral("/data/fabrics")));
     // Migration only to a folder that exists.
+    ASSERT_TRUE(QDir(current).removeRecursively());
     EXPECT_EQ(Finder::MigrateFavoritePath(old), old);
     ASSERT_TRUE(QDir().mkpath(current));
     EXPECT_EQ(Finder::MigrateFavoritePath(old), current);

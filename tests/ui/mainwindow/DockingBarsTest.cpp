@@ -64,7 +64,9 @@ TEST_F(DockingBars, AHideClickFoldsTheDockIntoTheBarOfItsSideOnce)
     EXPECT_FALSE(property->isVisible());
     EXPECT_EQ(window->rightDockingBar->GetButtons().size(), 1);
     EXPECT_TRUE(window->rightDockingBar->isVisible());
-    EXPECT_TRUE(window->leftDockingBar->GetButtons().isEmpty());
+    // The left bar holds the library, folded there in simulation.
+    ASSERT_EQ(window->leftDockingBar->GetButtons().size(), 1);
+    EXPECT_EQ(window->leftDockingBar->GetButtons()[0]->GetText(), QStringLiteral("LIBRARY"));
     const QImage shot = WidgetShots::Grab(window.get(), QStringLiteral("docking_bar_right_folded"));
     EXPECT_FALSE(shot.isNull());
 
@@ -76,7 +78,7 @@ TEST_F(DockingBars, AHideClickFoldsTheDockIntoTheBarOfItsSideOnce)
     ClickHide(browser);
     QCoreApplication::processEvents();
     EXPECT_FALSE(browser->isVisible());
-    EXPECT_EQ(window->leftDockingBar->GetButtons().size(), 1);
+    EXPECT_EQ(window->leftDockingBar->GetButtons().size(), 2);
     EXPECT_EQ(window->rightDockingBar->GetButtons().size(), 1);
 }
 

@@ -60,9 +60,6 @@ namespace form_actions_connected_test {
 // command fails the test until it is taken out.
 const std::map<std::string, std::string> kWaitingEntries = {
     {"action_2D_Show_Memo", "issue 118 (the 2D window's memo display flag; the 2D window draws no memos yet)"},
-    {"action_FileSaveAnimation", "issue 113 (tool bars): the animation group's wiring"},
-    {"action_ImportTRZ", "issue 113 (tool bars): the TRZ import's wiring"},
-    {"actionSeamLine_Stitching", "issue 113 (tool bars): the topstitch group's wiring"},
 };
 
 // Entries the form creates for no command: neither placed nor connected (a tool-bar button whose

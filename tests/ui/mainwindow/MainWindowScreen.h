@@ -3,6 +3,7 @@
 #include "support/WidgetShots.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/startup/DialogMessageBox.h"
+#include "ui/widgets/ViewInputState.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +26,12 @@
 
 namespace MainWindowScreen {
 
-// A new main window of 1200 x 800 at (20, 20), shown and active; none when the screen did not show
-// or activate it.
+// A new main window of 1200 x 800 at (20, 20), shown and active, its library folded into its bar as
+// start-up leaves it in simulation; none when the screen did not show or activate it.
 inline std::unique_ptr<VeliraRuzivodi> OpenWindow()
 {
     auto window = std::make_unique<VeliraRuzivodi>();
+    window->FoldDocksForMode(Velira::PlayModeSimulation);
     window->resize(1200, 800);
     window->move(20, 20);
     window->show();

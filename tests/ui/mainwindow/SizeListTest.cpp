@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
@@ -109,7 +110,12 @@ TEST_F(SizeList, AChosenSizeMovesTheGradedPiecesAndUndoBringsTheBoxAlong)
     EXPECT_EQ(box->currentIndex(), 0);
     EXPECT_EQ(editor->undoStack.size(), records);
 
-    // The tool bar shown as the user shows it from the 2D window's tool-bar menu.
+    // The tool bar shown as the user shows it from the 2D window's tool-bar menu, after hiding the
+    // other bars of its row there to give it room.
+    window->UpdateToolBarActions();
+    for (const char* other : {"action_ToolBar2DSeam", "action_ToolBar2D_SeamTaping", "action_ToolBar2DStitch",
+                              "action_ToolBar2DFabric"})
+        window->findChild<QAction*>(QLatin1String(other))->setChecked(false);
     if (!bar->isVisible())
         bar->toggleViewAction()->trigger();
     ASSERT_TRUE(QTest::qWaitFor([this] { return box->isVisible(); }));

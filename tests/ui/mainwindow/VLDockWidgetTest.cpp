@@ -35,6 +35,8 @@ protected:
         // Only the docks made here are listed.
         window.dockShowActions.clear();
         window.dockDockingActions.clear();
+        // The window's own library dock waits folded in simulation; the one made here stands in for it.
+        window.libraryDock->SetFoldedByMode({});
         property = Make(QStringLiteral("propertyDock"), QStringLiteral("Property Editor"), Qt::LeftDockWidgetArea);
         library = Make(QStringLiteral("libraryDock"), QStringLiteral("Library"), Qt::LeftDockWidgetArea);
         comments = Make(QStringLiteral("commentDock"), QStringLiteral("Comments"), Qt::RightDockWidgetArea);

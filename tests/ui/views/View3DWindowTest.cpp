@@ -220,6 +220,8 @@ protected:
         savedToolId = MatMesh::currentToolId;
         SetPlayMode(PlayModeSimulation);
         main = std::make_unique<VeliraRuzivodi>();
+        // The library folded into its bar, as start-up leaves it in simulation.
+        main->FoldDocksForMode(PlayModeSimulation);
         widget = main->view3DWidget;
         scene = widget->GetScene();
         main->show();
