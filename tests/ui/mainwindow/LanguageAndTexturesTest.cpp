@@ -136,7 +136,9 @@ TEST_F(LanguageAndTextures, RefreshTexturesReadsAChangedPictureAgain)
     Material* front = fabric->GetMaterial(0);
     ASSERT_NE(front, nullptr);
     window->view3DWidget->makeCurrent();
-    auto* base = new Texture(path, folder.path() + QLatin1Char('/'));
+    // Loaded as the fabric commands load a picture: the material library keeps the texture.
+    Texture* base = IMaterialLibrary::Get().LoadTexture(path, folder.path() + QLatin1Char('/'));
+    ASSERT_NE(base, nullptr);
     front->SetTextureFromImage(base);
     Image* image = base->GetImage();
     ASSERT_NE(image, nullptr);

@@ -637,8 +637,15 @@ TEST_F(MainWindowSave, SeveralAvatarsAreOfferedByName)
         node.AddChild(root);
         avatars.push_back(root);
     }
-    // The node does not own its avatars.
-    const auto deleteAvatars = qScopeGuard([&node] { node.DeleteChildrenRecursive(); });
+    // The node does not own its avatars, nor an avatar its shapes (the library purges those).
+    const auto deleteAvatars = qScopeGuard([&node, &avatars] {
+        for (AvatarRoot* avatar : avatars)
+            while (SceneObject* shape = avatar->GetSceneObject(0)) {
+                avatar->RemoveSceneObject(shape);
+                delete shape;
+            }
+        node.DeleteChildrenRecursive();
+    });
     MatShape* anna = NewBodyShape(*avatars[0], 1);
     MatShape* ben = NewBodyShape(*avatars[1], 3);
     // A shape without material meshes has mode 0 and keeps it.

@@ -11,6 +11,7 @@
 #include "engine/library/Library.h"
 #include "engine/scene/gl/Text.h"
 #include "engine/view/View3DBase.h"
+#include "support/StandInCamera.h"
 #include "support/PatternWindow.h"
 #include "support/WidgetShots.h"
 #include "ui/mainwindow/CurrentUserInfo.h"
@@ -243,6 +244,9 @@ TEST_F(Menus, TheTwoDimensionalToolsAndDisplaySwitchesWorkFromTheirMenus)
 // and the window stays usable.
 TEST_F(Menus, EveryEntryThatNeedsNoFileRuns)
 {
+    // No camera is attached, as on a machine without one; the system's camera drivers stay unloaded.
+    VeliraTest::StandInCameraSlot camera;
+    camera.state.present = false;
     QList<QAction*> entries;
     std::function<void(QMenu*)> collect = [&](QMenu* menu) {
         // The File menu's entries ask for files; Animation and Comment entries switch modes first.
