@@ -294,7 +294,7 @@ public:
     void UpdatePipings();
     // After the 2D edits reached the cloth: pipings along a pattern whose outline or mesh changed
     // (modification level above 4) are regenerated, all placed.
-    void UpdatePipingsAfterSync();
+    void SyncPipings();
     void RegeneratePipings() override { PlaceAllPipings(); }
 
     // ---- The garment as its merged line graph reads it (ClothControllerLineGraph.cpp) --------------

@@ -103,7 +103,7 @@ void ClothController::UpdatePipings()
     PlaceEvery(*this, *pipings);
 }
 
-void ClothController::UpdatePipingsAfterSync()
+void ClothController::SyncPipings()
 {
     const std::vector<Piping*>* pipings = EditorPipings();
     if (pipings == nullptr)

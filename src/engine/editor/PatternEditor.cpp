@@ -320,7 +320,7 @@ bool PatternEditor::SynchronizeWith3D(bool full)
     // one by now.
     if (level >= 5) {
         if (ClothController* rebuilt = Library::GetClothController())
-            rebuilt->UpdatePipingsAfterSync();
+            rebuilt->SyncPipings();
     }
 
     ClearModificationLevels(full);

@@ -1,6 +1,7 @@
 #include "ClothGarmentTestSupport.h"
 #include "engine/core/Services.h"
 
+#include "engine/cloth/trim/ButtonArbiter.h"
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/pattern/line/Pin.h"
 #include "engine/pattern/line/PinList.h"
@@ -592,4 +593,51 @@ TEST(ClothControllerSprings, ButtonTacksHoldTheButtonAtItsThreadLength)
     EXPECT_EQ(static_cast<qint32>(spring.first.triangle), cloth.patterns.LookupTriangleIndex({2, 0}));
     EXPECT_EQ(static_cast<qint32>(spring.second.triangle), cloth.patterns.LookupTriangleIndex({0, 0}));
     EXPECT_EQ(spring.second.weights[1], 1.f);
+}
+
+// A button fastened through a buttonhole is held by the pair's tacks: the garment hands its pairs to
+// the controller, whose solver ties the button's sewing point to the hole's last layer (at rest
+// length 0) and the button's anchor to the hole's top layer at the button's thread length.
+TEST(ClothControllerSprings, AFastenedPairHoldsTheButtonInItsButtonHole)
+{
+    UnitLibrary centimetres(3);
+    TwoPanels garment;
+    auto owned = std::make_unique<TestButton>();
+    TestButton& button = *owned;
+    garment.garment.Add(std::move(owned));
+    PatternTest::MeshSquare(button);
+    button.threadLength = 5.f;
+    ParametricPoint anchor;
+    anchor.SetOnTriangle(&button, 1, {0.f, 0.f, 1.f});
+    ParametricPoint sewnOn;
+    sewnOn.SetOnTriangle(garment.a, 0, {1.f, 0.f, 0.f});
+    ParametricPoint bottomLock;
+    bottomLock.SetOnTriangle(garment.b, 2, {0.f, 1.f, 0.f});
+    ParametricPoint topLock;
+    topLock.SetOnTriangle(garment.a, 3, {0.f, 0.f, 1.f});
+    ButtonArbiter pair;
+    pair.head = &button;
+    pair.tacks.push_back(std::make_unique<Tack>(sewnOn, bottomLock));
+    pair.tacks.push_back(std::make_unique<Tack>(anchor, topLock));
+    garment.garment.fastenedPairs.push_back(&pair);
+    ClothController& cloth = garment.Build();
+    cloth.SetUpSimulation();
+    ASSERT_TRUE(cloth.IsSolverReady());
+    ASSERT_EQ(cloth.elements.tackSprings.size(), 2u);
+    const struct
+    {
+        qint32 firstPattern, firstTriangle, secondPattern, secondTriangle;
+        float restLength;
+    } expected[] = {{0, 0, 1, 2, 0.f}, {2, 1, 0, 3, 0.5f}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const TackSpring& spring = cloth.elements.tackSprings[i];
+        const auto& e = expected[i];
+        EXPECT_EQ(static_cast<qint32>(spring.first.triangle),
+                  cloth.patterns.LookupTriangleIndex({e.firstPattern, e.firstTriangle}));
+        EXPECT_EQ(static_cast<qint32>(spring.second.triangle),
+                  cloth.patterns.LookupTriangleIndex({e.secondPattern, e.secondTriangle}));
+        EXPECT_FLOAT_EQ(spring.restLength, e.restLength);
+    }
+    EXPECT_EQ(cloth.elements.tackSprings[1].second.weights[2], 1.f);
 }

@@ -164,6 +164,7 @@ struct Garment
             items.patterns.push_back(piece.get());
         for (auto& seam : seams)
             items.seamLinePairs.push_back(seam.get());
+        items.buttonArbiters = fastenedPairs;
         controller = std::make_unique<ClothController>(items, bodies, ClothControllerDisplayState());
         current.Set(controller.get());
         if (switchedOn)
@@ -180,6 +181,8 @@ struct Garment
     Fabric fabric;
     std::vector<std::unique_ptr<Pattern>> pieces;
     std::vector<std::unique_ptr<SeamLinePair>> seams;
+    // Fastened pairs the garment hands to the controller, as the 2D editor does; not owned.
+    std::vector<ButtonArbiter*> fastenedPairs;
     std::unique_ptr<ClothController> controller;
 };
 

@@ -105,7 +105,7 @@ TEST(ClothPiping, RefreshesRegenerateThePipingsAlongChangedPieces)
          [](PipedPanels& s) {
              s.a->m_ModificationLevel = 4;
              s.b->m_ModificationLevel = 5;
-             s.cloth->UpdatePipingsAfterSync();
+             s.cloth->SyncPipings();
          },
          false, true},
         {"refresh, no piping selected", [](PipedPanels& s) { s.cloth->RefreshSelectedPipings(); }, false, false},

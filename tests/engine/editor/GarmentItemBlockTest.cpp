@@ -572,6 +572,10 @@ TEST_F(GarmentItemBlock, FastenedButtonsComeBackWithTheirButtonholes)
     EXPECT_EQ(editor.buttonArbiters[0]->hole, editor.patterns[0]->PrintTextures[0]);
     EXPECT_EQ(editor.buttonArbiters[1]->head, editor.patterns[2]);
     EXPECT_EQ(editor.buttonArbiters[1]->hole, editor.patterns[1]->PrintTextures[0]);
+    for (const ButtonArbiter* pair : editor.buttonArbiters) {
+        EXPECT_TRUE(pair->head->fastened);
+        EXPECT_TRUE(pair->hole->fastened);
+    }
 
     // Under the same name in another folder: the stream names the style files beside the garment.
     ASSERT_TRUE(QDir().mkpath(Path("again")));

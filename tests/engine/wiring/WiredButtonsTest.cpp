@@ -6,6 +6,7 @@
 #include "engine/cloth/trim/ButtonHoleStyle.h"
 #include "engine/cloth/trim/PlacedButton.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/line/Tack.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/project/SceneGraph.h"
 #include "support/TestData.h"
@@ -258,4 +259,18 @@ TEST(WiredButtons, AGarmentWithAFastenedButtonHoleSavesAndOpensAgain)
     EXPECT_EQ(pair->hole, hole);
     EXPECT_EQ(pair->head, garment.editor.patterns[2]);
     EXPECT_TRUE(hole->fastened);
+    ASSERT_NE(pair->head, nullptr);
+    EXPECT_TRUE(pair->head->fastened);
+    // The reopened pair holds the button again: tied to the last layer, then to the top layer.
+    ASSERT_EQ(pair->tacks.size(), 2u);
+    const auto* toBottom = dynamic_cast<const Tack*>(pair->tacks[0].get());
+    const auto* toTop = dynamic_cast<const Tack*>(pair->tacks[1].get());
+    ASSERT_NE(toBottom, nullptr);
+    ASSERT_NE(toTop, nullptr);
+    ASSERT_EQ(toBottom->secondEnds.size(), 1u);
+    ASSERT_EQ(toTop->secondEnds.size(), 1u);
+    EXPECT_EQ(toBottom->secondEnds[0].pattern, hole->bottomLockPoint.pattern);
+    EXPECT_EQ(toBottom->secondEnds[0].triangleIndex, hole->bottomLockPoint.triangleIndex);
+    EXPECT_EQ(toTop->secondEnds[0].pattern, &front);
+    EXPECT_EQ(toTop->secondEnds[0].triangleIndex, hole->topLockPoint.triangleIndex);
 }

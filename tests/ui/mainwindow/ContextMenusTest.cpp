@@ -4,6 +4,7 @@
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "MainWindowScreen.h"
+#include "engine/cloth/trim/Piping.h"
 #include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
@@ -13,8 +14,10 @@
 #include "engine/material/Material.h"
 #include "engine/material/Texture.h"
 #include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/ParametricLine.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/piece/PipingPattern.h"
 #include "engine/tools/PlacementOnFabricAction.h"
 #include "support/PatternWindow.h"
 #include "support/WidgetShots.h"
@@ -164,6 +167,61 @@ TEST_F(WindowContextMenus, ThePipingAndBackgroundMenusArePreparedForTheMode)
     EXPECT_FALSE(window->ui.action_InnerShapeLock->isVisible());
 }
 
+// "Hide" of the piping menu hides the selected piping's tube in 3D, and the entry, then "Show",
+// shows it again; each click is one undo step.
+TEST_F(WindowContextMenus, HideInThePipingMenuHidesAndShowsTheSelectedPipingsTube)
+{
+    PatternEditor* editor = Library::GetPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    Pattern piece{std::vector<vec2>{{0, 0}, {100, 0}, {100, 50}, {0, 50}}};
+    auto* tube = new PipingPattern(100.f, 3.f * 3.1415927f, 0);
+    ++tube->referCount;
+    Piping piping;
+    piping.SetStrip(tube);
+    auto* line = new ParametricLine;
+    line->Set(&piece, piece.m_LineList[0], piece.m_LineList[0], 0.f, 1.f, true);
+    piping.lines.push_back(line);
+    editor->pipings.push_back(&piping);
+    const auto cleanUp = qScopeGuard([&] {
+        editor->RemoveGarmentUndoRecords();
+        editor->pipings.erase(std::remove(editor->pipings.begin(), editor->pipings.end(), &piping),
+                              editor->pipings.end());
+        piping.SetStrip(nullptr);
+        tube->MinusRefer();
+    });
+    piping.Select();
+    const int undoBefore = editor->GetUndoRecordCount();
+
+    struct Step
+    {
+        const char* caption;
+        bool hiddenAfter;
+    };
+    for (const Step& step : {Step{"Hide", true}, Step{"Show", false}}) {
+        SCOPED_TRACE(step.caption);
+        QMenu* menu = Shown(Menu::Piping, [&] { window->ShowPipingMenu(150, 150); });
+        ASSERT_NE(menu, nullptr);
+        QAction* entry = window->ui.action_HidePiping;
+        ASSERT_TRUE(menu->actions().contains(entry));
+        EXPECT_EQ(entry->text(), QString::fromLatin1(step.caption));
+        EXPECT_FALSE(entry->icon().isNull());
+        const QRect row = menu->actionGeometry(entry);
+        ASSERT_FALSE(row.isEmpty());
+        if (step.hiddenAfter) {
+            const QImage shot = Grab(menu, QStringLiteral("context_menu_piping"));
+            EXPECT_EQ(shot.size(), menu->size());
+            EXPECT_GT(DistinctColours(shot, shot.rect()), 2);
+            EXPECT_GT(DistinctColours(shot, row), 2) << "the entry's caption and icon are drawn";
+        }
+        QTest::mouseMove(menu, row.center());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, row.center());
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
+        EXPECT_EQ(piping.IsHidden(), step.hiddenAfter);
+        EXPECT_EQ(tube->ShownIn3D, !step.hiddenAfter);
+    }
+    EXPECT_EQ(editor->GetUndoRecordCount(), undoBefore + 2);
+}
+
 // While a drag pans the 2D window by itself, the open background menu pauses the panning, and
 // closing the menu lets it go on.
 TEST_F(WindowContextMenus, TheOpen2DBackgroundMenuPausesTheSmartPanning)
@@ -204,9 +262,10 @@ TEST_F(WindowContextMenus, TheThree3DPatternMenusShareOnePinMenu)
     ASSERT_EQ(pins.size(), 3);
     EXPECT_EQ(pins[0], pins[1]);
     EXPECT_EQ(pins[1], pins[2]);
-    EXPECT_EQ(pins[0]->actions(),
-              (QList<QAction*>{window->ui.actionAttach_All_Pins_to_Avatar, window->ui.actionDetach_All_Pins_from_Avatar,
-                               window->ui.actionRemove_All_Pins, window->ui.actionRemove_All_Pins_on_Selected_Patterns}));
+    EXPECT_EQ(
+        pins[0]->actions(),
+        (QList<QAction*>{window->ui.actionAttach_All_Pins_to_Avatar, window->ui.actionDetach_All_Pins_from_Avatar,
+                         window->ui.actionRemove_All_Pins, window->ui.actionRemove_All_Pins_on_Selected_Patterns}));
     QMenu* shown = Shown(Menu::CurvedPattern3D, [&] { window->ShowCurvedPatternMenu(200, 200, false, false); });
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->actions().contains(window->ui.actionUnFreeze_Only_Pattern));
@@ -224,7 +283,8 @@ TEST_F(WindowContextMenus, TheSketchMenuOfEmptySpaceOffersThePastes)
     EXPECT_FALSE(window->ContextMenuOf(Menu::Sketch)->isVisible());
     EXPECT_EQ(window->ContextMenuOf(Menu::SketchPoint)->actions(),
               (QList<QAction*>{window->ui.actionDelete_Point_Sketch}));
-    EXPECT_EQ(window->ContextMenuOf(Menu::SketchLine)->actions(), (QList<QAction*>{window->ui.actionDelete_Line_Sketch}));
+    EXPECT_EQ(window->ContextMenuOf(Menu::SketchLine)->actions(),
+              (QList<QAction*>{window->ui.actionDelete_Line_Sketch}));
 }
 
 // An internal shape of the piece, owned by it, through the points (corners, in the piece's frame).

@@ -94,6 +94,11 @@ bool ButtonArbiter::Read(FILE* stream, const std::vector<ButtonHead*>& readButto
         return false;
     head = button;
     hole = buttonHole;
+    // The garment's pieces were read before its pairs, so the button and the buttonhole have their
+    // places and lock points already: the pair ties them together again at once.
+    head->fastened = true;
+    hole->fastened = true;
+    Rebuild();
     return true;
 }
 

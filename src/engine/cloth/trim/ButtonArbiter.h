@@ -44,8 +44,8 @@ public:
     void Write(FILE* stream, const std::vector<ButtonHead*>& writtenButtons,
                const std::vector<ButtonHole*>& writtenButtonHoles) const;
     // Takes the button and the buttonhole at the stored positions of those the file held, in the
-    // order they were read. False when the record is short or a position names none of them (the
-    // file is damaged); the pair is then left as it was.
+    // order they were read, marks both fastened and makes the pair's tacks. False when the record is
+    // short or a position names none of them (the file is damaged); the pair is then left as it was.
     bool Read(FILE* stream, const std::vector<ButtonHead*>& readButtons,
               const std::vector<ButtonHole*>& readButtonHoles);
     // ---------------------------------------------------------------------------------------------

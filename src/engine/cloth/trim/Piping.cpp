@@ -238,8 +238,8 @@ void Piping::CreateSeamLinePairs(SeamLinePairList& garmentPairs)
         return index >= 0 && std::size_t(index) < strip->m_LineList.size() ? strip->m_LineList[std::size_t(index)]
                                                                            : nullptr;
     };
-    Line* sideA = stripLine(strip->SideLineA);
-    Line* sideB = stripLine(strip->SideLineB);
+    Line* sideA = strip->GetFirstSewnLine();
+    Line* sideB = strip->GetSecondSewnLine();
     const float total = GetTotalLength();
     if (sideA == nullptr || sideB == nullptr || total <= 0.f)
         return;

@@ -270,7 +270,7 @@ void Pattern::GenerateMesh(bool keepShape, bool resetArrangement)
     const auto outputPoints = static_cast<quint32>(output.points.size() / 2);
     const auto outputTriangles = static_cast<quint32>(output.triangles.size() / 3);
     if (quadMode && piping != nullptr) {
-        piping->BuildQuadsFromTriangles(output);
+        piping->StoreQuadMesh(output);
     } else if (quadMode) {
         const std::vector<std::uint32_t> corners(output.triangles.begin(), output.triangles.end());
         const std::vector<std::uint32_t> segmentEnds(input.segments.begin(), input.segments.end());

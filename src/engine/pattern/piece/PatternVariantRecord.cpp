@@ -88,10 +88,11 @@ void CurvedPattern::Deselect()
         selectedVertices.clear();
 }
 
-PipingPattern::PipingPattern(float length, float width, qint32 type) : Pattern(vec2(0.f, 0.f), length, width, 0)
+PipingPattern::PipingPattern(float length, float width, qint32 type)
+    : Pattern(vec2(0.f, 0.f), length, width, type == 1 ? 1 : 0)
 {
-    // Every strip gets its rectangle, whatever its type: a strip without an outline could be
-    // neither meshed nor saved.
+    // A type 1 strip has no rectangle: its sewn sides (outline lines 2 and 5) belong to an outline
+    // the strip does not make itself, and nothing meshes it (BuildPipingGeometry refuses it).
     PipingLength = length;
     PipingWidth = width;
     name = QStringLiteral("PipingPattern_%1").arg(id);

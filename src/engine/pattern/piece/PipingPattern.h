@@ -16,7 +16,7 @@ public:
     PipingPattern() = default;
     // A strip of length x width mm centred on the origin, its outline corners (-length/2, -width/2),
     // (-length/2, width/2), (length/2, width/2), (length/2, -width/2), named after its id; type 1
-    // takes outline lines 2 and 5 as its long sides, any other type 1 and 3.
+    // makes no outline and takes outline lines 2 and 5 as its long sides, any other type 1 and 3.
     PipingPattern(float length, float width, qint32 type);
 
     bool IsSpecialPattern() const override { return true; }
@@ -42,13 +42,13 @@ public:
     // (q3, q1, q2), counter-clockwise, so that each pair makes one quad. Sides that do not pair up
     // (counts that differ, points across from each other more than 0.1 mm apart: an end sewn to a
     // longer line) give a grid line through every distinct coordinate of the input instead, its
-    // missing nodes made the same way. Type 1 is refused (a failed check, false), as is an input
-    // that spans no cell.
+    // missing nodes made the same way. Any type but 0 is refused (a failed check, false), as is an
+    // input that spans no cell.
     virtual bool BuildPipingGeometry(const TriangulateInput& input, TriangulateOutput& output);
     // Each consecutive pair of output triangles (t0, t1, t2), (t3, t4, t5) as the quad (t0, t1, t5,
     // t2), then the output's points and triangles as the 2D mesh and its quad edges; an odd triangle
     // count is a failed check and changes nothing.
-    void BuildQuadsFromTriangles(const TriangulateOutput& output);
+    void StoreQuadMesh(const TriangulateOutput& output);
     // ---------------------------------------------------------------------------------------------
 
     float PipingLength = 0.f; // mm, along the strip's 2D x axis
@@ -62,8 +62,19 @@ public:
     float SewnSideSpacing = 20.f;
     // Stores the length (mm) and moves the strip's corner points to half of it on either side.
     void SetLength(float length);
+    // The outline lines at the two sewn-side indices; none where the outline has no such line.
+    Line* GetFirstSewnLine() const { return OutlineLineAt(SideLineA); }
+    Line* GetSecondSewnLine() const { return OutlineLineAt(SideLineB); }
     // Whether the line is one of the two sewn sides.
     bool IsSewnSide(const Line* line) const;
+
+private:
+    Line* OutlineLineAt(qint32 index) const
+    {
+        return index >= 0 && static_cast<std::size_t>(index) < m_LineList.size()
+                   ? m_LineList[static_cast<std::size_t>(index)]
+                   : nullptr;
+    }
 };
 
 } // namespace Velira

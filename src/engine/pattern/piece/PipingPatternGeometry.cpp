@@ -135,17 +135,12 @@ bool PipingPattern::IsSewnSide(const Line* line) const
 {
     if (line == nullptr)
         return false;
-    for (const qint32 index : {SideLineA, SideLineB}) {
-        if (index >= 0 && static_cast<std::size_t>(index) < m_LineList.size() &&
-            m_LineList[static_cast<std::size_t>(index)] == line)
-            return true;
-    }
-    return false;
+    return line == GetFirstSewnLine() || line == GetSecondSewnLine();
 }
 
 bool PipingPattern::BuildPipingGeometry(const TriangulateInput& input, TriangulateOutput& output)
 {
-    if (!vlAssert(PipingType != 1, __FILE__, __LINE__))
+    if (!vlAssert(PipingType == 0, __FILE__, __LINE__))
         return false;
     const std::size_t count = input.points.size() / 2;
     // The strip's own frame runs along its length; the input is global.
@@ -199,7 +194,7 @@ bool PipingPattern::BuildPipingGeometry(const TriangulateInput& input, Triangula
     return true;
 }
 
-void PipingPattern::BuildQuadsFromTriangles(const TriangulateOutput& output)
+void PipingPattern::StoreQuadMesh(const TriangulateOutput& output)
 {
     const std::size_t triangleTotal = output.triangles.size() / 3;
     if (!vlAssert(triangleTotal % 2 == 0, __FILE__, __LINE__))

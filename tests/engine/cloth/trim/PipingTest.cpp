@@ -294,3 +294,57 @@ TEST(Piping, AReadPipingHoldsWhatItsRecordNamesUntilItGoes)
         EXPECT_TRUE(messages.shown.empty());
     }
 }
+
+// The record the piping writes reads back by file version: nothing before 235, everything but the
+// name up to 247 (the piping keeps its own name and the name's bytes stay unread), all of it from
+// 248 on.
+TEST(Piping, ItsRecordReadsBackByTheVersionsThatHoldIt)
+{
+    PatternTest::MeshedSquare square;
+    // The lines name their piece by its place among the editor's pieces.
+    Transformer2D root;
+    root.type = ElementType::PatternEditor;
+    root.AddChild(&square.pattern);
+    square.pattern.patternIndex = 0;
+    Garment garment;
+    Piping made;
+    AddAlongBottom(made, square, {0.f, 1.f});
+    const std::vector<Pattern*> cloth;
+    ASSERT_TRUE(made.Generate(garment.patterns, nullptr, garment.pairs, &cloth));
+    made.SetWidth(4.f);
+    made.SetParticleDistance(2.5f);
+    made.name = QStringLiteral("Collar");
+    const std::vector<Pattern*> patterns(garment.patterns.begin(), garment.patterns.end());
+    const std::vector<SeamLinePair*> pairs(garment.pairs.begin(), garment.pairs.end());
+    FILE* stream = std::tmpfile();
+    ASSERT_NE(stream, nullptr);
+    made.Write(stream, patterns, pairs);
+    const long total = std::ftell(stream);
+    const struct
+    {
+        unsigned int version;
+        bool read, named;
+    } cases[] = {{234, false, false}, {235, true, false}, {247, true, false}, {248, true, true}, {265, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        std::rewind(stream);
+        Piping read;
+        const QString ownName = read.name;
+        ASSERT_TRUE(read.Read(stream, c.version, &root, patterns, 0, pairs, 0));
+        if (!c.read) {
+            EXPECT_EQ(std::ftell(stream), 0);
+            EXPECT_EQ(read.pipingPattern, nullptr);
+            EXPECT_TRUE(read.lines.empty());
+            continue;
+        }
+        ASSERT_EQ(read.lines.size(), made.lines.size());
+        EXPECT_EQ(read.lines[0]->shape, &square.pattern);
+        EXPECT_EQ(read.pipingPattern, made.pipingPattern);
+        EXPECT_EQ(read.seamLinePairs, made.seamLinePairs);
+        EXPECT_FLOAT_EQ(read.width, 4.f);
+        EXPECT_FLOAT_EQ(read.particleDistance, 2.5f);
+        EXPECT_EQ(read.name, c.named ? QStringLiteral("Collar") : ownName);
+        EXPECT_EQ(std::ftell(stream) == total, c.named);
+    }
+    std::fclose(stream);
+}

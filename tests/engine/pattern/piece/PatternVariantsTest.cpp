@@ -55,11 +55,13 @@ TEST(PatternVariants, ACurvedPieceIsSelectedAsAWholeAndKeepsItsMesh)
 
 TEST(PatternVariants, APipingStripIsARectangleAlongItsLength)
 {
+    // Type 1 names sewn sides of an outline it does not make: it has no rectangle and no sewn line.
     const struct
     {
         qint32 type;
         qint32 sideA, sideB;
-    } cases[] = {{0, 1, 3}, {1, 2, 5}, {4, 1, 3}};
+        bool outline;
+    } cases[] = {{0, 1, 3, true}, {1, 2, 5, false}, {4, 1, 3, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         const PipingPattern strip(300.f, 4.f, c.type);
@@ -70,6 +72,13 @@ TEST(PatternVariants, APipingStripIsARectangleAlongItsLength)
         EXPECT_EQ(strip.SideLineA, c.sideA);
         EXPECT_EQ(strip.SideLineB, c.sideB);
         EXPECT_EQ(strip.GetName(), QStringLiteral("PipingPattern_%1").arg(strip.id));
+        if (!c.outline) {
+            EXPECT_TRUE(strip.m_PointList.empty());
+            EXPECT_TRUE(strip.m_LineList.empty());
+            EXPECT_EQ(strip.GetFirstSewnLine(), nullptr);
+            EXPECT_EQ(strip.GetSecondSewnLine(), nullptr);
+            continue;
+        }
         ASSERT_EQ(strip.m_PointList.size(), 4u);
         const std::vector<vec2> corners = {{-150, -2}, {-150, 2}, {150, 2}, {150, -2}};
         for (std::size_t i = 0; i < corners.size(); ++i) {
@@ -78,6 +87,14 @@ TEST(PatternVariants, APipingStripIsARectangleAlongItsLength)
             EXPECT_NEAR(global.y, corners[i].y, 1e-4f);
         }
         EXPECT_TRUE(strip.m_LineList.IsClosed());
+        // The sewn sides are the two long sides: the top one running right, the bottom one left.
+        ASSERT_NE(strip.GetFirstSewnLine(), nullptr);
+        ASSERT_NE(strip.GetSecondSewnLine(), nullptr);
+        EXPECT_EQ(strip.GetFirstSewnLine(), strip.m_LineList[1]);
+        EXPECT_EQ(strip.GetSecondSewnLine(), strip.m_LineList[3]);
+        EXPECT_TRUE(strip.IsSewnSide(strip.m_LineList[3]));
+        EXPECT_FALSE(strip.IsSewnSide(strip.m_LineList[0]));
+        EXPECT_FALSE(strip.IsSewnSide(nullptr));
     }
 }
 
@@ -270,14 +287,17 @@ TEST(PatternVariants, APipingStripsNewLengthMovesItsCornersInPointOrder)
     }
 }
 
-TEST(PatternVariants, ATypeOnePipingStripIsNotMeshed)
+TEST(PatternVariants, OnlyAFourSidedPipingStripIsMeshedAsAGrid)
 {
-    ShapeTestSupport::FailedChecks checks;
-    PipingPattern strip(60.f, 20.f, 1);
-    TriangulateInput input;
-    input.points = {-30, -10, -30, 10, 30, 10, 30, -10};
-    TriangulateOutput output;
-    EXPECT_FALSE(strip.BuildPipingGeometry(input, output));
-    EXPECT_EQ(checks.boxes, 1);
-    EXPECT_TRUE(output.triangles.empty());
+    for (const qint32 type : {1, 4}) {
+        SCOPED_TRACE(type);
+        ShapeTestSupport::FailedChecks checks;
+        PipingPattern strip(60.f, 20.f, type);
+        TriangulateInput input;
+        input.points = {-30, -10, -30, 10, 30, 10, 30, -10};
+        TriangulateOutput output;
+        EXPECT_FALSE(strip.BuildPipingGeometry(input, output));
+        EXPECT_EQ(checks.boxes, 1);
+        EXPECT_TRUE(output.triangles.empty());
+    }
 }
