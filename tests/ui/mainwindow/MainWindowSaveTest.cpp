@@ -524,16 +524,38 @@ TEST_F(MainWindowSave, TheSaveQuestionSavesWhatTheUserChose)
 }
 
 // The avatar save of the avatar commands asks for an AVT file; without an avatar the user is told.
+// The window's slot of the same save, called by name, takes the same road.
 TEST_F(MainWindowSave, SavingTheAvatarWithoutOneTellsTheUser)
 {
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"SaveAvatar", [this] { window->SaveAvatar(); }},
+        {"OnFileSaveAvatarDisableExportOBJ",
+         [this] { ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "OnFileSaveAvatarDisableExportOBJ")); }},
+    };
+    for (const auto& [name, save] : ways) {
+        SCOPED_TRACE(name);
+        VeliraTest::RecordingMessageBoxService boxes;
+        ScriptedNames names({{Path("body"), {}}});
+        save();
+        ASSERT_EQ(names.requests.size(), 1u);
+        EXPECT_EQ(names.requests[0].filter, QStringLiteral("AVT File (*.avt)"));
+        ASSERT_EQ(Library::GetAvatar().GetAvatarNode(), nullptr) << "the test window has no avatar";
+        EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("No Avatar Data")});
+        EXPECT_FALSE(QFileInfo::exists(Path("body.avt")));
+    }
+}
+
+// The GSTP save, called by name, goes to the dispatcher with the GSTP filter alone; the program
+// writes no GSTP file, so the user is told so before any name is asked for, and nothing is written.
+TEST_F(MainWindowSave, TheGstpSaveTellsThatItCannotWriteTheFile)
+{
     VeliraTest::RecordingMessageBoxService boxes;
-    ScriptedNames names({{Path("body"), {}}});
-    window->SaveAvatar();
-    ASSERT_EQ(names.requests.size(), 1u);
-    EXPECT_EQ(names.requests[0].filter, QStringLiteral("AVT File (*.avt)"));
-    ASSERT_EQ(Library::GetAvatar().GetAvatarNode(), nullptr) << "the test window has no avatar";
-    EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("No Avatar Data")});
-    EXPECT_FALSE(QFileInfo::exists(Path("body.avt")));
+    ScriptedNames names({{Path("layout.gstp"), {}}});
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "OnSaveGSTP"));
+    EXPECT_TRUE(names.requests.empty());
+    EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("Saving GSTP File (*.gstp) is not available yet.")});
+    EXPECT_EQ(window->saveFilterList, QStringLiteral("GSTP File (*.gstp);;"));
+    EXPECT_FALSE(QFileInfo::exists(Path("layout.gstp")));
 }
 
 // File, Save As, PacX writes the pieces as a PacX file that reads back with them.
