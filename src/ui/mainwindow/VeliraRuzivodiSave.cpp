@@ -222,13 +222,14 @@ QString WithSuffixFor(const QString& path, const char* suffix)
 }
 
 // Runs the save dialog until the chosen path can be written or the user cancels (empty); a path
-// that cannot be written offers to start the dialog again in the home folder.
+// that cannot be written offers to start the dialog again in the home folder. An empty caption
+// gives the dialog "Save File".
 QString AskWritablePath(QWidget* parent, QString folder, const QString& fileName, const QString& filter,
-                        const QStringList& suffixes, QString* selectedFilter)
+                        const QStringList& suffixes, QString* selectedFilter, const QString& caption = QString())
 {
+    const QString title = caption.isEmpty() ? VeliraRuzivodi::tr("Save File") : caption;
     for (;;) {
-        const QString path = GetSaveFileName(parent, VeliraRuzivodi::tr("Save File"), folder + fileName, filter,
-                                             suffixes, selectedFilter, 0);
+        const QString path = GetSaveFileName(parent, title, folder + fileName, filter, suffixes, selectedFilter, 0);
         if (path.isEmpty() || IsWritableFilePath(path))
             return path;
         const QString question = VeliraRuzivodi::tr("No write permission. Are you going to move on User Folder") +
@@ -825,8 +826,8 @@ void VeliraRuzivodi::SaveHQImage(const QImage& image)
 {
     QSettings store = PathStore();
     const QString folder = store.value(QStringLiteral("CurrentHQImageFilePath")).toString();
-    const QString path =
-        AskWritablePath(this, folder, QString(), QStringLiteral("PNG File (*.png)"), {QStringLiteral("png")}, nullptr);
+    const QString path = AskWritablePath(this, folder, QString(), QStringLiteral("Image File (*.png)"),
+                                         {QStringLiteral("png")}, nullptr, tr("Save Image File"));
     if (path.isEmpty())
         return;
     store.setValue(QStringLiteral("CurrentHQImageFilePath"), QFileInfo(path).absolutePath() + QLatin1Char('/'));

@@ -545,6 +545,34 @@ TEST_F(MainWindowSave, SavingTheAvatarWithoutOneTellsTheUser)
     }
 }
 
+// The render window's finished picture: the dialog starts in the folder last used for one; a
+// cancelled dialog writes nothing and keeps that folder, a chosen name gets the PNG file.
+TEST_F(MainWindowSave, TheHighQualityPictureIsSavedWhereTheUserSays)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(QColor(200, 40, 10));
+    const QString earlier = QStringLiteral("/earlier/renders/");
+    PathStore().setValue(QStringLiteral("CurrentHQImageFilePath"), earlier);
+    {
+        ScriptedNames cancelled({});
+        window->SaveHQImage(picture);
+        ASSERT_EQ(cancelled.requests.size(), 1u);
+        EXPECT_EQ(cancelled.requests[0].caption, QStringLiteral("Save Image File"));
+        EXPECT_EQ(cancelled.requests[0].folder, earlier);
+        EXPECT_EQ(cancelled.requests[0].filter, QStringLiteral("Image File (*.png)"));
+    }
+    EXPECT_EQ(PathStore().value(QStringLiteral("CurrentHQImageFilePath")).toString(), earlier);
+    ScriptedNames named({{Path("render"), {}}});
+    window->SaveHQImage(picture);
+    const QImage saved(Path("render.png"));
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), picture.size());
+    EXPECT_EQ(saved.pixelColor(10, 10), QColor(200, 40, 10));
+    EXPECT_EQ(PathStore().value(QStringLiteral("CurrentHQImageFilePath")).toString(), Folder());
+    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
+}
+
 // The GSTP save, called by name, goes to the dispatcher with the GSTP filter alone; the program
 // writes no GSTP file, so the user is told so before any name is asked for, and nothing is written.
 TEST_F(MainWindowSave, TheGstpSaveTellsThatItCannotWriteTheFile)
