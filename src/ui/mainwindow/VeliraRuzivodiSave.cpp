@@ -178,6 +178,7 @@ bool HasWriter(int kind)
     case 36:
     case 37:
     case 42:
+    case 43:
     case 45:
     case 49:
     case 50:
@@ -496,9 +497,13 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
     }
     case 18:
     case 42:
+    case 43:
         // The snapshot dialog decides the picture; the capture counts as done once it is reached.
         remember("CurrentScreenCaptureFilePath");
-        CaptureSnapshot(kind == 18 ? DialogMultiview::SingleView : DialogMultiview::Multiview, path);
+        CaptureSnapshot(kind == 18   ? DialogMultiview::SingleView
+                        : kind == 42 ? DialogMultiview::Multiview
+                                     : DialogMultiview::ColorwayView,
+                        path);
         return true;
     case 36:
     case 37:

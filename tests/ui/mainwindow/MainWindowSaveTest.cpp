@@ -19,8 +19,11 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/interchange/PacxLoader.h"
 #include "engine/library/Library.h"
+#include "engine/material/ColorWay.h"
+#include "engine/material/Coordination.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/FaceMaterial.h"
+#include "engine/material/IMaterialLibrary.h"
 #include "engine/material/Image.h"
 #include "engine/material/Material.h"
 #include "engine/material/Material2D.h"
@@ -872,6 +875,71 @@ TEST_F(MainWindowSave, AMultiviewSnapshotIsComposedIntoOnePicture)
               QStringList{QStringLiteral("many.png")});
     EXPECT_EQ(view->clearColor, clearColor);
     EXPECT_EQ(view->showBackgroundImage, backgroundImage);
+}
+
+// The colorway capture of the colorway list: the dialog starts from its defaults whatever the last
+// capture left (72 ppi, no transparency, the 3D window's size), shows one view per colorway and
+// runs modally; OK composes one picture of a cell per colorway and the capture ends.
+TEST_F(MainWindowSave, AColorwayCaptureHoldsOneViewPerColorway)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    Library::EnsureDefaultColorway();
+    std::vector<Coordination>& colorways = Library::GetMaterialStore().GetColorways().m_Coordinations;
+    const std::size_t before = colorways.size();
+    const auto removeAdded = qScopeGuard([&] {
+        while (colorways.size() > before && Library::DeleteCurrentColorway()) {
+        }
+    });
+    for (const char* name : {"Colorway_B", "Colorway_C"}) {
+        std::vector<Material2D*> sets;
+        for (std::size_t i = 0; i < Library::GetShownFabrics().size(); ++i)
+            sets.push_back(new Material2D());
+        Library::AddColorway(Coordination(QString::fromLatin1(name), QImage(), sets, {}, {}, {}, {}));
+    }
+    const int count = Library::GetMaterialStore().GetColorwayCount();
+    ASSERT_GE(count, 3);
+    DialogMultiview* dialog = window->multiviewDialog;
+    ASSERT_NE(dialog, nullptr);
+    // What a multiview capture left behind.
+    dialog->transparentCheckBox->setChecked(true);
+    dialog->ppi_spinbox->setValue(300);
+
+    bool shown = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (shown || QApplication::activeModalWidget() != dialog)
+            return;
+        shown = true;
+        EXPECT_EQ(dialog->GetMode(), DialogMultiview::ColorwayView);
+        EXPECT_TRUE(View3DBase::composingMultiviewSnapshot);
+        EXPECT_FALSE(dialog->transparentCheckBox->isChecked());
+        EXPECT_EQ(dialog->ppi_spinbox->value(), 72);
+        ASSERT_NE(dialog->viewList, nullptr);
+        EXPECT_EQ(static_cast<int>(dialog->viewList->GetItems().size()), count);
+        QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+    });
+    poll.start(20);
+    ScriptedNames names({{Path("colorways.png"), {}}});
+    EXPECT_TRUE(window->SaveFile(43, false, QString(), 1));
+    poll.stop();
+    ASSERT_TRUE(shown) << Texts(boxes).join('\n').toStdString();
+    ASSERT_EQ(names.requests.size(), 1u);
+    EXPECT_EQ(names.requests[0].filter, QStringLiteral("PNG File (*.png)"));
+    const QImage saved(Path("colorways.png"));
+    ASSERT_FALSE(saved.isNull()) << Texts(boxes).join('\n').toStdString();
+    const int cellWidth = static_cast<int>(dialog->GetOutputWidth());
+    const int cellHeight = static_cast<int>(dialog->GetOutputHeight());
+    EXPECT_EQ(saved.size(),
+              QSize(cellWidth * dialog->viewList->GetColumns(), cellHeight * dialog->viewList->GetRows()));
+    EXPECT_GE(dialog->viewList->GetColumns() * dialog->viewList->GetRows(), count);
+    for (const PreviewItemWidget* item : dialog->viewList->GetItems()) {
+        const QRect cell(item->column * cellWidth, item->row * cellHeight, cellWidth, cellHeight);
+        EXPECT_GT(DistinctColours(saved, cell), 1) << item->row << "," << item->column;
+    }
+    EXPECT_FALSE(View3DBase::composingMultiviewSnapshot);
+    EXPECT_TRUE(window->ui.actionMulti_view_Capture->isEnabled());
+    EXPECT_EQ(PathStore().value(QStringLiteral("CurrentScreenCaptureFilePath")).toString(), Folder());
+    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
 }
 
 // The motion save asks how much of the time line to take, answered with the mouse: Cancel stores
