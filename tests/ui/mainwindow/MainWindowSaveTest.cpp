@@ -891,10 +891,17 @@ TEST_F(MainWindowSave, AColorwayCaptureHoldsOneViewPerColorway)
         }
     });
     for (const char* name : {"Colorway_B", "Colorway_C"}) {
+        // A face set for each shown fabric, as the colorway list adds one; the fabrics' lists take
+        // the sets over.
+        std::vector<std::unique_ptr<Material2D>> owned;
         std::vector<Material2D*> sets;
-        for (std::size_t i = 0; i < Library::GetShownFabrics().size(); ++i)
-            sets.push_back(new Material2D());
+        for (std::size_t i = 0; i < Library::GetShownFabrics().size(); ++i) {
+            owned.push_back(std::make_unique<Material2D>());
+            sets.push_back(owned.back().get());
+        }
         Library::AddColorway(Coordination(QString::fromLatin1(name), QImage(), sets, {}, {}, {}, {}));
+        for (std::unique_ptr<Material2D>& set : owned)
+            static_cast<void>(set.release());
     }
     const int count = Library::GetMaterialStore().GetColorwayCount();
     ASSERT_GE(count, 3);
