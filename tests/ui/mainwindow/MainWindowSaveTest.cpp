@@ -923,6 +923,9 @@ TEST_F(MainWindowSave, AColorwayCaptureHoldsOneViewPerColorway)
         EXPECT_EQ(dialog->ppi_spinbox->value(), 72);
         ASSERT_NE(dialog->viewList, nullptr);
         EXPECT_EQ(static_cast<int>(dialog->viewList->GetItems().size()), count);
+        const QImage shot = WidgetShots::Grab(dialog, QStringLiteral("colorway_capture"));
+        EXPECT_EQ(shot.size(), dialog->size());
+        EXPECT_GT(DistinctColours(shot, shot.rect()), 10);
         QTest::mouseClick(dialog->okButton, Qt::LeftButton);
     });
     poll.start(20);
