@@ -1138,6 +1138,20 @@ public slots:
     void OnChangedDockWidgetArea(Qt::DockWidgetArea area);
     // Hides the library dock while it is visible, shows it otherwise.
     void ShowLibrary();
+    // ---- Slots reached by name through the meta-object system; no menu entry connects them ---------
+    // The simulation stops (SetClothThick) or starts again (SetClothTexture).
+    void SetClothThick();
+    void SetClothTexture();
+    // The menus' and tool bars' states, and the simulation actions' icons, follow the model.
+    void UpdateToolBar();
+    void Update3DIcon();
+    // "Frame Stepping" plays the time line frame by frame; any other text plays it in real time,
+    // its clock started afresh.
+    void OnChangeAnimationPlayMode(const QString& mode);
+    // Save As of a GSTP file through the dispatcher, with the GSTP filter alone.
+    void OnSaveGSTP();
+    // The current avatar saved to an avatar file the user names, without its OBJ export.
+    void OnFileSaveAvatarDisableExportOBJ();
 
     // ---- Project and garment files -------------------------------------------------------------------
     // After the save-changes question (unless CANCEL), a new garment.

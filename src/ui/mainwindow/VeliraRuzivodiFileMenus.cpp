@@ -44,6 +44,17 @@ void VeliraRuzivodi::OnFileSaveTCO()
     SaveFileOfKind(32, false);
 }
 
+void VeliraRuzivodi::OnSaveGSTP()
+{
+    saveFilterList = QStringLiteral("GSTP File (*.gstp);;");
+    SaveFileOfKind(47, false);
+}
+
+void VeliraRuzivodi::OnFileSaveAvatarDisableExportOBJ()
+{
+    SaveAvatar();
+}
+
 void VeliraRuzivodi::OnClearAllScenesProps()
 {
     // Nothing may stay selected that the removal deletes.

@@ -417,13 +417,11 @@ void VeliraRuzivodi::RemoteOpenPatternFile(const QString& path)
 
 void VeliraRuzivodi::RemoteOpenGarment(const QString& path, bool merge)
 {
-    QString name = QFileInfo(path).fileName();
-    if (QFileInfo(path).isFile()) {
-        if (EndsWith(name, ".zpac"))
-            name.chop(5);
-        else if (EndsWith(name, ".pac"))
-            name.chop(4);
-    }
+    if (path.isEmpty())
+        return;
+    // The open garment's record keeps its whole file name, suffix and all: the names are compared
+    // as they are, so that the garment already open is not read again.
+    const QString name = QFileInfo(path).fileName();
     const QString current = Library::GetCurrentFile(Library::CurrentFile::Garment).fileName;
     View3DBase* view3D = GetView3D();
     if (name != current && view3D != nullptr) {

@@ -178,6 +178,7 @@ bool HasWriter(int kind)
     case 36:
     case 37:
     case 42:
+    case 43:
     case 45:
     case 49:
     case 50:
@@ -222,13 +223,14 @@ QString WithSuffixFor(const QString& path, const char* suffix)
 }
 
 // Runs the save dialog until the chosen path can be written or the user cancels (empty); a path
-// that cannot be written offers to start the dialog again in the home folder.
+// that cannot be written offers to start the dialog again in the home folder. An empty caption
+// gives the dialog "Save File".
 QString AskWritablePath(QWidget* parent, QString folder, const QString& fileName, const QString& filter,
-                        const QStringList& suffixes, QString* selectedFilter)
+                        const QStringList& suffixes, QString* selectedFilter, const QString& caption = QString())
 {
+    const QString title = caption.isEmpty() ? VeliraRuzivodi::tr("Save File") : caption;
     for (;;) {
-        const QString path = GetSaveFileName(parent, VeliraRuzivodi::tr("Save File"), folder + fileName, filter,
-                                             suffixes, selectedFilter, 0);
+        const QString path = GetSaveFileName(parent, title, folder + fileName, filter, suffixes, selectedFilter, 0);
         if (path.isEmpty() || IsWritableFilePath(path))
             return path;
         const QString question = VeliraRuzivodi::tr("No write permission. Are you going to move on User Folder") +
@@ -495,9 +497,13 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
     }
     case 18:
     case 42:
+    case 43:
         // The snapshot dialog decides the picture; the capture counts as done once it is reached.
         remember("CurrentScreenCaptureFilePath");
-        CaptureSnapshot(kind == 18 ? DialogMultiview::SingleView : DialogMultiview::Multiview, path);
+        CaptureSnapshot(kind == 18   ? DialogMultiview::SingleView
+                        : kind == 42 ? DialogMultiview::Multiview
+                                     : DialogMultiview::ColorwayView,
+                        path);
         return true;
     case 36:
     case 37:
@@ -825,8 +831,8 @@ void VeliraRuzivodi::SaveHQImage(const QImage& image)
 {
     QSettings store = PathStore();
     const QString folder = store.value(QStringLiteral("CurrentHQImageFilePath")).toString();
-    const QString path =
-        AskWritablePath(this, folder, QString(), QStringLiteral("PNG File (*.png)"), {QStringLiteral("png")}, nullptr);
+    const QString path = AskWritablePath(this, folder, QString(), QStringLiteral("Image File (*.png)"),
+                                         {QStringLiteral("png")}, nullptr, tr("Save Image File"));
     if (path.isEmpty())
         return;
     store.setValue(QStringLiteral("CurrentHQImageFilePath"), QFileInfo(path).absolutePath() + QLatin1Char('/'));

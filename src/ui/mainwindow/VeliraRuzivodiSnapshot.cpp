@@ -1,10 +1,11 @@
 // Snapshots of the 3D window: the snapshot commands, the tiled rendering at any output size and the
 // single-view snapshot file.
+#include "engine/cloth/ClothController.h"
 #include "engine/core/FileDialogService.h"
 #include "engine/core/Messages.h"
 #include "engine/core/VLProgressManager.h"
-#include "engine/cloth/ClothController.h"
 #include "engine/library/Library.h"
+#include "engine/material/IMaterialLibrary.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/wind/WindController.h"
 #include "engine/tools/AvatarWindowGizmoAction.h"
@@ -236,10 +237,20 @@ bool VeliraRuzivodi::CaptureSnapshot(int mode, const QString& path)
         DisableActionsForSnapshot(true);
     multiviewDialog->SetMode(mode);
     multiviewDialog->SetView3DSize(view3DWidget->width(), view3DWidget->height());
-    multiviewDialog->LoadSettings();
-    if (mode != DialogMultiview::SingleView)
+    if (mode == DialogMultiview::ColorwayView) {
+        // One view per colorway, each at the 3D window's size: the colorway capture starts from the
+        // dialog's defaults rather than from what the last capture left.
+        multiviewDialog->SetColorwayCount(Library::GetMaterialStore().GetColorwayCount());
+        multiviewDialog->DisconnectControls();
+        multiviewDialog->SetDefaults();
+        multiviewDialog->ConnectControls();
         multiviewDialog->RebuildPreviews(false, true);
-    multiviewDialog->ApplyRememberedPreset();
+    } else {
+        multiviewDialog->LoadSettings();
+        if (mode != DialogMultiview::SingleView)
+            multiviewDialog->RebuildPreviews(false, true);
+        multiviewDialog->ApplyRememberedPreset();
+    }
     multiviewDialog->SetOutputPath(path);
     if (dockWidget_Avatar == nullptr || !dockWidget_Avatar->isVisible() || !view3DWidget->isVisible()) {
         ShowMessage(tr("Snapshot is only available when the 3D window is displayed."));
@@ -248,8 +259,13 @@ bool VeliraRuzivodi::CaptureSnapshot(int mode, const QString& path)
         DisableActionsForSnapshot(false);
         return false;
     }
-    if (mode != DialogMultiview::SingleView) {
+    if (mode == DialogMultiview::Multiview) {
         multiviewDialog->show();
+        return true;
+    }
+    if (mode == DialogMultiview::ColorwayView) {
+        // The dialog's end composes the picture and ends the capture.
+        multiviewDialog->exec();
         return true;
     }
     if (multiviewDialog->exec() != QDialog::Accepted)

@@ -1,7 +1,9 @@
-// The Display menu's switches of the 3D window's grid and frame rate, and the Windows entries that
-// show and hide the 3D and 2D windows.
+// The Display menu's switches of the 3D window's grid and frame rate, the Windows entries that
+// show and hide the 3D and 2D windows, and the small slots that switch the simulation, refresh the
+// action states and choose how the time line plays.
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
+#include "engine/avatar/animation/AnimationController.h"
 #include "engine/view/View3DBase.h"
 
 #include <QtGui/QAction>
@@ -25,6 +27,37 @@ void VeliraRuzivodi::OnShowFrameRate()
         return;
     view->showStatistics = !view->showStatistics;
     view->Redraw(false);
+}
+
+void VeliraRuzivodi::SetClothThick()
+{
+    StopSimulation();
+}
+
+void VeliraRuzivodi::SetClothTexture()
+{
+    StartSimulation();
+}
+
+void VeliraRuzivodi::UpdateToolBar()
+{
+    UpdateMenusAndToolBars();
+}
+
+void VeliraRuzivodi::Update3DIcon()
+{
+    UpdateSimulationActions();
+}
+
+void VeliraRuzivodi::OnChangeAnimationPlayMode(const QString& mode)
+{
+    AnimationController& timeLine = AnimationController::GetMainTimeLine();
+    if (mode == QLatin1String("Frame Stepping")) {
+        timeLine.realTimePlayback = false;
+        return;
+    }
+    timeLine.realTimePlayback = true;
+    timeLine.playbackClock.restart();
 }
 
 void VeliraRuzivodi::OnShow2DWindow(bool /*checked*/)

@@ -23,4 +23,35 @@ void ApplyShortcut(const QObject* window, const QString& objectName, const QStri
             action->setShortcut(QKeySequence(keyText, QKeySequence::PortableText));
 }
 
+namespace {
+
+// The action is first put in the opposite state without a trigger, so that the trigger that
+// follows lands on the wanted state and reaches the triggered handlers.
+void TriggerInto(QAction* action, bool checked)
+{
+    if (action->isChecked() == checked)
+        action->setChecked(!checked);
+    action->trigger();
+}
+
+} // namespace
+
+void SetCheckStateByName(const QObject* window, const QString& objectName, int state)
+{
+    if (state != Qt::Checked && state != Qt::Unchecked)
+        return;
+    for (QAction* action : CollectEnabledChildActions(window))
+        if (action->objectName() == objectName)
+            TriggerInto(action, state == Qt::Checked);
+}
+
+void SetCheckStateInList(const QList<QAction*>& actions, const QString& objectName, int state)
+{
+    if (state != Qt::Checked)
+        return;
+    for (QAction* action : actions)
+        if (action != nullptr && action->objectName() == objectName)
+            TriggerInto(action, true);
+}
+
 } // namespace Velira

@@ -3,6 +3,7 @@
 // cloth recording, and the inner windows take the names of opened and saved files by file type.
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
+#include "engine/avatar/animation/AnimationController.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/library/Library.h"
 #include "support/PatternWindow.h"
@@ -52,6 +53,55 @@ TEST(FrameServices, ReverseArrangementFlipsTheSelectedPiecesAsOneUndoStep)
     EXPECT_FALSE(picked->GetLeftRightReverse());
     window.mainWindow.UndoOrRedo(false);
     EXPECT_TRUE(picked->GetLeftRightReverse());
+}
+
+// Slots that no menu entry connects, called by name as the meta-object system calls them: the
+// cloth's simulation stops and starts, and the time line plays frame by frame only for "Frame
+// Stepping".
+TEST(FrameServices, SlotsCalledByNameReachTheirHandlers)
+{
+    VeliraTest::PatternWindow window;
+    window.editor->m_DeferredSyncLevel = 5;
+    ASSERT_TRUE(window.editor->SynchronizeWith3D(true));
+    ClothController* cloth = Library::GetClothController();
+    ASSERT_NE(cloth, nullptr);
+    VeliraRuzivodi* frame = &window.mainWindow;
+    cloth->SetSimulating(false);
+    ASSERT_TRUE(QMetaObject::invokeMethod(frame, "SetClothTexture"));
+    EXPECT_TRUE(cloth->IsActive());
+    ASSERT_TRUE(QMetaObject::invokeMethod(frame, "SetClothThick"));
+    EXPECT_FALSE(cloth->IsActive());
+
+    AnimationController& timeLine = AnimationController::GetMainTimeLine();
+    const bool before = timeLine.realTimePlayback;
+    const struct
+    {
+        const char* mode;
+        bool realTime;
+    } modes[] = {{"Real Time", true}, {"Frame Stepping", false}, {"frame stepping", true}, {"", true}};
+    for (const auto& entry : modes) {
+        SCOPED_TRACE(entry.mode);
+        timeLine.realTimePlayback = !entry.realTime;
+        timeLine.playbackClock.invalidate();
+        ASSERT_TRUE(QMetaObject::invokeMethod(frame, "OnChangeAnimationPlayMode",
+                                              Q_ARG(QString, QString::fromLatin1(entry.mode))));
+        EXPECT_EQ(timeLine.realTimePlayback, entry.realTime);
+        EXPECT_EQ(timeLine.playbackClock.isValid(), entry.realTime) << "real time starts its clock afresh";
+    }
+    timeLine.realTimePlayback = before;
+
+    // The state refreshes follow the model: the simulation's entry shows the running cloth, the
+    // Show Garment entry whether the cloth is drawn.
+    cloth->SetSimulating(true);
+    frame->ui.action_SimStop->setChecked(false);
+    ASSERT_TRUE(QMetaObject::invokeMethod(frame, "UpdateToolBar"));
+    EXPECT_TRUE(frame->ui.action_SimStop->isChecked());
+    cloth->SetSimulating(false);
+    QAction* showCloth = frame->ui.action_ShowCloth;
+    const bool drawn = cloth->clothNode != nullptr && cloth->clothNode->displayed;
+    showCloth->setChecked(!drawn);
+    ASSERT_TRUE(QMetaObject::invokeMethod(frame, "Update3DIcon"));
+    EXPECT_EQ(showCloth->isChecked(), drawn);
 }
 
 TEST(FrameServices, PlaybackControlsAreDisabledWhileTheClothIsRecorded)

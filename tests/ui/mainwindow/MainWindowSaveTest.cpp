@@ -19,8 +19,11 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/interchange/PacxLoader.h"
 #include "engine/library/Library.h"
+#include "engine/material/ColorWay.h"
+#include "engine/material/Coordination.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/FaceMaterial.h"
+#include "engine/material/IMaterialLibrary.h"
 #include "engine/material/Image.h"
 #include "engine/material/Material.h"
 #include "engine/material/Material2D.h"
@@ -524,16 +527,66 @@ TEST_F(MainWindowSave, TheSaveQuestionSavesWhatTheUserChose)
 }
 
 // The avatar save of the avatar commands asks for an AVT file; without an avatar the user is told.
+// The window's slot of the same save, called by name, takes the same road.
 TEST_F(MainWindowSave, SavingTheAvatarWithoutOneTellsTheUser)
 {
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"SaveAvatar", [this] { window->SaveAvatar(); }},
+        {"OnFileSaveAvatarDisableExportOBJ",
+         [this] { ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "OnFileSaveAvatarDisableExportOBJ")); }},
+    };
+    for (const auto& [name, save] : ways) {
+        SCOPED_TRACE(name);
+        VeliraTest::RecordingMessageBoxService boxes;
+        ScriptedNames names({{Path("body"), {}}});
+        save();
+        ASSERT_EQ(names.requests.size(), 1u);
+        EXPECT_EQ(names.requests[0].filter, QStringLiteral("AVT File (*.avt)"));
+        ASSERT_EQ(Library::GetAvatar().GetAvatarNode(), nullptr) << "the test window has no avatar";
+        EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("No Avatar Data")});
+        EXPECT_FALSE(QFileInfo::exists(Path("body.avt")));
+    }
+}
+
+// The render window's finished picture: the dialog starts in the folder last used for one; a
+// cancelled dialog writes nothing and keeps that folder, a chosen name gets the PNG file.
+TEST_F(MainWindowSave, TheHighQualityPictureIsSavedWhereTheUserSays)
+{
     VeliraTest::RecordingMessageBoxService boxes;
-    ScriptedNames names({{Path("body"), {}}});
-    window->SaveAvatar();
-    ASSERT_EQ(names.requests.size(), 1u);
-    EXPECT_EQ(names.requests[0].filter, QStringLiteral("AVT File (*.avt)"));
-    ASSERT_EQ(Library::GetAvatar().GetAvatarNode(), nullptr) << "the test window has no avatar";
-    EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("No Avatar Data")});
-    EXPECT_FALSE(QFileInfo::exists(Path("body.avt")));
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(QColor(200, 40, 10));
+    const QString earlier = QStringLiteral("/earlier/renders/");
+    PathStore().setValue(QStringLiteral("CurrentHQImageFilePath"), earlier);
+    {
+        ScriptedNames cancelled({});
+        window->SaveHQImage(picture);
+        ASSERT_EQ(cancelled.requests.size(), 1u);
+        EXPECT_EQ(cancelled.requests[0].caption, QStringLiteral("Save Image File"));
+        EXPECT_EQ(cancelled.requests[0].folder, earlier);
+        EXPECT_EQ(cancelled.requests[0].filter, QStringLiteral("Image File (*.png)"));
+    }
+    EXPECT_EQ(PathStore().value(QStringLiteral("CurrentHQImageFilePath")).toString(), earlier);
+    ScriptedNames named({{Path("render"), {}}});
+    window->SaveHQImage(picture);
+    const QImage saved(Path("render.png"));
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), picture.size());
+    EXPECT_EQ(saved.pixelColor(10, 10), QColor(200, 40, 10));
+    EXPECT_EQ(PathStore().value(QStringLiteral("CurrentHQImageFilePath")).toString(), Folder());
+    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
+}
+
+// The GSTP save, called by name, goes to the dispatcher with the GSTP filter alone; the program
+// writes no GSTP file, so the user is told so before any name is asked for, and nothing is written.
+TEST_F(MainWindowSave, TheGstpSaveTellsThatItCannotWriteTheFile)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    ScriptedNames names({{Path("layout.gstp"), {}}});
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "OnSaveGSTP"));
+    EXPECT_TRUE(names.requests.empty());
+    EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("Saving GSTP File (*.gstp) is not available yet.")});
+    EXPECT_EQ(window->saveFilterList, QStringLiteral("GSTP File (*.gstp);;"));
+    EXPECT_FALSE(QFileInfo::exists(Path("layout.gstp")));
 }
 
 // File, Save As, PacX writes the pieces as a PacX file that reads back with them.
@@ -829,6 +882,81 @@ TEST_F(MainWindowSave, AMultiviewSnapshotIsComposedIntoOnePicture)
               QStringList{QStringLiteral("many.png")});
     EXPECT_EQ(view->clearColor, clearColor);
     EXPECT_EQ(view->showBackgroundImage, backgroundImage);
+}
+
+// The colorway capture of the colorway list: the dialog starts from its defaults whatever the last
+// capture left (72 ppi, no transparency, the 3D window's size), shows one view per colorway and
+// runs modally; OK composes one picture of a cell per colorway and the capture ends.
+TEST_F(MainWindowSave, AColorwayCaptureHoldsOneViewPerColorway)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    Library::EnsureDefaultColorway();
+    std::vector<Coordination>& colorways = Library::GetMaterialStore().GetColorways().m_Coordinations;
+    const std::size_t before = colorways.size();
+    const auto removeAdded = qScopeGuard([&] {
+        while (colorways.size() > before && Library::DeleteCurrentColorway()) {
+        }
+    });
+    for (const char* name : {"Colorway_B", "Colorway_C"}) {
+        // A face set for each shown fabric, as the colorway list adds one; the fabrics' lists take
+        // the sets over.
+        std::vector<std::unique_ptr<Material2D>> owned;
+        std::vector<Material2D*> sets;
+        for (std::size_t i = 0; i < Library::GetShownFabrics().size(); ++i) {
+            owned.push_back(std::make_unique<Material2D>());
+            sets.push_back(owned.back().get());
+        }
+        Library::AddColorway(Coordination(QString::fromLatin1(name), QImage(), sets, {}, {}, {}, {}));
+        for (std::unique_ptr<Material2D>& set : owned)
+            static_cast<void>(set.release());
+    }
+    const int count = Library::GetMaterialStore().GetColorwayCount();
+    ASSERT_GE(count, 3);
+    DialogMultiview* dialog = window->multiviewDialog;
+    ASSERT_NE(dialog, nullptr);
+    // What a multiview capture left behind.
+    dialog->transparentCheckBox->setChecked(true);
+    dialog->ppi_spinbox->setValue(300);
+
+    bool shown = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (shown || QApplication::activeModalWidget() != dialog)
+            return;
+        shown = true;
+        EXPECT_EQ(dialog->GetMode(), DialogMultiview::ColorwayView);
+        EXPECT_TRUE(View3DBase::composingMultiviewSnapshot);
+        EXPECT_FALSE(dialog->transparentCheckBox->isChecked());
+        EXPECT_EQ(dialog->ppi_spinbox->value(), 72);
+        ASSERT_NE(dialog->viewList, nullptr);
+        EXPECT_EQ(static_cast<int>(dialog->viewList->GetItems().size()), count);
+        const QImage shot = WidgetShots::Grab(dialog, QStringLiteral("colorway_capture"));
+        EXPECT_EQ(shot.size(), dialog->size());
+        EXPECT_GT(DistinctColours(shot, shot.rect()), 10);
+        QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+    });
+    poll.start(20);
+    ScriptedNames names({{Path("colorways.png"), {}}});
+    EXPECT_TRUE(window->SaveFile(43, false, QString(), 1));
+    poll.stop();
+    ASSERT_TRUE(shown) << Texts(boxes).join('\n').toStdString();
+    ASSERT_EQ(names.requests.size(), 1u);
+    EXPECT_EQ(names.requests[0].filter, QStringLiteral("PNG File (*.png)"));
+    const QImage saved(Path("colorways.png"));
+    ASSERT_FALSE(saved.isNull()) << Texts(boxes).join('\n').toStdString();
+    const int cellWidth = static_cast<int>(dialog->GetOutputWidth());
+    const int cellHeight = static_cast<int>(dialog->GetOutputHeight());
+    EXPECT_EQ(saved.size(),
+              QSize(cellWidth * dialog->viewList->GetColumns(), cellHeight * dialog->viewList->GetRows()));
+    EXPECT_GE(dialog->viewList->GetColumns() * dialog->viewList->GetRows(), count);
+    for (const PreviewItemWidget* item : dialog->viewList->GetItems()) {
+        const QRect cell(item->column * cellWidth, item->row * cellHeight, cellWidth, cellHeight);
+        EXPECT_GT(DistinctColours(saved, cell), 1) << item->row << "," << item->column;
+    }
+    EXPECT_FALSE(View3DBase::composingMultiviewSnapshot);
+    EXPECT_TRUE(window->ui.actionMulti_view_Capture->isEnabled());
+    EXPECT_EQ(PathStore().value(QStringLiteral("CurrentScreenCaptureFilePath")).toString(), Folder());
+    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
 }
 
 // The motion save asks how much of the time line to take, answered with the mouse: Cancel stores

@@ -26,6 +26,7 @@
 #include "ui/views/GroupIconPanel.h"
 #include "ui/views/QtView3D.h"
 #include "ui/views/View3DWidget.h"
+#include "ui/widgets/ActionLookup.h"
 #include "ui/widgets/TitleBar.h"
 
 #include <gtest/gtest.h>
@@ -445,6 +446,62 @@ TEST_F(UserSettings, TheStoredShortcutsReachTheMenusAtTheNextStart)
     EXPECT_TRUE(window->ui.actionMove_Pattern->shortcut().isEmpty());
     window->ApplyGizmoType(0);
     EXPECT_EQ(window->ui.actionMove_Pattern->shortcut(), QKeySequence(QStringLiteral("Q")));
+}
+
+// A check state given by an action's name reaches the live action through one trigger, so that
+// its handler runs: the gizmo's coordinate system follows, also when the action was checked
+// already; a list takes only the checked state; other values change nothing.
+TEST_F(UserSettings, ACheckStateByNameTriggersTheAction)
+{
+    QtView3D* scene = window->view3DWidget->GetScene();
+    ASSERT_NE(scene, nullptr);
+    QAction* world = window->ui.action_World_Coordinate_Gizmo;
+    QAction* local = window->ui.action_Local_Coordinate_Gizmo;
+    QAction* screen = window->ui.action_Screen_Coordinate_Gizmo;
+    const QList<QAction*> group{world, local, screen};
+    const struct
+    {
+        const char* what;
+        std::function<void()> give;
+        QAction* checkedAfter;
+        int gizmoSpaceAfter;
+    } cases[] = {
+        {"2 on an unchecked action",
+         [&] { SetCheckStateByName(window.get(), QStringLiteral("action_Local_Coordinate_Gizmo"), 2); }, local, 2},
+        {"2 on the checked action runs its handler again",
+         [&] {
+             scene->gizmoSpace = 1;
+             SetCheckStateByName(window.get(), QStringLiteral("action_Local_Coordinate_Gizmo"), 2);
+         },
+         local, 2},
+        {"1 is no check state",
+         [&] { SetCheckStateByName(window.get(), QStringLiteral("action_World_Coordinate_Gizmo"), 1); }, local, 2},
+        {"a name no action has", [&] { SetCheckStateByName(window.get(), QStringLiteral("action_No_Such_Gizmo"), 2); },
+         local, 2},
+        {"2 in the list", [&] { SetCheckStateInList(group, QStringLiteral("action_World_Coordinate_Gizmo"), 2); },
+         world, 0},
+        {"0 in the list does nothing",
+         [&] { SetCheckStateInList(group, QStringLiteral("action_Screen_Coordinate_Gizmo"), 0); }, world, 0},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        entry.give();
+        for (QAction* action : group)
+            EXPECT_EQ(action->isChecked(), action == entry.checkedAfter) << action->objectName().toStdString();
+        EXPECT_EQ(scene->gizmoSpace, entry.gizmoSpaceAfter);
+    }
+
+    // 0 leaves a checkable action unchecked through its trigger, whichever state it had: the 3D
+    // grid's handler hides the grid both times.
+    QAction* grid = window->ui.action_Show_3D_Grid;
+    for (const bool before : {true, false}) {
+        SCOPED_TRACE(before ? "checked before" : "unchecked before");
+        grid->setChecked(before);
+        view->gridVisible = true;
+        SetCheckStateByName(window.get(), QStringLiteral("action_Show_3D_Grid"), 0);
+        EXPECT_FALSE(grid->isChecked());
+        EXPECT_FALSE(view->gridVisible);
+    }
 }
 
 TEST_F(UserSettings, GraphicOptionsAreStoredAndShaderDrawingLeadsShadowsAndNormalMaps)

@@ -13,6 +13,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/util/Archives.h"
 #include "engine/core/util/ContentExtraction.h"
+#include "engine/core/util/TemporaryFolders.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/library/Library.h"
@@ -592,6 +593,83 @@ TEST_F(ProjectFile, ThePatternSourceFileIsTheOneOrTheOneTheUserPicks)
     });
     EXPECT_FALSE(window->GetPreLoadedFilePath(source));
     EXPECT_TRUE(source.isEmpty());
+}
+
+// Update Pattern with a source the 2D editor cannot read itself: the converter in the program
+// folder turns it into a PacX file in the temporary folder, which the editor then reads (here it
+// holds no pieces, so the editor says it could not read it). Without a converter, after a failed
+// run, or when the run wrote nothing, nothing is read, not even what an earlier run left behind.
+// A DXF source, whatever the case of its suffix, never goes to the converter.
+TEST_F(ProjectFile, ASourceOfAnotherFormatIsReadOnlyAfterASuccessfulConversion)
+{
+    const QString converter = QCoreApplication::applicationDirPath() + QStringLiteral("/ConverterModule.exe");
+    QFile::remove(converter);
+    struct RemoveAtEnd
+    {
+        QString path;
+        ~RemoveAtEnd() { QFile::remove(path); }
+    } removeConverter{converter};
+    VeliraTest::RecordingMessageBoxService boxes;
+    const QString source = Path(QStringLiteral("coat and sleeve.opt"));
+    const auto writeSource = [&](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    writeSource(source, "no pieces\n");
+    AddPiece("Front", 100.f, source);
+    QString output = GetTemporaryFolderPath();
+    while (output.endsWith(QLatin1Char('/')))
+        output.chop(1);
+    const QString converted = output + QStringLiteral("/coat and sleeve.pacx");
+    const QString argumentLog = output + QStringLiteral("/coat and sleeve.args");
+    QFile::remove(converted);
+    QFile::remove(argumentLog);
+    const char* const unreadable = "Failed to load PacX File";
+
+    window->ui.actionRefresh_Pattern->trigger();
+    EXPECT_TRUE(boxes.shown.empty()) << "no converter, no message";
+    EXPECT_FALSE(QFileInfo::exists(argumentLog));
+
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELIRA_STANDIN_CONVERTER), converter));
+    const struct
+    {
+        const char* what;
+        QByteArray source;
+        bool staleFile;
+        bool read;
+    } cases[] = {
+        {"a successful run", "no pieces\n", false, true},
+        {"a successful run over an earlier run's file", "no pieces\n", true, true},
+        {"a run that failed after writing", "exit 3\n", false, false},
+        {"a run that wrote nothing", "nothing\n", true, false},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        writeSource(source, entry.source);
+        if (entry.staleFile)
+            writeSource(converted, "left by an earlier run");
+        boxes.shown.clear();
+        window->ui.actionRefresh_Pattern->trigger();
+        EXPECT_EQ(Told(boxes, {QString::fromLatin1(unreadable)}), entry.read);
+        if (entry.staleFile && !entry.read)
+            EXPECT_FALSE(QFileInfo::exists(converted));
+        if (entry.read)
+            EXPECT_EQ(Bytes(converted), entry.source) << "the editor read this run's file";
+    }
+    // The paths reached the converter as one argument each, blanks and all.
+    EXPECT_EQ(QString::fromUtf8(Bytes(argumentLog)).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+              (QStringList{QStringLiteral("-i"), QDir::toNativeSeparators(source), QStringLiteral("-o"),
+                           QDir::toNativeSeparators(output)}));
+
+    FreeMadePieces();
+    const QString dxf = Path(QStringLiteral("SHIRT.DXF"));
+    writeSource(dxf, "0\nEOF\n");
+    AddPiece("Back", 100.f, dxf);
+    boxes.shown.clear();
+    window->ui.actionRefresh_Pattern->trigger();
+    EXPECT_TRUE(Told(boxes, {QStringLiteral("The DXF file is incompatible")}));
+    EXPECT_FALSE(QFileInfo::exists(output + QStringLiteral("/SHIRT.args"))) << "read by the editor itself";
 }
 
 TEST_F(ProjectFile, TheEnvironmentFileHoldsTheWindLightsGroundAndBackgroundInItsExactForm)

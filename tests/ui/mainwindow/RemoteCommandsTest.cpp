@@ -129,17 +129,43 @@ TEST_F(RemoteCommands, CameraFilesGoOnlyToAbsolutePaths)
     EXPECT_NEAR(camera->GetPlacement().m[12], saved.m[12], 1e-2f);
 }
 
-// 1001 loads a garment unless its file name is the open garment's; a file that is not there is
-// told by the garment loader. 1333 with no pattern in the 2D window saves nothing.
+// 1001 loads a garment unless its file name is the open garment's, whether or not the file is
+// there; any other file goes to the garment loader, which tells what is wrong with it (the files
+// here hold no garment). 1333 with no pattern in the 2D window saves nothing.
 TEST_F(RemoteCommands, GarmentCommandsKeepTheOpenGarmentAndSaveOnlyPieces)
 {
     VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
+    for (const char* name : {"coat.zpac", "other.zpac", "coat.pac"}) {
+        QFile file(FilePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("no garment");
+    }
+    Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(FilePath("coat.zpac"));
+    const struct
+    {
+        const char* path;
+        bool loaded;
+    } cases[] = {
+        {"coat.zpac", false},   // the open garment, there on disk
+        {"other.zpac", true},   // another garment file
+        {"coat.pac", true},     // the same base name in the other format is another file
+        {"missing.zpac", true}, // not there: the loader says so
+    };
+    // The first tick runs the window's start-up steps, whose messages are none of the commands'.
+    view->Tick();
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.path);
+        boxes.shown.clear();
+        ASSERT_TRUE(SendPath(1001, FilePath(entry.path)));
+        QStringList texts;
+        for (const auto& shown : boxes.shown)
+            texts.push_back(shown.request.text);
+        EXPECT_EQ(!boxes.shown.empty(), entry.loaded) << texts.join('\n').toStdString();
+    }
     Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(QStringLiteral("/somewhere/coat.zpac"));
-    const QString current = Library::GetCurrentFile(Library::CurrentFile::Garment).fileName;
-    ASSERT_TRUE(SendPath(1001, FilePath(qPrintable(current))));
-    EXPECT_TRUE(boxes.shown.empty()) << "the open garment is not loaded again";
-    ASSERT_TRUE(SendPath(1001, FilePath("other.zpac")));
-    EXPECT_FALSE(boxes.shown.empty()) << "another garment goes to the loader, which tells it is missing";
+    boxes.shown.clear();
+    ASSERT_TRUE(SendPath(1001, FilePath("coat.zpac")));
+    EXPECT_TRUE(boxes.shown.empty()) << "the name decides, not the folder";
 
     ASSERT_TRUE(editor->patterns.empty());
     boxes.shown.clear();
