@@ -5,8 +5,9 @@
 // table thumbnail), <data folder>/icons/Property/property_btn_open_none.png (the small open button
 // of the fields), <data folder>/icons/Common/img_line.png (the horizontal separator) and
 // <data folder>/cursors/Hand_Select.png (the hand over a picker item), and the seven pages of the
-// new-features window (icons/Popup/pop_img_newfeatures_01.png to _07.png). Run by hand after changing
-// a drawing:
+// new-features window (icons/Popup/pop_img_newfeatures_01.png to _07.png) and the two pictures of the
+// preview notice laid over the main window at start (icons/Popup/pop_cbt.png, the tile that dims the
+// window, and icons/Popup/pop_cbt_txt.png, the notice itself). Run by hand after changing a drawing:
 //     build/tools/popup/make_popup_images data
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -299,6 +300,51 @@ void NewFeaturesPage(int page, const QString& headline, const QString& text)
          });
 }
 
+// The preview notice over the main window: a dimming tile that repeats over the whole window, and
+// the notice (446 x 299) that lies near its top-right corner. The notice leaves its lower left free
+// for the "Don't show again" box at (70, 250).
+void PreviewNoticePictures()
+{
+    Save(QStringLiteral("icons/Popup/pop_cbt.png"), 8, 8, [](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.fillRect(0, 0, 8, 8, QColor(0x0C, 0x0C, 0x0E, 0xA0));
+    });
+    Save(QStringLiteral("icons/Popup/pop_cbt_txt.png"), 446, 299, [](QPainter& p) {
+        const QColor orange(0xE8, 0x9F, 0x0C);
+        p.setPen(QPen(orange, 2));
+        p.setBrush(QColor(0x26, 0x26, 0x29));
+        p.drawRoundedRect(QRectF(1, 1, 444, 297), 6, 6);
+        // A pointer from the notice's corner towards the window's tool bars.
+        p.setPen(Qt::NoPen);
+        p.setBrush(orange);
+        p.drawPolygon(QPolygonF({QPointF(392, 1), QPointF(420, 1), QPointF(420, 22)}));
+        QFont small(QStringLiteral("DejaVu Sans"));
+        small.setPixelSize(13);
+        p.setFont(small);
+        p.setPen(orange);
+        p.drawText(QRectF(30, 26, 380, 20), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("PREVIEW VERSION"));
+        QFont title(QStringLiteral("DejaVu Sans"));
+        title.setPixelSize(24);
+        title.setWeight(QFont::Light);
+        p.setFont(title);
+        p.setPen(kWhite);
+        p.drawText(QRectF(30, 52, 390, 36), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("A first look at what comes next"));
+        QFont body(QStringLiteral("DejaVu Sans"));
+        body.setPixelSize(14);
+        p.setFont(body);
+        p.setPen(kGrey);
+        p.drawText(QRectF(30, 100, 390, 100), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                   QStringLiteral("Some parts of this version are still being finished, and garments saved "
+                                  "with it may not open in earlier versions."));
+        p.setPen(kBlue);
+        p.drawText(QRectF(30, 200, 390, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Click anywhere to start."));
+        p.setPen(QPen(kLightLine, 1));
+        p.drawLine(QPointF(30, 236.5), QPointF(416, 236.5));
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -501,6 +547,7 @@ int main(int argc, char** argv)
     for (int page = 0; page < 7; ++page)
         NewFeaturesPage(page, QLatin1String(newFeatures[page][0]), QLatin1String(newFeatures[page][1]));
 
+    PreviewNoticePictures();
     HandCursor();
     return failures == 0 ? 0 : 1;
 }

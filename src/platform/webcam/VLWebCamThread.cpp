@@ -12,6 +12,18 @@ namespace Velira {
 
 VLWebCamThread::VLWebCamThread(int width, int height) : frameWidth(width), frameHeight(height) {}
 
+void VLWebCamThread::SetSeamlessStep(bool on, FrameStep step)
+{
+    seamlessStep = on;
+    seamless = std::move(step);
+}
+
+void VLWebCamThread::SetLevelStretch(bool on, FrameStep step)
+{
+    levelStretch = on;
+    stretch = std::move(step);
+}
+
 VLWebCamThread::~VLWebCamThread()
 {
     Stop();
@@ -42,6 +54,11 @@ void VLWebCamThread::run()
             for (uchar& byte : frame)
                 byte = uchar(random->bounded(256));
         }
+        if (seamlessStep && seamless)
+            for (int pass = 0; pass < 2; ++pass)
+                seamless(frameWidth, frameHeight, frame.data());
+        if (levelStretch && stretch)
+            stretch(frameWidth, frameHeight, frame.data());
         emit OnGetAImage();
     }
     camera->Close();

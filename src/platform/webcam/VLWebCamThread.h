@@ -4,6 +4,7 @@
 #include <QtCore/QThread>
 
 #include <atomic>
+#include <functional>
 #include <vector>
 
 namespace Velira {
@@ -12,12 +13,25 @@ namespace Velira {
 // blue-green-red, bottom row first) and tells the GUI thread through OnGetAImage, the frame lock
 // held. A picture that cannot be taken gives a frame of noise and a line on standard output; a
 // camera that cannot be opened ends the thread with CameraMissing.
+//
+// Two steps can work on each frame before it is signalled: the seamless tile, run twice, and the
+// level stretch. Both are off unless their owner switches them on before the thread starts (the
+// fabric list streams the picture as taken).
 class VLWebCamThread : public QThread
 {
     Q_OBJECT
 public:
     VLWebCamThread(int width, int height);
     ~VLWebCamThread() override;
+
+    // A step on one frame in place: width x height pixels of 3 bytes, bottom row first.
+    using FrameStep = std::function<void(int width, int height, unsigned char* pixels)>;
+    // Set before start(): the thread reads them while it runs. A switch that is on without a step
+    // does nothing.
+    void SetSeamlessStep(bool on, FrameStep step = {});
+    void SetLevelStretch(bool on, FrameStep step = {});
+    bool IsSeamlessStepOn() const { return seamlessStep; }
+    bool IsLevelStretchOn() const { return levelStretch; }
 
     // Asks the loop to end after the picture it is taking; wait() then joins it.
     void Stop() { running = false; }
@@ -43,6 +57,10 @@ private:
     std::vector<uchar> frame;
     QMutex frameLock;
     std::atomic<bool> running{false};
+    bool seamlessStep = false;
+    bool levelStretch = false;
+    FrameStep seamless;
+    FrameStep stretch;
 };
 
 } // namespace Velira

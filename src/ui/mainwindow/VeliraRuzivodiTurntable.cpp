@@ -102,6 +102,7 @@ bool VeliraRuzivodi::SaveTurntableFromDialog(const QString& path, const QString&
     const bool fixedBefore = view->fixedViewSize;
     View3DBase::composingMultiviewSnapshot = true;
     view->fixedViewSize = true;
+    view->centreFixedView = true;
     DialogSaveHtml dialog(this, view3DWidget->size());
     const bool accepted = dialog.exec() == QDialog::Accepted;
     view->fixedViewSize = fixedBefore;

@@ -138,7 +138,7 @@ protected:
                 return;
             }
             sawDialog = true;
-            fixedSizeWhileAsked = scene->fixedViewSize;
+            fixedSizeWhileAsked = scene->fixedViewSize && scene->centreFixedView;
             const auto type = [](QDoubleSpinBox* box, int value) {
                 box->setFocus();
                 box->selectAll();
@@ -195,11 +195,14 @@ TEST_F(TurntablePage, TheMenuEntryWritesThePageWithItsFrames)
         const QString page = Folder() + QLatin1Char('/') + base + QStringLiteral(".html");
         const Matrix4 viewBefore = camera->GetViewMatrix();
         OneName name(page);
+        // A frame left uncentred by an earlier user is centred for the page's frames.
+        scene->centreFixedView = false;
         ExportThroughMenu({64, 48, c.twoRows, false});
         EXPECT_EQ(name.asked, 1);
         EXPECT_EQ(name.filter, QStringLiteral("Html File (*.html)"));
-        EXPECT_TRUE(fixedSizeWhileAsked) << "the 3D window shows the chosen frame while the dialog is open";
+        EXPECT_TRUE(fixedSizeWhileAsked) << "the 3D window shows the chosen frame, centred, while the dialog is open";
         EXPECT_FALSE(scene->fixedViewSize);
+        EXPECT_TRUE(scene->centreFixedView);
         ASSERT_FALSE(dialogShot.isNull());
         EXPECT_GT(DistinctColours(dialogShot, dialogShot.rect()), 2);
         EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().request.text.toStdString();

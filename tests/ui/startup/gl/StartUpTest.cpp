@@ -241,22 +241,32 @@ TEST_F(StartUpFlow, ThePreviewNoticeShowsUntilAClick)
     }
     ASSERT_NE(notice, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(notice));
+    // The overlay lies over the whole window, the notice 20 pixels from its right edge, 40 from its top.
     const QRect frame = start.object->GetTitleFrame()->geometry();
-    EXPECT_TRUE(frame.contains(notice->frameGeometry()));
+    EXPECT_EQ(notice->geometry(), frame);
     EXPECT_EQ(notice->GetNoticeFrame()->mapToGlobal(QPoint(0, 0)),
               frame.topLeft() + QPoint(frame.width() - PreviewNoticeFeedback::kNoticeWidth - 20, 40));
     const QImage image = Grab(notice, QStringLiteral("start-up-preview-notice"));
-    EXPECT_GT(DistinctColours(image, image.rect()), 10);
-    EXPECT_GT(PixelsNear(image, image.rect(), QColor(0xE8, 0x9F, 0x0C), 30), 100) << "the notice's frame";
+    ASSERT_EQ(image.size(), frame.size());
+    const QRect card = AreaIn(notice, notice->GetNoticeFrame());
+    EXPECT_GT(DistinctColours(image, card), 10) << "the notice's words";
+    EXPECT_GT(PixelsNear(image, card, QColor(0xE8, 0x9F, 0x0C), 30), 1000) << "the notice's frame";
+    // Outside the notice the window is dimmed: no picture of its own, no bright pixel.
+    const QRect aside(0, card.bottom() + 20, frame.width(), frame.height() - card.bottom() - 20);
+    ASSERT_FALSE(aside.isEmpty());
+    EXPECT_EQ(PixelsNear(image, aside, QColor(0xE8, 0x9F, 0x0C), 30), 0);
+    int bright = 0;
+    for (int y = aside.top(); y <= aside.bottom(); y += 7)
+        for (int x = aside.left(); x <= aside.right(); x += 7)
+            bright += QColor(image.pixel(x, y)).lightness() > 0x60 ? 1 : 0;
+    EXPECT_EQ(bright, 0);
 
     QCheckBox* box = notice->GetCheckBox();
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(5, box->height() / 2));
     EXPECT_TRUE(box->isChecked());
     EXPECT_TRUE(notice->isVisible());
-    // A click on the notice's text, as it asks, closes it.
-    auto* text = notice->findChild<QLabel*>(QStringLiteral("noticeText"));
-    ASSERT_NE(text, nullptr);
-    QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, QPoint(100, 40));
+    // A click anywhere else, here on the dimmed window far from the notice, closes it.
+    QTest::mouseClick(notice, Qt::LeftButton, Qt::NoModifier, QPoint(30, frame.height() - 30));
     EXPECT_FALSE(notice->isVisible());
     EXPECT_FALSE(Store("Beta Preview Notice").value(QStringLiteral("show"), true).toBool());
 }

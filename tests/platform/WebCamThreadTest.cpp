@@ -1,0 +1,95 @@
+// The capture thread's frame steps: off, the frame is the camera's picture as taken; the seamless
+// tile runs twice on each frame and the level stretch after it, each only while switched on, and
+// both before the frame is signalled.
+#include "platform/webcam/VLWebCamThread.h"
+
+#include "support/StandInCamera.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QMutexLocker>
+
+#include <mutex>
+#include <vector>
+
+using namespace Velira;
+
+namespace {
+
+// The first frame the thread signals, read under its frame lock as the fabric list reads it.
+std::vector<uchar> FirstFrame(VLWebCamThread& thread)
+{
+    std::mutex guard;
+    std::vector<uchar> first;
+    QObject::connect(
+        &thread, &VLWebCamThread::OnGetAImage, &thread,
+        [&] {
+            std::lock_guard<std::mutex> lock(guard);
+            if (first.empty())
+                first = thread.Frame();
+            thread.Stop();
+        },
+        Qt::DirectConnection);
+    thread.start();
+    EXPECT_TRUE(thread.wait(10000));
+    std::lock_guard<std::mutex> lock(guard);
+    return first;
+}
+
+} // namespace
+
+TEST(VLWebCamThread, FrameStepsRunOnlyWhileSwitchedOn)
+{
+    struct Case
+    {
+        const char* name;
+        bool seamlessOn;
+        bool withSeamless;
+        bool stretchOn;
+        bool withStretch;
+        int seamlessPasses;
+        int stretchPasses;
+        int blue; // the first pixel's blue byte of the signalled frame; the camera gives 20
+        int red;  // the last pixel's red byte; the camera gives 250
+    };
+    // The seamless stand-in adds 1 to every byte, the stretch stand-in doubles it: their order shows.
+    const Case cases[] = {
+        {"both off", false, true, false, true, 0, 0, 20, 250},
+        {"seamless twice", true, true, false, true, 2, 0, 22, 252},
+        {"stretch once", false, true, true, true, 0, 1, 40, 244},
+        {"seamless, then stretch", true, true, true, true, 2, 1, 44, 248},
+        {"switched on without a step", true, false, true, false, 0, 0, 20, 250},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VeliraTest::StandInCameraSlot camera;
+        camera.state.colour = qRgb(250, 140, 20);
+        VLWebCamThread thread(32, 24);
+        EXPECT_FALSE(thread.IsSeamlessStepOn());
+        EXPECT_FALSE(thread.IsLevelStretchOn());
+        int seamlessPasses = 0;
+        int stretchPasses = 0;
+        const auto add = [&](int w, int h, unsigned char* pixels) {
+            if (thread.FrameLock().tryLock()) {
+                ADD_FAILURE() << "the steps run with the frame lock held";
+                thread.FrameLock().unlock();
+            }
+            ++seamlessPasses;
+            for (int i = 0; i < w * h * 3; ++i)
+                ++pixels[i];
+        };
+        const auto twice = [&](int w, int h, unsigned char* pixels) {
+            ++stretchPasses;
+            for (int i = 0; i < w * h * 3; ++i)
+                pixels[i] = uchar(pixels[i] * 2);
+        };
+        thread.SetSeamlessStep(c.seamlessOn, c.withSeamless ? VLWebCamThread::FrameStep(add) : nullptr);
+        thread.SetLevelStretch(c.stretchOn, c.withStretch ? VLWebCamThread::FrameStep(twice) : nullptr);
+        const std::vector<uchar> frame = FirstFrame(thread);
+        ASSERT_EQ(frame.size(), std::size_t(32 * 24 * 3));
+        EXPECT_EQ(seamlessPasses, c.seamlessPasses);
+        EXPECT_EQ(stretchPasses, c.stretchPasses);
+        EXPECT_EQ(frame[0], c.blue);
+        EXPECT_EQ(frame[frame.size() - 1], c.red) << "every pixel went through the steps";
+    }
+}
