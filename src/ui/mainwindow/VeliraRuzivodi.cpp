@@ -431,6 +431,7 @@ void VeliraRuzivodi::ConnectMenuStateUpdates()
     for (const auto& [name, slot] : commands)
         if (QAction* action = FindAction(name))
             connect(action, &QAction::triggered, this, slot);
+    ConnectDeleteEntry();
     FillRecentMenu();
 }
 
