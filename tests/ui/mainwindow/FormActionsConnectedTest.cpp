@@ -6,10 +6,13 @@
 // later start's message is carried out after the event at hand.
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
+#include "engine/avatar/Avatar.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/scene/shape/MatMesh.h"
+#include "engine/tools/AvatarWindowMeasureAction.h"
 #include "engine/view/View3DBase.h"
 #include "support/RecordingMessageBoxService.h"
 #include "ui/mainwindow/MenuActionTable.h"
@@ -31,6 +34,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
@@ -385,6 +389,36 @@ TEST_F(FormActionsConnected, DeleteAndBackspaceRunTheDeletionsOfEveryKind)
     EXPECT_TRUE(QObject::disconnect(erase, &QAction::triggered, window->measureTree, &SelectTreeCtrl::OnDeleteMeasure));
     EXPECT_TRUE(QObject::disconnect(erase, &QAction::triggered, scene3D, &QtView3D::OnDeleteAvatarTape));
     EXPECT_EQ(before - Triggered(erase), 4);
+}
+
+// While a tape measure is being laid, one press of Delete takes back one click, whether the 3D
+// window (whose tool deletes) or the 2D window has the focus.
+TEST_F(FormActionsConnected, DeleteTakesBackOneClickOfTheMeasureBeingLaid)
+{
+    QtView3D* scene3D = window->view3DWidget->GetScene();
+    Avatar& avatar = Library::GetAvatar();
+    const bool shown = avatar.measuresShown;
+    const int tool = static_cast<int>(MatMesh::currentToolId);
+    const auto restore = qScopeGuard([&] {
+        avatar.measuresShown = shown;
+        scene3D->SetTool(tool);
+    });
+    avatar.measuresShown = true;
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    for (QWidget* focus : {static_cast<QWidget*>(window->view3DWidget), static_cast<QWidget*>(window->view2DWidget)}) {
+        SCOPED_TRACE(focus->objectName().toStdString());
+        scene3D->SetTool(3);
+        auto* measuring = dynamic_cast<AvatarWindowMeasureAction*>(scene3D->currentTool.get());
+        ASSERT_NE(measuring, nullptr);
+        measuring->tape.controlPoints.assign(3, MeasurePoint());
+        measuring->tape.controlRecords.assign(3, TrianglePointRecord());
+        measuring->tape.controlPointCount = 3;
+        focus->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([focus] { return focus->hasFocus(); }));
+        QTest::keyClick(focus, Qt::Key_Delete);
+        EXPECT_EQ(measuring->tape.controlPoints.size(), 2u);
+    }
 }
 
 TEST_F(FormActionsConnected, ALaterStartsMessageRunsAfterTheEventAtHand)
