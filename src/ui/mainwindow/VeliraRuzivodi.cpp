@@ -313,6 +313,8 @@ void VeliraRuzivodi::CreatePanelDocks()
     // The comments of sketch mode, hidden until then.
     commentsDock = NewSidePanel("Comments", tr("Comments"));
     commentsDock->setMinimumSize(64, 51);
+    // Closed and moved to another side, never floated.
+    commentsDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
     CreateSketchPanel();
     addDockWidget(Qt::LeftDockWidgetArea, commentsDock, Qt::Horizontal);
     commentsDock->hide();
