@@ -181,7 +181,7 @@ namespace {
 // windows take the format the 3D window's widget got.
 QSurfaceFormat View3DFormat()
 {
-    return View3DWidget::Format(Velira::GraphicOptions::Get().samples);
+    return View3DWidget::Format(DialogGraphicOption::GetSamples());
 }
 
 } // namespace
