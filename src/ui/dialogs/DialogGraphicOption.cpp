@@ -15,6 +15,8 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+
 namespace detail_graphic_option {
 
 constexpr int kSampleCounts[] = {0, 2, 4, 8, 16, 32};
@@ -95,6 +97,11 @@ int DialogGraphicOption::SamplesToButtonId(int count)
             return id;
     }
     return 0;
+}
+
+int DialogGraphicOption::GetSamples()
+{
+    return std::max(Velira::GraphicOptions::Get().samples, 0);
 }
 
 int DialogGraphicOption::ButtonIdToSamples(int id)

@@ -22,6 +22,9 @@ public:
     // Whether "Don't show again" is ticked: start-up then does not offer the dialog.
     bool IsTurnedOff() const;
 
+    // The anti-aliasing sample count of the program's graphic options, 0 while anti-aliasing is off:
+    // the one the OpenGL windows are made with.
+    static int GetSamples();
     // Radio id (0 Off, 1 X2, 2 X4, 3 X8, 4 X16, 5 X32) and sample count of the options.
     static int SamplesToButtonId(int samples);
     static int ButtonIdToSamples(int id);

@@ -181,7 +181,7 @@ namespace {
 // windows take the format the 3D window's widget got.
 QSurfaceFormat View3DFormat()
 {
-    return View3DWidget::Format(Velira::GraphicOptions::Get().samples);
+    return View3DWidget::Format(DialogGraphicOption::GetSamples());
 }
 
 } // namespace
@@ -313,6 +313,8 @@ void VeliraRuzivodi::CreatePanelDocks()
     // The comments of sketch mode, hidden until then.
     commentsDock = NewSidePanel("Comments", tr("Comments"));
     commentsDock->setMinimumSize(64, 51);
+    // Closed and moved to another side, never floated.
+    commentsDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
     CreateSketchPanel();
     addDockWidget(Qt::LeftDockWidgetArea, commentsDock, Qt::Horizontal);
     commentsDock->hide();
@@ -431,6 +433,7 @@ void VeliraRuzivodi::ConnectMenuStateUpdates()
     for (const auto& [name, slot] : commands)
         if (QAction* action = FindAction(name))
             connect(action, &QAction::triggered, this, slot);
+    ConnectDeleteEntry();
     FillRecentMenu();
 }
 

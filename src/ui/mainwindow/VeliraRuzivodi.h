@@ -1626,6 +1626,8 @@ private:
     QMetaObject::Connection quitConnection;
     // The form's entries whose commands exist, each to its command (VeliraRuzivodiFormCommands.cpp).
     void ConnectFormCommands();
+    // The Delete entry's keys and the measure and avatar-tape deletions that follow the window's own.
+    void ConnectDeleteEntry();
     void CreateAvatarEditor();
     // The menus whose check marks and captions follow the scene are brought in line before they show.
     void ConnectMenuStateUpdates();

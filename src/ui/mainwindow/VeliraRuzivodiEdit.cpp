@@ -13,6 +13,7 @@
 #include "engine/library/ISketchEditor.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/line/Pin.h"
+#include "engine/tools/AvatarWindowMeasureAction.h"
 #include "engine/view/AvatarWindowAction.h"
 #include "engine/view/View3DBase.h"
 #include "ui/views/QtView2D.h"
@@ -211,7 +212,10 @@ void VeliraRuzivodi::OnDelete()
     } else if (dynamic_cast<Piping*>(first) != nullptr || buttonSelected) {
         deleteIn3D();
     } else if (focus3D) {
-        deleteIn3D();
+        // The measure tool's last click and the selected measures are taken back by the Delete
+        // entry's measure commands, which follow this one: once is enough.
+        if (dynamic_cast<AvatarWindowMeasureAction*>(view3D->currentTool.get()) == nullptr)
+            deleteIn3D();
     } else if (View2DBase* view2D = GetView2D()) {
         view2D->DeleteSelection();
     }

@@ -1,16 +1,18 @@
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
+#include "engine/avatar/Avatar.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 
 #include "ui/views/AnimationEditor.h"
 #include "ui/views/QtView2D.h"
 #include "ui/views/QtView3D.h"
+#include "ui/views/SelectTreeCtrl.h"
 #include "ui/views/View2DWidget.h"
 #include "ui/views/View3DWidget.h"
-#include "ui/widgets/VLToolBar.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QKeySequence>
 
 #include <utility>
 
@@ -39,7 +41,6 @@ void VeliraRuzivodi::ConnectFormCommands()
             {ui.actionSuperimpose_Over, &QtView3D::OnSuperimposeOver},
             {ui.actionSuperimpose_Under, &QtView3D::OnSuperimposeUnder},
             {ui.actionSuperimpose_Side, &QtView3D::OnSuperimposeSide},
-            {ui.actionGlue, &QtView3D::OnGlue},
             {ui.actionPress, &QtView3D::OnPress},
             {ui.actionEdit_Measure_Line, &QtView3D::OnMeasureEdit},
             {ui.actionBasic_Tape_Measure, &QtView3D::OnCreateBasicTapeMeasure},
@@ -73,6 +74,7 @@ void VeliraRuzivodi::ConnectFormCommands()
             {"actionRender_in_3D_Stereo", &QtView3D::OnRenderStereo},
             {"actionCartoon_Rendering", &QtView3D::OnCartoonRendering},
             {"actionShow_Wind", &QtView3D::OnShowWind},
+            {"actionSet_Wind_Property", &QtView3D::OnSetWindProperty},
             {"actionShow_Camera", &QtView3D::OnShowCamera},
             {"actionButton_Unlock", &QtView3D::OnUnlockDanchu},
         };
@@ -88,15 +90,9 @@ void VeliraRuzivodi::ConnectFormCommands()
         if (ui.actionGo_to_End != nullptr)
             connect(ui.actionGo_to_End, &QAction::triggered, animationEditor, &AnimationEditor::OnMoveLastFrame);
     }
-    // Two switches outside the menus show and hide their 3D tool bars.
-    const std::pair<QAction*, const char*> barSwitches[] = {
-        {ui.action_ToolBar3DSeam, "Sewing Edit ToolBar"},
-        {ui.action_ToolBar3DPatternEdit, "3D Pattern Edit ToolBar"},
-    };
-    for (const auto& [action, name] : barSwitches)
-        if (VLToolBar* bar = FindToolBar(name))
-            connect(action, &QAction::toggled, bar, &QWidget::setVisible);
-
+    // The display switches of the measures and avatar tapes start as the avatar shows them.
+    SetActionChecked(ui.actionShow_Measure, Velira::Library::GetAvatar().measuresShown);
+    SetActionChecked(ui.action_Show_Avatar_Tape, Velira::Library::GetAvatar().avatarTapesShown);
     if (QtView3D* scene3D = view3DWidget != nullptr ? view3DWidget->GetScene() : nullptr) {
         const std::pair<QAction*, void (QtView3D::*)()> commands3D[] = {
             {ui.action_HidePiping, &QtView3D::OnShowOrHideSelectedPiping},
@@ -122,10 +118,16 @@ void VeliraRuzivodi::ConnectFormCommands()
             {ui.actionTack_on_Avatar, &QtView3D::OnTackOnAvatar},
             {ui.actionEdit_Chalk_Shape, &QtView3D::OnEditChalkShape},
             {ui.actionCreate_Chalk_Shape, &QtView3D::OnCreateChalkShape},
+            {ui.actionShow_Measure, &QtView3D::OnMeasureHide},
+            {ui.action_Show_Avatar_Tape, &QtView3D::OnAvatarTapeHide},
+            {ui.action_Show_BasePolyLine, &QtView3D::OnBasePolylineHide},
         };
         for (const auto& [action, slot] : commands3D)
             connect(action, &QAction::triggered, scene3D, slot);
     }
+    // Gluing is offered by no menu or tool bar: the tack tools took its place, so its entry goes.
+    delete ui.actionGlue;
+    ui.actionGlue = nullptr;
     if (QtView2D* scene2D = view2DWidget != nullptr ? view2DWidget->GetScene() : nullptr) {
         const std::pair<QAction*, void (QtView2D::*)()> commands2D[] = {
             {ui.action_PatternEdit, &QtView2D::OnPatternEdit},
@@ -197,6 +199,24 @@ void VeliraRuzivodi::ConnectFormCommands()
         if (ui.action_RemoveSymmetry != nullptr)
             connect(ui.action_RemoveSymmetry, &QAction::triggered, this, &VeliraRuzivodi::OnRemoveSymmetry);
     }
+}
+
+void VeliraRuzivodi::ConnectDeleteEntry()
+{
+    QAction* erase = ui.actionDelete;
+    if (erase == nullptr)
+        return;
+    // Either key deletes, whichever the keyboard offers.
+    erase->setShortcuts({QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)});
+    // After the window's own deletion: the measure tool's last click, the selected measures of the
+    // measure panel, the selected avatar tapes.
+    QtView3D* scene3D = view3DWidget != nullptr ? view3DWidget->GetScene() : nullptr;
+    if (scene3D != nullptr)
+        connect(erase, &QAction::triggered, scene3D, &QtView3D::OnCancelGhostMeasure);
+    if (measureTree != nullptr)
+        connect(erase, &QAction::triggered, measureTree, &SelectTreeCtrl::OnDeleteMeasure);
+    if (scene3D != nullptr)
+        connect(erase, &QAction::triggered, scene3D, &QtView3D::OnDeleteAvatarTape);
 }
 
 // ---- File commands that give the save and import their kind ---------------------------------------------

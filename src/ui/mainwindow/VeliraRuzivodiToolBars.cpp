@@ -330,6 +330,8 @@ void VeliraRuzivodi::CreateActionGroups(QActionGroup* tools3D)
     group({"actionNormal_Simulation", "actionComplete_Simulation", "actionBest_Simulation"},
           "actionNormal_Simulation");
     group({"actionRed_Color", "actionSeam_Line_Color"}, "actionSeam_Line_Color");
+    // One sketch tool at a time; none is chosen until sketch mode is entered.
+    group({"actionFree_Pen", "actionPoly_Pen", "actionComment", "action_SketchEdit"}, nullptr);
 }
 
 void VeliraRuzivodi::ConnectToolBarToggles()

@@ -39,6 +39,14 @@ QString Portable(const QKeySequence& keys)
     return keys.toString(QKeySequence::PortableText);
 }
 
+// The store keeps one key per command: a stored key that is the command's own first key leaves its
+// further keys (Delete's Backspace) in place.
+void SetStoredShortcut(QAction* action, const QString& stored)
+{
+    if (stored != Portable(action->shortcut()))
+        action->setShortcut(QKeySequence(stored, QKeySequence::PortableText));
+}
+
 // The three actions whose checked state is stored beside their shortcuts.
 bool IsGizmoCoordinateAction(const QAction* action)
 {
@@ -308,13 +316,13 @@ void VeliraRuzivodi::ApplyMenuPreferences(QMenu* menu, QSettings& store)
         } else {
             const QString stored = store.value(name).toString();
             if (!stored.isEmpty())
-                action->setShortcut(QKeySequence(stored, QKeySequence::PortableText));
+                SetStoredShortcut(action, stored);
             // A shortcut the user emptied comes back while no other command has taken its key.
             const QString own = Portable(action->shortcut());
             if (stored.isEmpty() && !own.isEmpty() && !IsShortcutInUse(own))
                 store.setValue(name, own);
             else
-                action->setShortcut(QKeySequence(stored, QKeySequence::PortableText));
+                SetStoredShortcut(action, stored);
         }
         store.endGroup();
         if (IsGizmoCoordinateAction(action)) {

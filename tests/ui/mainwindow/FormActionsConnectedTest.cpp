@@ -6,10 +6,13 @@
 // later start's message is carried out after the event at hand.
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
+#include "engine/avatar/Avatar.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/scene/shape/MatMesh.h"
+#include "engine/tools/AvatarWindowMeasureAction.h"
 #include "engine/view/View3DBase.h"
 #include "support/RecordingMessageBoxService.h"
 #include "ui/mainwindow/MenuActionTable.h"
@@ -18,22 +21,30 @@
 #include "ui/startup/InitializeApplication.h"
 #include "ui/startup/LocalPeer.h"
 #include "ui/startup/VLSingleApplication.h"
+#include "ui/views/BaseIcon.h"
 #include "ui/views/QtView2D.h"
 #include "ui/views/QtView3D.h"
+#include "ui/views/QtViewHQ.h"
+#include "ui/views/SelectTreeCtrl.h"
 #include "ui/views/View2DWidget.h"
 #include "ui/views/View3DWidget.h"
+#include "ui/views/ViewHQWidget.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtGui/QActionGroup>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QGraphicsScene>
 #include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QToolButton>
 
 #include <map>
@@ -60,11 +71,19 @@ namespace form_actions_connected_test {
 // command fails the test until it is taken out.
 const std::map<std::string, std::string> kWaitingEntries = {
     {"action_2D_Show_Memo", "issue 118 (the 2D window's memo display flag; the 2D window draws no memos yet)"},
+    {"actionShow_Annotation", "issue 118 (the 2D window's annotation display flag)"},
+    {"actionShow_Base_Line", "issue 118 (the 2D window's base-line display slot)"},
+    {"action_Delete_All_Base_Lines", "issue 118 (the 2D window's base-line deletion slot)"},
+    {"actionAssign_To_New_Fabric", "issue 118 (the 2D window's slot; the library's new-fabric assignment)"},
+    {"actionReset_Fabric", "issue 118 (the 2D window's slot; the library's fabric reset)"},
+    {"actionAssign_To_New_TopStitchStyle",
+     "issue 118 (the 2D window's slot; the library's new topstitch style assignment)"},
 };
 
 // Entries the form creates for no command: neither placed nor connected (a tool-bar button whose
 // check mark only follows the 3D tool, the tool-bar switches without a tool bar, the unplaced import
-// entries and the further spare entries). A connection found means the list is out of date.
+// entries, the heads of the 3D window's display panels and the further spare entries). A connection
+// found means the list is out of date.
 const std::set<std::string> kUnconnectedEntries = {
     "actionEdit_Pattern_in_3D", "actionSelectAll_Fold_Strength", "actionSelectAll_Fold_Angle",
     "actionSelectAll_Fold_Rendering", "action_ToolBarPatternDesign", "action_ToolBar3DPattern", "action_ToolBarSync",
@@ -82,11 +101,11 @@ const std::set<std::string> kUnconnectedEntries = {
     "actionPoint_Selecting_Tool", "actionPoint_Pinning_Tool", "actionDe", "action_Delete_Base_Line",
     "actionSet_Grouping_Mode", "actionSave_Group_Stitch", "action_ShowGrainLine", "action_ShowGrainLine_2",
     "actionCreate", "action_Spiral_Up", "action_Spiral_Down", "action_Spiral_Even", "action_ShowPipingLine",
-    "actionSwitch_to_Edit_Tool",
+    "actionSwitch_to_Edit_Tool", "actionCloth_Icon", "actionAvatar_Icon",
 };
 
 // Entries the window deletes while it is built.
-const std::set<std::string> kDeletedEntries = {"actionJapanese_Manual", "action_New_In_BRE3D"};
+const std::set<std::string> kDeletedEntries = {"actionJapanese_Manual", "action_New_In_BRE3D", "actionGlue"};
 
 // How many connections a signal of the object has: QObject::receivers, reached through a class of
 // our own, as it is protected.
@@ -110,12 +129,16 @@ int Toggled(const QObject* action)
     return SignalReceivers::Count(action, SIGNAL(toggled(bool)));
 }
 
-// The connections Qt itself makes from an entry's triggered() and toggled(bool): an action group
-// follows its members, a tool button may follow its default action. None of them is a command.
+// The connections Qt and the overlay panels make from an entry's triggered() and toggled(bool): an
+// action group follows its members, a tool button may follow its default action, a menu holding the
+// entry passes its triggering on, an overlay icon shows the entry's check mark. None of them is a
+// command.
 struct OwnConnections
 {
     int perGroup = 0;
     int perToolButton = 0;
+    int perMenu = 0;
+    int perIcon = 0;
 };
 
 OwnConnections MeasureOwnConnections()
@@ -134,7 +157,29 @@ OwnConnections MeasureOwnConnections()
     QToolButton button;
     button.setDefaultAction(&shown);
     own.perToolButton = Triggered(&shown) + Toggled(&shown) - before;
+    QAction listed;
+    QMenu menu;
+    menu.addAction(&listed);
+    own.perMenu = Triggered(&listed) + Toggled(&listed) - before;
+    QAction pictured;
+    pictured.setCheckable(true);
+    {
+        BaseIcon icon(nullptr, &pictured);
+        own.perIcon = Triggered(&pictured) + Toggled(&pictured) - before;
+    }
     return own;
+}
+
+// The overlay icons of the window's 3D and render scenes that stand for the entry.
+int IconsOf(const VeliraRuzivodi& window, const QAction* action)
+{
+    int icons = 0;
+    for (QGraphicsScene* scene : {static_cast<QGraphicsScene*>(window.view3DWidget->GetScene()),
+                                  static_cast<QGraphicsScene*>(window.viewHQWidget->GetScene())})
+        for (QGraphicsItem* item : scene->items())
+            if (const auto* icon = dynamic_cast<const BaseIcon*>(item); icon != nullptr && icon->GetAction() == action)
+                ++icons;
+    return icons;
 }
 
 // The entries of the form, by object name, as the form creates them, with whether the form keeps
@@ -250,11 +295,19 @@ TEST_F(FormActionsConnected, EveryEntryReachesACommandOrWaitsForItsOwner)
         if (entry.heading)
             continue;
         int commands = Triggered(action) + Toggled(action);
-        if (action->actionGroup() != nullptr)
+        // A group may carry its members' command (the play speeds, the play types).
+        if (QActionGroup* group = action->actionGroup()) {
             commands -= own.perGroup;
+            commands += SignalReceivers::Count(group, SIGNAL(triggered(QAction*)));
+        }
         for (QToolButton* button : window->findChildren<QToolButton*>())
             if (button->defaultAction() == action)
                 commands -= own.perToolButton;
+        // The menus of the menu bar stand in the title bar, outside the window.
+        for (QObject* holder : action->associatedObjects())
+            if (qobject_cast<QMenu*>(holder) != nullptr && qobject_cast<QMenu*>(action->parent()) == nullptr)
+                commands -= own.perMenu;
+        commands -= own.perIcon * IconsOf(*window, action);
         if (kUnconnectedEntries.count(name) != 0) {
             EXPECT_EQ(commands, 0) << "the form keeps it unconnected, yet something connects it";
             continue;
@@ -311,6 +364,61 @@ TEST_F(FormActionsConnected, EachWiredEntryReachesItsOwnCommandOnce)
     EXPECT_FALSE(QObject::disconnect(quit, &QAction::triggered, window, &VeliraRuzivodi::Quit));
     EXPECT_TRUE(QObject::disconnect(quit, &QAction::triggered, frame.data(), &QWidget::close));
     EXPECT_EQ(quitBefore - Triggered(quit), 1);
+}
+
+// Delete and Backspace both run the Delete entry, pressed over the 2D window; the entry reaches the
+// window's deletion, then the measure tool's take-back, the measure panel's deletion and the avatar
+// tapes' deletion, each once.
+TEST_F(FormActionsConnected, DeleteAndBackspaceRunTheDeletionsOfEveryKind)
+{
+    QAction* erase = window->ui.actionDelete;
+    EXPECT_EQ(erase->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)}));
+    QSignalSpy pressed(erase, &QAction::triggered);
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    window->view2DWidget->setFocus();
+    for (Qt::Key key : {Qt::Key_Delete, Qt::Key_Backspace})
+        QTest::keyClick(window->view2DWidget, key);
+    EXPECT_EQ(pressed.count(), 2);
+
+    QtView3D* scene3D = window->view3DWidget->GetScene();
+    ASSERT_NE(window->measureTree, nullptr);
+    const int before = Triggered(erase);
+    EXPECT_TRUE(QObject::disconnect(erase, &QAction::triggered, window, &VeliraRuzivodi::OnDelete));
+    EXPECT_TRUE(QObject::disconnect(erase, &QAction::triggered, scene3D, &QtView3D::OnCancelGhostMeasure));
+    EXPECT_TRUE(QObject::disconnect(erase, &QAction::triggered, window->measureTree, &SelectTreeCtrl::OnDeleteMeasure));
+    EXPECT_TRUE(QObject::disconnect(erase, &QAction::triggered, scene3D, &QtView3D::OnDeleteAvatarTape));
+    EXPECT_EQ(before - Triggered(erase), 4);
+}
+
+// While a tape measure is being laid, one press of Delete takes back one click, whether the 3D
+// window (whose tool deletes) or the 2D window has the focus.
+TEST_F(FormActionsConnected, DeleteTakesBackOneClickOfTheMeasureBeingLaid)
+{
+    QtView3D* scene3D = window->view3DWidget->GetScene();
+    Avatar& avatar = Library::GetAvatar();
+    const bool shown = avatar.measuresShown;
+    const int tool = static_cast<int>(MatMesh::currentToolId);
+    const auto restore = qScopeGuard([&] {
+        avatar.measuresShown = shown;
+        scene3D->SetTool(tool);
+    });
+    avatar.measuresShown = true;
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    for (QWidget* focus : {static_cast<QWidget*>(window->view3DWidget), static_cast<QWidget*>(window->view2DWidget)}) {
+        SCOPED_TRACE(focus->objectName().toStdString());
+        scene3D->SetTool(3);
+        auto* measuring = dynamic_cast<AvatarWindowMeasureAction*>(scene3D->currentTool.get());
+        ASSERT_NE(measuring, nullptr);
+        measuring->tape.controlPoints.assign(3, MeasurePoint());
+        measuring->tape.controlRecords.assign(3, TrianglePointRecord());
+        measuring->tape.controlPointCount = 3;
+        focus->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([focus] { return focus->hasFocus(); }));
+        QTest::keyClick(focus, Qt::Key_Delete);
+        EXPECT_EQ(measuring->tape.controlPoints.size(), 2u);
+    }
 }
 
 TEST_F(FormActionsConnected, ALaterStartsMessageRunsAfterTheEventAtHand)

@@ -14,6 +14,7 @@
 #include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/DialogGraphicOption.h"
+#include "ui/dialogs/DialogMultiview.h"
 #include "ui/librarybrowser/Finder.h"
 #include "ui/librarybrowser/FinderView.h"
 #include "ui/librarybrowser/FinderViewFileProvider.h"
@@ -26,6 +27,7 @@
 #include "ui/views/ViewHQWidget.h"
 #include "ui/widgets/VLDockWidget.h"
 #include "ui/widgets/VLDockingBar.h"
+#include "ui/widgets/VLMainDockWidget.h"
 #include "ui/widgets/VLStatusBar.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +40,7 @@
 #include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDockWidget>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QToolButton>
@@ -385,6 +388,34 @@ TEST_F(MainWindowFrame, TheDocksAndPanelsStandWhereTheFramePutsThem)
         EXPECT_FALSE(dock->isVisible()) << name;
     }
     EXPECT_FALSE(window->placementOnFabricDock->isVisible());
+    ASSERT_NE(window->multiviewDialog, nullptr);
+    EXPECT_FALSE(window->multiviewDialog->isVisible());
+    // What each dock lets the user do with it: the 3D and 2D windows are closed from the Window menu
+    // only, so their own close buttons are gone.
+    using Dock = QDockWidget;
+    const struct
+    {
+        QDockWidget* dock;
+        QDockWidget::DockWidgetFeatures features;
+    } docks[] = {
+        {window->dockWidget_Avatar, Dock::DockWidgetClosable | Dock::DockWidgetFloatable},
+        {window->dockWidget_Pattern, Dock::DockWidgetClosable | Dock::DockWidgetFloatable},
+        {window->findChild<QDockWidget*>(QStringLiteral("Comments")),
+         Dock::DockWidgetClosable | Dock::DockWidgetMovable},
+        {window->findChild<QDockWidget*>(QStringLiteral("Library")), Dock::DockWidgetFloatable},
+        {window->placementOnFabricDock, Dock::NoDockWidgetFeatures},
+    };
+    for (const auto& row : docks) {
+        ASSERT_NE(row.dock, nullptr);
+        SCOPED_TRACE(row.dock->objectName().toStdString());
+        EXPECT_EQ(row.dock->features(), row.features);
+    }
+    for (QDockWidget* windowDock : {window->dockWidget_Avatar, window->dockWidget_Pattern}) {
+        auto* dock = qobject_cast<VLMainDockWidget*>(windowDock);
+        ASSERT_NE(dock, nullptr);
+        EXPECT_FALSE(dock->GetTitleBar()->GetCloseButton()->isVisible());
+        EXPECT_FALSE(dock->GetTitleBar()->GetCloseButton()->isEnabled());
+    }
     // The status bar below, the program's one.
     EXPECT_EQ(window->statusBar, GetStatusBar());
     EXPECT_EQ(window->statusBar->parent(), window.get());

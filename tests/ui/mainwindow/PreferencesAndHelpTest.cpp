@@ -23,10 +23,12 @@
 #include "ui/startup/DialogMessageBox.h"
 #include "ui/views/BaseIcon.h"
 #include "ui/views/CheckIconPanel.h"
+#include "ui/views/GraphicsView.h"
 #include "ui/views/GroupIconPanel.h"
 #include "ui/views/QtView3D.h"
 #include "ui/views/View3DWidget.h"
 #include "ui/widgets/ActionLookup.h"
+#include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/TitleBar.h"
 
 #include <gtest/gtest.h>
@@ -781,6 +783,64 @@ TEST_F(UserSettings, TheStartUpStepsPutTheDisplayPanelsOverThe3DWindow)
     const int panels = panelsInScene();
     window->ApplyPreferences(true);
     EXPECT_EQ(panelsInScene(), panels);
+}
+
+// With the default theme the four left-hand panels stand one icon row (28 + 1) apart, the one-to-one
+// panels at the top right; taking a picture hides the heads and folds the style panels, and showing
+// them again leaves the style panels unfolded. The screen shows the switches' heads go and come back.
+TEST_F(UserSettings, TheLeftPanelsStandOneRowApartAndComeBackUnfoldedAfterAPicture)
+{
+    ASSERT_EQ(g_colorAndStyleSheet.BaseIconSize.height(), 28.) << "the default theme";
+    ASSERT_EQ(g_colorAndStyleSheet.BaseIconSpacingValue, 1.f);
+    QtView3D* scene = window->view3DWidget->GetScene();
+    window->ApplyPreferences(true);
+    const struct
+    {
+        const char* name;
+        BasePanel* panel;
+        int y;
+    } left[] = {
+        {"garment switches", scene->garmentTogglePanel, 10},
+        {"avatar switches", scene->avatarTogglePanel, 39},
+        {"garment styles", scene->garmentStylePanel, 68},
+        {"avatar styles", scene->avatarStylePanel, 97},
+    };
+    for (const auto& row : left) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NE(row.panel, nullptr);
+        EXPECT_EQ(row.panel->GetX(), 10);
+        EXPECT_EQ(row.panel->GetY(), row.y);
+    }
+    // The one-to-one panels keep their icons' width from the right edge and wait hidden.
+    const int width = window->view3DWidget->GetGraphicsView()->viewport()->width();
+    const QList<QSize> sizes =
+        window->HostAction("Exit_OneOnOneMode")->icon().availableSizes(QIcon::Normal, QIcon::Off);
+    const int icon = sizes.isEmpty() ? 30 : sizes.front().width();
+    ASSERT_NE(scene->exitOneOnOnePanel, nullptr);
+    ASSERT_NE(scene->oneOnOneSettingsPanel, nullptr);
+    EXPECT_EQ(scene->exitOneOnOnePanel->GetX(), width - icon - 5);
+    EXPECT_EQ(scene->oneOnOneSettingsPanel->GetX(), width - 2 * icon - 5);
+    EXPECT_EQ(scene->exitOneOnOnePanel->GetY(), 10);
+    EXPECT_FALSE(scene->exitOneOnOnePanel->GetHeadIcon()->isVisible());
+
+    // The heads of the garment and avatar switches.
+    const QRect heads(10, 10, 24, 29 + 24);
+    const QImage shown = Screen3D(QStringLiteral("overlay-shown"));
+    window->SetOverlaysVisible(false);
+    for (GroupIconPanel* panel : {scene->garmentStylePanel, scene->avatarStylePanel})
+        EXPECT_FALSE(panel->IsExpanded());
+    for (CheckIconPanel* panel : {scene->garmentTogglePanel, scene->avatarTogglePanel})
+        EXPECT_FALSE(panel->GetHeadIcon()->isVisible());
+    const QImage hidden = Screen3D(QStringLiteral("overlay-hidden"));
+    EXPECT_GT(Differing(shown.copy(heads), hidden.copy(heads)), 100) << "the heads leave the picture";
+
+    window->SetOverlaysVisible(true);
+    for (GroupIconPanel* panel : {scene->garmentStylePanel, scene->avatarStylePanel})
+        EXPECT_TRUE(panel->IsExpanded());
+    for (CheckIconPanel* panel : {scene->garmentTogglePanel, scene->avatarTogglePanel})
+        EXPECT_TRUE(panel->GetHeadIcon()->isVisible());
+    const QImage again = Screen3D(QStringLiteral("overlay-shown-again"));
+    EXPECT_LT(Differing(shown.copy(heads), again.copy(heads)), 20) << "the heads are back as they were";
 }
 
 // The stored texts as the start-up reads them: only the exact words choose, anything else gives the

@@ -312,6 +312,8 @@ TEST_F(ToolBarButtons, TheActionGroupsStartOnTheirDefaultsAndKeepOneChecked)
         {window->ui.action_World_Coordinate_Gizmo, window->ui.actionScale_Gizmo},
         {window->ui.actionBox_Selecting_Tool, window->ui.actionCreate_Button},
         {window->ui.actionEnglish, window->ui.actionTaiwan},
+        {window->ui.actionFree_Pen, window->ui.actionPoly_Pen},
+        {window->ui.actionComment, window->ui.action_SketchEdit},
     };
     for (const auto& g : groups) {
         SCOPED_TRACE(g.first->objectName().toStdString());
