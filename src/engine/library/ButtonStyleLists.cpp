@@ -378,6 +378,9 @@ bool ButtonStyleLists<Style>::ApplyPresetToStyles(const std::vector<Style*>& sty
         styles,
         [&](Style& style) {
             style.CopyFrom(preset, false);
+            // The preset's head stays with the style when the preset goes.
+            if constexpr (std::is_same_v<Style, ButtonHeadStyle>)
+                style.DressHead(false);
             if constexpr (std::is_same_v<Style, ButtonHoleStyle>)
                 style.filePath = path;
         },

@@ -33,10 +33,15 @@ using LibraryColorwaySets::OwnerKind;
 constexpr OwnerKind kKinds[] = {OwnerKind::Fabric, OwnerKind::Print, OwnerKind::Button, OwnerKind::ButtonHole,
                                 OwnerKind::Stitch};
 
-// The face-set list of a button or buttonhole style: the fabric of a style made as a fabric shape,
-// else the style's own list; none for a style without face sets.
+// The face-set list of a button or buttonhole style: a button style's own fabric, a buttonhole
+// style's print texture's, the fabric of a style made as a fabric shape, else the style's own list;
+// none for a style without face sets.
 Material2DList* StyleMaterials(Element* style)
 {
+    if (auto* button = dynamic_cast<ButtonHeadStyle*>(style))
+        return button->GetFabric();
+    if (auto* hole = dynamic_cast<ButtonHoleStyle*>(style))
+        return hole->printTexture != nullptr ? hole->GetFabric() : nullptr;
     if (auto* shape = dynamic_cast<FabricShape2D*>(style))
         return shape->hasNoFabric ? nullptr : shape->GetFabric();
     return dynamic_cast<Material2DList*>(style);

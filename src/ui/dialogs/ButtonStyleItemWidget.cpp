@@ -199,8 +199,13 @@ void ButtonStyleItemWidget::ShowThumbnail()
     ButtonStyleBase* style = GetStyle();
     if (style == nullptr)
         return;
-    // The current colorway's front material of the style's fabric (a buttonhole style's hole
-    // graphic's), else the style's one material, else the picture its style file brought.
+    // The picture its style file brought, else the current colorway's front material of the style's
+    // fabric (a buttonhole style's hole graphic's), else the style's one material. Every button
+    // style wears a fabric of its own, so the fabric's swatch would hide every preset's picture.
+    if (!style->thumbnail.isNull()) {
+        textureImage->setPixmap(QPixmap::fromImage(style->thumbnail));
+        return;
+    }
     const Material* front = nullptr;
     const Fabric* own = nullptr;
     if (auto* hole = dynamic_cast<ButtonHoleStyle*>(style))
@@ -213,10 +218,8 @@ void ButtonStyleItemWidget::ShowThumbnail()
             front = sets->m_Front;
     if (front == nullptr)
         front = style->GetMaterial(0);
-    if (front != nullptr && front->GetThumbnail() != nullptr)
-        textureImage->setPixmap(*front->GetThumbnail());
-    else
-        textureImage->setPixmap(style->thumbnail.isNull() ? QPixmap() : QPixmap::fromImage(style->thumbnail));
+    const QPixmap* swatch = front != nullptr ? front->GetThumbnail() : nullptr;
+    textureImage->setPixmap(swatch != nullptr ? *swatch : QPixmap());
 }
 
 void ButtonStyleItemWidget::UpdateNameWidth()

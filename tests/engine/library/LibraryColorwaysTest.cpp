@@ -1,6 +1,8 @@
 #include "LibraryTestSupport.h"
 #include "engine/core/Services.h"
 
+#include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/library/UnReChangeCoordination.h"
@@ -432,4 +434,31 @@ TEST_F(LibraryColorways, ColorwaySetsAreFreedOnceWhicheverStateTheStepGoesIn)
             ASSERT_TRUE(Library::DeleteCurrentColorway());
         undo.steps.clear();
     }
+}
+
+// A button style's own fabric is one of the colorways' owners: a new colorway inserts its button
+// set into it, the style's material follows the current colorway, and undo takes the set out.
+TEST_F(LibraryColorways, AButtonStylesFabricTakesItsColorwaySet)
+{
+    ButtonHeadStyle style;
+    Library::ShownButtonStyles().push_back(&style);
+    Library::UpdateAllColorwayMaterials();
+    Material2D* first = style.GetFabric()->GetMaterial2D(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Colorways().m_Coordinations.front().m_ButtonMaterials, std::vector<Material2D*>{first});
+
+    Coordination added = MakeColorway("Colorway_B");
+    auto buttonSet = std::make_unique<Material2D>();
+    added.m_ButtonMaterials.push_back(buttonSet.get());
+    AddColorway(added);
+    Material2D* second = buttonSet.release();
+    EXPECT_EQ(style.GetFabric()->m_Colorways, (std::vector<Material2D*>{first, second}));
+    EXPECT_EQ(style.GetMaterial(0), second->m_Front);
+
+    ASSERT_FALSE(undo.steps.empty());
+    undo.steps.back()->Undo();
+    EXPECT_EQ(style.GetFabric()->m_Colorways, std::vector<Material2D*>{first});
+    EXPECT_EQ(style.GetMaterial(0), first->m_Front);
+    undo.steps.clear();
+    Library::ShownButtonStyles().clear();
 }

@@ -477,35 +477,36 @@ TEST(ButtonStyleList, Screenshot)
     EXPECT_GT(WidgetShots::DistinctColours(shot, WidgetShots::AreaIn(p.list, p.Row(0)->name)), 2);
 }
 
-// A row shows its style's picture: the current colorway's front material of the fabric the style
-// is cut from, else the picture its style file brought; nothing without either.
+// A row shows its style's picture: the picture its style file brought, else the current colorway's
+// front material of the style's own fabric; nothing without either.
 TEST(ButtonStyleList, ARowShowsItsStylesPicture)
 {
     ButtonPanel p;
-    ButtonStyleBase* style = p.Row(0)->GetStyle();
+    auto* style = dynamic_cast<ButtonHeadStyle*>(p.Row(0)->GetStyle());
     ASSERT_NE(style, nullptr);
+    ASSERT_NE(style->GetFabric(), nullptr);
+    Material* front =
+        style->GetFabric()->GetFaceMaterial(Library::GetMaterialStore().GetCurrentColorwayIndex(), Material2D::kFront);
+    ASSERT_NE(front, nullptr);
+    front->SetThumbnailImage(QImage());
+    style->thumbnail = QImage();
+    p.list->RefreshThumbnails();
     EXPECT_TRUE(p.Row(0)->textureImage->pixmap().isNull());
+
+    QImage swatch(30, 15, QImage::Format_RGB32);
+    swatch.fill(Qt::cyan);
+    front->SetThumbnailImage(swatch);
+    p.list->RefreshThumbnails();
+    const QImage shot = WidgetShots::Grab(&p.w.mainWindow, QStringLiteral("button-style-row-picture"));
+    EXPECT_EQ(shot.pixelColor(WidgetShots::AreaIn(&p.w.mainWindow, p.Row(0)->textureImage).center()), QColor(Qt::cyan))
+        << "the fabric's swatch of a style without a picture";
 
     QImage picture(37, 37, QImage::Format_RGB32);
     picture.fill(Qt::magenta);
     style->thumbnail = picture;
     p.list->RefreshThumbnails();
     ASSERT_FALSE(p.Row(0)->textureImage->pixmap().isNull());
-    EXPECT_EQ(p.Row(0)->textureImage->pixmap().toImage().pixelColor(18, 18), QColor(Qt::magenta));
-
-    Fabric* fabric = Library::GetCurrentFabric();
-    ASSERT_NE(fabric, nullptr);
-    Material* front =
-        fabric->GetFaceMaterial(Library::GetMaterialStore().GetCurrentColorwayIndex(), Material2D::kFront);
-    ASSERT_NE(front, nullptr);
-    QImage swatch(30, 15, QImage::Format_RGB32);
-    swatch.fill(Qt::cyan);
-    front->SetThumbnailImage(swatch);
-    style->fabric = fabric;
-    p.list->RefreshThumbnails();
-    const QImage shot = WidgetShots::Grab(&p.w.mainWindow, QStringLiteral("button-style-row-picture"));
-    EXPECT_EQ(shot.pixelColor(WidgetShots::AreaIn(&p.w.mainWindow, p.Row(0)->textureImage).center()), QColor(Qt::cyan))
-        << "the fabric's swatch before the file's picture";
-    style->fabric = nullptr;
+    EXPECT_EQ(p.Row(0)->textureImage->pixmap().toImage().pixelColor(18, 18), QColor(Qt::magenta))
+        << "the file's picture before the fabric's swatch";
     style->thumbnail = QImage();
 }

@@ -23,6 +23,9 @@ struct ButtonMarks2D;
 class ButtonHead : public Pattern, public ButtonBase
 {
 public:
+    // An empty button without a style; it wears its style's fabric (GetFabric, GetMaterial) once it
+    // has one.
+    ButtonHead();
     // A button's render shape takes its coordinates from the head when it is built.
     void RefreshRenderTextureCoordinates(int /*unused*/) override {}
     // The texture coordinates the button's render shape shows: those of its style's drawn head (the

@@ -65,7 +65,38 @@ void CastRay(const std::vector<float>& positions, const std::vector<quint32>& tr
 using detail_button_head_style::CastRay;
 using detail_button_head_style::CountTriangles;
 
-ButtonHeadStyle::ButtonHeadStyle() : ButtonStyleBase(true, ElementType::ButtonHeadStyle) {}
+ButtonHeadStyle::ButtonHeadStyle()
+    : ButtonStyleBase(true, ElementType::ButtonHeadStyle),
+      styleFabric(std::make_unique<Fabric>(QString::fromLatin1(kFabricName), false))
+{
+    fabric = styleFabric.get();
+    SetDefaultPhysics();
+}
+
+ButtonHeadStyle::~ButtonHeadStyle()
+{
+    // Nothing may reach the fabric through the style while it goes.
+    fabric = nullptr;
+}
+
+void ButtonHeadStyle::SetDefaultPhysics()
+{
+    PatternPhysicalProperty physics = styleFabric->GetPhysicalProperty();
+    physics.density = 0.0003f;
+    physics.stretchWeft = physics.stretchWarp = 320000.f;
+    physics.shear = 320000.f;
+    physics.bendingWeft = physics.bendingWarp = 15000.f;
+    physics.bucklingRatioWeft = physics.bucklingRatioWarp = 0.01f;
+    physics.internalDamping = 0.0001f;
+    physics.friction = 0.03f;
+    physics.bucklingStiffnessWeft = physics.bucklingStiffnessWarp = 0.99f;
+    styleFabric->SetPhysicalProperty(physics);
+}
+
+Material* ButtonHeadStyle::GetMaterial(int face)
+{
+    return styleFabric->GetMaterial(face);
+}
 
 ButtonHeadStyle::ButtonHeadStyle(const QString& path, bool defaultStyle, unsigned int garmentVersion, bool& loaded,
                                  bool partOfGarment)
@@ -103,6 +134,13 @@ void ButtonHeadStyle::CopyFrom(const ButtonHeadStyle& source, bool withName, boo
             bottomOffset = source.bottomOffset;
         }
     }
+    // The look: a copy of the source's fabric, with textures of its own when the model was read
+    // again, else sharing the source's. Only a head of the style's own wears its front: a shared
+    // head keeps the material of the style it came from, so that a snapshot taken for undo does not
+    // dress the head of the style on show (who copies from a passing style dresses it afterwards).
+    styleFabric->CopyFrom(*source.styleFabric, reloadModel ? Material2D::kOwnTextures : Material2D::kShareTextures);
+    if (reloadModel)
+        DressHead(true);
     // The style's buttons take the new meshes and anchors where they stand; a style left without a
     // simulation mesh leaves them theirs.
     std::vector<ButtonHead*> buttons;
@@ -118,15 +156,27 @@ void ButtonHeadStyle::CopyFrom(const ButtonHeadStyle& source, bool withName, boo
     }
     if (copySize && size != source.size)
         SetSize(source.size);
+    RefreshColorwayMaterials();
+}
+
+void ButtonHeadStyle::DressHead(bool refreshSlots)
+{
+    if (modelShape == nullptr || Services::Get<IMatMeshMaterials>() == nullptr)
+        return;
+    Material* front = GetMaterial(Material2D::kFront);
+    for (MatMesh* mesh : modelShape->matMeshes) {
+        if (mesh != nullptr)
+            mesh->SetMaterial(front);
+    }
+    if (refreshSlots)
+        modelShape->UpdateTextureSlots();
 }
 
 void ButtonHeadStyle::RefreshColorwayMaterials()
 {
-    if (const auto* own = dynamic_cast<const Fabric*>(fabric)) {
-        for (int colorway = 0; colorway < IMaterialLibrary::Get().GetColorwayCount(); ++colorway) {
-            if (Material* front = own->GetFaceMaterial(colorway, Material2D::kFront))
-                front->UpdateThumbnail(true);
-        }
+    for (int colorway = 0; colorway < IMaterialLibrary::Get().GetColorwayCount(); ++colorway) {
+        if (Material* front = styleFabric->GetFaceMaterial(colorway, Material2D::kFront))
+            front->UpdateThumbnail(true);
     }
     if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>())
         mainFrame->RefreshButtonStyleItem(this);
@@ -136,8 +186,11 @@ bool ButtonHeadStyle::LoadFromFile(const QString& path)
 {
     bool loaded = false;
     const ButtonHeadStyle read(path, false, 0u, loaded, false);
-    if (loaded)
+    if (loaded) {
         CopyFrom(read, true);
+        // The head read with the file is the style's now.
+        DressHead(false);
+    }
     return loaded;
 }
 
@@ -162,8 +215,9 @@ vec3 ButtonHeadStyle::GetBottomAnchorPoint() const
 
 bool ButtonHeadStyle::IsSameStyle(const ButtonHeadStyle& other) const
 {
+    // Each style owns its fabric: the looks are compared, not the fabric objects.
     if (!IsSameBase(other) || holeCount != other.holeCount || holeSpacing != other.holeSpacing ||
-        fabric != other.fabric)
+        !styleFabric->IsEqual(*other.styleFabric))
         return false;
     const Shape* mine = headMesh != nullptr ? headMesh->GetShape() : nullptr;
     const Shape* theirs = other.headMesh != nullptr ? other.headMesh->GetShape() : nullptr;
@@ -191,7 +245,7 @@ bool ButtonHeadStyle::ReadOwnFields(FILE* stream, unsigned int /*version*/)
 
 void ButtonHeadStyle::WriteDataFilePart(FILE* stream) const
 {
-    WriteFabricRecord(stream, dynamic_cast<const Fabric*>(fabric));
+    WriteFabricRecord(stream, styleFabric.get());
     // Beyond the fabric record, which readers of the bare layout end with: the base's width and
     // height and the hole settings.
     BinaryRecord::Write(stream, width);
@@ -209,10 +263,12 @@ bool ButtonHeadStyle::ReadDataFilePart(FILE* stream, unsigned int version, bool 
         return true;
     // The fabric record counts only for a style whose model was prepared; for the others it is
     // read past (into a scratch fabric) to reach the settings after it, and a damaged one ends the
-    // reading there.
+    // reading there. The head then wears the fabric's front.
     const bool withModel = modelShape != nullptr;
-    if (!ReadFabricRecord(stream, withModel ? dynamic_cast<Fabric*>(fabric) : nullptr, folder))
+    if (!ReadFabricRecord(stream, withModel ? styleFabric.get() : nullptr, folder))
         return !withModel;
+    if (withModel)
+        DressHead(true);
     float readWidth = 0.f;
     float readHeight = 0.f;
     if (RemainingBytes(stream) < long(2 * sizeof(float)) + long(sizeof(qint32) + sizeof(float)))
@@ -277,16 +333,10 @@ bool ButtonHeadStyle::PrepareModel(const ObjModel& source)
         SetSize(naturalWidth);
     simulationPositions = std::move(positions);
     simulationTriangles = std::move(triangles);
-    // The head wears the style's front material of the current colorway.
-    if (Material* front = GetMaterial(0); front != nullptr && Services::Get<IMatMeshMaterials>() != nullptr) {
-        for (MatMesh* mesh : head->matMeshes) {
-            if (mesh != nullptr)
-                mesh->SetMaterial(front);
-        }
-        head->UpdateTextureSlots();
-    }
     modelShape = std::move(head);
     headMesh = modelShape.get();
+    // The head wears the style's front material of the current colorway.
+    DressHead(true);
     FindAnchors();
     return true;
 }
@@ -309,7 +359,7 @@ bool ButtonHeadStyle::CollectPackedFiles(std::set<QString>& files) const
     if (read == nullptr || read(sourceFile) == nullptr)
         return false;
     files.insert(sourceFile);
-    CollectFabricImages(dynamic_cast<const Fabric*>(fabric), files);
+    CollectFabricImages(styleFabric.get(), files);
     return true;
 }
 

@@ -11,6 +11,7 @@
 namespace Velira {
 
 class ButtonHead;
+class Fabric;
 class MatShape;
 class ObjModel;
 
@@ -26,6 +27,7 @@ class ButtonHeadStyle : public ButtonStyleBase
 {
 public:
     ButtonHeadStyle();
+    ~ButtonHeadStyle() override;
     // Reads the style file at path; success is reported through loaded only. The default-style flag
     // marks the library's default style; in a garment the garment's version is used.
     ButtonHeadStyle(const QString& path, bool defaultStyle, unsigned int garmentVersion, bool& loaded,
@@ -41,6 +43,17 @@ public:
     // for a head of the style's own instead; a model that can no longer be read leaves the style
     // without a head (never holding the one it gave up).
     void CopyFrom(const ButtonHeadStyle& source, bool withName, bool copySize = true, bool reloadModel = false);
+    // The style's own fabric ("BTN_FABRIC"), made and deleted with it and never shared: its face
+    // materials, one set per colorway, dress the head, and its physical parameters are those of a
+    // stiff, light button (SetDefaultPhysics).
+    Fabric* GetFabric() const { return styleFabric.get(); }
+    static constexpr const char* kFabricName = "BTN_FABRIC";
+    // The material of a face (0 front, 1 back, 2 side) in the current colorway: the front where the
+    // fabric has none for that face.
+    Material* GetMaterial(int face) override;
+    // The button's physical parameters on its fabric; the others keep a fabric's defaults.
+    void SetDefaultPhysics();
+
     // Rebuilds the thumbnail of the front material of every colorway and has the style's list entry
     // shown again.
     void RefreshColorwayMaterials() override;
@@ -49,7 +62,7 @@ public:
     // when the file could not be read; the style is then unchanged.
     bool LoadFromFile(const QString& path) override;
 
-    // The same base, hole settings and fabric, and head meshes with as many vertices and triangles.
+    // The same base, hole settings and fabric looks, and head meshes with as many vertices and triangles.
     bool IsSameStyle(const ButtonHeadStyle& other) const;
 
     // The bottom anchor's point on the simulation mesh, in the style's coordinates; the origin when
@@ -85,6 +98,7 @@ public:
     // Every button of the style scales its placement by ratio (only while a 2D editor has pieces).
     void RescaleItems(float ratio);
 
+    std::unique_ptr<Fabric> styleFabric;
     MatShape* headMesh = nullptr; // the drawn head; the prepared model's when the style has one
     // The head made from the style's model, shared with copies of the style.
     std::shared_ptr<MatShape> modelShape;
@@ -96,6 +110,10 @@ public:
     StyleAnchor anchors[3];
     qint32 holeCount = 4;
     float holeSpacing = 0.f;
+
+    // The drawn head's material meshes take the front material of the current colorway; with
+    // refreshSlots its texture slots follow.
+    void DressHead(bool refreshSlots);
 
 protected:
     bool CollectPackedFiles(std::set<QString>& files) const override;

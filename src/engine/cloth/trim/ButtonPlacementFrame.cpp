@@ -197,6 +197,15 @@ void ButtonHead::TakeStyleMeshes(const ButtonHeadStyle& headStyle)
     }
 }
 
+ButtonHead::ButtonHead() : Pattern(Pattern::NoFabric{})
+{
+    // A button wears its style's fabric, borrowed: it holds no reference on it, nor on any fabric
+    // of the library, and no fabric command reassigns it.
+    hasNoFabric = false;
+    isButton = true;
+    isFabricBorrowed = true;
+}
+
 void ButtonHead::SetStyle(ButtonHeadStyle* newStyle)
 {
     if (newStyle == style)
@@ -204,8 +213,11 @@ void ButtonHead::SetStyle(ButtonHeadStyle* newStyle)
     const ButtonHeadStyle* old = GetHeadStyle();
     const float oldScale = old != nullptr ? old->GetStyleScale() : 1.f;
     MoveStyleReference(style, newStyle);
+    fabric = newStyle != nullptr ? newStyle->GetFabric() : nullptr;
     if (newStyle == nullptr)
         return;
+    // A button in a running simulation takes the physical values of its new style's fabric.
+    PushPhysicalPropertiesToSimulation();
     // A style without a simulation mesh (none of its model was read) leaves the button its own.
     if (!newStyle->simulationTriangles.empty())
         TakeStyleMeshes(*newStyle);

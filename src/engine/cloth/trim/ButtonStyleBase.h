@@ -44,7 +44,8 @@ public:
     // colorway materials of their own yet, so there is nothing to refresh.
     virtual void RefreshColorwayMaterials() {}
 
-    // Takes the values of the source's base part: kind, sizes, source file and fabric; with
+    // Takes the values of the source's base part: kind, sizes, source file and pictures (each style
+    // keeps its own fabric); with
     // withName also its name (a style file read into a style names it, a preset applied to it
     // does not).
     void CopyBaseFrom(const ButtonStyleBase& source, bool withName)
@@ -53,7 +54,6 @@ public:
         width = source.width;
         height = source.height;
         sourceFile = source.sourceFile;
-        fabric = source.fabric;
         thumbnail = source.thumbnail;
         thumbnailFile = source.thumbnailFile;
         holeMapFile = source.holeMapFile;
@@ -118,6 +118,8 @@ public:
     float width = 0.f;
     float height = 0.f;
     QString sourceFile;
+    // The fabric the style is dressed in: a button style's own one; a buttonhole style's look is its
+    // print texture's fabric, and this stays null.
     Element* fabric = nullptr; // not owned
     // Width of the model at scale 1, and the diameter (buttons) or hole width (buttonholes), mm.
     float naturalWidth = 1.f;

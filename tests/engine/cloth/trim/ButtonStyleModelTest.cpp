@@ -7,20 +7,28 @@
 #include "engine/core/MainFrameBase.h"
 
 #include "engine/core/Services.h"
+#include "engine/material/Fabric.h"
 #include "engine/material/MatMeshMaterials.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/TestEditorPieces.h"
+#include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/ObjModel.h"
 #include "engine/scene/shape/Shape.h"
+#include "support/RecordingMessageBoxService.h"
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 
 #include <algorithm>
 #include <limits>
 #include <memory>
 
 using namespace Velira;
+using VeliraTest::RecordingMessageBoxService;
 
 namespace button_style_model_test {
 
@@ -313,4 +321,135 @@ TEST(ButtonStyleModel, ANewNameOrThumbnailRefreshesTheListEntry)
     EXPECT_EQ(frame.colorwayPanels, 2);
     button.RefreshColorwayMaterials();
     EXPECT_EQ(frame.buttonItems, (std::vector<ButtonHeadStyle*>{&button, &button}));
+}
+
+namespace button_style_model_test {
+
+// The box model from any existing file named "box.obj": the style file packs it and its reader
+// finds it again in the unpack folder.
+std::unique_ptr<ObjModel> ReadPackedBox(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.fileName() == QStringLiteral("box.obj") && file.isFile() ? std::make_unique<ObjModel>(BoxModel())
+                                                                         : nullptr;
+}
+
+} // namespace button_style_model_test
+
+// Every button style wears a fabric of its own, with the physical parameters of a stiff, light
+// button; its head wears the fabric's front; a copy and a style file carry the fabric's look without
+// sharing the fabric, and a style read without its model does not read the look.
+TEST(ButtonStyleModel, AStyleWearsAFabricOfItsOwnThroughCopiesAndFiles)
+{
+    RecordingMessageBoxService messages;
+    ScopedService<ButtonModelReader> reader(&ReadPackedBox);
+    ScopedService<IMatMeshMaterials> materials{&MatMeshMaterials::Instance()};
+    ButtonHeadStyle style;
+    ButtonHeadStyle other;
+    Fabric* own = style.GetFabric();
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, other.GetFabric());
+    EXPECT_EQ(style.fabric, own);
+    EXPECT_EQ(own->GetName(), QStringLiteral("BTN_FABRIC"));
+    const struct
+    {
+        const char* name;
+        float value;
+        float expected;
+    } physics[] = {
+        {"density", own->GetDensity(), 0.0003f},
+        {"stretch weft", own->GetStretchWeft(), 320000.f},
+        {"stretch warp", own->GetStretchWarp(), 320000.f},
+        {"shear", own->GetShear(), 320000.f},
+        {"bending weft", own->GetBendingWeft(), 15000.f},
+        {"bending warp", own->GetBendingWarp(), 15000.f},
+        {"buckling ratio weft", own->GetBucklingRatioWeft(), 0.01f},
+        {"buckling ratio warp", own->GetBucklingRatioWarp(), 0.01f},
+        {"internal damping", own->GetInternalDamping(), 0.0001f},
+        {"friction", own->GetFriction(), 0.03f},
+        {"buckling stiffness weft", own->GetBucklingStiffnessWeft(), 0.99f},
+        {"buckling stiffness warp", own->GetBucklingStiffnessWarp(), 0.99f},
+    };
+    for (const auto& p : physics) {
+        SCOPED_TRACE(p.name);
+        EXPECT_FLOAT_EQ(p.value, p.expected);
+    }
+    // Without a back face of its own the back is dressed in the front.
+    ASSERT_NE(style.GetMaterial(0), nullptr);
+    EXPECT_EQ(style.GetMaterial(1), style.GetMaterial(0));
+    EXPECT_NE(style.GetMaterial(0), other.GetMaterial(0));
+
+    QTemporaryDir folder;
+    style.sourceFile = folder.filePath(QStringLiteral("box.obj"));
+    {
+        QFile model(style.sourceFile);
+        ASSERT_TRUE(model.open(QIODevice::WriteOnly));
+        model.write("# the reader stands in for the OBJ reader\n");
+    }
+    own->SetOpacity(0.4f);
+    ASSERT_TRUE(style.LoadModel(style.sourceFile));
+    ASSERT_NE(style.modelShape, nullptr);
+    ASSERT_FALSE(style.modelShape->matMeshes.empty());
+    EXPECT_EQ(style.modelShape->matMeshes.front()->GetMaterial(), style.GetMaterial(0));
+
+    const ButtonHeadStyle copy(style, false);
+    EXPECT_NE(copy.GetFabric(), own);
+    EXPECT_FLOAT_EQ(copy.GetFabric()->GetOpacity(), 0.4f);
+    EXPECT_TRUE(copy.IsSameStyle(style));
+    EXPECT_FALSE(other.IsSameStyle(style)) << "a fabric of another look";
+    // The copy shares the head, which stays dressed by the style it came from.
+    ASSERT_EQ(copy.modelShape, style.modelShape);
+    EXPECT_EQ(style.modelShape->matMeshes.front()->GetMaterial(), style.GetMaterial(0));
+
+    const QString path = folder.filePath(QStringLiteral("Dressed.btn"));
+    ASSERT_TRUE(style.SaveToFile(path));
+    bool loaded = false;
+    ButtonHeadStyle read(path, false, 0u, loaded, false);
+    ASSERT_TRUE(loaded);
+    ASSERT_NE(read.modelShape, nullptr);
+    EXPECT_FLOAT_EQ(read.GetFabric()->GetOpacity(), 0.4f);
+    EXPECT_FLOAT_EQ(read.GetFabric()->GetStretchWeft(), 320000.f);
+    EXPECT_EQ(read.modelShape->matMeshes.front()->GetMaterial(), read.GetMaterial(0));
+    // A file loaded into a style: the head read with it wears the style's front, not the passing
+    // style's it was read into.
+    ASSERT_TRUE(other.LoadFromFile(path));
+    ASSERT_NE(other.modelShape, nullptr);
+    EXPECT_FLOAT_EQ(other.GetFabric()->GetOpacity(), 0.4f);
+    EXPECT_EQ(other.modelShape->matMeshes.front()->GetMaterial(), other.GetMaterial(0));
+
+    // The same file whose model the reader cannot take: the style is read without a head and its
+    // fabric keeps the default look.
+    ScopedService<ButtonModelReader> noModels(&ReadBox);
+    bool bare = false;
+    const ButtonHeadStyle withoutModel(path, false, 0u, bare, false);
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(withoutModel.modelShape, nullptr);
+    EXPECT_FLOAT_EQ(withoutModel.GetFabric()->GetOpacity(), ButtonHeadStyle().GetFabric()->GetOpacity());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+// A placed button is simulated and dressed in its style's fabric, borrowed without a reference, and
+// changes fabric with its style.
+TEST(ButtonStyleModel, APlacedButtonWearsItsStylesFabric)
+{
+    ScopedService<IMatMeshMaterials> materials{&MatMeshMaterials::Instance()};
+    ButtonHeadStyle first;
+    ButtonHeadStyle second;
+    {
+        ModelTestButton button;
+        EXPECT_FALSE(button.HasFabric());
+        EXPECT_EQ(button.GetMaterial(0), nullptr);
+        ButtonHeadStyle* styles[] = {&first, &second};
+        for (ButtonHeadStyle* style : styles) {
+            button.SetStyle(style);
+            ASSERT_EQ(button.GetFabric(), style->GetFabric());
+            EXPECT_EQ(button.GetMaterial(0), style->GetMaterial(0));
+            EXPECT_FLOAT_EQ(button.GetFabric()->GetBendingWeft(), 15000.f);
+            EXPECT_EQ(style->GetFabric()->referCount, 0) << "borrowed, not counted";
+        }
+        button.SetStyle(nullptr);
+        EXPECT_FALSE(button.HasFabric());
+    }
+    EXPECT_EQ(first.referCount, 0);
+    EXPECT_EQ(second.referCount, 0);
 }
