@@ -146,6 +146,11 @@ public slots:
     void OnFlipTextureHorizontally();
     void OnFlipTextureVertically();
     void OnDeleteTexture();
+    // The fabrics of the selected pieces back to their defaults, the selected pieces onto one new
+    // fabric, the selected topstitches onto one new style; one undo step each.
+    void OnResetFabric();
+    void OnAssignToNewFabric();
+    void OnAssignToNewTopStitchStyle();
     void OnLayerPatternCloning();
     void OnCreateTracePattern();
     void OnCreateTraceInnerShape();

@@ -1,6 +1,12 @@
 // The 2D window's commands on the selected seams, points, fabric textures and patterns.
+#include "engine/core/FabricLibrary.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
 #include "ui/views/QtView2D.h"
+
+#include <vector>
 
 using namespace Velira;
 
@@ -55,6 +61,27 @@ void QtView2D::OnDeleteTexture()
         return;
     editor->DeleteFabricTextures();
     RedrawBoth();
+}
+
+void QtView2D::OnResetFabric()
+{
+    std::vector<FabricShape2D*> shapes;
+    Library::GetSelectedFabricShapes(57, shapes, false);
+    std::vector<Fabric*> fabrics;
+    Library::CollectFabricsOfShapes(shapes, fabrics);
+    FabricLibrary::ResetFabrics(fabrics);
+    if (MainFrameBase* frame = Services::Get<MainFrameBase>())
+        frame->RefreshFabricList();
+}
+
+void QtView2D::OnAssignToNewFabric()
+{
+    Library::AssignSelectionToNewFabric();
+}
+
+void QtView2D::OnAssignToNewTopStitchStyle()
+{
+    Library::AssignSelectionToNewTopStitchStyle();
 }
 
 void QtView2D::OnLayerPatternCloning()

@@ -187,7 +187,9 @@ TEST_F(WindowContextMenus, HideInThePipingMenuHidesAndShowsTheSelectedPipingsTub
         editor->pipings.erase(std::remove(editor->pipings.begin(), editor->pipings.end(), &piping),
                               editor->pipings.end());
         piping.SetStrip(nullptr);
+        // The last reference goes; the library's purge would delete the strip, the test does.
         tube->MinusRefer();
+        delete tube;
     });
     piping.Select();
     const int undoBefore = editor->GetUndoRecordCount();

@@ -70,14 +70,9 @@ namespace form_actions_connected_test {
 // Entries of the form with no receiver yet, with what they wait for. A row whose entry gets its
 // command fails the test until it is taken out.
 const std::map<std::string, std::string> kWaitingEntries = {
-    {"action_2D_Show_Memo", "issue 118 (the 2D window's memo display flag; the 2D window draws no memos yet)"},
-    {"actionShow_Annotation", "issue 118 (the 2D window's annotation display flag)"},
-    {"actionShow_Base_Line", "issue 118 (the 2D window's base-line display slot)"},
-    {"action_Delete_All_Base_Lines", "issue 118 (the 2D window's base-line deletion slot)"},
-    {"actionAssign_To_New_Fabric", "issue 118 (the 2D window's slot; the library's new-fabric assignment)"},
-    {"actionReset_Fabric", "issue 118 (the 2D window's slot; the library's fabric reset)"},
-    {"actionAssign_To_New_TopStitchStyle",
-     "issue 118 (the 2D window's slot; the library's new topstitch style assignment)"},
+    {"action_2D_Show_Memo", "the 2D window's memo display: the 2D window draws no memos yet (no open issue)"},
+    {"actionShow_Annotation",
+     "the 2D window's annotation display: the 2D window draws no annotations yet (no open issue)"},
 };
 
 // Entries the form creates for no command: neither placed nor connected (a tool-bar button whose
@@ -102,6 +97,8 @@ const std::set<std::string> kUnconnectedEntries = {
     "actionSet_Grouping_Mode", "actionSave_Group_Stitch", "action_ShowGrainLine", "action_ShowGrainLine_2",
     "actionCreate", "action_Spiral_Up", "action_Spiral_Down", "action_Spiral_Even", "action_ShowPipingLine",
     "actionSwitch_to_Edit_Tool", "actionCloth_Icon", "actionAvatar_Icon",
+    // The 2D window's base-line display and deletion slots do nothing.
+    "actionShow_Base_Line", "action_Delete_All_Base_Lines",
 };
 
 // Entries the window deletes while it is built.

@@ -252,3 +252,38 @@ TEST(View2DSelectionCommands, TheTextureMenuFlipsAndDeletesTheTexture)
     choose(w.mainWindow.ui.actionDelete_Texture);
     EXPECT_EQ(front->FindTexture(Texture::kBaseTexture), nullptr);
 }
+
+// "Assign To New Fabric" moves the selected piece alone onto a fabric of its own, and "Reset Fabric"
+// gives the selected piece's fabric back its defaults; undo takes back each step.
+TEST(View2DSelectionCommands, TheFabricEntriesGiveAPieceANewFabricAndResetIt)
+{
+    Window w;
+    VeliraTest::RecordingMessageBoxService boxes;
+    w.editor->SetEditMode(EditMode::PatternEdit);
+    Pattern* left = w.editor->patterns.front();
+    Pattern* right = w.editor->patterns.back();
+    Fabric* shared = left->GetFabric();
+    ASSERT_NE(shared, nullptr);
+    ASSERT_EQ(right->GetFabric(), shared);
+
+    Library::DeselectAll();
+    left->Select();
+    w.mainWindow.ui.actionAssign_To_New_Fabric->trigger();
+    Fabric* own = left->GetFabric();
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, shared);
+    EXPECT_EQ(right->GetFabric(), shared) << "only the selected piece moves";
+
+    const bool basic = own->useBackFace;
+    own->useBackFace = !basic;
+    Library::DeselectAll();
+    left->Select();
+    w.mainWindow.ui.actionReset_Fabric->trigger();
+    EXPECT_EQ(own->useBackFace, basic);
+    EXPECT_EQ(right->GetFabric()->useBackFace, shared->useBackFace);
+    w.editor->Undo();
+    EXPECT_EQ(own->useBackFace, !basic);
+    w.editor->Undo();
+    EXPECT_EQ(left->GetFabric(), shared);
+    EXPECT_TRUE(boxes.shown.empty());
+}
