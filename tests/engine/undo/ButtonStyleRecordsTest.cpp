@@ -8,6 +8,7 @@
 #include "engine/core/Services.h"
 #include "engine/material/ColorWay.h"
 #include "engine/material/IMaterialLibrary.h"
+#include "engine/material/Material.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/PatternEditorPieces.h"
 #include "engine/undo/Editor2D.h"
@@ -31,12 +32,18 @@ namespace button_style_records_test {
 using VeliraTest::TestButton;
 using VeliraTest::TestButtonHole;
 
-// Counts the colorway-set refreshes of each kind.
+// Counts the colorway-set refreshes of each kind. Like the program's store it keeps the materials
+// made while it serves (a button style's fabric makes some) and deletes them when it goes.
 class CountingMaterials : public IMaterialLibrary
 {
 public:
+    ~CountingMaterials() override
+    {
+        for (Material* material : added)
+            delete material;
+    }
     void AddTexture(Texture* /*texture*/) override {}
-    void AddMaterial(Material* /*material*/) override {}
+    void AddMaterial(Material* material) override { added.push_back(material); }
     void PurgeTextures() override {}
     void PurgeMaterials() override {}
     Texture* LoadTexture(const QString& /*path*/, const QString& /*folder*/) override { return nullptr; }
@@ -45,6 +52,7 @@ public:
     void UpdateColorwayButtonHoleMaterials() override { ++holeRefreshes; }
 
     ColorWay colorways;
+    std::vector<Material*> added;
     int buttonRefreshes = 0;
     int holeRefreshes = 0;
 };
