@@ -81,7 +81,9 @@ void QtView2D::OnAssignToNewFabric()
 
 void QtView2D::OnAssignToNewTopStitchStyle()
 {
-    Library::AssignSelectionToNewTopStitchStyle();
+    // Before the library holds its topstitch style list there is no list to add the new style to.
+    if (Library::GetTopStitchStyleList() != nullptr)
+        Library::AssignSelectionToNewTopStitchStyle();
 }
 
 void QtView2D::OnLayerPatternCloning()
