@@ -50,6 +50,7 @@ class IStitchPresetLibrary;
 class IThickLineServices;
 class IViewToolPicking;
 class MainFrameBase;
+class MatShape;
 class Mesh;
 class ObjModel;
 class PatternEditorPieces;
@@ -75,6 +76,11 @@ using SketchEditorReader = std::unique_ptr<ISketchEditor> (*)(FILE* file, unsign
 // Reads a button model OBJ file at scale 1 with its groups' roles (" SIM_MESH", " SIM_BIND");
 // null when it cannot be read, the reader having told the user why.
 using ButtonModelReader = std::unique_ptr<ObjModel> (*)(const QString& path);
+
+// The look a button model's MTL files give it: a shape of the model's drawn groups, each material
+// mesh wearing its group's MTL material (a default one where the group names none); null when the
+// model cannot be read or none of its drawn groups names an MTL material.
+using ButtonModelMaterialReader = std::unique_ptr<MatShape> (*)(const QString& path);
 
 // The model of one piece cut from the avatar's body (one mesh of its triangles), from which the
 // cut-line tools make a curved pattern; the record must have vertices and triangles.
@@ -132,6 +138,7 @@ using ButtonLayerDialog = bool (*)(bool isButton, bool showFace, int& layers, in
     X(IViewToolPicking)                                                                                                \
     X(SketchEditorReader)                                                                                              \
     X(ButtonModelReader)                                                                                               \
+    X(ButtonModelMaterialReader)                                                                                       \
     X(CutPieceModelMaker)                                                                                              \
     X(ButtonLayerDialog)                                                                                               \
     X(IProgressDisplay)

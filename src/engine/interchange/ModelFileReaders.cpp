@@ -7,7 +7,12 @@
 #include "engine/interchange/ObjLoader.h"
 #include "engine/interchange/ObjMaterials.h"
 #include "engine/interchange/StlLoader.h"
+#include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/shape/MatShape.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
 
 #include <QtCore/QCoreApplication>
 
@@ -31,6 +36,33 @@ std::unique_ptr<ObjModel> ReadButtonModelFile(const QString& path)
     if (!loader->loaded || loader->positions.empty())
         return nullptr;
     return loader;
+}
+
+std::unique_ptr<MatShape> ReadButtonModelMaterials(const QString& path)
+{
+    const ObjLoader loader(path, 1.f, true, false, 0, 1, 2, false, false, false, true);
+    if (!loader.loaded || loader.positions.empty() || !loader.materials.loaded)
+        return nullptr;
+    auto shape = std::make_unique<MatShape>(loader, true);
+    // The shape holds the drawn groups only, one material mesh each in file order.
+    std::map<std::int32_t, Material*> made;
+    std::size_t next = 0;
+    for (const ObjMesh& group : loader.meshes) {
+        if (group.role != Display)
+            continue;
+        if (next >= shape->matMeshes.size())
+            break;
+        MatMesh* mesh = shape->matMeshes[next++];
+        const std::int32_t index = group.materialIndex;
+        if (mesh == nullptr || index < 0 || std::size_t(index) >= loader.materials.materials.size())
+            continue;
+        Material*& material = made[index];
+        if (material == nullptr)
+            material = MakeLibraryMaterial(loader.materials.materials[std::size_t(index)]);
+        mesh->SetMaterial(material);
+    }
+    // Without a group that names a record the shape wears default materials only.
+    return made.empty() ? nullptr : std::move(shape);
 }
 
 std::unique_ptr<ObjModel> MakeCutPieceModel(const TriangleMeshRecord& record)

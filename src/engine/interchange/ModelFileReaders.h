@@ -24,6 +24,12 @@ public:
 // materials; null when the file could not be read or has no vertex positions.
 std::unique_ptr<ObjModel> ReadButtonModelFile(const QString& path);
 
+// A button model's drawn groups as a shape of their own, read like the model but with its MTL
+// files, every material mesh wearing the library material of its group's MTL record (groups that
+// name none keep a default one); null when the model cannot be read or none of its drawn groups
+// names a record of a read MTL file.
+std::unique_ptr<MatShape> ReadButtonModelMaterials(const QString& path);
+
 // The model of a piece the cut-line tools cut from the body: one mesh of its triangles.
 std::unique_ptr<ObjModel> MakeCutPieceModel(const TriangleMeshRecord& record);
 

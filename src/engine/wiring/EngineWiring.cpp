@@ -121,6 +121,7 @@ void WireLibrary()
     static ModelFileReaders modelReaders;
     Services::Set<IModelFileReaders>(&modelReaders);
     Services::Set<ButtonModelReader>(&ReadButtonModelFile);
+    Services::Set<ButtonModelMaterialReader>(&ReadButtonModelMaterials);
     Services::Set<CutPieceModelMaker>(&MakeCutPieceModel);
     Services::Set<ArrangementLibrary>(&Library::GetArrangementLink());
     Services::Set<IFabricHost>(&Library::GetFabricHost());

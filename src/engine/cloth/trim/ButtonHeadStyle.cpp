@@ -359,8 +359,30 @@ bool ButtonHeadStyle::CollectPackedFiles(std::set<QString>& files) const
     if (read == nullptr || read(sourceFile) == nullptr)
         return false;
     files.insert(sourceFile);
+    // A model that comes with MTL materials gives the style its look: the material of its first
+    // drawn group becomes the front of every colorway, and the style keeps it.
+    if (const ButtonModelMaterialReader readLook = Services::Get<ButtonModelMaterialReader>()) {
+        const std::unique_ptr<MatShape> look = readLook(sourceFile);
+        const MatMesh* first = look == nullptr || look->matMeshes.empty() ? nullptr : look->matMeshes[0];
+        if (first != nullptr && first->GetMaterial() != nullptr)
+            TakeModelMaterial(*first->GetMaterial());
+    }
     CollectFabricImages(styleFabric.get(), files);
     return true;
+}
+
+void ButtonHeadStyle::TakeModelMaterial(const Material& source) const
+{
+    for (int colorway = 0; colorway < styleFabric->GetColorwayEntryCount(); ++colorway) {
+        Material* front = styleFabric->GetFaceMaterial(colorway, Material2D::kFront);
+        if (front == nullptr)
+            continue;
+        front->CopyFrom(source);
+        front->UpdateThumbnail(true);
+    }
+    // The head wears the current colorway's front, whose textures may have changed.
+    if (modelShape != nullptr && Services::Get<IMatMeshMaterials>() != nullptr)
+        modelShape->UpdateTextureSlots();
 }
 
 void ButtonHeadStyle::ReadPackedFiles(const QString& folder)

@@ -12,6 +12,7 @@ namespace Velira {
 
 class ButtonHead;
 class Fabric;
+class Material;
 class MatShape;
 class ObjModel;
 
@@ -117,6 +118,8 @@ public:
 
 protected:
     bool CollectPackedFiles(std::set<QString>& files) const override;
+    // Copies a material into the front face of every colorway of the style's fabric.
+    void TakeModelMaterial(const Material& source) const;
     void ReadPackedFiles(const QString& folder) override;
     void WriteOwnFields(FILE* stream) const override;
     bool ReadOwnFields(FILE* stream, unsigned int version) override;
