@@ -3,9 +3,12 @@
 // just above the head and is stepped until it hangs over the shoulders before timing starts.
 // Arguments: vertices per side (32, 64, 128: about 1,000, 4,000 and 16,000 vertices), self-
 // collision on or off, thread count (0: every core). DrapeSearch times the cloth's own
-// proximity or continuous-collision search alone on one settled step.
+// proximity or continuous-collision search alone on one settled step. Drape's label gives on one
+// line the step's time, the shares of its phases and the checksum of the settled cloth, which is
+// the same at every thread count.
 
 #include "engine/solver/DeforTarvic.h"
+#include "engine/solver/ReferenceScene.h"
 #include "engine/solver/SkinMesh.h"
 
 #include "../ClothBenchmarkSupport.h"
@@ -16,6 +19,7 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -74,15 +78,26 @@ void Drape(benchmark::State& state)
     DeforTarvic cloth;
     SettleCloth(*mesh, side, selfCollision, threads, body, cloth);
     const double checksum = VeliraBench::PositionChecksum(cloth.positions.data(), cloth.vertexCount);
+    const uint64_t settled = ReferenceScene::PositionsChecksum(cloth.positions.data(), cloth.vertexCount);
 
     VeliraBench::StepPhases phases;
+    double stepSeconds = 0.0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         cloth.parameters.timeStep = kTimeStep;
         cloth.Step(StepMode::Draping);
+        stepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         phases.Add(cloth.times);
         benchmark::DoNotOptimize(cloth.positions.data());
     }
     phases.Report(state);
+    const double steps = static_cast<double>(state.iterations());
+    const char* names[VeliraBench::StepPhases::kCount] = {"proximity", "assembly", "solve", "collision", "finish"};
+    double perStep[VeliraBench::StepPhases::kCount] = {};
+    for (int k = 0; k < VeliraBench::StepPhases::kCount; ++k)
+        perStep[k] = 1000.0 * phases.seconds[k] / steps;
+    state.SetLabel(VeliraBench::FrameLine(1000.0 * stepSeconds / steps, names, perStep, VeliraBench::StepPhases::kCount,
+                                          settled));
     state.counters["settled_checksum"] = benchmark::Counter(checksum);
     state.counters["vertices"] = benchmark::Counter(static_cast<double>(cloth.vertexCount));
     state.counters["threads"] = benchmark::Counter(static_cast<double>(threads));
