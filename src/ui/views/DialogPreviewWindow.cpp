@@ -125,26 +125,25 @@ void DialogPreviewWindow::BuildForm()
     videoToolBar->setFixedHeight(55);
     videoToolBar->setIconSize(QSize(42, 43));
 
-    saveAction = ToolAction(videoToolBar, "SaveButton", ToolIcon("ani_04save_none.png", "ani_04save_on.png",
-                                                                 "ani_04save_on.png"),
-                            tr("Save"));
+    saveAction = ToolAction(videoToolBar, "SaveButton",
+                            ToolIcon("ani_04save_none.png", "ani_04save_on.png", "ani_04save_on.png"), tr("Save"));
     deleteAction = ToolAction(videoToolBar, "DeleteButton",
                               ToolIcon("ani_03del_none.png", "ani_03del_on.png", "ani_03del_on.png"), tr("Delete"));
-    forwardAction = ToolAction(videoToolBar, "ForwardButton",
-                               ToolIcon("ani_btn_left_double_none.png", "ani_btn_left_double_on.png",
-                                        "ani_btn_left_double_on.png"),
-                               tr("To the Start"));
+    forwardAction =
+        ToolAction(videoToolBar, "ForwardButton",
+                   ToolIcon("ani_btn_left_double_none.png", "ani_btn_left_double_on.png", "ani_btn_left_double_on.png"),
+                   tr("To the Start"));
     playIcon = ToolIcon("ani_btn_play_none.png", "ani_btn_play_over.png", "ani_btn_play_on.png");
     stopIcon = ToolIcon("ani_btn_stop_on.png", "ani_btn_stop_on.png", "ani_btn_stop_on.png");
     playAction = ToolAction(videoToolBar, "PlayButton", playIcon, tr("Play"));
     playAction->setCheckable(true);
-    backwardAction = ToolAction(videoToolBar, "BackwardButton",
-                                ToolIcon("ani_btn_right_double_none.png", "ani_btn_right_double_on.png",
-                                         "ani_btn_right_double_on.png"),
-                                tr("To the End"));
-    repeatAction = ToolAction(videoToolBar, "RepeatButton",
-                              ToolIcon("ani_btn_re_none.png", "ani_btn_re_over.png", "ani_btn_re_on.png", true),
-                              tr("Repeat"));
+    backwardAction = ToolAction(
+        videoToolBar, "BackwardButton",
+        ToolIcon("ani_btn_right_double_none.png", "ani_btn_right_double_on.png", "ani_btn_right_double_on.png"),
+        tr("To the End"));
+    repeatAction =
+        ToolAction(videoToolBar, "RepeatButton",
+                   ToolIcon("ani_btn_re_none.png", "ani_btn_re_over.png", "ani_btn_re_on.png", true), tr("Repeat"));
     repeatAction->setCheckable(true);
 
     timeLabel = new QLabel(videoToolBar);
@@ -192,8 +191,9 @@ void DialogPreviewWindow::LoadPendingVideo()
     pendingVideo.reset();
     editor->currentTime = 0.f;
     editor->UpdateTimeRange();
-    timeLine->leftTime = 0.f;
-    timeLine->UpdateScrollRange();
+    // Time 0 five pixels in from the left edge.
+    timeLine->leftTime = 5.f / timeLineScale;
+    timeLine->UpdateScrollBar();
 }
 
 void DialogPreviewWindow::ShowPreview()
@@ -355,7 +355,7 @@ void DialogPreviewWindow::OnSliderEvent(int value)
         const float halfWidth = static_cast<float>(timeLine->width()) / timeLineScale * 0.5f;
         timeLine->leftTime = std::max(0.f, editor->currentTime - halfWidth);
     }
-    timeLine->UpdateScrollRange();
+    timeLine->UpdateScrollBar();
     update();
 }
 
@@ -366,7 +366,7 @@ void DialogPreviewWindow::OnSplitAnimation()
     if (editor == nullptr)
         return;
     editor->SplitAtCurrentTime();
-    timeLine->UpdateScrollRange();
+    timeLine->UpdateScrollBar();
 }
 
 void DialogPreviewWindow::OnDeleteAnimation()
@@ -375,7 +375,7 @@ void DialogPreviewWindow::OnDeleteAnimation()
         return;
     StopPlayback();
     editor->DeleteSelected();
-    timeLine->UpdateScrollRange();
+    timeLine->UpdateScrollBar();
     repaint();
 }
 
@@ -391,8 +391,8 @@ void DialogPreviewWindow::OnSaveVideoFile()
     const QString folderKey = QStringLiteral("CurrentVideoFilePath");
     const QString folder = ReadPathSetting(folderKey);
     hide();
-    const QString path = GetSaveFileName(this, tr("Save File"), folder,
-                                         tr("Audio Video Interleave Video File (*.avi)"), {QStringLiteral("avi")});
+    const QString path = GetSaveFileName(this, tr("Save File"), folder, tr("Audio Video Interleave Video File (*.avi)"),
+                                         {QStringLiteral("avi")});
     show();
     if (path.isEmpty()) {
         if (wasPlaying)
@@ -403,7 +403,7 @@ void DialogPreviewWindow::OnSaveVideoFile()
     VLProgressManager::StartProgress(true);
     hide();
     if (editor != nullptr) {
-        if (std::unique_ptr<VideoObject> merged = editor->Merge())
+        if (std::unique_ptr<VideoObject> merged = editor->MergeForSave())
             WriteAvi(*merged, mainFrame, path);
     }
     VLProgressManager::EndProgress();

@@ -237,10 +237,9 @@ std::unique_ptr<VideoObject> VideoObject::SplitOff(int index)
     return clip;
 }
 
-void VideoObject::Retime(float start)
+float VideoObject::GetEndTime() const
 {
-    for (size_t i = 0; i < frameTimes.size(); ++i)
-        frameTimes[i] = start + static_cast<float>(i) / kFramesPerSecond;
+    return frameTimes.empty() ? 0.f : frameTimes.back();
 }
 
 bool WriteAvi(const VideoObject& video, MainFrameBase* frame, const QString& path)

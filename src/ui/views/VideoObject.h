@@ -54,8 +54,8 @@ public:
     int FrameAt(float time) const;
     // Moves the frames from index on (cameras, times and pictures) into a new clip of the same take.
     std::unique_ptr<VideoObject> SplitOff(int index);
-    // The frames' times from start on in steps of 1/30 s.
-    void Retime(float start);
+    // The last frame's time; 0 without frames.
+    float GetEndTime() const;
 
     QString videoPath;
     QRect recordArea;
@@ -69,6 +69,8 @@ public:
     std::vector<Matrix4> cameras;
     std::vector<float> frameTimes;
     QStringList frameFiles;
+    // Selected in the preview window's time line.
+    bool selected = false;
 
     // The folder of the preview pictures, ending with "/"; empty before they are made.
     QString FrameFolder() const;
