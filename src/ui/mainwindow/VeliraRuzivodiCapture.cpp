@@ -21,10 +21,6 @@ void VeliraRuzivodi::CreateVideoCapture()
 {
     videoCaptureDialog = new DialogVideoCapture(this);
     videoPreviewWindow = new DialogPreviewWindow(this);
-    connect(ui.actionTurntable_Video_Capture, &QAction::triggered, this,
-            &VeliraRuzivodi::OnExecTurntableVideoCaptureDialog);
-    connect(ui.actionFree_View_Video_Capture, &QAction::triggered, this,
-            &VeliraRuzivodi::OnExecFreeViewVideoCaptureDialog);
 }
 
 bool VeliraRuzivodi::CheckVideoCaptureMode()
