@@ -11,6 +11,7 @@
 #include "ui/views/VideoPreviewHost.h"
 #include "ui/views/VideoTimeLine.h"
 #include "ui/widgets/TitleBar.h"
+#include "ui/widgets/VLIcons.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
@@ -79,10 +80,10 @@ DialogPreviewWindow::DialogPreviewWindow(QWidget* parent) : VLDialog(parent)
     videoViewWidget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     splitMenu = new QMenu(this);
-    splitAction = splitMenu->addAction(tr("Split"));
+    splitAction = splitMenu->addAction(VLIcons::FromTheme("edit-cut"), tr("Split"));
     splitAction->setObjectName(QStringLiteral("actionSplit"));
     deleteMenu = new QMenu(this);
-    deleteClipAction = deleteMenu->addAction(tr("Delete"));
+    deleteClipAction = deleteMenu->addAction(VLIcons::FromTheme("edit-delete"), tr("Delete"));
     deleteClipAction->setObjectName(QStringLiteral("actionDelete"));
     connect(deleteClipAction, &QAction::triggered, this, &DialogPreviewWindow::OnDeleteAnimation);
     connect(splitAction, &QAction::triggered, this, &DialogPreviewWindow::OnSplitAnimation);

@@ -70,7 +70,7 @@ public:
             camera->SetPlacement(recorded);
         // The progress keeps the window from drawing; these renders draw all the same.
         const bool drawing = std::exchange(View3DDrawingEnabled, true);
-        const bool rendered = frame->RenderTiledImage(image, size.width(), size.height(), false, false);
+        const bool rendered = frame->RenderTiledImage(image, size.width(), size.height(), false, true);
         View3DDrawingEnabled = drawing;
         return rendered && !image.isNull();
     }
@@ -170,7 +170,7 @@ bool VideoObject::MakePreviewFrames(MainFrameBase* frame)
                 made = false;
                 break;
             }
-            image = image.scaled(kPreviewWidth, kPreviewHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            image = image.scaled(kPreviewWidth, kPreviewHeight, Qt::KeepAspectRatio, Qt::FastTransformation);
             const QString file =
                 folder->path + QString::number(frameTimes[static_cast<size_t>(i)], 'g', 6) + QStringLiteral(".png");
             QSaveFile target(file);
@@ -179,7 +179,7 @@ bool VideoObject::MakePreviewFrames(MainFrameBase* frame)
                 break;
             }
             frameFiles.append(file);
-            VLProgressManager::SetProgress(Translate("Making the preview video..."), (i + 1) * 100 / count);
+            VLProgressManager::SetProgress(Translate("Making the preview video..."), i * 100 / count);
         }
     }
     frame->Redraw3DView();
@@ -263,7 +263,7 @@ bool WriteAvi(const VideoObject& video, MainFrameBase* frame, const QString& pat
                 break;
             }
             writer.Write(image);
-            VLProgressManager::SetProgress(Translate("Saving video..."), (i + 1) * 100 / count);
+            VLProgressManager::SetProgress(Translate("Saving video..."), i * 100 / count);
         }
     }
     writer.Close();

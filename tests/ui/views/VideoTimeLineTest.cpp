@@ -130,6 +130,8 @@ TEST(VideoTimeLine, TheMouseMovesTheTimeSelectsClipsAndOpensTheirMenus)
     QTest::mouseClick(p.line, Qt::RightButton, {}, QPoint(p.line->TimeToX(0.15f), 50));
     QMenu* menu = p.MenuShown();
     EXPECT_EQ(menu, p.dialog.DeleteMenu());
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_FALSE(menu->actions()[0]->icon().pixmap(16, 16).isNull());
     EXPECT_FALSE(p.editor->GetVideoObject(0)->selected);
     EXPECT_TRUE(p.editor->GetVideoObject(1)->selected);
     EXPECT_FLOAT_EQ(p.editor->currentTime, 0.f);
@@ -145,6 +147,7 @@ TEST(VideoTimeLine, TheMouseMovesTheTimeSelectsClipsAndOpensTheirMenus)
     menu = p.MenuShown();
     ASSERT_EQ(menu, p.dialog.SplitMenu());
     ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_FALSE(menu->actions()[0]->icon().pixmap(16, 16).isNull());
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions()[0]).center());
     ASSERT_EQ(p.editor->Clips().size(), 3u);
     EXPECT_EQ(p.editor->GetVideoObject(0)->frameTimes.size(), 7u);
