@@ -45,6 +45,7 @@
 #include "platform/fbx/FbxScene.h"
 #include "support/NamingDialog.h"
 #include "support/RecordingMessageBoxService.h"
+#include "support/SquareInScene.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/DialogAvatarListWidget.h"
 #include "ui/dialogs/DialogImportOBJ.h"
@@ -81,6 +82,7 @@
 using namespace Velira;
 using namespace WidgetShots;
 using MainWindowScreen::AnswerBoxes;
+using VeliraTest::SquareInScene;
 
 namespace main_window_save_test {
 
@@ -141,36 +143,6 @@ void WriteText(const QString& path, const QByteArray& bytes)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
-
-// A square mesh its skin drives, standing in the scene while the object lives: side millimetres
-// wide from the origin up and to the right.
-class SquareInScene
-{
-public:
-    explicit SquareInScene(View3DBase& scene, float side = 100.f)
-    {
-        shape.sources.push_back(new Source(3, 4, new float[12]{0, 0, 0, side, 0, 0, side, side, 0, 0, side, 0}));
-        shape.SetPositionSource(0);
-        const unsigned int corners[] = {0, 1, 2, 0, 2, 3};
-        shape.meshes.push_back(new IndexedMesh(&shape, PrimitiveKind::Triangles, 6, corners, false));
-        shape.owner = &skin;
-        square = std::make_unique<MatShape>(&shape, std::vector<Material*>{});
-        square->name = QStringLiteral("Square");
-        holder->AddSceneObject(square.get());
-        scene.rootNode->AddChild(holder);
-    }
-    ~SquareInScene()
-    {
-        holder->DetachFromParent();
-        delete holder;
-    }
-
-private:
-    SkinController skin;
-    Shape shape;
-    std::unique_ptr<MatShape> square;
-    Transformer3D* holder = new Transformer3D();
-};
 
 class MainWindowSave : public ::testing::Test
 {

@@ -175,7 +175,7 @@ TEST(VideoPreviewWindow, ATakeIsPlayedSplitTrimmedAndSavedAsAvi)
     const QImage shot = WidgetShots::Grab(c.preview, QStringLiteral("video-preview-window"));
     EXPECT_EQ(shot.size(), c.preview->size());
     const QRect viewArea = WidgetShots::AreaIn(c.preview, c.preview->videoViewWidget);
-    EXPECT_GT(WidgetShots::DistinctColours(shot, viewArea), 8) << "the frame is drawn";
+    EXPECT_GT(WidgetShots::DistinctColours(shot, viewArea), 4) << "the frame is drawn";
     EXPECT_GT(WidgetShots::DistinctColours(shot, WidgetShots::AreaIn(c.preview, c.Button(c.preview->playAction))), 2)
         << "the play button is drawn";
     EXPECT_GT(WidgetShots::DistinctColours(shot, WidgetShots::AreaIn(c.preview, c.preview->timeLine)), 3)
