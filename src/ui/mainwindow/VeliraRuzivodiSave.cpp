@@ -774,8 +774,9 @@ constexpr ThumbnailView kThumbnailViews[] = {
     {3, 0, 1, false, 0, 1, 2},      // pose
     {4, 0, 1, false, 0, 1, -1},     // avatar
     {8, 0, 1, false, 1, 1, -1},     // animation
-    {18, 4, -1, false, -1, -1, -1}, // images
-    {43, 4, -1, false, -1, -1, -1}, {42, 3, -1, false, -1, -1, -1},
+    {18, 4, -1, false, -1, -1, -1}, // screen image
+    {43, 4, -1, false, -1, -1, -1}, // colorway image
+    {42, 3, -1, false, -1, -1, -1}, // multiview image
     {55, 3, -1, false, -1, -1, -1}, // turntable web page
     {27, 4, 1, false, 1, 1, -1},    // project
     {29, 2, 0, false, 1, 0, -1},    // garment
