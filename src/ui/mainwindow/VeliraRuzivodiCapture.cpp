@@ -120,7 +120,7 @@ void VeliraRuzivodi::ShowVideoPreview()
         return;
     VLProgressManager::StartProgress(true);
     videoCaptureDialog->HideAndReset();
-    if (!videoObject->MakePreviewFrames(this)) {
+    if (!videoObject->MakePreview(this)) {
         VLProgressManager::EndProgress();
         videoCaptureDialog->ShowForRecording();
         return;

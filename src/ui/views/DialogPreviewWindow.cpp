@@ -229,7 +229,7 @@ QBrush DialogPreviewWindow::CurrentFrameBrush() const
         return QBrush();
     for (const auto& clip : editor->Clips()) {
         editor->currentTime = std::min(editor->currentTime, editor->endTime);
-        const QImage image = clip->FrameImage(editor->currentTime);
+        const QImage image = clip->GetFrameImage(editor->currentTime);
         if (!image.isNull())
             return QBrush(image.scaled(VideoObject::kPreviewWidth, VideoObject::kPreviewHeight, Qt::KeepAspectRatio,
                                        Qt::FastTransformation));
@@ -405,7 +405,7 @@ void DialogPreviewWindow::OnSaveVideoFile()
     hide();
     if (editor != nullptr) {
         if (std::unique_ptr<VideoObject> merged = editor->MergeForSave())
-            WriteAvi(*merged, mainFrame, path);
+            VideoObject::SaveVideo(*merged, mainFrame, path);
     }
     VLProgressManager::EndProgress();
     CloseVideo(false);

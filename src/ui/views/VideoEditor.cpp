@@ -55,7 +55,7 @@ void VideoEditor::SetCurrentTime(float time)
 int VideoEditor::ClipAt(float time) const
 {
     for (size_t i = 0; i < clips.size(); ++i)
-        if (clips[i]->FrameAt(time) >= 0)
+        if (clips[i]->FindFrameIndex(time) >= 0)
             return static_cast<int>(i);
     return -1;
 }
@@ -68,7 +68,7 @@ bool VideoEditor::SplitAtCurrentTime()
         return false;
     }
     VideoObject& clip = *clips[static_cast<size_t>(index)];
-    clips.push_back(clip.SplitOff(clip.FrameAt(currentTime)));
+    clips.push_back(clip.SplitOff(clip.FindFrameIndex(currentTime)));
     UpdateTimeRange();
     return true;
 }

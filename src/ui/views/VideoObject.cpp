@@ -138,7 +138,7 @@ float VideoObject::CaptureStep(float step, MainFrameBase* frame, bool turntable,
     return elapsedTime;
 }
 
-bool VideoObject::MakePreviewFrames(MainFrameBase* frame)
+bool VideoObject::MakePreview(MainFrameBase* frame)
 {
     if (frame == nullptr)
         return false;
@@ -193,7 +193,7 @@ bool VideoObject::MakePreviewFrames(MainFrameBase* frame)
     return made;
 }
 
-int VideoObject::FrameAt(float time) const
+int VideoObject::FindFrameIndex(float time) const
 {
     for (size_t i = 0; i < frameTimes.size(); ++i)
         if (std::fabs(frameTimes[i] - time) <= kTimeTolerance)
@@ -201,9 +201,9 @@ int VideoObject::FrameAt(float time) const
     return -1;
 }
 
-QImage VideoObject::FrameImage(float time) const
+QImage VideoObject::GetFrameImage(float time) const
 {
-    const int index = FrameAt(time);
+    const int index = FindFrameIndex(time);
     if (index < 0 || index >= frameFiles.size())
         return QImage();
     return QImage(frameFiles[index]);
@@ -242,7 +242,7 @@ float VideoObject::GetEndTime() const
     return frameTimes.empty() ? 0.f : frameTimes.back();
 }
 
-bool WriteAvi(const VideoObject& video, MainFrameBase* frame, const QString& path)
+bool VideoObject::SaveVideo(const VideoObject& video, MainFrameBase* frame, const QString& path)
 {
     if (frame == nullptr || path.isEmpty())
         return false;

@@ -258,7 +258,7 @@ TEST(VideoPreviewWindow, ATakeIsPlayedSplitTrimmedAndSavedAsAvi)
         EXPECT_FALSE(QFileInfo::exists(file)) << "the deleted clip's pictures go";
     for (const QString& file : tailFiles)
         EXPECT_TRUE(QFileInfo::exists(file)) << "the kept clip's pictures stay";
-    EXPECT_FALSE(editor->Clips()[0]->FrameImage(0.1f).isNull());
+    EXPECT_FALSE(editor->Clips()[0]->GetFrameImage(0.1f).isNull());
 
     // Saved under a name without suffix: ".avi" is added and the folder remembered.
     QTemporaryDir target;
