@@ -1,7 +1,9 @@
-// The video file writer as the preview window's save uses it: an "xvid" AVI of a few frames that
-// OpenCV's own reader gives back with the frame count, size and colours written; a file that cannot
-// be made opens no writer.
+// The video file writer as the preview window's save uses it: an "xvid" AVI of a few frames whose
+// headers name XVID at 30 frames per second and that OpenCV's own reader gives back with the frame
+// count, size and colours written; a file that cannot be made opens no writer.
 #include "platform/capture/VideoFileWriter.h"
+
+#include "support/AviHeader.h"
 
 #include <gtest/gtest.h>
 
@@ -48,11 +50,21 @@ TEST(VideoFileWriter, WritesAnAviThatReadsBackFrameByFrame)
         EXPECT_FALSE(writer.IsOpen());
         EXPECT_FALSE(writer.Write(Frame(0, size))) << "nothing after the end";
     }
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.read(4), QByteArray("RIFF"));
-    file.seek(8);
-    EXPECT_EQ(file.read(4), QByteArray("AVI "));
+    // What a player reads first: the XVID code in both the stream and the bitmap header (not a
+    // stand-in of the encoder library's), 30 frames per second, the frame size and count.
+    const std::optional<VeliraTest::AviHeader> header = VeliraTest::ReadAviHeader(path);
+    ASSERT_TRUE(header.has_value());
+    EXPECT_EQ(header->streamType, QByteArray("vids"));
+    EXPECT_EQ(header->handler, QByteArray("XVID"));
+    EXPECT_EQ(header->compression, QByteArray("XVID"));
+    EXPECT_EQ(header->microSecondsPerFrame, 33333u);
+    EXPECT_EQ(header->rate, 30u * header->scale);
+    EXPECT_EQ(header->width, 96u);
+    EXPECT_EQ(header->height, 64u);
+    EXPECT_EQ(header->bitmapWidth, 96u);
+    EXPECT_EQ(header->bitmapHeight, 64);
+    EXPECT_EQ(header->totalFrames, 6u);
+    EXPECT_EQ(header->length, 6u);
 
     cv::VideoCapture reader(QFile::encodeName(path).toStdString());
     ASSERT_TRUE(reader.isOpened());

@@ -9,6 +9,7 @@
 
 #include <QtCore/QMutexLocker>
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -92,4 +93,53 @@ TEST(VLWebCamThread, FrameStepsRunOnlyWhileSwitchedOn)
         EXPECT_EQ(frame[0], c.blue);
         EXPECT_EQ(frame[frame.size() - 1], c.red) << "every pixel went through the steps";
     }
+}
+
+// A camera that stops giving pictures: the frame keeps the last picture (no noise passes for one),
+// no frame is signalled, and GrabFailed comes once for each run of failed grabs; the loop goes on, so
+// the picture streams again when the camera comes back.
+TEST(VLWebCamThread, FailedGrabsKeepTheLastPictureAndAreSignalledOnce)
+{
+    VeliraTest::StandInCameraSlot camera;
+    camera.state.colour = qRgb(250, 140, 20);
+    VLWebCamThread thread(16, 12);
+    std::atomic<int> frames{0};
+    std::atomic<int> failures{0};
+    QObject::connect(
+        &thread, &VLWebCamThread::OnGetAImage, &thread, [&] { ++frames; }, Qt::DirectConnection);
+    QObject::connect(
+        &thread, &VLWebCamThread::GrabFailed, &thread, [&] { ++failures; }, Qt::DirectConnection);
+    const auto waitFor = [](const auto& done) {
+        for (int i = 0; i < 1000 && !done(); ++i)
+            QThread::msleep(5);
+        return done();
+    };
+    const auto firstPixel = [&thread] {
+        QMutexLocker lock(&thread.FrameLock());
+        const std::vector<uchar>& frame = thread.Frame();
+        return frame.size() == std::size_t(16 * 12 * 3) ? qRgb(frame[2], frame[1], frame[0]) : QRgb(0);
+    };
+    thread.start();
+    ASSERT_TRUE(waitFor([&] { return frames > 0; }));
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(firstPixel(), qRgb(250, 140, 20));
+
+    camera.state.grabFails = true;
+    ASSERT_TRUE(waitFor([&] { return failures > 0; }));
+    const int framesBefore = frames;
+    const int grabsBefore = camera.state.grabs;
+    ASSERT_TRUE(waitFor([&] { return camera.state.grabs >= grabsBefore + 5; }));
+    EXPECT_EQ(failures, 1) << "once for the whole run of failed grabs";
+    EXPECT_EQ(frames, framesBefore) << "a failed grab signals no frame";
+    EXPECT_EQ(firstPixel(), qRgb(250, 140, 20)) << "the last picture stays";
+    EXPECT_TRUE(thread.isRunning());
+
+    camera.state.colour = qRgb(10, 200, 90);
+    camera.state.grabFails = false;
+    ASSERT_TRUE(waitFor([&] { return firstPixel() == qRgb(10, 200, 90); }));
+    EXPECT_GT(frames, framesBefore);
+    camera.state.grabFails = true;
+    ASSERT_TRUE(waitFor([&] { return failures == 2; }));
+    thread.Stop();
+    EXPECT_TRUE(thread.wait(10000));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // A camera for the tests that stream: it is there or not, gives frames of one colour that the test
-// may change while the stream runs, and counts the frames taken.
+// may change while the stream runs, can stop giving them, and counts the frames taken.
 #include "platform/capture/CameraCapture.h"
 
 #include <QtGui/QRgb>
@@ -17,6 +17,10 @@ struct StandInCameraState
     std::atomic<bool> present{true};
     std::atomic<QRgb> colour{qRgb(250, 140, 20)};
     std::atomic<int> frames{0};
+    // While set, every grab fails (a camera unplugged while it streams).
+    std::atomic<bool> grabFails{false};
+    // Every grab asked for, failed or not.
+    std::atomic<int> grabs{0};
 };
 
 class StandInCamera final : public Velira::CameraCapture
@@ -33,7 +37,8 @@ public:
     bool IsOpen() const override { return open; }
     bool Grab(std::vector<unsigned char>& pixels) override
     {
-        if (!open)
+        ++state.grabs;
+        if (!open || state.grabFails)
             return false;
         const QRgb colour = state.colour;
         pixels.resize(std::size_t(width) * std::size_t(height) * 3);

@@ -1,8 +1,9 @@
-// The message that follows the mouse cursor.
+// The message that follows the mouse pointer.
 #include "ui/widgets/CursorMsgLabel.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QAbstractEventDispatcher>
 #include <QtGui/QCursor>
 #include <QtTest/QTest>
 
@@ -10,8 +11,8 @@ using namespace Velira;
 
 TEST(CursorMsgLabel, FollowsTheCursorWhileItHasAMessage)
 {
+    // Made a note window by its construction alone.
     CursorMsgLabel label;
-    label.SetupLabel();
     EXPECT_TRUE(label.windowFlags().testFlag(Qt::Tool));
     EXPECT_TRUE(label.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(label.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -29,6 +30,14 @@ TEST(CursorMsgLabel, FollowsTheCursorWhileItHasAMessage)
     EXPECT_TRUE(QTest::qWaitFor([&label] { return label.pos() == QCursor::pos() + QPoint(20, 2); }));
     EXPECT_EQ(label.size(), size);
 
+    // The same text again replaces the timer: one timer runs, of 15 ms.
+    label.SetMessage(QStringLiteral("Click a point on the outline"));
+    EXPECT_NE(label.followTimerId, 0);
+    const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(&label);
+    ASSERT_EQ(timers.size(), 1) << "the replaced timer no longer runs";
+    EXPECT_EQ(timers.front().timerId, label.followTimerId);
+    EXPECT_EQ(timers.front().interval, 15);
+
     label.SetMessage(QString());
     EXPECT_FALSE(label.isVisible());
     EXPECT_EQ(label.followTimerId, 0);
@@ -37,4 +46,8 @@ TEST(CursorMsgLabel, FollowsTheCursorWhileItHasAMessage)
     QCursor::setPos(10, 10);
     QTest::qWait(60);
     EXPECT_EQ(label.pos(), still);
+    // An empty text on a label that shows nothing only keeps it hidden.
+    label.SetMessage(QString());
+    EXPECT_FALSE(label.isVisible());
+    EXPECT_EQ(label.followTimerId, 0);
 }

@@ -23,19 +23,20 @@ VideoFileWriter::~VideoFileWriter()
     Close();
 }
 
-bool VideoFileWriter::Open(const QString& path, const char (&fourcc)[5], double framesPerSecond, int width,
-                           int height)
+bool VideoFileWriter::Open(const QString& path, const char (&fourcc)[5], double framesPerSecond, int width, int height)
 {
     Close();
     if (path.isEmpty() || width <= 0 || height <= 0 || framesPerSecond <= 0.)
         return false;
     auto opened = std::make_unique<Writer>();
-    // The encoder library names the tag it writes in place of one the container does not know;
-    // that is no failure the user needs to read about.
+    // The encoder library reports its choices on the console; that is nothing the user reads.
     const cv::utils::logging::LogLevel level = cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_ERROR);
-    const int code = cv::VideoWriter::fourcc(fourcc[0], fourcc[1], fourcc[2], fourcc[3]);
-    const bool ok = opened->video.open(QFile::encodeName(path).toStdString(), code, framesPerSecond,
-                                       cv::Size(width, height), true);
+    // The encoder library knows the AVI codec tags in capitals only and writes a tag of its own in
+    // place of "xvid": asked in capitals, the file names the codec that was asked for.
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    const int code = cv::VideoWriter::fourcc(upper(fourcc[0]), upper(fourcc[1]), upper(fourcc[2]), upper(fourcc[3]));
+    const bool ok =
+        opened->video.open(QFile::encodeName(path).toStdString(), code, framesPerSecond, cv::Size(width, height), true);
     cv::utils::logging::setLogLevel(level);
     if (!ok || !opened->video.isOpened())
         return false;

@@ -3,7 +3,6 @@
 #include "platform/capture/CameraCapture.h"
 
 #include <QtCore/QMutexLocker>
-#include <QtCore/QRandomGenerator>
 
 #include <algorithm>
 #include <cstdio>
@@ -41,19 +40,23 @@ void VLWebCamThread::run()
     }
     running = true;
     std::vector<unsigned char> picture;
+    bool failing = false;
     while (running) {
         msleep(20);
+        // The camera scales its pictures to the frame size; one of any other size is no picture.
         const bool grabbed = camera->Grab(picture) && picture.size() == frame.size();
-        QMutexLocker lock(&frameLock);
-        if (grabbed) {
-            std::copy(picture.begin(), picture.end(), frame.begin());
-        } else {
+        if (!grabbed) {
+            // The frame keeps the last picture: a texture of noise would look like a picture taken.
             std::puts("Error cvGrabFrame()");
             std::fflush(stdout);
-            QRandomGenerator* random = QRandomGenerator::global();
-            for (uchar& byte : frame)
-                byte = uchar(random->bounded(256));
+            if (!failing)
+                emit GrabFailed();
+            failing = true;
+            continue;
         }
+        failing = false;
+        QMutexLocker lock(&frameLock);
+        std::copy(picture.begin(), picture.end(), frame.begin());
         if (seamlessStep && seamless)
             for (int pass = 0; pass < 2; ++pass)
                 seamless(frameWidth, frameHeight, frame.data());

@@ -262,6 +262,17 @@ void FabricListWidget::TurnOnWebCam()
             TurnOffWebCam();
         },
         Qt::QueuedConnection);
+    // A camera that stops giving pictures ends the stream with an error rather than leave the
+    // fabrics on a picture that no longer changes.
+    connect(
+        webCamThread.get(), &VLWebCamThread::GrabFailed, this,
+        [this] {
+            if (!streaming)
+                return;
+            TurnOffWebCam();
+            ShowMessage(tr("Failed to get a picture from the Webcam."));
+        },
+        Qt::QueuedConnection);
     webCamThread->start(QThread::InheritPriority);
     streaming = true;
 }

@@ -7,19 +7,19 @@
 #include "engine/library/Library.h"
 #include "engine/render/AVPreset.h"
 #include "engine/scene/gl/GraphicOptions.h"
+#include "ui/dialogs/ButtonStyleListWidget.h"
+#include "ui/dialogs/DialogGraphicOption.h"
+#include "ui/dialogs/DialogVideoCapture.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/dialogs/PlacementOnFabricTabBar.h"
+#include "ui/librarybrowser/Finder.h"
 #include "ui/mainwindow/DummyMainFrame.h"
 #include "ui/mainwindow/MenuActionTable.h"
 #include "ui/mainwindow/TitleFrame.h"
-#include "ui/dialogs/ButtonStyleListWidget.h"
-#include "ui/dialogs/DialogGraphicOption.h"
-#include "ui/librarybrowser/Finder.h"
-#include "ui/views/DialogPreviewWindow.h"
-#include "ui/dialogs/DialogVideoCapture.h"
 #include "ui/properties/DialogColorwayList.h"
 #include "ui/properties/DialogCoordinationViewer.h"
 #include "ui/views/AnimationEditor.h"
+#include "ui/views/DialogPreviewWindow.h"
 #include "ui/views/QtView2D.h"
 #include "ui/views/QtView3D.h"
 #include "ui/views/QtViewHQ.h"
@@ -441,8 +441,10 @@ namespace {
 
 using Form = Ui::VeliraRuzivodiClass;
 
-template <typename> struct MemberOf;
-template <typename C> struct MemberOf<void (C::*)()>
+template <typename>
+struct MemberOf;
+template <typename C>
+struct MemberOf<void (C::*)()>
 {
     using Class = C;
 };
@@ -452,6 +454,8 @@ constexpr MenuActionTable::Triggered kTriggeredEntries[] = {
     {&Form::action_NewFile, &VeliraRuzivodi::OnNewGarmentFile},
     {&Form::actionSave_Over, &VeliraRuzivodi::OnFileSaveover},
     {&Form::actionSaveProject_Over, &VeliraRuzivodi::OnFileSaveProjectover},
+    {&Form::actionTurntable_Video_Capture, &VeliraRuzivodi::OnExecTurntableVideoCaptureDialog},
+    {&Form::actionFree_View_Video_Capture, &VeliraRuzivodi::OnExecFreeViewVideoCaptureDialog},
     {&Form::action_FileInfo, &VeliraRuzivodi::OpenClothFileInfoBox},
     {&Form::action_ImportOBJ, &VeliraRuzivodi::OnImportOBJ},
     {&Form::action_Import_Add_OBJ, &VeliraRuzivodi::OnImportAddOBJ},

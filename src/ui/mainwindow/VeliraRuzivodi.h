@@ -79,6 +79,7 @@ class Finder;
 namespace Velira {
 class AvatarRoot;
 class AvatarSizeBreket;
+class AvatarWindowGizmoAction;
 class Export_MayaCache_PointCache_MddCache_Breket;
 class Import_MayaCache_PointCache_MddCache_Breket;
 class SketchWidget;
@@ -148,8 +149,7 @@ public:
     // One of the names, chosen in a modal radio-button list (VeliraRuzivodiChoices.cpp); -1 when
     // the user cancels.
     int AskChoice(const QString& title, const QString& label, const QStringList& names, int defaultIndex) override;
-    bool ChoosePatternSize(const QString& title, const QStringList& sizeNames, int& sizeIndex,
-                           int& rotation) override;
+    bool ChoosePatternSize(const QString& title, const QStringList& sizeNames, int& sizeIndex, int& rotation) override;
     // Asks for the depth up to which an accessory's skin follows the body; a text that is no number
     // leaves it as it was.
     void ShowDemarcationLineDialog() override;
@@ -701,10 +701,12 @@ public:
     void SaveBatchImage(const QString& path, const QSize& size, const std::vector<float>& camera,
                         const QString& option) override;
     static QString BatchStatusPath() { return QStringLiteral("c:/BREWork/workingstatus.txt"); }
-    // The pictures of saved motion, pose, avatar and animation files show the front view: the
-    // camera is put there before the write and back afterwards.
-    void PrepareViewForSave(int kind);
-    void RestoreViewAfterSave(int kind);
+    // The 3D window as a saved file's picture wants it, set before the file is written and put back
+    // afterwards: no grid, the front or back view or all patterns in view for some kinds, and the
+    // avatar, its skeleton, the garment and the other avatars shown or hidden by kind. Kinds that
+    // carry no picture of the 3D window are left alone.
+    void PrepareViewForThumbnail(int kind);
+    void RestoreViewAfterThumbnail(int kind);
     // The inner windows named after the saved file; a saved project is no garment file of its own.
     void SetWindowTitlesAfterSave(int kind, const QString& path);
     // The time line holds a recorded cloth animation.
@@ -1099,13 +1101,25 @@ public:
     QTimer* saveTimer = nullptr;
     int pendingSaveKind = 58;
     bool pendingSaveOverwrite = false;
-    // The camera of the 3D view while a saved file's picture is taken from the front.
-    struct ViewBeforeSave
+    // The 3D window's state before a saved file's picture was set up, kept until it is put back.
+    struct ViewBeforeThumbnail
     {
+        // 0 front view, 1 back view, 2 all patterns in view, 3 the camera kept but put back
+        // afterwards all the same, 4 the camera neither touched nor recorded.
+        int cameraMode = 4;
         Velira::Matrix4 view;
         Velira::vec3 centre;
+        bool gridShown = true;
+        bool avatarShown = false;
+        bool garmentShown = false;
+        std::vector<bool> avatarsShown;
+        bool skeletonShown = false;
+        int displayMode = 1;
+        // The gizmo tool whose gizmo was hidden, and whether it showed it; null when none.
+        Velira::AvatarWindowGizmoAction* gizmoTool = nullptr;
+        bool gizmoShown = false;
     };
-    std::optional<ViewBeforeSave> viewBeforeSave;
+    ViewBeforeThumbnail thumbnailView;
 
 public:
     // ---- Command lines (VeliraRuzivodiHandOver.cpp) ---------------------------------------------

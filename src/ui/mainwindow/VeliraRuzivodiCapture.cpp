@@ -21,10 +21,6 @@ void VeliraRuzivodi::CreateVideoCapture()
 {
     videoCaptureDialog = new DialogVideoCapture(this);
     videoPreviewWindow = new DialogPreviewWindow(this);
-    connect(ui.actionTurntable_Video_Capture, &QAction::triggered, this,
-            &VeliraRuzivodi::OnExecTurntableVideoCaptureDialog);
-    connect(ui.actionFree_View_Video_Capture, &QAction::triggered, this,
-            &VeliraRuzivodi::OnExecFreeViewVideoCaptureDialog);
 }
 
 bool VeliraRuzivodi::CheckVideoCaptureMode()
@@ -124,7 +120,7 @@ void VeliraRuzivodi::ShowVideoPreview()
         return;
     VLProgressManager::StartProgress(true);
     videoCaptureDialog->HideAndReset();
-    if (!videoObject->MakePreviewFrames(this)) {
+    if (!videoObject->MakePreview(this)) {
         VLProgressManager::EndProgress();
         videoCaptureDialog->ShowForRecording();
         return;

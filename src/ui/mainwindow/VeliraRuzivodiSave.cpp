@@ -33,13 +33,15 @@
 #include "engine/project/VertexCacheExport.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/seam/TopStitchStyleProperty.h"
+#include "engine/tools/AvatarWindowGizmoAction.h"
 #include "engine/view/View3DBase.h"
 #include "ui/dialogs/DialogAccFileMaker.h"
-#include "ui/dialogs/DialogCreateBTNPreset.h"
 #include "ui/dialogs/DialogAvatarListWidget.h"
+#include "ui/dialogs/DialogCreateBTNPreset.h"
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/dialogs/DialogMultiview.h"
 #include "ui/dialogs/SaveOption.h"
+#include "ui/views/QtView3D.h"
 #include "ui/views/View3DWidget.h"
 
 #include <QtCore/QFile>
@@ -317,7 +319,7 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
     ReleaseViewInteraction();
     StopView3DTimer();
     UpdateRenderQuality(false);
-    PrepareViewForSave(kind);
+    PrepareViewForThumbnail(kind);
 
     // Writing over "the current file" needs one: without it the save asks for a name, rather than
     // write a file called "NULL" into the working folder.
@@ -378,7 +380,7 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
             ReleaseViewInteraction();
             ResumeView3DTimer();
             UpdateRenderQuality(true);
-            RestoreViewAfterSave(kind);
+            RestoreViewAfterThumbnail(kind);
             return false;
         }
         const QString chosenFolder = FolderOfPath(target);
@@ -405,7 +407,7 @@ bool VeliraRuzivodi::SaveFile(int kind, bool overwrite, const QString& fileName,
     ResumeView3DTimer();
     if (kind != 42 && kind != 43)
         UpdateRenderQuality(true);
-    RestoreViewAfterSave(kind);
+    RestoreViewAfterThumbnail(kind);
     // A writer that failed may have left a part-written file behind; a file that stood there before
     // is the user's and stays (the writers replace a file only once they have written it whole).
     if (!result && !target.isEmpty() && !existedBefore && QFileInfo(target).isFile())
@@ -752,35 +754,166 @@ bool VeliraRuzivodi::FinishElementSave(Element& element, bool saved, const QStri
 
 namespace {
 
-// The distance of the front view the pictures of the avatar-side files show.
-constexpr float kFrontViewDistance = 3000.f;
+// The distance of the front and back views of the saved files' pictures.
+constexpr float kThumbnailViewDistance = 3000.f;
 
-bool ShowsFrontView(int kind)
+// What a file kind's picture shows; -1 keeps what is shown now.
+struct ThumbnailView
 {
-    return kind == 2 || kind == 3 || kind == 4 || kind == 8;
+    int kind;
+    int cameraMode;
+    int avatar;
+    bool skeleton;
+    int garment;
+    int eachAvatar;
+    int displayMode;
+};
+
+constexpr ThumbnailView kThumbnailViews[] = {
+    {2, 0, 1, true, 0, 1, 2},       // motion
+    {3, 0, 1, false, 0, 1, 2},      // pose
+    {4, 0, 1, false, 0, 1, -1},     // avatar
+    {8, 0, 1, false, 1, 1, -1},     // animation
+    {18, 4, -1, false, -1, -1, -1}, // screen image
+    {43, 4, -1, false, -1, -1, -1}, // colorway image
+    {42, 3, -1, false, -1, -1, -1}, // multiview image
+    {55, 3, -1, false, -1, -1, -1}, // turntable web page
+    {27, 4, 1, false, 1, 1, -1},    // project
+    {29, 2, 0, false, 1, 0, -1},    // garment
+    {46, 0, 0, false, 1, 0, -1},
+};
+
+const ThumbnailView* FindThumbnailView(int kind)
+{
+    for (const ThumbnailView& row : kThumbnailViews)
+        if (row.kind == kind)
+            return &row;
+    return nullptr;
+}
+
+Transformer3D* GarmentNode()
+{
+    ClothController* cloth = Library::GetClothController();
+    return cloth != nullptr ? cloth->clothNode : nullptr;
+}
+
+std::vector<AvatarRoot*> AvatarRoots()
+{
+    std::vector<AvatarRoot*> roots;
+    Library::GetAvatar().GetAvatarRoots(roots);
+    return roots;
 }
 
 } // namespace
 
-void VeliraRuzivodi::PrepareViewForSave(int kind)
+void VeliraRuzivodi::PrepareViewForThumbnail(int kind)
 {
-    View3DBase* view3D = GetView3D();
-    Camera* camera = view3D != nullptr ? view3D->GetCurrentCamera() : nullptr;
-    if (camera == nullptr || !ShowsFrontView(kind))
+    View3DBase* view = GetView3D();
+    const ThumbnailView* row = FindThumbnailView(kind);
+    if (view == nullptr || row == nullptr)
         return;
-    viewBeforeSave = ViewBeforeSave{camera->GetViewMatrix(), camera->viewCentre};
-    camera->SetFrontView(kFrontViewDistance);
+    Avatar& avatar = Library::GetAvatar();
+    Transformer3D* avatarNode = avatar.GetAvatarNode();
+    Transformer3D* garment = GarmentNode();
+    const std::vector<AvatarRoot*> roots = AvatarRoots();
+    ViewBeforeThumbnail& before = thumbnailView;
+    before = ViewBeforeThumbnail{};
+    before.cameraMode = row->cameraMode;
+    before.gridShown = view->gridVisible;
+    view->gridVisible = false;
+    before.avatarShown = avatarNode != nullptr && avatarNode->displayed;
+    before.garmentShown = garment != nullptr && garment->displayed;
+    for (AvatarRoot* root : roots)
+        before.avatarsShown.push_back(root != nullptr && root->displayed);
+    before.skeletonShown = avatarNode != nullptr && avatarNode->jointMarker;
+
+    if (row->cameraMode != 4) {
+        if (Camera* camera = view->GetCurrentCamera()) {
+            before.view = camera->GetViewMatrix();
+            before.centre = camera->viewCentre;
+            if (row->cameraMode == 0)
+                camera->SetFrontView(kThumbnailViewDistance);
+            else if (row->cameraMode == 1)
+                camera->SetBackView(kThumbnailViewDistance);
+        } else {
+            before.cameraMode = 4;
+        }
+        if (row->cameraMode == 2)
+            if (QtView3D* scene = view3DWidget != nullptr ? view3DWidget->GetScene() : nullptr)
+                scene->OnZoomToAllPattern();
+    }
+    if (avatarNode != nullptr) {
+        const bool shown = row->avatar < 0 ? before.avatarShown : row->avatar == 1;
+        if (avatarNode->displayed != shown) {
+            avatarNode->displayed = shown;
+            Redraw3DView();
+        }
+        if (before.skeletonShown != row->skeleton)
+            avatar.SetSkeletonVisible(row->skeleton);
+    }
+    if (garment != nullptr) {
+        const bool shown = row->garment < 0 ? before.garmentShown : row->garment == 1;
+        if (garment->displayed != shown) {
+            garment->displayed = shown;
+            Redraw3DView();
+        }
+    }
+    for (size_t i = 0; i < roots.size(); ++i)
+        if (roots[i] != nullptr)
+            roots[i]->displayed = row->eachAvatar < 0 ? before.avatarsShown[i] : row->eachAvatar == 1;
+    before.displayMode = avatar.displayMode;
+    if (row->displayMode >= 0 && avatar.displayMode != row->displayMode)
+        avatar.SetDisplayMode(row->displayMode);
+    // The gizmo of the current tool stays out of the picture.
+    auto* gizmo = dynamic_cast<AvatarWindowGizmoAction*>(view->currentTool.get());
+    if (gizmo != nullptr) {
+        before.gizmoTool = gizmo;
+        before.gizmoShown = gizmo->gizmoShown;
+        if (gizmo->gizmoShown)
+            gizmo->ShowGizmo(false);
+    }
+    if (view3DWidget != nullptr)
+        view3DWidget->repaint();
 }
 
-void VeliraRuzivodi::RestoreViewAfterSave(int kind)
+void VeliraRuzivodi::RestoreViewAfterThumbnail(int kind)
 {
-    View3DBase* view3D = GetView3D();
-    Camera* camera = view3D != nullptr ? view3D->GetCurrentCamera() : nullptr;
-    if (camera == nullptr || !viewBeforeSave || !ShowsFrontView(kind))
+    View3DBase* view = GetView3D();
+    if (view == nullptr || FindThumbnailView(kind) == nullptr)
         return;
-    camera->SetLocalTransform(viewBeforeSave->view);
-    camera->viewCentre = viewBeforeSave->centre;
-    viewBeforeSave.reset();
+    const ViewBeforeThumbnail& before = thumbnailView;
+    if (before.cameraMode != 4)
+        if (Camera* camera = view->GetCurrentCamera()) {
+            camera->SetLocalTransform(before.view);
+            camera->viewCentre = before.centre;
+        }
+    view->gridVisible = before.gridShown;
+    Avatar& avatar = Library::GetAvatar();
+    if (Transformer3D* avatarNode = avatar.GetAvatarNode()) {
+        if (avatarNode->displayed != before.avatarShown) {
+            avatarNode->displayed = before.avatarShown;
+            Redraw3DView();
+        }
+        if (avatarNode->jointMarker != before.skeletonShown)
+            avatar.SetSkeletonVisible(before.skeletonShown);
+    }
+    // A saved project or garment is a garment on show: it stays shown.
+    Transformer3D* garment = GarmentNode();
+    if (garment != nullptr && kind != 27 && kind != 29 && garment->displayed != before.garmentShown) {
+        garment->displayed = before.garmentShown;
+        Redraw3DView();
+    }
+    const std::vector<AvatarRoot*> roots = AvatarRoots();
+    for (size_t i = 0; i < roots.size() && i < before.avatarsShown.size(); ++i)
+        if (roots[i] != nullptr)
+            roots[i]->displayed = before.avatarsShown[i];
+    if (avatar.displayMode != before.displayMode)
+        avatar.SetDisplayMode(before.displayMode);
+    if (before.gizmoTool != nullptr && before.gizmoTool == view->currentTool.get())
+        before.gizmoTool->ShowGizmo(before.gizmoShown);
+    thumbnailView.gizmoTool = nullptr;
+    if (view3DWidget != nullptr)
+        view3DWidget->repaint();
 }
 
 void VeliraRuzivodi::SetWindowTitlesAfterSave(int kind, const QString& path)

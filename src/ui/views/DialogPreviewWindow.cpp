@@ -11,6 +11,7 @@
 #include "ui/views/VideoPreviewHost.h"
 #include "ui/views/VideoTimeLine.h"
 #include "ui/widgets/TitleBar.h"
+#include "ui/widgets/VLIcons.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
@@ -79,10 +80,10 @@ DialogPreviewWindow::DialogPreviewWindow(QWidget* parent) : VLDialog(parent)
     videoViewWidget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     splitMenu = new QMenu(this);
-    splitAction = splitMenu->addAction(tr("Split"));
+    splitAction = splitMenu->addAction(VLIcons::FromTheme("edit-cut"), tr("Split"));
     splitAction->setObjectName(QStringLiteral("actionSplit"));
     deleteMenu = new QMenu(this);
-    deleteClipAction = deleteMenu->addAction(tr("Delete"));
+    deleteClipAction = deleteMenu->addAction(VLIcons::FromTheme("edit-delete"), tr("Delete"));
     deleteClipAction->setObjectName(QStringLiteral("actionDelete"));
     connect(deleteClipAction, &QAction::triggered, this, &DialogPreviewWindow::OnDeleteAnimation);
     connect(splitAction, &QAction::triggered, this, &DialogPreviewWindow::OnSplitAnimation);
@@ -125,26 +126,25 @@ void DialogPreviewWindow::BuildForm()
     videoToolBar->setFixedHeight(55);
     videoToolBar->setIconSize(QSize(42, 43));
 
-    saveAction = ToolAction(videoToolBar, "SaveButton", ToolIcon("ani_04save_none.png", "ani_04save_on.png",
-                                                                 "ani_04save_on.png"),
-                            tr("Save"));
+    saveAction = ToolAction(videoToolBar, "SaveButton",
+                            ToolIcon("ani_04save_none.png", "ani_04save_on.png", "ani_04save_on.png"), tr("Save"));
     deleteAction = ToolAction(videoToolBar, "DeleteButton",
                               ToolIcon("ani_03del_none.png", "ani_03del_on.png", "ani_03del_on.png"), tr("Delete"));
-    forwardAction = ToolAction(videoToolBar, "ForwardButton",
-                               ToolIcon("ani_btn_left_double_none.png", "ani_btn_left_double_on.png",
-                                        "ani_btn_left_double_on.png"),
-                               tr("To the Start"));
+    forwardAction =
+        ToolAction(videoToolBar, "ForwardButton",
+                   ToolIcon("ani_btn_left_double_none.png", "ani_btn_left_double_on.png", "ani_btn_left_double_on.png"),
+                   tr("To the Start"));
     playIcon = ToolIcon("ani_btn_play_none.png", "ani_btn_play_over.png", "ani_btn_play_on.png");
     stopIcon = ToolIcon("ani_btn_stop_on.png", "ani_btn_stop_on.png", "ani_btn_stop_on.png");
     playAction = ToolAction(videoToolBar, "PlayButton", playIcon, tr("Play"));
     playAction->setCheckable(true);
-    backwardAction = ToolAction(videoToolBar, "BackwardButton",
-                                ToolIcon("ani_btn_right_double_none.png", "ani_btn_right_double_on.png",
-                                         "ani_btn_right_double_on.png"),
-                                tr("To the End"));
-    repeatAction = ToolAction(videoToolBar, "RepeatButton",
-                              ToolIcon("ani_btn_re_none.png", "ani_btn_re_over.png", "ani_btn_re_on.png", true),
-                              tr("Repeat"));
+    backwardAction = ToolAction(
+        videoToolBar, "BackwardButton",
+        ToolIcon("ani_btn_right_double_none.png", "ani_btn_right_double_on.png", "ani_btn_right_double_on.png"),
+        tr("To the End"));
+    repeatAction =
+        ToolAction(videoToolBar, "RepeatButton",
+                   ToolIcon("ani_btn_re_none.png", "ani_btn_re_over.png", "ani_btn_re_on.png", true), tr("Repeat"));
     repeatAction->setCheckable(true);
 
     timeLabel = new QLabel(videoToolBar);
@@ -192,8 +192,9 @@ void DialogPreviewWindow::LoadPendingVideo()
     pendingVideo.reset();
     editor->currentTime = 0.f;
     editor->UpdateTimeRange();
-    timeLine->leftTime = 0.f;
-    timeLine->UpdateScrollRange();
+    // Time 0 five pixels in from the left edge.
+    timeLine->leftTime = 5.f / timeLineScale;
+    timeLine->UpdateScrollBar();
 }
 
 void DialogPreviewWindow::ShowPreview()
@@ -228,7 +229,7 @@ QBrush DialogPreviewWindow::CurrentFrameBrush() const
         return QBrush();
     for (const auto& clip : editor->Clips()) {
         editor->currentTime = std::min(editor->currentTime, editor->endTime);
-        const QImage image = clip->FrameImage(editor->currentTime);
+        const QImage image = clip->GetFrameImage(editor->currentTime);
         if (!image.isNull())
             return QBrush(image.scaled(VideoObject::kPreviewWidth, VideoObject::kPreviewHeight, Qt::KeepAspectRatio,
                                        Qt::FastTransformation));
@@ -355,7 +356,7 @@ void DialogPreviewWindow::OnSliderEvent(int value)
         const float halfWidth = static_cast<float>(timeLine->width()) / timeLineScale * 0.5f;
         timeLine->leftTime = std::max(0.f, editor->currentTime - halfWidth);
     }
-    timeLine->UpdateScrollRange();
+    timeLine->UpdateScrollBar();
     update();
 }
 
@@ -366,7 +367,7 @@ void DialogPreviewWindow::OnSplitAnimation()
     if (editor == nullptr)
         return;
     editor->SplitAtCurrentTime();
-    timeLine->UpdateScrollRange();
+    timeLine->UpdateScrollBar();
 }
 
 void DialogPreviewWindow::OnDeleteAnimation()
@@ -375,7 +376,7 @@ void DialogPreviewWindow::OnDeleteAnimation()
         return;
     StopPlayback();
     editor->DeleteSelected();
-    timeLine->UpdateScrollRange();
+    timeLine->UpdateScrollBar();
     repaint();
 }
 
@@ -391,8 +392,8 @@ void DialogPreviewWindow::OnSaveVideoFile()
     const QString folderKey = QStringLiteral("CurrentVideoFilePath");
     const QString folder = ReadPathSetting(folderKey);
     hide();
-    const QString path = GetSaveFileName(this, tr("Save File"), folder,
-                                         tr("Audio Video Interleave Video File (*.avi)"), {QStringLiteral("avi")});
+    const QString path = GetSaveFileName(this, tr("Save File"), folder, tr("Audio Video Interleave Video File (*.avi)"),
+                                         {QStringLiteral("avi")});
     show();
     if (path.isEmpty()) {
         if (wasPlaying)
@@ -403,8 +404,8 @@ void DialogPreviewWindow::OnSaveVideoFile()
     VLProgressManager::StartProgress(true);
     hide();
     if (editor != nullptr) {
-        if (std::unique_ptr<VideoObject> merged = editor->Merge())
-            WriteAvi(*merged, mainFrame, path);
+        if (std::unique_ptr<VideoObject> merged = editor->MergeForSave())
+            VideoObject::SaveVideo(*merged, mainFrame, path);
     }
     VLProgressManager::EndProgress();
     CloseVideo(false);

@@ -4,6 +4,7 @@
 #include "ui/views/VideoObject.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Velira {
 
@@ -19,20 +20,29 @@ void VideoEditor::AddClip(std::shared_ptr<VideoObject> clip)
 
 void VideoEditor::UpdateTimeRange()
 {
-    bool any = false;
-    float first = 0.f;
-    float last = 0.f;
-    for (const auto& clip : clips) {
-        if (clip->frameTimes.empty())
-            continue;
-        first = any ? std::min(first, clip->frameTimes.front()) : clip->frameTimes.front();
-        last = any ? std::max(last, clip->frameTimes.back()) : clip->frameTimes.back();
-        any = true;
-    }
-    if (!any)
+    if (clips.empty())
         return;
+    float first = std::numeric_limits<float>::max();
+    float last = std::numeric_limits<float>::min();
+    for (const auto& clip : clips) {
+        first = std::min(first, clip->frameTimes.empty() ? 0.f : clip->frameTimes.front());
+        last = std::max(last, clip->GetEndTime());
+    }
     startTime = first;
     endTime = last;
+}
+
+VideoObject* VideoEditor::GetVideoObject(int index) const
+{
+    if (index < 0 || static_cast<size_t>(index) >= clips.size())
+        return nullptr;
+    return clips[static_cast<size_t>(index)].get();
+}
+
+void VideoEditor::DeselectAll()
+{
+    for (const auto& clip : clips)
+        clip->selected = false;
 }
 
 void VideoEditor::SetCurrentTime(float time)
@@ -45,7 +55,7 @@ void VideoEditor::SetCurrentTime(float time)
 int VideoEditor::ClipAt(float time) const
 {
     for (size_t i = 0; i < clips.size(); ++i)
-        if (clips[i]->FrameAt(time) >= 0)
+        if (clips[i]->FindFrameIndex(time) >= 0)
             return static_cast<int>(i);
     return -1;
 }
@@ -53,10 +63,12 @@ int VideoEditor::ClipAt(float time) const
 bool VideoEditor::SplitAtCurrentTime()
 {
     const int index = ClipAt(currentTime);
-    if (index < 0)
+    if (index < 0) {
+        UpdateTimeRange();
         return false;
+    }
     VideoObject& clip = *clips[static_cast<size_t>(index)];
-    clips.push_back(clip.SplitOff(clip.FrameAt(currentTime)));
+    clips.push_back(clip.SplitOff(clip.FindFrameIndex(currentTime)));
     UpdateTimeRange();
     return true;
 }
@@ -64,22 +76,27 @@ bool VideoEditor::SplitAtCurrentTime()
 void VideoEditor::Clear()
 {
     clips.clear();
-    selectedClip = -1;
     if (window != nullptr)
         window->SyncCurrentVideoObject();
 }
 
 bool VideoEditor::DeleteSelected()
 {
-    if (selectedClip < 0 || static_cast<size_t>(selectedClip) >= clips.size())
+    const auto selected = std::find_if(clips.begin(), clips.end(), [](const auto& clip) { return clip->selected; });
+    if (selected == clips.end())
         return false;
-    clips.erase(clips.begin() + selectedClip);
-    selectedClip = -1;
-    float start = 0.f;
+    clips.erase(selected);
+    // One picture a thirtieth of a second; the next clip starts on the last picture of the one before.
+    constexpr float kFrameStep = 0.03333333f;
+    float time = 0.f;
     for (const auto& clip : clips) {
-        clip->Retime(start);
+        clip->frameTimes.clear();
+        for (qsizetype i = 0; i < clip->frameFiles.size(); ++i) {
+            clip->frameTimes.push_back(time);
+            time += kFrameStep;
+        }
         if (!clip->frameTimes.empty())
-            start = clip->frameTimes.back();
+            time = clip->frameTimes.back();
     }
     currentTime = 0.f;
     // The range first, so that the window shows the new end time with the frame.
@@ -91,7 +108,7 @@ bool VideoEditor::DeleteSelected()
     return true;
 }
 
-std::unique_ptr<VideoObject> VideoEditor::Merge() const
+std::unique_ptr<VideoObject> VideoEditor::MergeForSave() const
 {
     if (clips.empty())
         return nullptr;

@@ -19,25 +19,31 @@ public:
     ~VideoEditor();
 
     void AddClip(std::shared_ptr<VideoObject> clip);
-    // Start time: the earliest first frame of the clips; end time: the latest last frame
-    // (both unchanged without clips).
+    // Start time: the earliest first frame of the clips; end time: the latest last frame, a clip
+    // without frames counting as 0 for both; the end is above 0 all the same (the smallest normal
+    // float at least), so the time line always has a range. Both unchanged without clips.
     void UpdateTimeRange();
+    // The clip at index; null without clips.
+    VideoObject* GetVideoObject(int index) const;
+    // Clears every clip's selection.
+    void DeselectAll();
     // Sets the current time and shows its frame.
     void SetCurrentTime(float time);
     // The first clip with a frame at time, or -1.
     int ClipAt(float time) const;
     // Cuts the first clip with a frame at the current time at that frame: a new clip at the end of
-    // the list takes that frame and the later ones. False when no clip has a frame there.
+    // the list takes that frame and the later ones. False when no clip has a frame there (the time
+    // range is brought up to date all the same).
     bool SplitAtCurrentTime();
     // Removes every clip and tells the window.
     void Clear();
-    // Removes the selected clip, lays the others end to end from 0 in steps of 1/30 s (each clip
-    // starting at the time of the previous clip's last frame), goes to time 0 and tells the window.
-    // False without a selected clip.
+    // Removes the first selected clip and lays the others end to end from 0, one picture every
+    // 0.03333333 s, each clip starting at the time of the previous clip's last frame (a clip without
+    // pictures keeps no times); goes to time 0 and tells the window. False without a selected clip.
     bool DeleteSelected();
     // One take of all clips' cameras and times in list order, with the first clip's record area;
     // null without clips.
-    std::unique_ptr<VideoObject> Merge() const;
+    std::unique_ptr<VideoObject> MergeForSave() const;
 
     const std::vector<std::shared_ptr<VideoObject>>& Clips() const { return clips; }
 
@@ -46,8 +52,6 @@ public:
     float currentTime = 0.f;
     bool repeat = false;
     bool playing = false;
-    // Index of the clip the time line selected, or -1.
-    int selectedClip = -1;
 
 private:
     DialogPreviewWindow* window;

@@ -70,7 +70,7 @@ public:
             camera->SetPlacement(recorded);
         // The progress keeps the window from drawing; these renders draw all the same.
         const bool drawing = std::exchange(View3DDrawingEnabled, true);
-        const bool rendered = frame->RenderTiledImage(image, size.width(), size.height(), false, false);
+        const bool rendered = frame->RenderTiledImage(image, size.width(), size.height(), false, true);
         View3DDrawingEnabled = drawing;
         return rendered && !image.isNull();
     }
@@ -138,7 +138,7 @@ float VideoObject::CaptureStep(float step, MainFrameBase* frame, bool turntable,
     return elapsedTime;
 }
 
-bool VideoObject::MakePreviewFrames(MainFrameBase* frame)
+bool VideoObject::MakePreview(MainFrameBase* frame)
 {
     if (frame == nullptr)
         return false;
@@ -170,7 +170,7 @@ bool VideoObject::MakePreviewFrames(MainFrameBase* frame)
                 made = false;
                 break;
             }
-            image = image.scaled(kPreviewWidth, kPreviewHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            image = image.scaled(kPreviewWidth, kPreviewHeight, Qt::KeepAspectRatio, Qt::FastTransformation);
             const QString file =
                 folder->path + QString::number(frameTimes[static_cast<size_t>(i)], 'g', 6) + QStringLiteral(".png");
             QSaveFile target(file);
@@ -179,7 +179,7 @@ bool VideoObject::MakePreviewFrames(MainFrameBase* frame)
                 break;
             }
             frameFiles.append(file);
-            VLProgressManager::SetProgress(Translate("Making the preview video..."), (i + 1) * 100 / count);
+            VLProgressManager::SetProgress(Translate("Making the preview video..."), i * 100 / count);
         }
     }
     frame->Redraw3DView();
@@ -193,7 +193,7 @@ bool VideoObject::MakePreviewFrames(MainFrameBase* frame)
     return made;
 }
 
-int VideoObject::FrameAt(float time) const
+int VideoObject::FindFrameIndex(float time) const
 {
     for (size_t i = 0; i < frameTimes.size(); ++i)
         if (std::fabs(frameTimes[i] - time) <= kTimeTolerance)
@@ -201,9 +201,9 @@ int VideoObject::FrameAt(float time) const
     return -1;
 }
 
-QImage VideoObject::FrameImage(float time) const
+QImage VideoObject::GetFrameImage(float time) const
 {
-    const int index = FrameAt(time);
+    const int index = FindFrameIndex(time);
     if (index < 0 || index >= frameFiles.size())
         return QImage();
     return QImage(frameFiles[index]);
@@ -237,13 +237,12 @@ std::unique_ptr<VideoObject> VideoObject::SplitOff(int index)
     return clip;
 }
 
-void VideoObject::Retime(float start)
+float VideoObject::GetEndTime() const
 {
-    for (size_t i = 0; i < frameTimes.size(); ++i)
-        frameTimes[i] = start + static_cast<float>(i) / kFramesPerSecond;
+    return frameTimes.empty() ? 0.f : frameTimes.back();
 }
 
-bool WriteAvi(const VideoObject& video, MainFrameBase* frame, const QString& path)
+bool VideoObject::SaveVideo(const VideoObject& video, MainFrameBase* frame, const QString& path)
 {
     if (frame == nullptr || path.isEmpty())
         return false;
@@ -264,7 +263,7 @@ bool WriteAvi(const VideoObject& video, MainFrameBase* frame, const QString& pat
                 break;
             }
             writer.Write(image);
-            VLProgressManager::SetProgress(Translate("Saving video..."), (i + 1) * 100 / count);
+            VLProgressManager::SetProgress(Translate("Saving video..."), i * 100 / count);
         }
     }
     writer.Close();

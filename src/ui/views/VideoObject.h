@@ -47,15 +47,20 @@ public:
     // 800 x 600 pixels, written as folder + frame time + ".png", with the overlay icons hidden
     // meanwhile and the user's camera put back afterwards. False without frames, without a window
     // that draws, or when a picture cannot be written (the pictures made so far are removed).
-    bool MakePreviewFrames(MainFrameBase* frame);
+    bool MakePreview(MainFrameBase* frame);
     // The preview picture of the frame within kTimeTolerance of time; a null image without one.
-    QImage FrameImage(float time) const;
+    QImage GetFrameImage(float time) const;
     // Index of the frame within kTimeTolerance of time, or -1.
-    int FrameAt(float time) const;
+    int FindFrameIndex(float time) const;
+    // Writes the frames of video as an AVI file at path: every recorded camera rendered again at the 3D
+    // window's size, 30 frames per second, encoder "xvid"; the user's camera is put back afterwards.
+    // Shows "can't save video file. doesn't have codec." and writes nothing when no writer can be made.
+    // False when nothing (or not every frame) was written.
+    static bool SaveVideo(const VideoObject& video, MainFrameBase* frame, const QString& path);
     // Moves the frames from index on (cameras, times and pictures) into a new clip of the same take.
     std::unique_ptr<VideoObject> SplitOff(int index);
-    // The frames' times from start on in steps of 1/30 s.
-    void Retime(float start);
+    // The last frame's time; 0 without frames.
+    float GetEndTime() const;
 
     QString videoPath;
     QRect recordArea;
@@ -69,6 +74,8 @@ public:
     std::vector<Matrix4> cameras;
     std::vector<float> frameTimes;
     QStringList frameFiles;
+    // Selected in the preview window's time line.
+    bool selected = false;
 
     // The folder of the preview pictures, ending with "/"; empty before they are made.
     QString FrameFolder() const;
@@ -81,11 +88,5 @@ private:
     struct Folder;
     std::shared_ptr<Folder> folder;
 };
-
-// Writes the frames of video as an AVI file at path: every recorded camera rendered again at the 3D
-// window's size, 30 frames per second, encoder "xvid"; the user's camera is put back afterwards.
-// Shows "can't save video file. doesn't have codec." and writes nothing when no writer can be made.
-// False when nothing (or not every frame) was written.
-bool WriteAvi(const VideoObject& video, MainFrameBase* frame, const QString& path);
 
 } // namespace Velira

@@ -1,13 +1,18 @@
 #include "ui/views/VideoTimeLine.h"
 
+#include "engine/avatar/animation/AnimationController.h"
+#include "engine/cloth/SimulationProperties.h"
 #include "ui/views/DialogPreviewWindow.h"
 #include "ui/views/VideoEditor.h"
 #include "ui/views/VideoObject.h"
 
+#include <QtGui/QLinearGradient>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QSpacerItem>
 
 #include <algorithm>
 #include <cmath>
@@ -16,220 +21,275 @@ namespace Velira {
 
 namespace {
 
-const QColor kBackground(0x2b, 0x2b, 0x2b);
-const QColor kRuler(0x3a, 0x3a, 0x3a);
-const QColor kTick(0x99, 0x99, 0x99);
-const QColor kClip(0x5a, 0x78, 0x96);
-const QColor kClipAlternate(0x5a, 0x96, 0x78);
-const QColor kSelected(0xff, 0xb4, 0x28);
-const QColor kCursor(0xff, 0x00, 0x00);
+int Pixel(float value)
+{
+    return static_cast<int>(std::floor(value + 0.5f));
+}
+
+QCursor CursorFrom(const char* path)
+{
+    return QCursor(QPixmap(QLatin1String(path)), 0, 0);
+}
 
 } // namespace
 
-VideoTimeLine::VideoTimeLine(QWidget* parent, DialogPreviewWindow* previewWindow)
-    : QWidget(parent), window(previewWindow)
+VideoTimeLine::VideoTimeLine(QWidget* parent, DialogPreviewWindow* window) : QWidget(parent), dialog(window)
 {
     setObjectName(QStringLiteral("VideoTimeLine"));
-    setMinimumHeight(kBarTop + kBarHeight + 22);
     setMouseTracking(true);
-    scrollBar = new QScrollBar(Qt::Horizontal, this);
-    scrollBar->setObjectName(QStringLiteral("VideoTimeLineScrollBar"));
-    connect(scrollBar, &QScrollBar::valueChanged, this, [this](int value) {
-        const float scale = Scale();
-        if (scale > 0.f)
-            leftTime = static_cast<float>(value) / scale;
-        update();
-    });
+    leftTime = 5.f / Scale();
+    pointerPixmap = QPixmap(QStringLiteral(":/VeliraRuzivodi/Resources/Animation/ani_img_pointer.png"));
+    handOpenCursor = CursorFrom(":/VeliraRuzivodi/Resources/Cursors/Hand_Unfold.png");
+    handClosedCursor = CursorFrom(":/VeliraRuzivodi/Resources/Cursors/Hand_Fold.png");
+    pointCursor = CursorFrom(":/VeliraRuzivodi/Resources/Cursors/Ani_Timline_Point.png");
+    setStyleSheet(QStringLiteral("border:none"));
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Expanding), 0, 0);
+    hScrollBar = new QScrollBar(Qt::Horizontal, this);
+    hScrollBar->setObjectName(QStringLiteral("VideoTimeLineScrollBar"));
+    hScrollBar->setPageStep(800);
+    layout->addWidget(hScrollBar, 1, 0);
+    // Only the user's dragging of the bar moves the view; setting its range and position does not.
+    connect(hScrollBar, &QScrollBar::sliderMoved, this, &VideoTimeLine::OnHScrollChange);
+    setMinimumHeight(150);
+    setMaximumHeight(200);
+    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 float VideoTimeLine::Scale() const
 {
-    return window != nullptr ? window->timeLineScale : 960.f;
+    return dialog != nullptr ? dialog->timeLineScale : 960.f;
+}
+
+void VideoTimeLine::OnHScrollChange(int value)
+{
+    leftTime = static_cast<float>(value) / Scale();
+    update();
 }
 
 int VideoTimeLine::TimeToX(float time) const
 {
     const float scale = Scale();
-    return static_cast<int>(std::floor(time * scale + 0.5f)) - static_cast<int>(std::floor(leftTime * scale + 0.5f));
-}
-
-float VideoTimeLine::XToTime(int x) const
-{
-    return leftTime + static_cast<float>(x) / Scale();
+    return Pixel(time * scale) - Pixel(leftTime * scale);
 }
 
 QRect VideoTimeLine::ClipRect(int clip) const
 {
-    const VideoEditor* editor = window != nullptr ? window->Editor() : nullptr;
-    if (editor == nullptr || clip < 0 || static_cast<size_t>(clip) >= editor->Clips().size())
+    const VideoEditor* editor = dialog != nullptr ? dialog->Editor() : nullptr;
+    const VideoObject* video = editor != nullptr ? editor->GetVideoObject(clip) : nullptr;
+    if (video == nullptr || video->frameTimes.empty())
         return QRect();
-    const VideoObject& video = *editor->Clips()[static_cast<size_t>(clip)];
-    if (video.frameTimes.empty())
-        return QRect();
-    const int left = TimeToX(video.frameTimes.front());
-    const int right = std::max(TimeToX(video.frameTimes.back()), left + 2);
-    return QRect(QPoint(left, kBarTop), QPoint(right, kBarTop + kBarHeight - 1));
+    const float scale = Scale();
+    const float first = video->frameTimes.front();
+    const float last = video->GetEndTime();
+    return QRect(Pixel(first * scale) - Pixel(leftTime * scale), (clip + 1) * rowHeight, Pixel((last - first) * scale),
+                 rowHeight - 1);
 }
 
-int VideoTimeLine::ClipAtPoint(const QPoint& point) const
+void VideoTimeLine::ClampCurrentTime() const
 {
-    const VideoEditor* editor = window != nullptr ? window->Editor() : nullptr;
+    VideoEditor* editor = dialog != nullptr ? dialog->Editor() : nullptr;
+    if (editor != nullptr && editor->currentTime > editor->endTime)
+        editor->currentTime = editor->endTime;
+}
+
+void VideoTimeLine::SetTime(float time)
+{
+    VideoEditor* editor = dialog != nullptr ? dialog->Editor() : nullptr;
     if (editor == nullptr)
-        return -1;
-    // Clips that meet share their boundary frame: the later one in the list lies on top.
-    for (int i = static_cast<int>(editor->Clips().size()) - 1; i >= 0; --i)
-        if (ClipRect(i).contains(point))
-            return i;
-    return -1;
-}
-
-bool VideoTimeLine::IsOnCursor(const QPoint& point) const
-{
-    const VideoEditor* editor = window != nullptr ? window->Editor() : nullptr;
-    if (editor == nullptr)
-        return false;
-    return std::abs(point.x() - TimeToX(editor->currentTime)) <= 5 && point.y() < kBarTop + kBarHeight;
-}
-
-void VideoTimeLine::UpdateScrollRange()
-{
-    const VideoEditor* editor = window != nullptr ? window->Editor() : nullptr;
-    const float end = editor != nullptr ? editor->endTime : 0.f;
-    const int total = static_cast<int>(std::ceil(end * Scale())) + 20;
-    const QSignalBlocker quiet(scrollBar);
-    scrollBar->setRange(0, std::max(0, total - width()));
-    scrollBar->setPageStep(std::max(1, width()));
-    scrollBar->setValue(static_cast<int>(std::floor(leftTime * Scale() + 0.5f)));
+        return;
+    const int rate = std::max(1, AnimationController::GetMainTimeLine().frameRate);
+    editor->SetCurrentTime(AnimationController::SnapToFrame(std::max(time, 0.f), 1.f / static_cast<float>(rate)));
     update();
 }
 
-void VideoTimeLine::resizeEvent(QResizeEvent* event)
+void VideoTimeLine::UpdateScrollBar()
 {
-    QWidget::resizeEvent(event);
-    const int barHeight = scrollBar->sizeHint().height();
-    scrollBar->setGeometry(0, height() - barHeight, width(), barHeight);
-    UpdateScrollRange();
+    const VideoEditor* editor = dialog != nullptr ? dialog->Editor() : nullptr;
+    if (editor == nullptr)
+        return;
+    ClampCurrentTime();
+    const float scale = Scale();
+    const int w = width();
+    const int end = Pixel(scale * editor->endTime);
+    if (editor->endTime != 0.f && end > w) {
+        hScrollBar->setRange(0, static_cast<int>(static_cast<float>(end - w) + scale / 3.f + 2.f));
+        hScrollBar->setSliderPosition(Pixel(scale * leftTime) + 2);
+    } else {
+        const int right = Pixel((2.f * editor->currentTime - leftTime) * scale);
+        hScrollBar->setRange(0, static_cast<int>(static_cast<float>(right - w) + scale / 3.f));
+        hScrollBar->setSliderPosition(Pixel(scale * leftTime));
+    }
+    update();
+}
+
+std::pair<VideoTimeLine::DragMode, int> VideoTimeLine::HitTest(int x, int y) const
+{
+    const VideoEditor* editor = dialog != nullptr ? dialog->Editor() : nullptr;
+    if (editor == nullptr)
+        return {NoDrag, -1};
+    ClampCurrentTime();
+    const float scale = Scale();
+    const int cursor = Pixel((editor->currentTime - leftTime) * scale);
+    if ((y >= 0 && y <= rowHeight) || (std::abs(x - cursor) <= pointerPixmap.width() / 2 && y <= rowHeight - 2))
+        return {RulerDrag, -1};
+    // The later clip of the list lies on top.
+    for (int i = static_cast<int>(editor->Clips().size()) - 1; i >= 0; --i) {
+        const VideoObject& clip = *editor->Clips()[static_cast<size_t>(i)];
+        const float first = clip.frameTimes.empty() ? 0.f : clip.frameTimes.front();
+        const float last = clip.GetEndTime();
+        if (Pixel((first - leftTime) * scale) <= x && x <= Pixel((last - leftTime) * scale) &&
+            (i + 1) * rowHeight <= y && y <= (i + 2) * rowHeight)
+            return {ClipDrag, i};
+    }
+    return {NoDrag, -1};
+}
+
+void VideoTimeLine::DrawClipRow(QPainter& painter, int row, float first, float last, bool selected, int width) const
+{
+    const float scale = Scale();
+    const int y = row * rowHeight;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(55, 55, 55));
+    painter.drawRect(0, y, width, rowHeight - 1);
+    // One colour all along: the gradient ends before it starts.
+    const QColor colour = selected ? QColor(219, 219, 0) : QColor(219, 219, 219);
+    QLinearGradient bar(QPointF(0, y), QPointF(0, y - 1));
+    bar.setColorAt(0, colour);
+    bar.setColorAt(0.15, colour);
+    bar.setColorAt(1, colour);
+    painter.setBrush(bar);
+    painter.drawRect(Pixel(first * scale), y, Pixel((last - first) * scale), rowHeight - 1);
 }
 
 void VideoTimeLine::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), kBackground);
-    painter.fillRect(QRect(0, 0, width(), kRulerHeight), kRuler);
-    // Ticks every tenth of a second when there is room, labels every second.
-    const float scale = Scale();
-    const float tickStep = scale >= 60.f ? 0.1f : (scale >= 20.f ? 0.5f : 1.f);
-    const int firstTick = static_cast<int>(std::floor(leftTime / tickStep));
-    painter.setPen(kTick);
-    QFont font = painter.font();
-    font.setPixelSize(10);
-    painter.setFont(font);
-    // Labels on whole seconds, at least 40 pixels apart.
-    const int labelEvery = std::max(1, static_cast<int>(std::ceil(40.f / scale)));
-    for (int n = firstTick;; ++n) {
-        const float t = static_cast<float>(n) * tickStep;
-        const int x = TimeToX(t);
-        if (x > width())
-            break;
-        const int second = static_cast<int>(std::round(t));
-        const bool whole = std::fabs(t - static_cast<float>(second)) < 1e-3f;
-        painter.drawLine(x, kRulerHeight - (whole ? 10 : 4), x, kRulerHeight - 1);
-        if (whole && second % labelEvery == 0)
-            painter.drawText(x + 3, 11, QString::number(second));
-    }
-    const VideoEditor* editor = window != nullptr ? window->Editor() : nullptr;
+    VideoEditor* editor = dialog != nullptr ? dialog->Editor() : nullptr;
     if (editor == nullptr)
         return;
-    for (int i = 0; i < static_cast<int>(editor->Clips().size()); ++i) {
-        const QRect bar = ClipRect(i);
-        if (bar.isNull())
-            continue;
-        painter.fillRect(bar, i % 2 == 0 ? kClip : kClipAlternate);
-        if (i == editor->selectedClip) {
-            painter.setPen(QPen(kSelected, 2));
-            painter.drawRect(bar.adjusted(1, 1, -1, -1));
+    QPainter painter(this);
+    const float scale = Scale();
+    const int w = width();
+    const int h = height();
+    const int shift = Pixel(leftTime * scale);
+    painter.translate(-shift, 0);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(45, 45, 45));
+    painter.drawRect(QRect(QPoint(0, 0), QPoint(shift + w - 1, h - 1)));
+
+    QLinearGradient band(QPointF(0, 0), QPointF(0, 19));
+    band.setColorAt(0, QColor(86, 86, 86));
+    band.setColorAt(0.2, QColor(110, 110, 110));
+    band.setColorAt(1, QColor(75, 75, 75));
+    painter.setBrush(band);
+    painter.drawRect(QRect(QPoint(0, 0), QPoint(shift + w - 1, 18)));
+
+    // The ruler counts simulation steps; the marks go when they would crowd, the numbers stay.
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::black);
+    QFont font = painter.font();
+    font.setPointSize(8);
+    painter.setFont(font);
+    const float step = SimulationProperties::GetActive().timeStep;
+    const float stepWidth = step * scale;
+    if (stepWidth > 0.f) {
+        for (int n = static_cast<int>(leftTime / step);
+             static_cast<float>(w) / stepWidth + leftTime / step > static_cast<float>(n); ++n) {
+            const int x = static_cast<int>(step * scale * static_cast<float>(n));
+            if (stepWidth >= 2.f)
+                painter.drawLine(x, 18, x, 15);
+            painter.drawText(x - 1, 11, QString::number(n));
         }
-        painter.setPen(Qt::white);
-        painter.drawText(bar.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                         tr("Clip %1").arg(i + 1));
     }
-    const int x = TimeToX(editor->currentTime);
-    painter.setPen(QPen(kCursor, 1));
-    painter.drawLine(x, 0, x, kBarTop + kBarHeight);
-    const QPixmap head(QStringLiteral(":/VeliraRuzivodi/Resources/Animation/ani_img_pointer.png"));
-    if (!head.isNull())
-        painter.drawPixmap(x - head.width() / 2, 0, head);
+
+    for (int i = 0; i < static_cast<int>(editor->Clips().size()); ++i) {
+        const VideoObject& clip = *editor->Clips()[static_cast<size_t>(i)];
+        const float first = clip.frameTimes.empty() ? 0.f : clip.frameTimes.front();
+        DrawClipRow(painter, i + 1, first, clip.GetEndTime(), clip.selected, shift + w);
+    }
+
+    ClampCurrentTime();
+    const float t = editor->currentTime == 0.f ? 0.005f : editor->currentTime;
+    const int cursor = Pixel(t * scale);
+    painter.drawPixmap(cursor - pointerPixmap.width() / 2, 0, pointerPixmap);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 0, 0));
+    const int bottom = (dialog != nullptr ? dialog->height() : h) - 1 + pointerPixmap.height();
+    painter.drawRect(QRect(QPoint(cursor, pointerPixmap.height()), QPoint(cursor, bottom)));
 }
 
-void VideoTimeLine::MoveCursorTo(int x)
+void VideoTimeLine::HandleButtonPress(const QPoint& point)
 {
-    VideoEditor* editor = window != nullptr ? window->Editor() : nullptr;
-    if (editor == nullptr)
-        return;
-    const float wanted = std::clamp(XToTime(x), editor->startTime, editor->endTime);
-    float best = editor->currentTime;
-    float distance = -1.f;
-    for (const auto& clip : editor->Clips())
-        for (float t : clip->frameTimes)
-            if (distance < 0.f || std::fabs(t - wanted) < distance) {
-                distance = std::fabs(t - wanted);
-                best = t;
-            }
-    editor->SetCurrentTime(best);
-    update();
+    VideoEditor* editor = dialog != nullptr ? dialog->Editor() : nullptr;
+    const auto [mode, index] = HitTest(point.x(), point.y());
+    dragMode = mode;
+    if (mode == ClipDrag && editor != nullptr) {
+        if (VideoObject* clip = editor->GetVideoObject(index)) {
+            // A press on a clip that is selected already keeps the selection (for the right button,
+            // the one its menu deletes); on another clip it selects that clip alone.
+            if (!clip->selected)
+                editor->DeselectAll();
+            clip->selected = true;
+        }
+    } else if (mode == RulerDrag) {
+        SetTime(static_cast<float>(point.x()) / Scale() + leftTime);
+    }
 }
 
 void VideoTimeLine::mousePressEvent(QMouseEvent* event)
 {
-    VideoEditor* editor = window != nullptr ? window->Editor() : nullptr;
+    VideoEditor* editor = dialog != nullptr ? dialog->Editor() : nullptr;
     const QPoint point = event->position().toPoint();
-    if (event->button() == Qt::MiddleButton) {
-        drag = Drag::Pan;
-        panStartX = point.x();
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
+        if (editor != nullptr)
+            editor->DeselectAll();
+        HandleButtonPress(point);
+    } else if (event->button() == Qt::MiddleButton) {
+        setCursor(CursorFrom(":/VeliraRuzivodi/Resources/Cursors/3d_PAN.png"));
         panStartTime = leftTime;
-        return;
+        dragMode = PanDrag;
     }
-    if (editor == nullptr)
-        return;
-    if (event->button() == Qt::RightButton) {
-        if (IsOnCursor(point)) {
-            window->SplitMenu()->popup(event->globalPosition().toPoint());
-            return;
-        }
-        const int clip = ClipAtPoint(point);
-        if (clip >= 0) {
-            editor->selectedClip = clip;
-            update();
-            window->DeleteMenu()->popup(event->globalPosition().toPoint());
-        }
-        return;
-    }
-    if (event->button() != Qt::LeftButton)
-        return;
-    if (point.y() < kRulerHeight || IsOnCursor(point)) {
-        drag = Drag::Cursor;
-        MoveCursorTo(point.x());
-        return;
-    }
-    editor->selectedClip = ClipAtPoint(point);
+    pressPos = point;
+    pressed = true;
+    if (dragMode == ClipDrag)
+        setCursor(handClosedCursor);
     update();
 }
 
 void VideoTimeLine::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint point = event->position().toPoint();
-    if (drag == Drag::Cursor) {
-        MoveCursorTo(point.x());
-    } else if (drag == Drag::Pan) {
-        leftTime = std::max(0.f, panStartTime - static_cast<float>(point.x() - panStartX) / Scale());
-        UpdateScrollRange();
+    const float scale = Scale();
+    if (dragMode == RulerDrag) {
+        SetTime(static_cast<float>(point.x()) / scale + leftTime);
+    } else if (dragMode == PanDrag) {
+        leftTime = static_cast<float>(pressPos.x() - point.x()) / scale + panStartTime;
+        UpdateScrollBar();
+        hScrollBar->setSliderPosition(Pixel(scale * panStartTime) + (pressPos.x() - point.x()));
+        if (leftTime <= 0.f)
+            leftTime = 0.f;
+    } else {
+        setCursor(pointCursor);
     }
-    setCursor(IsOnCursor(point) ? Qt::SizeHorCursor : Qt::ArrowCursor);
+    if (event->buttons() == Qt::NoButton)
+        setCursor(HitTest(point.x(), point.y()).first == ClipDrag ? handOpenCursor : pointCursor);
+    update();
 }
 
-void VideoTimeLine::mouseReleaseEvent(QMouseEvent*)
+void VideoTimeLine::mouseReleaseEvent(QMouseEvent* event)
 {
-    drag = Drag::None;
+    setCursor(pointCursor);
+    if (event->button() == Qt::RightButton && dialog != nullptr) {
+        if (dragMode == RulerDrag)
+            dialog->SplitMenu()->popup(event->globalPosition().toPoint());
+        else if (dragMode == ClipDrag)
+            dialog->DeleteMenu()->popup(event->globalPosition().toPoint());
+    }
+    dragMode = NoDrag;
+    pressed = false;
 }
 
 } // namespace Velira

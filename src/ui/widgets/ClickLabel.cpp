@@ -2,8 +2,15 @@
 
 #include <QtGui/QMouseEvent>
 
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent)
+{
+    connect(this, &ClickLabel::clicked, this, &ClickLabel::labelClicked);
+}
+
+void ClickLabel::labelClicked() {}
+
 void ClickLabel::mousePressEvent(QMouseEvent* event)
 {
-    QLabel::mousePressEvent(event);
+    event->accept();
     emit clicked();
 }

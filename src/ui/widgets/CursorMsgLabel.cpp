@@ -5,11 +5,14 @@
 
 namespace Velira {
 
-CursorMsgLabel::CursorMsgLabel(QWidget* parent, Qt::WindowFlags flags) : QLabel(parent, flags) {}
+CursorMsgLabel::CursorMsgLabel(QWidget* parent) : QLabel(parent)
+{
+    Init();
+}
 
 CursorMsgLabel::~CursorMsgLabel() = default;
 
-void CursorMsgLabel::SetupLabel()
+void CursorMsgLabel::Init()
 {
     followTimerId = 0;
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);

@@ -4,21 +4,23 @@
 
 namespace Velira {
 
-// A short message that follows the mouse cursor, 20 pixels right of and 2 pixels below it.
+// A short message that follows the mouse pointer, its top-left corner 20 pixels right of and 2 pixels
+// below it, in a frameless tool window that stays on top.
 class CursorMsgLabel : public QLabel
 {
     Q_OBJECT
 public:
-    explicit CursorMsgLabel(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    explicit CursorMsgLabel(QWidget* parent = nullptr);
     ~CursorMsgLabel() override;
 
     // Makes the label a frameless tool window that stays on top, with a see-through background and
-    // small black text.
-    void SetupLabel();
-    // An empty text stops following and hides the label; any other text is shown and followed.
+    // small black text; no follow timer.
+    void Init();
+    // An empty text stops following and hides the label; any other text is shown and followed by a
+    // new 15 ms timer in place of the running one.
     void SetMessage(const QString& text);
 
-    // The follow timer (15 ms); 0 while none runs. Callers may stop or restart it themselves.
+    // The follow timer; 0 while none runs.
     int followTimerId = 0;
 
 protected:

@@ -1815,7 +1815,6 @@ void VLSpoidColorPicker::SetupUi()
     timer->start();
     cursorLabel = new Velira::CursorMsgLabel(this);
     cursorLabel->setObjectName(QStringLiteral("SpoidCursorLabel"));
-    cursorLabel->SetupLabel();
     cursorLabel->SetMessage(tr("Press ESC to exit Eyedropper."));
 }
 

@@ -15,6 +15,7 @@
 #include "support/FileDialogAnswer.h"
 #include "support/PatternWindow.h"
 #include "support/RecordingMessageBoxService.h"
+#include "support/StandInCamera.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/FabricItemWidget.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
@@ -715,5 +716,37 @@ TEST(FabricList, WithoutACameraTheStreamSaysItCannotStart)
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(FrontBaseImage(fabric), own);
     EXPECT_EQ(Library::GetWebCamImage(), nullptr);
+    fabric->liveTexture = false;
+}
+
+// A camera that stops giving pictures while it streams ends the stream with an error; the fabrics
+// get their own pictures back rather than keep one that no longer changes.
+TEST(FabricList, ACameraThatStopsGivingPicturesEndsTheStreamWithAnError)
+{
+    FabricPanel p;
+    VeliraTest::StandInCameraSlot camera;
+    VeliraTest::RecordingMessageBoxService boxes;
+    Fabric* fabric = p.Row(0)->GetFabric();
+    Image* own = FrontBaseImage(fabric);
+    fabric->liveTexture = true;
+    QWidget* empty = p.list->scrollArea->viewport();
+    const QPoint below(10, empty->height() - 5);
+    EXPECT_EQ(RightClickMenu(p.list, empty, below), QStringLiteral("Start WebCam Streaming..."));
+    ASSERT_TRUE(p.list->IsStreaming());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FrontBaseImage(fabric) == Library::GetWebCamImage(); }));
+
+    camera.state.grabFails = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !p.list->IsStreaming(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
+    EXPECT_EQ(boxes.shown.front().request.text, QStringLiteral("Failed to get a picture from the Webcam."));
+    EXPECT_EQ(FrontBaseImage(fabric), own);
+    EXPECT_EQ(Library::GetWebCamImage(), nullptr);
+    QTest::qWait(60);
+    EXPECT_EQ(boxes.shown.size(), 1u) << "told once";
+    // The menu offers a new start.
+    camera.state.grabFails = false;
+    EXPECT_EQ(RightClickMenu(p.list, empty, below), QStringLiteral("Start WebCam Streaming..."));
+    EXPECT_TRUE(p.list->IsStreaming());
+    p.list->TurnOffWebCam();
     fabric->liveTexture = false;
 }

@@ -45,6 +45,7 @@
 #include "platform/fbx/FbxScene.h"
 #include "support/NamingDialog.h"
 #include "support/RecordingMessageBoxService.h"
+#include "support/SquareInScene.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/DialogAvatarListWidget.h"
 #include "ui/dialogs/DialogImportOBJ.h"
@@ -81,6 +82,7 @@
 using namespace Velira;
 using namespace WidgetShots;
 using MainWindowScreen::AnswerBoxes;
+using VeliraTest::SquareInScene;
 
 namespace main_window_save_test {
 
@@ -194,6 +196,8 @@ protected:
 // follows, the folders are remembered and the 2D window is named after the file.
 TEST_F(MainWindowSave, TheGarmentIsSavedUnderTheChosenNameWithItsPicture)
 {
+    // The grid stays out of the files' pictures: this square is what they show of the scene.
+    const SquareInScene square(*window->GetView3D(), 2000.f);
     VeliraTest::RecordingMessageBoxService boxes;
     ScriptedNames names({{Path("shirt"), {}}});
     const QString startFolder = GetLastFolderPath(PathKindId::Garment);
@@ -810,6 +814,8 @@ TEST_F(MainWindowSave, TheTexturesAreCopiedAndPointAtTheCopies)
 // with the mouse, writes the picture there.
 TEST_F(MainWindowSave, TheScreenImageIsTakenThroughTheSnapshotDialog)
 {
+    // The grid stays out of the files' pictures: this square is what they show of the scene.
+    const SquareInScene square(*window->GetView3D(), 2000.f);
     VeliraTest::RecordingMessageBoxService boxes;
     QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("Multiview Dialog")).clear();
     ScriptedNames names({{Path("look"), {}}});
@@ -949,9 +955,15 @@ TEST_F(MainWindowSave, AColorwayCaptureHoldsOneViewPerColorway)
     EXPECT_EQ(saved.size(),
               QSize(cellWidth * dialog->viewList->GetColumns(), cellHeight * dialog->viewList->GetRows()));
     EXPECT_GE(dialog->viewList->GetColumns() * dialog->viewList->GetRows(), count);
+    // The scene holds no garment and the pictures leave the grid out: every cell is the view's plain
+    // opaque background, the same in each.
+    const QColor background = saved.pixelColor(0, 0);
+    EXPECT_EQ(background.alpha(), 255);
+    EXPECT_NE(background, QColor(Qt::black));
     for (const PreviewItemWidget* item : dialog->viewList->GetItems()) {
         const QRect cell(item->column * cellWidth, item->row * cellHeight, cellWidth, cellHeight);
-        EXPECT_GT(DistinctColours(saved, cell), 1) << item->row << "," << item->column;
+        EXPECT_EQ(DistinctColours(saved, cell), 1) << item->row << "," << item->column;
+        EXPECT_EQ(saved.pixelColor(cell.center()), background) << item->row << "," << item->column;
     }
     EXPECT_FALSE(View3DBase::composingMultiviewSnapshot);
     EXPECT_TRUE(window->ui.actionMulti_view_Capture->isEnabled());
@@ -1002,35 +1014,6 @@ TEST_F(MainWindowSave, TheMotionSaveAsksForTheRegionAndAnEmptyAnimationIsRefused
     EXPECT_EQ(Texts(boxes), QStringList{QStringLiteral("No animation data.")});
     EXPECT_FALSE(QFileInfo::exists(Path("drape.anm")));
 }
-
-// A square mesh its skin drives, standing in the scene while the object lives.
-class SquareInScene
-{
-public:
-    explicit SquareInScene(View3DBase& scene)
-    {
-        shape.sources.push_back(new Source(3, 4, new float[12]{0, 0, 0, 100, 0, 0, 100, 100, 0, 0, 100, 0}));
-        shape.SetPositionSource(0);
-        const unsigned int corners[] = {0, 1, 2, 0, 2, 3};
-        shape.meshes.push_back(new IndexedMesh(&shape, PrimitiveKind::Triangles, 6, corners, false));
-        shape.owner = &skin;
-        square = std::make_unique<MatShape>(&shape, std::vector<Material*>{});
-        square->name = QStringLiteral("Square");
-        holder->AddSceneObject(square.get());
-        scene.rootNode->AddChild(holder);
-    }
-    ~SquareInScene()
-    {
-        holder->DetachFromParent();
-        delete holder;
-    }
-
-private:
-    SkinController skin;
-    Shape shape;
-    std::unique_ptr<MatShape> square;
-    Transformer3D* holder = new Transformer3D();
-};
 
 // Chooses File > Export > the action with the mouse; the export options dialog, once it shows, is
 // handed to onOptions and then confirmed with OK.
@@ -1189,6 +1172,108 @@ TEST_F(MainWindowSave, TheDxfExportWritesThePatternOutlines)
     EXPECT_TRUE(written.contains("\r\nSTYLE NAME: outlines\r\n"));
     EXPECT_TRUE(written.endsWith("  0\r\nEOF\r\n"));
     EXPECT_EQ(PathStore().value(QStringLiteral("CurrentDxfFilePath")).toString(), Folder());
+}
+
+} // namespace main_window_save_test
+
+namespace main_window_save_test {
+
+// The 3D window around a saved file's picture, kind by kind: while the file is written the grid is
+// off and the camera, the avatar, its skeleton, the garment and the display mode are as the kind's
+// picture wants them; afterwards everything is as the user left it, except that a saved project or
+// garment stays shown. Kinds without a picture of the 3D window change nothing, not even the grid.
+// (The motion save's test sees the front view from inside the dispatcher.)
+TEST_F(MainWindowSave, ASavedFilesPictureSetsTheViewUpAndPutsItBack)
+{
+    View3DBase* view = window->GetView3D();
+    Camera* camera = view->GetCurrentCamera();
+    ASSERT_NE(camera, nullptr);
+    Avatar& avatar = Library::GetAvatar();
+    Transformer3D avatarNode;
+    Transformer3D garmentNode;
+    Transformer3D* previousAvatar = avatar.GetAvatarNode();
+    avatar.SetAvatarNode(&avatarNode);
+    ASSERT_EQ(Library::GetClothController(), nullptr);
+    ClothController cloth;
+    cloth.clothNode = &garmentNode;
+    Library::SetClothController(&cloth);
+    const int previousMode = avatar.displayMode;
+    const auto restore = qScopeGuard([&] {
+        avatar.SetAvatarNode(previousAvatar);
+        Library::SetClothController(nullptr);
+        avatar.SetDisplayMode(previousMode);
+        view->gridVisible = true;
+    });
+    camera->SetPosition(vec3(900.f, 400.f, -700.f));
+    const Matrix4 user = camera->GetViewMatrix();
+    const vec3 userCentre = camera->viewCentre;
+    const auto preset = [&](bool front) {
+        front ? camera->SetFrontView(3000.f) : camera->SetBackView(3000.f);
+        const Matrix4 m = camera->GetViewMatrix();
+        camera->SetLocalTransform(user);
+        camera->viewCentre = userCentre;
+        return m;
+    };
+    const Matrix4 front = preset(true);
+    ASSERT_FALSE(front == user);
+
+    enum During
+    {
+        Front,
+        Kept
+    };
+    struct Case
+    {
+        int kind;
+        bool garmentBefore;
+        bool handled;
+        During during;
+        bool avatar, skeleton, garment;
+        int displayMode;
+        bool garmentAfter;
+    };
+    // The user's display mode is 1, the avatar is shown, its skeleton hidden.
+    const Case cases[] = {
+        {2, true, true, Front, true, true, false, 2, true},   // motion: skeleton on, display mode 2
+        {3, true, true, Front, true, false, false, 2, true},  // pose: the avatar alone
+        {4, true, true, Front, true, false, false, 1, true},  // avatar
+        {8, false, true, Front, true, false, true, 1, false}, // animation: the garment shown
+        {18, true, true, Kept, true, false, true, 1, true},   // images: all as it is
+        {43, false, true, Kept, true, false, false, 1, false},
+        {42, true, true, Kept, true, false, true, 1, true},
+        {55, true, true, Kept, true, false, true, 1, true},
+        {27, false, true, Kept, true, false, true, 1, true},  // project: shown, and stays shown
+        {29, false, true, Kept, false, false, true, 1, true}, // garment: the garment alone
+        {46, true, true, Front, false, false, true, 1, true},
+        {41, true, false, Kept, true, false, true, 1, true}, // no picture of the 3D window
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        view->gridVisible = true;
+        avatarNode.displayed = true;
+        avatarNode.jointMarker = false;
+        garmentNode.displayed = c.garmentBefore;
+        avatar.SetDisplayMode(1);
+        window->PrepareViewForThumbnail(c.kind);
+        EXPECT_EQ(view->gridVisible, !c.handled);
+        if (c.during == Front)
+            EXPECT_TRUE(camera->GetViewMatrix() == front);
+        else if (c.kind != 29)
+            EXPECT_TRUE(camera->GetViewMatrix() == user);
+        EXPECT_EQ(avatarNode.displayed, c.avatar);
+        EXPECT_EQ(avatarNode.jointMarker, c.skeleton);
+        EXPECT_EQ(garmentNode.displayed, c.garment);
+        EXPECT_EQ(avatar.displayMode, c.displayMode);
+
+        window->RestoreViewAfterThumbnail(c.kind);
+        EXPECT_TRUE(view->gridVisible);
+        EXPECT_TRUE(camera->GetViewMatrix() == user);
+        EXPECT_TRUE(camera->viewCentre == userCentre);
+        EXPECT_TRUE(avatarNode.displayed);
+        EXPECT_FALSE(avatarNode.jointMarker);
+        EXPECT_EQ(garmentNode.displayed, c.garmentAfter);
+        EXPECT_EQ(avatar.displayMode, 1);
+    }
 }
 
 } // namespace main_window_save_test

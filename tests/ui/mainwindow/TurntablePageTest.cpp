@@ -14,6 +14,7 @@
 #include "support/ImageShots.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/ShippedAssets.h"
+#include "support/SquareInScene.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/DialogSaveHtml.h"
 #include "ui/views/QtView3D.h"
@@ -189,6 +190,8 @@ TEST_F(TurntablePage, TheMenuEntryWritesThePageWithItsFrames)
     };
     Camera* camera = Library::GetCurrentCamera();
     ASSERT_NE(camera, nullptr);
+    // The page's frames leave the grid out: the square is what shows the turn.
+    const VeliraTest::SquareInScene square(*scene, 1000.f);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.base);
         const QString base = QString::fromUtf8(c.base);

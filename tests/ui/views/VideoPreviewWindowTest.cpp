@@ -31,8 +31,8 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QFrame>
 #include <QtWidgets/QDockWidget>
+#include <QtWidgets/QFrame>
 #include <QtWidgets/QGraphicsView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
@@ -98,10 +98,10 @@ struct CaptureWindow
     }
     // The action's button on the preview window's tool bar.
     QWidget* Button(QAction* action) const { return preview->videoToolBar->widgetForAction(action); }
-    // Clicks the only entry of the menu that pops up at the time line's point.
+    // Clicks the only entry of the menu that a right click at the time line's point pops up.
     void ChooseFromMenu(const QPoint& at)
     {
-        QTest::mousePress(preview->timeLine, Qt::RightButton, {}, at);
+        QTest::mouseClick(preview->timeLine, Qt::RightButton, {}, at);
         QMenu* menu = nullptr;
         ASSERT_TRUE(QTest::qWaitFor([&] {
             menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -175,7 +175,7 @@ TEST(VideoPreviewWindow, ATakeIsPlayedSplitTrimmedAndSavedAsAvi)
     const QImage shot = WidgetShots::Grab(c.preview, QStringLiteral("video-preview-window"));
     EXPECT_EQ(shot.size(), c.preview->size());
     const QRect viewArea = WidgetShots::AreaIn(c.preview, c.preview->videoViewWidget);
-    EXPECT_GT(WidgetShots::DistinctColours(shot, viewArea), 8) << "the frame is drawn";
+    EXPECT_GT(WidgetShots::DistinctColours(shot, viewArea), 4) << "the frame is drawn";
     EXPECT_GT(WidgetShots::DistinctColours(shot, WidgetShots::AreaIn(c.preview, c.Button(c.preview->playAction))), 2)
         << "the play button is drawn";
     EXPECT_GT(WidgetShots::DistinctColours(shot, WidgetShots::AreaIn(c.preview, c.preview->timeLine)), 3)
@@ -233,7 +233,7 @@ TEST(VideoPreviewWindow, ATakeIsPlayedSplitTrimmedAndSavedAsAvi)
     // A click on the ruler puts the cursor on the nearest frame; the cursor's menu splits there.
     QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(line->TimeToX(0.101f), 8));
     EXPECT_NEAR(editor->currentTime, 0.1f, 1e-4f);
-    c.ChooseFromMenu(QPoint(line->TimeToX(editor->currentTime), VideoTimeLine::kBarTop + 4));
+    c.ChooseFromMenu(QPoint(line->TimeToX(editor->currentTime), 8));
     ASSERT_EQ(editor->Clips().size(), 2u);
     const VideoObject& head = *editor->Clips()[0];
     const VideoObject& tail = *editor->Clips()[1];
@@ -258,7 +258,7 @@ TEST(VideoPreviewWindow, ATakeIsPlayedSplitTrimmedAndSavedAsAvi)
         EXPECT_FALSE(QFileInfo::exists(file)) << "the deleted clip's pictures go";
     for (const QString& file : tailFiles)
         EXPECT_TRUE(QFileInfo::exists(file)) << "the kept clip's pictures stay";
-    EXPECT_FALSE(editor->Clips()[0]->FrameImage(0.1f).isNull());
+    EXPECT_FALSE(editor->Clips()[0]->GetFrameImage(0.1f).isNull());
 
     // Saved under a name without suffix: ".avi" is added and the folder remembered.
     QTemporaryDir target;
