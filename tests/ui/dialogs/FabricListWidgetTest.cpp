@@ -623,15 +623,25 @@ struct CameraSlot
 QString RightClickMenu(FabricListWidget* list, QWidget* on, QPoint at)
 {
     QString entry;
-    QTimer::singleShot(0, [&] {
+    // The menu runs its own event loop; on a busy display it may show a little after that loop
+    // starts, so the pick looks again until it is there (or gives up: a click that opens no menu).
+    QTimer pick;
+    pick.setInterval(10);
+    int looks = 0;
+    QObject::connect(&pick, &QTimer::timeout, [&] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            pick.stop();
             entry = menu->actions().value(0)->text();
             menu->setActiveAction(menu->actions().front());
             QTest::keyClick(menu, Qt::Key_Return);
+        } else if (++looks > 300) {
+            pick.stop();
         }
     });
+    pick.start();
     QTest::mouseClick(on, Qt::RightButton, Qt::NoModifier, at);
     QCoreApplication::processEvents();
+    pick.stop();
     EXPECT_EQ(list->GetWebCamMenu(), nullptr);
     return entry;
 }
