@@ -252,10 +252,8 @@ function(velira_module_tests name)
     if("gl" IN_LIST ARG_LABELS)
         list(APPEND props LABELS gl)
         # Without an X server (the offscreen platform) every test skips with a message instead of
-        # crashing in its first window.
-        target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/tests/support/NeedsXServer.cpp")
-        set_source_files_properties("${PROJECT_SOURCE_DIR}/tests/support/NeedsXServer.cpp" TARGET_DIRECTORY ${target}
-            PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        # crashing in its first window (tests/support/NeedsXServer.cpp, compiled once for all of them).
+        target_link_libraries(${target} PRIVATE velira_needs_x_server)
         # The GL tests load GLEW before Qt's OpenGL headers on purpose; Qt warns about that order.
         target_compile_options(${target} PRIVATE -Wno-cpp)
         if(VELIRA_SANITIZE AND VELIRA_GL_DRIVER)
