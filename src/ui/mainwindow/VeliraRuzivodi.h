@@ -78,6 +78,7 @@ class DialogGraphicOption;
 class Finder;
 namespace Velira {
 class AvatarRoot;
+class Comment;
 class AvatarSizeBreket;
 class Export_MayaCache_PointCache_MddCache_Breket;
 class Import_MayaCache_PointCache_MddCache_Breket;
@@ -148,8 +149,7 @@ public:
     // One of the names, chosen in a modal radio-button list (VeliraRuzivodiChoices.cpp); -1 when
     // the user cancels.
     int AskChoice(const QString& title, const QString& label, const QStringList& names, int defaultIndex) override;
-    bool ChoosePatternSize(const QString& title, const QStringList& sizeNames, int& sizeIndex,
-                           int& rotation) override;
+    bool ChoosePatternSize(const QString& title, const QStringList& sizeNames, int& sizeIndex, int& rotation) override;
     // Asks for the depth up to which an accessory's skin follows the body; a text that is no number
     // leaves it as it was.
     void ShowDemarcationLineDialog() override;
@@ -261,6 +261,8 @@ public:
     // The sketch page panel: the current page's thumbnail again, the page list again; a new page
     // and the current page finished, for the 3D window.
     void UpdateSketchThumbnail() override;
+    // The 3D window gives the new comment its balloon.
+    void AddCommentToView(Velira::Comment* comment) override;
     void UnselectAllSketches() override;
     void AddSketchPage() override;
     void CompleteSketchPage() override;
