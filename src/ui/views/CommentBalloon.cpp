@@ -16,6 +16,7 @@
 #include "ui/widgets/DialogEditComment.h"
 #include "ui/widgets/TitleBar.h"
 
+#include <QtCore/QScopeGuard>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QGraphicsScene>
 #include <QtWidgets/QGraphicsSceneHoverEvent>
@@ -52,7 +53,7 @@ int ButtonBits(Qt::MouseButtons buttons)
 
 View3DBase* View3D()
 {
-    MainFrameBase* frame = Library::GetPatternEditor() != nullptr ? Services::Get<MainFrameBase>() : nullptr;
+    MainFrameBase* frame = Services::Get<MainFrameBase>();
     return frame != nullptr ? frame->GetView3D() : nullptr;
 }
 
@@ -357,10 +358,13 @@ void CommentBalloon::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     QGraphicsProxyWidget::mouseReleaseEvent(event);
     if (editor == nullptr || !IsCurrent())
         return;
-    // The released button is up again, for the window's later moves too.
+    // The sketch takes the release that ends an arrow as a plain press of the released button;
+    // once handled the button is up again, for the window's later moves too.
     CurrentInputState& input = CurrentInputState::Get();
+    const int released = ButtonBits(event->button());
     input.modifiers = 0;
-    input.buttons &= ~ButtonBits(event->button());
+    input.buttons = released;
+    const auto buttonUp = qScopeGuard([&input, released] { input.buttons &= ~released; });
     if (!pressed)
         return;
     pressed = false;

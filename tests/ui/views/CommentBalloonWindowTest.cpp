@@ -17,12 +17,14 @@
 #include "engine/editor/SketchEditor.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/shape/Comment.h"
+#include "engine/pattern/shape/Shape2D.h"
 #include "engine/pattern/shape/Transformer2D.h"
 #include "support/ImageShots.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QTimer>
+#include <QtGui/QCursor>
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -108,11 +110,17 @@ protected:
     {
         widget->setMouseTracking(true);
         QTest::mouseMove(widget, at);
+        // The pointer's own moves arrive first, so that none comes in the middle of a drag.
+        const QPoint global = widget->mapToGlobal(at);
+        QTest::qWaitFor([&] { return QCursor::pos() == global; });
+        QTest::qWait(20);
         SendMove(at, Qt::NoButton);
     }
     // A left-button drag in steps of a few pixels.
     void Drag(QPoint from, QPoint by)
     {
+        // Apart from the last click by more than a double click's time.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
         Hover(from);
         QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
         for (int step = 1; step <= 4; ++step)
@@ -307,6 +315,82 @@ TEST_F(CommentBalloonWindow, MovedResizedAndClosedByTheMouseWithAStepEach)
     ASSERT_EQ(sketch->m_Comments.comments.size(), 1u);
     EXPECT_TRUE(balloon->isVisible());
     EXPECT_NEAR(balloon->pos().x(), moved.x(), 1.);
+}
+
+// In the selection tool a press on the text opens the editor (its OK one text step, undone by
+// Ctrl+Z), a drag from the arrow label draws an arrow from the balloon's centre to the release,
+// and a drag that ends within 10 pixels makes none; the tool comes back either way.
+TEST_F(CommentBalloonWindow, TheTextOpensTheEditorAndTheArrowLabelDrawsAnArrow)
+{
+    QTest::mouseClick(ButtonOf(main->ui.action_SketchEdit), Qt::LeftButton);
+    const QPoint at(300, 200);
+    CommentBalloon* balloon = PlaceBalloon(QStringLiteral("first"), at);
+    ASSERT_NE(balloon, nullptr);
+    Comment* comment = balloon->GetComment();
+    DialogComment* dialog = balloon->Dialog();
+    Hover(at + QPoint(100, 50));
+
+    QTimer::singleShot(0, [&] {
+        DialogEditComment* edit = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            edit = qobject_cast<DialogEditComment*>(QApplication::activeModalWidget());
+            return edit != nullptr;
+        }));
+        EXPECT_EQ(edit->textEdit->toPlainText(), QStringLiteral("first"));
+        edit->textEdit->selectAll();
+        QTest::keyClicks(edit->textEdit, QStringLiteral("second"));
+        QTest::mouseClick(edit->okButton, Qt::LeftButton);
+    });
+    std::size_t steps = sketch->undoStack.size();
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at + QPoint(60, 40));
+    DrawFrame();
+    EXPECT_EQ(sketch->undoStack.size(), steps + 1);
+    EXPECT_TRUE(dialog->textBrowser->toPlainText().contains(QStringLiteral("second")));
+    Key(Qt::Key_Z);
+    EXPECT_EQ(comment->m_Text, QStringLiteral("first"));
+    EXPECT_EQ(dialog->textBrowser->toPlainText(), QStringLiteral("first"));
+
+    const auto arrows = [&] {
+        int count = 0;
+        for (Shape2D* shape : sketch->m_ShapeList)
+            count += shape != nullptr && shape->m_IsCommentArrow && shape->m_Comment == comment ? 1 : 0;
+        return count;
+    };
+    struct Case
+    {
+        const char* name;
+        QPoint by;
+        int arrows;
+    };
+    const Case cases[] = {{"released at the label", QPoint(4, 3), 0}, {"drawn away", QPoint(260, 180), 1}};
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        Hover(at + QPoint(100, 50));
+        ASSERT_TRUE(dialog->commentArrow->isVisible());
+        const QPoint label = at + dialog->commentArrow->geometry().center();
+        Drag(label, entry.by);
+        EXPECT_EQ(arrows(), entry.arrows);
+        EXPECT_EQ(sketch->editMode, 27) << "the selection tool comes back";
+        EXPECT_FALSE(sketch->m_DrawingCommentArrow);
+    }
+    const QImage shot = Shot(QStringLiteral("comment-balloon-arrow"));
+    // The arrow's line runs from the balloon's centre towards the release point; three quarters
+    // of the way it lies outside the box and shows.
+    const QPoint centre = at + QPoint(100, 50);
+    const QPoint tip = at + dialog->commentArrow->geometry().center() + QPoint(260, 180);
+    const QPoint onLine = centre + (tip - centre) * 3 / 4;
+    int dark = 0;
+    for (int y = onLine.y() - 3; y <= onLine.y() + 3; ++y)
+        for (int x = onLine.x() - 3; x <= onLine.x() + 3; ++x)
+            dark += QColor(shot.pixel(x, y)).lightness() < 235 ? 1 : 0;
+    // Inside the box, between the centre and the border, the arrow is not drawn.
+    int inside = 0;
+    const QPoint inBox = centre + (tip - centre) / 8;
+    for (int y = inBox.y() - 3; y <= inBox.y() + 3; ++y)
+        for (int x = inBox.x() - 3; x <= inBox.x() + 3; ++x)
+            inside += QColor(shot.pixel(x, y)).lightness() < 235 ? 1 : 0;
+    EXPECT_EQ(inside, 0) << "the balloon covers the arrow's start";
+    EXPECT_GT(dark, 2) << "the arrow's line";
 }
 
 // Pressing a balloon behind another brings it to the front; pressing the front one changes nothing.
