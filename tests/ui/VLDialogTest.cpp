@@ -1,6 +1,7 @@
 // The dialog base and its title bar: embedding, the spin boxes' first click, unattended accept,
 // the close button, and moving and resizing by the caption.
 #include "ui/widgets/VLDialog.h"
+#include "ui/widgets/DialogComment.h"
 #include "ui/widgets/TitleBar.h"
 
 #include <gtest/gtest.h>
@@ -221,16 +222,11 @@ TEST(TitleBar, PressAwayFromTheCornersMovesTheDialog)
         {"comment balloon", true, true, QPoint(2, 2)},
     };
     for (const Case& entry : cases) {
-        std::unique_ptr<VLDialog> dialog;
+        std::unique_ptr<QDialog> dialog;
         TitleBar* bar = nullptr;
         if (entry.comment) {
-            auto comment = std::make_unique<DialogComment>(nullptr);
-            auto* layout = new QGridLayout(comment.get());
-            layout->setContentsMargins(0, 0, 0, 0);
-            layout->addWidget(new QFrame(comment.get()), 0, 0);
-            comment->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-            bar = new TitleBar(comment.get(), QStringLiteral("Comment"), true, true);
-            layout->setMenuBar(bar);
+            auto comment = std::make_unique<DialogComment>(nullptr, QStringLiteral("note"), nullptr);
+            bar = comment->titleBar;
             dialog = std::move(comment);
         } else {
             auto sample = std::make_unique<SampleDialog>(nullptr, true, entry.resizable);

@@ -16,6 +16,7 @@ namespace Velira {
 
 class AvatarRoot;
 class Breket;
+class Comment;
 class ButtonHeadStyle;
 class ButtonHoleStyle;
 class Element;
@@ -102,6 +103,8 @@ public:
     virtual void RefreshMeasureTree() {}
     virtual void RefreshSelectedMeasures() {}
     virtual void UpdateSketchThumbnail() {}
+    // A new comment of a sketch: the 3D window gives it its balloon.
+    virtual void AddCommentToView(Comment* /*comment*/) {}
     virtual void UnselectAllSketches() {}
     virtual void ResetPatternMarks() {}
     virtual void RefreshRenderPreview() {}

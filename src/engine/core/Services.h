@@ -16,6 +16,7 @@ class ArrangementLibrary;
 class ArrangementPlacement;
 class Camera;
 class ClothController;
+class Comment;
 class IAvatarMeasureUndo;
 class IAvatarTapes;
 class IBodyModelFiles;
@@ -90,6 +91,10 @@ using CutPieceModelMaker = std::unique_ptr<ObjModel> (*)(const TriangleMeshRecor
 // is sewn and, with showFace, on which face it sits (0 front, 1 back); false when the user cancelled.
 using ButtonLayerDialog = bool (*)(bool isButton, bool showFace, int& layers, int& face);
 
+// Runs the rich-text editor over the balloon of a sketch's comment; true when the user accepted
+// it, the comment then holding the new text.
+using CommentTextEditor = bool (*)(Comment* comment);
+
 // Every slot, in layer order. A slot holds a pointer to the interface (or the function itself for
 // the function slots), not owned.
 #define VELIRA_SERVICE_SLOTS(X)                                                                                        \
@@ -141,6 +146,7 @@ using ButtonLayerDialog = bool (*)(bool isButton, bool showFace, int& layers, in
     X(ButtonModelMaterialReader)                                                                                       \
     X(CutPieceModelMaker)                                                                                              \
     X(ButtonLayerDialog)                                                                                               \
+    X(CommentTextEditor)                                                                                               \
     X(IProgressDisplay)
 
 // The one place where the engine's modules find what the modules above them implement: one typed

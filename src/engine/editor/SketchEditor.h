@@ -135,7 +135,9 @@ public:
     // ---- Comments -------------------------------------------------------------------------------
     // A new comment at the anchor (sketch coordinates; width and height in pixels); z below 0
     // stacks it over the others. Unless silent its addition is one undo step. It becomes the
-    // current comment.
+    // current comment, and the 3D window gives it its balloon. Unless silent the user then types
+    // its text (CommentTextEditor): accepted, the text is an undo step of its own; cancelled, the
+    // comment is deleted again as for the close button and the result is null.
     Comment* AddComment(const QString& text, const vec2& anchor, double width, double height, float z, bool silent);
     // Its arrows go as one undo step, then the comment leaves the list as another; nothing for a
     // comment the list does not hold.

@@ -29,8 +29,7 @@ bool BorderCrossing(const Comment& comment, const vec2& tip, vec2& crossing)
         const vec2& b = comment.m_Corners[(j + 1) % corners];
         float s = 0.f;
         float t = 0.f;
-        if (IntersectLines2D(comment.m_Center, tip, a, b, s, t) && s >= kLow && s <= kHigh && t >= kLow &&
-            t <= kHigh) {
+        if (IntersectLines2D(comment.m_Center, tip, a, b, s, t) && s >= kLow && s <= kHigh && t >= kLow && t <= kHigh) {
             crossing = comment.m_Center + (tip - comment.m_Center) * s;
             return true;
         }
@@ -79,8 +78,8 @@ int SketchEditor::IndexOfComment(const Comment* comment) const
 
 void SketchEditor::AdoptComment(Comment* comment)
 {
-    if (comment != nullptr && std::find(m_LoadedComments.comments.begin(), m_LoadedComments.comments.end(),
-                                        comment) == m_LoadedComments.comments.end())
+    if (comment != nullptr && std::find(m_LoadedComments.comments.begin(), m_LoadedComments.comments.end(), comment) ==
+                                  m_LoadedComments.comments.end())
         m_LoadedComments.comments.push_back(comment);
 }
 
@@ -102,6 +101,21 @@ Comment* SketchEditor::AddComment(const QString& text, const vec2& anchor, doubl
         PushBackUndoStack(std::make_unique<UnReAddCommentList>(this, std::move(before), comment));
     else
         AdoptComment(comment);
+    if (MainFrameBase* frame = Services::Get<MainFrameBase>())
+        frame->AddCommentToView(comment);
+    // A comment the user places gets its text at once; without the editor (no window) it keeps
+    // the text it was given.
+    const CommentTextEditor editText = Services::Get<CommentTextEditor>();
+    if (!silent && editText != nullptr) {
+        const QString textBefore = comment->m_Text;
+        if (editText(comment)) {
+            PushBackUndoStack(std::make_unique<UnReChangeTextComment>(comment, textBefore));
+        } else {
+            DeleteComment(comment);
+            m_CurrentComment = nullptr;
+            return nullptr;
+        }
+    }
     return comment;
 }
 

@@ -85,6 +85,22 @@ void SketchEditor::Draw(int width, int height)
     if (selecting && m_RubberBandActive)
         DrawRubberBand(m_RubberBandStart, m_RubberBandEnd);
 
+    // The balloons show with the sketch; each box is outlined in grey under its balloon.
+    for (Comment* comment : m_Comments.comments) {
+        comment->m_Visible = true;
+        if (comment->m_Corners.size() != 4)
+            continue;
+        glPushAttrib(GL_CURRENT_BIT | GL_POLYGON_BIT | GL_LINE_BIT);
+        glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+        glLineWidth(1.f);
+        glColor3f(165.f / 255.f, 165.f / 255.f, 165.f / 255.f);
+        glBegin(GL_QUADS);
+        for (const vec2& corner : comment->m_Corners)
+            glVertex2f(corner.x, corner.y);
+        glEnd();
+        glPopAttrib();
+    }
+
     if (editMode == 19 && !m_ClipboardShapes.empty()) {
         glPushMatrix();
         if (m_MirrorPaste) {

@@ -78,6 +78,7 @@ class DialogGraphicOption;
 class Finder;
 namespace Velira {
 class AvatarRoot;
+class Comment;
 class AvatarSizeBreket;
 class AvatarWindowGizmoAction;
 class Export_MayaCache_PointCache_MddCache_Breket;
@@ -261,6 +262,8 @@ public:
     // The sketch page panel: the current page's thumbnail again, the page list again; a new page
     // and the current page finished, for the 3D window.
     void UpdateSketchThumbnail() override;
+    // The 3D window gives the new comment its balloon.
+    void AddCommentToView(Velira::Comment* comment) override;
     void UnselectAllSketches() override;
     void AddSketchPage() override;
     void CompleteSketchPage() override;

@@ -4,6 +4,8 @@
 #include "ui/dialogs/SketchWidget.h"
 #include "ui/mainwindow/DummyMainFrame.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/views/QtView3D.h"
+#include "ui/views/View3DWidget.h"
 #include "ui/widgets/VLDockWidget.h"
 #include "ui/widgets/VLToolBar.h"
 
@@ -43,6 +45,12 @@ void VeliraRuzivodi::UpdateSketchThumbnail()
 {
     if (sketchWidget != nullptr)
         sketchWidget->RefreshSketchThumbnail(dynamic_cast<SketchEditor*>(Library::GetCurrent2DEditor()));
+}
+
+void VeliraRuzivodi::AddCommentToView(Comment* comment)
+{
+    if (view3DWidget != nullptr && view3DWidget->GetScene() != nullptr)
+        view3DWidget->GetScene()->PlaceCommentBalloon(comment);
 }
 
 void VeliraRuzivodi::UnselectAllSketches()

@@ -262,6 +262,7 @@ void QtView3D::drawBackground(QPainter* painter, const QRectF& /*rect*/)
     drawTime = static_cast<double>(PerformanceTimer::ReadCounter() - start) /
                static_cast<double>(PerformanceTimer::ReadFrequency());
     painter->endNativePainting();
+    SyncCommentBalloons();
     if (showWindowSize) {
         painter->setPen(QColor(255, 0, 0));
         painter->drawText(QRect(viewportWidth / 2, viewportHeight - 20, 40, 20), Qt::AlignCenter,
@@ -418,8 +419,8 @@ void QtView3D::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     if (PlayMode() == PlayModeSketch && !CameraBindingActive()) {
         if (SketchEditor* sketch = CurrentSketch()) {
             sketch->SetViewportSize(viewportWidth, viewportHeight);
-            const vec2 point = sketch->WindowToSketch(static_cast<float>(scenePosition.x()),
-                                                      static_cast<float>(scenePosition.y()));
+            const vec2 point =
+                sketch->WindowToSketch(static_cast<float>(scenePosition.x()), static_cast<float>(scenePosition.y()));
             const vec2 last = sketch->WindowToSketch(static_cast<float>(lastSketchPosition.x()),
                                                      static_cast<float>(lastSketchPosition.y()));
             const vec2 screen(static_cast<float>(event->screenPos().x()), static_cast<float>(event->screenPos().y()));
@@ -469,6 +470,10 @@ void QtView3D::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     if (PlayMode() == PlayModeSketch && (CurrentSketch() != nullptr || !CameraBindingActive())) {
         if (SketchEditor* sketch = CurrentSketch()) {
             sketch->SetViewportSize(viewportWidth, viewportHeight);
+            // The comment tool's press leaves four points: the release places a balloon there.
+            if (button == ViewInputState::LeftButton && sketch->GetEditMode() == 26 &&
+                sketch->m_DrawnPoints.size() == 4)
+                AddCommentAtRelease(*sketch, position);
             sketch->MouseRelease(sketch->WindowToSketch(position.x, position.y), screen);
             Redraw(false);
         }

@@ -13,9 +13,10 @@ class QAction;
 class QOpenGLWidget;
 class QTimer;
 namespace Velira {
+class Comment;
 class SketchEditor;
 class ViewHost;
-}
+} // namespace Velira
 
 namespace Velira {
 class Camera;
@@ -422,4 +423,13 @@ private:
     static bool SketchMenuBindingActive();
     // Every page takes the tool; the tool bar shows it.
     void SetSketchTool(int mode);
+
+public:
+    // A balloon for the comment, in this scene, when a sketch page holds the comment.
+    void PlaceCommentBalloon(Velira::Comment* comment);
+    // Every page's comments get their balloons, and the balloons follow their comments.
+    void SyncCommentBalloons();
+    // The comment tool's release: a balloon of 200 by 100 at the release point (window pixels,
+    // kept inside the window), whose text the user types next.
+    void AddCommentAtRelease(Velira::SketchEditor& sketch, const Velira::vec2& windowPoint);
 };

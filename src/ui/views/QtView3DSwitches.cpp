@@ -7,13 +7,13 @@
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
-#include "engine/core/util/ViewControlInput.h"
-#include "engine/render/AVPreset.h"
 #include "engine/core/View2DBase.h"
+#include "engine/core/util/ViewControlInput.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/editor/SketchEditor.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/render/AVPreset.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
@@ -21,6 +21,7 @@
 #include "engine/scene/wind/WindController.h"
 #include "engine/tools/AvatarWindowMeasureAction.h"
 #include "engine/undo/editing/UnReSelection.h"
+#include "ui/views/CommentBalloon.h"
 #include "ui/views/QtView3D.h"
 #include "ui/views/ViewHost.h"
 #include "ui/widgets/ViewInputState.h"
@@ -346,9 +347,10 @@ void QtView3D::OnPolyPen()
     SetSketchTool(24);
 }
 
-// The comment tool places balloons, which come with the balloon and its text editor; until then the
-// command leaves the current tool as it is.
-void QtView3D::OnComment() {}
+void QtView3D::OnComment()
+{
+    SetSketchTool(26);
+}
 
 void QtView3D::OnSketchEdit()
 {
@@ -369,4 +371,38 @@ void QtView3D::DrawSketchOverlay(int width, int height)
 {
     if (SketchEditor* sketch = CurrentSketch())
         sketch->Draw(width, height);
+}
+
+// ---- Comment balloons -------------------------------------------------------------------------------
+
+void QtView3D::PlaceCommentBalloon(Comment* comment)
+{
+    for (const auto& page : Library::SketchEditors())
+        if (auto* sketch = dynamic_cast<SketchEditor*>(page.get());
+            sketch != nullptr && sketch->IndexOfComment(comment) >= 0)
+            CommentBalloon::Place(sketch, comment, this);
+}
+
+void QtView3D::SyncCommentBalloons()
+{
+    // A comment read with its sketch gets its balloon the first time the window draws.
+    for (const auto& page : Library::SketchEditors()) {
+        auto* sketch = dynamic_cast<SketchEditor*>(page.get());
+        if (sketch == nullptr)
+            continue;
+        for (Comment* comment : sketch->m_Comments.comments)
+            if (CommentBalloon::Of(comment) == nullptr)
+                CommentBalloon::Place(sketch, comment, this);
+    }
+    for (QGraphicsItem* item : items())
+        if (auto* balloon = dynamic_cast<CommentBalloon*>(item))
+            balloon->Sync();
+}
+
+void QtView3D::AddCommentAtRelease(SketchEditor& sketch, const vec2& windowPoint)
+{
+    // The balloon (200 by 100) stays inside the window.
+    const float x = std::min(windowPoint.x, static_cast<float>(viewportWidth - 223));
+    const float y = std::min(windowPoint.y, static_cast<float>(viewportHeight - 137));
+    sketch.AddComment(QString(), sketch.WindowToSketch(std::max(x, 0.f), std::max(y, 0.f)), 200., 100., -1.f, false);
 }

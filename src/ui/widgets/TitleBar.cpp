@@ -1,6 +1,7 @@
 #include "ui/widgets/TitleBar.h"
 
 #include "ui/widgets/ColorAndStyleSheet.h"
+#include "ui/widgets/DialogComment.h"
 #include "ui/widgets/VLDialog.h"
 #include "ui/widgets/VLIcons.h"
 
@@ -134,6 +135,10 @@ void TitleBar::mouseMoveEvent(QMouseEvent* event)
             dialog->resize(parentGeometryAtPress.width() + delta.x(), geometry.height() - delta.y());
             dialog->move(parentGeometryAtPress.left(), geometry.bottom() - dialog->height() + 1);
         }
+    } else if (leftDown && dialog->graphicsProxyWidget() != nullptr) {
+        // A dialog inside a graphics item lives in scene coordinates, not on the screen: it follows
+        // the mouse by how far the mouse left the press point.
+        dialog->move(dialog->pos() + event->position().toPoint() - pressPosition);
     } else if (leftDown) {
         dialog->move(event->globalPosition().toPoint() - pressPositionInParent);
     } else {

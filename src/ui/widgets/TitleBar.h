@@ -29,6 +29,12 @@ public:
         titleLabel->setText(text);
     }
 
+    // The parts a dialog restyles: the close button, the frame that holds the title and the
+    // label after the close button.
+    QToolButton* CloseButton() const { return closeButton; }
+    QFrame* TitleFrame() const { return frame; }
+    QLabel* SpacerAfterCloseButton() const { return rightSpacer; }
+
 signals:
     void XButtonClicked();
 

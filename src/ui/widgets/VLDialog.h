@@ -40,11 +40,3 @@ protected:
 private:
     QLineEdit* lastSpinBoxLineEdit = nullptr;
 };
-
-// The dialog of the comment balloons; its title bar never resizes it from the corners.
-class DialogComment : public VLDialog
-{
-    Q_OBJECT
-public:
-    explicit DialogComment(QWidget* parent) : VLDialog(parent) {}
-};

@@ -3,6 +3,7 @@
 #include "engine/core/Services.h"
 #include "ui/dialogs/DialogCreateButtonHeadHole.h"
 #include "ui/dialogs/NoticeListFrame.h"
+#include "ui/views/CommentBalloon.h"
 #include "ui/views/QtView2DSeamLineMenu.h"
 #include "ui/widgets/NoticeProgressWidget.h"
 #include "ui/widgets/VLProgressBar.h"
@@ -22,6 +23,8 @@ VLProgressDisplay* WireUi(QWidget* mainWindow)
     Services::Set<ISeamLineChooser>(new QtView2DSeamLineMenu(mainWindow));
     // The button tools ask for the sewing layers of a new button through the add-button dialog.
     Services::Set<ButtonLayerDialog>(&DialogCreateButtonHeadHole::Ask);
+    // A comment placed in a sketch gets its text in the rich-text editor over its balloon.
+    Services::Set<CommentTextEditor>(&CommentBalloon::EditText);
     // The engine's file-name helpers ask the user through Qt's save-file dialog.
     new QtFileDialogService(mainWindow);
     return display;

@@ -3,6 +3,7 @@
 // comments through the garment stream.
 #include "engine/editor/SketchEditor.h"
 
+#include "engine/core/Services.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/shape/Shape2D.h"
@@ -171,4 +172,51 @@ TEST(SketchComments, ArrowsFollowTheirCommentsThroughTheFile)
         EXPECT_EQ(arrow.m_Comment, read.m_Comments.comments[1]);
     }
     std::fclose(stream);
+}
+
+namespace sketch_editor_comments_test {
+
+// The editor's answer for the next comment the user places; it types a new text when accepting.
+bool acceptText = true;
+bool AnswerTextEditor(Comment* comment)
+{
+    if (acceptText)
+        comment->m_Text = QStringLiteral("<p>typed</p>");
+    return acceptText;
+}
+
+} // namespace sketch_editor_comments_test
+
+// A comment the user places gets its text at once: accepted, the text is a step of its own after
+// the addition; cancelled, the comment goes again as a deletion step and nothing is returned.
+TEST(SketchComments, ANewCommentsTextIsAStepAndCancellingItTakesTheCommentAway)
+{
+    ScopedService<CommentTextEditor> editorSlot{&AnswerTextEditor};
+    struct Case
+    {
+        const char* name;
+        bool accept;
+    };
+    for (const Case& entry : {Case{"accepted", true}, Case{"cancelled", false}}) {
+        SCOPED_TRACE(entry.name);
+        acceptText = entry.accept;
+        auto editor = MakeSketch();
+        Comment* comment = editor->AddComment(QString(), vec2(0.f, 0.f), 200., 100., -1.f, false);
+        ASSERT_EQ(editor->undoStack.size(), 2u) << "the addition and the text, or the addition and its removal";
+        if (entry.accept) {
+            ASSERT_NE(comment, nullptr);
+            EXPECT_EQ(comment->m_Text, "<p>typed</p>");
+            editor->Undo();
+            EXPECT_TRUE(comment->m_Text.isEmpty()) << "the text goes first";
+            ASSERT_EQ(editor->m_Comments.comments.size(), 1u);
+        } else {
+            EXPECT_EQ(comment, nullptr);
+            EXPECT_EQ(editor->m_CurrentComment, nullptr);
+            EXPECT_TRUE(editor->m_Comments.comments.empty());
+            editor->Undo();
+            EXPECT_EQ(editor->m_Comments.comments.size(), 1u) << "undoing the removal brings it back";
+        }
+        editor->Undo();
+        EXPECT_TRUE(editor->m_Comments.comments.empty());
+    }
 }

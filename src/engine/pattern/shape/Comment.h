@@ -2,6 +2,8 @@
 
 #include "engine/core/math/Vector.h"
 
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 
 #include <vector>
@@ -21,6 +23,10 @@ public:
     Comment(const QString& text, const vec2& anchor, double width, double height, float z)
         : m_Text(text), m_Anchor(anchor), m_Z(z), m_Width(width), m_Height(height)
     {}
+    // The balloon goes with its comment (unless its window took it along already).
+    ~Comment() { delete m_Balloon.data(); }
+    Comment(const Comment&) = delete;
+    Comment& operator=(const Comment&) = delete;
 
     // The four corners in order around the box (top-left, top-right, bottom-right, bottom-left),
     // the box's sides and its centre, at unitsPerPixel sketch units per window pixel.
@@ -41,6 +47,9 @@ public:
     float m_Right = 0.f;
     float m_Bottom = 0.f;
     float m_Top = 0.f;
+    // The balloon that shows the comment in the 3D window, once the window made one. The comment
+    // owns it; the balloon writes back where the user moves or resizes it and the text typed.
+    QPointer<QObject> m_Balloon;
 };
 
 // The comments of a sketch in creation order. An owning list deletes them with itself; copies
