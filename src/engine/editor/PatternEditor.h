@@ -249,7 +249,8 @@ public:
 
     // The editor's patterns, in list order (not owned here).
     std::vector<Pattern*> patterns;
-    int editMode = 0;
+    // The editing tool, where a click selects, until the user picks another.
+    int editMode = EditMode::PatternEdit;
     Camera* camera = nullptr; // not owned
     BoundingRectangle uvGuideBox;
     bool showUVGuide = false;
@@ -387,7 +388,7 @@ public:
         Library::CreateDefaultFabric();
         // The shipped topstitch styles are offered again, the ones the user deleted included.
         Library::PublishTopStitchStylePresets();
-        editMode = 0;
+        editMode = EditMode::PatternEdit;
     }
 
     void CollectSelectedThickLines(std::vector<ParametricLine*>& lines) const override

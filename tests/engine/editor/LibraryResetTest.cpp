@@ -143,7 +143,7 @@ TEST_F(LibraryReset, ClearingTheGarmentLeavesTheDefaultsOnly)
         EXPECT_TRUE(editor.patterns.empty());
         EXPECT_TRUE(editor.undoStack.empty());
         EXPECT_EQ(editor.curStackPos, -1);
-        EXPECT_EQ(editor.editMode, 0);
+        EXPECT_EQ(editor.editMode, EditMode::PatternEdit) << "the default tool";
         EXPECT_TRUE(Library::Patterns().empty());
         ASSERT_EQ(colorways.m_Coordinations.size(), 1u);
         EXPECT_EQ(colorways.m_Coordinations.front().m_Name, QStringLiteral("Colorway_A"));

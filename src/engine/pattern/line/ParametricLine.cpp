@@ -512,14 +512,17 @@ bool ParametricLine::ReadBinaryOnShape(FILE* stream, unsigned int /*fileVersion*
 
 void ParametricLine::WriteBinary(FILE* stream) const
 {
+    const Pattern* pattern = shape != nullptr ? shape->GetPattern() : nullptr;
+    // The path ends at the node the pattern hangs under: the editor, or the library's editor root
+    // where the program keeps its pieces (1 for an outline, 2 for an internal shape).
+    const Transformer* patternParent = pattern != nullptr ? pattern->parent : nullptr;
     qint32 depth = 1;
     for (const Transformer* node = shape != nullptr ? shape->parent : nullptr;
-         node != nullptr && node->type != ElementType::PatternEditor; node = node->parent)
+         node != nullptr && node != patternParent && node->type != ElementType::PatternEditor; node = node->parent)
         ++depth;
     if (!vlAssert(depth == 1 || depth == 2, __FILE__, __LINE__))
         depth = std::clamp(depth, 1, 2);
     BinaryRecord::Write(stream, depth);
-    const Pattern* pattern = shape != nullptr ? shape->GetPattern() : nullptr;
     if (depth == 2) {
         const qint32 internal = shape->GetInternalShapeIndex();
         BinaryRecord::Write(stream, internal);

@@ -311,52 +311,57 @@ TEST(ParametricLineCopy, OntoCopiedShapesAndPatterns)
 
 TEST(ParametricLineRecord, BinaryRoundTripThroughTheGarmentTree)
 {
-    // The tree: the editor's root, two pieces, an internal shape in the second.
-    Shape2D internal;
-    BuildStraightOutline(internal, {{2, 2}, {4, 2}, {4, 4}}, true);
-    SquarePiece first;
-    SquarePiece second;
-    Transformer2D root;
-    root.type = ElementType::PatternEditor;
-    root.AddChild(&first.pattern);
-    root.AddChild(&second.pattern);
-    second.pattern.AddChild(&internal);
-    second.pattern.InternalShapes.push_back(&internal);
-    internal.m_Pattern = &second.pattern;
-    first.pattern.patternIndex = 0;
-    second.pattern.patternIndex = 1;
+    // The pieces hang under the editor when a garment is read, and under the library's editor root
+    // (a plain node, itself under nothing) in the running program: the record is the same.
+    for (const int rootType : {ElementType::PatternEditor, Transformer2D().type}) {
+        SCOPED_TRACE(rootType == ElementType::PatternEditor ? "under the editor" : "under the editor root");
+        // The tree: the editor's root, two pieces, an internal shape in the second.
+        Shape2D internal;
+        BuildStraightOutline(internal, {{2, 2}, {4, 2}, {4, 4}}, true);
+        SquarePiece first;
+        SquarePiece second;
+        Transformer2D root;
+        root.type = rootType;
+        root.AddChild(&first.pattern);
+        root.AddChild(&second.pattern);
+        second.pattern.AddChild(&internal);
+        second.pattern.InternalShapes.push_back(&internal);
+        internal.m_Pattern = &second.pattern;
+        first.pattern.patternIndex = 0;
+        second.pattern.patternIndex = 1;
 
-    ParametricLine onPiece;
-    onPiece.Set(&second.pattern, second.LineAt(1), second.LineAt(3), 0.25f, 0.75f, false);
-    onPiece.m_Color = vec3(0.1f, 0.2f, 0.3f);
-    ParametricLine onInternal;
-    onInternal.Set(&internal, internal.m_LineList[0], internal.m_LineList[2], 0.5f, 0.5f, true);
-    for (const ParametricLine* written : {&onPiece, &onInternal}) {
-        SCOPED_TRACE(written == &onPiece ? "piece" : "internal shape");
-        PatternTest::File out(std::tmpfile());
-        written->WriteBinary(out.get());
-        const std::vector<unsigned char> bytes = BytesOf(out.get());
-        EXPECT_EQ(bytes.size(), (written == &onPiece ? 8u : 12u) + 29u);
+        ParametricLine onPiece;
+        onPiece.Set(&second.pattern, second.LineAt(1), second.LineAt(3), 0.25f, 0.75f, false);
+        onPiece.m_Color = vec3(0.1f, 0.2f, 0.3f);
+        ParametricLine onInternal;
+        onInternal.Set(&internal, internal.m_LineList[0], internal.m_LineList[2], 0.5f, 0.5f, true);
+        for (const ParametricLine* written : {&onPiece, &onInternal}) {
+            SCOPED_TRACE(written == &onPiece ? "piece" : "internal shape");
+            PatternTest::File out(std::tmpfile());
+            written->WriteBinary(out.get());
+            const std::vector<unsigned char> bytes = BytesOf(out.get());
+            EXPECT_EQ(bytes.size(), (written == &onPiece ? 8u : 12u) + 29u);
 
-        ParametricLine read;
-        read.m_SelectionPart = 3;
-        auto f = StreamOf(bytes);
-        ASSERT_TRUE(read.Read(f.get(), 261, &root, 0));
-        EXPECT_EQ(read.shape, written->shape);
-        EXPECT_EQ(read.startLine, written->startLine);
-        EXPECT_EQ(read.endLine, written->endLine);
-        EXPECT_FLOAT_EQ(read.startPosition, written->startPosition);
-        EXPECT_FLOAT_EQ(read.endPosition, written->endPosition);
-        EXPECT_EQ(read.isForward, written->isForward);
-        EXPECT_EQ(read.m_Color, written->m_Color);
-        EXPECT_EQ(read.m_SelectionPart, 0);
+            ParametricLine read;
+            read.m_SelectionPart = 3;
+            auto f = StreamOf(bytes);
+            ASSERT_TRUE(read.Read(f.get(), 261, &root, 0));
+            EXPECT_EQ(read.shape, written->shape);
+            EXPECT_EQ(read.startLine, written->startLine);
+            EXPECT_EQ(read.endLine, written->endLine);
+            EXPECT_FLOAT_EQ(read.startPosition, written->startPosition);
+            EXPECT_FLOAT_EQ(read.endPosition, written->endPosition);
+            EXPECT_EQ(read.isForward, written->isForward);
+            EXPECT_EQ(read.m_Color, written->m_Color);
+            EXPECT_EQ(read.m_SelectionPart, 0);
 
-        ParametricLine known;
-        auto g = StreamOf(bytes);
-        ASSERT_TRUE(known.ReadBinaryOnShape(g.get(), 261, written->shape));
-        EXPECT_EQ(known.endLine, written->endLine);
+            ParametricLine known;
+            auto g = StreamOf(bytes);
+            ASSERT_TRUE(known.ReadBinaryOnShape(g.get(), 261, written->shape));
+            EXPECT_EQ(known.endLine, written->endLine);
+        }
+        internal.DetachFromParent();
     }
-    internal.DetachFromParent();
 }
 
 TEST(ParametricLineRecord, TextRecordsAndRecordsThatDoNotFitTheGarment)
