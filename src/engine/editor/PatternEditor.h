@@ -638,6 +638,9 @@ public:
     // unfolded without an undo step of their own, then the fabrics of the file's textures. The
     // placements get the ends of the lines the halves were unfolded on.
     void AddAmxPatterns(AmxDocument& document);
+    // The fabric of an AMX texture image: a new fabric in the library, without an undo step of its
+    // own, with the image on its front material; none when the image does not load.
+    static PatternList::AmxTextureFabric MakeAmxTextureFabric(const QString& imagePath);
     // A new piece joins the editor (list, library store, 2D root) with the editor's reference.
     void AddImportedPattern(Pattern* pattern);
 

@@ -1,6 +1,7 @@
 // An AMX file read again brings the editor's patterns in line with it: outlines and internal
 // shapes by identity, patterns and shapes the file dropped deleted, new placements added, seams
-// updated, dropped or added, and the arrangements taken from the file's placements.
+// updated, dropped or added, the arrangements taken from the file's placements and the fabrics
+// from their textures.
 #include "engine/core/Assert.h"
 #include "engine/core/Services.h"
 #include "engine/core/interchange/AmxRecords.h"
@@ -400,7 +401,18 @@ bool PatternEditor::UpdatePatternsFromAmx(const AmxDocument& document)
         }
     }
     deleteByGID(hidden);
-    // The file's fabric textures are not taken over by the refresh (see the import).
+
+    // Phase F: every pattern a textured placement names gets a new fabric of that image. The
+    // fabrics change patterns in place, like the outlines: a record before them would put back a
+    // fabric list that no longer holds what the patterns show, so the history ends here too. It
+    // ends before the fabric is made: letting the records go frees the fabrics nothing uses, and
+    // the new one is used only once the pattern takes it.
+    PatternList textured;
+    textured.assign(patterns.begin(), patterns.end());
+    textured.AddFabricsFromAmxTextures(document.placements, [&](const QString& imagePath) {
+        dropHistory();
+        return MakeAmxTextureFabric(imagePath);
+    });
     return finish(changed);
 }
 

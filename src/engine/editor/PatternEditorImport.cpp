@@ -300,20 +300,23 @@ void PatternEditor::AddAmxPatterns(AmxDocument& document)
         ++pattern.referCount;
     });
     // The fabrics join the import's undo step, which restores the fabric list as it was.
-    made.AddFabricsFromAmxTextures(document.placements, [](const QString& path) {
-        PatternList::AmxTextureFabric made;
-        Texture* texture = Library::LoadTexture(path, QString());
-        if (texture == nullptr)
-            return made;
-        auto* fabric = new Fabric(Library::MakeNewElementName(ElementType::Fabric), false);
-        fabric->UpdateMaterialNames();
-        Library::AddFabric(fabric, false);
-        if (Material* front = fabric->GetMaterial(0))
-            front->SetTextureFromImage(texture);
-        made.fabric = fabric;
-        made.texture = texture;
+    made.AddFabricsFromAmxTextures(document.placements, &PatternEditor::MakeAmxTextureFabric);
+}
+
+PatternList::AmxTextureFabric PatternEditor::MakeAmxTextureFabric(const QString& imagePath)
+{
+    PatternList::AmxTextureFabric made;
+    Texture* texture = Library::LoadTexture(imagePath, QString());
+    if (texture == nullptr)
         return made;
-    });
+    auto* fabric = new Fabric(Library::MakeNewElementName(ElementType::Fabric), false);
+    fabric->UpdateMaterialNames();
+    Library::AddFabric(fabric, false);
+    if (Material* front = fabric->GetMaterial(0))
+        front->SetTextureFromImage(texture);
+    made.fabric = fabric;
+    made.texture = texture;
+    return made;
 }
 
 void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const PatternImportOption& option,

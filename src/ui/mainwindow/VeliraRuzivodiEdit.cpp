@@ -232,6 +232,7 @@ void VeliraRuzivodi::OnEditCut()
             sketch->DeleteSelection();
             GetView3D()->Redraw(false);
         }
+        OnUpdateCopyPasteMenu();
         return;
     }
     if (PatternEditor* editor = Library::GetPatternEditor()) {
@@ -248,6 +249,7 @@ void VeliraRuzivodi::OnEditCopy()
     if (GetPlayMode() == PlayModeSketch) {
         if (auto* sketch = dynamic_cast<SketchEditor*>(Library::GetCurrent2DEditor()))
             sketch->CopySelectedShapes();
+        OnUpdateCopyPasteMenu();
         return;
     }
     if (PatternEditor* editor = Library::GetPatternEditor())
@@ -280,8 +282,7 @@ void VeliraRuzivodi::PreparePaste(bool mirror, bool symmetric, bool sketchBranch
         if (auto* sketch = dynamic_cast<SketchEditor*>(Library::GetCurrent2DEditor()))
             sketch->m_MirrorPaste = mirror;
         Library::SetEditMode(EditMode::PastePlacement);
-    }
-    else
+    } else
         editor->SetEditMode(EditMode::PastePlacement);
 }
 

@@ -30,7 +30,6 @@
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QCloseEvent>
-#include <QtGui/QPixmap>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPixmap>
 #include <QtGui/QScreen>
@@ -278,7 +277,8 @@ void VeliraRuzivodi::RunBatchOptions(const QStringList& items)
         const QString& item = items[i];
         if (i == 1) {
             const QStringList tokens = GetLaunchTokens();
-            const bool launchArgument = item == QLatin1String("-View_Shadow") || (!tokens.isEmpty() && item == tokens.first());
+            const bool launchArgument =
+                item == QLatin1String("-View_Shadow") || (!tokens.isEmpty() && item == tokens.first());
             VLProgressManager::EndProgress();
             if (OpenFileByPath(QFileInfo(item).absoluteFilePath()))
                 return;
@@ -318,7 +318,8 @@ void VeliraRuzivodi::RunBatchOptions(const QStringList& items)
         } else if (item == QLatin1String("-r")) {
             if (editor != nullptr) {
                 StopView3DTimer();
-                if (editor->RefreshPatternsFromFile(next, next, GetVersionInfo().GetProductFullName())) {
+                // The file is its own source: the patterns it brings remember it for the next refresh.
+                if (editor->RefreshPatternsFromFile(next, GetVersionInfo().GetProductFullName(), next)) {
                     Redraw2DView();
                     Redraw3DView();
                     RefreshObjectBrowserForSelection();
@@ -402,8 +403,8 @@ void VeliraRuzivodi::RunBatchOptions(const QStringList& items)
     // c. The morph target, animated over the frame count.
     bool morphStarted = false;
     if (!batch.morphPath.isEmpty() && view3D != nullptr)
-        morphStarted = view3D->LoadMorphTarget(batch.morphPath, 1.f, int(batch.morphFrameCount), false, 0, 1, 2,
-                                               false, false, false);
+        morphStarted = view3D->LoadMorphTarget(batch.morphPath, 1.f, int(batch.morphFrameCount), false, 0, 1, 2, false,
+                                               false, false);
     // d. The avatar's sizes.
     bool sizesStarted = false;
     std::vector<float> sizes = AvatarSizesFromGroups(batch.avatarSizes);

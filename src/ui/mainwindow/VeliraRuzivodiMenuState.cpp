@@ -13,6 +13,7 @@
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/Piping.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/editor/SketchEditor.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/line/Pin.h"
 #include "engine/pattern/piece/PipingPattern.h"
@@ -21,8 +22,8 @@
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/wind/WindController.h"
 #include "engine/seam/SeamLinePair.h"
-#include "engine/undo/UnReFunction.h"
 #include "engine/tools/AvatarWindowMeasureAction.h"
+#include "engine/undo/UnReFunction.h"
 #include "engine/view/AvatarWindowPickingBase.h"
 #include "engine/view/AvatarWindowPipingAction.h"
 #include "engine/view/View3DBase.h"
@@ -93,13 +94,12 @@ void VeliraRuzivodi::UpdateMeasureTools(int tool)
     if (tool == 3 || tool == 5) {
         if (kind == AvatarWindowMeasureAction::Tape)
             chosen = measuring->tape.measurementType == Measure::kSurface ? ui.actionSurface_Tape_Measure
-                                                                           : ui.actionBasic_Tape_Measure;
+                                                                          : ui.actionBasic_Tape_Measure;
         else if (kind == AvatarWindowMeasureAction::Height)
             chosen = ui.actionBasic_Height_Measure;
     } else if (tool == 4 && kind == AvatarWindowMeasureAction::Circumference) {
-        chosen = measuring->circumference.measurementType == Measure::kSurface
-                     ? ui.actionSurface_Circumference_Measure
-                     : ui.actionBasic_Circumference_Measure;
+        chosen = measuring->circumference.measurementType == Measure::kSurface ? ui.actionSurface_Circumference_Measure
+                                                                               : ui.actionBasic_Circumference_Measure;
     }
     for (QAction* action : {ui.actionBasic_Tape_Measure, ui.actionSurface_Tape_Measure, ui.actionBasic_Height_Measure,
                             ui.actionBasic_Circumference_Measure, ui.actionSurface_Circumference_Measure})
@@ -445,6 +445,16 @@ void VeliraRuzivodi::OnUpdateCopyPasteMenu()
     const PatternEditor* editor = Library::GetPatternEditor();
     if (editor == nullptr)
         return;
+    // In sketch mode the pastes place the current sketch's copies, so they follow its clipboard;
+    // a symmetric paste is the pattern editor's alone.
+    if (GetPlayMode() == PlayModeSketch) {
+        const auto* sketch = dynamic_cast<const SketchEditor*>(Library::GetCurrent2DEditor());
+        const bool sketchCopied = sketch != nullptr && sketch->HasClipboard();
+        SetActionEnabled(ui.action_EditPaste, sketchCopied);
+        SetActionEnabled(FindAction("action_EditMirrorPaste"), sketchCopied);
+        SetActionEnabled(FindAction("action_EditSymmetricPaste"), false);
+        return;
+    }
     // The copy commands fill the editor's copy buffer.
     const bool anyCopied = !editor->IsPasteBufferEmpty() || !editor->m_PatternClipboard.empty() ||
                            !editor->m_InternalShapeClipboard.empty() || !editor->m_GraphicClipboard.empty();

@@ -8,8 +8,12 @@
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/core/MessageBoxService.h"
+#include "engine/core/PatternImportOption.h"
 #include "engine/core/VersionInfo.h"
+#include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/line/Point.h"
+#include "engine/pattern/piece/Pattern.h"
 #include "engine/view/View3DBase.h"
 #include "support/ImageShots.h"
 #include "support/RecordingMessageBoxService.h"
@@ -134,7 +138,9 @@ TEST_F(HandOver, TheGarmentOptionsOpenAndClear)
     } cases[] = {
         {"-o with a garment", {QStringLiteral("-o"), coat}, coat},
         {"-clear", {QStringLiteral("-clear")}, QStringLiteral("NULL")},
-        {"-p after an unknown option", {QStringLiteral("-Bogus"), QStringLiteral("x"), QStringLiteral("-p"), coat}, coat},
+        {"-p after an unknown option",
+         {QStringLiteral("-Bogus"), QStringLiteral("x"), QStringLiteral("-p"), coat},
+         coat},
         {"-Load_Cloth", {QStringLiteral("-clear"), QStringLiteral("-Load_Cloth"), coat}, coat},
     };
     for (const auto& c : cases) {
@@ -145,15 +151,78 @@ TEST_F(HandOver, TheGarmentOptionsOpenAndClear)
     }
 }
 
+// "-r" from a later start refreshes the imported patterns from the file it names: the matched piece
+// takes the file's outline in place, and a piece new in the file comes in remembering that file as
+// its source, so that the next refresh finds it.
+TEST_F(HandOver, ALaterStartRefreshesThePatternsFromTheFileItNames)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Yes);
+    const auto pacx = [](const QByteArray& width, bool withBack) {
+        QByteArray bytes = "<PacX Version=\"2.0\" CurrentSize=\"S\"><Pattern>"
+                           "<Instance GID=\"1\" PatternName=\"Front\" R0=\"1\" R1=\"0\" R2=\"0\" R3=\"1\" X=\"0\" "
+                           "Y=\"0\"/>";
+        if (withBack)
+            bytes += "<Instance GID=\"2\" PatternName=\"Back\" R0=\"1\" R1=\"0\" R2=\"0\" R3=\"1\" X=\"300\" Y=\"0\"/>";
+        return bytes + "<BoundaryShape><PointList Size=\"S\"><P X=\"0\" Y=\"0\"/><P X=\"" + width +
+               "\" Y=\"0\"/><P X=\"" + width +
+               "\" Y=\"50\"/><P X=\"0\" Y=\"50\"/></PointList>"
+               "<Line GID=\"11\" Type=\"0\"><I Index=\"0\"/><I Index=\"1\"/></Line>"
+               "<Line GID=\"12\" Type=\"0\"><I Index=\"1\"/><I Index=\"2\"/></Line>"
+               "<Line GID=\"13\" Type=\"0\"><I Index=\"2\"/><I Index=\"3\"/></Line>"
+               "<Line GID=\"14\" Type=\"0\"><I Index=\"3\"/><I Index=\"0\"/></Line>"
+               "</BoundaryShape></Pattern></PacX>";
+    };
+    const auto write = [this](const QString& name, const QByteArray& bytes) {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    };
+    PatternEditor* editor = Library::GetPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    PatternImportOption option;
+    option.sourceFormat = PatternImportOption::PacX;
+    option.sourcePath = write(QStringLiteral("front.pacx"), pacx("100", false));
+    editor->LoadPatterns(nullptr, 265, option, false, false);
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    Pattern* front = editor->patterns[0];
+    const auto width = [](const Pattern& pattern) {
+        float least = 1e9f;
+        float most = -1e9f;
+        for (const Point* point : pattern.m_PointList) {
+            const float x = pattern.GetGlobalMatrix().TransformPoint(point->position).x;
+            least = std::min(least, x);
+            most = std::max(most, x);
+        }
+        return most - least;
+    };
+    ASSERT_NEAR(width(*front), 100.f, 1e-3f);
+
+    const QString changed = write(QStringLiteral("front and back.pacx"), pacx("130", true));
+    HandOverFromALaterStart(
+        Line({QStringLiteral("-View_Shadow"), QStringLiteral("true"), QStringLiteral("-r"), changed}));
+    for (const auto& shown : boxes.shown)
+        ADD_FAILURE() << "unexpected box: " << shown.request.text.toStdString();
+    ASSERT_EQ(editor->patterns.size(), 2u);
+    EXPECT_EQ(editor->patterns[0], front) << "the same piece, changed in place";
+    EXPECT_NEAR(width(*front), 130.f, 1e-3f);
+    EXPECT_EQ(editor->patterns[1]->name, QStringLiteral("Back"));
+    EXPECT_EQ(editor->patterns[1]->GetGID().text, changed) << "the new piece's source is the file it came from";
+
+    window->NewGarment();
+    window->garmentModified = false;
+}
+
 TEST_F(HandOver, AnAvatarLoadsAndItsPictureIsSaved)
 {
     VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::No);
     const QString avatar = VeliraTest::programDataFile(QStringLiteral("Assets/Avatar/Body/Female_A_V0_2_2.avt"));
     ASSERT_FALSE(avatar.isEmpty()) << "the asset folder lacks the avatar";
     const QString picture = folder.filePath(QStringLiteral("front.png"));
-    window->AppMessage(Line({QStringLiteral("-View_Shadow"), QStringLiteral("true"), QStringLiteral("-Load_Avatar"),
-                             avatar, QStringLiteral("-Save_Image_Size"), QStringLiteral("240 320"),
-                             QStringLiteral("-Save_Image"), picture}));
+    window->AppMessage(
+        Line({QStringLiteral("-View_Shadow"), QStringLiteral("true"), QStringLiteral("-Load_Avatar"), avatar,
+              QStringLiteral("-Save_Image_Size"), QStringLiteral("240 320"), QStringLiteral("-Save_Image"), picture}));
     ASSERT_NE(Avatar::Instance().GetCurrentAvatarRoot(), nullptr);
     const QImage image(picture);
     ASSERT_FALSE(image.isNull()) << "no picture at " << picture.toStdString();
@@ -204,17 +273,19 @@ TEST_F(HandOver, AvatarSizesMorphAndThePictureWaits)
     ASSERT_NE(root, nullptr);
     ASSERT_FALSE(root->bodySpace.empty());
     const QString now = folder.filePath(QStringLiteral("now.png"));
-    window->AppMessage(Line({QStringLiteral("-View_Shadow"), QStringLiteral("true"), QStringLiteral("-Load_Avatar_Size"),
-                             QStringLiteral("170507209000"), QStringLiteral("-Save_Image"), now}));
+    window->AppMessage(
+        Line({QStringLiteral("-View_Shadow"), QStringLiteral("true"), QStringLiteral("-Load_Avatar_Size"),
+              QStringLiteral("170507209000"), QStringLiteral("-Save_Image"), now}));
     EXPECT_FALSE(root->sizeMorphActive);
     EXPECT_TRUE(QFileInfo::exists(now));
 
     std::vector<float> start;
     root->body.GetSizeParameters(start);
     const QString later = folder.filePath(QStringLiteral("later.png"));
-    window->AppMessage(Line({QStringLiteral("-View_Shadow"), QStringLiteral("true"), QStringLiteral("-Load_Avatar_Size"),
-                             QStringLiteral("18500650"), QStringLiteral("-Morph_Frame_Count"), QStringLiteral("12"),
-                             QStringLiteral("-Save_Image"), later}));
+    window->AppMessage(
+        Line({QStringLiteral("-View_Shadow"), QStringLiteral("true"), QStringLiteral("-Load_Avatar_Size"),
+              QStringLiteral("18500650"), QStringLiteral("-Morph_Frame_Count"), QStringLiteral("12"),
+              QStringLiteral("-Save_Image"), later}));
     EXPECT_TRUE(root->sizeMorphActive);
     EXPECT_EQ(root->sizeMorphFrames, 12.f);
     ASSERT_EQ(root->targetSizeParameters.size(), start.size());
@@ -279,14 +350,17 @@ TEST_F(HandOver, TheToolAndTestOptionsStartTheProgramsTheyName)
 
     EXPECT_EQ(run({QStringLiteral("-Open_test"), QStringLiteral("-crashed"), script}), QStringLiteral("-restart\n"));
     EXPECT_TRUE(window->automatedTestMode);
-    EXPECT_EQ(run({QStringLiteral("-Open_test"), QStringLiteral("-log"), script, coat}), coat + QStringLiteral("\nO\n"));
+    EXPECT_EQ(run({QStringLiteral("-Open_test"), QStringLiteral("-log"), script, coat}),
+              coat + QStringLiteral("\nO\n"));
     EXPECT_EQ(garment().path, coat);
-    EXPECT_EQ(run({QStringLiteral("-Open_test"), QStringLiteral("-nolog"), script, gone}), gone + QStringLiteral("\nX\n"));
+    EXPECT_EQ(run({QStringLiteral("-Open_test"), QStringLiteral("-nolog"), script, gone}),
+              gone + QStringLiteral("\nX\n"));
     // A pose needs the stored project's avatar: without one nothing is reported.
-    EXPECT_EQ(run({QStringLiteral("-Open_test"), QStringLiteral("-log"), script, folder.filePath(QStringLiteral("a.pos"))}),
-              QString());
-    const QString started = run({QStringLiteral("-Test"), QStringLiteral("-Open"), QStringLiteral("a"),
-                                 QStringLiteral("b"), script});
+    EXPECT_EQ(
+        run({QStringLiteral("-Open_test"), QStringLiteral("-log"), script, folder.filePath(QStringLiteral("a.pos"))}),
+        QString());
+    const QString started =
+        run({QStringLiteral("-Test"), QStringLiteral("-Open"), QStringLiteral("a"), QStringLiteral("b"), script});
     EXPECT_TRUE(started.startsWith(GetVersionInfo().GetProductFullName() + QLatin1Char('\n')));
     EXPECT_TRUE(started.endsWith(QStringLiteral("\n-started\n")));
     window->AppMessage(Line({QStringLiteral("-Open_test"), QStringLiteral("-toolexit")}));

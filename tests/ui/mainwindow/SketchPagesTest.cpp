@@ -12,10 +12,12 @@
 #include "ui/properties/VLDoubleSpinboxT.h"
 #include "ui/widgets/ViewInputState.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QScreen>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
 using namespace Velira;
@@ -50,8 +52,8 @@ protected:
         QWidget* view = View();
         QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, points.front());
         for (std::size_t i = 1; i < points.size(); ++i) {
-            QMouseEvent move(QEvent::MouseMove, QPointF(points[i]), QPointF(view->mapToGlobal(points[i])),
-                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, QPointF(points[i]), QPointF(view->mapToGlobal(points[i])), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(view, &move);
         }
         QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, points.back());
@@ -102,7 +104,9 @@ TEST_F(SketchPages, APageIsAddedDrawnOnListedChosenCompletedAndDeleted)
     EXPECT_TRUE(first->m_ShapeList.front()->m_IsSketchShape);
     QTest::qWait(200);
     const QPoint at = View()->mapToGlobal(QPoint(0, 0));
-    const QImage drawn = View()->screen()->grabWindow(0, at.x(), at.y(), View()->width(), View()->height())
+    const QImage drawn = View()
+                             ->screen()
+                             ->grabWindow(0, at.x(), at.y(), View()->width(), View()->height())
                              .toImage()
                              .convertToFormat(QImage::Format_RGB32);
     WidgetShots::SaveImage(drawn, QStringLiteral("sketch-pages-stroke"));
@@ -186,4 +190,91 @@ TEST_F(SketchPages, AStrokeTakesAThicknessAndALineTypeInItsPropertyPage)
     // Nothing but fabrics and shapes: a selection without shapes hides the page.
     page->SetTargetElements({sketch});
     EXPECT_FALSE(page->isVisible());
+}
+
+// A polygon drawn with the poly pen, selected with the rubber band of the edit tool, copied and
+// pasted with the keys: Paste follows the sketch's own clipboard, the paste's click places the
+// copy where the mouse is, and Delete and undo take shapes away and back, each one step.
+TEST_F(SketchPages, APolygonIsCopiedPastedDeletedAndTheStepsUndone)
+{
+    QTest::mouseClick(panel->pushButtonNewSketch, Qt::LeftButton);
+    SketchEditor* sketch = Current();
+    ASSERT_NE(sketch, nullptr);
+    QWidget* view = View();
+    window->ui.actionPoly_Pen->trigger();
+    ASSERT_EQ(sketch->GetEditMode(), 24);
+    for (const QPoint& corner : {QPoint(80, 80), QPoint(200, 80), QPoint(150, 180), QPoint(80, 80)})
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, corner);
+    ASSERT_EQ(sketch->m_ShapeList.size(), 1u) << "the click on the first corner closes the polygon";
+    Shape2D* polygon = sketch->m_ShapeList.front();
+
+    window->ui.action_SketchEdit->trigger();
+    ASSERT_EQ(sketch->GetEditMode(), 27);
+    EXPECT_FALSE(window->ui.action_EditPaste->isEnabled()) << "nothing copied yet";
+    Stroke({QPoint(50, 50), QPoint(120, 120), QPoint(240, 220)});
+    ASSERT_TRUE(polygon->IsWhollySelected(false));
+    view->setFocus();
+    QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(window->ui.action_EditPaste->isEnabled()) << "the sketch's copy can be pasted";
+    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(sketch->GetEditMode(), 19);
+    const QPoint target(420, 300);
+    QMouseEvent move(QEvent::MouseMove, QPointF(target), QPointF(view->mapToGlobal(target)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view, &move);
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, target);
+    ASSERT_EQ(sketch->m_ShapeList.size(), 2u);
+    EXPECT_EQ(sketch->GetEditMode(), 27);
+    Shape2D* pasted = sketch->m_ShapeList.back();
+    pasted->UpdateBounds(false);
+    polygon->UpdateBounds(false);
+    EXPECT_GT(pasted->m_BoundingRectangle.GetCentre().x, polygon->m_BoundingRectangle.GetCentre().x + 100.f)
+        << "the copy lies where the paste's click was, right of the source";
+
+    QTest::qWait(200);
+    const QPoint at = view->mapToGlobal(QPoint(0, 0));
+    const QImage drawn = view->screen()
+                             ->grabWindow(0, at.x(), at.y(), view->width(), view->height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    WidgetShots::SaveImage(drawn, QStringLiteral("sketch-pages-pasted-polygon"));
+    EXPECT_EQ(drawn.size(), view->size());
+    EXPECT_GT(StrokePixels(drawn.copy(QRect(0, 0, 260, 240))), 50) << "the polygon";
+    EXPECT_GT(StrokePixels(drawn.copy(QRect(300, 180, view->width() - 300, view->height() - 180))), 50)
+        << "its pasted copy";
+
+    // The source selected again and deleted from its context menu (the Delete key is claimed by
+    // several commands); undo brings it back.
+    Stroke({QPoint(50, 50), QPoint(120, 120), QPoint(240, 220)});
+    ASSERT_TRUE(polygon->IsWhollySelected(false));
+    QStringList entries;
+    QTimer look;
+    look.setInterval(10);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr || !menu->isVisible())
+            return;
+        look.stop();
+        for (const QAction* action : menu->actions())
+            entries << action->text();
+        QAction* remove = window->ui.actionDelete_Sketch;
+        if (menu->actions().contains(remove))
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(remove).center());
+        else
+            QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    look.start();
+    QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, QPoint(140, 130));
+    QTest::qWaitFor([&] { return !look.isActive(); }, 2000);
+    look.stop();
+    EXPECT_TRUE(entries.contains(QStringLiteral("Delete Sketch"))) << entries.join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(sketch->m_ShapeList.size(), 1u);
+    EXPECT_EQ(sketch->m_ShapeList.front(), pasted);
+    QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(sketch->m_ShapeList.size(), 2u);
+    // Further back, past the selections made since, the paste goes and the source stays.
+    for (int step = 0; step < 6 && sketch->m_ShapeList.size() > 1; ++step)
+        QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(sketch->m_ShapeList.size(), 1u);
+    EXPECT_EQ(sketch->m_ShapeList.front(), polygon);
 }
