@@ -276,17 +276,26 @@ int LightCount(View3DBase& view)
 
 // The distinct colours of the 3D window as the screen shows it: the avatar on its background is
 // more than a few.
+// The colours of the 3D window as the screen shows it. A busy machine may take a while to draw a
+// scene just opened, so it looks again for up to 15 s until the picture has more than 50 colours.
 int ColoursOf3DWindow(VeliraRuzivodi& window, const QString& name)
 {
-    QTest::qWait(200);
     QWidget* view = window.view3DWidget;
-    const QPoint at = view->mapToGlobal(QPoint(0, 0));
-    const QImage image = view->screen()
-                             ->grabWindow(0, at.x(), at.y(), view->width(), view->height())
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
+    QElapsedTimer clock;
+    clock.start();
+    QImage image;
+    int colours = 0;
+    do {
+        QTest::qWait(200);
+        const QPoint at = view->mapToGlobal(QPoint(0, 0));
+        image = view->screen()
+                    ->grabWindow(0, at.x(), at.y(), view->width(), view->height())
+                    .toImage()
+                    .convertToFormat(QImage::Format_RGB32);
+        colours = DistinctColours(image, image.rect());
+    } while (colours <= 50 && clock.elapsed() < 15000);
     SaveImage(image, name);
-    return DistinctColours(image, image.rect());
+    return colours;
 }
 
 // What a new scene has and a replaced garment keeps: the default fabric as the current one, one
