@@ -638,6 +638,8 @@ public:
     void Draw(bool cartoon, const Matrix4& viewMatrix, bool hasProgram) override;
     void DrawPins(PatternList& list);
     void DrawSeamStitches();
+    // Lays the stitch ribbons of the seams on the listed patterns along their cloth again.
+    void UpdateSeamRibbons(const PatternList& moved);
     void DrawTrims();
     void DrawSelectedVertices();
     // The cloth-editing tools' mesh lines over the active patterns, and the picked vertices.

@@ -26,6 +26,7 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -574,6 +575,27 @@ void ClothController::DrawSewingLines(const SeamLinePair& pair)
         GlVertex(OverlayVertexPosition(*b, v));
     }
     glEnd();
+}
+
+void ClothController::UpdateSeamRibbons(const PatternList& moved)
+{
+    const auto isMoved = [&moved](const Pattern* pattern) {
+        return std::find(moved.begin(), moved.end(), pattern) != moved.end();
+    };
+    for (SeamLinePair* pair : seamLinePairs) {
+        if (pair == nullptr)
+            continue;
+        const Pattern* a = SeamLinePattern(pair->first);
+        const Pattern* b = SeamLinePattern(pair->second);
+        if (a != nullptr && b != nullptr && !isMoved(a) && !isMoved(b))
+            continue;
+        // The lines' points change with the mesh: the ribbon takes their count.
+        if (pair->ribbonPositions.size() != 6 * pair->first.meshPointIndexes.size())
+            pair->AllocateRenderArrays();
+        const Pattern* on = a != nullptr ? a : b;
+        if (on != nullptr && !on->positions3D.empty())
+            pair->UpdateRibbon();
+    }
 }
 
 void ClothController::DrawSeamStitches()

@@ -163,8 +163,9 @@ void ClothController::UpdatePatternShapes(PatternList& list)
         shape->ApplyVertexOffsets(flat.data());
         shape->ComputeNormals(true, true);
     }
-    // The overlays lying on the patterns follow them.
+    // The overlays and seam ribbons lying on the patterns follow them.
     UpdateOverlayShapes(list);
+    UpdateSeamRibbons(list);
 }
 
 void ClothController::UpdateVertexOffsets(PatternList& list)

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -152,6 +153,54 @@ TEST_F(ClothOverlayDrawing, SewingLinesJoinTheSeamPointsByRoundingAndHideWithThe
     cloth.displayFlags[ClothControllerDisplayState::SeamSpringsShown] = 0;
     cloth.Draw(false, view, false);
     EXPECT_EQ(Pixel(10, 16), kBlue);
+}
+
+// A seam's stitch ribbon is laid along its line when the render data of its pieces is refreshed,
+// 0.5 above the cloth and about 1 to each side, follows the cloth when it moves, stays while only
+// other pieces are refreshed, and is drawn while the seam lines are shown.
+TEST_F(ClothOverlayDrawing, SeamRibbonsFollowTheirPiecesAndShowWithTheSeamLines)
+{
+    Pattern& b = garment.Add(GridPiece(5, 5, 32.f, 32.f));
+    Pattern& other = garment.Add(GridPiece(2, 2, 4.f, 4.f));
+    // The middle rows (y = 16) of both pieces sewn together.
+    SeamLinePair& pair = garment.Sew(Seam(*a, {10, 11, 12, 13, 14}, b, {10, 11, 12, 13, 14}));
+    ClothController& cloth = Build();
+    cloth.displayFlags[ClothControllerDisplayState::SeamLinesShown] = 1;
+    const Matrix4 view = Matrix4::Identity();
+    cloth.Draw(false, view, false);
+    EXPECT_EQ(Pixel(12, 16), kBlue) << "no ribbon before the cloth is laid out";
+
+    cloth.UpdatePatternShapes(cloth.patterns);
+    ASSERT_EQ(pair.ribbonPositions.size(), 6u * 5u);
+    const auto corner = [&](std::size_t k) {
+        return vec3(pair.ribbonPositions[3 * k], pair.ribbonPositions[3 * k + 1], pair.ribbonPositions[3 * k + 2]);
+    };
+    for (std::size_t j = 0; j < 5; ++j) {
+        const vec3 seam = PositionOf(*a, static_cast<qint32>(10 + j));
+        for (const std::size_t k : {2 * j, 2 * j + 1}) {
+            EXPECT_NEAR(corner(k).x, seam.x, 1e-4f) << k;
+            EXPECT_NEAR(corner(k).z, 0.5f, 1e-4f) << k;
+            EXPECT_NEAR(std::fabs(corner(k).y - 16.f), 1.f, 1e-4f) << k;
+        }
+    }
+    cloth.Draw(false, view, false);
+    EXPECT_NE(Pixel(12, 16), kBlue) << "the ribbon is drawn along the seam";
+
+    for (std::size_t i = 2; i < a->positions3D.size(); i += 3)
+        a->positions3D[i] += 10.f;
+    PatternList others;
+    others.push_back(&other);
+    cloth.UpdatePatternShapes(others);
+    EXPECT_NEAR(corner(4).z, 0.5f, 1e-4f) << "a refresh of other pieces leaves the ribbon";
+    PatternList moved;
+    moved.push_back(a);
+    cloth.UpdatePatternShapes(moved);
+    EXPECT_NEAR(corner(4).z, 10.5f, 1e-4f) << "the ribbon follows its piece";
+
+    glClear(GL_COLOR_BUFFER_BIT);
+    cloth.displayFlags[ClothControllerDisplayState::SeamLinesShown] = 0;
+    cloth.Draw(false, view, false);
+    EXPECT_EQ(Pixel(12, 16), kBlue);
 }
 
 // A pin shows as a marker around its vertex in the pin colour; selected it turns orange, on a
