@@ -183,32 +183,28 @@ bool CommentBalloon::IsCurrent() const
 
 void CommentBalloon::ShowEditChrome()
 {
-    const QString tint =
-        QStringLiteral("QWidget {icon-size: 9px; background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                       "stop:0 rgb(165,165,165), stop:1 rgb(165,165,165)); border: none;}");
-    // The bar's frame paints the bar: it takes the tint too.
-    dialog->titleBar->setStyleSheet(tint);
-    dialog->titleBar->TitleFrame()->setStyleSheet(tint);
-    if (editor->editMode == kCommentTool || editor->editMode == kSelectTool) {
-        dialog->titleBar->show();
-        dialog->titleBar->CloseButton()->show();
-        dialog->commentArrow->show();
-        dialog->sizeGrip->show();
-        dialog->setSizeGripEnabled(true);
-    }
+    SetChrome(QStringLiteral("QWidget {icon-size: 9px; background-color: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                             "stop:0 rgb(165,165,165), stop:1 rgb(165,165,165)); border: none;}"),
+              true);
 }
 
 void CommentBalloon::ShowNormalChrome()
 {
-    dialog->titleBar->setStyleSheet(QStringLiteral("QWidget {background: transparent}"));
-    dialog->titleBar->TitleFrame()->setStyleSheet(QStringLiteral("QWidget {background: transparent}"));
-    if (editor->editMode == kCommentTool || editor->editMode == kSelectTool) {
-        dialog->titleBar->hide();
-        dialog->titleBar->CloseButton()->hide();
-        dialog->commentArrow->hide();
-        dialog->sizeGrip->hide();
-        dialog->setSizeGripEnabled(false);
-    }
+    SetChrome(QStringLiteral("QWidget {background: transparent}"), false);
+}
+
+void CommentBalloon::SetChrome(const QString& barSheet, bool shown)
+{
+    // The bar's frame paints the bar: it takes the tint too.
+    dialog->titleBar->setStyleSheet(barSheet);
+    dialog->titleBar->TitleFrame()->setStyleSheet(barSheet);
+    if (editor->editMode != kCommentTool && editor->editMode != kSelectTool)
+        return;
+    dialog->titleBar->setVisible(shown);
+    dialog->titleBar->CloseButton()->setVisible(shown);
+    dialog->commentArrow->setVisible(shown);
+    dialog->sizeGrip->setVisible(shown);
+    dialog->setSizeGripEnabled(shown);
 }
 
 void CommentBalloon::WriteBack()

@@ -39,6 +39,9 @@ public:
     // the arrow and size-grip labels and the size grip, shown while the mouse is over the balloon.
     void ShowEditChrome();
     void ShowNormalChrome();
+    // The title bar's sheet, and the bar, close button, arrow label and size grip shown or hidden
+    // while a comment tool is on.
+    void SetChrome(const QString& barSheet, bool shown);
 
     // The window position (y down) of a sketch point, and back.
     QPointF SketchToItem(float x, float y) const;

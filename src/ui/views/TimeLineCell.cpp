@@ -131,11 +131,8 @@ void TimeLineCell::paintEvent(QPaintEvent*)
     DrawTimeLine(painter);
 }
 
-void TimeLineCell::DrawTimeLine(QPainter& painter)
+void TimeLineCell::PaintBackground(QPainter& painter, int shift, int w, int h)
 {
-    const int w = width();
-    const int h = height();
-    const int shift = Round(leftTime * Scale());
     painter.translate(-shift, 0);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(45, 45, 45));
@@ -146,6 +143,14 @@ void TimeLineCell::DrawTimeLine(QPainter& painter)
     band.setColorAt(1.0, QColor(75, 75, 75));
     painter.setBrush(band);
     painter.drawRect(QRect(QPoint(0, 0), QPoint(shift + w - 1, 18)));
+}
+
+void TimeLineCell::DrawTimeLine(QPainter& painter)
+{
+    const int w = width();
+    const int h = height();
+    const int shift = Round(leftTime * Scale());
+    PaintBackground(painter, shift, w, h);
     DrawRuler(painter, shift);
 
     // The recording row comes first, then the main time line's rows, each list from its last

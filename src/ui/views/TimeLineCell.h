@@ -32,6 +32,8 @@ class TimeLineCell : public QWidget
 {
     Q_OBJECT
 public:
+    // The time line's dark ground and its ruler band, the painter moved left by shift pixels.
+    static void PaintBackground(QPainter& painter, int shift, int w, int h);
     struct Hit
     {
         int mode = TimeLineDragNone;

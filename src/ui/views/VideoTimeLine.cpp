@@ -3,6 +3,7 @@
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/cloth/SimulationProperties.h"
 #include "ui/views/DialogPreviewWindow.h"
+#include "ui/views/TimeLineCell.h"
 #include "ui/views/VideoEditor.h"
 #include "ui/views/VideoObject.h"
 
@@ -175,17 +176,7 @@ void VideoTimeLine::paintEvent(QPaintEvent*)
     const int w = width();
     const int h = height();
     const int shift = Pixel(leftTime * scale);
-    painter.translate(-shift, 0);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(45, 45, 45));
-    painter.drawRect(QRect(QPoint(0, 0), QPoint(shift + w - 1, h - 1)));
-
-    QLinearGradient band(QPointF(0, 0), QPointF(0, 19));
-    band.setColorAt(0, QColor(86, 86, 86));
-    band.setColorAt(0.2, QColor(110, 110, 110));
-    band.setColorAt(1, QColor(75, 75, 75));
-    painter.setBrush(band);
-    painter.drawRect(QRect(QPoint(0, 0), QPoint(shift + w - 1, 18)));
+    TimeLineCell::PaintBackground(painter, shift, w, h);
 
     // The ruler counts simulation steps; the marks go when they would crowd, the numbers stay.
     painter.setPen(Qt::black);
