@@ -58,6 +58,21 @@ QByteArray TexturedAmx(bool withTexture)
            "<e><mirrorPos gid=\"12\" visible=\"true\"/></e></arrangement></amx>";
 }
 
+// The fabric made of the placement's picture: the grain turned to 330 degrees (the file's -30), the
+// picture repeated twice across and three times along.
+void ExpectThePlacementsTexture(const Pattern& piece)
+{
+    EXPECT_FLOAT_EQ(piece.grainAngle, 330.f);
+    const Texture* texture = piece.FaceTexture(0, Texture::kBaseTexture);
+    ASSERT_NE(texture, nullptr);
+    float width = 0.f;
+    float height = 0.f;
+    texture->GetImageSize(width, height);
+    ASSERT_GT(width, 0.f);
+    EXPECT_NEAR(texture->m_Width, 2.f * width, 1e-3f);
+    EXPECT_NEAR(texture->m_Height, 3.f * height, 1e-3f);
+}
+
 } // namespace
 
 TEST(PatternEditorAmxTextureGl, AnAmxTextureGivesItsPieceANewFabricScaledAndTurnedAsTheFileSets)
@@ -78,15 +93,7 @@ TEST(PatternEditorAmxTextureGl, AnAmxTextureGivesItsPieceANewFabricScaledAndTurn
     Fabric* made = Library::GetShownFabrics().back();
     EXPECT_EQ(normal.fabric, made);
     EXPECT_NE(mirrored.fabric, made) << "the twin's placement has no texture";
-    EXPECT_FLOAT_EQ(normal.grainAngle, 330.f);
-    const Texture* texture = normal.FaceTexture(0, Texture::kBaseTexture);
-    ASSERT_NE(texture, nullptr);
-    float width = 0.f;
-    float height = 0.f;
-    texture->GetImageSize(width, height);
-    ASSERT_GT(width, 0.f);
-    EXPECT_NEAR(texture->m_Width, 2.f * width, 1e-3f);
-    EXPECT_NEAR(texture->m_Height, 3.f * height, 1e-3f);
+    ExpectThePlacementsTexture(normal);
     ASSERT_EQ(board.Records(), 1) << "the fabric comes in the import's one step";
     board.editor.Undo();
     EXPECT_TRUE(board.editor.patterns.empty());
@@ -132,14 +139,6 @@ TEST(PatternEditorAmxTextureGl, ARefreshGivesTexturedPiecesANewFabricOfTheImage)
             continue;
         }
         EXPECT_EQ(normal.fabric, Library::GetShownFabrics().back());
-        EXPECT_FLOAT_EQ(normal.grainAngle, 330.f);
-        const Texture* texture = normal.FaceTexture(0, Texture::kBaseTexture);
-        ASSERT_NE(texture, nullptr);
-        float width = 0.f;
-        float height = 0.f;
-        texture->GetImageSize(width, height);
-        ASSERT_GT(width, 0.f);
-        EXPECT_NEAR(texture->m_Width, 2.f * width, 1e-3f);
-        EXPECT_NEAR(texture->m_Height, 3.f * height, 1e-3f);
+        ExpectThePlacementsTexture(normal);
     }
 }
