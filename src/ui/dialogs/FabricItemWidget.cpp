@@ -259,7 +259,10 @@ void FabricItemWidget::mouseMoveEvent(QMouseEvent* event)
         payload->setData(QString::number(ElementType::Fabric), text.toLatin1());
         auto* drag = new QDrag(this);
         drag->setMimeData(payload);
+        pressed = false;
+        // A drop rebuilds the list's rows, this one among them, while the drag still runs.
         drag->exec(Qt::MoveAction);
+        return;
     }
     pressed = false;
 }

@@ -970,7 +970,8 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
     const float timeStep = SimulationProperties::GetActive().timeStep;
     PressKey(stage, Qt::Key_Space);
     ASSERT_TRUE(ui.action_SimStop->isChecked()) << "Space starts the simulation";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cloth->IsActive() && !scene->settling; }, 60000));
+    // (Settling takes a few seconds here, minutes on a busy machine under the sanitizers.)
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cloth->IsActive() && !scene->settling; }, 300000));
     Shot(frame, QStringLiteral("12-settled"));
     window->StopView3DTimer();
     const int frames = static_cast<int>(std::lround(120.f * (1.f / 24.f) / timeStep));
