@@ -82,7 +82,6 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
-#include <dlfcn.h>
 
 #include <mutex>
 #include <vector>
@@ -968,12 +967,6 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
     // frames come from the 3D window's own tick, one per frame it draws.
     View3DBase* scene = window->GetView3D();
     const float timeStep = SimulationProperties::GetActive().timeStep;
-    // Under the sanitizers the road stops here: a drape in this window process leaves five blocks
-    // (1.4 MB) that the leak checker cannot trace back (their stacks end in the runtime), so the
-    // drape and its file are checked in the normal build; making, moving, the fabric's drag,
-    // sewing and placing run under the sanitizers too.
-    if (dlsym(RTLD_DEFAULT, "__asan_init") != nullptr)
-        GTEST_SKIP() << "the drape runs in the normal build";
     PressKey(stage, Qt::Key_Space);
     ASSERT_TRUE(ui.action_SimStop->isChecked()) << "Space starts the simulation";
     // Starting synchronises the scene with the pieces, which may make the cloth anew: it is looked
