@@ -110,7 +110,7 @@ std::vector<quint32> LocalVertexOrder(const std::vector<vec2>& points, std::size
     Box2 box;
     for (std::size_t i = keptCount; i < count; ++i)
         box.Grow(points[i]);
-    const bool rowsAlongX = box.most.x - box.least.x >= box.most.y - box.least.y;
+    const bool longerAlongX = box.most.x - box.least.x >= box.most.y - box.least.y;
     const double width = std::isfinite(rowWidth) && rowWidth > 0.f ? static_cast<double>(rowWidth) : 1.0;
     struct Place
     {
@@ -123,9 +123,9 @@ std::vector<quint32> LocalVertexOrder(const std::vector<vec2>& points, std::size
     for (std::size_t i = keptCount; i < count; ++i) {
         const vec2 p = points[i];
         const double along =
-            rowsAlongX ? static_cast<double>(p.x - box.least.x) : static_cast<double>(p.y - box.least.y);
+            longerAlongX ? static_cast<double>(p.x - box.least.x) : static_cast<double>(p.y - box.least.y);
         places.push_back(
-            {static_cast<std::int64_t>(std::floor(along / width)), rowsAlongX ? p.y : p.x, static_cast<quint32>(i)});
+            {static_cast<std::int64_t>(std::floor(along / width)), longerAlongX ? p.y : p.x, static_cast<quint32>(i)});
     }
     std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
         if (a.row != b.row)
