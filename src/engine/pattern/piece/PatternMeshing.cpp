@@ -91,6 +91,94 @@ double MaximumTriangleArea(float resolution)
     return QString::number(static_cast<double>(area), 'f', 6).toDouble();
 }
 
+// The numbers the vertices of a new mesh take. The triangulation's input points (the outline's
+// and the internal lines' points, to which segments, lines and seams are bound by number) keep
+// theirs; the points the refinement added, which come out in the order they were inserted and so
+// scattered over the piece, follow in rows across the piece's longer side, each row one mesh
+// resolution wide and walked along the shorter side. Vertices near each other on the piece then
+// have near numbers. The solver shares its vertices, triangles and matrix rows out to its threads
+// in runs of numbers: a run is then one strip of the piece, and a thread reads few values that
+// another has just written. The order depends on the positions alone, never on the thread count.
+std::vector<quint32> LocalVertexOrder(const std::vector<vec2>& points, std::size_t keptCount, float rowWidth)
+{
+    const std::size_t count = points.size();
+    std::vector<quint32> order(count);
+    for (std::size_t i = 0; i < count; ++i)
+        order[i] = static_cast<quint32>(i);
+    if (count <= keptCount + 1)
+        return order;
+    Box2 box;
+    for (std::size_t i = keptCount; i < count; ++i)
+        box.Grow(points[i]);
+    const bool longerAlongX = box.most.x - box.least.x >= box.most.y - box.least.y;
+    const double width = std::isfinite(rowWidth) && rowWidth > 0.f ? static_cast<double>(rowWidth) : 1.0;
+    struct Place
+    {
+        std::int64_t row;
+        float across;
+        quint32 vertex;
+    };
+    std::vector<Place> places;
+    places.reserve(count - keptCount);
+    for (std::size_t i = keptCount; i < count; ++i) {
+        const vec2 p = points[i];
+        const double along =
+            longerAlongX ? static_cast<double>(p.x - box.least.x) : static_cast<double>(p.y - box.least.y);
+        places.push_back(
+            {static_cast<std::int64_t>(std::floor(along / width)), longerAlongX ? p.y : p.x, static_cast<quint32>(i)});
+    }
+    std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+        if (a.row != b.row)
+            return a.row < b.row;
+        if (a.across != b.across)
+            return a.across < b.across;
+        return a.vertex < b.vertex;
+    });
+    for (std::size_t k = 0; k < places.size(); ++k)
+        order[places[k].vertex] = static_cast<quint32>(keptCount + k);
+    return order;
+}
+
+// Renumbers the mesh's vertices by order (old number to new) and puts the triangles in the order of
+// their last corner, so that the triangles, and the springs along their sides, are as local as the
+// vertices. Each triangle keeps its corners' turn.
+void ApplyVertexOrder(const std::vector<quint32>& order, std::vector<vec2>& positions, std::vector<quint32>& triangles)
+{
+    std::vector<vec2> moved(positions.size());
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        moved[order[i]] = positions[i];
+    positions = std::move(moved);
+    for (quint32& corner : triangles)
+        corner = order[corner];
+
+    struct Rank
+    {
+        quint32 last;
+        quint32 first;
+        std::size_t triangle;
+    };
+    const std::size_t triangleTotal = triangles.size() / 3;
+    std::vector<Rank> ranks(triangleTotal);
+    for (std::size_t t = 0; t < triangleTotal; ++t) {
+        const quint32* c = &triangles[3 * t];
+        ranks[t] = {std::max({c[0], c[1], c[2]}), std::min({c[0], c[1], c[2]}), t};
+    }
+    std::sort(ranks.begin(), ranks.end(), [](const Rank& a, const Rank& b) {
+        if (a.last != b.last)
+            return a.last < b.last;
+        if (a.first != b.first)
+            return a.first < b.first;
+        return a.triangle < b.triangle;
+    });
+    std::vector<quint32> sorted;
+    sorted.reserve(triangles.size());
+    for (const Rank& rank : ranks) {
+        const auto at = triangles.begin() + 3 * static_cast<std::ptrdiff_t>(rank.triangle);
+        sorted.insert(sorted.end(), at, at + 3);
+    }
+    triangles = std::move(sorted);
+}
+
 // What building the triangulation input writes into a piece: the numbers and in-use flags of its
 // boundary points and the mesh-point lists of its segments. A failed triangulation puts them back,
 // so that they go on naming the vertices of the mesh the piece keeps.
@@ -283,6 +371,11 @@ void Pattern::GenerateMesh(bool keepShape, bool resetArrangement)
         for (quint32 i = 0; i < vertexCount; ++i)
             positions[i] = vec2(static_cast<float>(output.points[2 * i]), static_cast<float>(output.points[2 * i + 1]));
         triangles.assign(output.triangles.begin(), output.triangles.end());
+        // A piping strip's grid is in rows already.
+        if (piping == nullptr) {
+            const std::size_t inputPoints = std::min<std::size_t>(input.points.size() / 2, vertexCount);
+            ApplyVertexOrder(LocalVertexOrder(positions, inputPoints, MeshResolution), positions, triangles);
+        }
     }
 
     if (ArrangementPending || resetArrangement) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -199,6 +200,83 @@ TEST(PatternMeshing, OutlinePointsStayOnTheirLinesAndNoTriangleIsASliver)
             EXPECT_GT(area, 0.1 * AreaBound(r));
             EXPECT_GT(angle, 15.0);
         }
+    }
+}
+
+TEST(PatternMeshing, NeighbouringVerticesAndTrianglesHaveNearNumbers)
+{
+    // The cloth solver hands its threads runs of vertex, triangle and matrix-row numbers: a mesh
+    // whose neighbours have far-apart numbers makes every thread read what the others have just
+    // written. The added vertices follow the input points in rows across the longer side, so
+    // along any edge between added vertices the numbers differ by a few rows of the piece at
+    // most (scattered, they differ by up to the vertex count), and few such edges join vertices
+    // of different sixths of the mesh.
+    struct Case
+    {
+        const char* name;
+        float width;
+        float height;
+        bool hole;
+    };
+    const Case cases[] = {
+        {"wide", 400.f, 120.f, false},
+        {"tall", 120.f, 400.f, false},
+        {"with a hole", 300.f, 300.f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float r = 10.f;
+        const auto mesh = [&c, r] {
+            auto piece = MakeRectanglePiece(c.width, c.height, r);
+            if (c.hole) {
+                Shape2D* hole = AddInternalShape(*piece, {{100, 100}, {200, 100}, {200, 200}, {100, 200}}, true, true);
+                AddSegmentsPerLine(*piece, *hole, r);
+            }
+            piece->GenerateMesh(false, false);
+            return piece;
+        };
+        const auto piece = mesh();
+        ASSERT_GT(piece->triangleCount, 0u);
+
+        std::vector<double> points;
+        std::vector<std::int32_t> segments, markers;
+        piece->FillTriangulationInput(points, segments, markers);
+        const std::size_t inputPoints = points.size() / 2;
+        const std::size_t n = piece->vertexCount;
+        ASSERT_GT(n, inputPoints + 100);
+        // A row of the piece: the shorter side over the resolution, rounded up, plus its ends.
+        const auto row = static_cast<std::size_t>(std::min(c.width, c.height) / r) + 2;
+        const auto sixth = [n](quint32 v) { return 6 * static_cast<std::size_t>(v) / n; };
+        std::size_t widest = 0;
+        std::size_t edges = 0;
+        std::size_t across = 0;
+        for (std::size_t t = 0; t < piece->triangleCount; ++t) {
+            for (int k = 0; k < 3; ++k) {
+                const quint32 a = piece->triangles[3 * t + k];
+                const quint32 b = piece->triangles[3 * t + (k + 1) % 3];
+                if (a < inputPoints || b < inputPoints)
+                    continue;
+                ++edges;
+                across += sixth(a) != sixth(b) ? 1 : 0;
+                widest = std::max<std::size_t>(widest, a > b ? a - b : b - a);
+            }
+        }
+        EXPECT_LE(widest, 5 * row);
+        EXPECT_LT(static_cast<double>(across), 0.15 * static_cast<double>(edges));
+
+        // The triangles come in the order of their last corner: a run of triangles is a strip of
+        // the piece too.
+        std::vector<quint32> lastCorners;
+        for (std::size_t t = 0; t < piece->triangleCount; ++t) {
+            const quint32* corner = &piece->triangles[3 * t];
+            lastCorners.push_back(std::max({corner[0], corner[1], corner[2]}));
+        }
+        EXPECT_TRUE(std::is_sorted(lastCorners.begin(), lastCorners.end()));
+
+        // The same piece meshed again is numbered the same.
+        const auto again = mesh();
+        EXPECT_EQ(again->positions, piece->positions);
+        EXPECT_EQ(again->triangles, piece->triangles);
     }
 }
 
