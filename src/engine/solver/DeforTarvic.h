@@ -313,6 +313,10 @@ private:
     // ApplyBodyContacts.
     void SnapLinePinnedVertices();
     void PlaceTriangleContacts(size_t activeTriangles);
+    // A reported vertex's contact: its code, record and motion; true when a body vertex caught it
+    // anew, whose normal TurnToCaughtTriangle then sets once every vertex has moved.
+    bool MoveReportedVertex(uint32_t v);
+    void TurnToCaughtTriangle(uint32_t v);
     void ReleaseStuckVerticesWithoutReport(size_t activeVertices);
     // The vertices and edges with triangles and proximity records, in element order, into the
     // workspace's colliding vertex and edge lists.
