@@ -51,9 +51,11 @@ struct RowView
 // length of a part follows the cloth's size alone: a large cloth's parts are long, so that
 // claiming one costs little beside its rows; a small cloth's are short enough that it has some
 // for many threads (a part's rows then stay with one thread, where parts shared by several threads
-// would have to gather their rows' products from all of them).
+// would have to gather their rows' products from all of them). Even the longest are short enough
+// for a large cloth to have some sixty: a phase ends with its last part, and with some thirty
+// parts on six threads one thread takes six of them where the others take five.
 constexpr int64_t kLeastRowsPerSum = 64;
-constexpr int64_t kMostRowsPerSum = 512;
+constexpr int64_t kMostRowsPerSum = 256;
 constexpr int64_t kLeastSumParts = 16;
 
 inline int64_t RowsPerSum(int64_t rows)
