@@ -172,7 +172,10 @@ public:
 
     // Intersection resolution.
     void MarkUnresolvableIntersections();
-    void AddIntersectionForces(IntersectionPush push);
+    // The intersection paths' forces and springs, then (with ageTriangles) every triangle's
+    // intersection age: one more while it stays intersected, else one.
+    void AddIntersectionForces(IntersectionPush push, bool ageTriangles = true);
+    void AgeIntersectedTriangles(int64_t first, int64_t last);
     void LimitSeamProximityThickness();
     // Closest approach of a ray to an edge; result = (distance along the ray, distance along the edge).
     bool RayHitsEdge(uint32_t edge, const vec3& origin, const vec3& direction, float result[2]) const;
