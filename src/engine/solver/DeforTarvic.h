@@ -172,7 +172,10 @@ public:
 
     // Intersection resolution.
     void MarkUnresolvableIntersections();
-    void AddIntersectionForces(IntersectionPush push);
+    // The intersection paths' forces and springs, then (with ageTriangles) every triangle's
+    // intersection age: one more while it stays intersected, else one.
+    void AddIntersectionForces(IntersectionPush push, bool ageTriangles = true);
+    void AgeIntersectedTriangles(int64_t first, int64_t last);
     void LimitSeamProximityThickness();
     // Closest approach of a ray to an edge; result = (distance along the ray, distance along the edge).
     bool RayHitsEdge(uint32_t edge, const vec3& origin, const vec3& direction, float result[2]) const;
@@ -313,6 +316,10 @@ private:
     // ApplyBodyContacts.
     void SnapLinePinnedVertices();
     void PlaceTriangleContacts(size_t activeTriangles);
+    // A reported vertex's contact: its code, record and motion; true when a body vertex caught it
+    // anew, whose normal TurnToCaughtTriangle then sets once every vertex has moved.
+    bool MoveReportedVertex(uint32_t v);
+    void TurnToCaughtTriangle(uint32_t v);
     void ReleaseStuckVerticesWithoutReport(size_t activeVertices);
     // The vertices and edges with triangles and proximity records, in element order, into the
     // workspace's colliding vertex and edge lists.

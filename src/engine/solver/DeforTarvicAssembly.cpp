@@ -405,6 +405,8 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
             body(i);
         return 0.0f;
     };
+    const auto triangleTotal = static_cast<int64_t>(triangleInfo.size());
+    const int64_t ageParts = parameters.intersectionResolution ? parts(triangleTotal) : 0;
     const int threads = workspace.threads.team;
     float totals[4] = {};
     SolverPhases phases(totals, PhaseClaims(threads, 4), threads, 4);
@@ -440,11 +442,12 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
         });
 
         // Intersection springs may be appended: one part, while the others take on the damping
-        // forces' history term of the BDF-2 scheme, lane by lane.
+        // forces' history term of the BDF-2 scheme, lane by lane. The triangles' intersection
+        // ages, which the intersection forces read, move on in the next phase.
         walk.RunShares(1 + AssemblyLanes::kCount, nullptr, [&](int64_t part) {
             if (part == 0) {
                 if (parameters.intersectionResolution)
-                    AddIntersectionForces(IntersectionPush::Force);
+                    AddIntersectionForces(IntersectionPush::Force, false);
                 workspace.blockCount = workspace.staticBlockCount;
                 return 0.0f;
             }
@@ -461,8 +464,14 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
             return 0.0f;
         });
 
-        // The right-hand side, all forces scaled by (4/9) h^2, and the static sparsity pattern.
-        walk.RunShares(parts(n), nullptr, [&](int64_t part) {
+        // The right-hand side, all forces scaled by (4/9) h^2, and the static sparsity pattern;
+        // after the vertices' parts, the triangles' ages.
+        walk.RunShares(parts(n) + ageParts, nullptr, [&](int64_t part) {
+            if (part >= parts(n)) {
+                const int64_t first = (part - parts(n)) * kPart;
+                AgeIntersectedTriangles(first, std::min(triangleTotal, first + kPart));
+                return 0.0f;
+            }
             return forPart(part, n, [&](int64_t v) {
                 if (v >= activeVertices)
                     return;

@@ -143,7 +143,6 @@ void DeforTarvic::DetectBodyContacts()
 
 void DeforTarvic::ApplyBodyContacts()
 {
-    namespace D = BodyContactDetail;
     const size_t activeTriangles =
         std::min<size_t>(static_cast<size_t>(std::max(activeTriangleCount, 0)), triangleInfo.size());
     const size_t activeVertices =
@@ -155,9 +154,11 @@ void DeforTarvic::ApplyBodyContacts()
     // writes only its own records, so they are settled in parallel, and the others are listed.
     std::vector<uint8_t>& reported = workspace.selectionMarks;
     reported.resize(activeVertices);
+    workspace.positionsBeforeContacts.resize(activeVertices);
     ParallelRange(static_cast<int64_t>(activeVertices), [&](int64_t first, int64_t last) {
         for (int64_t v = first; v < last; ++v) {
             reported[v] = 0;
+            workspace.positionsBeforeContacts[v] = positions[v];
             ConstraintCode& code = state.constraintCodes[v];
             const InteractiveVertex& info = vertexInfo[v];
             if (IsHeld(code) || info.triangles.empty())
@@ -182,101 +183,153 @@ void DeforTarvic::ApplyBodyContacts()
             reportedVertices.push_back(v);
     }
 
-    // Vertex contacts, in vertex order: the vertex's own report against the reports of its
-    //    triangles; the one that moves it further out wins. A vertex reads the positions of its
-    //    triangles' corners, which the vertices before it may have moved.
-    for (const uint32_t v : reportedVertices) {
-        ConstraintCode& code = state.constraintCodes[v];
-        const InteractiveVertex& info = vertexInfo[v];
-        DeforTarvicVertex& record = state.vertexRecords[v];
-        const vec3 xn = previousPositions[v];
-
-        const std::vector<VertexSolidTriangleCollision>& ownContacts = bodyContacts.vertices[v];
-        const VertexSolidTriangleCollision* own =
-            !ownContacts.empty() && ownContacts.front().body != nullptr ? &ownContacts.front() : nullptr;
-        vec3 m = own != nullptr ? own->body->faceNormals[static_cast<size_t>(own->triangle)] : vec3();
-        const TriangleSolidVertexCollision* earliest = nullptr;
-        uint32_t earliestTriangle = 0;
-        for (uint32_t t : info.triangles) {
-            const std::vector<TriangleSolidVertexCollision>& contacts = bodyContacts.triangles[t];
-            if (contacts.empty() || contacts.front().body == nullptr)
-                continue;
-            const TriangleSolidVertexCollision& first = contacts.front();
-            m += first.body->vertexNormals[first.vertex];
-            if (earliest == nullptr || first.time < earliest->time) {
-                earliest = &first;
-                earliestTriangle = t;
-            }
-        }
-
-        const bool wasVertexContact = record.contactBody != nullptr && !record.onBodySurface;
-        const Mesh* oldBody = record.contactBody;
-        const int32_t oldVertex = record.contactIndex;
-        record.contactBody = nullptr;
-
-        float a = -1e7f;
-        if (own != nullptr) {
-            vec3 p;
-            own->body->PointOnSurface(p, own->triangle, own->weights, info.thickness);
-            a = Dot(p - xn, m);
-            if (a > -1e7f) {
-                record.contactBody = own->body;
-                record.onBodySurface = true;
-                record.contactIndex = own->triangle;
-            }
-        }
-        bool sameVertex = false;
-        if (earliest != nullptr) {
-            sameVertex =
-                wasVertexContact && oldBody == earliest->body && oldVertex == static_cast<int32_t>(earliest->vertex);
-            const float t = earliest->time;
-            const float reach = sameVertex ? Dot(positions[v] - xn, m)
-                                           : Dot(xn * (1.0f - t) + positions[v] * t + earliest->normal - xn, m);
-            if (a < reach) {
-                record.contactBody = earliest->body;
-                record.onBodySurface = false;
-                record.contactIndex = static_cast<int32_t>(earliest->vertex);
-                record.contactAux = earliestTriangle;
-            }
-        }
-
-        if (record.contactBody == nullptr) {
-            code = ConstraintCode::Free;
-            continue;
-        }
-        code = ConstraintCode::Contact;
-        Mesh* body = record.contactBody;
-        vec3& x = positions[v];
-        vec3& velocity = velocities[v];
-        if (record.onBodySurface) {
-            state.contactNormals[v] = body->faceNormals[static_cast<size_t>(own->triangle)];
-            body->PointOnSurface(x, own->triangle, own->weights, info.thickness);
-            body->RemoveFaceNormalComponent(velocity, own->triangle, own->weights);
-            continue;
-        }
-        const int32_t bodyVertex = record.contactIndex;
-        vec3 t1, frameNormal, t2;
-        body->GetVertexFrame(bodyVertex, t1, frameNormal, t2);
-        if (sameVertex) {
-            // Staying on the same body vertex: slide in its tangent plane, keep the normal.
-            vec3 anchor;
-            body->GetVertexPosition(bodyVertex, anchor);
-            const vec3 n = state.contactNormals[v];
-            x = x - n * Dot(x - anchor, n) + n * info.thickness;
-        } else {
-            const float t = earliest->time;
-            const vec3 n =
-                D::TriangleNormalAt(*this, earliestTriangle, t, body->vertexNormals[static_cast<size_t>(bodyVertex)]);
-            state.contactNormals[v] = n;
-            x = xn * (1.0f - t) + x * t + earliest->normal;
-            record.localNormal = vec3(Dot(t1, n), Dot(frameNormal, n), Dot(t2, n));
-        }
-        body->RemoveVertexNormalComponent(velocity, bodyVertex);
-        const vec3 q = x - body->positions[static_cast<size_t>(bodyVertex)];
-        record.localOffset = vec3(Dot(q, t1), Dot(q, frameNormal), Dot(q, t2));
+    // Vertex contacts: the vertex's own report against the reports of its triangles; the one
+    //    that moves it further out wins. Each vertex moves only itself, so the vertices are taken
+    //    in parallel. A vertex caught by a body vertex turns its normal to one of its triangles,
+    //    whose corners are taken as a walk over the vertices in order would find them: those
+    //    before it already moved, itself and those after it where they were (kept in
+    //    positionsBeforeContacts). Those normals follow once every vertex has moved.
+    const auto reportedCount = static_cast<int64_t>(reportedVertices.size());
+    if (reportedCount == 0) {
+        ReleaseStuckVerticesWithoutReport(activeVertices);
+        return;
     }
+    constexpr int64_t kPart = 32;
+    const int parts = static_cast<int>((reportedCount + kPart - 1) / kPart);
+    const int phaseParts[2] = {parts, parts};
+    const int threads = ThreadsForWork(reportedCount, 2 * kPart, ParallelThreads());
+    const auto forPart = [&](int part, auto&& body) {
+        const int64_t last = std::min<int64_t>(reportedCount, (part + 1) * kPart);
+        for (int64_t k = part * static_cast<int64_t>(kPart); k < last; ++k)
+            body(reportedVertices[static_cast<size_t>(k)]);
+    };
+    RunFillPhases(threads, 2, phaseParts, [&](int phase, int part) {
+        if (phase == 0)
+            forPart(part, [&](uint32_t v) { reported[v] = MoveReportedVertex(v) ? 2 : 1; });
+        else
+            forPart(part, [&](uint32_t v) {
+                if (reported[v] == 2)
+                    TurnToCaughtTriangle(v);
+            });
+    });
     ReleaseStuckVerticesWithoutReport(activeVertices);
 }
+
+bool DeforTarvic::MoveReportedVertex(uint32_t v)
+{
+    ConstraintCode& code = state.constraintCodes[v];
+    const InteractiveVertex& info = vertexInfo[v];
+    DeforTarvicVertex& record = state.vertexRecords[v];
+    const vec3 xn = previousPositions[v];
+
+    const std::vector<VertexSolidTriangleCollision>& ownContacts = bodyContacts.vertices[v];
+    const VertexSolidTriangleCollision* own =
+        !ownContacts.empty() && ownContacts.front().body != nullptr ? &ownContacts.front() : nullptr;
+    vec3 m = own != nullptr ? own->body->faceNormals[static_cast<size_t>(own->triangle)] : vec3();
+    const TriangleSolidVertexCollision* earliest = nullptr;
+    uint32_t earliestTriangle = 0;
+    for (uint32_t t : info.triangles) {
+        const std::vector<TriangleSolidVertexCollision>& contacts = bodyContacts.triangles[t];
+        if (contacts.empty() || contacts.front().body == nullptr)
+            continue;
+        const TriangleSolidVertexCollision& first = contacts.front();
+        m += first.body->vertexNormals[first.vertex];
+        if (earliest == nullptr || first.time < earliest->time) {
+            earliest = &first;
+            earliestTriangle = t;
+        }
+    }
+
+    const bool wasVertexContact = record.contactBody != nullptr && !record.onBodySurface;
+    const Mesh* oldBody = record.contactBody;
+    const int32_t oldVertex = record.contactIndex;
+    record.contactBody = nullptr;
+
+    float a = -1e7f;
+    if (own != nullptr) {
+        vec3 p;
+        own->body->PointOnSurface(p, own->triangle, own->weights, info.thickness);
+        a = Dot(p - xn, m);
+        if (a > -1e7f) {
+            record.contactBody = own->body;
+            record.onBodySurface = true;
+            record.contactIndex = own->triangle;
+        }
+    }
+    bool sameVertex = false;
+    if (earliest != nullptr) {
+        sameVertex =
+            wasVertexContact && oldBody == earliest->body && oldVertex == static_cast<int32_t>(earliest->vertex);
+        const float t = earliest->time;
+        const float reach = sameVertex ? Dot(positions[v] - xn, m)
+                                       : Dot(xn * (1.0f - t) + positions[v] * t + earliest->normal - xn, m);
+        if (a < reach) {
+            record.contactBody = earliest->body;
+            record.onBodySurface = false;
+            record.contactIndex = static_cast<int32_t>(earliest->vertex);
+            record.contactAux = earliestTriangle;
+        }
+    }
+
+    if (record.contactBody == nullptr) {
+        code = ConstraintCode::Free;
+        return false;
+    }
+    code = ConstraintCode::Contact;
+    Mesh* body = record.contactBody;
+    vec3& x = positions[v];
+    vec3& velocity = velocities[v];
+    if (record.onBodySurface) {
+        state.contactNormals[v] = body->faceNormals[static_cast<size_t>(own->triangle)];
+        body->PointOnSurface(x, own->triangle, own->weights, info.thickness);
+        body->RemoveFaceNormalComponent(velocity, own->triangle, own->weights);
+        return false;
+    }
+    const int32_t bodyVertex = record.contactIndex;
+    vec3 t1, frameNormal, t2;
+    body->GetVertexFrame(bodyVertex, t1, frameNormal, t2);
+    if (sameVertex) {
+        // Staying on the same body vertex: slide in its tangent plane, keep the normal.
+        vec3 anchor;
+        body->GetVertexPosition(bodyVertex, anchor);
+        const vec3 n = state.contactNormals[v];
+        x = x - n * Dot(x - anchor, n) + n * info.thickness;
+    } else {
+        const float t = earliest->time;
+        x = xn * (1.0f - t) + x * t + earliest->normal;
+    }
+    body->RemoveVertexNormalComponent(velocity, bodyVertex);
+    const vec3 q = x - body->positions[static_cast<size_t>(bodyVertex)];
+    record.localOffset = vec3(Dot(q, t1), Dot(q, frameNormal), Dot(q, t2));
+    return !sameVertex;
+}
+
+void DeforTarvic::TurnToCaughtTriangle(uint32_t v)
+{
+    DeforTarvicVertex& record = state.vertexRecords[v];
+    const Mesh* body = record.contactBody;
+    const int32_t bodyVertex = record.contactIndex;
+    const uint32_t triangle = record.contactAux;
+    const float t = bodyContacts.triangles[triangle].front().time;
+    const vec3* before = workspace.positionsBeforeContacts.data();
+    const auto active = static_cast<uint32_t>(workspace.positionsBeforeContacts.size());
+    const uint32_t* c = triangleIndices.data() + 3 * static_cast<size_t>(triangle);
+    vec3 X[3];
+    for (int k = 0; k < 3; ++k) {
+        const uint32_t u = c[k];
+        const vec3& now = u < v || u >= active ? positions[u] : before[u];
+        X[k] = previousPositions[u] * (1.0f - t) + now * t;
+    }
+    vec3 n = Cross(X[1] - X[0], X[2] - X[0]);
+    Normalize3(n);
+    if (Dot(n, body->vertexNormals[static_cast<size_t>(bodyVertex)]) < 0.0f)
+        n = -n;
+    state.contactNormals[v] = n;
+    vec3 t1, frameNormal, t2;
+    body->GetVertexFrame(bodyVertex, t1, frameNormal, t2);
+    record.localNormal = vec3(Dot(t1, n), Dot(frameNormal, n), Dot(t2, n));
+}
+
 
 void DeforTarvic::PlaceTriangleContacts(size_t activeTriangles)
 {

@@ -89,7 +89,7 @@ void DeforTarvic::MarkUnresolvableIntersections()
     }
 }
 
-void DeforTarvic::AddIntersectionForces(IntersectionPush push)
+void DeforTarvic::AddIntersectionForces(IntersectionPush push, bool ageTriangles)
 {
     namespace D = IntersectionResponseDetail;
     assert(workspace.forces.size() >= vertexCount && elements.triangleRecords.size() >= triangleCount);
@@ -165,8 +165,15 @@ void DeforTarvic::AddIntersectionForces(IntersectionPush push)
         }
     }
 
+    if (ageTriangles)
+        AgeIntersectedTriangles(0, static_cast<int64_t>(triangleInfo.size()));
+}
+
+void DeforTarvic::AgeIntersectedTriangles(int64_t first, int64_t last)
+{
     // A triangle that stays intersected pushes harder every pass.
-    for (InteractiveTriangle& triangle : triangleInfo) {
+    for (int64_t t = first; t < last; ++t) {
+        InteractiveTriangle& triangle = triangleInfo[static_cast<size_t>(t)];
         if (triangle.intersections.empty())
             triangle.intersectionAge = 1;
         else

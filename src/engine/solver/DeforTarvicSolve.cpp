@@ -51,9 +51,11 @@ struct RowView
 // length of a part follows the cloth's size alone: a large cloth's parts are long, so that
 // claiming one costs little beside its rows; a small cloth's are short enough that it has some
 // for many threads (a part's rows then stay with one thread, where parts shared by several threads
-// would have to gather their rows' products from all of them).
+// would have to gather their rows' products from all of them). Even the longest are short enough
+// for a large cloth to have some sixty: a phase ends with its last part, and with some thirty
+// parts on six threads one thread takes six of them where the others take five.
 constexpr int64_t kLeastRowsPerSum = 64;
-constexpr int64_t kMostRowsPerSum = 512;
+constexpr int64_t kMostRowsPerSum = 256;
 constexpr int64_t kLeastSumParts = 16;
 
 inline int64_t RowsPerSum(int64_t rows)
@@ -166,10 +168,8 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
     const int64_t active = std::min<int64_t>(activeVertexCount, n);
 
     // The initial residual always comes from b - A x: the warm start is a real guess.
-    D::Clock::time_point lap = D::Clock::now();
-    MultiplyMatrix(workspace.stepDisplacement.data());
-    times.cgFirstProductTime = D::SecondsSince(lap);
-    lap = D::Clock::now();
+    const D::Clock::time_point start = D::Clock::now();
+    double firstPhaseTime = 0.0;
 
     vec3* x = workspace.stepDisplacement.data();
     vec3* r = workspace.cgResidual.data();
@@ -231,7 +231,8 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
     SolverTeam& team = LoopTeam();
     team.Run(threads, [&](int thread) {
         SolverPhaseWalk walk(phases, thread);
-        // The first residual, with the solve's copy of the matrix entries of the part's rows.
+        // The first product and residual, with the solve's copy of the matrix entries of the
+        // part's rows, made just before: a part's rows read only their own entries.
         walk.RunShares(allParts, residualSums, [&](int64_t k) {
             int64_t first = 0;
             int64_t last = 0;
@@ -255,6 +256,8 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
                     return 0.0f;
                 }
                 // Rows beyond the active vertices are never multiplied; their product is zero.
+                if (v < active)
+                    q[v] = a.Row(v, x);
                 const vec3 product = v < active ? q[v] : vec3();
                 r[v] = FilterByCode(code, normals[v], b[v] - product);
                 z[v] = FilterByCode(code, normals[v], MultiplyBlock(preconditioner[v], r[v]));
@@ -263,6 +266,8 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
             });
         });
         const float delta0 = walk.Total();
+        if (thread == 0)
+            firstPhaseTime = D::SecondsSince(start);
         float delta = delta0;
         float beta = 0.0f;
         int i = 0;
@@ -323,7 +328,8 @@ void DeforTarvic::SolveConjugateGradient(int iterationCount, float tolerance, So
             ++i;
         }
     });
-    times.cgTotalTime = D::SecondsSince(lap) + times.cgFirstProductTime;
+    times.cgFirstProductTime = firstPhaseTime;
+    times.cgTotalTime = D::SecondsSince(start);
 }
 
 } // namespace Velira

@@ -223,6 +223,7 @@ struct SolverWorkspace
     std::vector<uint32_t> collidingTriangles;
     std::vector<uint32_t> collidingEdges;
     std::vector<uint32_t> reportedVertices; // with a body contact report, in vertex order
+    std::vector<vec3> positionsBeforeContacts; // the active vertices' positions before the body contacts move them
 };
 
 // How long the phases of the last step took, in seconds.

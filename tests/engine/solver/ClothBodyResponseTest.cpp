@@ -176,3 +176,78 @@ TEST(ClothBodyResponseTest, StuckVertexLetsGoWhenItsReportingTriangleLosesTheBod
     EXPECT_EQ(cloth->state.constraintCodes[4], ConstraintCode::Free);
     EXPECT_EQ(cloth->state.constraintCodes[3], ConstraintCode::Contact);
 }
+
+namespace ClothBodyResponseTestDetail {
+
+// A crumpled 12 x 12 cloth falling through the ground, every triangle reporting a ground vertex
+// caught during the step, on `threads` threads that each take a share however small the cloth.
+std::unique_ptr<DeforTarvic> CaughtByBodyVertices(GroundTriangle& ground, int threads)
+{
+    auto cloth = MakeCloth(SolverTestGeometry::GridCloth(12, 12, 10.0f, 20.0f, -60.0f, -60.0f), threads, {&ground});
+    cloth->threadsByWork = false;
+    ground.collisionEnabled = false;
+    for (uint32_t i = 0; i < cloth->vertexCount; ++i) {
+        cloth->previousPositions[i] = cloth->positions[i];
+        cloth->positions[i].y = -2.0f - static_cast<float>((7 * i) % 5);
+    }
+    for (uint32_t t = 0; t < cloth->triangleCount; ++t) {
+        TriangleSolidVertexCollision contact;
+        contact.vertex = t % 3;
+        contact.weights[0] = contact.weights[1] = contact.weights[2] = 1.0f / 3.0f;
+        contact.time = 0.2f + 0.15f * static_cast<float>(t % 5);
+        contact.body = &ground;
+        cloth->bodyContacts.triangles[t].assign(1, contact);
+    }
+    return cloth;
+}
+
+} // namespace ClothBodyResponseTestDetail
+
+TEST(ClothBodyResponseTest, VerticesCaughtByBodyVerticesTurnToTheirTrianglesAsInVertexOrder)
+{
+    GroundTriangle ground;
+    auto single = CaughtByBodyVertices(ground, 1);
+    const std::vector<vec3> before = single->positions;
+    single->ApplyBodyContacts();
+
+    // Every vertex is caught anew; its normal is that of the reporting triangle at the contact's
+    // time, with the corners before it in vertex order already moved and the others not yet,
+    // turned to the side of the body vertex.
+    for (uint32_t v = 0; v < single->vertexCount; ++v) {
+        SCOPED_TRACE(v);
+        const DeforTarvicVertex& record = single->state.vertexRecords[v];
+        ASSERT_EQ(single->state.constraintCodes[v], ConstraintCode::Contact);
+        ASSERT_EQ(record.contactBody, &ground);
+        ASSERT_FALSE(record.onBodySurface);
+        const uint32_t triangle = record.contactAux;
+        const float t = single->bodyContacts.triangles[triangle].front().time;
+        vec3 X[3];
+        for (int k = 0; k < 3; ++k) {
+            const uint32_t u = single->triangleIndices[3 * triangle + k];
+            X[k] = single->previousPositions[u] * (1.0f - t) + (u < v ? single->positions[u] : before[u]) * t;
+        }
+        vec3 expected = Cross(X[1] - X[0], X[2] - X[0]);
+        Normalize3(expected);
+        if (Dot(expected, ground.vertexNormals[static_cast<size_t>(record.contactIndex)]) < 0.0f)
+            expected = -expected;
+        const vec3& n = single->state.contactNormals[v];
+        EXPECT_NEAR(n.x, expected.x, 1e-6f);
+        EXPECT_NEAR(n.y, expected.y, 1e-6f);
+        EXPECT_NEAR(n.z, expected.z, 1e-6f);
+    }
+
+    // The same to the bit on several threads.
+    for (int threads : {2, 3, 4}) {
+        SCOPED_TRACE(threads);
+        auto several = CaughtByBodyVertices(ground, threads);
+        several->ApplyBodyContacts();
+        for (uint32_t v = 0; v < single->vertexCount; ++v) {
+            SCOPED_TRACE(v);
+            EXPECT_EQ(several->positions[v], single->positions[v]);
+            EXPECT_EQ(several->velocities[v], single->velocities[v]);
+            EXPECT_EQ(several->state.contactNormals[v], single->state.contactNormals[v]);
+            EXPECT_EQ(several->state.vertexRecords[v].localNormal, single->state.vertexRecords[v].localNormal);
+            EXPECT_EQ(several->state.vertexRecords[v].localOffset, single->state.vertexRecords[v].localOffset);
+        }
+    }
+}

@@ -261,6 +261,37 @@ TEST(IntersectionResolutionTest, ForceGrowsWithAgeUpToItsCap)
     EXPECT_EQ(solver->triangleInfo[0].intersectionAge, 1u);
 }
 
+TEST(IntersectionResolutionTest, AssemblyPushesWithTheAgeBeforeItMovesOn)
+{
+    // The same cloth assembled with and without the piercing: the right-hand sides differ by the
+    // push of the triangle's age so far, scaled as every force of the step, and each assembly
+    // ages the pierced triangle by one while the other stays at one.
+    using namespace IntersectionTestDetail;
+    auto pierced = PiercedSolver();
+    auto plain = PiercedSolver();
+    AddPiercing(*pierced, 5.0f);
+    const DeforTarvicTriangle& t0 = pierced->elements.triangleRecords[0];
+    const DeforTarvicTriangle& t1 = pierced->elements.triangleRecords[1];
+    const float S = (t0.restArea + t1.restArea) * (t0.stretchWeft + t1.stretchWeft) *
+                    pierced->parameters.avoidanceStiffness * 2.0f;
+    const float h = pierced->parameters.timeStep;
+    const float scale = 0.4444444f * h * h;
+    pierced->triangleInfo[0].intersectionAge = 1;
+    for (const uint32_t age : {1u, 2u, 3u}) {
+        SCOPED_TRACE(age);
+        for (DeforTarvic* solver : {pierced.get(), plain.get()}) {
+            solver->MarkUnresolvableIntersections();
+            solver->AssembleVertexForces(false);
+            solver->AssembleSystem(false, true);
+        }
+        const auto edgeForce = [](const DeforTarvic& s) { return s.workspace.forces[3].y + s.workspace.forces[4].y; };
+        const float push = 5.0f * static_cast<float>(age) * S * scale;
+        EXPECT_NEAR(edgeForce(*pierced) - edgeForce(*plain), push, 1e-3f * push);
+        EXPECT_EQ(pierced->triangleInfo[0].intersectionAge, age + 1);
+        EXPECT_EQ(pierced->triangleInfo[1].intersectionAge, 1u);
+    }
+}
+
 TEST(IntersectionResolutionTest, PathsLeftBehindByClearedRecordsPushNothing)
 {
     // Intersection lists rebuilt without the paths: the paths' indices point past the records.
