@@ -9,13 +9,15 @@ namespace Velira {
 
 namespace BodyContactDetail {
 
-// Normal of the cloth triangle at the fraction t of the step, turned to the side of `side`.
-inline vec3 TriangleNormalAt(const DeforTarvic& s, uint32_t triangle, float t, const vec3& side)
+// Normal of the cloth triangle at the fraction t of the step, turned to the side of `side`; a
+// corner u is now at now(u).
+template <class Now>
+inline vec3 TriangleNormalAt(const DeforTarvic& s, uint32_t triangle, float t, const vec3& side, Now now)
 {
     const uint32_t* c = s.triangleIndices.data() + 3 * static_cast<size_t>(triangle);
     vec3 X[3];
     for (int k = 0; k < 3; ++k)
-        X[k] = s.previousPositions[c[k]] * (1.0f - t) + s.positions[c[k]] * t;
+        X[k] = s.previousPositions[c[k]] * (1.0f - t) + now(c[k]) * t;
     vec3 n = Cross(X[1] - X[0], X[2] - X[0]);
     Normalize3(n);
     if (Dot(n, side) < 0.0f)
@@ -313,23 +315,14 @@ void DeforTarvic::TurnToCaughtTriangle(uint32_t v)
     const float t = bodyContacts.triangles[triangle].front().time;
     const vec3* before = workspace.positionsBeforeContacts.data();
     const auto active = static_cast<uint32_t>(workspace.positionsBeforeContacts.size());
-    const uint32_t* c = triangleIndices.data() + 3 * static_cast<size_t>(triangle);
-    vec3 X[3];
-    for (int k = 0; k < 3; ++k) {
-        const uint32_t u = c[k];
-        const vec3& now = u < v || u >= active ? positions[u] : before[u];
-        X[k] = previousPositions[u] * (1.0f - t) + now * t;
-    }
-    vec3 n = Cross(X[1] - X[0], X[2] - X[0]);
-    Normalize3(n);
-    if (Dot(n, body->vertexNormals[static_cast<size_t>(bodyVertex)]) < 0.0f)
-        n = -n;
+    const vec3 n = BodyContactDetail::TriangleNormalAt(
+        *this, triangle, t, body->vertexNormals[static_cast<size_t>(bodyVertex)],
+        [&](uint32_t u) -> const vec3& { return u < v || u >= active ? positions[u] : before[u]; });
     state.contactNormals[v] = n;
     vec3 t1, frameNormal, t2;
     body->GetVertexFrame(bodyVertex, t1, frameNormal, t2);
     record.localNormal = vec3(Dot(t1, n), Dot(frameNormal, n), Dot(t2, n));
 }
-
 
 void DeforTarvic::PlaceTriangleContacts(size_t activeTriangles)
 {
@@ -350,7 +343,8 @@ void DeforTarvic::PlaceTriangleContacts(size_t activeTriangles)
             for (int k = 0; k < 3; ++k)
                 X[k] = previousPositions[c[k]] * (1.0f - time) + positions[c[k]] * time;
             const vec3 n =
-                D::TriangleNormalAt(*this, static_cast<uint32_t>(t), time, body->vertexNormals[record.vertex]);
+                D::TriangleNormalAt(*this, static_cast<uint32_t>(t), time, body->vertexNormals[record.vertex],
+                                    [this](uint32_t u) -> const vec3& { return positions[u]; });
             vec3 surface;
             body->GetVertexPosition(static_cast<int>(record.vertex), surface);
             const vec3 onTriangle = X[0] * record.weights[0] + X[1] * record.weights[1] + X[2] * record.weights[2];
