@@ -1043,7 +1043,7 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
                 static_cast<double>(widestSeam), static_cast<double>(deepest));
     // The panels' waist (736 mm round) is wider than the body's waist where it is placed: the
     // settle lets the skirt slide down onto the hips. Measured with the program's settings: the
-    // front's waist 80 mm, the back's 72 mm below where they were placed.
+    // front's waist 80 mm, the back's 73 mm below where they were placed.
     EXPECT_LT(std::abs(frontDrop), 100.f);
     EXPECT_LT(std::abs(backDrop), 100.f);
     EXPECT_GT(frontDrop, 0.f) << "the skirt hangs from the body";
