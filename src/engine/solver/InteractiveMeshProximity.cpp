@@ -257,14 +257,15 @@ void InteractiveMesh::BuildProximityGrid()
     const vec3* p = positions.data();
     const float margin = D::kProximityMargin;
 
-    // Two phases of one run: the boxes at the current positions grown by each element's
+    // Three phases of one run: the boxes at the current positions grown by each element's
     // thickness, each into the search's own array (the triangles' straight into the hierarchy's
-    // leaves, their sizes summed part by part); then the hierarchy's top and the search's tasks.
+    // leaves, their sizes summed part by part); then the hierarchy's top and the top levels of the
+    // search's plan; then the plan's units.
     const int64_t treeParts = proximityTree.RefitParts();
     const int64_t vertexParts = D::Parts(vertexTotal);
     const int64_t edgeParts = D::Parts(edgeTotal);
     proximitySizeSums.assign(static_cast<size_t>(treeParts), 0.0);
-    RunPartsThenTop(
+    RunPartsThenPlan(
         std::max({vertexTotal, edgeTotal, triangleTotal}), treeParts + vertexParts + edgeParts,
         [&](int64_t part) {
             if (part < treeParts) {
@@ -302,8 +303,9 @@ void InteractiveMesh::BuildProximityGrid()
         },
         [&] {
             proximityTree.RefitTop();
-            proximityTree.PlanSelfSearch();
-        });
+            proximityTree.PlanSelfSearchTop();
+        },
+        proximityTree, proximityTree);
     // Boxes that are no numbers (a cloth that blew up), or of no size, leave the search off.
     double sum = 0.0;
     for (const double part : proximitySizeSums)
@@ -400,69 +402,73 @@ void InteractiveMesh::PrepareSelfSearch(bool withVertices, bool withEdges)
             flag.store(true, std::memory_order_relaxed);
     };
 
-    // Two phases of one run: the boxes swept over the step, each into the search's own array
-    // (the triangles' straight into the hierarchy's leaves); then the hierarchy's top and the
-    // search's tasks.
+    // Phases of one run: the boxes swept over the step, each into the search's own array (the
+    // triangles' straight into the hierarchy's leaves); then the hierarchy's top and the top
+    // levels of the search's plan; then, with the triangles, the plan's units.
     const int64_t treeParts = withTriangles ? sweptTriangleTree.RefitParts() : 0;
     const int64_t vertexParts = withVertices ? D::Parts(vertexTotal) : 0;
     const int64_t edgeParts = withEdges ? D::Parts(edgeTotal) : 0;
-    RunPartsThenTop(
-        std::max({vertexTotal, edgeTotal, triangleTotal}), treeParts + vertexParts + edgeParts,
-        [&](int64_t part) {
-            if (part < treeParts) {
-                sweptTriangleTree.RefitPart(static_cast<uint32_t>(part), [&](uint32_t t, vec3& lo, vec3& hi) {
-                    const uint32_t* c = triangleIndices.data() + 3 * t;
-                    lo = hi = previous[c[0]];
-                    for (int k = 0; k < 3; ++k) {
-                        D::Include(lo, hi, previous[c[k]]);
-                        D::Include(lo, hi, current[c[k]]);
-                    }
-                    D::Grow(lo, hi, g);
-                    triangleSearchBoxes[t] = {lo, hi};
-                    mark(triangleNaN, lo, hi);
-                });
-            } else if (part < treeParts + vertexParts) {
-                D::ForPart(part - treeParts, vertexTotal, [&](int64_t v) {
-                    SearchBox& box = vertexSearchBoxes[v];
-                    box.lo = box.hi = previous[v];
-                    D::Include(box.lo, box.hi, current[v]);
-                    D::Grow(box.lo, box.hi, g);
-                });
-            } else {
-                D::ForPart(part - treeParts - vertexParts, edgeTotal, [&](int64_t e) {
-                    const InteractiveEdge& edge = edgeInfo[e];
-                    const uint32_t a = edge.vertices[0], b = edge.vertices[1];
-                    EdgeSearchBox& box = edgeSearchBoxes[e];
-                    box.lo = box.hi = previous[a];
-                    D::Include(box.lo, box.hi, previous[b]);
-                    D::Include(box.lo, box.hi, current[a]);
-                    D::Include(box.lo, box.hi, current[b]);
-                    D::Grow(box.lo, box.hi, g);
-                    mark(edgeNaN, box.lo, box.hi);
-                    box.ends[0] = a;
-                    box.ends[1] = b;
-                    // Zero-length edges have no direction to test.
-                    box.shortEdge = Length(current[b] - current[a]) >= D::kShortestGridEdge ? 0 : 1;
-                });
-            }
-        },
-        [&] {
-            if (withTriangles) {
-                sweptTriangleTree.RefitTop();
-                sweptTriangleTree.PlanSelfSearch();
-            }
-            // The few vertices of no triangle, if any, against the triangles.
-            if (withVertices && !orphanVertices.empty()) {
-                for (uint32_t k = 0; k < orphanTree.RefitParts(); ++k) {
-                    orphanTree.RefitPart(k, [&](uint32_t i, vec3& lo, vec3& hi) {
-                        lo = vertexSearchBoxes[orphanVertices[i]].lo;
-                        hi = vertexSearchBoxes[orphanVertices[i]].hi;
-                    });
+    const auto boxPart = [&](int64_t part) {
+        if (part < treeParts) {
+            sweptTriangleTree.RefitPart(static_cast<uint32_t>(part), [&](uint32_t t, vec3& lo, vec3& hi) {
+                const uint32_t* c = triangleIndices.data() + 3 * t;
+                lo = hi = previous[c[0]];
+                for (int k = 0; k < 3; ++k) {
+                    D::Include(lo, hi, previous[c[k]]);
+                    D::Include(lo, hi, current[c[k]]);
                 }
-                orphanTree.RefitTop();
-                orphanTree.PlanSearch(sweptTriangleTree);
+                D::Grow(lo, hi, g);
+                triangleSearchBoxes[t] = {lo, hi};
+                mark(triangleNaN, lo, hi);
+            });
+        } else if (part < treeParts + vertexParts) {
+            D::ForPart(part - treeParts, vertexTotal, [&](int64_t v) {
+                SearchBox& box = vertexSearchBoxes[v];
+                box.lo = box.hi = previous[v];
+                D::Include(box.lo, box.hi, current[v]);
+                D::Grow(box.lo, box.hi, g);
+            });
+        } else {
+            D::ForPart(part - treeParts - vertexParts, edgeTotal, [&](int64_t e) {
+                const InteractiveEdge& edge = edgeInfo[e];
+                const uint32_t a = edge.vertices[0], b = edge.vertices[1];
+                EdgeSearchBox& box = edgeSearchBoxes[e];
+                box.lo = box.hi = previous[a];
+                D::Include(box.lo, box.hi, previous[b]);
+                D::Include(box.lo, box.hi, current[a]);
+                D::Include(box.lo, box.hi, current[b]);
+                D::Grow(box.lo, box.hi, g);
+                mark(edgeNaN, box.lo, box.hi);
+                box.ends[0] = a;
+                box.ends[1] = b;
+                // Zero-length edges have no direction to test.
+                box.shortEdge = Length(current[b] - current[a]) >= D::kShortestGridEdge ? 0 : 1;
+            });
+        }
+    };
+    const auto planTop = [&] {
+        if (withTriangles) {
+            sweptTriangleTree.RefitTop();
+            sweptTriangleTree.PlanSelfSearchTop();
+        }
+        // The few vertices of no triangle, if any, against the triangles.
+        if (withVertices && !orphanVertices.empty()) {
+            for (uint32_t k = 0; k < orphanTree.RefitParts(); ++k) {
+                orphanTree.RefitPart(k, [&](uint32_t i, vec3& lo, vec3& hi) {
+                    lo = vertexSearchBoxes[orphanVertices[i]].lo;
+                    hi = vertexSearchBoxes[orphanVertices[i]].hi;
+                });
             }
-        });
+            orphanTree.RefitTop();
+            orphanTree.PlanSearch(sweptTriangleTree);
+        }
+    };
+    const int64_t items = std::max({vertexTotal, edgeTotal, triangleTotal});
+    if (withTriangles)
+        RunPartsThenPlan(items, treeParts + vertexParts + edgeParts, boxPart, planTop, sweptTriangleTree,
+                         sweptTriangleTree);
+    else
+        RunPartsThenTop(items, treeParts + vertexParts + edgeParts, boxPart, planTop);
     if (withTriangles) {
         sweptTrianglesUsable = !triangleNaN.load(std::memory_order_relaxed);
         sweptTrianglesFresh = true;
