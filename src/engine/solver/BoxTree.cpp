@@ -11,6 +11,9 @@ namespace BoxTreeDetail {
 // The nodes of this depth (or leaves above it) are the parts of a refit and the units of a
 // search's tasks: some 64 of them, enough for every thread to take several.
 constexpr uint32_t kPartDepth = 6;
+// The plan's units lie this many levels above the parts: some tens of them, each planning the
+// tasks of up to eight parts.
+constexpr uint32_t kUnitLevels = 3;
 
 // The bits of v spread to every third place.
 inline uint32_t Spread(uint32_t v)
@@ -80,6 +83,7 @@ void BoxTree::Build(uint32_t count, const vec3* centres)
     partRoots.clear();
     topNodes.clear();
     tasks.clear();
+    units.clear();
     if (count == 0)
         return;
     Lay(0, count, 0);
@@ -87,6 +91,7 @@ void BoxTree::Build(uint32_t count, const vec3* centres)
     for (const Node& node : nodes)
         depth = std::max(depth, node.depth);
     partDepth = std::min(D::kPartDepth, depth);
+    unitDepth = partDepth > D::kUnitLevels ? partDepth - D::kUnitLevels : 0;
     for (uint32_t index = 0; index < nodes.size(); ++index) {
         const Node& node = nodes[index];
         if (node.depth == partDepth || (node.depth < partDepth && Leaf(node)))
@@ -143,19 +148,99 @@ void BoxTree::RefitTop()
 
 void BoxTree::PlanSelfSearch()
 {
-    tasks.clear();
-    if (!nodes.empty())
-        PlanPair(*this, 0, 0, true);
+    PlanSelfSearchTop();
+    for (uint32_t unit = 0; unit < PlanUnits(); ++unit)
+        PlanUnit(unit, *this);
+    FinishPlan();
 }
 
 void BoxTree::PlanSearch(const BoxTree& other)
 {
-    tasks.clear();
-    if (!nodes.empty() && !other.nodes.empty())
-        PlanPair(other, 0, 0, false);
+    PlanSearchTop(other);
+    for (uint32_t unit = 0; unit < PlanUnits(); ++unit)
+        PlanUnit(unit, other);
+    FinishPlan();
 }
 
-void BoxTree::PlanPair(const BoxTree& other, uint32_t a, uint32_t b, bool self)
+void BoxTree::PlanSelfSearchTop()
+{
+    units.clear();
+    if (!nodes.empty())
+        PlanTop(*this, 0, 0, true);
+}
+
+void BoxTree::PlanSearchTop(const BoxTree& other)
+{
+    units.clear();
+    if (!nodes.empty() && !other.nodes.empty())
+        PlanTop(other, 0, 0, false);
+}
+
+void BoxTree::PlanUnit(uint32_t unit, const BoxTree& other)
+{
+    // Each unit's list is written by the thread that plans it alone.
+    std::vector<std::pair<uint32_t, uint32_t>>& into = unitTasks[unit];
+    into.clear();
+    const PlanUnitPair& pair = units[unit];
+    PlanPair(other, pair.a, pair.b, pair.self, into);
+}
+
+void BoxTree::FinishPlan()
+{
+    tasks.clear();
+    for (uint32_t unit = 0; unit < PlanUnits(); ++unit)
+        tasks.insert(tasks.end(), unitTasks[unit].begin(), unitTasks[unit].end());
+}
+
+void BoxTree::PlanTop(const BoxTree& other, uint32_t a, uint32_t b, bool self)
+{
+    // PlanPair's walk, each pair it would divide below the top levels (or make a task) left whole
+    // to a unit: PlanPair from that pair then makes the tasks the whole walk would there, in the
+    // same order, and the units come in the order of the walk.
+    const auto unit = [&] {
+        units.push_back({a, b, self});
+        if (unitTasks.size() < units.size())
+            unitTasks.resize(units.size());
+    };
+    const Node& n = nodes[a];
+    const Node& m = other.nodes[b];
+    const bool nPart = n.depth >= partDepth || Leaf(n);
+    const bool mPart = m.depth >= other.partDepth || other.Leaf(m);
+    if (self && a == b) {
+        if (nPart || n.depth >= unitDepth) {
+            unit();
+            return;
+        }
+        PlanTop(other, a + 1, a + 1, true);
+        PlanTop(other, n.right, n.right, true);
+        PlanTop(other, a + 1, n.right, true);
+        return;
+    }
+    if (!NodesOverlap(n, m))
+        return;
+    if (nPart && mPart) {
+        unit();
+        return;
+    }
+    if (!nPart && (mPart || n.depth <= m.depth)) {
+        if (n.depth >= unitDepth) {
+            unit();
+            return;
+        }
+        PlanTop(other, a + 1, b, self);
+        PlanTop(other, n.right, b, self);
+    } else {
+        if (m.depth >= other.unitDepth) {
+            unit();
+            return;
+        }
+        PlanTop(other, a, b + 1, self);
+        PlanTop(other, a, m.right, self);
+    }
+}
+
+void BoxTree::PlanPair(const BoxTree& other, uint32_t a, uint32_t b, bool self,
+                       std::vector<std::pair<uint32_t, uint32_t>>& into) const
 {
     const Node& n = nodes[a];
     const Node& m = other.nodes[b];
@@ -163,26 +248,26 @@ void BoxTree::PlanPair(const BoxTree& other, uint32_t a, uint32_t b, bool self)
     const bool mPart = m.depth >= other.partDepth || other.Leaf(m);
     if (self && a == b) {
         if (nPart) {
-            tasks.emplace_back(a, a);
+            into.emplace_back(a, a);
             return;
         }
-        PlanPair(other, a + 1, a + 1, true);
-        PlanPair(other, n.right, n.right, true);
-        PlanPair(other, a + 1, n.right, true);
+        PlanPair(other, a + 1, a + 1, true, into);
+        PlanPair(other, n.right, n.right, true, into);
+        PlanPair(other, a + 1, n.right, true, into);
         return;
     }
     if (!NodesOverlap(n, m))
         return;
     if (nPart && mPart) {
-        tasks.emplace_back(a, b);
+        into.emplace_back(a, b);
         return;
     }
     if (!nPart && (mPart || n.depth <= m.depth)) {
-        PlanPair(other, a + 1, b, self);
-        PlanPair(other, n.right, b, self);
+        PlanPair(other, a + 1, b, self, into);
+        PlanPair(other, n.right, b, self, into);
     } else {
-        PlanPair(other, a, b + 1, self);
-        PlanPair(other, a, m.right, self);
+        PlanPair(other, a, b + 1, self, into);
+        PlanPair(other, a, m.right, self, into);
     }
 }
 

@@ -51,6 +51,15 @@ public:
     // tree, or a of this tree and b of the other.
     void PlanSelfSearch();
     void PlanSearch(const BoxTree& other);
+    // The same plan made on several threads: the top levels first (PlanSelfSearchTop or
+    // PlanSearchTop, on one thread), then the units they leave (PlanUnit, each on any thread,
+    // `other` the tree of PlanSearchTop or this one), then FinishPlan joins the units' tasks in
+    // unit order. The tasks are those of the serial plan, in its order.
+    void PlanSelfSearchTop();
+    void PlanSearchTop(const BoxTree& other);
+    uint32_t PlanUnits() const { return static_cast<uint32_t>(units.size()); }
+    void PlanUnit(uint32_t unit, const BoxTree& other);
+    void FinishPlan();
     uint32_t SearchTasks() const { return static_cast<uint32_t>(tasks.size()); }
     template <class Visit>
     void RunSelfTask(uint32_t task, Visit visit) const;
@@ -88,8 +97,13 @@ private:
     static bool NodesOverlap(const Node& a, const Node& b) { return Overlap(a.lo, a.hi, b.lo, b.hi); }
     uint32_t Lay(uint32_t first, uint32_t count, uint32_t depth);
     void RefitNode(uint32_t index);
-    // Plans the part of a search under a pair of nodes (the same node twice: the pairs within it).
-    void PlanPair(const BoxTree& other, uint32_t a, uint32_t b, bool self);
+    // Plans the part of a search under a pair of nodes (the same node twice: the pairs within it)
+    // into `into`.
+    void PlanPair(const BoxTree& other, uint32_t a, uint32_t b, bool self,
+                  std::vector<std::pair<uint32_t, uint32_t>>& into) const;
+    // The same down to the pairs that PlanPair would divide at a node of unitDepth or deeper, or
+    // that it would make a task: those become units.
+    void PlanTop(const BoxTree& other, uint32_t a, uint32_t b, bool self);
     // Bit k set where the box of place p of this tree overlaps that of the k-th place of `leaf`.
     uint32_t OverlapMask(uint32_t p, const LeafBoxes& leaf) const;
     template <class Visit>
@@ -102,6 +116,16 @@ private:
     std::vector<uint32_t> topNodes; // the nodes above the parts, depth first
     uint32_t partDepth = 0;
     std::vector<std::pair<uint32_t, uint32_t>> tasks; // node pairs; a self task names one node twice
+    // The plan made in units: the node pairs the top levels leave, and each one's tasks.
+    struct PlanUnitPair
+    {
+        uint32_t a = 0;
+        uint32_t b = 0;
+        bool self = false;
+    };
+    std::vector<PlanUnitPair> units;
+    std::vector<std::vector<std::pair<uint32_t, uint32_t>>> unitTasks;
+    uint32_t unitDepth = 0;
 };
 
 template <class BoxOf>

@@ -239,7 +239,7 @@ public:
     bool proximityTreeBuilt = false;
     bool proximityTreeUsable = false;
     std::vector<ThreadProximities> threadProximities; // per thread, of the proximity search
-    std::vector<uint32_t> phaseClaims;  // the claim counters of a run's SolverPhases
+    std::vector<uint32_t> phaseClaims;                // the claim counters of a run's SolverPhases
     // Room for the claim counters of `phases` phases on `threads` threads.
     uint32_t* PhaseClaims(int threads, int phases)
     {
@@ -271,6 +271,8 @@ public:
     // least this many of their items; their results do not depend on the count.
     static constexpr int64_t kLoopItemsPerThread = 256;
     static constexpr int64_t kSearchItemsPerThread = 2 * kSearchChunk;
+    // Slots per thread of the phase that plans a search's units (RunPartsThenPlan).
+    static constexpr int kPlanSlotsPerThread = 4;
     // Threads for `items` items of which a thread takes at least `perThread`: one at least, at
     // most `most`; `most` when threadsByWork is off.
     int ThreadsForWork(int64_t items, int64_t perThread, int most) const
@@ -312,15 +314,9 @@ public:
     static constexpr int kSlotsPerThread = 4;
     static constexpr int64_t kLeastSlotItems = 64;
     // Threads of the parallel loops: the team size, or one per stamp array before there is one.
-    int ParallelThreads() const
-    {
-        return teamSize > 0 ? teamSize : std::max(threadStampCount, 1);
-    }
+    int ParallelThreads() const { return teamSize > 0 ? teamSize : std::max(threadStampCount, 1); }
     // The threads of the parallel loops and of the solve.
-    SolverTeam& LoopTeam()
-    {
-        return loopTeam.Get();
-    }
+    SolverTeam& LoopTeam() { return loopTeam.Get(); }
 
     // Threads of a search: the team size, at most one per stamp array.
     int SearchTeam() const
@@ -366,6 +362,10 @@ protected:
     // every k below `parts`, then top() on one thread.
     template <class Part, class Top>
     void RunPartsThenTop(int64_t items, int64_t parts, Part part, Top top);
+    // The same with a third phase: plan(tree, other) the units `tree`'s plan has after top()
+    // (which plans the top levels), each on any thread, then the plan joined.
+    template <class Part, class Top>
+    void RunPartsThenPlan(int64_t items, int64_t parts, Part part, Top top, BoxTree& tree, const BoxTree& other);
     // For the triangles a and b of a search, whose boxes overlap: visitVertex(triangle, vertex)
     // for each vertex one owns whose box overlaps the other's box, visitEdges(edge, edge) for each
     // pair of edges they own whose boxes overlap. Without vertex or edge boxes, no such calls.
@@ -423,6 +423,38 @@ void InteractiveMesh::RunPartsThenTop(int64_t items, int64_t parts, Part part, T
             return 0.0f;
         });
     });
+}
+
+template <class Part, class Top>
+void InteractiveMesh::RunPartsThenPlan(int64_t items, int64_t parts, Part part, Top top, BoxTree& tree,
+                                       const BoxTree& other)
+{
+    const int threads = ThreadsForWork(items, kLoopItemsPerThread, ParallelThreads());
+    // The units are known once top() is done, after every thread has named its phases' part
+    // counts: the third phase has a fixed number of slots, each planning a run of the units.
+    const int64_t planSlots = threads > 1 ? kPlanSlotsPerThread * threads : 1;
+    float totals[3] = {};
+    SolverPhases phases(totals, PhaseClaims(threads, 3), threads, 3);
+    LoopTeam().Run(threads, [&](int thread) {
+        SolverPhaseWalk walk(phases, thread);
+        walk.RunShares(parts, nullptr, [&](int64_t k) {
+            part(k);
+            return 0.0f;
+        });
+        walk.Run(1, nullptr, [&](int64_t) {
+            top();
+            return 0.0f;
+        });
+        walk.Run(planSlots, nullptr, [&](int64_t slot) {
+            int64_t first = 0;
+            int64_t last = 0;
+            SolverTeam::Share(static_cast<int>(slot), static_cast<int>(planSlots), tree.PlanUnits(), first, last);
+            for (int64_t unit = first; unit < last; ++unit)
+                tree.PlanUnit(static_cast<uint32_t>(unit), other);
+            return 0.0f;
+        });
+    });
+    tree.FinishPlan();
 }
 
 template <class CentreOf, class BoxOf>

@@ -112,7 +112,7 @@ void InteractiveMesh::FindSelfCollisions(bool vertexTriangle, bool edgeEdge)
     const auto activeVertices = static_cast<uint32_t>(std::max(activeVertexCount, 0));
 
     // Two phases of one run: the records made ready, then the search in the tree's tasks, each
-    // part going to whichever thread asks first.
+    // thread taking its own share of them first and then what is left of the others'.
     const int64_t vertexParts = vertexTriangle ? D::ResetParts(vertexTotal) : 0;
     const int64_t triangleParts = vertexTriangle ? D::ResetParts(triangleTotal) : 0;
     const int64_t edgeParts = edgeEdge ? D::ResetParts(edgeTotal) : 0;
@@ -212,8 +212,9 @@ void InteractiveMesh::FindSelfCollisions(bool vertexTriangle, bool edgeEdge)
         };
         // Every vertex and edge belongs to one triangle, whose box holds theirs: the pairs of
         // vertices and triangles and of edges whose boxes overlap are those of the triangle pairs
-        // whose boxes do, each met once. The vertices of no triangle are searched apart.
-        walk.Run(pairTasks + orphanTasks, nullptr, [&](int64_t task) {
+        // whose boxes do, each met once. The vertices of no triangle are searched apart. A thread
+        // starts on its own share of the tasks, near the parts whose boxes it made.
+        walk.RunShares(pairTasks + orphanTasks, nullptr, [&](int64_t task) {
             if (task >= pairTasks) {
                 orphanTree.RunTask(sweptTriangleTree, static_cast<uint32_t>(task - pairTasks),
                                    [&](uint32_t k, uint32_t T) { testVertex(T, orphanVertices[k]); });

@@ -257,17 +257,38 @@ void InteractiveMesh::BuildProximityGrid()
     const vec3* p = positions.data();
     const float margin = D::kProximityMargin;
 
-    // Two phases of one run: the boxes at the current positions grown by each element's
+    // Three phases of one run: the boxes at the current positions grown by each element's
     // thickness, each into the search's own array (the triangles' straight into the hierarchy's
-    // leaves, their sizes summed part by part); then the hierarchy's top and the search's tasks.
+    // leaves, their sizes summed part by part); then the hierarchy's top and the top levels of the
+    // search's plan; then the plan's units.
     const int64_t treeParts = proximityTree.RefitParts();
-    const int64_t vertexParts = D::Parts(vertexTotal);
-    const int64_t edgeParts = D::Parts(edgeTotal);
+    // Every edge is owned by a triangle, every vertex but those of no triangle.
+    const auto orphanTotal = static_cast<int64_t>(orphanVertices.size());
+    const int64_t vertexParts = D::Parts(orphanTotal);
     proximitySizeSums.assign(static_cast<size_t>(treeParts), 0.0);
-    RunPartsThenTop(
-        std::max({vertexTotal, edgeTotal, triangleTotal}), treeParts + vertexParts + edgeParts,
+    const auto vertexBox = [&](uint32_t v) {
+        SearchBox& box = proximityVertexBoxes[v];
+        box.thickness = vertexInfo[v].thickness;
+        box.lo = box.hi = p[v];
+        D::Grow(box.lo, box.hi, margin + box.thickness);
+    };
+    const auto edgeBox = [&](uint32_t e) {
+        const InteractiveEdge& edge = edgeInfo[e];
+        EdgeSearchBox& box = proximityEdgeBoxes[e];
+        box.ends[0] = edge.vertices[0];
+        box.ends[1] = edge.vertices[1];
+        box.thickness = edge.thickness;
+        box.lo = box.hi = p[edge.vertices[0]];
+        D::Include(box.lo, box.hi, p[edge.vertices[1]]);
+        D::Grow(box.lo, box.hi, margin + box.thickness);
+    };
+    RunPartsThenPlan(
+        std::max({vertexTotal, edgeTotal, triangleTotal}), treeParts + vertexParts,
         [&](int64_t part) {
             if (part < treeParts) {
+                // With each triangle the boxes of the vertices and edges it owns: the thread that
+                // refits a part of the hierarchy also makes the boxes its search tasks read
+                // first, and they are in its cache when it searches.
                 double sum = 0.0;
                 proximityTree.RefitPart(static_cast<uint32_t>(part), [&](uint32_t t, vec3& lo, vec3& hi) {
                     const uint32_t* c = triangleIndices.data() + 3 * t;
@@ -278,32 +299,22 @@ void InteractiveMesh::BuildProximityGrid()
                     D::Grow(lo, hi, margin + thickness);
                     proximityTriangleBoxes[t] = {lo, hi, thickness};
                     sum += static_cast<double>(D::Extent(lo, hi));
+                    const OwnedElements& own = ownedElements[t];
+                    for (uint32_t k = 0; k < own.vertexCount; ++k)
+                        vertexBox(own.vertices[k]);
+                    for (uint32_t k = 0; k < own.edgeCount; ++k)
+                        edgeBox(own.edges[k]);
                 });
                 proximitySizeSums[static_cast<size_t>(part)] = sum;
-            } else if (part < treeParts + vertexParts) {
-                D::ForPart(part - treeParts, vertexTotal, [&](int64_t v) {
-                    SearchBox& box = proximityVertexBoxes[v];
-                    box.thickness = vertexInfo[v].thickness;
-                    box.lo = box.hi = p[v];
-                    D::Grow(box.lo, box.hi, margin + box.thickness);
-                });
             } else {
-                D::ForPart(part - treeParts - vertexParts, edgeTotal, [&](int64_t e) {
-                    const InteractiveEdge& edge = edgeInfo[e];
-                    EdgeSearchBox& box = proximityEdgeBoxes[e];
-                    box.ends[0] = edge.vertices[0];
-                    box.ends[1] = edge.vertices[1];
-                    box.thickness = edge.thickness;
-                    box.lo = box.hi = p[edge.vertices[0]];
-                    D::Include(box.lo, box.hi, p[edge.vertices[1]]);
-                    D::Grow(box.lo, box.hi, margin + box.thickness);
-                });
+                D::ForPart(part - treeParts, orphanTotal, [&](int64_t k) { vertexBox(orphanVertices[k]); });
             }
         },
         [&] {
             proximityTree.RefitTop();
-            proximityTree.PlanSelfSearch();
-        });
+            proximityTree.PlanSelfSearchTop();
+        },
+        proximityTree, proximityTree);
     // Boxes that are no numbers (a cloth that blew up), or of no size, leave the search off.
     double sum = 0.0;
     for (const double part : proximitySizeSums)
@@ -400,69 +411,94 @@ void InteractiveMesh::PrepareSelfSearch(bool withVertices, bool withEdges)
             flag.store(true, std::memory_order_relaxed);
     };
 
-    // Two phases of one run: the boxes swept over the step, each into the search's own array
-    // (the triangles' straight into the hierarchy's leaves); then the hierarchy's top and the
-    // search's tasks.
+    // Phases of one run: the boxes swept over the step, each into the search's own array (the
+    // triangles' straight into the hierarchy's leaves); then the hierarchy's top and the top
+    // levels of the search's plan; then, with the triangles, the plan's units.
     const int64_t treeParts = withTriangles ? sweptTriangleTree.RefitParts() : 0;
-    const int64_t vertexParts = withVertices ? D::Parts(vertexTotal) : 0;
-    const int64_t edgeParts = withEdges ? D::Parts(edgeTotal) : 0;
-    RunPartsThenTop(
-        std::max({vertexTotal, edgeTotal, triangleTotal}), treeParts + vertexParts + edgeParts,
-        [&](int64_t part) {
-            if (part < treeParts) {
-                sweptTriangleTree.RefitPart(static_cast<uint32_t>(part), [&](uint32_t t, vec3& lo, vec3& hi) {
-                    const uint32_t* c = triangleIndices.data() + 3 * t;
-                    lo = hi = previous[c[0]];
-                    for (int k = 0; k < 3; ++k) {
-                        D::Include(lo, hi, previous[c[k]]);
-                        D::Include(lo, hi, current[c[k]]);
-                    }
-                    D::Grow(lo, hi, g);
-                    triangleSearchBoxes[t] = {lo, hi};
-                    mark(triangleNaN, lo, hi);
-                });
-            } else if (part < treeParts + vertexParts) {
-                D::ForPart(part - treeParts, vertexTotal, [&](int64_t v) {
-                    SearchBox& box = vertexSearchBoxes[v];
-                    box.lo = box.hi = previous[v];
-                    D::Include(box.lo, box.hi, current[v]);
-                    D::Grow(box.lo, box.hi, g);
-                });
-            } else {
-                D::ForPart(part - treeParts - vertexParts, edgeTotal, [&](int64_t e) {
-                    const InteractiveEdge& edge = edgeInfo[e];
-                    const uint32_t a = edge.vertices[0], b = edge.vertices[1];
-                    EdgeSearchBox& box = edgeSearchBoxes[e];
-                    box.lo = box.hi = previous[a];
-                    D::Include(box.lo, box.hi, previous[b]);
-                    D::Include(box.lo, box.hi, current[a]);
-                    D::Include(box.lo, box.hi, current[b]);
-                    D::Grow(box.lo, box.hi, g);
-                    mark(edgeNaN, box.lo, box.hi);
-                    box.ends[0] = a;
-                    box.ends[1] = b;
-                    // Zero-length edges have no direction to test.
-                    box.shortEdge = Length(current[b] - current[a]) >= D::kShortestGridEdge ? 0 : 1;
-                });
-            }
-        },
-        [&] {
-            if (withTriangles) {
-                sweptTriangleTree.RefitTop();
-                sweptTriangleTree.PlanSelfSearch();
-            }
-            // The few vertices of no triangle, if any, against the triangles.
-            if (withVertices && !orphanVertices.empty()) {
-                for (uint32_t k = 0; k < orphanTree.RefitParts(); ++k) {
-                    orphanTree.RefitPart(k, [&](uint32_t i, vec3& lo, vec3& hi) {
-                        lo = vertexSearchBoxes[orphanVertices[i]].lo;
-                        hi = vertexSearchBoxes[orphanVertices[i]].hi;
-                    });
+    // With the triangles' boxes, those of the vertices and edges each owns (see
+    // BuildProximityGrid); the others apart.
+    const bool verticesWithTriangles = withVertices && withTriangles;
+    const bool edgesWithTriangles = withEdges && withTriangles;
+    const int64_t apartVertices = !withVertices           ? 0
+                                  : verticesWithTriangles ? static_cast<int64_t>(orphanVertices.size())
+                                                          : static_cast<int64_t>(vertexTotal);
+    const int64_t vertexParts = D::Parts(apartVertices);
+    const int64_t edgeParts = withEdges && !edgesWithTriangles ? D::Parts(edgeTotal) : 0;
+    const auto vertexBox = [&](uint32_t v) {
+        SearchBox& box = vertexSearchBoxes[v];
+        box.lo = box.hi = previous[v];
+        D::Include(box.lo, box.hi, current[v]);
+        D::Grow(box.lo, box.hi, g);
+    };
+    const auto edgeBox = [&](uint32_t e) {
+        const InteractiveEdge& edge = edgeInfo[e];
+        const uint32_t a = edge.vertices[0], b = edge.vertices[1];
+        EdgeSearchBox& box = edgeSearchBoxes[e];
+        box.lo = box.hi = previous[a];
+        D::Include(box.lo, box.hi, previous[b]);
+        D::Include(box.lo, box.hi, current[a]);
+        D::Include(box.lo, box.hi, current[b]);
+        D::Grow(box.lo, box.hi, g);
+        mark(edgeNaN, box.lo, box.hi);
+        box.ends[0] = a;
+        box.ends[1] = b;
+        // Zero-length edges have no direction to test.
+        box.shortEdge = Length(current[b] - current[a]) >= D::kShortestGridEdge ? 0 : 1;
+    };
+    const auto boxPart = [&](int64_t part) {
+        if (part < treeParts) {
+            sweptTriangleTree.RefitPart(static_cast<uint32_t>(part), [&](uint32_t t, vec3& lo, vec3& hi) {
+                const uint32_t* c = triangleIndices.data() + 3 * t;
+                lo = hi = previous[c[0]];
+                for (int k = 0; k < 3; ++k) {
+                    D::Include(lo, hi, previous[c[k]]);
+                    D::Include(lo, hi, current[c[k]]);
                 }
-                orphanTree.RefitTop();
-                orphanTree.PlanSearch(sweptTriangleTree);
+                D::Grow(lo, hi, g);
+                triangleSearchBoxes[t] = {lo, hi};
+                mark(triangleNaN, lo, hi);
+                const OwnedElements& own = ownedElements[t];
+                if (verticesWithTriangles) {
+                    for (uint32_t k = 0; k < own.vertexCount; ++k)
+                        vertexBox(own.vertices[k]);
+                }
+                if (edgesWithTriangles) {
+                    for (uint32_t k = 0; k < own.edgeCount; ++k)
+                        edgeBox(own.edges[k]);
+                }
+            });
+        } else if (part < treeParts + vertexParts) {
+            D::ForPart(part - treeParts, apartVertices, [&](int64_t k) {
+                vertexBox(verticesWithTriangles ? orphanVertices[k] : static_cast<uint32_t>(k));
+            });
+        } else {
+            D::ForPart(part - treeParts - vertexParts, edgeTotal,
+                       [&](int64_t e) { edgeBox(static_cast<uint32_t>(e)); });
+        }
+    };
+    const auto planTop = [&] {
+        if (withTriangles) {
+            sweptTriangleTree.RefitTop();
+            sweptTriangleTree.PlanSelfSearchTop();
+        }
+        // The few vertices of no triangle, if any, against the triangles.
+        if (withVertices && !orphanVertices.empty()) {
+            for (uint32_t k = 0; k < orphanTree.RefitParts(); ++k) {
+                orphanTree.RefitPart(k, [&](uint32_t i, vec3& lo, vec3& hi) {
+                    lo = vertexSearchBoxes[orphanVertices[i]].lo;
+                    hi = vertexSearchBoxes[orphanVertices[i]].hi;
+                });
             }
-        });
+            orphanTree.RefitTop();
+            orphanTree.PlanSearch(sweptTriangleTree);
+        }
+    };
+    const int64_t items = std::max({vertexTotal, edgeTotal, triangleTotal});
+    if (withTriangles)
+        RunPartsThenPlan(items, treeParts + vertexParts + edgeParts, boxPart, planTop, sweptTriangleTree,
+                         sweptTriangleTree);
+    else
+        RunPartsThenTop(items, treeParts + vertexParts + edgeParts, boxPart, planTop);
     if (withTriangles) {
         sweptTrianglesUsable = !triangleNaN.load(std::memory_order_relaxed);
         sweptTrianglesFresh = true;
@@ -524,8 +560,10 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
             return 0.0f;
         });
 
+        // The tasks come in the order of the hierarchy's places: a thread starts on its own share
+        // of them, near the parts whose boxes it made.
         ThreadProximities& found = threadProximities[static_cast<size_t>(thread)];
-        walk.Run(tasks, nullptr, [&](int64_t task) {
+        walk.RunShares(tasks, nullptr, [&](int64_t task) {
             proximityTree.RunSelfTask(static_cast<uint32_t>(task), [&](uint32_t i, uint32_t j) {
                 // Past the cloth a pair would be two inactive triangles.
                 const uint32_t a = std::min(i, j);

@@ -7,6 +7,7 @@
 #include <limits>
 #include <random>
 #include <set>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -75,6 +76,35 @@ Pairs CrossPairs(const BoxTree& tree, const BoxTree& other)
     for (uint32_t task = tree.SearchTasks(); task-- > 0;)
         tree.RunTask(other, task, [&](uint32_t a, uint32_t b) { pairs.emplace_back(a, b); });
     return pairs;
+}
+
+// The pairs of every task, task by task in the tasks' order.
+std::vector<Pairs> PairsByTask(const BoxTree& tree, const BoxTree* other)
+{
+    std::vector<Pairs> byTask(tree.SearchTasks());
+    for (uint32_t task = 0; task < tree.SearchTasks(); ++task) {
+        const auto keep = [&](uint32_t a, uint32_t b) { byTask[task].emplace_back(a, b); };
+        if (other == nullptr)
+            tree.RunSelfTask(task, keep);
+        else
+            tree.RunTask(*other, task, keep);
+    }
+    return byTask;
+}
+
+// The plan's units made on three threads at once, each taking every third unit from the last.
+void PlanUnitsOnThreads(BoxTree& tree, const BoxTree& other)
+{
+    std::vector<std::thread> threads;
+    for (uint32_t start = 0; start < 3; ++start) {
+        threads.emplace_back([&tree, &other, start] {
+            for (uint32_t k = start; k < tree.PlanUnits(); k += 3)
+                tree.PlanUnit(tree.PlanUnits() - 1 - k, other);
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    tree.FinishPlan();
 }
 
 bool Overlap(const Box& a, const Box& b)
@@ -176,4 +206,46 @@ TEST(BoxTreeTest, RefittedTreeFollowsBoxesThatMovedFarFromTheirOrder)
     Pairs found = SelfPairs(tree);
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, expected);
+}
+
+TEST(BoxTreeTest, PlanMadeInUnitsOnSeveralThreadsHasTheTasksOfTheWholePlan)
+{
+    using namespace BoxTreeTestDetail;
+    struct Case
+    {
+        const char* name;
+        std::vector<Box> boxes;
+        std::vector<Box> others;
+    };
+    const std::vector<Case> cases = {
+        {"one", RandomBoxes(1, 10, 3, 20), RandomBoxes(1, 10, 30, 21)},
+        {"dense", RandomBoxes(200, 20, 8, 22), RandomBoxes(77, 20, 8, 23)},
+        {"sparse and many", RandomBoxes(4001, 300, 9, 24), RandomBoxes(2500, 300, 9, 25)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoxTree tree;
+        BoxTree other;
+        Fit(tree, c.boxes);
+        Fit(other, c.others);
+
+        tree.PlanSelfSearch();
+        const std::vector<Pairs> selfTasks = PairsByTask(tree, nullptr);
+        tree.PlanSelfSearchTop();
+        const uint32_t selfUnits = tree.PlanUnits();
+        PlanUnitsOnThreads(tree, tree);
+        EXPECT_EQ(PairsByTask(tree, nullptr), selfTasks);
+
+        tree.PlanSearch(other);
+        const std::vector<Pairs> crossTasks = PairsByTask(tree, &other);
+        tree.PlanSearchTop(other);
+        PlanUnitsOnThreads(tree, other);
+        EXPECT_EQ(PairsByTask(tree, &other), crossTasks);
+
+        // A large tree's plan has many units, each with tasks of several parts.
+        if (c.boxes.size() > 1000) {
+            EXPECT_GT(selfUnits, 8u);
+            EXPECT_GT(selfTasks.size(), 2 * selfUnits);
+        }
+    }
 }
