@@ -406,6 +406,24 @@ private:
     void TestEdgeEdge(const InteractiveMesh& other, uint32_t ea, uint32_t eb, ThreadProximities& found);
 };
 
+namespace InteractiveMeshDetail {
+
+// The two phases of RunPartsThenTop, walked by one thread.
+template <class Part, class Top>
+void WalkPartsThenTop(SolverPhaseWalk& walk, int64_t parts, Part& part, Top& top)
+{
+    walk.RunShares(parts, nullptr, [&](int64_t k) {
+        part(k);
+        return 0.0f;
+    });
+    walk.Run(1, nullptr, [&](int64_t) {
+        top();
+        return 0.0f;
+    });
+}
+
+} // namespace InteractiveMeshDetail
+
 template <class Part, class Top>
 void InteractiveMesh::RunPartsThenTop(int64_t items, int64_t parts, Part part, Top top)
 {
@@ -414,14 +432,7 @@ void InteractiveMesh::RunPartsThenTop(int64_t items, int64_t parts, Part part, T
     SolverPhases phases(totals, PhaseClaims(threads, 2), threads, 2);
     LoopTeam().Run(threads, [&](int thread) {
         SolverPhaseWalk walk(phases, thread);
-        walk.RunShares(parts, nullptr, [&](int64_t k) {
-            part(k);
-            return 0.0f;
-        });
-        walk.Run(1, nullptr, [&](int64_t) {
-            top();
-            return 0.0f;
-        });
+        InteractiveMeshDetail::WalkPartsThenTop(walk, parts, part, top);
     });
 }
 
@@ -437,14 +448,7 @@ void InteractiveMesh::RunPartsThenPlan(int64_t items, int64_t parts, Part part, 
     SolverPhases phases(totals, PhaseClaims(threads, 3), threads, 3);
     LoopTeam().Run(threads, [&](int thread) {
         SolverPhaseWalk walk(phases, thread);
-        walk.RunShares(parts, nullptr, [&](int64_t k) {
-            part(k);
-            return 0.0f;
-        });
-        walk.Run(1, nullptr, [&](int64_t) {
-            top();
-            return 0.0f;
-        });
+        InteractiveMeshDetail::WalkPartsThenTop(walk, parts, part, top);
         walk.Run(planSlots, nullptr, [&](int64_t slot) {
             int64_t first = 0;
             int64_t last = 0;
