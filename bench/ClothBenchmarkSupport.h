@@ -36,7 +36,7 @@ inline const VeliraTest::TriangleSoup* SharedAvatarBody()
 }
 
 // Fingerprint of a cloth's positions: a change of the solver that should not alter its results
-// must leave it alone (exactly so with one thread, to rounding with several).
+// must leave it alone, exactly, at every thread count.
 inline double PositionChecksum(const Velira::vec3* positions, std::size_t count)
 {
     double checksum = 0.0;
