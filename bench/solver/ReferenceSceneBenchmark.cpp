@@ -21,6 +21,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cinttypes>
+#include <cstdio>
 #include <vector>
 
 using namespace Velira;
@@ -126,7 +128,58 @@ void ReferenceScene(benchmark::State& state)
     state.SetLabel(VeliraBench::FrameLine(perFrame[5], shares, perFrame, 5, checksum));
 }
 
+// The conjugate gradients alone, on the system of the reference scene's last step after
+// kSolveSettleSeconds of simulated time: kSolvesPerRun solves, each from the same start, on the
+// given thread count (0: every core). The label gives the time of one solve and the checksum of
+// its displacement, the same at every thread count.
+constexpr double kSolveSettleSeconds = 1.5;
+constexpr int kSolvesPerRun = 200;
+
+void ReferenceSolve(benchmark::State& state)
+{
+    const auto side = static_cast<uint32_t>(state.range(0));
+    const int threads = state.range(1) > 0 ? static_cast<int>(state.range(1)) : omp_get_num_procs();
+    ReferenceScene::Scene scene(side, threads);
+    scene.cloth.threading.Configure(threads, SolverThreads::Policy::Exact);
+    const int steps = static_cast<int>(kSolveSettleSeconds / DeforTarvicProperty().timeStep + 0.5);
+    for (int k = 0; k < steps; ++k)
+        scene.Step();
+    DeforTarvic& cloth = scene.cloth;
+    const std::vector<vec3> start = cloth.workspace.stepDisplacement;
+    const auto solve = [&] {
+        cloth.workspace.stepDisplacement = start;
+        if (cloth.parameters.cgFinishCondition == 0)
+            cloth.SolveConjugateGradient(cloth.parameters.cgIterationCount, 0.0f, SolveStop::AfterIterations);
+        else
+            cloth.SolveConjugateGradient(0, cloth.parameters.cgResidual, SolveStop::AtResidual);
+    };
+    double seconds = 0.0;
+    int64_t solves = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < kSolvesPerRun; ++k) {
+            solve();
+            seconds += cloth.times.cgTotalTime;
+            ++solves;
+        }
+    }
+    const uint64_t checksum =
+        ReferenceScene::PositionsChecksum(cloth.workspace.stepDisplacement.data(), cloth.vertexCount);
+    const double perSolveMs = solves > 0 ? 1000.0 * seconds / static_cast<double>(solves) : 0.0;
+    state.counters["solve_ms"] = benchmark::Counter(perSolveMs);
+    state.counters["vertices"] = benchmark::Counter(cloth.vertexCount);
+    char label[96];
+    std::snprintf(label, sizeof label, "solve=%.4fms checksum=%016" PRIx64, perSolveMs, checksum);
+    state.SetLabel(label);
+}
+
 } // namespace ReferenceSceneBenchmarkDetail
+
+BENCHMARK(ReferenceSceneBenchmarkDetail::ReferenceSolve)
+    ->ArgNames({"side", "threads"})
+    ->ArgsProduct({{32, 63, 126}, {1, 0}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 BENCHMARK(ReferenceSceneBenchmarkDetail::ReferenceScene)
     ->ArgNames({"side", "threads", "load", "follow"})
