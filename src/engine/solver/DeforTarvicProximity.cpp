@@ -41,6 +41,7 @@ void DeforTarvic::SelectElementsWithProximities()
     StepKernels::SelectIndices(
         *this, static_cast<uint32_t>(edgeInfo.size()), workspace.selectionMarks, workspace.collidingEdges,
         [this](uint32_t e) { return !edgeInfo[e].triangles.empty() && !edgeInfo[e].proximities.empty(); });
+    workspace.proximitySelectionOfStep = workspace.stepping;
 }
 
 void DeforTarvic::FilterProximityVelocities()
@@ -125,7 +126,8 @@ void DeforTarvic::AddRepulsionForces()
         for (int64_t v = first; v < last; ++v)
             workspace.vertexSpringLists[v].clear();
     });
-    SelectElementsWithProximities();
+    if (!workspace.proximitySelectionOfStep)
+        SelectElementsWithProximities();
     AddVertexTriangleRepulsion();
     AddEdgeEdgeRepulsion();
 }

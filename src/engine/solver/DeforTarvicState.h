@@ -222,6 +222,10 @@ struct SolverWorkspace
     std::vector<uint32_t> collidingVertices;
     std::vector<uint32_t> collidingTriangles;
     std::vector<uint32_t> collidingEdges;
+    // Inside a step, from the velocity filter of its proximities to its assembly, the two lists
+    // above hold the vertices and edges with proximity records: nothing in between changes the
+    // records, and the assembly's repulsion takes them as they are.
+    bool proximitySelectionOfStep = false;
     std::vector<uint32_t> reportedVertices; // with a body contact report, in vertex order
     std::vector<vec3> positionsBeforeContacts; // the active vertices' positions before the body contacts move them
 };

@@ -21,6 +21,7 @@ inline void CopyArray(std::vector<T>& to, const std::vector<T>& from, size_t cou
 
 void DeforTarvic::DetectProximities()
 {
+    workspace.proximitySelectionOfStep = false;
     // Boxes with the proximity margin, then the search over the hierarchy of the triangles'.
     times.proximitySearchTime = StepKernels::Timed([this] {
         BuildProximityGrid();
@@ -63,6 +64,7 @@ void DeforTarvic::Step(StepMode mode)
     // them between steps.
     workspace.stepping = true;
     workspace.aloneSpringsOfStep = false;
+    workspace.proximitySelectionOfStep = false;
     switch (mode) {
     case StepMode::Folding:
     case StepMode::Isotropic:
@@ -79,6 +81,7 @@ void DeforTarvic::Step(StepMode mode)
     }
     workspace.stepping = false;
     workspace.aloneSpringsOfStep = false;
+    workspace.proximitySelectionOfStep = false;
 }
 
 void DeforTarvic::StepImplicit(StepMode mode)
@@ -87,6 +90,8 @@ void DeforTarvic::StepImplicit(StepMode mode)
     FindStepContacts();
     times.proximityTime = times.stepTimer.Lap();
     AssembleImplicitSystem(mode);
+    // The self-collision passes make their own lists.
+    workspace.proximitySelectionOfStep = false;
     times.assemblyTime = times.stepTimer.Lap();
     SolveAndAdvance();
     times.solveTime = times.stepTimer.Lap();

@@ -221,6 +221,19 @@ TEST(ProximityResponseTest, LayerRelationsDecideTheSide)
     EXPECT_NEAR(s.workspace.forces[3].z, 2.0f * 2e4f, 1e-2f);
 }
 
+TEST(ProximityResponseTest, RepulsionOutsideAStepFindsRecordsMadeAfterTheVelocityFilter)
+{
+    // Only a step keeps the filter's elements for its assembly: outside one the repulsion looks
+    // at the records as they are now.
+    TwoLayers cloth;
+    DeforTarvic& s = cloth.solver;
+    s.FilterProximityVelocities(); // no records yet
+    cloth.AddProximity(1.0f);
+    s.AddRepulsionForces();
+    EXPECT_NEAR(s.workspace.forces[3].z, 2.0f * 2e4f, 1e-2f);
+    EXPECT_EQ(s.workspace.dynamicSpringCount, 3u);
+}
+
 TEST(ProximityResponseTest, EdgeTriangleRuleKeepsSearchingPastForeignKeys)
 {
     TwoLayers cloth;
