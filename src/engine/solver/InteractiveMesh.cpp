@@ -26,6 +26,7 @@ void InteractiveMesh::ResetCollisionMembers()
     edgeCount = 0;
     edgeInfo.clear();
     triangleInfo.clear();
+    threadProximities.clear();
     movedFlag = 0;
     movedLatch = 0;
     intersectionPaths.clear();
@@ -142,6 +143,7 @@ void InteractiveMesh::ClearCollisionData(bool withGrids)
     vertexInfo.clear();
     edgeInfo.clear();
     triangleInfo.clear();
+    threadProximities.clear();
     threadStamps.clear(); // threadStampCount keeps its value
     if (withGrids) {
         intersectionPaths.clear();
