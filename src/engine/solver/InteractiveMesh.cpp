@@ -27,6 +27,10 @@ void InteractiveMesh::ResetCollisionMembers()
     edgeInfo.clear();
     triangleInfo.clear();
     threadProximities.clear();
+    timedVertices.clear();
+    timedTriangles.clear();
+    timedEdges.clear();
+    edgeStampsSet = false;
     movedFlag = 0;
     movedLatch = 0;
     intersectionPaths.clear();
@@ -144,6 +148,10 @@ void InteractiveMesh::ClearCollisionData(bool withGrids)
     edgeInfo.clear();
     triangleInfo.clear();
     threadProximities.clear();
+    timedVertices.clear();
+    timedTriangles.clear();
+    timedEdges.clear();
+    edgeStampsSet = false;
     threadStamps.clear(); // threadStampCount keeps its value
     if (withGrids) {
         intersectionPaths.clear();
@@ -193,6 +201,7 @@ void InteractiveMesh::ResetEdgeStamps()
 {
     for (InteractiveEdge& e : edgeInfo)
         e.stamp = -1;
+    edgeStampsSet = false;
     for (std::vector<int32_t>& stamps : threadStamps)
         std::fill_n(stamps.begin(), std::min<size_t>(edgeCount, stamps.size()), -1);
 }

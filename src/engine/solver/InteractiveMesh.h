@@ -229,6 +229,14 @@ public:
     bool sweptTrianglesUsable = false; // their boxes are numbers
     bool edgeBoxesBuilt = false;       // set by the first BuildEdgeGrid
     bool edgeBoxesUsable = false;
+    // The vertices, triangles and edges whose collision time was set since their kind's records
+    // were last made ready, in no order and maybe more than once: the continuous search's matching
+    // names each record it gives a time, and so must any other writer of one. Every other record
+    // has none: the search makes ready, and the responses select, just these.
+    std::vector<uint32_t> timedVertices;
+    std::vector<uint32_t> timedTriangles;
+    std::vector<uint32_t> timedEdges;
+    bool edgeStampsSet = false; // the edges' stamps hold a separate intersection pass's marks
     // The proximity search: a hierarchy over the triangles' boxes grown by their thickness, and
     // by element the boxes it tests, as the continuous search's.
     BoxTree proximityTree;

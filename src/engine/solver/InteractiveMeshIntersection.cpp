@@ -157,6 +157,7 @@ void InteractiveMesh::FindIntersections(InteractiveMesh& other)
     namespace D = IntersectionDetail;
     if (intersectionGrid.kind == Voxel::Edges) {
         ResetEdgeStamps();
+        edgeStampsSet = true; // the pass below marks them
         for (InteractiveTriangle& t : other.triangleInfo)
             t.intersections.clear();
         const Voxel& grid = intersectionGrid;
