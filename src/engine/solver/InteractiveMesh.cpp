@@ -27,6 +27,7 @@ void InteractiveMesh::ResetCollisionMembers()
     edgeInfo.clear();
     triangleInfo.clear();
     threadProximities.clear();
+    piercedTriangles.clear();
     timedVertices.clear();
     timedTriangles.clear();
     timedEdges.clear();
@@ -148,6 +149,7 @@ void InteractiveMesh::ClearCollisionData(bool withGrids)
     edgeInfo.clear();
     triangleInfo.clear();
     threadProximities.clear();
+    piercedTriangles.clear();
     timedVertices.clear();
     timedTriangles.clear();
     timedEdges.clear();

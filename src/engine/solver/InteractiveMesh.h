@@ -184,6 +184,11 @@ public:
     bool stepPrepared = false;
     std::vector<IntersectionPath> intersectionPaths;
     std::vector<uint32_t> intersectedTriangles;
+    // The triangles given piercing records since their lists were last emptied, in no order and
+    // maybe more than once: the searches that make the records name each triangle they give one,
+    // and so must any other writer. Every other triangle's list is empty: the proximity search
+    // empties and sorts, and SelectIntersectedTriangles selects, just these.
+    std::vector<uint32_t> piercedTriangles;
     std::vector<uint8_t> selectionMarks;   // scratch of SelectIntersectedTriangles
     std::vector<uint32_t> selectionPlaces; // scratch of the parallel selections: each part's place
     std::vector<vec3> triangleCrosses;     // scratch of ComputeNormalsInParallel

@@ -556,13 +556,19 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
     const int threadTotal = SearchTeam(std::max(triangleTotal, vertexTotal));
     const auto arrays = static_cast<int64_t>(threadProximities.size());
     // Five phases of one run, none behind a barrier: the lists the last search filled emptied,
-    // as they name them, with the triangles' records; the threads' arrays emptied; the search in
+    // as they name them; the threads' arrays emptied; the search in
     // the tree's tasks; the threads' records put in element order; and the records handed out to
     // their elements' lists, range by range.
     namespace D = ProximityDetail;
     const int64_t vertexParts = D::Parts(vertexTotal);
     const int64_t edgeParts = D::Parts(edgeTotal);
-    const int64_t triangleParts = D::Parts(triangleTotal);
+    // The triangles' piercing lists emptied where the earlier searches named them. (Only a body's
+    // own search stamps its triangles, and it resets them itself.)
+    for (const uint32_t t : piercedTriangles) {
+        if (t < triangleInfo.size())
+            ClearIfAny(triangleInfo[t].intersections);
+    }
+    piercedTriangles.clear();
     const auto vertexList = [this](int64_t v) -> std::vector<VertexTriangleProximity>& {
         return vertexInfo[v].proximities;
     };
@@ -571,23 +577,15 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
     SolverPhases phases(totals, PhaseClaims(threadTotal, 5), threadTotal, 5);
     team.Run(threadTotal, [&](int thread) {
         SolverPhaseWalk walk(phases, thread);
-        walk.RunShares(vertexParts + edgeParts + triangleParts, nullptr, [&](int64_t part) {
+        walk.RunShares(vertexParts + edgeParts, nullptr, [&](int64_t part) {
             if (part < vertexParts) {
                 const int64_t begin = part * D::kPart;
                 D::ClearListed(threadProximities, &ThreadProximities::vertexTriangle, begin,
                                std::min(vertexTotal, begin + D::kPart), vertexList);
-            } else if (part < vertexParts + edgeParts) {
+            } else {
                 const int64_t begin = (part - vertexParts) * D::kPart;
                 D::ClearListed(threadProximities, &ThreadProximities::edgeEdge, begin,
                                std::min(edgeTotal, begin + D::kPart), edgeList);
-            } else {
-                // What ResetContacts does. Written only where something changes: a record left
-                // alone stays in the caches of the threads that read it.
-                D::ForPart(part - vertexParts - edgeParts, triangleTotal, [&](int64_t i) {
-                    InteractiveTriangle& t = triangleInfo[i];
-                    SetIfOther(t.stamp, -1);
-                    ClearIfAny(t.intersections);
-                });
             }
             return 0.0f;
         });
@@ -625,29 +623,30 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
         // The records go to their vertices and edges array by array, and every list into the
         // order of the element it names, which it names at most once: the responses add the
         // records up alike on every run and for any thread count.
-        walk.RunShares(vertexParts + edgeParts + triangleParts, nullptr, [&](int64_t part) {
+        walk.RunShares(vertexParts + edgeParts, nullptr, [&](int64_t part) {
             if (part < vertexParts) {
                 const int64_t begin = part * D::kPart;
                 D::HandOut(threadProximities, &ThreadProximities::vertexTriangle, begin,
                            std::min(vertexTotal, begin + D::kPart), vertexList,
                            [](const VertexTriangleProximity& record) { return record.triangle; });
-            } else if (part < vertexParts + edgeParts) {
+            } else {
                 const int64_t begin = (part - vertexParts) * D::kPart;
                 D::HandOut(threadProximities, &ThreadProximities::edgeEdge, begin,
                            std::min(edgeTotal, begin + D::kPart), edgeList,
                            [](const EdgeEdgeProximity& record) { return record.edge; });
-            } else {
-                D::ForPart(part - vertexParts - edgeParts, triangleTotal, [&](int64_t i) {
-                    std::vector<TriangleEdgeIntersection>& list = triangleInfo[i].intersections;
-                    std::sort(list.begin(), list.end(),
-                              [](const TriangleEdgeIntersection& x, const TriangleEdgeIntersection& y) {
-                                  return x.edge < y.edge;
-                              });
-                });
             }
             return 0.0f;
         });
     });
+    // The pierced triangles' lists in the order of their edges, each once: the threads' records
+    // came in the order of their timing.
+    std::sort(piercedTriangles.begin(), piercedTriangles.end());
+    piercedTriangles.erase(std::unique(piercedTriangles.begin(), piercedTriangles.end()), piercedTriangles.end());
+    for (const uint32_t t : piercedTriangles) {
+        std::vector<TriangleEdgeIntersection>& list = triangleInfo[t].intersections;
+        std::sort(list.begin(), list.end(),
+                  [](const TriangleEdgeIntersection& x, const TriangleEdgeIntersection& y) { return x.edge < y.edge; });
+    }
     PostProcessIntersections();
 }
 

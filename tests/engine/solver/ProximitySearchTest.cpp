@@ -347,6 +347,51 @@ TEST(ProximitySearchTest, RepeatedSearchesKeepOnlyTheRecordsOfTheirOwnPositions)
     }
 }
 
+TEST(ProximitySearchTest, RepeatedSearchesKeepOnlyThePiercingsOfTheirOwnPositions)
+{
+    // A flat triangle and an upright one whose two lower edges pierce it; the upright one is
+    // lifted clear and put back between searches on other thread counts. Each search's piercing
+    // records and pierced triangles are those a fresh mesh finds at the same positions.
+    TriangleSoup pierced;
+    pierced.positions = {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {2, 2, -3}, {3, 3, 3}, {8, 2, -3}};
+    pierced.indices = {0, 1, 2, 3, 4, 5};
+    TriangleSoup lifted = pierced;
+    for (uint32_t v = 3; v < 6; ++v)
+        lifted.positions[v].z += 20.0f;
+    using Piercings = std::vector<std::tuple<uint32_t, uint32_t, float>>; // triangle, edge, along the edge
+    const auto piercings = [](InteractiveMesh& mesh) {
+        mesh.BuildProximityGrid();
+        mesh.FindProximities(mesh, false, false, true);
+        Piercings all;
+        for (uint32_t t = 0; t < mesh.triangleInfo.size(); ++t) {
+            for (const TriangleEdgeIntersection& record : mesh.triangleInfo[t].intersections)
+                all.emplace_back(t, record.edge, record.edgeParameter);
+        }
+        return std::make_pair(all, mesh.intersectedTriangles);
+    };
+    const auto fresh = [&](const TriangleSoup& at) {
+        InteractiveMesh mesh;
+        Build(mesh, at, 1);
+        return piercings(mesh);
+    };
+    const auto through = fresh(pierced);
+    const auto apart = fresh(lifted);
+    ASSERT_GE(through.first.size(), 2u);
+    ASSERT_FALSE(through.second.empty());
+    ASSERT_TRUE(apart.first.empty());
+
+    InteractiveMesh mesh;
+    Build(mesh, pierced, 2);
+    for (const auto& [at, threads, expected] : {std::tuple{&pierced, 2, &through}, std::tuple{&lifted, 1, &apart},
+                                                std::tuple{&pierced, 3, &through}, std::tuple{&pierced, 1, &through}}) {
+        SCOPED_TRACE(threads);
+        mesh.SetThreadCount(threads);
+        std::copy(at->positions.begin(), at->positions.end(), mesh.positions.begin());
+        mesh.ComputeNormals();
+        EXPECT_TRUE(piercings(mesh) == *expected);
+    }
+}
+
 TEST(ProximitySearchTest, ClothOverAvatarBody)
 {
     VELIRA_REQUIRE_SHARED_DATA(path, "avatar/female_generic.obj");
