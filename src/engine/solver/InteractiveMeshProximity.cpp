@@ -556,14 +556,14 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
     const int threadTotal = SearchTeam(std::max(triangleTotal, vertexTotal));
     const auto arrays = static_cast<int64_t>(threadProximities.size());
     // Five phases of one run, none behind a barrier: the lists the last search filled emptied,
-    // as they name them; the threads' arrays emptied; the search in
-    // the tree's tasks; the threads' records put in element order; and the records handed out to
-    // their elements' lists, range by range.
+    // as its arrays name them; the threads' arrays emptied; the search in the tree's tasks; the
+    // threads' records put in element order; and the records handed out to their elements'
+    // lists, range by range.
     namespace D = ProximityDetail;
     const int64_t vertexParts = D::Parts(vertexTotal);
     const int64_t edgeParts = D::Parts(edgeTotal);
-    // The triangles' piercing lists emptied where the earlier searches named them. (Only a body's
-    // own search stamps its triangles, and it resets them itself.)
+    // The triangles' piercing lists emptied where the earlier searches named them. No search of
+    // the cloth stamps its triangles: only a body's does, and it resets its own stamps first.
     for (const uint32_t t : piercedTriangles) {
         if (t < triangleInfo.size())
             ClearIfAny(triangleInfo[t].intersections);
