@@ -26,6 +26,20 @@ inline void Release(DeforTarvic& s, uint32_t v)
     s.state.vertexRecords[v].contactBody = nullptr;
 }
 
+// Into `selected`, in increasing order and once each, the elements below `count` among `timed`
+// whose collision lies within the step (timeOf(element) not above 1).
+template <class TimeOf>
+void SelectTimed(const std::vector<uint32_t>& timed, uint32_t count, std::vector<uint32_t>& selected, TimeOf timeOf)
+{
+    selected.clear();
+    for (const uint32_t i : timed) {
+        if (i < count && !(timeOf(i) > 1.0f))
+            selected.push_back(i);
+    }
+    std::sort(selected.begin(), selected.end());
+    selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
+}
+
 } // namespace SelfCollisionDetail
 
 void DeforTarvic::ResolveSelfCollisions()
@@ -46,19 +60,19 @@ void DeforTarvic::ResolveSelfCollisions()
 
 void DeforTarvic::SelectCollidingElements()
 {
-    // Few elements collide in a pass: the responses visit just those, in element order, instead
-    // of reading through every element's record on one thread.
-    const auto notAfterStep = [](float time) { return !(time > 1.0f); };
+    // Few elements collide in a pass: the responses visit just those, in element order. Only the
+    // search's matching gives a record a time, and it named every record it gave one: the others
+    // are not read.
+    namespace D = SelfCollisionDetail;
     const uint32_t vertexTotal = static_cast<uint32_t>(std::min<size_t>(vertexCount, vertexInfo.size()));
-    StepKernels::SelectIndices(*this, vertexTotal, workspace.selectionMarks, workspace.collidingVertices,
-                               [&](uint32_t i) { return notAfterStep(vertexInfo[i].collision.time); });
     const uint32_t activeTriangles = std::min<uint32_t>(static_cast<uint32_t>(std::max(activeTriangleCount, 0)),
                                                         static_cast<uint32_t>(triangleInfo.size()));
-    StepKernels::SelectIndices(*this, activeTriangles, workspace.selectionMarks, workspace.collidingTriangles,
-                               [&](uint32_t t) { return notAfterStep(triangleInfo[t].collision.time); });
-    StepKernels::SelectIndices(*this, static_cast<uint32_t>(edgeInfo.size()), workspace.selectionMarks,
-                               workspace.collidingEdges,
-                               [&](uint32_t e) { return notAfterStep(edgeInfo[e].collision.time); });
+    D::SelectTimed(timedVertices, vertexTotal, workspace.collidingVertices,
+                   [&](uint32_t i) { return vertexInfo[i].collision.time; });
+    D::SelectTimed(timedTriangles, activeTriangles, workspace.collidingTriangles,
+                   [&](uint32_t t) { return triangleInfo[t].collision.time; });
+    D::SelectTimed(timedEdges, static_cast<uint32_t>(edgeInfo.size()), workspace.collidingEdges,
+                   [&](uint32_t e) { return edgeInfo[e].collision.time; });
 }
 
 void DeforTarvic::ReleaseOpposingBodyContacts()

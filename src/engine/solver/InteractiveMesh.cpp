@@ -26,6 +26,12 @@ void InteractiveMesh::ResetCollisionMembers()
     edgeCount = 0;
     edgeInfo.clear();
     triangleInfo.clear();
+    threadProximities.clear();
+    piercedTriangles.clear();
+    timedVertices.clear();
+    timedTriangles.clear();
+    timedEdges.clear();
+    edgeStampsSet = false;
     movedFlag = 0;
     movedLatch = 0;
     intersectionPaths.clear();
@@ -142,6 +148,12 @@ void InteractiveMesh::ClearCollisionData(bool withGrids)
     vertexInfo.clear();
     edgeInfo.clear();
     triangleInfo.clear();
+    threadProximities.clear();
+    piercedTriangles.clear();
+    timedVertices.clear();
+    timedTriangles.clear();
+    timedEdges.clear();
+    edgeStampsSet = false;
     threadStamps.clear(); // threadStampCount keeps its value
     if (withGrids) {
         intersectionPaths.clear();
@@ -191,6 +203,7 @@ void InteractiveMesh::ResetEdgeStamps()
 {
     for (InteractiveEdge& e : edgeInfo)
         e.stamp = -1;
+    edgeStampsSet = false;
     for (std::vector<int32_t>& stamps : threadStamps)
         std::fill_n(stamps.begin(), std::min<size_t>(edgeCount, stamps.size()), -1);
 }

@@ -184,6 +184,11 @@ public:
     bool stepPrepared = false;
     std::vector<IntersectionPath> intersectionPaths;
     std::vector<uint32_t> intersectedTriangles;
+    // The triangles given piercing records since their lists were last emptied, in no order and
+    // maybe more than once: the searches that make the records name each triangle they give one,
+    // and so must any other writer. Every other triangle's list is empty: the proximity search
+    // empties and sorts, and SelectIntersectedTriangles selects, just these.
+    std::vector<uint32_t> piercedTriangles;
     std::vector<uint8_t> selectionMarks;   // scratch of SelectIntersectedTriangles
     std::vector<uint32_t> selectionPlaces; // scratch of the parallel selections: each part's place
     std::vector<vec3> triangleCrosses;     // scratch of ComputeNormalsInParallel
@@ -229,6 +234,14 @@ public:
     bool sweptTrianglesUsable = false; // their boxes are numbers
     bool edgeBoxesBuilt = false;       // set by the first BuildEdgeGrid
     bool edgeBoxesUsable = false;
+    // The vertices, triangles and edges whose collision time was set since their kind's records
+    // were last made ready, in no order and maybe more than once: the continuous search's matching
+    // names each record it gives a time, and so must any other writer of one. Every other record
+    // has none: the search makes ready, and the responses select, just these.
+    std::vector<uint32_t> timedVertices;
+    std::vector<uint32_t> timedTriangles;
+    std::vector<uint32_t> timedEdges;
+    bool edgeStampsSet = false; // the edges' stamps hold a separate intersection pass's marks
     // The proximity search: a hierarchy over the triangles' boxes grown by their thickness, and
     // by element the boxes it tests, as the continuous search's.
     BoxTree proximityTree;

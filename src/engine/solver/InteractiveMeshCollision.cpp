@@ -111,11 +111,28 @@ void InteractiveMesh::FindSelfCollisions(bool vertexTriangle, bool edgeEdge)
     const auto activeTriangles = static_cast<uint32_t>(std::max(activeTriangleCount, 0));
     const auto activeVertices = static_cast<uint32_t>(std::max(activeVertexCount, 0));
 
-    // Two phases of one run: the records made ready, then the search in the tree's tasks, each
-    // thread taking its own share of them first and then what is left of the others'.
-    const int64_t vertexParts = vertexTriangle ? D::ResetParts(vertexTotal) : 0;
-    const int64_t triangleParts = vertexTriangle ? D::ResetParts(triangleTotal) : 0;
-    const int64_t edgeParts = edgeEdge ? D::ResetParts(edgeTotal) : 0;
+    // The records made ready: few hold a collision time, and the matching named those that may.
+    // The vertices' stamps are no search's, and the edges' only a separate intersection pass's.
+    const auto untime = [](std::vector<uint32_t>& timed, auto& records) {
+        for (const uint32_t i : timed) {
+            if (i < records.size())
+                records[i].collision.time = kNoCollisionTime;
+        }
+        timed.clear();
+    };
+    if (vertexTriangle) {
+        untime(timedVertices, vertexInfo);
+        untime(timedTriangles, triangleInfo);
+    }
+    if (edgeEdge)
+        untime(timedEdges, edgeInfo);
+    const int64_t edgeParts = edgeEdge && edgeStampsSet ? D::ResetParts(edgeTotal) : 0;
+    if (edgeEdge)
+        edgeStampsSet = false;
+
+    // Two phases of one run: the edges' stamps reset where a separate pass set them, then the
+    // search in the tree's tasks, each thread taking its own share of them first and then what is
+    // left of the others'.
     float totals[2] = {};
     SolverPhases phases(totals, PhaseClaims(threadTotal, 2), threadTotal, 2);
     LoopTeam().Run(threadTotal, [&](int thread) {
@@ -124,25 +141,10 @@ void InteractiveMesh::FindSelfCollisions(bool vertexTriangle, bool edgeEdge)
         candidates.clear();
         hits.clear();
         SolverPhaseWalk walk(phases, thread);
-        walk.RunShares(vertexParts + triangleParts + edgeParts, nullptr, [&](int64_t part) {
-            // Written only where something changes: few records hold a collision, and a record
-            // left alone stays in the caches of the threads that read it.
-            if (part < vertexParts) {
-                D::ForResetPart(part, vertexTotal, [&](int64_t i) {
-                    InteractiveVertex& v = vertexInfo[i];
-                    SetIfOther(v.collision.time, kNoCollisionTime);
-                    SetIfOther(v.stamp, -1);
-                });
-            } else if (part < vertexParts + triangleParts) {
-                D::ForResetPart(part - vertexParts, triangleTotal,
-                                [&](int64_t i) { SetIfOther(triangleInfo[i].collision.time, kNoCollisionTime); });
-            } else {
-                D::ForResetPart(part - vertexParts - triangleParts, edgeTotal, [&](int64_t i) {
-                    InteractiveEdge& e = edgeInfo[i];
-                    SetIfOther(e.collision.time, kNoCollisionTime);
-                    SetIfOther(e.stamp, -1);
-                });
-            }
+        walk.RunShares(edgeParts, nullptr, [&](int64_t part) {
+            // Written only where something changes: a record left alone stays in the caches of
+            // the threads that read it.
+            D::ForResetPart(part, edgeTotal, [&](int64_t i) { SetIfOther(edgeInfo[i].stamp, -1); });
             return 0.0f;
         });
 
@@ -254,6 +256,8 @@ void InteractiveMesh::MatchVertexTriangleCandidates()
             vertexInfo[tc.vertex].collision.time = kNoCollisionTime;
         if (vc.time < kNoCollisionTime)
             triangleInfo[static_cast<uint32_t>(vc.triangle)].collision.time = kNoCollisionTime;
+        timedVertices.push_back(hit.vertex);
+        timedTriangles.push_back(hit.triangle);
         vc.triangle = static_cast<int32_t>(hit.triangle);
         vc.time = hit.time;
         vc.normal = hit.normal;
@@ -285,6 +289,7 @@ void InteractiveMesh::MatchEdgeEdgeCandidates()
         const float earliest = std::min(
             {ec.time, vertexInfo[edge.vertices[0]].collision.time, vertexInfo[edge.vertices[1]].collision.time});
         if (earliest > hit.time) {
+            timedEdges.push_back(hit.first);
             ec.edge = hit.second;
             ec.parameters[0] = hit.parameters[0];
             ec.parameters[1] = hit.parameters[1];

@@ -130,6 +130,7 @@ void InteractiveMesh::PierceTrianglePair(uint32_t a, uint32_t b)
                 continue;
             const std::lock_guard<std::mutex> lock(IntersectionDetail::recordsLock);
             triangleInfo[target].intersections.push_back(record);
+            piercedTriangles.push_back(target);
         }
     }
 }
@@ -157,8 +158,10 @@ void InteractiveMesh::FindIntersections(InteractiveMesh& other)
     namespace D = IntersectionDetail;
     if (intersectionGrid.kind == Voxel::Edges) {
         ResetEdgeStamps();
+        edgeStampsSet = true; // the pass below marks them
         for (InteractiveTriangle& t : other.triangleInfo)
             t.intersections.clear();
+        other.piercedTriangles.clear();
         const Voxel& grid = intersectionGrid;
         const bool usable = grid.bucketCount != 0 && grid.cellSize > 0.0f && grid.counts.size() == grid.bucketCount;
         const bool self = &other == this;
@@ -177,8 +180,10 @@ void InteractiveMesh::FindIntersections(InteractiveMesh& other)
                     if (!BoxTree::Overlap(edge.boxMin, edge.boxMax, tri.boxMin, tri.boxMax))
                         continue;
                     TriangleEdgeIntersection record;
-                    if (MakePiercingRecord(other, F, T, false, record))
+                    if (MakePiercingRecord(other, F, T, false, record)) {
                         other.triangleInfo[T].intersections.push_back(record);
+                        other.piercedTriangles.push_back(T);
+                    }
                 }
             });
         }
@@ -202,8 +207,15 @@ void InteractiveMesh::AddToPath(IntersectionPath& path, uint32_t triangle, uint3
 
 void InteractiveMesh::SelectIntersectedTriangles()
 {
-    StepKernels::SelectIndices(*this, static_cast<uint32_t>(triangleInfo.size()), selectionMarks, intersectedTriangles,
-                               [this](uint32_t t) { return !triangleInfo[t].intersections.empty(); });
+    // Few triangles are pierced: those named, not every triangle's record.
+    intersectedTriangles.clear();
+    for (const uint32_t t : piercedTriangles) {
+        if (t < triangleInfo.size() && !triangleInfo[t].intersections.empty())
+            intersectedTriangles.push_back(t);
+    }
+    std::sort(intersectedTriangles.begin(), intersectedTriangles.end());
+    intersectedTriangles.erase(std::unique(intersectedTriangles.begin(), intersectedTriangles.end()),
+                               intersectedTriangles.end());
 }
 
 void InteractiveMesh::BuildIntersectionPaths()

@@ -70,25 +70,50 @@ void SortByElement(std::vector<std::pair<uint32_t, Record>>& records)
     std::sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
-// The records the threads found for the elements from begin to end (each thread's sorted by
-// SortByElement) go into those elements' lists (listOf(element)), thread by thread; then every
-// list is put in the order of key(record).
-template <class Record, class ListOf, class Key>
-void HandOut(const std::vector<ThreadProximities>& found, int threads,
-             std::vector<std::pair<uint32_t, Record>> ThreadProximities::*records, int64_t begin, int64_t end,
-             ListOf listOf, Key key)
+// body(entry) for the records of the threads' arrays (each sorted by SortByElement) that belong to
+// the elements from begin to end, array by array.
+template <class Record, class Body>
+void ForRecordsIn(const std::vector<ThreadProximities>& found,
+                  std::vector<std::pair<uint32_t, Record>> ThreadProximities::*records, int64_t begin, int64_t end,
+                  Body body)
 {
-    for (int t = 0; t < threads; ++t) {
-        const std::vector<std::pair<uint32_t, Record>>& list = found[static_cast<size_t>(t)].*records;
+    for (const ThreadProximities& arrays : found) {
+        const std::vector<std::pair<uint32_t, Record>>& list = arrays.*records;
         auto k = std::lower_bound(list.begin(), list.end(), begin,
                                   [](const auto& entry, int64_t element) { return entry.first < element; });
         for (; k != list.end() && k->first < end; ++k)
-            listOf(k->first).push_back(k->second);
+            body(*k);
     }
-    for (int64_t i = begin; i < end; ++i) {
-        std::vector<Record>& list = listOf(i);
+}
+
+// The lists of the elements from begin to end that the threads' arrays of an earlier search name
+// emptied: only that search fills them, so every other list of the range is empty already, and
+// the records of the elements without any are not read.
+template <class Record, class ListOf>
+void ClearListed(const std::vector<ThreadProximities>& found,
+                 std::vector<std::pair<uint32_t, Record>> ThreadProximities::*records, int64_t begin, int64_t end,
+                 ListOf listOf)
+{
+    ForRecordsIn(found, records, begin, end, [&](const auto& entry) { ClearIfAny(listOf(entry.first)); });
+}
+
+// The records the threads found for the elements from begin to end go into those elements'
+// lists (listOf(element)), array by array; then every list that got one is put in the order of
+// key(record), which it names at most once. The elements without records are not read.
+template <class Record, class ListOf, class Key>
+void HandOut(const std::vector<ThreadProximities>& found,
+             std::vector<std::pair<uint32_t, Record>> ThreadProximities::*records, int64_t begin, int64_t end,
+             ListOf listOf, Key key)
+{
+    ForRecordsIn(found, records, begin, end, [&](const auto& entry) { listOf(entry.first).push_back(entry.second); });
+    int64_t sorted = -1; // an array names its elements in increasing order
+    ForRecordsIn(found, records, begin, end, [&](const auto& entry) {
+        std::vector<Record>& list = listOf(entry.first);
+        if (list.size() < 2 || static_cast<int64_t>(entry.first) == sorted)
+            return;
+        sorted = entry.first;
         std::sort(list.begin(), list.end(), [&key](const Record& a, const Record& b) { return key(a) < key(b); });
-    }
+    });
 }
 
 // Calls update(i) for every element, in parallel, and returns the sum of what the calls return,
@@ -516,7 +541,10 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
         return;
     if (threadStamps.empty())
         InteractiveMesh::SetThreadCount(0);
-    threadProximities.resize(threadStamps.size());
+    // Never fewer arrays than before: the lists the records of every array named are emptied
+    // from them below.
+    if (threadProximities.size() < threadStamps.size())
+        threadProximities.resize(threadStamps.size());
 
     const auto vertexTotal = static_cast<int64_t>(vertexInfo.size());
     const auto edgeTotal = static_cast<int64_t>(edgeInfo.size());
@@ -526,37 +554,44 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
     const int64_t tasks = usable ? proximityTree.SearchTasks() : 0;
     SolverTeam& team = LoopTeam();
     const int threadTotal = SearchTeam(std::max(triangleTotal, vertexTotal));
-    const auto stampArrays = static_cast<int64_t>(threadStamps.size());
-    // Four phases of one run, none behind a barrier: the lists emptied; the search in the tree's
-    // tasks; the threads' records put in element order; and the records handed out to their
-    // elements' lists, range by range.
-    const int64_t vertexParts = ProximityDetail::Parts(vertexTotal);
-    const int64_t edgeParts = ProximityDetail::Parts(edgeTotal);
-    const int64_t triangleParts = ProximityDetail::Parts(triangleTotal);
-    float totals[4] = {};
-    SolverPhases phases(totals, PhaseClaims(threadTotal, 4), threadTotal, 4);
+    const auto arrays = static_cast<int64_t>(threadProximities.size());
+    // Five phases of one run, none behind a barrier: the lists the last search filled emptied,
+    // as its arrays name them; the threads' arrays emptied; the search in the tree's tasks; the
+    // threads' records put in element order; and the records handed out to their elements'
+    // lists, range by range.
+    namespace D = ProximityDetail;
+    const int64_t vertexParts = D::Parts(vertexTotal);
+    const int64_t edgeParts = D::Parts(edgeTotal);
+    // The triangles' piercing lists emptied where the earlier searches named them. No search of
+    // the cloth stamps its triangles: only a body's does, and it resets its own stamps first.
+    for (const uint32_t t : piercedTriangles) {
+        if (t < triangleInfo.size())
+            ClearIfAny(triangleInfo[t].intersections);
+    }
+    piercedTriangles.clear();
+    const auto vertexList = [this](int64_t v) -> std::vector<VertexTriangleProximity>& {
+        return vertexInfo[v].proximities;
+    };
+    const auto edgeList = [this](int64_t e) -> std::vector<EdgeEdgeProximity>& { return edgeInfo[e].proximities; };
+    float totals[5] = {};
+    SolverPhases phases(totals, PhaseClaims(threadTotal, 5), threadTotal, 5);
     team.Run(threadTotal, [&](int thread) {
         SolverPhaseWalk walk(phases, thread);
-        walk.RunShares(vertexParts + edgeParts + triangleParts + stampArrays, nullptr, [&](int64_t part) {
-            // Written only where something changes: most records have nothing to clear, and a
-            // record left alone stays in the caches of the threads that read it.
+        walk.RunShares(vertexParts + edgeParts, nullptr, [&](int64_t part) {
             if (part < vertexParts) {
-                ProximityDetail::ForPart(part, vertexTotal, [&](int64_t i) { ClearIfAny(vertexInfo[i].proximities); });
-            } else if (part < vertexParts + edgeParts) {
-                ProximityDetail::ForPart(part - vertexParts, edgeTotal,
-                                         [&](int64_t i) { ClearIfAny(edgeInfo[i].proximities); });
-            } else if (part < vertexParts + edgeParts + triangleParts) {
-                // What ResetContacts does.
-                ProximityDetail::ForPart(part - vertexParts - edgeParts, triangleTotal, [&](int64_t i) {
-                    InteractiveTriangle& t = triangleInfo[i];
-                    SetIfOther(t.stamp, -1);
-                    ClearIfAny(t.intersections);
-                });
+                const int64_t begin = part * D::kPart;
+                D::ClearListed(threadProximities, &ThreadProximities::vertexTriangle, begin,
+                               std::min(vertexTotal, begin + D::kPart), vertexList);
             } else {
-                const auto k = static_cast<size_t>(part - vertexParts - edgeParts - triangleParts);
-                threadProximities[k].vertexTriangle.clear();
-                threadProximities[k].edgeEdge.clear();
+                const int64_t begin = (part - vertexParts) * D::kPart;
+                D::ClearListed(threadProximities, &ThreadProximities::edgeEdge, begin,
+                               std::min(edgeTotal, begin + D::kPart), edgeList);
             }
+            return 0.0f;
+        });
+        walk.Run(arrays, nullptr, [&](int64_t k) {
+            threadProximities[static_cast<size_t>(k)].vertexTriangle.clear();
+            threadProximities[static_cast<size_t>(k)].edgeEdge.clear();
             return 0.0f;
         });
 
@@ -576,45 +611,42 @@ void InteractiveMesh::FindProximities(const InteractiveMesh& other, bool vertexT
 
         // Each array of records in the order of the elements they belong to, so that a range of
         // elements finds its records without reading the others'.
-        walk.Run(2 * stampArrays, nullptr, [&](int64_t part) {
+        walk.Run(2 * arrays, nullptr, [&](int64_t part) {
             ThreadProximities& list = threadProximities[static_cast<size_t>(part / 2)];
             if (part % 2 == 0)
-                ProximityDetail::SortByElement(list.vertexTriangle);
+                D::SortByElement(list.vertexTriangle);
             else
-                ProximityDetail::SortByElement(list.edgeEdge);
+                D::SortByElement(list.edgeEdge);
             return 0.0f;
         });
 
         // The records go to their vertices and edges array by array, and every list into the
         // order of the element it names, which it names at most once: the responses add the
         // records up alike on every run and for any thread count.
-        walk.RunShares(vertexParts + edgeParts + triangleParts, nullptr, [&](int64_t part) {
+        walk.RunShares(vertexParts + edgeParts, nullptr, [&](int64_t part) {
             if (part < vertexParts) {
-                const int64_t begin = part * ProximityDetail::kPart;
-                ProximityDetail::HandOut(
-                    threadProximities, static_cast<int>(stampArrays), &ThreadProximities::vertexTriangle, begin,
-                    std::min(vertexTotal, begin + ProximityDetail::kPart),
-                    [this](int64_t v) -> std::vector<VertexTriangleProximity>& { return vertexInfo[v].proximities; },
-                    [](const VertexTriangleProximity& record) { return record.triangle; });
-            } else if (part < vertexParts + edgeParts) {
-                const int64_t begin = (part - vertexParts) * ProximityDetail::kPart;
-                ProximityDetail::HandOut(
-                    threadProximities, static_cast<int>(stampArrays), &ThreadProximities::edgeEdge, begin,
-                    std::min(edgeTotal, begin + ProximityDetail::kPart),
-                    [this](int64_t e) -> std::vector<EdgeEdgeProximity>& { return edgeInfo[e].proximities; },
-                    [](const EdgeEdgeProximity& record) { return record.edge; });
+                const int64_t begin = part * D::kPart;
+                D::HandOut(threadProximities, &ThreadProximities::vertexTriangle, begin,
+                           std::min(vertexTotal, begin + D::kPart), vertexList,
+                           [](const VertexTriangleProximity& record) { return record.triangle; });
             } else {
-                ProximityDetail::ForPart(part - vertexParts - edgeParts, triangleTotal, [&](int64_t i) {
-                    std::vector<TriangleEdgeIntersection>& list = triangleInfo[i].intersections;
-                    std::sort(list.begin(), list.end(),
-                              [](const TriangleEdgeIntersection& x, const TriangleEdgeIntersection& y) {
-                                  return x.edge < y.edge;
-                              });
-                });
+                const int64_t begin = (part - vertexParts) * D::kPart;
+                D::HandOut(threadProximities, &ThreadProximities::edgeEdge, begin,
+                           std::min(edgeTotal, begin + D::kPart), edgeList,
+                           [](const EdgeEdgeProximity& record) { return record.edge; });
             }
             return 0.0f;
         });
     });
+    // The pierced triangles' lists in the order of their edges, each once: the threads' records
+    // came in the order of their timing.
+    std::sort(piercedTriangles.begin(), piercedTriangles.end());
+    piercedTriangles.erase(std::unique(piercedTriangles.begin(), piercedTriangles.end()), piercedTriangles.end());
+    for (const uint32_t t : piercedTriangles) {
+        std::vector<TriangleEdgeIntersection>& list = triangleInfo[t].intersections;
+        std::sort(list.begin(), list.end(),
+                  [](const TriangleEdgeIntersection& x, const TriangleEdgeIntersection& y) { return x.edge < y.edge; });
+    }
     PostProcessIntersections();
 }
 

@@ -34,7 +34,8 @@ std::unique_ptr<DeforTarvic> CrossingCloth(bool fixTriangle)
     c.time = 0.5f;
     c.normal = vec3(0.0f, 1.0f, 0.0f);
     c.ignore = false;
-    c.faceNormalKept = false; // the vertex came from the side opposite the face normal
+    c.faceNormalKept = false;          // the vertex came from the side opposite the face normal
+    cloth->timedVertices.push_back(3); // named, as the search names the records it gives a time
     return cloth;
 }
 
@@ -127,6 +128,7 @@ TEST(ClothSelfCollisionResponseTest, EdgeCollisionChangesBothEndsOfAnEdgeAlike)
     c.time = 0.5f;
     c.normal = vec3(0.0f, -1.0f, 0.0f); // edge A came from below
     c.ignore = 0;
+    cloth->timedEdges.push_back(a);
 
     cloth->ResolveSelfCollisions();
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Velira;
@@ -282,4 +283,58 @@ TEST(ContinuousCollisionTest, ClosestParametersOfSegments)
     EXPECT_FALSE(ClosestParametersOfSegments({0, 0, 0}, {4, 0, 0}, {5, -1, 1}, {5, 3, 1}, p));      // beyond A's end
     EXPECT_FALSE(ClosestParametersOfSegments({0, 0, 0}, {4, 0, 0}, {0, 1, 0}, {4, 1, 0.0001f}, p)); // parallel
     EXPECT_FALSE(ClosestParametersOfSegments({0, 0, 0}, {0.05f, 0, 0}, {0, -1, 1}, {0, 1, 1}, p));  // short
+}
+
+TEST(ContinuousCollisionTest, SearchAtRestClearsTheHitsOfTheSearchBeforeAndTheyComeBackWithTheMotion)
+{
+    // A vertex through a triangle, and two crossing edges: the hits of one search must not outlast
+    // the next one, on any thread count.
+    std::vector<vec3> vertexStart = kTriangle, vertexEnd = kTriangle;
+    vertexStart.insert(vertexStart.end(), {{2, 1, 2}, {50, 50, 50}, {51, 50, 50}});
+    vertexEnd.insert(vertexEnd.end(), {{2, -1, 2}, {50, 50, 50}, {51, 50, 50}});
+    const CrossingEdges edges(1.0f, 2.0f);
+    struct Case
+    {
+        const char* name;
+        std::vector<vec3> start, end;
+        std::vector<uint32_t> indices;
+    };
+    const Case cases[] = {{"vertex through triangle", vertexStart, vertexEnd, {0, 1, 2, 3, 4, 5}},
+                          {"crossing edges", edges.start, edges.end, edges.indices}};
+    const auto timed = [](const InteractiveMesh& mesh) {
+        std::vector<float> times;
+        for (const InteractiveVertex& v : mesh.vertexInfo)
+            times.push_back(v.collision.time);
+        for (const InteractiveTriangle& t : mesh.triangleInfo)
+            times.push_back(t.collision.time);
+        for (const InteractiveEdge& e : mesh.edgeInfo)
+            times.push_back(e.collision.time);
+        return times;
+    };
+    const auto search = [](InteractiveMesh& mesh, const std::vector<vec3>& from, const std::vector<vec3>& to) {
+        mesh.previousPositions = from;
+        mesh.positions = to;
+        mesh.BuildVertexGrid();
+        mesh.FindCollisions(ContinuousSearch::VertexTriangle);
+        mesh.BuildEdgeGrid();
+        mesh.FindCollisions(ContinuousSearch::EdgeEdge);
+    };
+    for (const Case& c : cases) {
+        for (int threads : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", threads " << threads);
+            InteractiveMesh mesh;
+            Sweep(mesh, c.start, c.end, c.indices, threads);
+            const std::vector<float> moving = timed(mesh);
+            ASSERT_NE(std::count(moving.begin(), moving.end(), kNoCollisionTime),
+                      static_cast<std::ptrdiff_t>(moving.size()));
+
+            search(mesh, c.end, c.end);
+            const std::vector<float> resting = timed(mesh);
+            EXPECT_EQ(std::count(resting.begin(), resting.end(), kNoCollisionTime),
+                      static_cast<std::ptrdiff_t>(resting.size()));
+
+            search(mesh, c.start, c.end);
+            EXPECT_TRUE(timed(mesh) == moving);
+        }
+    }
 }

@@ -296,6 +296,102 @@ TEST(ProximitySearchTest, ClothOverSphereGivesTheSameRecordsOnAnyThreadCount)
     }
 }
 
+TEST(ProximitySearchTest, RepeatedSearchesKeepOnlyTheRecordsOfTheirOwnPositions)
+{
+    // The two layers over the sphere, searched again after the upper one is lifted clear and
+    // after it is put back, on another thread count each time: the records of an earlier search
+    // must all go, those of fewer threads too, and each list stays in the order of the element
+    // it names.
+    const TriangleSoup layer = SolverTestGeometry::DomeCloth(40, 5.0f, 60.0f);
+    TriangleSoup soup = layer;
+    SolverTestGeometry::Append(soup, SolverTestGeometry::DomeCloth(40, 5.0f, 60.0f, vec3(0, 2, 0)));
+    const uint32_t clothTriangles = soup.triangleCount();
+    SolverTestGeometry::Append(soup, SolverTestGeometry::Sphere(59.0f, 24, 48));
+    TriangleSoup lifted = soup;
+    for (uint32_t v = layer.vertexCount(); v < 2 * layer.vertexCount(); ++v)
+        lifted.positions[v].y += 50.0f;
+
+    const auto searched = [&](const TriangleSoup& at, int threads) {
+        InteractiveMesh fresh;
+        Build(fresh, at, threads);
+        fresh.activeTriangleCount = static_cast<int>(clothTriangles);
+        Search(fresh);
+        return Records(fresh);
+    };
+    const std::vector<Key> together = searched(soup, 1);
+    const std::vector<Key> apart = searched(lifted, 1);
+    ASSERT_GT(together.size(), apart.size() + 500); // the layers' own records are many
+
+    InteractiveMesh mesh;
+    Build(mesh, soup, 4);
+    mesh.activeTriangleCount = static_cast<int>(clothTriangles);
+    struct Pass
+    {
+        const TriangleSoup* at;
+        int threads;
+        const std::vector<Key>* expected;
+    };
+    for (const Pass pass :
+         {Pass{&soup, 4, &together}, Pass{&lifted, 1, &apart}, Pass{&soup, 3, &together}, Pass{&lifted, 4, &apart}}) {
+        SCOPED_TRACE(pass.threads);
+        mesh.SetThreadCount(pass.threads);
+        std::copy(pass.at->positions.begin(), pass.at->positions.end(), mesh.positions.begin());
+        Search(mesh);
+        EXPECT_TRUE(Records(mesh) == *pass.expected);
+        for (const InteractiveVertex& v : mesh.vertexInfo)
+            EXPECT_TRUE(std::is_sorted(v.proximities.begin(), v.proximities.end(),
+                                       [](const auto& a, const auto& b) { return a.triangle < b.triangle; }));
+        for (const InteractiveEdge& e : mesh.edgeInfo)
+            EXPECT_TRUE(std::is_sorted(e.proximities.begin(), e.proximities.end(),
+                                       [](const auto& a, const auto& b) { return a.edge < b.edge; }));
+    }
+}
+
+TEST(ProximitySearchTest, RepeatedSearchesKeepOnlyThePiercingsOfTheirOwnPositions)
+{
+    // A flat triangle and an upright one whose two lower edges pierce it; the upright one is
+    // lifted clear and put back between searches on other thread counts. Each search's piercing
+    // records and pierced triangles are those a fresh mesh finds at the same positions.
+    TriangleSoup pierced;
+    pierced.positions = {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {2, 2, -3}, {3, 3, 3}, {8, 2, -3}};
+    pierced.indices = {0, 1, 2, 3, 4, 5};
+    TriangleSoup lifted = pierced;
+    for (uint32_t v = 3; v < 6; ++v)
+        lifted.positions[v].z += 20.0f;
+    using Piercings = std::vector<std::tuple<uint32_t, uint32_t, float>>; // triangle, edge, along the edge
+    const auto piercings = [](InteractiveMesh& mesh) {
+        mesh.BuildProximityGrid();
+        mesh.FindProximities(mesh, false, false, true);
+        Piercings all;
+        for (uint32_t t = 0; t < mesh.triangleInfo.size(); ++t) {
+            for (const TriangleEdgeIntersection& record : mesh.triangleInfo[t].intersections)
+                all.emplace_back(t, record.edge, record.edgeParameter);
+        }
+        return std::make_pair(all, mesh.intersectedTriangles);
+    };
+    const auto fresh = [&](const TriangleSoup& at) {
+        InteractiveMesh mesh;
+        Build(mesh, at, 1);
+        return piercings(mesh);
+    };
+    const auto through = fresh(pierced);
+    const auto apart = fresh(lifted);
+    ASSERT_GE(through.first.size(), 2u);
+    ASSERT_FALSE(through.second.empty());
+    ASSERT_TRUE(apart.first.empty());
+
+    InteractiveMesh mesh;
+    Build(mesh, pierced, 2);
+    for (const auto& [at, threads, expected] : {std::tuple{&pierced, 2, &through}, std::tuple{&lifted, 1, &apart},
+                                                std::tuple{&pierced, 3, &through}, std::tuple{&pierced, 1, &through}}) {
+        SCOPED_TRACE(threads);
+        mesh.SetThreadCount(threads);
+        std::copy(at->positions.begin(), at->positions.end(), mesh.positions.begin());
+        mesh.ComputeNormals();
+        EXPECT_TRUE(piercings(mesh) == *expected);
+    }
+}
+
 TEST(ProximitySearchTest, ClothOverAvatarBody)
 {
     VELIRA_REQUIRE_SHARED_DATA(path, "avatar/female_generic.obj");
