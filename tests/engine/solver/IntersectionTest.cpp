@@ -220,6 +220,7 @@ void AddPiercing(DeforTarvic& solver, float weight)
     record.direction = vec3(0, 1, 0);
     record.weight = weight;
     solver.triangleInfo[0].intersections.assign(1, record);
+    solver.piercedTriangles.push_back(0);
     solver.intersectionPaths.assign(2, IntersectionPath());
     solver.intersectionPaths[0].push_back({0, 0});
 }

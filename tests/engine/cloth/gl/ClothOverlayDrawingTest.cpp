@@ -395,6 +395,7 @@ TEST_F(ClothOverlayDrawing, CrossingsAreSliversAlongWhereTheTwoTrianglesMeet)
     piercing.edge = static_cast<uint32_t>(edge);
     piercing.edgeParameter = 0.5f;
     cloth.triangleInfo[pierced].intersections = {piercing};
+    cloth.piercedTriangles.push_back(static_cast<uint32_t>(pierced));
     IntersectionPath path;
     path.push_back({static_cast<uint32_t>(pierced), 0});
     path.endTypes[0] = path.endTypes[1] = 1;
