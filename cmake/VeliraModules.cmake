@@ -288,6 +288,36 @@ include([==[${PROJECT_SOURCE_DIR}/cmake/VeliraTestSuites.cmake]==])
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 
+# velira_test_programs(<test target> <program target>...): the test program starts programs that
+# the build makes (stand-ins, a crashing child) and finds them through VeliraTest::BuiltProgram
+# (support/BuiltPrograms.h). Their paths lie in the build folder, so they go into one small source
+# written here and compiled on its own: the test program's other objects name no build folder, are
+# the same in every build and come from the compiler cache in the second build of a CI run.
+function(velira_test_programs target)
+    set(cases "")
+    foreach(program IN LISTS ARGN)
+        add_dependencies(${target} ${program})
+        string(APPEND cases "    if (std::strcmp(target, \"${program}\") == 0)\n"
+            "        return QStringLiteral(\"$<TARGET_FILE:${program}>\");\n")
+    endforeach()
+    set(source "${CMAKE_CURRENT_BINARY_DIR}/${target}_programs.cpp")
+    file(GENERATE OUTPUT "${source}" CONTENT
+"// Written by velira_test_programs (cmake/VeliraModules.cmake).
+#include \"support/BuiltPrograms.h\"
+
+#include <QtCore/QtGlobal>
+
+#include <cstring>
+
+QString VeliraTest::BuiltProgram(const char* target)
+{
+${cases}    qFatal(\"%s is not a program this test program was built with\", target);
+}
+")
+    target_sources(${target} PRIVATE "${source}")
+    set_source_files_properties("${source}" PROPERTIES GENERATED ON SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
 # velira_write_test_layers(<file>): the test folders that declared a higher module with ON, for the
 # layering test, as VELIRA_TEST_LAYERS ("<folder>|<module>" entries).
 function(velira_write_test_layers layer_file)
