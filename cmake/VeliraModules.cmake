@@ -243,8 +243,11 @@ function(velira_module_tests name)
     if(VELIRA_SANITIZE)
         # A position-dependent program: a sanitized test program has some two million relocations
         # of its own (the instrumented globals' descriptors), which the loader would otherwise
-        # apply at every start, and CTest starts each program once per suite.
-        target_link_options(${target} PRIVATE -no-pie)
+        # apply at every start, and CTest starts each program once per suite. --as-needed as in
+        # the normal build (GCC leaves it out when linking with a sanitizer): a library that no
+        # linked object uses is not loaded at each start (OpenCV's video input alone loads some
+        # two hundred).
+        target_link_options(${target} PRIVATE -no-pie -Wl,--as-needed)
     endif()
     set_target_properties(${target} PROPERTIES UNITY_BUILD ${VELIRA_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${VELIRA_TEST_UNITY_BATCH_SIZE})
     # Discovered tests take one label: "gl" for those that need an X server, else the module.
