@@ -243,8 +243,11 @@ function(velira_module_tests name)
     if(VELIRA_SANITIZE)
         # A position-dependent program: a sanitized test program has some two million relocations
         # of its own (the instrumented globals' descriptors), which the loader would otherwise
-        # apply at every start, and CTest starts each program once per suite.
-        target_link_options(${target} PRIVATE -no-pie)
+        # apply at every start, and CTest starts each program once per suite. --as-needed as in
+        # the normal build (GCC leaves it out when linking with a sanitizer): a library that no
+        # linked object uses is not loaded at each start (OpenCV's video input alone loads some
+        # two hundred).
+        target_link_options(${target} PRIVATE -no-pie -Wl,--as-needed)
     endif()
     set_target_properties(${target} PROPERTIES UNITY_BUILD ${VELIRA_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE ${VELIRA_TEST_UNITY_BATCH_SIZE})
     # Discovered tests take one label: "gl" for those that need an X server, else the module.
@@ -286,6 +289,36 @@ set(VELIRA_SUITES_LAUNCHER [==[${launcher}]==])
 include([==[${PROJECT_SOURCE_DIR}/cmake/VeliraTestSuites.cmake]==])
 ")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
+endfunction()
+
+# velira_test_programs(<test target> <program target>...): the test program starts programs that
+# the build makes (stand-ins, a crashing child) and finds them through VeliraTest::BuiltProgram
+# (support/BuiltPrograms.h). Their paths lie in the build folder, so they go into one small source
+# written here and compiled on its own: the test program's other objects name no build folder, are
+# the same in every build and come from the compiler cache in the second build of a CI run.
+function(velira_test_programs target)
+    set(cases "")
+    foreach(program IN LISTS ARGN)
+        add_dependencies(${target} ${program})
+        string(APPEND cases "    if (std::strcmp(target, \"${program}\") == 0)\n"
+            "        return QStringLiteral(\"$<TARGET_FILE:${program}>\");\n")
+    endforeach()
+    set(source "${CMAKE_CURRENT_BINARY_DIR}/${target}_programs.cpp")
+    file(GENERATE OUTPUT "${source}" CONTENT
+"// Written by velira_test_programs (cmake/VeliraModules.cmake).
+#include \"support/BuiltPrograms.h\"
+
+#include <QtCore/QtGlobal>
+
+#include <cstring>
+
+QString VeliraTest::BuiltProgram(const char* target)
+{
+${cases}    qFatal(\"%s is not a program this test program was built with\", target);
+}
+")
+    target_sources(${target} PRIVATE "${source}")
+    set_source_files_properties("${source}" PROPERTIES GENERATED ON SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
 # velira_write_test_layers(<file>): the test folders that declared a higher module with ON, for the

@@ -4,6 +4,7 @@
 // dies and is started again with the last scene, and a missing renderer program.
 #include "engine/renderlink/QtPreviewThread.h"
 #include "engine/renderlink/RendererBridge.h"
+#include "support/BuiltPrograms.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ protected:
     void SetUp() override
     {
         thread = std::make_unique<QtPreviewThread>(&view);
-        ASSERT_TRUE(thread->OpenLink(QStringLiteral(VELIRA_STANDIN_RENDERER), QStringLiteral("preview")));
+        ASSERT_TRUE(thread->OpenLink(VeliraTest::BuiltProgram("velira_standin_renderer"), QStringLiteral("preview")));
         pipe = thread->PreviewPipeName();
         log = QFileInfo(pipe).absolutePath() + QStringLiteral("/renderer.log");
     }
@@ -79,7 +80,7 @@ protected:
 
 TEST_F(PreviewThreadTest, AConnectionSendsSceneAndSettingsThenCopiesFramesUntilTheRendererHasFinished)
 {
-    EXPECT_FALSE(thread->OpenLink(QStringLiteral(VELIRA_STANDIN_RENDERER), QStringLiteral("preview")))
+    EXPECT_FALSE(thread->OpenLink(VeliraTest::BuiltProgram("velira_standin_renderer"), QStringLiteral("preview")))
         << "one link at a time";
     thread->SetPreviewRect(0, 0, 29, 24);
     ASSERT_TRUE(thread->LoadScene(QStringLiteral("/tmp/a b.lxo")));

@@ -3,6 +3,7 @@
 // or is asked to stop, the quoting of paths, and the preview channel's requests, frames and refusals.
 #include "engine/renderlink/PreviewChannel.h"
 #include "engine/renderlink/RendererBridge.h"
+#include "support/BuiltPrograms.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ bool Alive(qint64 pid)
 std::unique_ptr<RendererBridge> NewBridge()
 {
     auto bridge = std::make_unique<RendererBridge>();
-    bridge->SetExecutable(QStringLiteral(VELIRA_STANDIN_RENDERER));
+    bridge->SetExecutable(VeliraTest::BuiltProgram("velira_standin_renderer"));
     return bridge;
 }
 

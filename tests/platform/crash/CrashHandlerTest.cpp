@@ -1,6 +1,7 @@
 // The crash handler as a crashing program meets it: a child process installs it and crashes, and
 // the report it leaves behind is read here.
 #include "platform/crash/CrashHandler.h"
+#include "support/BuiltPrograms.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,8 @@ struct ChildRun
 // The child's folder's parent plays the home folder, so the child's own path is one below it.
 QString ChildHome()
 {
-    return QFileInfo(QStringLiteral(VELIRA_CRASH_CHILD)).absoluteDir().absolutePath() + QStringLiteral("/..");
+    return QFileInfo(VeliraTest::BuiltProgram("velira_crash_child")).absoluteDir().absolutePath() +
+           QStringLiteral("/..");
 }
 
 ChildRun RunChild(const QString& folder, const char* how)
@@ -38,7 +40,7 @@ ChildRun RunChild(const QString& folder, const char* how)
                                 "allow_user_segv_handler=1");
     environment.insert(QStringLiteral("ASAN_OPTIONS"), sanitizer);
     child.setProcessEnvironment(environment);
-    child.start(QStringLiteral(VELIRA_CRASH_CHILD), {folder, ChildHome(), QString::fromLatin1(how)});
+    child.start(VeliraTest::BuiltProgram("velira_crash_child"), {folder, ChildHome(), QString::fromLatin1(how)});
     EXPECT_TRUE(child.waitForFinished(60000)) << how;
     return {child.exitStatus(), child.exitCode(), QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed()};
 }

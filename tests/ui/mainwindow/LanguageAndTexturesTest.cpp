@@ -16,7 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QMap>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
@@ -144,11 +147,17 @@ TEST_F(LanguageAndTextures, RefreshTexturesReadsAChangedPictureAgain)
     ASSERT_NE(image, nullptr);
     ASSERT_EQ(image->m_Width, 8u);
 
-    // The file is replaced by a larger picture; F5 in the 3D window reads it again.
-    QTest::qWait(1100); // the file's time must differ from the one recorded
+    // The file is replaced by a larger picture, and its time is a later save's, unlike the one
+    // recorded (however coarse the file system's clock); F5 in the 3D window reads it again.
+    const QDateTime recorded = QFileInfo(path).lastModified();
     picture = QImage(16, 16, QImage::Format_RGB32);
     picture.fill(Qt::blue);
     ASSERT_TRUE(picture.save(path));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(recorded.addSecs(2), QFileDevice::FileModificationTime));
+    }
     window->view3DWidget->setFocus();
     QTest::keyClick(window->view3DWidget, Qt::Key_F5);
     EXPECT_EQ(image->m_Width, 16u);

@@ -26,6 +26,7 @@
 #include "engine/scene/wind/WindController.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/view/View3DBase.h"
+#include "support/BuiltPrograms.h"
 #include "support/ProjectArchive.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/TestData.h"
@@ -631,7 +632,7 @@ TEST_F(ProjectFile, ASourceOfAnotherFormatIsReadOnlyAfterASuccessfulConversion)
     EXPECT_TRUE(boxes.shown.empty()) << "no converter, no message";
     EXPECT_FALSE(QFileInfo::exists(argumentLog));
 
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VELIRA_STANDIN_CONVERTER), converter));
+    ASSERT_TRUE(QFile::copy(VeliraTest::BuiltProgram("velira_standin_converter"), converter));
     const struct
     {
         const char* what;

@@ -6,14 +6,15 @@
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "MainWindowScreen.h"
-#include "engine/core/util/ProgramFolders.h"
 #include "engine/cloth/ClothController.h"
+#include "engine/core/util/ProgramFolders.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/render/AVPreset.h"
 #include "engine/renderlink/QtPreviewThread.h"
 #include "engine/renderlink/RenderProperties.h"
 #include "engine/scene/camera/Camera.h"
+#include "support/BuiltPrograms.h"
 #include "support/PatternWindow.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
@@ -65,7 +66,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return widget->isVisible() && widget->width() > 50; }));
         scene = widget->GetScene();
         ASSERT_NE(scene, nullptr);
-        scene->rendererPath = QStringLiteral(VELIRA_STANDIN_RENDERER);
+        scene->rendererPath = VeliraTest::BuiltProgram("velira_standin_renderer");
     }
     void TearDown() override { patterns.reset(); }
     QList<QByteArray> RendererLog() const
