@@ -4,10 +4,10 @@
 
 #include <fcntl.h>
 #include <sched.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -16,81 +16,98 @@ namespace Velira {
 
 namespace SolverThreadsDetail {
 
-// The whole of a small /proc file into `buffer`; its length, or -1.
-int ReadSmallFile(const char* path, char* buffer, int size)
+// /proc/stat, kept open: the kernel makes the file anew for every read from its start, so a
+// read at offset 0 gives the figures of now without the cost of opening the file each time.
+int StatFile()
 {
-    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    static const int fd = open("/proc/stat", O_RDONLY | O_CLOEXEC);
+    return fd;
+}
+
+// Whether `text` holds a whole line after its "cpu" lines: then it holds all of them.
+bool PastProcessorLines(const char* text)
+{
+    for (const char* line = text;;) {
+        const char* end = std::strchr(line, '\n');
+        if (end == nullptr)
+            return false;
+        if (std::strncmp(line, "cpu", 3) != 0)
+            return true;
+        line = end + 1;
+    }
+}
+
+// /proc/stat into `buffer` from its start, up to its first whole line after the processors'
+// (or what the buffer holds); its length, or -1.
+int ReadStat(char* buffer, int size)
+{
+    const int fd = StatFile();
     if (fd < 0)
         return -1;
-    const ssize_t length = read(fd, buffer, static_cast<size_t>(size - 1));
-    close(fd);
-    if (length < 0)
-        return -1;
-    buffer[length] = '\0';
-    return static_cast<int>(length);
-}
-
-// Skips `count` space-separated fields of `text`; null when it has fewer.
-const char* SkipFields(const char* text, int count)
-{
-    for (int k = 0; k < count && text != nullptr; ++k) {
-        text = std::strchr(text, ' ');
-        if (text != nullptr)
-            ++text;
-    }
-    return text;
-}
-
-// Every processor's ticks from the "cpuN" lines of /proc/stat: user, nice, system, idle, iowait,
-// irq, softirq, steal. Idle and iowait are idle; the rest is busy (guest time is within user).
-bool ReadProcessorTicks(std::vector<SolverThreads::ProcessorTicks>& processors)
-{
-    FILE* file = std::fopen("/proc/stat", "re");
-    if (file == nullptr)
-        return false;
-    char line[512];
-    bool any = false;
-    while (std::fgets(line, sizeof line, file) != nullptr) {
-        if (std::strncmp(line, "cpu", 3) != 0)
+    int length = 0;
+    while (length < size - 1) {
+        const ssize_t got = pread(fd, buffer + length, static_cast<size_t>(size - 1 - length), length);
+        if (got < 0)
+            return -1;
+        if (got == 0)
             break;
-        if (line[3] < '0' || line[3] > '9')
-            continue;
-        char* rest = nullptr;
-        const unsigned long cpu = std::strtoul(line + 3, &rest, 10);
-        unsigned long long field[8] = {};
-        for (unsigned long long& value : field)
-            value = std::strtoull(rest, &rest, 10);
-        if (cpu >= CPU_SETSIZE)
-            continue;
-        if (processors.size() <= cpu)
-            processors.resize(cpu + 1);
-        processors[cpu].busy = field[0] + field[1] + field[2] + field[5] + field[6] + field[7];
-        processors[cpu].idle = field[3] + field[4];
-        any = true;
+        length += static_cast<int>(got);
+        buffer[length] = '\0';
+        if (PastProcessorLines(buffer))
+            break;
     }
-    std::fclose(file);
-    return any;
-}
-
-// This process's user and system time in ticks: the 14th and 15th fields of /proc/self/stat.
-bool ReadOwnTicks(uint64_t& ticks)
-{
-    char text[1024];
-    if (ReadSmallFile("/proc/self/stat", text, sizeof text) <= 0)
-        return false;
-    const char* close = std::strrchr(text, ')');
-    // After the name: state (3), ppid ... cmajflt (13), then utime and stime.
-    const char* field = close != nullptr ? SkipFields(close + 2, 11) : nullptr;
-    if (field == nullptr)
-        return false;
-    char* rest = nullptr;
-    const unsigned long long user = std::strtoull(field, &rest, 10);
-    const unsigned long long system = std::strtoull(rest, &rest, 10);
-    ticks = user + system;
-    return true;
+    buffer[length] = '\0';
+    return length;
 }
 
 } // namespace SolverThreadsDetail
+
+bool SolverThreads::ParseProcessorTicks(const char* text, std::vector<ProcessorTicks>& processors)
+{
+    // Only whole lines count: a line the buffer cut off ends the figures.
+    bool any = false;
+    for (const char* line = text; std::strncmp(line, "cpu", 3) == 0;) {
+        const char* end = std::strchr(line, '\n');
+        if (end == nullptr)
+            break;
+        if (line[3] >= '0' && line[3] <= '9') {
+            char* rest = nullptr;
+            const unsigned long cpu = std::strtoul(line + 3, &rest, 10);
+            unsigned long long field[8] = {};
+            for (unsigned long long& value : field) {
+                // A missing field reads as zero and does not run on into the next line.
+                if (rest >= end)
+                    break;
+                value = std::strtoull(rest, &rest, 10);
+            }
+            if (cpu < CPU_SETSIZE) {
+                if (processors.size() <= cpu)
+                    processors.resize(cpu + 1);
+                processors[cpu].busy = field[0] + field[1] + field[2] + field[5] + field[6] + field[7];
+                processors[cpu].idle = field[3] + field[4];
+                any = true;
+            }
+        }
+        line = end + 1;
+    }
+    return any;
+}
+
+bool SolverThreads::ReadOwnTicks(uint64_t& ticks)
+{
+    // The same figures as utime and stime of /proc/self/stat: the kernel gives both from the
+    // process's time, each cut to whole ticks; getrusage gives them to the microsecond.
+    rusage usage{};
+    const long perSecond = sysconf(_SC_CLK_TCK);
+    if (getrusage(RUSAGE_SELF, &usage) != 0 || perSecond <= 0)
+        return false;
+    const auto toTicks = [perSecond](const timeval& t) {
+        const uint64_t us = static_cast<uint64_t>(t.tv_sec) * 1000000u + static_cast<uint64_t>(t.tv_usec);
+        return us * static_cast<uint64_t>(perSecond) / 1000000u;
+    };
+    ticks = toTicks(usage.ru_utime) + toTicks(usage.ru_stime);
+    return true;
+}
 
 void SolverThreads::Configure(int requested_, Policy policy_)
 {
@@ -125,7 +142,7 @@ int SolverThreads::TeamForMachine()
     lastLook = now;
     // The newest sample against the oldest one kept.
     const int newest = nextSample;
-    samples[newest] = ReadLoad();
+    ReadLoad(samples[newest]);
     nextSample = (nextSample + 1) % kSampleCount;
     const LoadSample* oldest = nullptr;
     for (int k = 0; k < kSampleCount && oldest == nullptr; ++k) {
@@ -158,9 +175,17 @@ int SolverThreads::UsableProcessors()
 SolverThreads::LoadSample SolverThreads::ReadLoad()
 {
     LoadSample sample;
-    sample.valid = SolverThreadsDetail::ReadProcessorTicks(sample.processors) &&
-                   SolverThreadsDetail::ReadOwnTicks(sample.ownTicks);
+    ReadLoad(sample);
     return sample;
+}
+
+void SolverThreads::ReadLoad(LoadSample& sample)
+{
+    // Some 150 bytes a processor, and the lines of the interrupts after them, which are not read.
+    char text[32768];
+    sample.processors.clear();
+    sample.valid = SolverThreadsDetail::ReadStat(text, sizeof text) > 0 &&
+                   ParseProcessorTicks(text, sample.processors) && ReadOwnTicks(sample.ownTicks);
 }
 
 int SolverThreads::FreeProcessors(const cpu_set_t& mask, const LoadSample& older, const LoadSample& newer)

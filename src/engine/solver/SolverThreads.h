@@ -71,6 +71,15 @@ public:
     };
     // The sample now; not valid when the system does not say.
     static LoadSample ReadLoad();
+    // The same into `sample`, whose storage it reuses.
+    static void ReadLoad(LoadSample& sample);
+    // Every processor's ticks from the "cpuN" lines at the start of `text` (as /proc/stat gives
+    // them: user, nice, system, idle, iowait, irq, softirq, steal; idle and iowait are idle, the
+    // rest busy, guest time being within user) into `processors`, indexed by processor number. A
+    // line without its end is not read. Whether there was any.
+    static bool ParseProcessorTicks(const char* text, std::vector<ProcessorTicks>& processors);
+    // This process's user and system time, in the kernel's clock ticks.
+    static bool ReadOwnTicks(uint64_t& ticks);
     // The processors of `mask` that other processes left free between two samples: the busy
     // time on them that was not this process's, in whole processors (rounded), taken from the
     // count of the mask's processors, never below one. Every processor of the mask when the

@@ -6,8 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
 #include <vector>
 
 using namespace Velira;
@@ -319,4 +326,88 @@ TEST(SolverThreadsTest, FreeProcessorsCountOnlyOtherLoadOnTheProcessorsOfTheMask
     EXPECT_EQ(SolverThreads::FreeProcessors(mask, close, close), 2);
     // This machine does say how busy it is.
     EXPECT_TRUE(SolverThreads::ReadLoad().valid);
+}
+
+TEST(SolverThreadsTest, LoadFiguresAreThoseTheKernelListsForEveryProcessorAndThisProcess)
+{
+    // The processors' lines of /proc/stat: the total line and what follows them are not read, nor
+    // a line the read cut off.
+    struct Case
+    {
+        const char* what;
+        const char* text;
+        bool any;
+        std::vector<SolverThreads::ProcessorTicks> ticks;
+    };
+    const Case cases[] = {
+        {"two processors",
+         "cpu  9 9 9 9 9 9 9 9 9 9\ncpu0 1 2 3 40 50 6 7 8 100 200\ncpu1 10 0 0 5 0 0 0 1 0 0\nintr 7 1 2\n",
+         true,
+         {{1 + 2 + 3 + 6 + 7 + 8, 40 + 50}, {11, 5}}},
+        {"a gap in the numbers",
+         "cpu0 1 0 0 1 0 0 0 0\ncpu3 2 0 0 3 0 0 0 0\nctxt 5\n",
+         true,
+         {{1, 1}, {0, 0}, {0, 0}, {2, 3}}},
+        {"the last line cut off", "cpu0 1 1 1 1 1 1 1 1\ncpu1 5 5 5 5", true, {{6, 2}}},
+        {"a short line does not run on into the next", "cpu0 4 0 0 9\ncpu1 1 0 0 2 0 0 0 0\n", true, {{4, 9}, {1, 2}}},
+        {"no processor lines", "cpu  1 2 3 4\nintr 1\n", false, {}},
+        {"nothing", "", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<SolverThreads::ProcessorTicks> ticks;
+        EXPECT_EQ(SolverThreads::ParseProcessorTicks(c.text, ticks), c.any);
+        ASSERT_EQ(ticks.size(), c.ticks.size());
+        for (size_t k = 0; k < ticks.size(); ++k) {
+            EXPECT_EQ(ticks[k].busy, c.ticks[k].busy) << "processor " << k;
+            EXPECT_EQ(ticks[k].idle, c.ticks[k].idle) << "processor " << k;
+        }
+    }
+
+    // This process's ticks are those /proc/self/stat gives (utime and stime, the 14th and 15th
+    // fields): taken between two reads of that file, they lie between the two.
+    const auto statTicks = [] {
+        std::ifstream file("/proc/self/stat");
+        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        std::istringstream fields(text.substr(text.rfind(')') + 2));
+        std::string field;
+        uint64_t user = 0, system = 0;
+        for (int k = 3; k <= 15 && fields >> field; ++k) {
+            if (k == 14)
+                user = std::stoull(field);
+            if (k == 15)
+                system = std::stoull(field);
+        }
+        return user + system;
+    };
+    // Enough work for some ticks, so that a wrong unit shows.
+    volatile double sink = 0.0;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(120);
+    while (std::chrono::steady_clock::now() < until)
+        sink = sink + 1.0;
+    const uint64_t before = statTicks();
+    uint64_t own = 0;
+    ASSERT_TRUE(SolverThreads::ReadOwnTicks(own));
+    const uint64_t after = statTicks();
+    EXPECT_GE(before, 5u);
+    EXPECT_LE(before, own);
+    EXPECT_LE(own, after);
+
+    // And the kept-open /proc/stat gives every usable processor's figures on every read, growing.
+    const SolverThreads::LoadSample first = SolverThreads::ReadLoad();
+    SolverThreads::LoadSample second;
+    second.processors.assign(first.processors.size() + 3, {1u << 30, 1u << 30});
+    SolverThreads::ReadLoad(second);
+    ASSERT_TRUE(first.valid && second.valid);
+    EXPECT_EQ(second.processors.size(), first.processors.size());
+    cpu_set_t mask;
+    CPU_ZERO(&mask);
+    ASSERT_EQ(sched_getaffinity(0, sizeof mask, &mask), 0);
+    for (size_t cpu = 0; cpu < first.processors.size(); ++cpu) {
+        if (!CPU_ISSET(cpu, &mask))
+            continue;
+        EXPECT_GT(first.processors[cpu].busy + first.processors[cpu].idle, 0u) << "processor " << cpu;
+        EXPECT_GE(second.processors[cpu].busy, first.processors[cpu].busy) << "processor " << cpu;
+        EXPECT_GE(second.processors[cpu].idle, first.processors[cpu].idle) << "processor " << cpu;
+    }
 }
