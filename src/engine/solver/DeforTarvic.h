@@ -340,6 +340,8 @@ private:
     // Fills the colliding element lists of the workspace that the stages below read.
     void SelectCollidingElements();
     void ReleaseOpposingBodyContacts();
+    // The earliest collision times of the vertices the vertex-triangle responses read, none.
+    void ResetEarliestCollisionTimes(uint32_t vertexTotal);
     void ResolveVertexTriangleCollisions(const ResponseArrays& arrays, uint32_t vertexTotal);
     void ResolveEdgeEdgeCollisions(const ResponseArrays& arrays);
 

@@ -48,10 +48,7 @@ void DeforTarvic::ResolveSelfCollisions()
     ReleaseOpposingBodyContacts();
     ComputeWeightedMasses();
     const uint32_t vertexTotal = static_cast<uint32_t>(std::min<size_t>(vertexCount, vertexInfo.size()));
-    ParallelRange(static_cast<int64_t>(vertexTotal), [&](int64_t first, int64_t last) {
-        for (int64_t i = first; i < last; ++i)
-            state.vertexRecords[i].earliestCollisionTime = std::numeric_limits<float>::max();
-    });
+    ResetEarliestCollisionTimes(vertexTotal);
     const ResponseArrays arrays{state.constraintCodes.data(), workspace.weightedMasses.data(), positions.data(),
                                 previousPositions.data(), velocities.data()};
     ResolveVertexTriangleCollisions(arrays, vertexTotal);
@@ -114,6 +111,27 @@ void DeforTarvic::ReleaseOpposingBodyContacts()
             D::Release(*this, b[0]);
             D::Release(*this, b[1]);
         }
+    }
+}
+
+void DeforTarvic::ResetEarliestCollisionTimes(uint32_t vertexTotal)
+{
+    // Only the vertex-triangle responses below read and write the earliest times, and only those
+    // of their pairs' vertices: these start the pass with none, the others are not read.
+    const auto reset = [&](uint32_t i) {
+        if (i < vertexTotal)
+            state.vertexRecords[i].earliestCollisionTime = std::numeric_limits<float>::max();
+    };
+    for (const uint32_t p : workspace.collidingVertices) {
+        if (p >= vertexTotal)
+            break;
+        const VertexTriangleCollision& c = vertexInfo[p].collision;
+        if (c.time > 1.0f || c.ignore || c.triangle < 0 || static_cast<size_t>(c.triangle) >= triangleInfo.size())
+            continue;
+        reset(p);
+        const uint32_t* tv = triangleIndices.data() + 3 * static_cast<uint32_t>(c.triangle);
+        for (int k = 0; k < 3; ++k)
+            reset(tv[k]);
     }
 }
 

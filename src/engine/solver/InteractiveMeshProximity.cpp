@@ -673,14 +673,15 @@ void InteractiveMesh::TestTrianglePair(const InteractiveMesh& other, uint32_t a,
 
 void InteractiveMesh::TestVertexTriangle(uint32_t vertex, uint32_t triangle, ThreadProximities& found)
 {
-    const InteractiveTriangle& tb = triangleInfo[triangle];
     const uint32_t* c = triangleIndices.data() + 3 * triangle;
     const vec3& p = positions[vertex];
     const vec3& x0 = positions[c[0]];
     const vec3& h0 = vertexNormals[c[0]];
     const vec3& h1 = vertexNormals[c[1]];
     const vec3& h2 = vertexNormals[c[2]];
-    const float thicknessSum = vertexInfo[vertex].thickness + tb.thickness;
+    // The thicknesses from the search's boxes, which the pair's overlap test just read, rather
+    // than from the far larger vertex and triangle records.
+    const float thicknessSum = proximityVertexBoxes[vertex].thickness + proximityTriangleBoxes[triangle].thickness;
     const float al = thicknessSum + ProximityDetail::kDecisionSlack;
     const double w = 2.0 * al + 1.0;
 
@@ -782,18 +783,19 @@ bool InteractiveMesh::IsEdgeDirectionClear(uint32_t edge, const vec3& direction)
 
 void InteractiveMesh::TestEdgeEdge(const InteractiveMesh& other, uint32_t ea, uint32_t eb, ThreadProximities& found)
 {
-    const InteractiveEdge& edgeA = edgeInfo[ea];
-    const InteractiveEdge& edgeB = edgeInfo[eb];
+    // Ends and thicknesses from the search's boxes, as the caller's test of shared ends: the edge
+    // records are read only by the few pairs whose closest points lie inside both edges.
+    const EdgeSearchBox& boxA = proximityEdgeBoxes[ea];
+    const EdgeSearchBox& boxB = proximityEdgeBoxes[eb];
     float parameters[2];
     vec3 direction;
     float distance = 0.0f;
-    if (!ClosestPointsOfSegments(other.positions[edgeB.vertices[0]], other.positions[edgeB.vertices[1]],
-                                 positions[edgeA.vertices[0]], positions[edgeA.vertices[1]], parameters, direction,
-                                 distance))
+    if (!ClosestPointsOfSegments(other.positions[boxB.ends[0]], other.positions[boxB.ends[1]], positions[boxA.ends[0]],
+                                 positions[boxA.ends[1]], parameters, direction, distance))
         return;
     if (!IsEdgeDirectionClear(eb, -direction) || !IsEdgeDirectionClear(ea, direction))
         return;
-    const float thicknessSum = edgeA.thickness + edgeB.thickness;
+    const float thicknessSum = boxA.thickness + boxB.thickness;
     if (!(distance <= thicknessSum + ProximityDetail::kDecisionSlack))
         return;
     EdgeEdgeProximity record;

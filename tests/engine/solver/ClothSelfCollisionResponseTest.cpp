@@ -88,6 +88,23 @@ TEST(ClothSelfCollisionResponseTest, SkippedAndSharedCases)
     EXPECT_TRUE(AllFinite(shared->positions));
 }
 
+TEST(ClothSelfCollisionResponseTest, EarlierPassTimesDoNotHoldBackTheResponse)
+{
+    // Earliest times an earlier pass left on the pair's vertices, before this pass's: the pass
+    // starts its pairs' vertices with none, and both sides move as on a first pass.
+    auto fresh = CrossingCloth(false);
+    fresh->ResolveSelfCollisions();
+    auto later = CrossingCloth(false);
+    for (uint32_t k = 0; k < 4; ++k)
+        later->state.vertexRecords[k].earliestCollisionTime = 0.1f;
+    later->ResolveSelfCollisions();
+    for (uint32_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(later->positions[k], fresh->positions[k]) << k;
+        EXPECT_FLOAT_EQ(later->state.vertexRecords[k].earliestCollisionTime, 0.5f) << k;
+    }
+    EXPECT_NE(fresh->positions[0], vec3(0.0f, 0.0f, 0.0f)); // the free triangle took its share
+}
+
 TEST(ClothSelfCollisionResponseTest, BodyContactPushingAgainstTheCollisionIsReleased)
 {
     auto floor = FloorTriangle(-100.0f);

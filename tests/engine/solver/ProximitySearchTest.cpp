@@ -134,7 +134,11 @@ TEST(ProximitySearchTest, VertexAboveTriangleWithinThicknessOnly)
         InteractiveMesh mesh;
         Build(mesh, TriangleAndPoint(vec3(2, 3, c.height)), 1);
         const uint32_t all[] = {0, 1};
-        mesh.SetTrianglesThickness(2, all, 1.0f); // 0.5 each: al = 1.04
+        mesh.SetTrianglesThickness(2, all, 1.0f);
+        // Unequal halves of the same sum, al = 1.04: a record must add the vertex's own to the
+        // triangle's.
+        mesh.vertexInfo[3].thickness = 0.3f;
+        mesh.triangleInfo[0].thickness = 0.7f;
         Search(mesh);
         const auto& records = mesh.vertexInfo[3].proximities;
         ASSERT_EQ(records.size(), c.found ? 1u : 0u) << c.height;
@@ -185,11 +189,14 @@ TEST(ProximitySearchTest, CrossingEdgesWithinThicknessGiveOneRecord)
     soup.indices = {0, 1, 2, 3, 4, 5};
     InteractiveMesh mesh;
     Build(mesh, soup, 1);
-    Search(mesh, false, true);
-    ASSERT_EQ(CountEdgeEdge(mesh), 1u);
     // Triangle 0's edge {0,1} is the outer edge: the record sits on triangle 1's edge {3,4}.
     const uint32_t ea = mesh.triangleInfo[0].edges[0];
     const uint32_t eb = mesh.triangleInfo[1].edges[0];
+    // The two edges' own thicknesses, unequal, make the record's sum.
+    mesh.edgeInfo[ea].thickness = 1.0f;
+    mesh.edgeInfo[eb].thickness = 2.0f;
+    Search(mesh, false, true);
+    ASSERT_EQ(CountEdgeEdge(mesh), 1u);
     ASSERT_EQ(mesh.edgeInfo[eb].proximities.size(), 1u);
     const EdgeEdgeProximity& p = mesh.edgeInfo[eb].proximities[0];
     EXPECT_EQ(p.edge, ea);
