@@ -340,6 +340,9 @@ private:
     // Fills the colliding element lists of the workspace that the stages below read.
     void SelectCollidingElements();
     void ReleaseOpposingBodyContacts();
+    // Whether the vertex-triangle responses act on a vertex's collision: within the step, not
+    // ignored, with a triangle of the cloth.
+    bool RespondsToTriangle(const VertexTriangleCollision& c) const;
     // The earliest collision times of the vertices the vertex-triangle responses read, none.
     void ResetEarliestCollisionTimes(uint32_t vertexTotal);
     void ResolveVertexTriangleCollisions(const ResponseArrays& arrays, uint32_t vertexTotal);

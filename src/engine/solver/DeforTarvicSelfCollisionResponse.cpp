@@ -114,6 +114,11 @@ void DeforTarvic::ReleaseOpposingBodyContacts()
     }
 }
 
+bool DeforTarvic::RespondsToTriangle(const VertexTriangleCollision& c) const
+{
+    return !(c.time > 1.0f) && !c.ignore && c.triangle >= 0 && static_cast<size_t>(c.triangle) < triangleInfo.size();
+}
+
 void DeforTarvic::ResetEarliestCollisionTimes(uint32_t vertexTotal)
 {
     // Only the vertex-triangle responses below read and write the earliest times, and only those
@@ -126,7 +131,7 @@ void DeforTarvic::ResetEarliestCollisionTimes(uint32_t vertexTotal)
         if (p >= vertexTotal)
             break;
         const VertexTriangleCollision& c = vertexInfo[p].collision;
-        if (c.time > 1.0f || c.ignore || c.triangle < 0 || static_cast<size_t>(c.triangle) >= triangleInfo.size())
+        if (!RespondsToTriangle(c))
             continue;
         reset(p);
         const uint32_t* tv = triangleIndices.data() + 3 * static_cast<uint32_t>(c.triangle);
@@ -144,7 +149,7 @@ void DeforTarvic::ResolveVertexTriangleCollisions(const ResponseArrays& arrays, 
         if (p >= vertexTotal)
             break;
         const VertexTriangleCollision& c = vertexInfo[p].collision;
-        if (c.time > 1.0f || c.ignore || c.triangle < 0 || static_cast<size_t>(c.triangle) >= triangleInfo.size())
+        if (!RespondsToTriangle(c))
             continue;
         const uint32_t T = static_cast<uint32_t>(c.triangle);
         const float tau = c.time;

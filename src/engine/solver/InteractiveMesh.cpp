@@ -17,13 +17,12 @@ InteractiveMesh::~InteractiveMesh()
     ClearCollisionData(false);
 }
 
-void InteractiveMesh::ResetCollisionMembers()
+void InteractiveMesh::ClearElementRecords()
 {
     previousPositions.clear();
     velocities.clear();
     previousFaceNormals.clear();
     vertexInfo.clear();
-    edgeCount = 0;
     edgeInfo.clear();
     triangleInfo.clear();
     threadProximities.clear();
@@ -32,6 +31,12 @@ void InteractiveMesh::ResetCollisionMembers()
     timedTriangles.clear();
     timedEdges.clear();
     edgeStampsSet = false;
+}
+
+void InteractiveMesh::ResetCollisionMembers()
+{
+    ClearElementRecords();
+    edgeCount = 0;
     movedFlag = 0;
     movedLatch = 0;
     intersectionPaths.clear();
@@ -142,18 +147,7 @@ void InteractiveMesh::AssignOwners()
 
 void InteractiveMesh::ClearCollisionData(bool withGrids)
 {
-    previousPositions.clear();
-    velocities.clear();
-    previousFaceNormals.clear();
-    vertexInfo.clear();
-    edgeInfo.clear();
-    triangleInfo.clear();
-    threadProximities.clear();
-    piercedTriangles.clear();
-    timedVertices.clear();
-    timedTriangles.clear();
-    timedEdges.clear();
-    edgeStampsSet = false;
+    ClearElementRecords();
     threadStamps.clear(); // threadStampCount keeps its value
     if (withGrids) {
         intersectionPaths.clear();

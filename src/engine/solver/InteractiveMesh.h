@@ -343,6 +343,8 @@ public:
 protected:
     // Resets the members to their constructed values without freeing the grids' storage.
     void ResetCollisionMembers();
+    // Empties the elements' records and motion, and the lists of those the searches gave records.
+    void ClearElementRecords();
 
     // The cell size of a grid over the records' boxes, whose mean size (a third of the summed
     // sides) is mean: twice the mean, but never more than four times the median size. A mean

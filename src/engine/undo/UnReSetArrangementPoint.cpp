@@ -22,8 +22,8 @@ UnReSetArrangementPoint::UnReSetArrangementPoint(Editor2D* editor, const Pattern
     m_Patterns.owning = false;
     ShowSelectionOnPage(editor, m_SelectionAfter);
     // The strips of the pipings along the arranged pieces follow them.
-    if (ClothController* cloth = ClothController::Current())
-        cloth->UpdatePipings();
+    if (ClothController* current = ClothController::Current())
+        current->UpdatePipings();
 }
 
 void UnReSetArrangementPoint::Place(Editor2D* editor, const SelectionList& selection)

@@ -214,12 +214,14 @@ TEST(OldSolverState, TextStatesByVersion)
         const DeforTarvicTriangle& triangle = solver.elements.triangleRecords[0];
         EXPECT_FLOAT_EQ(triangle.restArea, c.restArea);
         EXPECT_FLOAT_EQ(triangle.restFrame[3], 1.0f);
-        if (c.version >= 20)
+        if (c.version >= 20) {
             EXPECT_FLOAT_EQ(triangle.density, c.density);
+        }
         const std::array<uint32_t, 3> edgeSprings = {triangle.edgeSprings[0], triangle.edgeSprings[1],
                                                      triangle.edgeSprings[2]};
-        if (c.version != 23 && c.version > 22)
+        if (c.version != 23 && c.version > 22) {
             EXPECT_EQ(edgeSprings, c.edgeSprings);
+        }
         if (c.version <= 23) {
             const std::array<uint32_t, 3> edges = {solver.triangleInfo[0].edges[0], solver.triangleInfo[0].edges[1],
                                                    solver.triangleInfo[0].edges[2]};

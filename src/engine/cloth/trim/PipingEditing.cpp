@@ -92,8 +92,8 @@ void Piping::Draw3D(const DrawStyle& style, qint32 state, bool drawLines) const
     }
     // The ends sit one unit towards the viewer, in front of the cloth.
     const vec3 towardsViewer = GetViewerOffset();
-    auto drawEnd = [&](const vec3& at, qint32 end) {
-        const bool held = state == end;
+    auto drawEnd = [&](const vec3& at, qint32 which) {
+        const bool held = state == which;
         const vec4& colour = held && selected ? style.selectingPoint : (held ? style.mouseOverPoint : style.basicPoint);
         const float size =
             held && selected ? style.selectingPointSize : (held ? style.mouseOverPointSize : style.basicPointSize);
