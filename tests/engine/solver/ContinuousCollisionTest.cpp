@@ -12,8 +12,17 @@ using namespace Velira;
 
 namespace ContinuousCollisionTestDetail {
 
-// Builds the mesh at `start`, moves it to `end` and runs both continuous searches the way the
-// step does (vertex-triangle first, then edge-edge).
+// Both continuous searches over the mesh's motion, the way the step runs them (vertex-triangle
+// first, then edge-edge).
+void SearchBoth(InteractiveMesh& mesh)
+{
+    mesh.BuildVertexGrid();
+    mesh.FindCollisions(ContinuousSearch::VertexTriangle);
+    mesh.BuildEdgeGrid();
+    mesh.FindCollisions(ContinuousSearch::EdgeEdge);
+}
+
+// Builds the mesh at `start`, moves it to `end` and runs both continuous searches.
 void Sweep(InteractiveMesh& mesh, const std::vector<vec3>& start, const std::vector<vec3>& end,
            const std::vector<uint32_t>& indices, int threads = 2, int activeVertices = -1)
 {
@@ -22,10 +31,7 @@ void Sweep(InteractiveMesh& mesh, const std::vector<vec3>& start, const std::vec
     if (activeVertices >= 0)
         mesh.activeVertexCount = activeVertices;
     mesh.positions = end;
-    mesh.BuildVertexGrid();
-    mesh.FindCollisions(ContinuousSearch::VertexTriangle);
-    mesh.BuildEdgeGrid();
-    mesh.FindCollisions(ContinuousSearch::EdgeEdge);
+    SearchBoth(mesh);
 }
 
 // A static triangle in the plane y = 0 and free vertices after it.
@@ -314,10 +320,7 @@ TEST(ContinuousCollisionTest, SearchAtRestClearsTheHitsOfTheSearchBeforeAndTheyC
     const auto search = [](InteractiveMesh& mesh, const std::vector<vec3>& from, const std::vector<vec3>& to) {
         mesh.previousPositions = from;
         mesh.positions = to;
-        mesh.BuildVertexGrid();
-        mesh.FindCollisions(ContinuousSearch::VertexTriangle);
-        mesh.BuildEdgeGrid();
-        mesh.FindCollisions(ContinuousSearch::EdgeEdge);
+        ContinuousCollisionTestDetail::SearchBoth(mesh);
     };
     for (const Case& c : cases) {
         for (int threads : {1, 3}) {
