@@ -963,29 +963,39 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
     const float backWaist = waistOf(*back);
     Shot(frame, QStringLiteral("11-placed"));
 
-    // ---- Simulate with its key: the cloth settles its seams first, then runs frame by frame. The
-    // frames come from the 3D window's own tick, one per frame it draws.
+    // ---- Simulate with its key: the cloth settles its seams first, then runs frame by frame. From
+    // the key on the test gives the 3D window's ticks itself, one per frame it draws, so that the
+    // cloth runs the same steps however fast the machine draws. The window's own timer, which the
+    // key starts and the settle's end starts again, would run as many frames between those moments
+    // and the test's next look as the machine's speed allows, and the drape would change with it:
+    // it is stopped after every tick.
     View3DBase* scene = window->GetView3D();
     const float timeStep = SimulationProperties::GetActive().timeStep;
-    PressKey(stage, Qt::Key_Space);
-    ASSERT_TRUE(ui.action_SimStop->isChecked()) << "Space starts the simulation";
-    // Starting synchronises the scene with the pieces, which may make the cloth anew: it is looked
-    // up once the simulation runs.
-    ClothController* cloth = Library::GetClothController();
-    ASSERT_NE(cloth, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            cloth = Library::GetClothController();
-            return cloth != nullptr && cloth->IsActive() && !scene->settling;
-        },
-        120000));
-    Shot(frame, QStringLiteral("12-settled"));
+    QTest::keyClick(stage->window()->windowHandle(), Qt::Key_Space);
     window->StopView3DTimer();
-    const int frames = static_cast<int>(std::lround(120.f * (1.f / 24.f) / timeStep));
-    for (int i = 0; i < frames; ++i) {
+    ASSERT_TRUE(ui.action_SimStop->isChecked()) << "Space starts the simulation";
+    const auto giveTick = [&] {
         scene->frameDrawn = true;
         scene->Tick();
+        window->StopView3DTimer();
         QTest::qWaitFor([&] { return scene->frameDrawn; }, 2000);
+    };
+    // Starting synchronises the scene with the pieces, which may make the cloth anew: it is looked
+    // up once the simulation runs. The settle is some forty ticks; a settle that never ends fails.
+    ClothController* cloth = Library::GetClothController();
+    int settleTicks = 0;
+    for (; settleTicks < 200; ++settleTicks) {
+        cloth = Library::GetClothController();
+        if (cloth != nullptr && cloth->IsActive() && !scene->settling && settleTicks > 0)
+            break;
+        giveTick();
+    }
+    ASSERT_NE(cloth, nullptr);
+    ASSERT_TRUE(cloth->IsActive() && !scene->settling) << "the settle ends within " << settleTicks << " ticks";
+    Shot(frame, QStringLiteral("12-settled"));
+    const int frames = static_cast<int>(std::lround(120.f * (1.f / 24.f) / timeStep));
+    for (int i = 0; i < frames; ++i) {
+        giveTick();
         if (i == frames / 2)
             Shot(frame, QStringLiteral("13-simulating"));
     }
@@ -1043,7 +1053,7 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
                 static_cast<double>(widestSeam), static_cast<double>(deepest));
     // The panels' waist (736 mm round) is wider than the body's waist where it is placed: the
     // settle lets the skirt slide down onto the hips. Measured with the program's settings: the
-    // front's waist 80 mm, the back's 73 mm below where they were placed.
+    // front's waist 80 mm, the back's 71 mm below where they were placed.
     EXPECT_LT(std::abs(frontDrop), 100.f);
     EXPECT_LT(std::abs(backDrop), 100.f);
     EXPECT_GT(frontDrop, 0.f) << "the skirt hangs from the body";
