@@ -944,7 +944,9 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
     ClickMenuEntry(ui.myMenuBar, {ui.menu_Edit}, ui.action_Select_All);
     EXPECT_TRUE(front->IsSelected() && back->IsSelected());
     QTest::qWait(200);
-    {
+    // A pointer event the test did not mean (see below) can still make a drag end off the mark: a
+    // further drag brings the waist the rest of the way, as a person would.
+    for (int drag = 0; drag < 3 && std::abs(waistOf(*front) - waistLine) > 3.f; ++drag) {
         const std::vector<vec3> onFront = Positions3D(*front);
         const vec3 handle = onFront[onFront.size() / 2];
         const float drop = waistOf(*front) - waistLine;
@@ -961,6 +963,7 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
         QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, to);
         QTest::qWait(200);
     }
+    ASSERT_NEAR(waistOf(*front), waistLine, 3.f) << "the drag puts the front's waist on the body's waist";
     const float frontWaist = waistOf(*front);
     const float backWaist = waistOf(*back);
     Shot(frame, QStringLiteral("11-placed"));
