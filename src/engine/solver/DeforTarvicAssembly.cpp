@@ -407,6 +407,10 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
     };
     const auto triangleTotal = static_cast<int64_t>(triangleInfo.size());
     const int64_t ageParts = parameters.intersectionResolution ? parts(triangleTotal) : 0;
+    // The vertices' sums gather from lanes all over the cloth, a cache miss or more for each of
+    // them: in shorter parts, a small cloth's vertices spread over all the threads.
+    constexpr int64_t kVertexPart = 128;
+    const int64_t vertexParts = (static_cast<int64_t>(n) + kVertexPart - 1) / kVertexPart;
     const int threads = workspace.threads.team;
     float totals[4] = {};
     SolverPhases phases(totals, PhaseClaims(threads, 4), threads, 4);
@@ -466,22 +470,24 @@ void DeforTarvic::AccumulateInternalForces(bool isotropic, bool withBending, flo
 
         // The right-hand side, all forces scaled by (4/9) h^2, and the static sparsity pattern;
         // after the vertices' parts, the triangles' ages.
-        walk.RunShares(parts(n) + ageParts, nullptr, [&](int64_t part) {
-            if (part >= parts(n)) {
-                const int64_t first = (part - parts(n)) * kPart;
+        walk.RunShares(vertexParts + ageParts, nullptr, [&](int64_t part) {
+            if (part >= vertexParts) {
+                const int64_t first = (part - vertexParts) * kPart;
                 AgeIntersectedTriangles(first, std::min(triangleTotal, first + kPart));
                 return 0.0f;
             }
-            return forPart(part, n, [&](int64_t v) {
+            const int64_t last = std::min<int64_t>(n, (part + 1) * kVertexPart);
+            for (int64_t v = part * kVertexPart; v < last; ++v) {
                 if (v >= activeVertices)
-                    return;
+                    continue;
                 vec3 sum = F[v];
                 for (uint32_t k = L.vertexStarts[v]; k < L.vertexStarts[v + 1]; ++k) {
                     const LaneSlot& at = L.vertexSlots[k];
                     sum += L.lanes[at.lane].forces[at.slot];
                 }
                 F[v] = sum * implicitScale;
-            });
+            }
+            return 0.0f;
         });
     });
 
