@@ -15,20 +15,22 @@ namespace Velira {
 // the searches of pairs whose boxes overlap.
 //
 // The elements are ordered once, along a space-filling curve through their centres, and grouped
-// in that order into leaves of four and a balanced tree above them; before each search the boxes
-// are refitted, bottom up, to where the elements are now. A cloth's elements keep their
+// in that order into leaves of sixteen and a balanced tree above them; before each search the
+// boxes are refitted, bottom up, to where the elements are now. A cloth's elements keep their
 // neighbours however it moves, so the order made once stays good, where a grid must be filled
 // again every step with cells of one size: while a cloth falls its swept boxes are tall and thin,
 // and cells sized to their mean hold many times the elements any box meets. A search meets every
 // pair of overlapping element boxes exactly once, with no stamps to keep pairs from being tested
-// twice, and tests an element against the four of a leaf at once.
+// twice, and tests an element against a whole leaf, four boxes at a time: a tree of small leaves
+// spends more of a search walking its nodes than testing boxes.
 //
 // A search runs as tasks, each a node or a pair of nodes of the top levels, which any thread may
 // take; which pairs a task meets, and in which order, does not depend on the thread.
 class BoxTree
 {
 public:
-    static constexpr uint32_t kLeafSize = 4;
+    static constexpr uint32_t kLeafSize = 16;
+    static_assert(kLeafSize % 4 == 0 && kLeafSize < 32, "a leaf is tested four boxes at a time, into one mask");
 
     // Orders `count` elements by their centres and lays out the tree over them. Centres that are
     // no numbers go first.
@@ -86,7 +88,7 @@ private:
         uint32_t depth = 0;
         uint32_t end = 0; // the node after its subtree
     };
-    // The boxes of a leaf's four places, coordinate by coordinate; a place without an element
+    // The boxes of a leaf's places, coordinate by coordinate; a place without an element
     // has an empty box, which overlaps nothing.
     struct alignas(16) LeafBoxes
     {
@@ -153,14 +155,18 @@ inline uint32_t BoxTree::OverlapMask(uint32_t p, const LeafBoxes& leaf) const
 {
     const LeafBoxes& own = leaves[p / kLeafSize];
     const uint32_t lane = p % kLeafSize;
-    __m128 all = _mm_castsi128_ps(_mm_set1_epi32(-1));
-    for (int axis = 0; axis < 3; ++axis) {
-        const __m128 lo = _mm_set1_ps(own.lo[axis][lane]);
-        const __m128 hi = _mm_set1_ps(own.hi[axis][lane]);
-        all = _mm_and_ps(all, _mm_cmple_ps(lo, _mm_load_ps(leaf.hi[axis])));
-        all = _mm_and_ps(all, _mm_cmple_ps(_mm_load_ps(leaf.lo[axis]), hi));
+    uint32_t mask = 0;
+    for (uint32_t group = 0; group < kLeafSize; group += 4) {
+        __m128 all = _mm_castsi128_ps(_mm_set1_epi32(-1));
+        for (int axis = 0; axis < 3; ++axis) {
+            const __m128 lo = _mm_set1_ps(own.lo[axis][lane]);
+            const __m128 hi = _mm_set1_ps(own.hi[axis][lane]);
+            all = _mm_and_ps(all, _mm_cmple_ps(lo, _mm_load_ps(leaf.hi[axis] + group)));
+            all = _mm_and_ps(all, _mm_cmple_ps(_mm_load_ps(leaf.lo[axis] + group), hi));
+        }
+        mask |= static_cast<uint32_t>(_mm_movemask_ps(all)) << group;
     }
-    return static_cast<uint32_t>(_mm_movemask_ps(all));
+    return mask;
 }
 
 template <class Visit>

@@ -129,6 +129,8 @@ TEST(BoxTreeTest, SearchesMeetEveryOverlappingPairExactlyOnce)
         {"empty", {}, RandomBoxes(5, 10, 3, 1)},
         {"one", RandomBoxes(1, 10, 3, 2), RandomBoxes(1, 10, 30, 3)},
         {"less than a leaf", RandomBoxes(3, 10, 6, 4), RandomBoxes(2, 10, 6, 5)},
+        // Overlapping boxes in every lane of a leaf and of the next, whose last places are empty.
+        {"a leaf and some", RandomBoxes(BoxTree::kLeafSize + 5, 4, 6, 13), RandomBoxes(BoxTree::kLeafSize - 3, 4, 6, 14)},
         {"dense", RandomBoxes(200, 20, 8, 6), RandomBoxes(77, 20, 8, 7)},
         {"sparse and many", RandomBoxes(2003, 400, 9, 8), RandomBoxes(1501, 400, 9, 9)},
     };
