@@ -106,6 +106,8 @@ private:
     // The same down to the pairs that PlanPair would divide at a node of unitDepth or deeper, or
     // that it would make a task: those become units.
     void PlanTop(const BoxTree& other, uint32_t a, uint32_t b, bool self);
+    // Bit k set where the box from lo to hi overlaps that of the k-th place of `leaf`.
+    static uint32_t LeafMask(const LeafBoxes& leaf, const float lo[3], const float hi[3]);
     // Bit k set where the box of place p of this tree overlaps that of the k-th place of `leaf`.
     uint32_t OverlapMask(uint32_t p, const LeafBoxes& leaf) const;
     template <class Visit>
@@ -151,22 +153,36 @@ void BoxTree::RefitPart(uint32_t part, BoxOf boxOf)
         RefitNode(index);
 }
 
-inline uint32_t BoxTree::OverlapMask(uint32_t p, const LeafBoxes& leaf) const
+inline uint32_t BoxTree::LeafMask(const LeafBoxes& leaf, const float boxLo[3], const float boxHi[3])
 {
-    const LeafBoxes& own = leaves[p / kLeafSize];
-    const uint32_t lane = p % kLeafSize;
+    // The box in every lane once, then compared with the leaf's boxes four at a time.
+    __m128 lo[3];
+    __m128 hi[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        lo[axis] = _mm_set1_ps(boxLo[axis]);
+        hi[axis] = _mm_set1_ps(boxHi[axis]);
+    }
     uint32_t mask = 0;
+#pragma GCC unroll 4
     for (uint32_t group = 0; group < kLeafSize; group += 4) {
-        __m128 all = _mm_castsi128_ps(_mm_set1_epi32(-1));
-        for (int axis = 0; axis < 3; ++axis) {
-            const __m128 lo = _mm_set1_ps(own.lo[axis][lane]);
-            const __m128 hi = _mm_set1_ps(own.hi[axis][lane]);
-            all = _mm_and_ps(all, _mm_cmple_ps(lo, _mm_load_ps(leaf.hi[axis] + group)));
-            all = _mm_and_ps(all, _mm_cmple_ps(_mm_load_ps(leaf.lo[axis] + group), hi));
+        __m128 all = _mm_and_ps(_mm_cmple_ps(lo[0], _mm_load_ps(leaf.hi[0] + group)),
+                                _mm_cmple_ps(_mm_load_ps(leaf.lo[0] + group), hi[0]));
+        for (int axis = 1; axis < 3; ++axis) {
+            all = _mm_and_ps(all, _mm_cmple_ps(lo[axis], _mm_load_ps(leaf.hi[axis] + group)));
+            all = _mm_and_ps(all, _mm_cmple_ps(_mm_load_ps(leaf.lo[axis] + group), hi[axis]));
         }
         mask |= static_cast<uint32_t>(_mm_movemask_ps(all)) << group;
     }
     return mask;
+}
+
+inline uint32_t BoxTree::OverlapMask(uint32_t p, const LeafBoxes& leaf) const
+{
+    const LeafBoxes& own = leaves[p / kLeafSize];
+    const uint32_t lane = p % kLeafSize;
+    const float lo[3] = {own.lo[0][lane], own.lo[1][lane], own.lo[2][lane]};
+    const float hi[3] = {own.hi[0][lane], own.hi[1][lane], own.hi[2][lane]};
+    return LeafMask(leaf, lo, hi);
 }
 
 template <class Visit>
@@ -218,7 +234,12 @@ void BoxTree::RunPair(const BoxTree& other, uint32_t a, uint32_t b, bool self, V
         }
         if (Leaf(n) && Leaf(m)) {
             const LeafBoxes& leaf = other.leaves[m.first / kLeafSize];
-            for (uint32_t p = n.first; p < n.first + n.count; ++p) {
+            // Only the places of n whose boxes overlap m's box can overlap one of its elements.
+            const float mLo[3] = {m.lo.x, m.lo.y, m.lo.z};
+            const float mHi[3] = {m.hi.x, m.hi.y, m.hi.z};
+            uint32_t near = LeafMask(leaves[n.first / kLeafSize], mLo, mHi) & ((2u << (n.count - 1)) - 1);
+            for (; near != 0; near &= near - 1) {
+                const uint32_t p = n.first + static_cast<uint32_t>(__builtin_ctz(near));
                 for (uint32_t mask = OverlapMask(p, leaf); mask != 0; mask &= mask - 1)
                     visit(order[p], other.order[m.first + static_cast<uint32_t>(__builtin_ctz(mask))]);
             }
