@@ -96,6 +96,9 @@ private:
         float hi[3][kLeafSize];
     };
     static bool Leaf(const Node& node) { return node.right == 0; }
+    // Bit k set for the places of a leaf that hold an element. The empty places' boxes overlap
+    // nothing but a box reaching to infinity, which must not meet them either.
+    static uint32_t Filled(const Node& leaf) { return (2u << (leaf.count - 1)) - 1; }
     static bool NodesOverlap(const Node& a, const Node& b) { return Overlap(a.lo, a.hi, b.lo, b.hi); }
     uint32_t Lay(uint32_t first, uint32_t count, uint32_t depth);
     void RefitNode(uint32_t index);
@@ -217,7 +220,7 @@ void BoxTree::RunPair(const BoxTree& other, uint32_t a, uint32_t b, bool self, V
                 const LeafBoxes& leaf = leaves[n.first / kLeafSize];
                 for (uint32_t p = n.first; p < n.first + n.count; ++p) {
                     // The places after p.
-                    uint32_t mask = OverlapMask(p, leaf) & (~0u << (p % kLeafSize + 1));
+                    uint32_t mask = OverlapMask(p, leaf) & (~0u << (p % kLeafSize + 1)) & Filled(n);
                     for (; mask != 0; mask &= mask - 1)
                         visit(order[p], order[n.first + static_cast<uint32_t>(__builtin_ctz(mask))]);
                 }
@@ -237,10 +240,11 @@ void BoxTree::RunPair(const BoxTree& other, uint32_t a, uint32_t b, bool self, V
             // Only the places of n whose boxes overlap m's box can overlap one of its elements.
             const float mLo[3] = {m.lo.x, m.lo.y, m.lo.z};
             const float mHi[3] = {m.hi.x, m.hi.y, m.hi.z};
-            uint32_t near = LeafMask(leaves[n.first / kLeafSize], mLo, mHi) & ((2u << (n.count - 1)) - 1);
+            uint32_t near = LeafMask(leaves[n.first / kLeafSize], mLo, mHi) & Filled(n);
+            const uint32_t filled = Filled(m);
             for (; near != 0; near &= near - 1) {
                 const uint32_t p = n.first + static_cast<uint32_t>(__builtin_ctz(near));
-                for (uint32_t mask = OverlapMask(p, leaf); mask != 0; mask &= mask - 1)
+                for (uint32_t mask = OverlapMask(p, leaf) & filled; mask != 0; mask &= mask - 1)
                     visit(order[p], other.order[m.first + static_cast<uint32_t>(__builtin_ctz(mask))]);
             }
             continue;

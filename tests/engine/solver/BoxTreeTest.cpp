@@ -141,6 +141,14 @@ TEST(BoxTreeTest, SearchesMeetEveryOverlappingPairExactlyOnce)
     odd.boxes[41] = {vec3(nan, nan, nan), vec3(nan, nan, nan)};
     odd.others[3] = {vec3(-1, -1, -1), vec3(huge, huge, huge)};
     cases.push_back(odd);
+    // A box without end (a cloth that blew up) overlaps every box, but not the empty places
+    // that fill the last leaf of either tree.
+    const float inf = std::numeric_limits<float>::infinity();
+    Case endless{"endless box", RandomBoxes(2 * BoxTree::kLeafSize + 3, 50, 5, 15),
+                 RandomBoxes(BoxTree::kLeafSize + 1, 50, 5, 16)};
+    endless.boxes.back() = {vec3(-inf, -inf, -inf), vec3(inf, inf, inf)};
+    endless.others.back() = endless.boxes.back();
+    cases.push_back(endless);
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
