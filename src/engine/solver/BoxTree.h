@@ -15,20 +15,22 @@ namespace Velira {
 // the searches of pairs whose boxes overlap.
 //
 // The elements are ordered once, along a space-filling curve through their centres, and grouped
-// in that order into leaves of four and a balanced tree above them; before each search the boxes
-// are refitted, bottom up, to where the elements are now. A cloth's elements keep their
+// in that order into leaves of sixteen and a balanced tree above them; before each search the
+// boxes are refitted, bottom up, to where the elements are now. A cloth's elements keep their
 // neighbours however it moves, so the order made once stays good, where a grid must be filled
 // again every step with cells of one size: while a cloth falls its swept boxes are tall and thin,
 // and cells sized to their mean hold many times the elements any box meets. A search meets every
 // pair of overlapping element boxes exactly once, with no stamps to keep pairs from being tested
-// twice, and tests an element against the four of a leaf at once.
+// twice, and tests an element against a whole leaf, four boxes at a time: a tree of small leaves
+// spends more of a search walking its nodes than testing boxes.
 //
 // A search runs as tasks, each a node or a pair of nodes of the top levels, which any thread may
 // take; which pairs a task meets, and in which order, does not depend on the thread.
 class BoxTree
 {
 public:
-    static constexpr uint32_t kLeafSize = 4;
+    static constexpr uint32_t kLeafSize = 16;
+    static_assert(kLeafSize % 4 == 0 && kLeafSize < 32, "a leaf is tested four boxes at a time, into one mask");
 
     // Orders `count` elements by their centres and lays out the tree over them. Centres that are
     // no numbers go first.
@@ -86,7 +88,7 @@ private:
         uint32_t depth = 0;
         uint32_t end = 0; // the node after its subtree
     };
-    // The boxes of a leaf's four places, coordinate by coordinate; a place without an element
+    // The boxes of a leaf's places, coordinate by coordinate; a place without an element
     // has an empty box, which overlaps nothing.
     struct alignas(16) LeafBoxes
     {
@@ -94,6 +96,9 @@ private:
         float hi[3][kLeafSize];
     };
     static bool Leaf(const Node& node) { return node.right == 0; }
+    // Bit k set for the places of a leaf that hold an element. The empty places' boxes overlap
+    // nothing but a box reaching to infinity, which must not meet them either.
+    static uint32_t Filled(const Node& leaf) { return (2u << (leaf.count - 1)) - 1; }
     static bool NodesOverlap(const Node& a, const Node& b) { return Overlap(a.lo, a.hi, b.lo, b.hi); }
     uint32_t Lay(uint32_t first, uint32_t count, uint32_t depth);
     void RefitNode(uint32_t index);
@@ -104,6 +109,8 @@ private:
     // The same down to the pairs that PlanPair would divide at a node of unitDepth or deeper, or
     // that it would make a task: those become units.
     void PlanTop(const BoxTree& other, uint32_t a, uint32_t b, bool self);
+    // Bit k set where the box from lo to hi overlaps that of the k-th place of `leaf`.
+    static uint32_t LeafMask(const LeafBoxes& leaf, const float lo[3], const float hi[3]);
     // Bit k set where the box of place p of this tree overlaps that of the k-th place of `leaf`.
     uint32_t OverlapMask(uint32_t p, const LeafBoxes& leaf) const;
     template <class Visit>
@@ -149,18 +156,36 @@ void BoxTree::RefitPart(uint32_t part, BoxOf boxOf)
         RefitNode(index);
 }
 
+inline uint32_t BoxTree::LeafMask(const LeafBoxes& leaf, const float boxLo[3], const float boxHi[3])
+{
+    // The box in every lane once, then compared with the leaf's boxes four at a time.
+    __m128 lo[3];
+    __m128 hi[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        lo[axis] = _mm_set1_ps(boxLo[axis]);
+        hi[axis] = _mm_set1_ps(boxHi[axis]);
+    }
+    uint32_t mask = 0;
+#pragma GCC unroll 4
+    for (uint32_t group = 0; group < kLeafSize; group += 4) {
+        __m128 all = _mm_and_ps(_mm_cmple_ps(lo[0], _mm_load_ps(leaf.hi[0] + group)),
+                                _mm_cmple_ps(_mm_load_ps(leaf.lo[0] + group), hi[0]));
+        for (int axis = 1; axis < 3; ++axis) {
+            all = _mm_and_ps(all, _mm_cmple_ps(lo[axis], _mm_load_ps(leaf.hi[axis] + group)));
+            all = _mm_and_ps(all, _mm_cmple_ps(_mm_load_ps(leaf.lo[axis] + group), hi[axis]));
+        }
+        mask |= static_cast<uint32_t>(_mm_movemask_ps(all)) << group;
+    }
+    return mask;
+}
+
 inline uint32_t BoxTree::OverlapMask(uint32_t p, const LeafBoxes& leaf) const
 {
     const LeafBoxes& own = leaves[p / kLeafSize];
     const uint32_t lane = p % kLeafSize;
-    __m128 all = _mm_castsi128_ps(_mm_set1_epi32(-1));
-    for (int axis = 0; axis < 3; ++axis) {
-        const __m128 lo = _mm_set1_ps(own.lo[axis][lane]);
-        const __m128 hi = _mm_set1_ps(own.hi[axis][lane]);
-        all = _mm_and_ps(all, _mm_cmple_ps(lo, _mm_load_ps(leaf.hi[axis])));
-        all = _mm_and_ps(all, _mm_cmple_ps(_mm_load_ps(leaf.lo[axis]), hi));
-    }
-    return static_cast<uint32_t>(_mm_movemask_ps(all));
+    const float lo[3] = {own.lo[0][lane], own.lo[1][lane], own.lo[2][lane]};
+    const float hi[3] = {own.hi[0][lane], own.hi[1][lane], own.hi[2][lane]};
+    return LeafMask(leaf, lo, hi);
 }
 
 template <class Visit>
@@ -195,7 +220,7 @@ void BoxTree::RunPair(const BoxTree& other, uint32_t a, uint32_t b, bool self, V
                 const LeafBoxes& leaf = leaves[n.first / kLeafSize];
                 for (uint32_t p = n.first; p < n.first + n.count; ++p) {
                     // The places after p.
-                    uint32_t mask = OverlapMask(p, leaf) & (~0u << (p % kLeafSize + 1));
+                    uint32_t mask = OverlapMask(p, leaf) & (~0u << (p % kLeafSize + 1)) & Filled(n);
                     for (; mask != 0; mask &= mask - 1)
                         visit(order[p], order[n.first + static_cast<uint32_t>(__builtin_ctz(mask))]);
                 }
@@ -212,8 +237,14 @@ void BoxTree::RunPair(const BoxTree& other, uint32_t a, uint32_t b, bool self, V
         }
         if (Leaf(n) && Leaf(m)) {
             const LeafBoxes& leaf = other.leaves[m.first / kLeafSize];
-            for (uint32_t p = n.first; p < n.first + n.count; ++p) {
-                for (uint32_t mask = OverlapMask(p, leaf); mask != 0; mask &= mask - 1)
+            // Only the places of n whose boxes overlap m's box can overlap one of its elements.
+            const float mLo[3] = {m.lo.x, m.lo.y, m.lo.z};
+            const float mHi[3] = {m.hi.x, m.hi.y, m.hi.z};
+            uint32_t near = LeafMask(leaves[n.first / kLeafSize], mLo, mHi) & Filled(n);
+            const uint32_t filled = Filled(m);
+            for (; near != 0; near &= near - 1) {
+                const uint32_t p = n.first + static_cast<uint32_t>(__builtin_ctz(near));
+                for (uint32_t mask = OverlapMask(p, leaf) & filled; mask != 0; mask &= mask - 1)
                     visit(order[p], other.order[m.first + static_cast<uint32_t>(__builtin_ctz(mask))]);
             }
             continue;

@@ -364,6 +364,8 @@ void InteractiveMesh::EnsureOwnedElements()
     if (ownedElements.size() == triangleTotal && orphanTree.ElementCount() == orphanVertices.size())
         return;
     ownedElements.assign(triangleTotal, OwnedElements());
+    // The continuous search's edge boxes name their ends afresh.
+    edgeSearchBoxes.clear();
     std::vector<uint8_t> owned(vertexInfo.size(), 0);
     for (uint32_t t = 0; t < triangleTotal; ++t) {
         const InteractiveTriangle& info = triangleInfo[t];
@@ -421,7 +423,16 @@ void InteractiveMesh::PrepareSelfSearch(bool withVertices, bool withEdges)
         vertexBoxesFresh = true;
     }
     if (withEdges) {
-        edgeSearchBoxes.resize(edgeTotal);
+        // An edge's ends are kept in its box from one search to the next: the edge records are
+        // several cache lines each, and the boxes are made from the ends alone. They are named
+        // again whenever the edges may have changed (see EnsureOwnedElements).
+        if (edgeSearchBoxes.size() != edgeTotal) {
+            edgeSearchBoxes.assign(edgeTotal, EdgeSearchBox());
+            for (uint32_t e = 0; e < edgeTotal; ++e) {
+                edgeSearchBoxes[e].ends[0] = edgeInfo[e].vertices[0];
+                edgeSearchBoxes[e].ends[1] = edgeInfo[e].vertices[1];
+            }
+        }
         edgeBoxesBuilt = true;
     }
     triangleSearchBoxes.resize(triangleTotal);
@@ -456,17 +467,14 @@ void InteractiveMesh::PrepareSelfSearch(bool withVertices, bool withEdges)
         D::Grow(box.lo, box.hi, g);
     };
     const auto edgeBox = [&](uint32_t e) {
-        const InteractiveEdge& edge = edgeInfo[e];
-        const uint32_t a = edge.vertices[0], b = edge.vertices[1];
         EdgeSearchBox& box = edgeSearchBoxes[e];
+        const uint32_t a = box.ends[0], b = box.ends[1];
         box.lo = box.hi = previous[a];
         D::Include(box.lo, box.hi, previous[b]);
         D::Include(box.lo, box.hi, current[a]);
         D::Include(box.lo, box.hi, current[b]);
         D::Grow(box.lo, box.hi, g);
         mark(edgeNaN, box.lo, box.hi);
-        box.ends[0] = a;
-        box.ends[1] = b;
         // Zero-length edges have no direction to test.
         box.shortEdge = Length(current[b] - current[a]) >= D::kShortestGridEdge ? 0 : 1;
     };

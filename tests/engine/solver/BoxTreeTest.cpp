@@ -129,6 +129,8 @@ TEST(BoxTreeTest, SearchesMeetEveryOverlappingPairExactlyOnce)
         {"empty", {}, RandomBoxes(5, 10, 3, 1)},
         {"one", RandomBoxes(1, 10, 3, 2), RandomBoxes(1, 10, 30, 3)},
         {"less than a leaf", RandomBoxes(3, 10, 6, 4), RandomBoxes(2, 10, 6, 5)},
+        // Overlapping boxes in every lane of a leaf and of the next, whose last places are empty.
+        {"a leaf and some", RandomBoxes(BoxTree::kLeafSize + 5, 4, 6, 13), RandomBoxes(BoxTree::kLeafSize - 3, 4, 6, 14)},
         {"dense", RandomBoxes(200, 20, 8, 6), RandomBoxes(77, 20, 8, 7)},
         {"sparse and many", RandomBoxes(2003, 400, 9, 8), RandomBoxes(1501, 400, 9, 9)},
     };
@@ -139,6 +141,14 @@ TEST(BoxTreeTest, SearchesMeetEveryOverlappingPairExactlyOnce)
     odd.boxes[41] = {vec3(nan, nan, nan), vec3(nan, nan, nan)};
     odd.others[3] = {vec3(-1, -1, -1), vec3(huge, huge, huge)};
     cases.push_back(odd);
+    // A box without end (a cloth that blew up) overlaps every box, but not the empty places
+    // that fill the last leaf of either tree.
+    const float inf = std::numeric_limits<float>::infinity();
+    Case endless{"endless box", RandomBoxes(2 * BoxTree::kLeafSize + 3, 50, 5, 15),
+                 RandomBoxes(BoxTree::kLeafSize + 1, 50, 5, 16)};
+    endless.boxes.back() = {vec3(-inf, -inf, -inf), vec3(inf, inf, inf)};
+    endless.others.back() = endless.boxes.back();
+    cases.push_back(endless);
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -182,6 +182,25 @@ TEST(ContinuousCollisionTest, CrossingEdgesRecordTimeParametersAndNormalInTheLow
         EXPECT_EQ(mesh.edgeInfo[e].collision.time, kNoCollisionTime) << e;
 }
 
+TEST(ContinuousCollisionTest, MeshBuiltAgainOverOtherTrianglesSearchesItsNewEdges)
+{
+    // The same vertices and as many edges, first with the triangles' corners in another order,
+    // so that every edge number names other ends; the second build's search must see its own.
+    CrossingEdges scene(1.0f, 2.0f);
+    InteractiveMesh mesh;
+    Sweep(mesh, scene.start, scene.end, {0, 2, 1, 3, 5, 4});
+    const uint32_t firstEdges = mesh.edgeCount;
+    Sweep(mesh, scene.start, scene.end, scene.indices);
+    ASSERT_EQ(mesh.edgeCount, firstEdges);
+    ASSERT_EQ(mesh.edgeInfo[0].vertices[1], 1u);
+    const EdgeEdgeCollision& ec = mesh.edgeInfo[0].collision;
+    ASSERT_LT(ec.time, 1.0f);
+    EXPECT_EQ(ec.edge, 3u);
+    EXPECT_NEAR(ec.time, 0.5f, 1e-5f);
+    for (uint32_t e = 1; e < mesh.edgeCount; ++e)
+        EXPECT_EQ(mesh.edgeInfo[e].collision.time, kNoCollisionTime) << e;
+}
+
 TEST(ContinuousCollisionTest, EdgesThatMissOrRunParallelGiveNoRecord)
 {
     struct Case
