@@ -210,7 +210,7 @@ void DeforTarvic::AddSeamAndElasticSprings(bool isotropic, float implicitScale)
             const float along = Dot(d, reference);
             if ((side && along > 0.0f) || (!side && along < 0.0f)) {
                 // The two seam ends lie on the wrong sides of each other: pull them together.
-                stretch = 0.3f * (vertexInfo[a].thickness + vertexInfo[b].thickness);
+                stretch = 0.3f * (vertexThickness[a] + vertexThickness[b]);
                 restOverLength = 0.5f;
                 compressed = false;
             }
@@ -260,8 +260,8 @@ void DeforTarvic::AddTackPairSprings(float implicitScale)
         const vec3 Q = x[cb[0]] * wb[0] + x[cb[1]] * wb[1] + x[cb[2]] * wb[2];
         const vec3 e = P - Q;
         const float l = Length(e);
-        const float gap = triangleInfo[tack.first.triangle].thickness + triangleInfo[tack.second.triangle].thickness +
-                          tack.restLength;
+        const float gap =
+            triangleThickness[tack.first.triangle] + triangleThickness[tack.second.triangle] + tack.restLength;
         const float stretch = std::clamp(l - gap, -20.0f, 20.0f);
         const vec3 d = D::UnitOr(e, l);
         for (int k = 0; k < 3; ++k) {

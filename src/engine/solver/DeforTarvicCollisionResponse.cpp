@@ -31,17 +31,20 @@ ClothCollisionInput DeforTarvic::BodyCollisionInput(bool vertexAgainstSurface, b
                                                     bool alwaysNear) const
 {
     assert(positions.size() >= vertexCount && previousPositions.size() >= vertexCount &&
-           vertexInfo.size() >= vertexCount && state.constraintCodes.size() >= vertexCount &&
-           state.vertexRecords.size() >= vertexCount);
-    assert(triangleIndices.size() >= 3 * static_cast<size_t>(triangleCount) && triangleInfo.size() >= triangleCount);
+           vertexInfo.size() >= vertexCount && vertexThickness.size() >= vertexCount &&
+           state.constraintCodes.size() >= vertexCount && state.vertexRecords.size() >= vertexCount);
+    assert(triangleIndices.size() >= 3 * static_cast<size_t>(triangleCount) && triangleInfo.size() >= triangleCount &&
+           triangleThickness.size() >= triangleCount);
     ClothCollisionInput input;
     input.positions = std::span(positions.data(), vertexCount);
     input.previousPositions = std::span(previousPositions.data(), vertexCount);
     input.vertices = std::span(vertexInfo.data(), vertexCount);
+    input.vertexThickness = std::span(vertexThickness.data(), vertexCount);
     input.constraintCodes = std::span(state.constraintCodes.data(), vertexCount);
     input.attachments = std::span(state.vertexRecords.data(), vertexCount);
     input.triangleIndices = std::span(triangleIndices.data(), 3 * static_cast<size_t>(triangleCount));
     input.triangles = std::span(triangleInfo.data(), triangleCount);
+    input.triangleThickness = std::span(triangleThickness.data(), triangleCount);
     input.triangleRecords =
         std::span(elements.triangleRecords.data(), std::min<size_t>(elements.triangleRecords.size(), triangleCount));
     input.activeTriangleCount = static_cast<uint32_t>(std::max(activeTriangleCount, 0));
@@ -250,7 +253,7 @@ bool DeforTarvic::MoveReportedVertex(uint32_t v)
     float a = -1e7f;
     if (own != nullptr) {
         vec3 p;
-        own->body->PointOnSurface(p, own->triangle, own->weights, info.thickness);
+        own->body->PointOnSurface(p, own->triangle, own->weights, vertexThickness[v]);
         a = Dot(p - xn, m);
         if (a > -1e7f) {
             record.contactBody = own->body;
@@ -263,8 +266,8 @@ bool DeforTarvic::MoveReportedVertex(uint32_t v)
         sameVertex =
             wasVertexContact && oldBody == earliest->body && oldVertex == static_cast<int32_t>(earliest->vertex);
         const float t = earliest->time;
-        const float reach = sameVertex ? Dot(positions[v] - xn, m)
-                                       : Dot(xn * (1.0f - t) + positions[v] * t + earliest->normal - xn, m);
+        const float reach =
+            sameVertex ? Dot(positions[v] - xn, m) : Dot(xn * (1.0f - t) + positions[v] * t + earliest->normal - xn, m);
         if (a < reach) {
             record.contactBody = earliest->body;
             record.onBodySurface = false;
@@ -283,7 +286,7 @@ bool DeforTarvic::MoveReportedVertex(uint32_t v)
     vec3& velocity = velocities[v];
     if (record.onBodySurface) {
         state.contactNormals[v] = body->faceNormals[static_cast<size_t>(own->triangle)];
-        body->PointOnSurface(x, own->triangle, own->weights, info.thickness);
+        body->PointOnSurface(x, own->triangle, own->weights, vertexThickness[v]);
         body->RemoveFaceNormalComponent(velocity, own->triangle, own->weights);
         return false;
     }
@@ -295,7 +298,7 @@ bool DeforTarvic::MoveReportedVertex(uint32_t v)
         vec3 anchor;
         body->GetVertexPosition(bodyVertex, anchor);
         const vec3 n = state.contactNormals[v];
-        x = x - n * Dot(x - anchor, n) + n * info.thickness;
+        x = x - n * Dot(x - anchor, n) + n * vertexThickness[v];
     } else {
         const float t = earliest->time;
         x = xn * (1.0f - t) + x * t + earliest->normal;
@@ -348,7 +351,7 @@ void DeforTarvic::PlaceTriangleContacts(size_t activeTriangles)
             vec3 surface;
             body->GetVertexPosition(static_cast<int>(record.vertex), surface);
             const vec3 onTriangle = X[0] * record.weights[0] + X[1] * record.weights[1] + X[2] * record.weights[2];
-            record.normal = surface + n * triangleInfo[t].thickness - onTriangle;
+            record.normal = surface + n * triangleThickness[t] - onTriangle;
             elements.triangleRecords[t].inContact = true;
         }
     });

@@ -51,7 +51,6 @@ void DeforTarvic::PrepareConstrainedVertices()
             const DeforTarvicVertex& record = state.vertexRecords[static_cast<size_t>(i)];
             vec3& x = positions[static_cast<size_t>(i)];
             if (record.contactBody != nullptr) {
-                const InteractiveVertex& info = vertexInfo[static_cast<size_t>(i)];
                 const std::vector<VertexSolidTriangleCollision>& contacts =
                     bodyContacts.vertices[static_cast<size_t>(i)];
                 if (record.onBodySurface) {
@@ -59,7 +58,8 @@ void DeforTarvic::PrepareConstrainedVertices()
                         const VertexSolidTriangleCollision& nearest = contacts.front();
                         state.contactNormals[static_cast<size_t>(i)] =
                             nearest.body->faceNormals[static_cast<size_t>(nearest.triangle)];
-                        record.contactBody->PointOnSurface(x, record.contactIndex, nearest.weights, info.thickness);
+                        record.contactBody->PointOnSurface(x, record.contactIndex, nearest.weights,
+                                                           vertexThickness[static_cast<size_t>(i)]);
                     }
                 } else {
                     vec3 t, n, b;
@@ -90,7 +90,7 @@ void DeforTarvic::SnapLinePinnedVertices()
         const size_t m = path.size();
         if (m < 2)
             continue;
-        const float offset = vertexInfo[i].thickness;
+        const float offset = vertexThickness[i];
         vec3 ends[2];
         if (!D::PathPoint(*this, path.front(), offset, ends[0]) || !D::PathPoint(*this, path.back(), offset, ends[1]))
             continue;

@@ -93,7 +93,7 @@ void DeforTarvic::AssembleVertexForces(bool gravityOn)
         const float* wk = tack.clothEnd.weights;
         const vec3 anchor =
             previousPositions[p[0]] * wk[0] + previousPositions[p[1]] * wk[1] + previousPositions[p[2]] * wk[2];
-        const float offset = triangleInfo[t].thickness;
+        const float offset = triangleThickness[t];
         vec3 target;
         const SolidTackEnd& end = tack.solidEnd;
         if (end.onPath) {

@@ -146,7 +146,8 @@ void DeforTarvic::AddIntersectionForces(IntersectionPush push, bool ageTriangles
             if (push == IntersectionPush::Force)
                 G = std::min(D::kAgeCap, aged) * S;
             else
-                G = D::kFourNinths * h * h * S * std::min(aged, 2.0f * (edge.thickness + triangle.thickness));
+                G = D::kFourNinths * h * h * S *
+                    std::min(aged, 2.0f * (edgeThickness[record.edge] + triangleThickness[T]));
             const vec3 f = d * G;
 
             const uint32_t* c = triangleIndices.data() + 3 * T;

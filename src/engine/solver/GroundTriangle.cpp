@@ -23,7 +23,7 @@ void GroundTriangle::CollideCloth(const ClothCollisionInput& cloth, BodyContacts
     if (!collisionEnabled)
         return;
     const size_t count = cloth.positions.size();
-    assert(cloth.previousPositions.size() == count && cloth.vertices.size() == count &&
+    assert(cloth.previousPositions.size() == count && cloth.vertexThickness.size() == count &&
            cloth.constraintCodes.size() == count && cloth.attachments.size() == count &&
            contacts.vertices.size() >= count);
     for (size_t i = 0; i < count; ++i) {
@@ -31,7 +31,7 @@ void GroundTriangle::CollideCloth(const ClothCollisionInput& cloth, BodyContacts
         if (code == ConstraintCode::Line || IsHeld(code))
             continue;
         const bool attached = cloth.attachments[i].contactBody != nullptr;
-        CollideVertex(cloth.positions[i], cloth.previousPositions[i], attached, cloth.vertices[i].thickness,
+        CollideVertex(cloth.positions[i], cloth.previousPositions[i], attached, cloth.vertexThickness[i],
                       contacts.vertices[i]);
     }
 }

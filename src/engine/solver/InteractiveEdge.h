@@ -8,7 +8,8 @@
 
 namespace Velira {
 
-// Collision record of one edge of an InteractiveMesh.
+// Collision record of one edge of an InteractiveMesh (its thickness is kept apart, in
+// InteractiveMesh::edgeThickness).
 struct InteractiveEdge
 {
     // Clears `active` of the first proximity with the other edge, if any.
@@ -16,7 +17,6 @@ struct InteractiveEdge
 
     uint32_t vertices[2] = {0, 0};   // the smaller index first
     std::vector<uint32_t> triangles; // non-degenerate triangles that contain the edge
-    float thickness = 1.5f;
     int layer = 0;
     vec3 boxMin;
     vec3 boxMax;

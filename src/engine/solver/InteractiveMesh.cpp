@@ -25,6 +25,9 @@ void InteractiveMesh::ClearElementRecords()
     vertexInfo.clear();
     edgeInfo.clear();
     triangleInfo.clear();
+    vertexThickness.clear();
+    edgeThickness.clear();
+    triangleThickness.clear();
     threadProximities.clear();
     piercedTriangles.clear();
     timedVertices.clear();
@@ -67,6 +70,9 @@ void InteractiveMesh::BuildCollisionRecords(int threadCount)
     triangleInfo.assign(triangleCount, InteractiveTriangle());
     BuildEdges();
     vertexInfo.assign(vertexCount, InteractiveVertex());
+    vertexThickness.assign(vertexCount, kDefaultThickness);
+    edgeThickness.assign(edgeCount, kDefaultThickness);
+    triangleThickness.assign(triangleCount, kDefaultThickness);
     BuildAdjacency();
     for (InteractiveTriangle& t : triangleInfo)
         t.intersectionAge = 1;
@@ -255,11 +261,10 @@ void InteractiveMesh::SetTrianglesThickness(uint32_t count, const uint32_t* tria
         const uint32_t t = triangles[i];
         if (t >= triangleInfo.size())
             continue;
-        InteractiveTriangle& info = triangleInfo[t];
-        info.thickness = half;
+        triangleThickness[t] = half;
         for (int k = 0; k < 3; ++k) {
-            vertexInfo[triangleIndices[3 * t + k]].thickness = half;
-            edgeInfo[info.edges[k]].thickness = half;
+            vertexThickness[triangleIndices[3 * t + k]] = half;
+            edgeThickness[triangleInfo[t].edges[k]] = half;
         }
     }
 }

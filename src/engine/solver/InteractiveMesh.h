@@ -177,6 +177,14 @@ public:
     uint32_t edgeCount = 0;
     std::vector<InteractiveEdge> edgeInfo;
     std::vector<InteractiveTriangle> triangleInfo;
+    // The collision thickness of every vertex, edge and triangle (half the pattern's thickness),
+    // by element, beside the records rather than in them: the searches read it for every element
+    // every step, and the records are two or three cache lines each. Made with the records, at
+    // kDefaultThickness; this is the only copy, so a value written here counts at the next search.
+    std::vector<float> vertexThickness;
+    std::vector<float> edgeThickness;
+    std::vector<float> triangleThickness;
+    static constexpr float kDefaultThickness = 1.5f;
     uint8_t movedFlag = 0;
     uint8_t movedLatch = 0;
     // Set once the cloth's broad phase has been rebuilt fully for a series of steps; cleared when

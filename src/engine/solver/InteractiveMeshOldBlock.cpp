@@ -7,14 +7,13 @@ namespace Velira {
 
 namespace OldBlockDetail {
 
-// Reads `count` thickness values "%f " into the records' thickness fields.
-template <class Record>
-bool ReadThicknesses(std::FILE* file, std::vector<Record>& records, uint32_t count)
+// Reads `count` thickness values "%f " into the first `count` of `thicknesses`.
+bool ReadThicknesses(std::FILE* file, std::vector<float>& thicknesses, uint32_t count)
 {
-    if (records.size() < count)
+    if (thicknesses.size() < count)
         return false;
     for (uint32_t i = 0; i < count; ++i) {
-        if (std::fscanf(file, "%f", &records[i].thickness) != 1 || !std::isfinite(records[i].thickness))
+        if (std::fscanf(file, "%f", &thicknesses[i]) != 1 || !std::isfinite(thicknesses[i]))
             return false;
     }
     return true;
@@ -38,8 +37,8 @@ bool InteractiveMesh::ReadOldBlock(std::FILE* file, int fileVersion, int threadC
     // Only these versions wrote the collision thicknesses after the mesh; the others keep the default.
     if (fileVersion < 23 || fileVersion > 25)
         return true;
-    return ReadMarker(file, "InteractiveMesh") && ReadThicknesses(file, vertexInfo, vertexCount) &&
-           ReadThicknesses(file, edgeInfo, edgeCount) && ReadThicknesses(file, triangleInfo, triangleCount) &&
+    return ReadMarker(file, "InteractiveMesh") && ReadThicknesses(file, vertexThickness, vertexCount) &&
+           ReadThicknesses(file, edgeThickness, edgeCount) && ReadThicknesses(file, triangleThickness, triangleCount) &&
            ReadMarker(file, "/InteractiveMesh");
 }
 

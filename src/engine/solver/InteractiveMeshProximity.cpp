@@ -154,7 +154,7 @@ void InteractiveMesh::UpdateVertexBoxes(float margin)
         for (int64_t i = first; i < last; ++i) {
             InteractiveVertex& v = vertexInfo[i];
             v.boxMin = v.boxMax = positions[i];
-            ProximityDetail::Grow(v.boxMin, v.boxMax, margin + v.thickness);
+            ProximityDetail::Grow(v.boxMin, v.boxMax, margin + vertexThickness[i]);
         }
     });
 }
@@ -167,7 +167,7 @@ void InteractiveMesh::UpdateEdgeBoxes(float margin)
             InteractiveEdge& e = edgeInfo[i];
             e.boxMin = e.boxMax = positions[e.vertices[0]];
             ProximityDetail::Include(e.boxMin, e.boxMax, positions[e.vertices[1]]);
-            ProximityDetail::Grow(e.boxMin, e.boxMax, margin + e.thickness);
+            ProximityDetail::Grow(e.boxMin, e.boxMax, margin + edgeThickness[i]);
         }
     });
 }
@@ -180,7 +180,7 @@ void InteractiveMesh::UpdateTriangleBoxes(float margin, float& meanSize)
         t.boxMin = t.boxMax = positions[c[0]];
         ProximityDetail::Include(t.boxMin, t.boxMax, positions[c[1]]);
         ProximityDetail::Include(t.boxMin, t.boxMax, positions[c[2]]);
-        ProximityDetail::Grow(t.boxMin, t.boxMax, margin + t.thickness);
+        ProximityDetail::Grow(t.boxMin, t.boxMax, margin + triangleThickness[i]);
         return static_cast<double>(ProximityDetail::Extent(t.boxMin, t.boxMax));
     });
     meanSize = ProximityDetail::MeanSize(sum, triangleInfo.size());
@@ -245,12 +245,12 @@ void InteractiveMesh::UpdateThickSweptVertexBox(int64_t i, float margin)
     InteractiveVertex& v = vertexInfo[i];
     v.boxMin = v.boxMax = previousPositions[i];
     ProximityDetail::Include(v.boxMin, v.boxMax, positions[i]);
-    ProximityDetail::Grow(v.boxMin, v.boxMax, margin + v.thickness);
+    ProximityDetail::Grow(v.boxMin, v.boxMax, margin + vertexThickness[i]);
 }
 
 void InteractiveMesh::UpdateThickSweptTriangleBox(int64_t i, float margin)
 {
-    SweepTriangleBox(i, margin + triangleInfo[i].thickness);
+    SweepTriangleBox(i, margin + triangleThickness[i]);
 }
 
 void InteractiveMesh::SweepTriangleBox(int64_t i, float grow)
@@ -277,15 +277,24 @@ void InteractiveMesh::BuildProximityGrid()
     if (proximityTree.ElementCount() != triangleTotal)
         BuildTriangleTree(proximityTree);
     proximityVertexBoxes.resize(vertexTotal);
-    proximityEdgeBoxes.resize(edgeTotal);
+    // An edge's ends are kept in its box from one search to the next, as the continuous
+    // search's: they are named again whenever the edges may have changed (see
+    // EnsureOwnedElements), and the edge records are not read.
+    if (proximityEdgeBoxes.size() != edgeTotal) {
+        proximityEdgeBoxes.assign(edgeTotal, EdgeSearchBox());
+        for (uint32_t e = 0; e < edgeTotal; ++e) {
+            proximityEdgeBoxes[e].ends[0] = edgeInfo[e].vertices[0];
+            proximityEdgeBoxes[e].ends[1] = edgeInfo[e].vertices[1];
+        }
+    }
     proximityTriangleBoxes.resize(triangleTotal);
     const vec3* p = positions.data();
     const float margin = D::kProximityMargin;
 
     // Three phases of one run: the boxes at the current positions grown by each element's
-    // thickness, each into the search's own array (the triangles' straight into the hierarchy's
-    // leaves, their sizes summed part by part); then the hierarchy's top and the top levels of the
-    // search's plan; then the plan's units.
+    // thickness (from the thickness arrays, not the records), each into the search's own array
+    // (the triangles' straight into the hierarchy's leaves, their sizes summed part by part);
+    // then the hierarchy's top and the top levels of the search's plan; then the plan's units.
     const int64_t treeParts = proximityTree.RefitParts();
     // Every edge is owned by a triangle, every vertex but those of no triangle.
     const auto orphanTotal = static_cast<int64_t>(orphanVertices.size());
@@ -293,18 +302,15 @@ void InteractiveMesh::BuildProximityGrid()
     proximitySizeSums.assign(static_cast<size_t>(treeParts), 0.0);
     const auto vertexBox = [&](uint32_t v) {
         SearchBox& box = proximityVertexBoxes[v];
-        box.thickness = vertexInfo[v].thickness;
+        box.thickness = vertexThickness[v];
         box.lo = box.hi = p[v];
         D::Grow(box.lo, box.hi, margin + box.thickness);
     };
     const auto edgeBox = [&](uint32_t e) {
-        const InteractiveEdge& edge = edgeInfo[e];
         EdgeSearchBox& box = proximityEdgeBoxes[e];
-        box.ends[0] = edge.vertices[0];
-        box.ends[1] = edge.vertices[1];
-        box.thickness = edge.thickness;
-        box.lo = box.hi = p[edge.vertices[0]];
-        D::Include(box.lo, box.hi, p[edge.vertices[1]]);
+        box.thickness = edgeThickness[e];
+        box.lo = box.hi = p[box.ends[0]];
+        D::Include(box.lo, box.hi, p[box.ends[1]]);
         D::Grow(box.lo, box.hi, margin + box.thickness);
     };
     RunPartsThenPlan(
@@ -317,7 +323,7 @@ void InteractiveMesh::BuildProximityGrid()
                 double sum = 0.0;
                 proximityTree.RefitPart(static_cast<uint32_t>(part), [&](uint32_t t, vec3& lo, vec3& hi) {
                     const uint32_t* c = triangleIndices.data() + 3 * t;
-                    const float thickness = triangleInfo[t].thickness;
+                    const float thickness = triangleThickness[t];
                     lo = hi = p[c[0]];
                     D::Include(lo, hi, p[c[1]]);
                     D::Include(lo, hi, p[c[2]]);
@@ -364,8 +370,9 @@ void InteractiveMesh::EnsureOwnedElements()
     if (ownedElements.size() == triangleTotal && orphanTree.ElementCount() == orphanVertices.size())
         return;
     ownedElements.assign(triangleTotal, OwnedElements());
-    // The continuous search's edge boxes name their ends afresh.
+    // Both searches' edge boxes name their ends afresh.
     edgeSearchBoxes.clear();
+    proximityEdgeBoxes.clear();
     std::vector<uint8_t> owned(vertexInfo.size(), 0);
     for (uint32_t t = 0; t < triangleTotal; ++t) {
         const InteractiveTriangle& info = triangleInfo[t];

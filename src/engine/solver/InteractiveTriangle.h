@@ -25,12 +25,12 @@ struct TrianglePrism
     vec3 B;          // m1 x e2
 };
 
-// Collision record of one triangle of an InteractiveMesh.
+// Collision record of one triangle of an InteractiveMesh (its thickness is kept apart, in
+// InteractiveMesh::triangleThickness).
 struct InteractiveTriangle
 {
-    uint8_t degenerate = 0;        // two corner indices are equal
-    uint32_t edges[3] = {0, 0, 0}; // edges of the corner pairs (0,1), (1,2), (2,0)
-    float thickness = 1.5f;
+    uint8_t degenerate = 0;            // two corner indices are equal
+    uint32_t edges[3] = {0, 0, 0};     // edges of the corner pairs (0,1), (1,2), (2,0)
     uint8_t ownsVertex[3] = {0, 0, 0}; // this triangle is the lowest-numbered user of the corner
     uint8_t ownsEdge[3] = {0, 0, 0};
     uint32_t intersectionAge = 0;

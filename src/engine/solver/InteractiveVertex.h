@@ -1,18 +1,18 @@
 #pragma once
 
 #include "engine/core/math/Vector.h"
-#include "engine/solver/VertexTriangleCollision.h"
 #include "engine/solver/CollisionRecords.h"
+#include "engine/solver/VertexTriangleCollision.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace Velira {
 
-// Collision record of one vertex of an InteractiveMesh.
+// Collision record of one vertex of an InteractiveMesh (its thickness is kept apart, in
+// InteractiveMesh::vertexThickness).
 struct InteractiveVertex
 {
-    float thickness = 1.5f;          // collision thickness, half the pattern's thickness
     std::vector<uint32_t> edges;     // edges that end at the vertex
     std::vector<uint32_t> triangles; // non-degenerate triangles that use the vertex
     vec3 boxMin;

@@ -102,11 +102,10 @@ void SkinMesh::Initialize(uint32_t vertexCount_, const vec3* positions_, uint32_
 void SkinMesh::SetElementThickness(float value)
 {
     for (uint32_t t = 0; t < triangleInfo.size(); ++t) {
-        InteractiveTriangle& triangle = triangleInfo[t];
-        triangle.thickness = value;
+        triangleThickness[t] = value;
         for (int k = 0; k < 3; ++k) {
-            edgeInfo[triangle.edges[k]].thickness = value;
-            vertexInfo[triangleIndices[3 * t + k]].thickness = value;
+            edgeThickness[triangleInfo[t].edges[k]] = value;
+            vertexThickness[triangleIndices[3 * t + k]] = value;
         }
     }
 }
@@ -309,6 +308,7 @@ void SkinMesh::CollideCloth(const ClothCollisionInput& c, BodyContacts& out)
     if (!collisionEnabled || c.positions.empty() || c.triangleIndices.empty() || triangleCount == 0 || vertexCount == 0)
         return;
     assert(c.previousPositions.size() == c.positions.size() && c.vertices.size() == c.positions.size() &&
+           c.vertexThickness.size() == c.positions.size() && c.triangleThickness.size() == c.triangles.size() &&
            c.constraintCodes.size() == c.positions.size() && out.vertices.size() >= c.positions.size());
     assert(c.triangles.size() == c.triangleIndices.size() / 3 && out.triangles.size() >= c.triangles.size());
     const Voxel& grid = vertexGrid;
@@ -375,8 +375,8 @@ void SkinMesh::CollideCloth(const ClothCollisionInput& c, BodyContacts& out)
                                 continue;
                             float u = 0.0f, v = 0.0f, t = 0.0f;
                             if (!TestVertexTriangle(s, c.positions[vtx], c.previousPositions[vtx],
-                                                    alwaysNear || code != ConstraintCode::Free, info.thickness, u, v,
-                                                    t))
+                                                    alwaysNear || code != ConstraintCode::Free, c.vertexThickness[vtx],
+                                                    u, v, t))
                                 continue;
                             const VertexSolidTriangleCollision contact =
                                 D::MakeVertexContact(s, u, v, t, faceNormals[s], this);
@@ -400,8 +400,8 @@ void SkinMesh::CollideCloth(const ClothCollisionInput& c, BodyContacts& out)
                                 continue;
                             float u = 0.0f, v = 0.0f, t = 0.0f;
                             if (!TestSkinVertexAgainstTriangle(offsetPositions[w], previousOffsetPositions[w],
-                                                               vertexNormals[w], q, q0, near, clothTriangle.thickness,
-                                                               u, v, t))
+                                                               vertexNormals[w], q, q0, near, c.triangleThickness[i], u,
+                                                               v, t))
                                 continue;
                             TriangleSolidVertexCollision contact;
                             contact.vertex = w;

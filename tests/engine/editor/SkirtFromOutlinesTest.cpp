@@ -176,7 +176,7 @@ TEST(SkirtFromOutlines, TwoPanelSkirtSewnInTheEditorDrapesOnTheBody)
         ASSERT_TRUE(cloth->Update(1.f / 24.f)) << frame;
     for (const vec3& x : cloth->positions)
         ASSERT_TRUE(std::isfinite(x.x) && std::isfinite(x.y) && std::isfinite(x.z));
-    EXPECT_LE(VeliraTest::DeepestInsideBody(cloth->positions, body), 2.f * cloth->vertexInfo[0].thickness);
+    EXPECT_LE(VeliraTest::DeepestInsideBody(cloth->positions, body), 2.f * cloth->vertexThickness[0]);
     // Sewn: the two sides of every seam meet point for point.
     for (const SeamLinePair* seam : editor->seamLinePairs) {
         const auto& one = *static_cast<Pattern*>(seam->first.shape);

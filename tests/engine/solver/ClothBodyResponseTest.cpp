@@ -68,7 +68,7 @@ TEST(ClothBodyResponseTest, VerticesThroughTheGroundAreSetBackOnItsSurface)
         EXPECT_EQ(cloth->state.constraintCodes[i], ConstraintCode::Contact);
         EXPECT_EQ(cloth->state.vertexRecords[i].contactBody, &ground);
         EXPECT_TRUE(cloth->state.vertexRecords[i].onBodySurface);
-        EXPECT_NEAR(cloth->positions[i].y, cloth->vertexInfo[i].thickness, 1e-4f);
+        EXPECT_NEAR(cloth->positions[i].y, cloth->vertexThickness[i], 1e-4f);
         EXPECT_NEAR(cloth->state.contactNormals[i].y, 1.0f, 1e-6f);
         // Only the motion into the ground is taken away.
         EXPECT_NEAR(cloth->velocities[i].y, 0.0f, 1e-4f);
@@ -113,14 +113,18 @@ TEST(ClothBodyResponseTest, BodiesSeeTheClothThroughTheColliderInterfaceOnly)
     EXPECT_EQ(floor.seen.positions.size(), cloth->vertexCount);
     EXPECT_EQ(floor.seen.previousPositions.data(), cloth->previousPositions.data());
     EXPECT_EQ(floor.seen.vertices.size(), cloth->vertexCount);
+    EXPECT_EQ(floor.seen.vertexThickness.data(), cloth->vertexThickness.data());
+    EXPECT_EQ(floor.seen.vertexThickness.size(), cloth->vertexCount);
     EXPECT_EQ(floor.seen.triangles.size(), cloth->triangleCount);
+    EXPECT_EQ(floor.seen.triangleThickness.data(), cloth->triangleThickness.data());
+    EXPECT_EQ(floor.seen.triangleThickness.size(), cloth->triangleCount);
     EXPECT_EQ(floor.seen.activeTriangleCount, cloth->triangleCount);
     EXPECT_TRUE(floor.seen.vertexAgainstSurface);
     EXPECT_FALSE(floor.seen.surfaceVertexAgainstCloth);
     // Its contact is resolved by the solver: vertex 5 is set onto the floor, nothing else moves.
     EXPECT_EQ(cloth->state.constraintCodes[5], ConstraintCode::Contact);
     EXPECT_EQ(cloth->state.vertexRecords[5].contactBody, &floor);
-    EXPECT_NEAR(cloth->positions[5].y, cloth->vertexInfo[5].thickness, 1e-4f);
+    EXPECT_NEAR(cloth->positions[5].y, cloth->vertexThickness[5], 1e-4f);
     for (uint32_t i = 0; i < cloth->vertexCount; ++i) {
         if (i != 5) {
             EXPECT_EQ(cloth->state.constraintCodes[i], ConstraintCode::Free) << i;

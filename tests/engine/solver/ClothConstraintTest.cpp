@@ -64,7 +64,7 @@ TEST(ClothConstraintTest, FreeVerticesStartFromThePredictorAndHeldOnesFollowThei
 
     EXPECT_NEAR(cloth->workspace.stepDisplacement[0].x, 1.6666666f, 1e-5f);
     EXPECT_EQ(cloth->workspace.stepDisplacement[0].y, 0.0f);
-    const float thickness = cloth->vertexInfo[held].thickness;
+    const float thickness = cloth->vertexThickness[held];
     ExpectNear(cloth->positions[held], vec3(10.0f, 2.0f + thickness, 10.0f), 1e-3f);
     ExpectNear(cloth->workspace.stepDisplacement[held], cloth->positions[held] - cloth->previousPositions[held], 1e-6f);
     ExpectNear(cloth->state.contactNormals[held], vec3(0.0f, 1.0f, 0.0f), 1e-6f);
@@ -107,7 +107,7 @@ TEST(ClothConstraintTest, PathBoundVerticesSnapOntoThePathAndMoveOnlyAlongIt)
 
         cloth->PrepareConstrainedVertices();
 
-        const float lift = cloth->vertexInfo[3].thickness;
+        const float lift = cloth->vertexThickness[3];
         ExpectNear(cloth->positions[3], c.expected + vec3(0.0f, lift, 0.0f), 1e-3f);
         ExpectNear(cloth->state.contactNormals[3], c.direction, 1e-5f);
         EXPECT_EQ(cloth->state.constraintCodes[3], ConstraintCode::Line);

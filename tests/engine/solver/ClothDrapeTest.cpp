@@ -101,7 +101,7 @@ TEST(ClothDrapeTest, SquareClothSettlesOverASphere)
 
     ASSERT_TRUE(AllFinite(cloth->positions));
     ASSERT_TRUE(AllFinite(cloth->velocities));
-    const float thickness = 2.0f * cloth->vertexInfo[0].thickness;
+    const float thickness = 2.0f * cloth->vertexThickness[0];
     EXPECT_LE(DeepestInsideSphere(*cloth, vec3(), radius), thickness);
     // It came down over the ball and is coming to rest there.
     EXPECT_GT(cloth->positions[220].y, radius);
@@ -183,7 +183,7 @@ TEST(ClothDrapeTest, TubeDroppedOverTheBodyComesToRestOnIt)
         lowest = std::min(lowest, p.y);
     EXPECT_GT(lowest, -100.0f); // caught by the hips, not slid down the legs
     EXPECT_LT(lowest, 100.0f);  // but it did fall onto them
-    EXPECT_LE(VeliraTest::DeepestInsideBody(cloth->positions, *body), 2.0f * cloth->vertexInfo[0].thickness);
+    EXPECT_LE(VeliraTest::DeepestInsideBody(cloth->positions, *body), 2.0f * cloth->vertexThickness[0]);
     EXPECT_LT(KineticEnergy(*cloth), 0.1f * peak);
 }
 
@@ -202,11 +202,11 @@ TEST(ClothDrapeTest, BodyDepthIsMeasuredFromTheFacetsThemselves)
         vec3 point;
         float depth;
     } cases[] = {
-        {facetCentre, 0.f},                      // resting on a facet
-        {facetCentre + outward * 5.f, 0.f},      // outside it
-        {facetCentre - outward * 2.f, 2.f},      // 2 below the facet
+        {facetCentre, 0.f},                       // resting on a facet
+        {facetCentre + outward * 5.f, 0.f},       // outside it
+        {facetCentre - outward * 2.f, 2.f},       // 2 below the facet
         {vec3(0, 0, 0) + outward * 50.f, 7.735f}, // under the facet's centre, 57.735 from the middle
-        {vec3(102, 0, 0), 0.f},                  // beyond a corner
+        {vec3(102, 0, 0), 0.f},                   // beyond a corner
         {vec3(97, 0, 0), 3.f * 0.57735f},         // just inside a corner, nearest to its three facets
     };
     for (const auto& c : cases)

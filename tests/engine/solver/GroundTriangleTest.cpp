@@ -16,9 +16,7 @@ struct GroundCloth
             positions.push_back(current);
             previousPositions.push_back(previous);
         }
-        info.resize(moves.size());
-        for (InteractiveVertex& vertex : info)
-            vertex.thickness = thickness;
+        thicknesses.assign(moves.size(), thickness);
         constraintCodes.assign(moves.size(), ConstraintCode::Free);
         attachments.resize(moves.size());
         contacts.Resize(static_cast<std::uint32_t>(moves.size()), 0);
@@ -28,7 +26,7 @@ struct GroundCloth
         ClothCollisionInput input;
         input.positions = positions;
         input.previousPositions = previousPositions;
-        input.vertices = info;
+        input.vertexThickness = thicknesses;
         input.constraintCodes = constraintCodes;
         input.attachments = attachments;
         ground.CollideCloth(input, contacts);
@@ -39,7 +37,7 @@ struct GroundCloth
     std::vector<vec3> previousPositions;
     std::vector<ConstraintCode> constraintCodes;
     std::vector<DeforTarvicVertex> attachments;
-    std::vector<InteractiveVertex> info;
+    std::vector<float> thicknesses;
     BodyContacts contacts;
 };
 
@@ -211,7 +209,7 @@ TEST(GroundTriangle, IgnoresTheAlwaysNearFlag)
             ClothCollisionInput input;
             input.positions = cloth.positions;
             input.previousPositions = cloth.previousPositions;
-            input.vertices = cloth.info;
+            input.vertexThickness = cloth.thicknesses;
             input.constraintCodes = cloth.constraintCodes;
             input.attachments = cloth.attachments;
             input.alwaysNear = alwaysNear;

@@ -82,14 +82,14 @@ TEST(InteractiveMeshTest, ThicknessAndLayerReachCornersAndEdges)
     BuildMesh(mesh, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}, {0, 1, 2, 2, 1, 3});
     const uint32_t first[] = {0};
     mesh.SetTrianglesThickness(1, first, 3.0f);
-    EXPECT_FLOAT_EQ(mesh.triangleInfo[0].thickness, 1.5f);
-    EXPECT_FLOAT_EQ(mesh.triangleInfo[1].thickness, 1.5f); // default, untouched
+    EXPECT_FLOAT_EQ(mesh.triangleThickness[0], 1.5f);
+    EXPECT_FLOAT_EQ(mesh.triangleThickness[1], 1.5f); // default, untouched
     const uint32_t second[] = {1};
     mesh.SetTrianglesThickness(1, second, 1.0f);
-    EXPECT_FLOAT_EQ(mesh.vertexInfo[0].thickness, 1.5f);
-    EXPECT_FLOAT_EQ(mesh.vertexInfo[1].thickness, 0.5f); // shared: the last value written
-    EXPECT_FLOAT_EQ(mesh.edgeInfo[1].thickness, 0.5f);
-    EXPECT_FLOAT_EQ(mesh.edgeInfo[0].thickness, 1.5f);
+    EXPECT_FLOAT_EQ(mesh.vertexThickness[0], 1.5f);
+    EXPECT_FLOAT_EQ(mesh.vertexThickness[1], 0.5f); // shared: the last value written
+    EXPECT_FLOAT_EQ(mesh.edgeThickness[1], 0.5f);
+    EXPECT_FLOAT_EQ(mesh.edgeThickness[0], 1.5f);
 
     mesh.SetTriangleLayer(1, 3);
     EXPECT_EQ(mesh.triangleInfo[1].layer, 3);

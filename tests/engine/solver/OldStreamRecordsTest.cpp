@@ -126,9 +126,9 @@ TEST(OldCollisionBlock, ThicknessesFollowTheMeshOnlyInVersions23To25)
         ASSERT_TRUE(collision.ReadOldBlock(file, version, 1)) << version;
         ASSERT_EQ(collision.vertexCount, 3u);
         ASSERT_EQ(collision.edgeCount, 3u);
-        EXPECT_FLOAT_EQ(collision.vertexInfo[2].thickness, hasBlock ? 3.0f : 1.5f) << version;
-        EXPECT_FLOAT_EQ(collision.edgeInfo[0].thickness, hasBlock ? 4.0f : 1.5f) << version;
-        EXPECT_FLOAT_EQ(collision.triangleInfo[0].thickness, hasBlock ? 7.0f : 1.5f) << version;
+        EXPECT_FLOAT_EQ(collision.vertexThickness[2], hasBlock ? 3.0f : 1.5f) << version;
+        EXPECT_FLOAT_EQ(collision.edgeThickness[0], hasBlock ? 4.0f : 1.5f) << version;
+        EXPECT_FLOAT_EQ(collision.triangleThickness[0], hasBlock ? 7.0f : 1.5f) << version;
         std::fclose(file);
     }
 }

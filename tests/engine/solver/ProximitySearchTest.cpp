@@ -137,8 +137,8 @@ TEST(ProximitySearchTest, VertexAboveTriangleWithinThicknessOnly)
         mesh.SetTrianglesThickness(2, all, 1.0f);
         // Unequal halves of the same sum, al = 1.04: a record must add the vertex's own to the
         // triangle's.
-        mesh.vertexInfo[3].thickness = 0.3f;
-        mesh.triangleInfo[0].thickness = 0.7f;
+        mesh.vertexThickness[3] = 0.3f;
+        mesh.triangleThickness[0] = 0.7f;
         Search(mesh);
         const auto& records = mesh.vertexInfo[3].proximities;
         ASSERT_EQ(records.size(), c.found ? 1u : 0u) << c.height;
@@ -193,8 +193,8 @@ TEST(ProximitySearchTest, CrossingEdgesWithinThicknessGiveOneRecord)
     const uint32_t ea = mesh.triangleInfo[0].edges[0];
     const uint32_t eb = mesh.triangleInfo[1].edges[0];
     // The two edges' own thicknesses, unequal, make the record's sum.
-    mesh.edgeInfo[ea].thickness = 1.0f;
-    mesh.edgeInfo[eb].thickness = 2.0f;
+    mesh.edgeThickness[ea] = 1.0f;
+    mesh.edgeThickness[eb] = 2.0f;
     Search(mesh, false, true);
     ASSERT_EQ(CountEdgeEdge(mesh), 1u);
     ASSERT_EQ(mesh.edgeInfo[eb].proximities.size(), 1u);
@@ -205,6 +205,96 @@ TEST(ProximitySearchTest, CrossingEdgesWithinThicknessGiveOneRecord)
     EXPECT_NEAR(p.parameters[1], 0.5f, 1e-5f); // along {0,1}
     EXPECT_NEAR(p.direction.z, 1.0f, 1e-5f);   // from ea toward eb
     EXPECT_FLOAT_EQ(p.thicknessSum, 3.0f);
+}
+
+TEST(ProximitySearchTest, ThicknessChangedBetweenSearchesCountsAtTheNextSearch)
+{
+    // A vertex 1 mm above a triangle, and an edge 1 mm above another: at halves of 0.3 (a sum of
+    // 0.6) neither pair is close. Each case thickens the pair one way between two searches of the
+    // same mesh, then thins it back: the search after each change must see it.
+    TriangleSoup crossing;
+    crossing.positions = {{0, 0, 0}, {10, 0, 0}, {5, -8, 0}, {5, -5, 1}, {5, 5, 1}, {5, 0, 9}};
+    crossing.indices = {0, 1, 2, 3, 4, 5};
+    using Set = void (*)(InteractiveMesh&, float);
+    const Set bothTriangles = [](InteractiveMesh& m, float pattern) {
+        const uint32_t all[] = {0, 1};
+        m.SetTrianglesThickness(2, all, pattern);
+    };
+    struct Case
+    {
+        const char* name;
+        bool edges; // the edge pair, else the vertex over the triangle
+        Set set;
+        float thick, thin; // the values set
+        float sum;         // the thickened pair's
+    };
+    // The search pairs elements of triangles whose boxes (grown by the triangles' own thickness)
+    // overlap: a vertex or edge is thickened with the triangle it belongs to, as the setter does.
+    const Case cases[] = {
+        {"both triangles through the setter", false, bothTriangles, 1.0f, 0.6f, 1.0f},
+        {"the vertex's own", false,
+         [](InteractiveMesh& m, float h) { m.vertexThickness[3] = m.triangleThickness[1] = h; }, 0.8f, 0.3f, 1.1f},
+        {"the triangle's own", false, [](InteractiveMesh& m, float h) { m.triangleThickness[0] = h; }, 0.8f, 0.3f,
+         1.1f},
+        {"both edges through the setter", true, bothTriangles, 1.0f, 0.6f, 1.0f},
+        {"one edge's own", true,
+         [](InteractiveMesh& m, float h) { m.edgeThickness[m.triangleInfo[1].edges[0]] = m.triangleThickness[1] = h; },
+         0.8f, 0.3f, 1.1f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InteractiveMesh mesh;
+        Build(mesh, c.edges ? crossing : TriangleAndPoint(vec3(2, 3, 1.0f)), 2);
+        bothTriangles(mesh, 0.6f);
+        const auto sums = [&] {
+            Search(mesh, !c.edges, c.edges);
+            std::vector<float> found;
+            for (const InteractiveVertex& v : mesh.vertexInfo) {
+                for (const VertexTriangleProximity& p : v.proximities)
+                    found.push_back(p.thicknessSum);
+            }
+            for (const InteractiveEdge& e : mesh.edgeInfo) {
+                for (const EdgeEdgeProximity& p : e.proximities)
+                    found.push_back(p.thicknessSum);
+            }
+            return found;
+        };
+        EXPECT_TRUE(sums().empty());
+        c.set(mesh, c.thick);
+        const std::vector<float> thick = sums();
+        ASSERT_EQ(thick.size(), 1u);
+        EXPECT_FLOAT_EQ(thick[0], c.sum);
+        c.set(mesh, c.thin);
+        EXPECT_TRUE(sums().empty());
+    }
+}
+
+TEST(ProximitySearchTest, MeshBuiltAgainOverOtherTrianglesSearchesItsNewEdges)
+{
+    // The crossing edges 1 mm apart, first with the triangles' corners in another order, so that
+    // edge numbers name other ends; the second build's search must see its own.
+    TriangleSoup soup;
+    soup.positions = {{0, 0, 0}, {10, 0, 0}, {5, -8, 0}, {5, -5, 1}, {5, 5, 1}, {5, 0, 9}};
+    soup.indices = {0, 2, 1, 3, 5, 4};
+    InteractiveMesh mesh;
+    Build(mesh, soup, 1);
+    Search(mesh, false, true);
+    std::vector<std::pair<uint32_t, uint32_t>> firstEnds;
+    for (const InteractiveEdge& e : mesh.edgeInfo)
+        firstEnds.emplace_back(e.vertices[0], e.vertices[1]);
+
+    soup.indices = {0, 1, 2, 3, 4, 5};
+    mesh.ClearCollisionData(false);
+    Build(mesh, soup, 1);
+    ASSERT_EQ(mesh.edgeInfo.size(), firstEnds.size());
+    const uint32_t ea = mesh.triangleInfo[0].edges[0]; // {0,1}
+    const uint32_t eb = mesh.triangleInfo[1].edges[0]; // {3,4}
+    ASSERT_NE(firstEnds[ea], std::make_pair(0u, 1u));
+    Search(mesh, false, true);
+    ASSERT_EQ(CountEdgeEdge(mesh), 1u);
+    ASSERT_EQ(mesh.edgeInfo[eb].proximities.size(), 1u);
+    EXPECT_EQ(mesh.edgeInfo[eb].proximities[0].edge, ea);
+    EXPECT_NEAR(mesh.edgeInfo[eb].proximities[0].distance, 1.0f, 1e-5f);
 }
 
 TEST(ProximitySearchTest, EdgeEdgeRejections)

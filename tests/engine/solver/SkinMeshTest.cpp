@@ -10,8 +10,8 @@
 
 #include <cmath>
 #include <limits>
-#include <tuple>
 #include <memory>
+#include <tuple>
 
 using namespace Velira;
 using SolverTestGeometry::TriangleSoup;
@@ -47,7 +47,7 @@ TEST(SkinMeshTest, OffsetSurfaceAndPointTests)
     SkinMesh skin;
     SkinMeshTestDetail::FlatSkin(skin);
     EXPECT_FLOAT_EQ(skin.offsetPositions[4].y, 0.3f);
-    EXPECT_FLOAT_EQ(skin.vertexInfo[4].thickness, 0.0f);
+    EXPECT_FLOAT_EQ(skin.vertexThickness[4], 0.0f);
     // Triangle 0 = (0, 3, 1): corners (-10, 0, -10), (-10, 0, 0), (0, 0, -10).
     struct Case
     {

@@ -123,7 +123,7 @@ TEST(VertexForcesTest, PressureGoesFullyToEveryCornerAndTacksPullTheirVertex)
     auto solver = AssemblySolver(SolverTestGeometry::GridCloth(3, 3, 10.0f, 0.0f), 2, input);
 
     vec3 target;
-    body.PointOnSurface(target, 0, tack.solidEnd.weights, solver->triangleInfo[0].thickness);
+    body.PointOnSurface(target, 0, tack.solidEnd.weights, solver->triangleThickness[0]);
     const float distance = Length(target - solver->previousPositions[0]);
     solver->elements.solidTackSprings[0].restLength = distance - 1.0f; // stretched by exactly 1 mm
     const uint32_t t = 3;

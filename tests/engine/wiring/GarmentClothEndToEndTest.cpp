@@ -158,7 +158,7 @@ TEST(GarmentClothEndToEnd, TheLibrarysGarmentBuildsTheScenesClothWhichDrapesOnto
     }
     EXPECT_LT(lowest, 100.f);  // it fell onto the hips
     EXPECT_GT(lowest, -100.f); // and was caught there, far above the ground
-    EXPECT_LE(VeliraTest::DeepestInsideBody(cloth->positions, body), 2.f * cloth->vertexInfo[0].thickness);
+    EXPECT_LE(VeliraTest::DeepestInsideBody(cloth->positions, body), 2.f * cloth->vertexThickness[0]);
     for (int r = 0; r < rows; ++r)
         EXPECT_EQ(PositionOf(front, r * columns + columns - 1), PositionOf(back, r * columns));
 }

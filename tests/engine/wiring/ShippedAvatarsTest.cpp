@@ -187,7 +187,7 @@ TEST(ShippedAvatars, EachStandsOnTheGroundHoldsADroppedClothAndSavesBackTheSame)
         EXPECT_LT(highest, drop) << "the cloth fell";
         EXPECT_LT(lowest, top.y - 30.f) << "and hangs down over the head";
         EXPECT_GT(lowest, top.y - 0.5f * height) << "caught by the head and shoulders";
-        EXPECT_LE(VeliraTest::DeepestInsideBody(cloth->positions, skin), 2.f * cloth->vertexInfo[0].thickness);
+        EXPECT_LE(VeliraTest::DeepestInsideBody(cloth->positions, skin), 2.f * cloth->vertexThickness[0]);
 
         // Saved again and reloaded: the same body, joints and properties.
         const std::vector<QString> joints = skin.jointNames;

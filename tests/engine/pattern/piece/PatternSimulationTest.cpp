@@ -83,12 +83,12 @@ TEST(PatternSimulation, EveryValueReachesThePiecesSolverTrianglesOnly)
         EXPECT_EQ(r.pressure, 25.f);
         // The collision layer keeps half the thickness, on the triangle and its corners.
         const InteractiveTriangle& info = cloth.solver->triangleInfo[s];
-        EXPECT_EQ(info.thickness, 2.f);
+        EXPECT_EQ(cloth.solver->triangleThickness[s], 2.f);
         EXPECT_EQ(info.layer, 2);
         for (int k = 0; k < 3; ++k) {
-            const InteractiveVertex& corner = cloth.solver->vertexInfo[cloth.solver->triangleIndices[3 * s + k]];
-            EXPECT_EQ(corner.thickness, 2.f);
-            EXPECT_EQ(corner.layer, 2);
+            const uint32_t corner = cloth.solver->triangleIndices[3 * s + k];
+            EXPECT_EQ(cloth.solver->vertexThickness[corner], 2.f);
+            EXPECT_EQ(cloth.solver->vertexInfo[corner].layer, 2);
         }
     }
     EXPECT_EQ(cloth.Record(kOtherTriangle).stretchWarp, untouched.stretchWarp);
