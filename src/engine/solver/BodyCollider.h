@@ -4,8 +4,6 @@
 #include "engine/solver/CollisionRecords.h"
 #include "engine/solver/ConstraintCode.h"
 #include "engine/solver/DeforTarvicRecords.h"
-#include "engine/solver/InteractiveTriangle.h"
-#include "engine/solver/InteractiveVertex.h"
 #include "engine/solver/VertexTriangleCollision.h"
 
 #include <cstdint>
@@ -37,15 +35,13 @@ struct BodyContacts
 struct ClothCollisionInput
 {
     std::span<const vec3> positions;
-    std::span<const vec3> previousPositions;     // at the start of the step
-    std::span<const InteractiveVertex> vertices; // swept box
-    std::span<const float> vertexThickness;      // collision thickness
+    std::span<const vec3> previousPositions;    // at the start of the step
+    std::span<const BodySearchBox> vertexBoxes; // swept box and collision thickness
     std::span<const ConstraintCode> constraintCodes;
     std::span<const DeforTarvicVertex> attachments; // the body a vertex rests on, if any
 
     std::span<const uint32_t> triangleIndices;            // three per triangle
-    std::span<const InteractiveTriangle> triangles;       // swept box and the corners each owns
-    std::span<const float> triangleThickness;             // collision thickness
+    std::span<const BodySearchBox> triangleBoxes;         // swept box, thickness and the corners each owns
     std::span<const DeforTarvicTriangle> triangleRecords; // whether a triangle touched a body last pass
     uint32_t activeTriangleCount = 0;
 

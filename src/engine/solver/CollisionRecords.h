@@ -12,6 +12,17 @@ class Mesh;
 // A time of impact is a fraction of the step; this value means "no collision".
 inline constexpr float kNoCollisionTime = 1.00001f;
 
+// What the search of a collision body reads of one cloth vertex or triangle: its box over the
+// step, grown by its thickness and a margin, its thickness and, for a triangle, the corners it
+// owns (bit k for corner k: each vertex is reported by the one triangle that owns it).
+struct BodySearchBox
+{
+    vec3 lo;
+    vec3 hi;
+    float thickness = 0.0f;
+    uint8_t ownedCorners = 0;
+};
+
 // The earliest contact of a vertex with a triangle, kept in the triangle.
 struct TriangleVertexCollision
 {

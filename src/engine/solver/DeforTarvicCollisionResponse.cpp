@@ -31,20 +31,18 @@ ClothCollisionInput DeforTarvic::BodyCollisionInput(bool vertexAgainstSurface, b
                                                     bool alwaysNear) const
 {
     assert(positions.size() >= vertexCount && previousPositions.size() >= vertexCount &&
-           vertexInfo.size() >= vertexCount && vertexThickness.size() >= vertexCount &&
            state.constraintCodes.size() >= vertexCount && state.vertexRecords.size() >= vertexCount);
-    assert(triangleIndices.size() >= 3 * static_cast<size_t>(triangleCount) && triangleInfo.size() >= triangleCount &&
-           triangleThickness.size() >= triangleCount);
+    assert(triangleIndices.size() >= 3 * static_cast<size_t>(triangleCount));
     ClothCollisionInput input;
     input.positions = std::span(positions.data(), vertexCount);
     input.previousPositions = std::span(previousPositions.data(), vertexCount);
-    input.vertices = std::span(vertexInfo.data(), vertexCount);
-    input.vertexThickness = std::span(vertexThickness.data(), vertexCount);
+    // The body search's boxes, as far as they are made (see PrepareBodySearch).
+    input.vertexBoxes = std::span(bodyVertexBoxes.data(), std::min<size_t>(bodyVertexBoxes.size(), vertexCount));
     input.constraintCodes = std::span(state.constraintCodes.data(), vertexCount);
     input.attachments = std::span(state.vertexRecords.data(), vertexCount);
     input.triangleIndices = std::span(triangleIndices.data(), 3 * static_cast<size_t>(triangleCount));
-    input.triangles = std::span(triangleInfo.data(), triangleCount);
-    input.triangleThickness = std::span(triangleThickness.data(), triangleCount);
+    input.triangleBoxes =
+        std::span(bodyTriangleBoxes.data(), std::min<size_t>(bodyTriangleBoxes.size(), triangleCount));
     input.triangleRecords =
         std::span(elements.triangleRecords.data(), std::min<size_t>(elements.triangleRecords.size(), triangleCount));
     input.activeTriangleCount = static_cast<uint32_t>(std::max(activeTriangleCount, 0));
@@ -60,11 +58,12 @@ void DeforTarvic::PrepareBodySearch(float margin)
     // One phase of one run, its parts of four kinds, each writing only its own elements: the
     // active triangles' and vertices' swept boxes grown by margin, and the contact lists emptied
     // (held vertices keep the contact that holds them; the lists keep their storage).
+    PrepareBodySearchBoxes();
     const auto active = [](int count, size_t size) {
         return static_cast<int64_t>(std::min<size_t>(static_cast<size_t>(std::max(count, 0)), size));
     };
-    const int64_t counts[4] = {active(activeTriangleCount, triangleInfo.size()),
-                               active(activeVertexCount, vertexInfo.size()),
+    const int64_t counts[4] = {active(activeTriangleCount, bodyTriangleBoxes.size()),
+                               active(activeVertexCount, bodyVertexBoxes.size()),
                                active(activeVertexCount, bodyContacts.vertices.size()),
                                active(activeTriangleCount, bodyContacts.triangles.size())};
     constexpr int64_t kPart = 256;

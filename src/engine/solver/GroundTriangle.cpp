@@ -23,15 +23,18 @@ void GroundTriangle::CollideCloth(const ClothCollisionInput& cloth, BodyContacts
     if (!collisionEnabled)
         return;
     const size_t count = cloth.positions.size();
-    assert(cloth.previousPositions.size() == count && cloth.vertexThickness.size() == count &&
+    assert(cloth.previousPositions.size() == count && cloth.vertexBoxes.size() == count &&
            cloth.constraintCodes.size() == count && cloth.attachments.size() == count &&
            contacts.vertices.size() >= count);
+    // Boxes the cloth has not made (no body search prepared them) are not read.
+    if (cloth.vertexBoxes.size() != count)
+        return;
     for (size_t i = 0; i < count; ++i) {
         const ConstraintCode code = cloth.constraintCodes[i];
         if (code == ConstraintCode::Line || IsHeld(code))
             continue;
         const bool attached = cloth.attachments[i].contactBody != nullptr;
-        CollideVertex(cloth.positions[i], cloth.previousPositions[i], attached, cloth.vertexThickness[i],
+        CollideVertex(cloth.positions[i], cloth.previousPositions[i], attached, cloth.vertexBoxes[i].thickness,
                       contacts.vertices[i]);
     }
 }

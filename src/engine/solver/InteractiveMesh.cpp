@@ -28,6 +28,8 @@ void InteractiveMesh::ClearElementRecords()
     vertexThickness.clear();
     edgeThickness.clear();
     triangleThickness.clear();
+    bodyVertexBoxes.clear();
+    bodyTriangleBoxes.clear();
     threadProximities.clear();
     piercedTriangles.clear();
     timedVertices.clear();
@@ -181,6 +183,7 @@ void InteractiveMesh::ResetTrees()
     sweptTriangleTree = BoxTree();
     orphanTree = BoxTree();
     ownedElements.clear();
+    bodyTriangleBoxes.clear();
 }
 
 void InteractiveMesh::ResetContacts()

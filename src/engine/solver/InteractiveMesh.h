@@ -121,9 +121,13 @@ public:
     void UpdateSweptVertexBoxes(float margin);
     void UpdateSweptEdgeBoxes(float margin, float& meanSize);
     void UpdateSweptTriangleBoxes(float margin, float& meanSize);
+    // The body search's boxes of the first `count` vertices (triangles), swept and grown by each
+    // element's thickness, into bodyVertexBoxes (bodyTriangleBoxes), not into the records.
     void UpdateThickSweptVertexBoxes(uint32_t count, float margin);
     void UpdateThickSweptTriangleBoxes(uint32_t count, float margin);
-    // The same for vertex (triangle) i alone.
+    // Sizes the body search's boxes and names the corners each triangle owns; then the same as
+    // above for vertex (triangle) i alone.
+    void PrepareBodySearchBoxes();
     void UpdateThickSweptVertexBox(int64_t i, float margin);
     void UpdateThickSweptTriangleBox(int64_t i, float margin);
 
@@ -185,6 +189,12 @@ public:
     std::vector<float> edgeThickness;
     std::vector<float> triangleThickness;
     static constexpr float kDefaultThickness = 1.5f;
+    // The body search's boxes by vertex and by triangle (UpdateThickSwept...Box), the search's
+    // own arrays as the self searches have theirs: a body reads them for every cloth triangle.
+    // The triangles' owned corners are named again whenever the ownership may have changed
+    // (ResetTrees).
+    std::vector<BodySearchBox> bodyVertexBoxes;
+    std::vector<BodySearchBox> bodyTriangleBoxes;
     uint8_t movedFlag = 0;
     uint8_t movedLatch = 0;
     // Set once the cloth's broad phase has been rebuilt fully for a series of steps; cleared when
@@ -411,7 +421,7 @@ private:
     // changed; the swept triangles' hierarchy with them.
     void EnsureOwnedElements();
     // Triangle i's box over the step, its corners' previous and current positions, grown by grow.
-    void SweepTriangleBox(int64_t i, float grow);
+    void SweepTriangleBox(int64_t i, float grow, vec3& lo, vec3& hi) const;
     void EnsureSweptTriangleTree();
     // Made over the triangles' centres now.
     void BuildTriangleTree(BoxTree& tree) const;

@@ -216,14 +216,16 @@ void InteractiveMesh::UpdateSweptEdgeBoxes(float margin, float& meanSize)
 void InteractiveMesh::UpdateSweptTriangleBoxes(float margin, float& meanSize)
 {
     const double sum = ProximityDetail::UpdateAndSum(*this, static_cast<int64_t>(triangleInfo.size()), [&](int64_t i) {
-        SweepTriangleBox(i, margin);
-        return static_cast<double>(ProximityDetail::Extent(triangleInfo[i].boxMin, triangleInfo[i].boxMax));
+        InteractiveTriangle& t = triangleInfo[i];
+        SweepTriangleBox(i, margin, t.boxMin, t.boxMax);
+        return static_cast<double>(ProximityDetail::Extent(t.boxMin, t.boxMax));
     });
     meanSize = ProximityDetail::MeanSize(sum, triangleInfo.size());
 }
 
 void InteractiveMesh::UpdateThickSweptVertexBoxes(uint32_t count, float margin)
 {
+    PrepareBodySearchBoxes();
     const auto n = static_cast<int64_t>(std::min<size_t>(count, vertexInfo.size()));
     ParallelRange(n, [&](int64_t first, int64_t last) {
         for (int64_t i = first; i < last; ++i)
@@ -233,6 +235,7 @@ void InteractiveMesh::UpdateThickSweptVertexBoxes(uint32_t count, float margin)
 
 void InteractiveMesh::UpdateThickSweptTriangleBoxes(uint32_t count, float margin)
 {
+    PrepareBodySearchBoxes();
     const auto n = static_cast<int64_t>(std::min<size_t>(count, triangleInfo.size()));
     ParallelRange(n, [&](int64_t first, int64_t last) {
         for (int64_t i = first; i < last; ++i)
@@ -240,29 +243,45 @@ void InteractiveMesh::UpdateThickSweptTriangleBoxes(uint32_t count, float margin
     });
 }
 
+void InteractiveMesh::PrepareBodySearchBoxes()
+{
+    bodyVertexBoxes.resize(vertexInfo.size());
+    if (bodyTriangleBoxes.size() == triangleInfo.size())
+        return;
+    bodyTriangleBoxes.assign(triangleInfo.size(), BodySearchBox());
+    for (size_t t = 0; t < triangleInfo.size(); ++t) {
+        for (int k = 0; k < 3; ++k) {
+            if (triangleInfo[t].ownsVertex[k])
+                bodyTriangleBoxes[t].ownedCorners |= static_cast<uint8_t>(1u << k);
+        }
+    }
+}
+
 void InteractiveMesh::UpdateThickSweptVertexBox(int64_t i, float margin)
 {
-    InteractiveVertex& v = vertexInfo[i];
-    v.boxMin = v.boxMax = previousPositions[i];
-    ProximityDetail::Include(v.boxMin, v.boxMax, positions[i]);
-    ProximityDetail::Grow(v.boxMin, v.boxMax, margin + vertexThickness[i]);
+    BodySearchBox& box = bodyVertexBoxes[i];
+    box.thickness = vertexThickness[i];
+    box.lo = box.hi = previousPositions[i];
+    ProximityDetail::Include(box.lo, box.hi, positions[i]);
+    ProximityDetail::Grow(box.lo, box.hi, margin + box.thickness);
 }
 
 void InteractiveMesh::UpdateThickSweptTriangleBox(int64_t i, float margin)
 {
-    SweepTriangleBox(i, margin + triangleThickness[i]);
+    BodySearchBox& box = bodyTriangleBoxes[i];
+    box.thickness = triangleThickness[i];
+    SweepTriangleBox(i, margin + box.thickness, box.lo, box.hi);
 }
 
-void InteractiveMesh::SweepTriangleBox(int64_t i, float grow)
+void InteractiveMesh::SweepTriangleBox(int64_t i, float grow, vec3& lo, vec3& hi) const
 {
-    InteractiveTriangle& t = triangleInfo[i];
     const uint32_t* c = triangleIndices.data() + 3 * i;
-    t.boxMin = t.boxMax = previousPositions[c[0]];
+    lo = hi = previousPositions[c[0]];
     for (int k = 0; k < 3; ++k) {
-        ProximityDetail::Include(t.boxMin, t.boxMax, previousPositions[c[k]]);
-        ProximityDetail::Include(t.boxMin, t.boxMax, positions[c[k]]);
+        ProximityDetail::Include(lo, hi, previousPositions[c[k]]);
+        ProximityDetail::Include(lo, hi, positions[c[k]]);
     }
-    ProximityDetail::Grow(t.boxMin, t.boxMax, grow);
+    ProximityDetail::Grow(lo, hi, grow);
 }
 
 // --- Grids ---

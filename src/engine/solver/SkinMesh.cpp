@@ -307,10 +307,13 @@ void SkinMesh::CollideCloth(const ClothCollisionInput& c, BodyContacts& out)
     namespace D = SkinMeshDetail;
     if (!collisionEnabled || c.positions.empty() || c.triangleIndices.empty() || triangleCount == 0 || vertexCount == 0)
         return;
-    assert(c.previousPositions.size() == c.positions.size() && c.vertices.size() == c.positions.size() &&
-           c.vertexThickness.size() == c.positions.size() && c.triangleThickness.size() == c.triangles.size() &&
-           c.constraintCodes.size() == c.positions.size() && out.vertices.size() >= c.positions.size());
-    assert(c.triangles.size() == c.triangleIndices.size() / 3 && out.triangles.size() >= c.triangles.size());
+    assert(c.previousPositions.size() == c.positions.size() && c.constraintCodes.size() == c.positions.size() &&
+           out.vertices.size() >= c.positions.size());
+    assert(out.triangles.size() >= c.triangleIndices.size() / 3);
+    // Boxes the cloth has not made (no body search prepared them) are not read.
+    assert(c.vertexBoxes.size() == c.positions.size() && c.triangleBoxes.size() == c.triangleIndices.size() / 3);
+    if (c.vertexBoxes.size() != c.positions.size() || c.triangleBoxes.size() != c.triangleIndices.size() / 3)
+        return;
     const Voxel& grid = vertexGrid;
     if (grid.kind != Voxel::Triangles || grid.bucketCount == 0 || grid.cellSize <= 0.0f ||
         grid.counts.size() != grid.bucketCount)
@@ -326,8 +329,8 @@ void SkinMesh::CollideCloth(const ClothCollisionInput& c, BodyContacts& out)
     const bool vertexAgainstSkin = c.vertexAgainstSurface;
     const bool skinVertexAgainstCloth = c.surfaceVertexAgainstCloth;
     const bool alwaysNear = c.alwaysNear;
-    const bool haveRecords = c.triangleRecords.size() >= c.triangles.size();
-    const auto clothTriangles = static_cast<int64_t>(std::min<size_t>(c.activeTriangleCount, c.triangles.size()));
+    const bool haveRecords = c.triangleRecords.size() >= c.triangleBoxes.size();
+    const auto clothTriangles = static_cast<int64_t>(std::min<size_t>(c.activeTriangleCount, c.triangleBoxes.size()));
     const int threadTotal = ThreadsForWork(
         clothTriangles, kSearchItemsPerThread,
         c.threadCount > 0 ? std::min(c.threadCount, static_cast<int>(threadStamps.size())) : SearchTeam());
@@ -347,12 +350,12 @@ void SkinMesh::CollideCloth(const ClothCollisionInput& c, BodyContacts& out)
         int32_t* stamps = threadStamps[static_cast<size_t>(thread)].data();
         chunks.ForEach([&](int64_t ti) {
             const auto i = static_cast<uint32_t>(ti);
-            const InteractiveTriangle& clothTriangle = c.triangles[i];
+            const BodySearchBox& clothTriangle = c.triangleBoxes[i];
             const uint32_t* cc = c.triangleIndices.data() + 3 * i;
             int32_t from[3] = {}, to[3] = {};
-            if (!D::CellRange(grid, clothTriangle.boxMin, clothTriangle.boxMax, from, to))
+            if (!D::CellRange(grid, clothTriangle.lo, clothTriangle.hi, from, to))
                 return;
-            grid.ForEachCellBucket3D(clothTriangle.boxMin, clothTriangle.boxMax, [&](uint32_t bucket) {
+            grid.ForEachCellBucket3D(clothTriangle.lo, clothTriangle.hi, [&](uint32_t bucket) {
                 for (uint32_t k = 0; k < grid.counts[bucket]; ++k) {
                     const uint32_t s = grid.buckets[bucket][k];
                     const int32_t stamp = base + static_cast<int32_t>(i);
@@ -360,23 +363,22 @@ void SkinMesh::CollideCloth(const ClothCollisionInput& c, BodyContacts& out)
                         continue;
                     stamps[s] = stamp;
                     const InteractiveTriangle& skin = triangleInfo[s];
-                    if (!BoxTree::Overlap(clothTriangle.boxMin, clothTriangle.boxMax, skin.boxMin, skin.boxMax))
+                    if (!BoxTree::Overlap(clothTriangle.lo, clothTriangle.hi, skin.boxMin, skin.boxMax))
                         continue;
                     if (vertexAgainstSkin) {
                         for (int corner = 0; corner < 3; ++corner) {
-                            if (!clothTriangle.ownsVertex[corner])
+                            if ((clothTriangle.ownedCorners & (1u << corner)) == 0)
                                 continue;
                             const uint32_t vtx = cc[corner];
                             const ConstraintCode code = c.constraintCodes[vtx];
                             if (IsHeld(code) || code == ConstraintCode::Line)
                                 continue;
-                            const InteractiveVertex& info = c.vertices[vtx];
-                            if (!BoxTree::Overlap(info.boxMin, info.boxMax, skin.boxMin, skin.boxMax))
+                            const BodySearchBox& box = c.vertexBoxes[vtx];
+                            if (!BoxTree::Overlap(box.lo, box.hi, skin.boxMin, skin.boxMax))
                                 continue;
                             float u = 0.0f, v = 0.0f, t = 0.0f;
                             if (!TestVertexTriangle(s, c.positions[vtx], c.previousPositions[vtx],
-                                                    alwaysNear || code != ConstraintCode::Free, c.vertexThickness[vtx],
-                                                    u, v, t))
+                                                    alwaysNear || code != ConstraintCode::Free, box.thickness, u, v, t))
                                 continue;
                             const VertexSolidTriangleCollision contact =
                                 D::MakeVertexContact(s, u, v, t, faceNormals[s], this);
@@ -396,12 +398,12 @@ void SkinMesh::CollideCloth(const ClothCollisionInput& c, BodyContacts& out)
                                 continue;
                             const uint32_t w = sc[corner];
                             const InteractiveVertex& info = vertexInfo[w];
-                            if (!BoxTree::Overlap(info.boxMin, info.boxMax, clothTriangle.boxMin, clothTriangle.boxMax))
+                            if (!BoxTree::Overlap(info.boxMin, info.boxMax, clothTriangle.lo, clothTriangle.hi))
                                 continue;
                             float u = 0.0f, v = 0.0f, t = 0.0f;
                             if (!TestSkinVertexAgainstTriangle(offsetPositions[w], previousOffsetPositions[w],
-                                                               vertexNormals[w], q, q0, near, c.triangleThickness[i], u,
-                                                               v, t))
+                                                               vertexNormals[w], q, q0, near, clothTriangle.thickness,
+                                                               u, v, t))
                                 continue;
                             TriangleSolidVertexCollision contact;
                             contact.vertex = w;

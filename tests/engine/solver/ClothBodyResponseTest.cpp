@@ -112,12 +112,10 @@ TEST(ClothBodyResponseTest, BodiesSeeTheClothThroughTheColliderInterfaceOnly)
     EXPECT_EQ(floor.seen.positions.data(), cloth->positions.data());
     EXPECT_EQ(floor.seen.positions.size(), cloth->vertexCount);
     EXPECT_EQ(floor.seen.previousPositions.data(), cloth->previousPositions.data());
-    EXPECT_EQ(floor.seen.vertices.size(), cloth->vertexCount);
-    EXPECT_EQ(floor.seen.vertexThickness.data(), cloth->vertexThickness.data());
-    EXPECT_EQ(floor.seen.vertexThickness.size(), cloth->vertexCount);
-    EXPECT_EQ(floor.seen.triangles.size(), cloth->triangleCount);
-    EXPECT_EQ(floor.seen.triangleThickness.data(), cloth->triangleThickness.data());
-    EXPECT_EQ(floor.seen.triangleThickness.size(), cloth->triangleCount);
+    EXPECT_EQ(floor.seen.vertexBoxes.data(), cloth->bodyVertexBoxes.data());
+    EXPECT_EQ(floor.seen.vertexBoxes.size(), cloth->vertexCount);
+    EXPECT_EQ(floor.seen.triangleBoxes.data(), cloth->bodyTriangleBoxes.data());
+    EXPECT_EQ(floor.seen.triangleBoxes.size(), cloth->triangleCount);
     EXPECT_EQ(floor.seen.activeTriangleCount, cloth->triangleCount);
     EXPECT_TRUE(floor.seen.vertexAgainstSurface);
     EXPECT_FALSE(floor.seen.surfaceVertexAgainstCloth);

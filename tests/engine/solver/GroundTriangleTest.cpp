@@ -16,7 +16,9 @@ struct GroundCloth
             positions.push_back(current);
             previousPositions.push_back(previous);
         }
-        thicknesses.assign(moves.size(), thickness);
+        boxes.resize(moves.size());
+        for (BodySearchBox& box : boxes)
+            box.thickness = thickness;
         constraintCodes.assign(moves.size(), ConstraintCode::Free);
         attachments.resize(moves.size());
         contacts.Resize(static_cast<std::uint32_t>(moves.size()), 0);
@@ -26,7 +28,7 @@ struct GroundCloth
         ClothCollisionInput input;
         input.positions = positions;
         input.previousPositions = previousPositions;
-        input.vertexThickness = thicknesses;
+        input.vertexBoxes = boxes;
         input.constraintCodes = constraintCodes;
         input.attachments = attachments;
         ground.CollideCloth(input, contacts);
@@ -37,7 +39,7 @@ struct GroundCloth
     std::vector<vec3> previousPositions;
     std::vector<ConstraintCode> constraintCodes;
     std::vector<DeforTarvicVertex> attachments;
-    std::vector<float> thicknesses;
+    std::vector<BodySearchBox> boxes;
     BodyContacts contacts;
 };
 
@@ -209,7 +211,7 @@ TEST(GroundTriangle, IgnoresTheAlwaysNearFlag)
             ClothCollisionInput input;
             input.positions = cloth.positions;
             input.previousPositions = cloth.previousPositions;
-            input.vertexThickness = cloth.thicknesses;
+            input.vertexBoxes = cloth.boxes;
             input.constraintCodes = cloth.constraintCodes;
             input.attachments = cloth.attachments;
             input.alwaysNear = alwaysNear;

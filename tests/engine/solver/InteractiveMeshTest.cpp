@@ -76,6 +76,40 @@ TEST(InteractiveMeshTest, DegenerateTriangleIsOwnedButInNoTriangleList)
     EXPECT_TRUE(mesh.vertexInfo[6].triangles.empty());
 }
 
+TEST(InteractiveMeshTest, BodySearchBoxesFollowTheTrianglesTheyAreMadeFor)
+{
+    // Vertex 3 moves 2 mm up over the step. The records are made again over the same vertices
+    // with the triangles swapped, so that triangle 1 owns another corner: the boxes of the next
+    // body search must name the new owners.
+    InteractiveMesh mesh;
+    BuildMesh(mesh, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}, {0, 1, 2, 2, 1, 3});
+    struct Build
+    {
+        std::vector<uint32_t> indices;
+        uint8_t owned[2];   // corners owned by triangles 0 and 1, bit k for corner k
+        uint32_t withMoved; // the triangle of vertex 3
+    };
+    for (const Build& build : {Build{{0, 1, 2, 2, 1, 3}, {7, 4}, 1}, Build{{2, 1, 3, 0, 1, 2}, {7, 1}, 0}}) {
+        std::copy(build.indices.begin(), build.indices.end(), mesh.triangleIndices.begin());
+        mesh.BuildCollisionRecords(2);
+        mesh.positions[3].z = 2.0f;
+        mesh.UpdateThickSweptVertexBoxes(mesh.vertexCount, 0.25f);
+        mesh.UpdateThickSweptTriangleBoxes(mesh.triangleCount, 0.25f);
+        ASSERT_EQ(mesh.bodyTriangleBoxes.size(), 2u);
+        for (uint32_t t = 0; t < 2; ++t)
+            EXPECT_EQ(mesh.bodyTriangleBoxes[t].ownedCorners, build.owned[t]) << t;
+        // Swept from z = 0 to 2 and grown by the margin and the default thickness, 1.5.
+        const BodySearchBox& moved = mesh.bodyVertexBoxes[3];
+        EXPECT_FLOAT_EQ(moved.thickness, 1.5f);
+        EXPECT_FLOAT_EQ(moved.lo.z, -1.75f);
+        EXPECT_FLOAT_EQ(moved.hi.z, 3.75f);
+        EXPECT_FLOAT_EQ(moved.lo.x, -0.75f);
+        EXPECT_FLOAT_EQ(mesh.bodyTriangleBoxes[build.withMoved].hi.z, 3.75f);
+        EXPECT_FLOAT_EQ(mesh.bodyTriangleBoxes[1 - build.withMoved].hi.z, 1.75f);
+        mesh.positions[3].z = 0.0f; // the next build starts from rest
+    }
+}
+
 TEST(InteractiveMeshTest, ThicknessAndLayerReachCornersAndEdges)
 {
     InteractiveMesh mesh;
