@@ -567,32 +567,33 @@ void InteractiveMesh::DeactivateCrossingEdgeProximities()
 
 void InteractiveMesh::MarkCollisionsInIntersections()
 {
-    // Each vertex and edge decides from its own records alone.
-    const auto vertexTotal = static_cast<int64_t>(vertexInfo.size());
-    const auto edgeTotal = static_cast<int64_t>(edgeInfo.size());
-    ParallelRange(vertexTotal, [&](int64_t first, int64_t last) {
-        for (int64_t i = first; i < last; ++i) {
-            InteractiveVertex& v = vertexInfo[i];
-            if (v.collision.time > 1.0f)
-                continue;
-            v.collision.ignore =
-                std::any_of(v.proximities.begin(), v.proximities.end(), [&](const VertexTriangleProximity& p) {
-                    return p.inRegion && static_cast<int32_t>(p.triangle) == v.collision.triangle;
-                });
-        }
-    });
-    ParallelRange(edgeTotal, [&](int64_t first, int64_t last) {
-        for (int64_t i = first; i < last; ++i) {
-            InteractiveEdge& e = edgeInfo[i];
-            if (e.collision.time > 1.0f)
-                continue;
-            e.collision.ignore =
-                std::any_of(e.proximities.begin(), e.proximities.end(),
-                            [&](const EdgeEdgeProximity& p) { return p.inRegion && p.edge == e.collision.edge; })
-                    ? 1
-                    : 0;
-        }
-    });
+    // Each vertex and edge decides from its own records alone. Only the vertices and edges the
+    // continuous search named hold a collision time (see timedVertices): just those are read, on
+    // one thread, since the lists are short and may name an element more than once (which then
+    // decides the same again).
+    for (const uint32_t i : timedVertices) {
+        if (i >= vertexInfo.size())
+            continue;
+        InteractiveVertex& v = vertexInfo[i];
+        if (v.collision.time > 1.0f)
+            continue;
+        v.collision.ignore =
+            std::any_of(v.proximities.begin(), v.proximities.end(), [&](const VertexTriangleProximity& p) {
+                return p.inRegion && static_cast<int32_t>(p.triangle) == v.collision.triangle;
+            });
+    }
+    for (const uint32_t i : timedEdges) {
+        if (i >= edgeInfo.size())
+            continue;
+        InteractiveEdge& e = edgeInfo[i];
+        if (e.collision.time > 1.0f)
+            continue;
+        e.collision.ignore =
+            std::any_of(e.proximities.begin(), e.proximities.end(),
+                        [&](const EdgeEdgeProximity& p) { return p.inRegion && p.edge == e.collision.edge; })
+                ? 1
+                : 0;
+    }
     SelectIntersectedTriangles();
     for (const uint32_t t : intersectedTriangles) {
         for (const TriangleEdgeIntersection& record : triangleInfo[t].intersections) {

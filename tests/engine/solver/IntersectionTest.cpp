@@ -185,8 +185,64 @@ TEST(IntersectionTest, CurveBetweenBoundariesAndCollisionsOnIt)
     VertexTriangleCollision& collision = mesh.vertexInfo[w].collision;
     collision.time = 0.5f;
     collision.triangle = static_cast<int32_t>(first.triangle);
+    mesh.timedVertices.push_back(w); // as the search names every record it gives a time
     mesh.MarkCollisionsInIntersections();
     EXPECT_TRUE(collision.ignore);
+}
+
+TEST(IntersectionTest, CollisionWithThePartnerOfAProximityInAnEnclosedRegionIsIgnored)
+{
+    // Hand-made records on two separate triangles: vertex 3 collides with a triangle, or an edge
+    // of triangle 1 with an edge of triangle 0, beside a proximity record; the collision is left
+    // to the intersection response only when that record lies in an enclosed region and names
+    // the collision's partner.
+    struct Case
+    {
+        const char* name;
+        bool edges;
+        bool inRegion;
+        bool samePartner;
+        bool ignored;
+    };
+    const Case cases[] = {
+        {"vertex, in the region, same triangle", false, true, true, true},
+        {"vertex, in the region, another triangle", false, true, false, false},
+        {"vertex, outside the region", false, false, true, false},
+        {"edge, in the region, same edge", true, true, true, true},
+        {"edge, in the region, another edge", true, true, false, false},
+        {"edge, outside the region", true, false, true, false},
+    };
+    TriangleSoup soup;
+    soup.positions = {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {0, 0, 5}, {10, 0, 5}, {0, 10, 5}};
+    soup.indices = {0, 1, 2, 3, 4, 5};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InteractiveMesh mesh;
+        mesh.Build(soup.vertexCount(), soup.positions.data(), soup.triangleCount(), soup.indices.data(), 1);
+        const uint32_t e = mesh.triangleInfo[1].edges[0];
+        const uint32_t partner = mesh.triangleInfo[0].edges[0];
+        if (c.edges) {
+            EdgeEdgeProximity near;
+            near.edge = partner;
+            near.inRegion = c.inRegion ? 1 : 0;
+            mesh.edgeInfo[e].proximities.push_back(near);
+            EdgeEdgeCollision& collision = mesh.edgeInfo[e].collision;
+            collision.time = 0.5f;
+            collision.edge = c.samePartner ? partner : mesh.triangleInfo[0].edges[1];
+            mesh.timedEdges.push_back(e);
+        } else {
+            VertexTriangleProximity near;
+            near.triangle = 0;
+            near.inRegion = c.inRegion ? 1 : 0;
+            mesh.vertexInfo[3].proximities.push_back(near);
+            VertexTriangleCollision& collision = mesh.vertexInfo[3].collision;
+            collision.time = 0.5f;
+            collision.triangle = c.samePartner ? 0 : 1;
+            mesh.timedVertices.push_back(3);
+        }
+        mesh.MarkCollisionsInIntersections();
+        EXPECT_EQ(c.edges ? mesh.edgeInfo[e].collision.ignore != 0 : mesh.vertexInfo[3].collision.ignore, c.ignored);
+    }
 }
 
 namespace IntersectionTestDetail {
