@@ -2,6 +2,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
 #include <cstdlib>
 
@@ -12,6 +13,15 @@ bool EnterSandbox(const QTemporaryDir& sandbox)
     if (!sandbox.isValid())
         return false;
     const QByteArray root = sandbox.path().toLocal8Bit();
+    // The software OpenGL driver compiles the shaders of every new context and keeps them in a
+    // disk cache below the cache folder, which the sandbox empties for each test process. All
+    // processes of one test program share a cache next to the program instead, so that only the
+    // first of them pays for the compiles. The driver keys its entries by its own build and the
+    // shader, and several processes may use one cache at once.
+    const QFileInfo program(QStringLiteral("/proc/self/exe"));
+    if (std::getenv("MESA_SHADER_CACHE_DIR") == nullptr && program.exists())
+        setenv("MESA_SHADER_CACHE_DIR",
+               QFileInfo(program.symLinkTarget()).dir().filePath(QStringLiteral("shader-cache")).toLocal8Bit(), 1);
     for (const char* sub : {"home", "config", "data", "cache", "runtime", "tmp"})
         QDir(sandbox.path()).mkpath(sub);
     setenv("HOME", root + "/home", 1);

@@ -61,6 +61,42 @@ void MultiplyShadowLightView(const vec3& centre, const Light& light)
     gluLookAt(eye.x, eye.y, eye.z, centre.x, centre.y, centre.z, 0.0, 1.0, 0.0);
 }
 
+// Whether every fragment of the ground fails the alpha test in the state now, so that drawing it
+// would change no pixel, depth or stencil value. The ground is unlit and has alpha 0 at every
+// corner; without a program and without an enabled texture unit (whose environment might give it
+// another alpha) its fragments keep alpha 0, which a GL_GREATER or GL_NEVER test rejects. Selection
+// mode counts primitives before any test, so the ground is drawn there.
+bool GroundFailsAlphaTest()
+{
+    GLint renderMode = GL_RENDER;
+    glGetIntegerv(GL_RENDER_MODE, &renderMode);
+    GLint program = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    if (renderMode != GL_RENDER || program != 0 || glIsEnabled(GL_ALPHA_TEST) != GL_TRUE)
+        return false;
+    if ((GLEW_ARB_vertex_program && glIsEnabled(GL_VERTEX_PROGRAM_ARB) == GL_TRUE) ||
+        (GLEW_ARB_fragment_program && glIsEnabled(GL_FRAGMENT_PROGRAM_ARB) == GL_TRUE))
+        return false;
+    GLint function = GL_ALWAYS;
+    glGetIntegerv(GL_ALPHA_TEST_FUNC, &function);
+    if (function != GL_GREATER && function != GL_NEVER)
+        return false;
+    GLint unitCount = 1;
+    glGetIntegerv(GL_MAX_TEXTURE_UNITS, &unitCount);
+    GLint activeUnit = GL_TEXTURE0;
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &activeUnit);
+    bool textured = false;
+    for (GLint unit = 0; unit < unitCount && !textured; ++unit) {
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        for (const GLenum target :
+             {GLenum(GL_TEXTURE_1D), GLenum(GL_TEXTURE_2D), GLenum(GL_TEXTURE_3D), GLenum(GL_TEXTURE_CUBE_MAP),
+              GLenum(GL_TEXTURE_RECTANGLE)})
+            textured = textured || glIsEnabled(target) == GL_TRUE;
+    }
+    glActiveTexture(static_cast<GLenum>(activeUnit));
+    return !textured;
+}
+
 } // namespace SceneDrawingDetail
 
 using namespace SceneDrawingDetail;
@@ -499,7 +535,9 @@ void SceneGraph::DrawBackground()
 
 void SceneGraph::DrawGround()
 {
-    if (!groundVisible)
+    // Without a program the ground shows nothing: it only receives the shadows that the programs
+    // draw on it. Skipping it there saves filling a large part of the view.
+    if (!groundVisible || GroundFailsAlphaTest())
         return;
     glPushAttrib(GL_ENABLE_BIT | GL_POLYGON_BIT | GL_CURRENT_BIT);
     glDisable(GL_LIGHTING);

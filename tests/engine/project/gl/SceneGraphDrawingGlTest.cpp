@@ -171,6 +171,71 @@ TEST_F(SceneDrawingTest, WithShadersAndShadowsTheGroundIsDarkerUnderTheObjectTha
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// Without programs the ground is left out only where its fragments, white with alpha 0, all fail
+// the alpha test. Wherever they could pass it it is drawn: it writes depth, and a texture whose
+// environment replaces the alpha shows on it. Left out, the view shows what it shows without one.
+TEST_F(SceneDrawingTest, WithoutProgramsTheGroundIsLeftOutOnlyWhereTheAlphaTestRejectsAllOfIt)
+{
+    GLuint green = 0;
+    glGenTextures(1, &green);
+    glBindTexture(GL_TEXTURE_2D, green);
+    const unsigned char texel[4] = {0, 255, 0, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
+
+    struct Case
+    {
+        const char* state;
+        void (*set)(GLuint texture);
+        bool drawn;
+        // What the ground point shows: the view without a ground, green, or whatever the ground's
+        // blending makes of it.
+        enum { Bare, Green, Blended } shows;
+    };
+    const Case cases[] = {
+        {"the alpha test of the scene's set-up", [](GLuint) {}, false, Case::Bare},
+        {"the alpha test off", [](GLuint) { glDisable(GL_ALPHA_TEST); }, true, Case::Blended},
+        {"an alpha test that passes alpha 0", [](GLuint) { glAlphaFunc(GL_LESS, 0.5f); }, true, Case::Blended},
+        {"a texture on the second unit replacing the alpha",
+         [](GLuint texture) {
+             glActiveTexture(GL_TEXTURE1);
+             glEnable(GL_TEXTURE_2D);
+             glBindTexture(GL_TEXTURE_2D, texture);
+             glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+             glActiveTexture(GL_TEXTURE0);
+         },
+         true, Case::Green},
+    };
+    // What the view shows at the ground point without any ground.
+    scene->groundVisible = false;
+    Render(false, false);
+    const QColor bare = At(kBesidePoint);
+    scene->groundVisible = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        glPushAttrib(GL_ALL_ATTRIB_BITS);
+        c.set(green);
+        Render(false, false);
+        const vec2 window = scene->GetCurrentCamera()->WorldToScreen(kBesidePoint);
+        GLfloat depth = 0.f;
+        glReadPixels(static_cast<int>(window.x), static_cast<int>(window.y), 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT,
+                     &depth);
+        glPopAttrib();
+        EXPECT_EQ(depth < 1.f, c.drawn) << "depth " << depth;
+        const QColor ground = At(kBesidePoint);
+        if (c.shows == Case::Green) {
+            EXPECT_GT(ground.green(), 200);
+            EXPECT_LT(ground.red(), 50);
+        } else if (c.shows == Case::Bare) {
+            EXPECT_EQ(ground, bare);
+        }
+    }
+    glDeleteTextures(1, &green);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(SceneDrawingTest, WithoutAShadowCastingLightNothingIsShadedAndTheIndexIsMinusOne)
 {
     AddSlab();
