@@ -3,6 +3,7 @@
 #include "ui/widgets/VLIcons.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QHash>
 #include <QtCore/QMetaObject>
 #include <QtGui/QAction>
 #include <QtGui/QFont>
@@ -1348,7 +1349,7 @@ QIcon AddedIcon(const AddedPicture& picture)
     return Velira::VLIcons::FromTheme(picture.name);
 }
 
-QIcon MakeIcon(const char* icon, const char* suffixes)
+QIcon ReadIcon(const char* icon, const char* suffixes)
 {
     QIcon result;
     if (suffixes == nullptr) {
@@ -1363,6 +1364,19 @@ QIcon MakeIcon(const char* icon, const char* suffixes)
         result.addFile(ResourceFile(QStringLiteral("%1_%2.png").arg(QLatin1String(icon), endings[i])), QSize(),
                        kOrder[i].first, kOrder[i].second);
     return result;
+}
+
+// The form's icons, each read once per program: QIcon reads and decodes every file it is given, and
+// each new main window asks for the same pictures again. The icons are shared copies, which an
+// action that sets another icon replaces rather than changes.
+QIcon MakeIcon(const char* icon, const char* suffixes)
+{
+    static QHash<QString, QIcon> read;
+    const QString key = QLatin1String(icon) + QLatin1Char('|') + QLatin1String(suffixes != nullptr ? suffixes : "");
+    auto found = read.constFind(key);
+    if (found == read.constEnd())
+        found = read.insert(key, ReadIcon(icon, suffixes));
+    return *found;
 }
 
 void ApplyFlags(QAction* action, unsigned flags)
