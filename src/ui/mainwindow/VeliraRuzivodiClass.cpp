@@ -1342,8 +1342,14 @@ QIcon MakeIcon(const char* icon, const char* suffixes);
 QIcon AddedIcon(const AddedPicture& picture)
 {
     const QLatin1String name(picture.name);
-    if (name.endsWith(QLatin1String(".svg")))
-        return QIcon(QStringLiteral(":/velira/icons/") + name);
+    if (name.endsWith(QLatin1String(".svg"))) {
+        // Read once per program, as the form's other pictures (MakeIcon).
+        static QHash<QString, QIcon> read;
+        auto found = read.constFind(name);
+        if (found == read.constEnd())
+            found = read.insert(name, QIcon(QStringLiteral(":/velira/icons/") + name));
+        return *found;
+    }
     if (picture.suffixes != nullptr || name.endsWith(QLatin1String(".png")))
         return MakeIcon(picture.name, picture.suffixes);
     return Velira::VLIcons::FromTheme(picture.name);
