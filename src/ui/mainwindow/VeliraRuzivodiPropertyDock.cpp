@@ -235,8 +235,14 @@ QWidget* VeliraRuzivodi::GetPropertyPage(int index) const
         return nullptr;
     if (std::function<QWidget*()> build = std::move(pendingPropertyPages[std::size_t(index)])) {
         pendingPropertyPages[std::size_t(index)] = nullptr;
-        QWidget* page = build();
-        page->setStyleSheet(PropertyPageStyleSheet());
+        const QString styleSheet = PropertyPageStyleSheet();
+        QWidget* page = nullptr;
+        {
+            StyleSheetForNewChildren pageStyle(propertyPageStack->parentWidget(), styleSheet);
+            page = build();
+        }
+        if (page->styleSheet() != styleSheet)
+            page->setStyleSheet(styleSheet);
         page->hide();
         // The page takes the place of the empty widget that held its index; the current page stays.
         const int current = propertyPageStack->currentIndex();
