@@ -50,6 +50,7 @@
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
+#include <QtWidgets/QWidgetAction>
 
 #include <type_traits>
 #include <variant>
@@ -95,6 +96,21 @@ VeliraRuzivodi::VeliraRuzivodi(QWidget* parent, const QString& commandLine) : QM
 
 VeliraRuzivodi::~VeliraRuzivodi()
 {
+    // A tool bar's layout, when it goes, makes each of its buttons a window of its own before the
+    // button is deleted: each time Qt walks the focus chain of the whole main window and restyles the
+    // button. Deleted first, the buttons simply leave their bars.
+    for (VLToolBar* bar : FindToolBars()) {
+        for (QAction* action : bar->actions())
+            if (qobject_cast<QWidgetAction*>(action) != nullptr)
+                delete bar->widgetForAction(action);
+        bar->leftCap = nullptr;
+        bar->rightCap = nullptr;
+    }
+    for (QToolButton** button : {&measureCircumButton, &measureLengthButton, &multipleSelectionButton,
+                                 &multiplePinningButton, &playbackSpeedButton, &segmentSewingButton, &freeSewingButton,
+                                 &arrangeButton, &drapeButton, &simulationButton})
+        *button = nullptr;
+    sizeComboBox = nullptr;
     if (libraryBrowser != nullptr) {
         libraryBrowser->deleteLater();
         libraryBrowser = nullptr;

@@ -3,6 +3,7 @@
 #include "ui/widgets/VLIcons.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QHash>
 #include <QtCore/QMetaObject>
 #include <QtGui/QAction>
 #include <QtGui/QFont>
@@ -1341,14 +1342,20 @@ QIcon MakeIcon(const char* icon, const char* suffixes);
 QIcon AddedIcon(const AddedPicture& picture)
 {
     const QLatin1String name(picture.name);
-    if (name.endsWith(QLatin1String(".svg")))
-        return QIcon(QStringLiteral(":/velira/icons/") + name);
+    if (name.endsWith(QLatin1String(".svg"))) {
+        // Read once per program, as the form's other pictures (MakeIcon).
+        static QHash<QString, QIcon> read;
+        auto found = read.constFind(name);
+        if (found == read.constEnd())
+            found = read.insert(name, QIcon(QStringLiteral(":/velira/icons/") + name));
+        return *found;
+    }
     if (picture.suffixes != nullptr || name.endsWith(QLatin1String(".png")))
         return MakeIcon(picture.name, picture.suffixes);
     return Velira::VLIcons::FromTheme(picture.name);
 }
 
-QIcon MakeIcon(const char* icon, const char* suffixes)
+QIcon ReadIcon(const char* icon, const char* suffixes)
 {
     QIcon result;
     if (suffixes == nullptr) {
@@ -1363,6 +1370,19 @@ QIcon MakeIcon(const char* icon, const char* suffixes)
         result.addFile(ResourceFile(QStringLiteral("%1_%2.png").arg(QLatin1String(icon), endings[i])), QSize(),
                        kOrder[i].first, kOrder[i].second);
     return result;
+}
+
+// The form's icons, each read once per program: QIcon reads and decodes every file it is given, and
+// each new main window asks for the same pictures again. The icons are shared copies, which an
+// action that sets another icon replaces rather than changes.
+QIcon MakeIcon(const char* icon, const char* suffixes)
+{
+    static QHash<QString, QIcon> read;
+    const QString key = QLatin1String(icon) + QLatin1Char('|') + QLatin1String(suffixes != nullptr ? suffixes : "");
+    auto found = read.constFind(key);
+    if (found == read.constEnd())
+        found = read.insert(key, ReadIcon(icon, suffixes));
+    return *found;
 }
 
 void ApplyFlags(QAction* action, unsigned flags)

@@ -33,8 +33,8 @@
 #include "ui/properties/RenderPropertyWidget.h"
 #include "ui/properties/SeamLineStitchWidget.h"
 #include "ui/properties/ShapePropertyWidget.h"
-#include "ui/properties/SketchPropertyWidget.h"
 #include "ui/properties/SimulationPropertyWidget.h"
+#include "ui/properties/SketchPropertyWidget.h"
 #include "ui/properties/StitchPropertyWidget.h"
 #include "ui/properties/TopStitchStylePropertyWidget.h"
 #include "ui/views/AnimationEditor.h"
@@ -42,6 +42,7 @@
 #include "ui/widgets/VLDockWidget.h"
 #include "ui/widgets/ViewInputState.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QToolButton>
 
@@ -112,6 +113,32 @@ std::vector<Element*> SelectedPipings()
     return pipings;
 }
 
+// Gives each widget made on the watched one the style sheet as soon as it is made, before it has
+// children of its own. A style sheet set on a finished page restyles every widget on it, and the
+// pages' rows have style sheets of their own, each of which restyles its row once more.
+class StyleSheetForNewChildren : public QObject
+{
+public:
+    StyleSheetForNewChildren(QWidget* watched, const QString& styleSheet) : watched(watched), styleSheet(styleSheet)
+    {
+        watched->installEventFilter(this);
+    }
+    ~StyleSheetForNewChildren() override { watched->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (object == watched && event->type() == QEvent::ChildAdded)
+            if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+                child->setStyleSheet(styleSheet);
+        return false;
+    }
+
+private:
+    QWidget* watched;
+    QString styleSheet;
+};
+
 } // namespace
 
 QString VeliraRuzivodi::PropertyPageStyleSheet()
@@ -136,6 +163,8 @@ void VeliraRuzivodi::CreatePropertyEditorDock()
     contents->setObjectName(QStringLiteral("PropertyEditorContents"));
     contents->setWindowFlags(contents->windowFlags() | Qt::FramelessWindowHint);
     propertyPageStack = new QStackedLayout(contents);
+    const QString styleSheet = PropertyPageStyleSheet();
+    StyleSheetForNewChildren pageStyle(contents, styleSheet);
 
     // The pages the start-up needs are built now; every other page is built the first time it is
     // asked for, in its place in the stack (until then an empty widget holds its index). Building
@@ -171,17 +200,19 @@ void VeliraRuzivodi::CreatePropertyEditorDock()
     pendingPropertyPages[PropertyPageDecorStitch] = [contents] { return new DecorStitchWidget(contents); };
     pendingPropertyPages[PropertyPageButton] = [contents] { return new ButtonPropertyWidget(contents, true); };
     pendingPropertyPages[PropertyPageButtonHole] = [contents] { return new ButtonPropertyWidget(contents, false); };
-    pendingPropertyPages[PropertyPageButtonStyle] = [contents] { return new ButtonStylePropertyWidget(contents, true); };
+    pendingPropertyPages[PropertyPageButtonStyle] = [contents] {
+        return new ButtonStylePropertyWidget(contents, true);
+    };
     pendingPropertyPages[PropertyPageButtonHoleStyle] = [contents] {
         return new ButtonStylePropertyWidget(contents, false);
     };
     pendingPropertyPages[PropertyPageSketch] = [contents] { return new SketchPropertyWidget(contents); };
-    const QString styleSheet = PropertyPageStyleSheet();
     for (int index = 0; index < PropertyPageCount; ++index) {
         // The kinds whose page is not built yet keep their index with an empty widget, which has no
         // page part and so shows as the empty page.
         QWidget* page = built[index] != nullptr ? built[index] : new QWidget(contents);
-        page->setStyleSheet(styleSheet);
+        if (page->styleSheet() != styleSheet)
+            page->setStyleSheet(styleSheet);
         page->hide();
         propertyPageStack->addWidget(page);
     }
@@ -204,8 +235,14 @@ QWidget* VeliraRuzivodi::GetPropertyPage(int index) const
         return nullptr;
     if (std::function<QWidget*()> build = std::move(pendingPropertyPages[std::size_t(index)])) {
         pendingPropertyPages[std::size_t(index)] = nullptr;
-        QWidget* page = build();
-        page->setStyleSheet(PropertyPageStyleSheet());
+        const QString styleSheet = PropertyPageStyleSheet();
+        QWidget* page = nullptr;
+        {
+            StyleSheetForNewChildren pageStyle(propertyPageStack->parentWidget(), styleSheet);
+            page = build();
+        }
+        if (page->styleSheet() != styleSheet)
+            page->setStyleSheet(styleSheet);
         page->hide();
         // The page takes the place of the empty widget that held its index; the current page stays.
         const int current = propertyPageStack->currentIndex();
