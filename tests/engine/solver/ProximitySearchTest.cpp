@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 using namespace Velira;
 using SolverTestGeometry::TriangleSoup;
@@ -70,6 +71,16 @@ TriangleSoup TriangleAndPoint(const vec3& point)
     TriangleSoup soup;
     soup.positions = {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, point, point + vec3(-5, 0, 0), point + vec3(-5, 0, 5)};
     soup.indices = {0, 1, 2, 3, 4, 5};
+    return soup;
+}
+
+// Two triangles whose free edges cross 1 mm apart: (0,0,0)-(10,0,0) and (5,-5,1)-(5,5,1), with
+// the corners of each triangle in the given order.
+TriangleSoup CrossingEdgesSoup(std::vector<uint32_t> indices = {0, 1, 2, 3, 4, 5})
+{
+    TriangleSoup soup;
+    soup.positions = {{0, 0, 0}, {10, 0, 0}, {5, -8, 0}, {5, -5, 1}, {5, 5, 1}, {5, 0, 9}};
+    soup.indices = std::move(indices);
     return soup;
 }
 
@@ -183,10 +194,7 @@ TEST(ProximitySearchTest, PairsBeyondTheActiveTrianglesAreNeverExamined)
 
 TEST(ProximitySearchTest, CrossingEdgesWithinThicknessGiveOneRecord)
 {
-    // Two triangles whose free edges cross 1 mm apart: (0,0,0)-(10,0,0) and (5,-5,1)-(5,5,1).
-    TriangleSoup soup;
-    soup.positions = {{0, 0, 0}, {10, 0, 0}, {5, -8, 0}, {5, -5, 1}, {5, 5, 1}, {5, 0, 9}};
-    soup.indices = {0, 1, 2, 3, 4, 5};
+    const TriangleSoup soup = CrossingEdgesSoup();
     InteractiveMesh mesh;
     Build(mesh, soup, 1);
     // Triangle 0's edge {0,1} is the outer edge: the record sits on triangle 1's edge {3,4}.
@@ -212,9 +220,7 @@ TEST(ProximitySearchTest, ThicknessChangedBetweenSearchesCountsAtTheNextSearch)
     // A vertex 1 mm above a triangle, and an edge 1 mm above another: at halves of 0.3 (a sum of
     // 0.6) neither pair is close. Each case thickens the pair one way between two searches of the
     // same mesh, then thins it back: the search after each change must see it.
-    TriangleSoup crossing;
-    crossing.positions = {{0, 0, 0}, {10, 0, 0}, {5, -8, 0}, {5, -5, 1}, {5, 5, 1}, {5, 0, 9}};
-    crossing.indices = {0, 1, 2, 3, 4, 5};
+    const TriangleSoup crossing = CrossingEdgesSoup();
     using Set = void (*)(InteractiveMesh&, float);
     const Set bothTriangles = [](InteractiveMesh& m, float pattern) {
         const uint32_t all[] = {0, 1};
@@ -273,9 +279,7 @@ TEST(ProximitySearchTest, MeshBuiltAgainOverOtherTrianglesSearchesItsNewEdges)
 {
     // The crossing edges 1 mm apart, first with the triangles' corners in another order, so that
     // edge numbers name other ends; the second build's search must see its own.
-    TriangleSoup soup;
-    soup.positions = {{0, 0, 0}, {10, 0, 0}, {5, -8, 0}, {5, -5, 1}, {5, 5, 1}, {5, 0, 9}};
-    soup.indices = {0, 2, 1, 3, 5, 4};
+    TriangleSoup soup = CrossingEdgesSoup({0, 2, 1, 3, 5, 4});
     InteractiveMesh mesh;
     Build(mesh, soup, 1);
     Search(mesh, false, true);
