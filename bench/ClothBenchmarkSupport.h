@@ -82,9 +82,9 @@ struct StepPhases
         }
         return sum;
     }
-    void Report(benchmark::State& state) const
+    // Sets the phases' counters, each the mean over the given number of steps.
+    void Report(benchmark::State& state, double steps) const
     {
-        const double steps = static_cast<double>(state.iterations());
         const char* names[kCount] = {"proximity_ms", "assembly_ms", "solve_ms", "collision_ms", "finish_ms"};
         for (int k = 0; k < kCount; ++k)
             state.counters[names[k]] = benchmark::Counter(1000.0 * seconds[k] / steps);

@@ -1,11 +1,13 @@
 // Time per simulation step of a square cloth draped onto the shared avatar body (about 28,000
 // triangles), phase by phase as the step driver times them. The cloth, 900 mm square, starts
-// just above the head and is stepped until it hangs over the shoulders before timing starts.
+// just above the head and is stepped until it hangs over the shoulders before timing starts; then
+// the next 50 steps are timed, the same steps at every thread count.
 // Arguments: vertices per side (32, 64, 128: about 1,000, 4,000 and 16,000 vertices), self-
 // collision on or off, thread count (0: every core). DrapeSearch times the cloth's own
 // proximity or continuous-collision search alone on one settled step. Drape's label gives on one
-// line the step's time, the shares of its phases and the checksum of the settled cloth, which is
-// the same at every thread count.
+// line the step's time, the shares of its phases and the checksum of the cloth after the timed
+// steps, which is the same at every thread count, as is the settled_checksum counter of the cloth
+// before them.
 
 #include "engine/solver/DeforTarvic.h"
 #include "engine/solver/ReferenceScene.h"
@@ -30,6 +32,7 @@ namespace DrapeBenchmarkDetail {
 constexpr float kClothSize = 900.0f;
 constexpr float kTimeStep = 0.01f;
 constexpr int kSettlingSteps = 40;
+constexpr int kTimedSteps = 50;
 
 // The body and the settled cloth draped over it.
 void SettleCloth(const VeliraTest::TriangleSoup& mesh, uint32_t side, bool selfCollision, int threads, SkinMesh& body,
@@ -78,26 +81,28 @@ void Drape(benchmark::State& state)
     DeforTarvic cloth;
     SettleCloth(*mesh, side, selfCollision, threads, body, cloth);
     const double checksum = VeliraBench::PositionChecksum(cloth.positions.data(), cloth.vertexCount);
-    const uint64_t settled = ReferenceScene::PositionsChecksum(cloth.positions.data(), cloth.vertexCount);
 
     VeliraBench::StepPhases phases;
     double stepSeconds = 0.0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        cloth.parameters.timeStep = kTimeStep;
-        cloth.Step(StepMode::Draping);
-        stepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        phases.Add(cloth.times);
-        benchmark::DoNotOptimize(cloth.positions.data());
+        for (int k = 0; k < kTimedSteps; ++k) {
+            const auto start = std::chrono::steady_clock::now();
+            cloth.parameters.timeStep = kTimeStep;
+            cloth.Step(StepMode::Draping);
+            stepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            phases.Add(cloth.times);
+            benchmark::DoNotOptimize(cloth.positions.data());
+        }
     }
-    phases.Report(state);
-    const double steps = static_cast<double>(state.iterations());
+    const uint64_t timed = ReferenceScene::PositionsChecksum(cloth.positions.data(), cloth.vertexCount);
+    const double steps = static_cast<double>(kTimedSteps) * static_cast<double>(state.iterations());
+    phases.Report(state, steps);
     const char* names[VeliraBench::StepPhases::kCount] = {"proximity", "assembly", "solve", "collision", "finish"};
     double perStep[VeliraBench::StepPhases::kCount] = {};
     for (int k = 0; k < VeliraBench::StepPhases::kCount; ++k)
         perStep[k] = 1000.0 * phases.seconds[k] / steps;
     state.SetLabel(VeliraBench::FrameLine(1000.0 * stepSeconds / steps, names, perStep, VeliraBench::StepPhases::kCount,
-                                          settled));
+                                          timed));
     state.counters["settled_checksum"] = benchmark::Counter(checksum);
     state.counters["vertices"] = benchmark::Counter(static_cast<double>(cloth.vertexCount));
     state.counters["threads"] = benchmark::Counter(static_cast<double>(threads));
@@ -148,6 +153,7 @@ void DrapeSearch(benchmark::State& state)
 BENCHMARK(DrapeBenchmarkDetail::Drape)
     ->ArgNames({"side", "self", "threads"})
     ->ArgsProduct({{32, 64, 128}, {1, 0}, {1, 2, 0}})
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -4,8 +4,10 @@
 // along their sides (side seams, the waistband's bottom to both panels' tops, its two ends to each
 // other), and the editor's seam rebuild segments, meshes and matches them. The pieces start around
 // the body as cones clear of it (waistband at the waist, hem below the hips) and drape for 40 steps
-// before timing starts. Each iteration is one frame of the library's loop: PrepareStep, then Update
-// for one substep. SkirtDrape times the whole drape from placement to rest instead.
+// before timing starts; then the next 100 steps are timed, the same steps at every thread count (a
+// settling skirt's step costs differently from one stretch of the drape to the next, so a count of
+// steps left to the benchmark library would compare different work). A step is one frame of the
+// library's loop: PrepareStep, then Update for one substep. SkirtDrape times the whole drape from placement to rest instead.
 // Arguments: mesh spacing in millimetres (20, 10), thread count (0: every core).
 
 #include "../ClothBenchmarkSupport.h"
@@ -36,6 +38,7 @@ namespace SkirtBenchmarkDetail {
 constexpr float kPi = 3.14159265f;
 constexpr float kTimeStep = 1.0f / 30.0f;
 constexpr int kDrapingSteps = 40;
+constexpr int kTimedSteps = 100;
 // The body's vertical axis at the waist and hips, and the heights (mm) the pieces start at.
 constexpr float kAxisZ = 40.0f;
 constexpr float kWaist = 200.0f;
@@ -263,32 +266,34 @@ void SkirtStep(benchmark::State& state)
     };
     for (int k = 0; k < kDrapingSteps; ++k)
         frame();
-    const uint64_t checksum = ReferenceScene::PositionsChecksum(cloth.positions.data(), cloth.vertexCount);
 
     VeliraBench::StepPhases phases;
     double controllerSeconds = 0.0;
     double frameSeconds = 0.0;
     double teamSum = 0.0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        frame();
-        const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        teamSum += cloth.times.threads;
-        // What the controller adds around the solver's step: the broad phases and the patterns
-        // following the solver.
-        controllerSeconds += total - phases.Add(cloth.times);
-        frameSeconds += total;
-        benchmark::DoNotOptimize(cloth.positions.data());
+        for (int k = 0; k < kTimedSteps; ++k) {
+            const auto start = std::chrono::steady_clock::now();
+            frame();
+            const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            teamSum += cloth.times.threads;
+            // What the controller adds around the solver's step: the broad phases and the patterns
+            // following the solver.
+            controllerSeconds += total - phases.Add(cloth.times);
+            frameSeconds += total;
+            benchmark::DoNotOptimize(cloth.positions.data());
+        }
     }
-    phases.Report(state);
-    const double steps = static_cast<double>(state.iterations());
+    const uint64_t checksum = ReferenceScene::PositionsChecksum(cloth.positions.data(), cloth.vertexCount);
+    const double steps = static_cast<double>(kTimedSteps) * static_cast<double>(state.iterations());
+    phases.Report(state, steps);
     state.counters["controller_ms"] = benchmark::Counter(1000.0 * controllerSeconds / steps);
     state.counters["vertices"] = benchmark::Counter(static_cast<double>(cloth.vertexCount));
     // The threads the timed steps ran on (their mean): the argument is only the most they may take.
     state.counters["threads"] = benchmark::Counter(teamSum / steps);
     state.counters["lowest_mm"] = benchmark::Counter(LowestPoint(cloth));
     // The label: the frame, the shares of the solver's phases and of the controller, and the
-    // checksum of the draped skirt before timing, the same at every thread count.
+    // checksum of the skirt after the timed steps, the same at every thread count.
     const char* names[VeliraBench::StepPhases::kCount + 1] = {"proximity", "assembly", "solve",
                                                               "collision", "finish",   "controller"};
     double perFrame[VeliraBench::StepPhases::kCount + 1] = {};
@@ -360,6 +365,7 @@ void SkirtDrape(benchmark::State& state)
 BENCHMARK(SkirtBenchmarkDetail::SkirtStep)
     ->ArgNames({"spacing", "threads"})
     ->ArgsProduct({{20, 10}, {1, 2, 0}})
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
