@@ -47,7 +47,10 @@ constexpr float kPanelLength = 400.0f;
 constexpr float kTopRadius = 135.0f;    // clear of the waist (122)
 constexpr float kBottomRadius = 230.0f; // clear of the hips (171) and legs (189)
 // Each panel is half of an A-line skirt: at rest its hem is half a circle of the starting radius
-// and its top half a circle of radius 125, which the waistband matches.
+// and its top half a circle of radius 125, which the waistband matches. The band, 785 mm round, is
+// cut for the hips: the body measures 672 mm round where the band is placed and 780 about 80 mm
+// lower, so the band settles down to where the body is as wide (SkirtDrape's waist drop). A band
+// cut to the waist (radius 107) stays within 20 mm of where it is placed.
 constexpr float kRestWaistRadius = 125.0f;
 constexpr float kPanelWidth = kPi * kBottomRadius;
 constexpr float kPanelTopWidth = kPi * kRestWaistRadius;
