@@ -42,16 +42,26 @@ using namespace detail_clothcontrollertransfer;
 
 void ClothController::PullSolverPositions(PatternList& list)
 {
-    for (const auto& [key, solverVertex] : list.vertexIndexMap) {
-        if (key.first < 0 || static_cast<std::size_t>(key.first) >= list.size())
-            continue;
-        Pattern* pattern = list[static_cast<std::size_t>(key.first)];
-        const auto v = static_cast<std::size_t>(key.second);
+    // The entries come piece by piece: each piece is looked at once, for the run of its vertices.
+    const std::vector<PieceIndexMap::Entry>& entries = list.vertexIndexMap.InKeyOrder();
+    for (std::size_t run = 0; run < entries.size();) {
+        const qint32 piece = entries[run].first.first;
+        std::size_t end = run + 1;
+        while (end < entries.size() && entries[end].first.first == piece)
+            ++end;
+        Pattern* pattern =
+            piece >= 0 && static_cast<std::size_t>(piece) < list.size() ? list[static_cast<std::size_t>(piece)] : nullptr;
         // Deactivated patterns keep the positions they had.
-        if (pattern == nullptr || pattern->IsDeactivated() || solverVertex < 0 ||
-            static_cast<std::size_t>(solverVertex) >= positions.size() || !HasPosition(*pattern, v))
-            continue;
-        SetPatternPosition(*pattern, v, positions[static_cast<std::size_t>(solverVertex)]);
+        if (pattern != nullptr && !pattern->IsDeactivated()) {
+            for (std::size_t k = run; k < end; ++k) {
+                const auto v = static_cast<std::size_t>(entries[k].first.second);
+                const qint32 solverVertex = entries[k].second;
+                if (solverVertex >= 0 && static_cast<std::size_t>(solverVertex) < positions.size() &&
+                    HasPosition(*pattern, v))
+                    SetPatternPosition(*pattern, v, positions[static_cast<std::size_t>(solverVertex)]);
+            }
+        }
+        run = end;
     }
 }
 

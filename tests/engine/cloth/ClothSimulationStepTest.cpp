@@ -487,7 +487,7 @@ TEST(ClothPositionTransfer, RecordedFramesPlaceWeldedGroupsTogether)
     cloth.SetUpSimulation();
     ASSERT_TRUE(cloth.IsSolverReady());
     // One position per welded vertex: 45.
-    PatternList::IndexMap numbering;
+    ClothController::VertexMap numbering;
     cloth.BuildRepresentativeVertexMap(numbering, false);
     qint32 count = 0;
     for (const auto& entry : numbering)

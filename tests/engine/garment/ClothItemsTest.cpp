@@ -104,7 +104,7 @@ TEST_F(ClothItemsFixture, AssignTakesReferencesAndClearGivesThemBack)
     Piping piping;
     editor.pipings.push_back(&piping);
     editor.subLayers.emplace_back();
-    editor.patterns.vertexIndexMap[{0, 3}] = 7;
+    editor.patterns.vertexIndexMap.Set({0, 3}, 7);
     editor.seamLinePairs.pickCode = 4;
 
     ClothItems controller;
@@ -179,7 +179,7 @@ TEST_F(ClothItemsFixture, SwapExchangesEverythingAndSwappingBackRestores)
     a.bastings.push_back(&basting);
     b.subLayers.emplace_back();
     b.subLayers.back().m_Direction = false;
-    a.patterns.triangleIndexMap[{1, 1}] = 9;
+    a.patterns.triangleIndexMap.Set({1, 1}, 9);
     a.patterns.sizeNames = QStringList{"S", "M"};
     a.seamLinePairs.pickCode = 2;
     const std::vector<Pattern*> aPatterns(a.patterns.begin(), a.patterns.end());

@@ -7,9 +7,11 @@
 #include <QtCore/QStringList>
 #include <QtCore/QtGlobal>
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -24,6 +26,70 @@ class FabricLibrary;
 class Image;
 class Pan;
 
+// An ordered map from (position of a piece in its list, vertex or triangle index in its mesh) to the
+// solver's index. Besides the map it keeps, when asked, its entries in key order in one array: a
+// walk over the array, which the cloth makes after every step, reads a few cache lines where a
+// walk over the map's nodes misses the cache at nearly every node (the step's own data has pushed
+// them out). Every change goes through the operations here and drops the array; the next
+// InKeyOrder builds it again.
+class PieceIndexMap
+{
+public:
+    using Key = std::pair<qint32, qint32>;
+    using Map = std::map<Key, qint32>;
+    using const_iterator = Map::const_iterator;
+    using Entry = std::pair<Key, qint32>;
+
+    PieceIndexMap() = default;
+    PieceIndexMap(std::initializer_list<Map::value_type> entries) : map(entries) {}
+
+    const_iterator begin() const { return map.begin(); }
+    const_iterator end() const { return map.end(); }
+    const_iterator find(const Key& key) const { return map.find(key); }
+    std::size_t size() const { return map.size(); }
+    bool empty() const { return map.empty(); }
+    bool operator==(const PieceIndexMap& other) const { return map == other.map; }
+
+    // Enters the key with the value unless it has one; the entry and whether it was entered.
+    std::pair<const_iterator, bool> emplace(const Key& key, qint32 value)
+    {
+        auto entered = map.emplace(key, value);
+        if (entered.second)
+            Changed();
+        return entered;
+    }
+    // The key's value, entered or replaced.
+    void Set(const Key& key, qint32 value)
+    {
+        map[key] = value;
+        Changed();
+    }
+    std::size_t erase(const Key& key)
+    {
+        Changed();
+        return map.erase(key);
+    }
+    void clear()
+    {
+        Changed();
+        map.clear();
+    }
+
+    // The entries in key order.
+    const std::vector<Entry>& InKeyOrder() const
+    {
+        if (ordered.size() != map.size())
+            ordered.assign(map.begin(), map.end());
+        return ordered;
+    }
+
+private:
+    void Changed() { ordered.clear(); }
+
+    Map map;
+    mutable std::vector<Entry> ordered; // empty until asked for, and after every change
+};
+
 // The ordered pattern pieces of a garment, with the cloth controller's maps from a piece's mesh
 // vertices and triangles to the solver's, and the garment's grading sizes. The list only points at
 // its pieces: the 2D editor and the library keep them alive, and copies of a list share them.
@@ -32,8 +98,8 @@ class PatternList : public TransformerVector<Pattern*>
 public:
     // (position of the piece in the list, vertex or triangle index in its mesh), ordered by position
     // and then by index. A missing key means the element has no solver counterpart.
-    using IndexKey = std::pair<qint32, qint32>;
-    using IndexMap = std::map<IndexKey, qint32>;
+    using IndexKey = PieceIndexMap::Key;
+    using IndexMap = PieceIndexMap;
 
     explicit PatternList(bool owningElements = false) : TransformerVector<Pattern*>(owningElements) {}
     PatternList(const PatternList&) = default;

@@ -68,7 +68,7 @@ TEST(PatternList, ListsNeverDeleteUnlessTheyOwn)
     }
     PatternList owning(true);
     owning.push_back(owned);
-    owning.vertexIndexMap[{0, 1}] = 5;
+    owning.vertexIndexMap.Set({0, 1}, 5);
     owning.sizeNames = {"S", "M"};
     owning.currentSizeIndex = 1;
     owning.Clear(false);
@@ -100,6 +100,29 @@ TEST(PatternList, IndexMapsAnswerMinusOneAndKeepTheFirstEntry)
     EXPECT_EQ(copy.LookupTriangleIndex({0, 0}), 40);
     EXPECT_EQ(copy.front(), &piece);
     EXPECT_EQ(copy.sizeNames, QStringList{"kept"});
+}
+
+// The array of entries in key order follows every change of the map, asked for before or after.
+TEST(PatternList, IndexMapArrayFollowsEveryChange)
+{
+    using Entries = std::vector<PieceIndexMap::Entry>;
+    PieceIndexMap map;
+    EXPECT_TRUE(map.InKeyOrder().empty());
+    map.emplace({1, 0}, 7);
+    map.emplace({0, 2}, 5);
+    map.Set({0, 1}, 4);
+    EXPECT_EQ(map.InKeyOrder(), (Entries{{{0, 1}, 4}, {{0, 2}, 5}, {{1, 0}, 7}}));
+    EXPECT_FALSE(map.emplace({0, 2}, 9).second);
+    map.Set({1, 0}, 8); // a new value under a key it has: the same size
+    EXPECT_EQ(map.InKeyOrder(), (Entries{{{0, 1}, 4}, {{0, 2}, 5}, {{1, 0}, 8}}));
+    const PieceIndexMap copy = map;
+    map.erase({0, 1});
+    EXPECT_EQ(map.InKeyOrder(), (Entries{{{0, 2}, 5}, {{1, 0}, 8}}));
+    EXPECT_EQ(copy.InKeyOrder().size(), 3u);
+    map.clear();
+    EXPECT_TRUE(map.InKeyOrder().empty());
+    map = {{{2, 3}, 1}};
+    EXPECT_EQ(map.InKeyOrder(), (Entries{{{2, 3}, 1}}));
 }
 
 TEST(PatternList, AddingAndFindingPieces)

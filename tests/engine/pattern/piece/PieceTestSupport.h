@@ -130,9 +130,9 @@ struct SimulatedSquare
         link.solver = solver.get();
         link.patterns.push_back(&piece);
         for (qint32 v = 0; v < 4; ++v)
-            link.patterns.vertexIndexMap[{0, v}] = v;
-        link.patterns.triangleIndexMap[{0, 0}] = 4;
-        link.patterns.triangleIndexMap[{0, 1}] = 1;
+            link.patterns.vertexIndexMap.Set({0, v}, v);
+        link.patterns.triangleIndexMap.Set({0, 0}, 4);
+        link.patterns.triangleIndexMap.Set({0, 1}, 1);
         fabric.physical.density = 3e-4f;
         fabric.physical.stretchWeft = 1e5f;
         fabric.physical.stretchWarp = 2e5f;
