@@ -317,9 +317,12 @@ void DeforTarvic::UpdateMaxSpeed()
         runs,
         [&](int64_t first, int64_t last) {
             for (int64_t run = first; run < last; ++run) {
+                // Kept in a register: the runs' maxima share a cache line between the threads.
                 const int64_t end = std::min<int64_t>(vertexCount, (run + 1) * kRun);
+                float most = 0.0f;
                 for (int64_t i = run * kRun; i < end; ++i)
-                    fastest[run] = std::max(fastest[run], Length(velocities[i]));
+                    most = std::max(most, Length(velocities[i]));
+                fastest[run] = most;
             }
         },
         1);
