@@ -75,7 +75,8 @@ public:
         map.clear();
     }
 
-    // The entries in key order.
+    // The entries in key order. The first caller after a change builds the array: not for
+    // threads that ask at once.
     const std::vector<Entry>& InKeyOrder() const
     {
         if (ordered.size() != map.size())
