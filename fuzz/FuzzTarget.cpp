@@ -80,7 +80,11 @@ const std::vector<Target>& AllTargets()
                                                 kXTexFile,
                                                 kVertexCacheImport,
                                                 kRemotePackets,
-                                                kMotionFrames};
+                                                kMotionFrames,
+                                                kAvatarFile,
+                                                kAccessoryFile,
+                                                kButtonStyleFiles,
+                                                kStlModel};
     return targets;
 }
 
@@ -159,6 +163,7 @@ QuietMessages::~QuietMessages()
 
 int QuietMessages::Run(const Velira::MessageBoxRequest& request)
 {
+    ++told;
     return Velira::InitialMessageBoxResult(request.boxType);
 }
 
@@ -180,6 +185,11 @@ bool WriteBytes(const QString& path, const std::uint8_t* data, std::size_t size)
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
            file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) == static_cast<qint64>(size);
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    return WriteBytes(path, reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()));
 }
 
 QByteArray ReadBytes(const QString& path)

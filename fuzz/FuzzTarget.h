@@ -90,6 +90,7 @@ QByteArray ToByteArray(const std::vector<unsigned char>& bytes);
 // A folder private to this process for readers that need files; emptied by each call.
 QString FreshWorkFolder();
 bool WriteBytes(const QString& path, const std::uint8_t* data, std::size_t size);
+bool WriteBytes(const QString& path, const QByteArray& bytes);
 QByteArray ReadBytes(const QString& path);
 
 // The input layout of the old mesh-block targets: one byte of file version (text blocks below 50,
@@ -127,9 +128,12 @@ public:
 
     int Run(const Velira::MessageBoxRequest& request) override;
     void RequestProgramEnd() override;
+    // How many messages the program has shown since this began.
+    int Told() const { return told; }
 
 private:
     const char* target;
+    int told = 0;
     Velira::MessageBoxService* previous = nullptr;
 };
 
@@ -205,5 +209,9 @@ extern const Target kLxoFile;
 extern const Target kVertexCacheImport;
 extern const Target kRemotePackets;
 extern const Target kMotionFrames;
+extern const Target kAvatarFile;
+extern const Target kAccessoryFile;
+extern const Target kButtonStyleFiles;
+extern const Target kStlModel;
 
 } // namespace VeliraFuzz

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Refreshes the translation sources in data/translations from the code: one file of interface
-# texts (src/ui, src/app) and one of engine texts (src/engine) for each language of the language
-# menu. Texts a translator already translated are kept; texts the code no longer has are dropped.
+# texts (src/ui, src/app) and one of engine texts (src/engine, src/platform) for each language of
+# the language menu. Texts a translator already translated are kept; texts the code no longer has are dropped.
 # The form's tables mark their texts with T, which stands for QT_TR_NOOP in the form's context.
 # Includes are followed from src/, so that classes in namespaces get their qualified contexts.
 # The build turns the files into the .qm files of the program's "Language" folder.
@@ -21,5 +21,5 @@ for entry in $languages; do
     "$lupdate" -silent -no-obsolete -locations none -target-language "$language" -I "$here/src" \
         -tr-function-alias QT_TR_NOOP+=T "$here/src/ui" "$here/src/app" -ts "$out/veliradesigner_$suffix.ts"
     "$lupdate" -silent -no-obsolete -locations none -target-language "$language" -I "$here/src" \
-        "$here/src/engine" -ts "$out/$engine.ts"
+        "$here/src/engine" "$here/src/platform" -ts "$out/$engine.ts"
 done

@@ -7,7 +7,9 @@
 // before timing starts; then the next 100 steps are timed, the same steps at every thread count (a
 // settling skirt's step costs differently from one stretch of the drape to the next, so a count of
 // steps left to the benchmark library would compare different work). A step is one frame of the
-// library's loop: PrepareStep, then Update for one substep. SkirtDrape times the whole drape from placement to rest instead.
+// library's loop: PrepareStep, then Update for one substep. SkirtDrape times the whole drape from
+// placement to rest instead, as the 3D window drives it: the settling of the seams first, then the
+// frames of the welded cloth.
 // Arguments: mesh spacing in millimetres (20, 10), thread count (0: every core).
 
 #include "../ClothBenchmarkSupport.h"
@@ -47,11 +49,10 @@ constexpr float kPanelLength = 400.0f;
 constexpr float kTopRadius = 135.0f;    // clear of the waist (122)
 constexpr float kBottomRadius = 230.0f; // clear of the hips (171) and legs (189)
 // Each panel is half of an A-line skirt: at rest its hem is half a circle of the starting radius
-// and its top half a circle of radius 125, which the waistband matches. The band, 785 mm round, is
-// cut for the hips: the body measures 672 mm round where the band is placed and 780 about 80 mm
-// lower, so the band settles down to where the body is as wide (SkirtDrape's waist drop). A band
-// cut to the waist (radius 107) stays within 20 mm of where it is placed.
-constexpr float kRestWaistRadius = 125.0f;
+// and its top half a circle of radius 107, which the waistband matches. The band, 672 mm round, is
+// cut to the waist where it is placed (780 mm round about 80 mm lower): it holds there, within
+// SkirtDrape's waist drop.
+constexpr float kRestWaistRadius = 107.0f;
 constexpr float kPanelWidth = kPi * kBottomRadius;
 constexpr float kPanelTopWidth = kPi * kRestWaistRadius;
 constexpr float kWaistbandLength = 2.0f * kPi * kRestWaistRadius;
@@ -99,7 +100,8 @@ void Along(SeamLine& side, Pattern& piece, int line, float from, float to)
 // controller over the editor's items set up as one cloth.
 struct Skirt
 {
-    Skirt(float spacing, const std::vector<Mesh*>& bodies)
+    // Sewn: the seams are welded at once; otherwise they are pulled together by the settling.
+    Skirt(float spacing, const std::vector<Mesh*>& bodies, bool sewn = true)
     {
         // The panels' corners: hem left, hem right, top right, top left. Their lines: 0 the hem,
         // 1 the right side (up), 2 the top (right to left), 3 the left side (down).
@@ -146,7 +148,8 @@ struct Skirt
         editor.CollectClothItems(items);
         cloth = std::make_unique<ClothController>(items, bodies, ClothControllerDisplayState());
         current.Set(cloth.get());
-        cloth->ResetSimulation();
+        if (sewn)
+            cloth->ResetSimulation();
         cloth->SetUpSimulation();
     }
     Skirt(const Skirt&) = delete;
@@ -307,13 +310,18 @@ void SkirtStep(benchmark::State& state)
                                           VeliraBench::StepPhases::kCount + 1, checksum));
 }
 
-// The whole drape: from the placed pieces, frames until the skirt is at rest (its fastest vertex
-// slower than kRestSpeed for kRestFrames frames in a row) or kMostFrames have passed. One
-// iteration is the whole drape from a fresh set-up. Besides the time it reports the frames it
-// took and how far the waistband and the lowest point ended below where they were placed.
+// The whole drape: from the placed pieces with their seams open, the 3D window's settling (40
+// draping frames of 0.01 s with an air damping of 10, then the seams welded and the cloth built
+// anew), then frames until the skirt is at rest (its fastest vertex slower than kRestSpeed for
+// kRestFrames frames in a row) or kMostFrames have passed. One iteration is the whole drape from a
+// fresh set-up. Besides the time it reports the frames it took, settling included, and how far
+// the waistband and the lowest point ended below where they were placed.
 constexpr float kRestSpeed = 10.0f; // mm/s
 constexpr int kRestFrames = 5;
 constexpr int kMostFrames = 300;
+constexpr int kSettlingFrames = 40;
+constexpr float kSettlingStep = 0.01f;
+constexpr float kSettlingAirDamping = 10.0f;
 
 void SkirtDrape(benchmark::State& state)
 {
@@ -327,7 +335,7 @@ void SkirtDrape(benchmark::State& state)
     double stepSeconds = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto skirt = std::make_unique<Skirt>(run.spacing, std::vector<Mesh*>{run.body.get()});
+        auto skirt = std::make_unique<Skirt>(run.spacing, std::vector<Mesh*>{run.body.get()}, false);
         if (!skirt->ready || !skirt->cloth->IsSolverReady()) {
             state.SkipWithError("the skirt could not be set up");
             return;
@@ -339,12 +347,23 @@ void SkirtDrape(benchmark::State& state)
         state.ResumeTiming();
         cloth.SetSimulating(true);
         int still = 0;
+        const int substeps = static_cast<int>(run.settings.numberOfSimulation);
+        DeforTarvicProperty draping = run.settings.parameters;
+        draping.airDamping = kSettlingAirDamping;
         for (frames = 0; frames < kMostFrames && still < kRestFrames; ++frames) {
             const auto start = std::chrono::steady_clock::now();
-            cloth.PrepareStep();
-            cloth.Update(kTimeStep / static_cast<float>(run.settings.numberOfSimulation), &run.settings.parameters);
+            if (frames < kSettlingFrames) {
+                cloth.StepSubsteps(StepMode::Draping, substeps, kSettlingStep / static_cast<float>(substeps), &draping);
+            } else {
+                if (frames == kSettlingFrames) {
+                    cloth.ResetSimulation();
+                    cloth.SetUpSimulation();
+                }
+                cloth.PrepareStep();
+                cloth.Update(kTimeStep / static_cast<float>(substeps), &run.settings.parameters);
+            }
             stepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            still = cloth.state.maxSpeed < kRestSpeed ? still + 1 : 0;
+            still = frames >= kSettlingFrames && cloth.state.maxSpeed < kRestSpeed ? still + 1 : 0;
         }
         state.PauseTiming();
         waistDrop = placedWaist - WaistbandHeight(*skirt);
@@ -374,7 +393,7 @@ BENCHMARK(SkirtBenchmarkDetail::SkirtStep)
 
 BENCHMARK(SkirtBenchmarkDetail::SkirtDrape)
     ->ArgNames({"spacing", "threads"})
-    ->ArgsProduct({{20}, {1, 0}})
+    ->ArgsProduct({{20, 10}, {1, 0}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

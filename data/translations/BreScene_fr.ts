@@ -5,609 +5,2156 @@
     <name>AmxLoader</name>
     <message>
         <source>Failed to load Size data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du chargement des données de taille.</translation>
     </message>
     <message>
         <source>Invalid Element type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;élément non valide</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationController</name>
+    <message>
+        <source>Save Animation</source>
+        <translation>Enregistrer l&apos;animation</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Complète</translation>
+    </message>
+    <message>
+        <source>Loading Animation</source>
+        <translation>Chargement de l&apos;animation</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Échec du chargement. Fichier corrompu.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file was created in a higher version.</source>
+        <translation>Échec du chargement. Le fichier a été créé dans une version plus récente.</translation>
+    </message>
+    <message>
+        <source>Loding Motion</source>
+        <translation>Chargement du mouvement</translation>
     </message>
 </context>
 <context>
     <name>Arrangement</name>
     <message>
         <source>not assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>non attribué</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>À plat</translation>
     </message>
     <message>
         <source>Curved</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
+    </message>
+</context>
+<context>
+    <name>Avatar</name>
+    <message>
+        <source>There is no avatar to play the motion on.</source>
+        <translation>Aucun avatar sur lequel lire le mouvement.</translation>
+    </message>
+    <message>
+        <source>No joint of the motion has the name of a joint of the avatar.</source>
+        <translation>Aucune articulation du mouvement ne porte le nom d&apos;une articulation de l&apos;avatar.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Échec du chargement. Fichier corrompu.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file was created in a higher version.</source>
+        <translation>Échec du chargement. Le fichier a été créé dans une version plus récente.</translation>
+    </message>
+    <message>
+        <source>No matching Avatar.</source>
+        <translation>Aucun avatar correspondant.</translation>
+    </message>
+    <message>
+        <source>Saving Motion</source>
+        <translation>Enregistrement du mouvement</translation>
+    </message>
+    <message>
+        <source>No Avatar Motion data found.</source>
+        <translation>Aucune donnée de mouvement d&apos;avatar trouvée.</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Complète</translation>
+    </message>
+    <message>
+        <source>Lower file version. File may not be compatible in this version.</source>
+        <translation>Version de fichier antérieure. Le fichier peut ne pas être compatible avec cette version.</translation>
+    </message>
+    <message>
+        <source>Failed to load the Pose file because this file is an invalid version.</source>
+        <translation>Échec du chargement du fichier de pose : sa version n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>Failed to load the Avatar Size file. Invalid file path.</source>
+        <translation>Échec du chargement du fichier de taille d&apos;avatar. Chemin de fichier non valide.</translation>
+    </message>
+    <message>
+        <source>Failed to load the Avatar Size file. The file was created in a higher version.</source>
+        <translation>Échec du chargement du fichier de taille d&apos;avatar. Le fichier a été créé dans une version plus récente.</translation>
     </message>
 </context>
 <context>
     <name>AvatarRoot</name>
     <message>
         <source>Failed to load. Corrupted file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du chargement. Fichier corrompu.</translation>
+    </message>
+    <message>
+        <source>Failed to save the Avatar Size file. No Body Space data found.</source>
+        <translation>Échec de l&apos;enregistrement du fichier de taille d&apos;avatar. Aucune donnée d&apos;espace du corps trouvée.</translation>
+    </message>
+    <message>
+        <source>Failed to save the Avatar Size file. Main Skin Controller not specified.</source>
+        <translation>Échec de l&apos;enregistrement du fichier de taille d&apos;avatar. Contrôleur de peau principal non indiqué.</translation>
+    </message>
+    <message>
+        <source>Invalid Avatar Size data.</source>
+        <translation>Données de taille d&apos;avatar non valides.</translation>
     </message>
 </context>
 <context>
     <name>AvatarWindowEditButtonAction</name>
     <message>
         <source>Please select a button style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un style de bouton.</translation>
     </message>
     <message>
         <source>Please select a buttonhole style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un style de boutonnière.</translation>
     </message>
     <message>
         <source>Fastened buttons/buttonholes cannot be moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les boutons/boutonnières boutonnés ne peuvent pas être déplacés.</translation>
     </message>
 </context>
 <context>
     <name>AvatarWindowLockAction</name>
     <message>
         <source>Cannot be fastened. Please adjust the bind position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de boutonner. Veuillez ajuster la position d&apos;attache.</translation>
+    </message>
+</context>
+<context>
+    <name>ButtonStyleBase</name>
+    <message>
+        <source>Failed to read the Button file. Unzip error</source>
+        <translation>Échec de la lecture du fichier de bouton. Erreur de décompression</translation>
+    </message>
+    <message>
+        <source>Failed to read the Buttonhole file - unzip error - %1, log=%2</source>
+        <translation>Échec de la lecture du fichier de boutonnière - erreur de décompression - %1, journal=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Button file - unzip error</source>
+        <translation>Échec de la lecture du fichier de bouton - erreur de décompression</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file was created in a higher version.</source>
+        <translation>Échec du chargement. Le fichier a été créé dans une version plus récente.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Échec du chargement. Fichier corrompu.</translation>
     </message>
 </context>
 <context>
     <name>ClothController</name>
     <message>
         <source>Representative Vertex List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des sommets représentatifs</translation>
+    </message>
+</context>
+<context>
+    <name>ColladaLoader</name>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Échec du chargement. Fichier corrompu.</translation>
+    </message>
+    <message>
+        <source>Reading COLLADA File</source>
+        <translation>Lecture du fichier COLLADA</translation>
+    </message>
+    <message>
+        <source>Loading Materials</source>
+        <translation>Chargement des matières</translation>
+    </message>
+    <message>
+        <source>Loading Shapes</source>
+        <translation>Chargement des formes</translation>
+    </message>
+    <message>
+        <source>Loading Transformers</source>
+        <translation>Chargement des transformations</translation>
+    </message>
+    <message>
+        <source>Loading Controllers</source>
+        <translation>Chargement des contrôleurs</translation>
+    </message>
+    <message>
+        <source>Constructing Scene Graph</source>
+        <translation>Construction du graphe de scène</translation>
+    </message>
+    <message>
+        <source>Optimizing Geometry</source>
+        <translation>Optimisation de la géométrie</translation>
+    </message>
+    <message>
+        <source>Failed to load the COLLADA file.</source>
+        <translation>Échec du chargement du fichier COLLADA.</translation>
     </message>
 </context>
 <context>
     <name>DeformableBodyAnimation</name>
     <message>
         <source>Failed to load Animation file. The garment has different vertex counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du chargement du fichier d&apos;animation. Le vêtement a un autre nombre de sommets.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementContextMenu</name>
+    <message>
+        <source>Pin</source>
+        <translation>Épingle</translation>
+    </message>
+    <message>
+        <source>Attach All Pins To Avatar</source>
+        <translation>Attacher toutes les épingles à l&apos;avatar</translation>
+    </message>
+    <message>
+        <source>Detach All Pins From Avatar</source>
+        <translation>Détacher toutes les épingles de l&apos;avatar</translation>
+    </message>
+    <message>
+        <source>Delete All Pins</source>
+        <translation>Supprimer toutes les épingles</translation>
+    </message>
+    <message>
+        <source>Delete All Pins On Selected Patterns</source>
+        <translation>Supprimer toutes les épingles des patrons sélectionnés</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Patron</translation>
+    </message>
+    <message>
+        <source>    Deactivate (Pattern Only)</source>
+        <translation>    Désactiver (patron seul)</translation>
+    </message>
+    <message>
+        <source>    Deactivate (Pattern &amp;&amp; Sewing)</source>
+        <translation>    Désactiver (patron &amp;&amp; couture)</translation>
+    </message>
+    <message>
+        <source>    Freeze</source>
+        <translation>    Figer</translation>
+    </message>
+    <message>
+        <source>    UnFreeze</source>
+        <translation>    Libérer</translation>
+    </message>
+    <message>
+        <source>    Strengthen</source>
+        <translation>    Renforcer</translation>
+    </message>
+    <message>
+        <source>Hide Pattern</source>
+        <translation>Masquer le patron</translation>
+    </message>
+    <message>
+        <source>Show All 3D Patterns</source>
+        <translation>Afficher tous les patrons 3D</translation>
+    </message>
+    <message>
+        <source>Show 3D Shadow</source>
+        <translation>Afficher l&apos;ombre 3D</translation>
+    </message>
+    <message>
+        <source>Refresh Textures</source>
+        <translation>Actualiser les textures</translation>
+    </message>
+    <message>
+        <source>Focus Zoom</source>
+        <translation>Zoom sur la sélection</translation>
+    </message>
+    <message>
+        <source>Zoom Extents All</source>
+        <translation>Zoom sur tout</translation>
+    </message>
+    <message>
+        <source>    Quadrangulate</source>
+        <translation>    Quadranguler</translation>
+    </message>
+    <message>
+        <source>    Triangulate</source>
+        <translation>    Trianguler</translation>
+    </message>
+    <message>
+        <source>    Flip Normal</source>
+        <translation>    Inverser la normale</translation>
+    </message>
+    <message>
+        <source>Arrangement</source>
+        <translation>Placement</translation>
+    </message>
+    <message>
+        <source>    Reset 2D Arrangement (Selected)</source>
+        <translation>    Réinitialiser le placement 2D (sélection)</translation>
+    </message>
+    <message>
+        <source>    Reset 3D Arrangement (Selected)</source>
+        <translation>    Réinitialiser le placement 3D (sélection)</translation>
+    </message>
+    <message>
+        <source>    Flip Horizontally</source>
+        <translation>    Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>    Flip Vertically</source>
+        <translation>    Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>    Reverse-Arrange</source>
+        <translation>    Placement inversé</translation>
+    </message>
+    <message>
+        <source>Horizontally</source>
+        <translation>Horizontalement</translation>
+    </message>
+    <message>
+        <source>Vertically</source>
+        <translation>Verticalement</translation>
+    </message>
+    <message>
+        <source>    Flip Wrap Direction</source>
+        <translation>    Inverser le sens d&apos;enroulement</translation>
+    </message>
+    <message>
+        <source>    Superimpose (Over)</source>
+        <translation>    Superposer (dessus)</translation>
+    </message>
+    <message>
+        <source>    Superimpose (Under)</source>
+        <translation>    Superposer (dessous)</translation>
+    </message>
+    <message>
+        <source>    Superimpose (Side)</source>
+        <translation>    Superposer (côté)</translation>
+    </message>
+    <message>
+        <source>Create Pin</source>
+        <translation>Créer une épingle</translation>
+    </message>
+    <message>
+        <source>Roll Up Horizontally</source>
+        <translation>Enrouler horizontalement</translation>
+    </message>
+    <message>
+        <source>Roll Up Vertically</source>
+        <translation>Enrouler verticalement</translation>
+    </message>
+    <message>
+        <source>Delete Selected Pin</source>
+        <translation>Supprimer l&apos;épingle sélectionnée</translation>
+    </message>
+    <message>
+        <source>Attach Pin To Avatar</source>
+        <translation>Attacher l&apos;épingle à l&apos;avatar</translation>
+    </message>
+    <message>
+        <source>Detach Pin From Avatar</source>
+        <translation>Détacher l&apos;épingle de l&apos;avatar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Refresh All Pipings</source>
+        <translation>Actualiser tous les passepoils</translation>
+    </message>
+    <message>
+        <source>Deactivate (Pattern Only)</source>
+        <translation>Désactiver (patron seul)</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>Figer</translation>
+    </message>
+    <message>
+        <source>UnFreeze</source>
+        <translation>Libérer</translation>
+    </message>
+    <message>
+        <source>Quadrangulate</source>
+        <translation>Quadranguler</translation>
+    </message>
+    <message>
+        <source>Triangulate</source>
+        <translation>Trianguler</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Masquer</translation>
+    </message>
+    <message>
+        <source>Show All Pipings</source>
+        <translation>Afficher tous les passepoils</translation>
+    </message>
+    <message>
+        <source>Button Unlock</source>
+        <translation>Déverrouiller le bouton</translation>
+    </message>
+    <message>
+        <source>Deactivate Wind</source>
+        <translation>Désactiver le vent</translation>
+    </message>
+    <message>
+        <source>Activate Wind</source>
+        <translation>Activer le vent</translation>
+    </message>
+    <message>
+        <source>Show Wind Controller</source>
+        <translation>Afficher le contrôleur de vent</translation>
+    </message>
+    <message>
+        <source>Wind Properties</source>
+        <translation>Propriétés du vent</translation>
+    </message>
+    <message>
+        <source>Delete All Avatars</source>
+        <translation>Supprimer tous les avatars</translation>
+    </message>
+    <message>
+        <source>Delete All Scenes/Props</source>
+        <translation>Supprimer toutes les scènes/accessoires</translation>
+    </message>
+    <message>
+        <source>Reset Joints</source>
+        <translation>Réinitialiser les articulations</translation>
+    </message>
+    <message>
+        <source>Deactivate Avatar</source>
+        <translation>Désactiver l&apos;avatar</translation>
+    </message>
+    <message>
+        <source>Hide Avatar</source>
+        <translation>Masquer l&apos;avatar</translation>
+    </message>
+    <message>
+        <source>Show All Avatars</source>
+        <translation>Afficher tous les avatars</translation>
+    </message>
+    <message>
+        <source>Activate Avatar</source>
+        <translation>Activer l&apos;avatar</translation>
     </message>
 </context>
 <context>
     <name>ExportLxo</name>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Complète</translation>
+    </message>
+</context>
+<context>
+    <name>FBXLoader</name>
+    <message>
+        <source>Create FBX Importer</source>
+        <translation>Création de l&apos;importateur FBX</translation>
+    </message>
+    <message>
+        <source>Failed FBX Importer Initialization</source>
+        <translation>Échec de l&apos;initialisation de l&apos;importateur FBX</translation>
+    </message>
+    <message>
+        <source>Create FBX Scene</source>
+        <translation>Création de la scène FBX</translation>
+    </message>
+    <message>
+        <source>Failed to load the FBX scene.</source>
+        <translation>Échec du chargement de la scène FBX.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file is missing or is not a readable FBX file.</source>
+        <translation>Échec du chargement. Le fichier est absent ou n&apos;est pas un fichier FBX lisible.</translation>
+    </message>
+    <message>
+        <source>Loading Shapes</source>
+        <translation>Chargement des formes</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Échec du chargement. Fichier corrompu.</translation>
+    </message>
+    <message>
+        <source>Loading Controllers</source>
+        <translation>Chargement des contrôleurs</translation>
+    </message>
+    <message>
+        <source>Failed to load. File does not have any mesh nodes.</source>
+        <translation>Échec du chargement. Le fichier ne contient aucun nœud de maillage.</translation>
+    </message>
+    <message>
+        <source>Constructing Scene Graph</source>
+        <translation>Construction du graphe de scène</translation>
     </message>
 </context>
 <context>
     <name>FBXWriter</name>
     <message>
         <source>Exporting Vertex Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation du cache de sommets</translation>
     </message>
     <message>
         <source>Vertex Cache Animation file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;animation du cache de sommets n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Export Cloth Vertex</source>
+        <translation>Exportation des sommets du tissu</translation>
+    </message>
+    <message>
+        <source>Export Cloth Normal</source>
+        <translation>Exportation des normales du tissu</translation>
+    </message>
+    <message>
+        <source>Export Cloth Texture Coordination</source>
+        <translation>Exportation des coordonnées de texture du tissu</translation>
+    </message>
+    <message>
+        <source>Export Cloth Index</source>
+        <translation>Exportation des indices du tissu</translation>
+    </message>
+    <message>
+        <source>Export Avatar Skin</source>
+        <translation>Exportation de la peau de l&apos;avatar</translation>
+    </message>
+    <message>
+        <source>Export Mesh Vertex Point</source>
+        <translation>Exportation des sommets du maillage</translation>
+    </message>
+    <message>
+        <source>Export Mesh Normal</source>
+        <translation>Exportation des normales du maillage</translation>
+    </message>
+    <message>
+        <source>Export Mesh Texture Coordination</source>
+        <translation>Exportation des coordonnées de texture du maillage</translation>
+    </message>
+    <message>
+        <source>Export Mesh Index</source>
+        <translation>Exportation des indices du maillage</translation>
+    </message>
+    <message>
+        <source>Export Index</source>
+        <translation>Exportation des indices</translation>
     </message>
 </context>
 <context>
     <name>Fabric</name>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>Importing xTex File ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation du fichier xTex...</translation>
+    </message>
+    <message>
+        <source>Failed to read the Fabric file. Unzip error</source>
+        <translation>Échec de la lecture du fichier de tissu. Erreur de décompression</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Échec du chargement. Fichier corrompu.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file was created in a higher version.</source>
+        <translation>Échec du chargement. Le fichier a été créé dans une version plus récente.</translation>
+    </message>
+</context>
+<context>
+    <name>FbxCache</name>
+    <message>
+        <source>The cache file %1 cannot be opened: %2</source>
+        <translation>Le fichier de cache %1 ne peut pas être ouvert : %2</translation>
+    </message>
+    <message>
+        <source>The converted cache %1 cannot be written: %2</source>
+        <translation>Le cache converti %1 ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>The cache file %1 cannot be found.</source>
+        <translation>Le fichier de cache %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>The cache file %1 is of no format that can be read.</source>
+        <translation>Le fichier de cache %1 n&apos;est dans aucun format lisible.</translation>
+    </message>
+    <message>
+        <source>The Maya cache %1 has no data files.</source>
+        <translation>Le cache Maya %1 n&apos;a pas de fichiers de données.</translation>
+    </message>
+    <message>
+        <source>The cache has no channel %1.</source>
+        <translation>Le cache n&apos;a pas de canal %1.</translation>
+    </message>
+    <message>
+        <source>The point cache holds no samples.</source>
+        <translation>Le cache de points ne contient aucun échantillon.</translation>
+    </message>
+    <message>
+        <source>The cache channel %1 holds no samples.</source>
+        <translation>Le canal de cache %1 ne contient aucun échantillon.</translation>
+    </message>
+    <message>
+        <source>The point cache has no sample at %1 s.</source>
+        <translation>Le cache de points n&apos;a pas d&apos;échantillon à %1 s.</translation>
+    </message>
+    <message>
+        <source>The point cache holds other points than the mesh.</source>
+        <translation>Le cache de points contient d&apos;autres points que le maillage.</translation>
+    </message>
+    <message>
+        <source>The cache channel %1 has no sample at %2 s.</source>
+        <translation>Le canal de cache %1 n&apos;a pas d&apos;échantillon à %2 s.</translation>
+    </message>
+    <message>
+        <source>The cache channel %1 holds other points than the mesh.</source>
+        <translation>Le canal de cache %1 contient d&apos;autres points que le maillage.</translation>
+    </message>
+    <message>
+        <source>Only a point cache is read by frame.</source>
+        <translation>Seul un cache de points se lit image par image.</translation>
+    </message>
+    <message>
+        <source>There is no temporary folder to convert the cache into.</source>
+        <translation>Aucun dossier temporaire où convertir le cache.</translation>
+    </message>
+    <message>
+        <source>The frame rate %1 cannot be converted to.</source>
+        <translation>Impossible de convertir vers la fréquence d&apos;images %1.</translation>
+    </message>
+    <message>
+        <source>The cache is not a point cache.</source>
+        <translation>Le cache n&apos;est pas un cache de points.</translation>
+    </message>
+    <message>
+        <source>The point cache&apos;s frames lie beyond what a Maya cache can hold.</source>
+        <translation>Les images du cache de points dépassent ce qu&apos;un cache Maya peut contenir.</translation>
+    </message>
+    <message>
+        <source>The cache is not a Maya cache.</source>
+        <translation>Le cache n&apos;est pas un cache Maya.</translation>
+    </message>
+    <message>
+        <source>The cache channel %1 is too long for a point cache.</source>
+        <translation>Le canal de cache %1 est trop long pour un cache de points.</translation>
+    </message>
+    <message>
+        <source>The cache channel %1 has no sample at frame %2 to convert.</source>
+        <translation>Le canal de cache %1 n&apos;a pas d&apos;échantillon à l&apos;image %2 à convertir.</translation>
+    </message>
+</context>
+<context>
+    <name>FbxDocument</name>
+    <message>
+        <source>The file is no binary FBX file.</source>
+        <translation>Le fichier n&apos;est pas un fichier FBX binaire.</translation>
+    </message>
+    <message>
+        <source>The binary FBX records are damaged.</source>
+        <translation>Les enregistrements FBX binaires sont endommagés.</translation>
+    </message>
+    <message>
+        <source>The file holds no FBX records.</source>
+        <translation>Le fichier ne contient aucun enregistrement FBX.</translation>
+    </message>
+    <message>
+        <source>The ASCII FBX records are damaged near byte %1.</source>
+        <translation>Les enregistrements FBX ASCII sont endommagés vers l&apos;octet %1.</translation>
+    </message>
+    <message>
+        <source>The file declares an array larger than its data can hold.</source>
+        <translation>Le fichier déclare un tableau plus grand que ses données ne peuvent contenir.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s records are nested too deeply.</source>
+        <translation>Les enregistrements du fichier sont trop imbriqués.</translation>
+    </message>
+    <message>
+        <source>The file holds a compressed array that does not unpack to its length.</source>
+        <translation>Le fichier contient un tableau compressé qui ne se décompresse pas à sa longueur.</translation>
+    </message>
+</context>
+<context>
+    <name>FbxExporter</name>
+    <message>
+        <source>Only the binary form of FBX can be written.</source>
+        <translation>Seule la forme binaire du FBX peut être écrite.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>Le dossier de %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The exporter was not initialised with a file.</source>
+        <translation>L&apos;exportateur n&apos;a pas été initialisé avec un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 n&apos;a pas pu être écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>FbxImporter</name>
+    <message>
+        <source>The file&apos;s unit is no length a scene is measured in.</source>
+        <translation>L&apos;unité du fichier n&apos;est pas une longueur dans laquelle on mesure une scène.</translation>
+    </message>
+    <message>
+        <source>Unknown file format.</source>
+        <translation>Format de fichier inconnu.</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Fichier introuvable : %1</translation>
+    </message>
+    <message>
+        <source>The importer was not initialised with a file.</source>
+        <translation>L&apos;importateur n&apos;a pas été initialisé avec un fichier.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Le fichier n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: the FBX library fails on it.</source>
+        <translation>Le fichier est endommagé : la bibliothèque FBX échoue à le lire.</translation>
+    </message>
+    <message>
+        <source>The file could not be read within %1 seconds and the memory allowed.</source>
+        <translation>Le fichier n&apos;a pas pu être lu en %1 secondes avec la mémoire autorisée.</translation>
+    </message>
+    <message>
+        <source>The file holds inconsistent data.</source>
+        <translation>Le fichier contient des données incohérentes.</translation>
     </message>
 </context>
 <context>
     <name>FileInfoHeader</name>
     <message>
         <source>The content to store is missing or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contenu à enregistrer est absent ou vide.</translation>
     </message>
     <message>
         <source>The content could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contenu n&apos;a pas pu être lu : %1</translation>
     </message>
     <message>
         <source>The file could not be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être créé : %1</translation>
     </message>
     <message>
         <source>The file could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;a pas pu être écrit : %1</translation>
     </message>
 </context>
 <context>
     <name>Library</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Failed to load. Corrupted file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du chargement. Fichier corrompu.</translation>
+    </message>
+    <message>
+        <source>Shader is not supported on the current graphic device.</source>
+        <translation>Les shaders ne sont pas pris en charge par la carte graphique actuelle.</translation>
+    </message>
+    <message>
+        <source>Shadow map is not supported on the current graphic device.</source>
+        <translation>Les cartes d&apos;ombres ne sont pas prises en charge par la carte graphique actuelle.</translation>
+    </message>
+    <message>
+        <source>Normal map is not supported on the current graphic device.</source>
+        <translation>Les cartes normales ne sont pas prises en charge par la carte graphique actuelle.</translation>
+    </message>
+    <message>
+        <source>Vertex buffer is not supported on the current graphic device.</source>
+        <translation>Les tampons de sommets ne sont pas pris en charge par la carte graphique actuelle.</translation>
     </message>
 </context>
 <context>
     <name>Light</name>
     <message>
         <source>Directional Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière directionnelle</translation>
     </message>
     <message>
         <source>Point Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière ponctuelle</translation>
+    </message>
+</context>
+<context>
+    <name>MayaCache</name>
+    <message>
+        <source>The file is not a Maya cache description.</source>
+        <translation>Le fichier n&apos;est pas une description de cache Maya.</translation>
+    </message>
+    <message>
+        <source>The Maya cache description cannot be read: %1</source>
+        <translation>La description du cache Maya ne peut pas être lue : %1</translation>
+    </message>
+    <message>
+        <source>no cache description</source>
+        <translation>aucune description de cache</translation>
+    </message>
+    <message>
+        <source>The Maya cache file is damaged: %1</source>
+        <translation>Le fichier de cache Maya est endommagé : %1</translation>
+    </message>
+    <message>
+        <source>it does not start with a chunk group</source>
+        <translation>il ne commence pas par un groupe de blocs</translation>
+    </message>
+    <message>
+        <source>a chunk runs past the end of the file</source>
+        <translation>un bloc dépasse la fin du fichier</translation>
+    </message>
+    <message>
+        <source>a chunk runs past its group</source>
+        <translation>un bloc dépasse son groupe</translation>
+    </message>
+    <message>
+        <source>samples come before the header</source>
+        <translation>des échantillons précèdent l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>a channel&apos;s size is not a count</source>
+        <translation>la taille d&apos;un canal n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>channel data without its name, size or time</source>
+        <translation>données de canal sans nom, taille ou temps</translation>
+    </message>
+    <message>
+        <source>channel &quot;%1&quot; holds fewer values than its size</source>
+        <translation>le canal « %1 » contient moins de valeurs que sa taille</translation>
+    </message>
+    <message>
+        <source>it has no header</source>
+        <translation>il n&apos;a pas d&apos;en-tête</translation>
     </message>
 </context>
 <context>
     <name>Measure</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Simple</translation>
     </message>
     <message>
         <source>Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Surface</translation>
     </message>
 </context>
 <context>
     <name>Mesh2D</name>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangle</translation>
     </message>
     <message>
         <source>Quad</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrangle</translation>
     </message>
 </context>
 <context>
     <name>MultiStitchProperty</name>
     <message>
         <source>Failed to read the Multi Stitch preset. Unzip error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la lecture du préréglage de points multiples. Erreur de décompression.</translation>
     </message>
 </context>
 <context>
     <name>ObjExport</name>
     <message>
         <source>Exporting OBJ</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation OBJ</translation>
     </message>
     <message>
         <source>Exporting MTL</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation MTL</translation>
+    </message>
+    <message>
+        <source>Some names hold line breaks or other control characters, which a line of an OBJ file cannot hold; they are written with _ in their place:
+</source>
+        <translation>Certains noms contiennent des sauts de ligne ou d&apos;autres caractères de contrôle, qu&apos;une ligne de fichier OBJ ne peut pas contenir ; ils sont écrits avec _ à leur place :
+</translation>
+    </message>
+</context>
+<context>
+    <name>ObjLoader</name>
+    <message>
+        <source>Loading OBJ</source>
+        <translation>Chargement OBJ</translation>
+    </message>
+    <message>
+        <source>Failed to load. The import scale must be greater than 0.</source>
+        <translation>Échec du chargement. L&apos;échelle d&apos;importation doit être supérieure à 0.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The OBJ file is cut short: its last line is incomplete.</source>
+        <translation>Échec du chargement. Le fichier OBJ est tronqué : sa dernière ligne est incomplète.</translation>
+    </message>
+    <message>
+        <source>The OBJ file may be cut short: its last line has no line end. Check that the mesh is whole.</source>
+        <translation>Le fichier OBJ est peut-être tronqué : sa dernière ligne n&apos;a pas de fin de ligne. Vérifiez que le maillage est complet.</translation>
+    </message>
+    <message>
+        <source>No Object data found. Please check the OBJ file.</source>
+        <translation>Aucune donnée d&apos;objet trouvée. Veuillez vérifier le fichier OBJ.</translation>
+    </message>
+    <message>
+        <source>Failed to load the OBJ file. No position data found.</source>
+        <translation>Échec du chargement du fichier OBJ. Aucune donnée de position trouvée.</translation>
+    </message>
+    <message>
+        <source>Mismatched position and TEXCOORD indexes. Some texture images may not load properly.</source>
+        <translation>Indices de position et de TEXCOORD incohérents. Certaines images de texture risquent de ne pas se charger correctement.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Échec du chargement. Fichier corrompu.</translation>
+    </message>
+    <message>
+        <source>Failed to load. At this import scale the mesh would reach beyond 10 km.</source>
+        <translation>Échec du chargement. À cette échelle d&apos;importation, le maillage dépasserait 10 km.</translation>
+    </message>
+</context>
+<context>
+    <name>PacxLoader</name>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Échec du chargement. Fichier corrompu.</translation>
+    </message>
+    <message>
+        <source>Some names hold characters that a PacX file cannot keep; they are written with %1 in their place:
+</source>
+        <translation>Certains noms contiennent des caractères qu&apos;un fichier PacX ne peut pas conserver ; ils sont écrits avec %1 à leur place :
+</translation>
+    </message>
+    <message>
+        <source>PacX Spec Violation - </source>
+        <translation>Violation de la spécification PacX - </translation>
+    </message>
+    <message>
+        <source>Line GID : </source>
+        <translation>GID de ligne : </translation>
+    </message>
+    <message>
+        <source>Pattern Name : </source>
+        <translation>Nom du patron : </translation>
+    </message>
+    <message>
+        <source>PacX Spec Violoation - </source>
+        <translation>Violation de la spécification PacX - </translation>
+    </message>
+    <message>
+        <source>InternalShape GID : </source>
+        <translation>GID de forme interne : </translation>
+    </message>
+    <message>
+        <source>Invalid Line Element Data - Line GID : </source>
+        <translation>Données d&apos;élément de ligne non valides - GID de ligne : </translation>
+    </message>
+    <message>
+        <source>. Patterns including points will not be loaded.</source>
+        <translation>. Les patrons contenant des points ne seront pas chargés.</translation>
     </message>
 </context>
 <context>
     <name>Pattern</name>
     <message>
         <source>Two continuous points are crossed. Please remove a point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux points consécutifs se croisent. Veuillez supprimer un point.</translation>
     </message>
     <message>
         <source>Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>Patron :</translation>
     </message>
     <message>
         <source>Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Points :</translation>
+    </message>
+    <message>
+        <source>Points are too close together. Please move or remove a point.</source>
+        <translation>Des points sont trop proches. Veuillez déplacer ou supprimer un point.</translation>
+    </message>
+    <message>
+        <source>Lines and/or points are too close together. Please move them apart.</source>
+        <translation>Des lignes et/ou des points sont trop proches. Veuillez les écarter.</translation>
+    </message>
+    <message>
+        <source>Hole shapes should not overlap.</source>
+        <translation>Les trous ne doivent pas se chevaucher.</translation>
+    </message>
+    <message>
+        <source>Hole shapes should be inside a pattern.</source>
+        <translation>Les trous doivent être à l&apos;intérieur d&apos;un patron.</translation>
+    </message>
+    <message>
+        <source>Graphics must be placed inside a pattern.</source>
+        <translation>Les graphiques doivent être placés à l&apos;intérieur d&apos;un patron.</translation>
+    </message>
+    <message>
+        <source>Pattern outlines and/or holes are intersecting.</source>
+        <translation>Des contours de patrons et/ou des trous se croisent.</translation>
+    </message>
+    <message>
+        <source>Internal lines cannot overlap the pattern boundary.</source>
+        <translation>Les lignes internes ne peuvent pas chevaucher le contour du patron.</translation>
     </message>
 </context>
 <context>
     <name>PatternEditor</name>
     <message>
         <source>Synchronization: Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation : début</translation>
     </message>
     <message>
         <source>Synchronization: Recreate Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation : recréation du tissu</translation>
     </message>
     <message>
         <source>Synchronization: Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation : terminée</translation>
     </message>
     <message>
         <source>Stitch Style must be placed on Topstitches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le style de point doit être placé sur des surpiqûres.</translation>
     </message>
     <message>
         <source>Stitch Style must be placed on Seam Line Stitches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le style de point doit être placé sur des points de ligne de couture.</translation>
     </message>
     <message>
         <source>The segment is too short. Please place the point further away on the line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le segment est trop court. Veuillez placer le point plus loin sur la ligne.</translation>
     </message>
     <message>
         <source>Pattern segments and/or points are intersecting. Please move them apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des segments et/ou des points de patron se croisent. Veuillez les écarter.</translation>
     </message>
     <message>
         <source>You may not choose hole boundaries for cutting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas choisir les contours d&apos;un trou pour la coupe.</translation>
     </message>
     <message>
         <source>Using the Cut function will automatically remove Symmetry. Would you like to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>La fonction Couper supprimera automatiquement la symétrie. Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Please click inside a pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez cliquer à l&apos;intérieur d&apos;un patron.</translation>
     </message>
     <message>
         <source>Fabric must be placed on patterns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tissu doit être placé sur des patrons.</translation>
     </message>
     <message>
         <source>This software only supports DXF-AAMA file format. The loaded pattern file is not DXF-AAMA. All lines will be loaded as base lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce logiciel ne prend en charge que le format DXF-AAMA. Le fichier de patron chargé n&apos;est pas au format DXF-AAMA. Toutes les lignes seront chargées comme lignes de base.</translation>
     </message>
     <message>
         <source>Please copy a pattern or shape first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez d&apos;abord copier un patron ou une forme.</translation>
     </message>
     <message>
         <source>A pattern must be selected for symmetric copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un patron doit être sélectionné pour la copie symétrique.</translation>
     </message>
     <message>
         <source>This pattern has already been symmetrized. Please remove symmetry and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce patron est déjà symétrisé. Veuillez supprimer la symétrie et réessayer.</translation>
     </message>
     <message>
         <source>The pattern must be selected for symmetric copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le patron doit être sélectionné pour la copie symétrique.</translation>
     </message>
     <message>
         <source>Overlapping sewing line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne de couture superposée.</translation>
     </message>
     <message>
         <source>Seam Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la couture :</translation>
     </message>
     <message>
         <source>Pattern segments are too close. Please move them apart (W14005).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les segments du patron sont trop proches. Veuillez les écarter (W14005).</translation>
     </message>
     <message>
         <source>Pattern outlines are intersecting. Please decrease the Particle Distance value (W14006).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les contours des patrons se croisent. Veuillez réduire la distance entre particules (W14006).</translation>
     </message>
     <message>
         <source>Pattern Name : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du patron : %1</translation>
     </message>
     <message>
         <source>The difference between the sewing lines is disproportionately large, or there is an unusual overlapping of sewing lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;écart entre les lignes de couture est disproportionné, ou des lignes de couture se chevauchent de façon inhabituelle.</translation>
     </message>
     <message>
         <source>Stitch Styles can only be applied with Topstitch tools on Top Stitch and/or SeamLine Stitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Les styles de point ne s&apos;appliquent qu&apos;avec les outils de surpiqûre, sur une surpiqûre et/ou un point de ligne de couture</translation>
     </message>
     <message>
         <source>Please place on a 3D Button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez placer sur un bouton 3D.</translation>
     </message>
     <message>
         <source>Please place on a 3D Buttonhole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez placer sur une boutonnière 3D.</translation>
     </message>
     <message>
         <source>Texture must be placed on patterns.</source>
-        <translation type="unfinished"></translation>
+        <translation>La texture doit être placée sur des patrons.</translation>
     </message>
     <message>
         <source>It is impossible to unfold the shape on the selected line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplier la forme sur la ligne sélectionnée.</translation>
     </message>
     <message>
         <source>It is impossible to Mirror the shape on the selected line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de refléter la forme sur la ligne sélectionnée.</translation>
     </message>
     <message>
         <source>Remove symmetry due to an abnormal error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Symétrie supprimée à la suite d&apos;une erreur anormale.</translation>
     </message>
     <message>
         <source>Patterns cannot be created with open lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer des patrons avec des lignes ouvertes.</translation>
     </message>
     <message>
         <source>Cannot create internal shape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer la forme interne.</translation>
     </message>
     <message>
         <source>It is impossible to Unfold the shape on the selected line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplier la forme sur la ligne sélectionnée.</translation>
+    </message>
+    <message>
+        <source>The button styles %1 are not in the library: their buttons take the default style.</source>
+        <translation>Les styles de bouton %1 ne sont pas dans la bibliothèque : leurs boutons prennent le style par défaut.</translation>
+    </message>
+    <message>
+        <source>The DXF file holds these texts otherwise than the garment:
+</source>
+        <translation>Le fichier DXF contient ces textes autrement que le vêtement :
+</translation>
+    </message>
+    <message>
+        <source>Failed to load AMX file.</source>
+        <translation>Échec du chargement du fichier AMX.</translation>
+    </message>
+    <message>
+        <source>Failed to load PacX File</source>
+        <translation>Échec du chargement du fichier PacX</translation>
+    </message>
+    <message>
+        <source>All seamlines will be deleted. The PAC file is incompatible with the current version. Do you want to proceed?</source>
+        <translation>Toutes les lignes de couture seront supprimées. Le fichier PAC est incompatible avec la version actuelle. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>All seamlines will be deleted. The DXF file is incompatible. Do you want to proceed?</source>
+        <translation>Toutes les lignes de couture seront supprimées. Le fichier DXF est incompatible. Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>Failed to load DXF file.</source>
+        <translation>Échec du chargement du fichier DXF.</translation>
+    </message>
+    <message>
+        <source>Refresh DXF</source>
+        <translation>Actualiser le DXF</translation>
+    </message>
+    <message>
+        <source>The camera picture could not be saved.</source>
+        <translation>La photo de la caméra n&apos;a pas pu être enregistrée.</translation>
     </message>
 </context>
 <context>
     <name>PatternList</name>
     <message>
         <source>Invalid file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de fichier non valide.</translation>
     </message>
     <message>
         <source>Invalid Pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Patron non valide.</translation>
     </message>
     <message>
         <source>Loading Patterns..</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des patrons..</translation>
     </message>
     <message>
         <source>Do you want to remove redundant Fabrics?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous supprimer les tissus inutilisés ?</translation>
     </message>
     <message>
         <source>Failed to load. Invalid Shape. Pattern/InternalShape GID = </source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du chargement. Forme non valide. GID du patron/de la forme interne = </translation>
+    </message>
+</context>
+<context>
+    <name>PieceNames</name>
+    <message>
+        <source>A piece needs a name.</source>
+        <translation>Une pièce doit avoir un nom.</translation>
+    </message>
+    <message>
+        <source>A piece name holds at most %1 characters; this one has %2.</source>
+        <translation>Un nom de pièce contient au plus %1 caractères ; celui-ci en a %2.</translation>
+    </message>
+    <message>
+        <source>A piece name cannot hold line breaks, tabs or other control characters.</source>
+        <translation>Un nom de pièce ne peut pas contenir de sauts de ligne, de tabulations ni d&apos;autres caractères de contrôle.</translation>
+    </message>
+    <message>
+        <source>A piece name cannot hold characters that stand for no character.</source>
+        <translation>Un nom de pièce ne peut pas contenir de caractères qui ne représentent aucun caractère.</translation>
     </message>
 </context>
 <context>
     <name>Piping</name>
     <message>
         <source>The selected Piping is corrupted. This piping will be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le passepoil sélectionné est corrompu. Ce passepoil va être supprimé.</translation>
     </message>
 </context>
 <context>
     <name>PlacementOnFabricAction</name>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>yd</source>
-        <translation type="unfinished"></translation>
+        <translation>yd</translation>
+    </message>
+</context>
+<context>
+    <name>PointCache2</name>
+    <message>
+        <source>The file is not a point cache 2 file.</source>
+        <translation>Le fichier n&apos;est pas un fichier de cache de points 2.</translation>
+    </message>
+    <message>
+        <source>The point cache file has version %1; only version 1 is read.</source>
+        <translation>Le fichier de cache de points est en version %1 ; seule la version 1 est lue.</translation>
+    </message>
+    <message>
+        <source>The point cache file&apos;s header is damaged.</source>
+        <translation>L&apos;en-tête du fichier de cache de points est endommagé.</translation>
+    </message>
+    <message>
+        <source>The point cache file ends before its last sample.</source>
+        <translation>Le fichier de cache de points se termine avant son dernier échantillon.</translation>
     </message>
 </context>
 <context>
     <name>Preference</name>
     <message>
         <source>Restart the program to apply the changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrez le programme pour appliquer les modifications.</translation>
     </message>
 </context>
 <context>
     <name>PuckeringProperty</name>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux</translation>
     </message>
     <message>
         <source>Seam Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Côté couture</translation>
     </message>
     <message>
         <source>Opposite Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Côté opposé</translation>
     </message>
     <message>
         <source>Inside</source>
-        <translation type="unfinished"></translation>
+        <translation>Intérieur</translation>
     </message>
     <message>
         <source>Outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Extérieur</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Cotton</source>
-        <translation type="unfinished"></translation>
+        <translation>Coton</translation>
     </message>
     <message>
         <source>Denim</source>
-        <translation type="unfinished"></translation>
+        <translation>Denim</translation>
     </message>
     <message>
         <source>Leather</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuir</translation>
     </message>
     <message>
         <source>Windbreaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupe-vent</translation>
     </message>
     <message>
         <source>Polyester (Padding)</source>
-        <translation type="unfinished"></translation>
+        <translation>Polyester (ouate)</translation>
     </message>
 </context>
 <context>
     <name>SceneGraph</name>
     <message>
         <source>Failed to read the ZPrj file, %1 file is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la lecture du fichier ZPrj : le fichier %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Failed to read the ZPrj file - %1, log=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la lecture du fichier ZPrj - %1, journal=%2</translation>
+    </message>
+    <message>
+        <source>Failed to save AVT file.</source>
+        <translation>Échec de l&apos;enregistrement du fichier AVT.</translation>
+    </message>
+    <message>
+        <source>Invalid file. Mismatched joint name.</source>
+        <translation>Fichier non valide. Nom d&apos;articulation incohérent.</translation>
+    </message>
+    <message>
+        <source>Avatar data not found.</source>
+        <translation>Données d&apos;avatar introuvables.</translation>
+    </message>
+    <message>
+        <source>Failed to load Accessory.</source>
+        <translation>Échec du chargement de l&apos;accessoire.</translation>
+    </message>
+    <message>
+        <source>Failed to read the ZACS file - unzip error - %1, log=%2</source>
+        <translation>Échec de la lecture du fichier ZACS - erreur de décompression - %1, journal=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Accessory file - unzip error</source>
+        <translation>Échec de la lecture du fichier d&apos;accessoire - erreur de décompression</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file was created in a higher version.</source>
+        <translation>Échec du chargement. Le fichier a été créé dans une version plus récente.</translation>
+    </message>
+    <message>
+        <source>No matching Avatar.</source>
+        <translation>Aucun avatar correspondant.</translation>
+    </message>
+    <message>
+        <source>Invalid ACC file path.</source>
+        <translation>Chemin du fichier ACC non valide.</translation>
+    </message>
+    <message>
+        <source>Loading ACC Map</source>
+        <translation>Chargement de la carte ACC</translation>
+    </message>
+    <message>
+        <source>Loading Animation</source>
+        <translation>Chargement de l&apos;animation</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Complète</translation>
+    </message>
+    <message>
+        <source>Saving Animation</source>
+        <translation>Enregistrement de l&apos;animation</translation>
+    </message>
+    <message>
+        <source>Invalid Avatar Hair file path.</source>
+        <translation>Chemin du fichier de cheveux de l&apos;avatar non valide.</translation>
+    </message>
+    <message>
+        <source>Invalid Avatar Left Shoe file path.</source>
+        <translation>Chemin du fichier de chaussure gauche de l&apos;avatar non valide.</translation>
+    </message>
+    <message>
+        <source>Invalid Avatar Right Shoe file path.</source>
+        <translation>Chemin du fichier de chaussure droite de l&apos;avatar non valide.</translation>
+    </message>
+    <message>
+        <source>Invalid Avatar Size file path.</source>
+        <translation>Chemin du fichier de taille d&apos;avatar non valide.</translation>
+    </message>
+    <message>
+        <source>Invalid Arrangement Bounding Volume file path.</source>
+        <translation>Chemin du fichier de volume englobant de placement non valide.</translation>
+    </message>
+    <message>
+        <source>Invalid Arrangement Point file path.</source>
+        <translation>Chemin du fichier de points de placement non valide.</translation>
+    </message>
+    <message>
+        <source>Invalid Pose file path.</source>
+        <translation>Chemin du fichier de pose non valide.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Avatar file - unzip error - %1, log=%2</source>
+        <translation>Échec de la lecture du fichier d&apos;avatar - erreur de décompression - %1, journal=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Avatar file - unzip error</source>
+        <translation>Échec de la lecture du fichier d&apos;avatar - erreur de décompression</translation>
+    </message>
+    <message>
+        <source>Failed to read the Avatar meta file - avatarModelPath</source>
+        <translation>Échec de la lecture du fichier méta de l&apos;avatar - avatarModelPath</translation>
+    </message>
+    <message>
+        <source>No Avatar found.</source>
+        <translation>Aucun avatar trouvé.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The import scale must be greater than 0.</source>
+        <translation>Échec du chargement. L&apos;échelle d&apos;importation doit être supérieure à 0.</translation>
+    </message>
+    <message>
+        <source>Loading OBJ</source>
+        <translation>Chargement OBJ</translation>
+    </message>
+    <message>
+        <source>Loading STL</source>
+        <translation>Chargement STL</translation>
+    </message>
+    <message>
+        <source>Failed to Load Avatar - No Body Skin Controller.</source>
+        <translation>Échec du chargement de l&apos;avatar - aucun contrôleur de peau du corps.</translation>
+    </message>
+    <message>
+        <source>Failed to Load Avatar.</source>
+        <translation>Échec du chargement de l&apos;avatar.</translation>
+    </message>
+    <message>
+        <source>Load FBX file</source>
+        <translation>Chargement du fichier FBX</translation>
+    </message>
+    <message>
+        <source>Error root node.</source>
+        <translation>Erreur du nœud racine.</translation>
+    </message>
+    <message>
+        <source>Failed to load. File does not have any mesh nodes.</source>
+        <translation>Échec du chargement. Le fichier ne contient aucun nœud de maillage.</translation>
+    </message>
+    <message>
+        <source>Failed to load file. Difference in vertex count. Please check if the vertex counts of Object and Vertex Cache are same.</source>
+        <translation>Échec du chargement du fichier. Nombre de sommets différent. Veuillez vérifier que l&apos;objet et le cache de sommets ont le même nombre de sommets.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Échec du chargement. Fichier corrompu.</translation>
+    </message>
+    <message>
+        <source>Import Maya Cache</source>
+        <translation>Importer un cache Maya</translation>
+    </message>
+    <message>
+        <source>XML file not found. Animation data could not be loaded properly.</source>
+        <translation>Fichier XML introuvable. Les données d&apos;animation n&apos;ont pas pu être chargées correctement.</translation>
+    </message>
+    <message>
+        <source>Start or end time includes negative value.
+We only provides non-negative value for those time values.
+So if you want to shift the values to non-negatives, press YES button.
+If not, press NO button and the import process will be aborted.</source>
+        <translation>Le temps de début ou de fin contient une valeur négative.
+Seules des valeurs positives ou nulles sont acceptées pour ces temps.
+Pour décaler les valeurs vers des valeurs positives, appuyez sur OUI.
+Sinon, appuyez sur NON et l&apos;importation sera abandonnée.</translation>
+    </message>
+    <message>
+        <source>Failed to load XML file. The input data is invalid.</source>
+        <translation>Échec du chargement du fichier XML. Les données d&apos;entrée ne sont pas valides.</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Échec du chargement du fichier.</translation>
+    </message>
+    <message>
+        <source>Failed to load cache data. The start and end times are the same.</source>
+        <translation>Échec du chargement des données de cache. Les temps de début et de fin sont identiques.</translation>
+    </message>
+    <message>
+        <source>Import Point Cache</source>
+        <translation>Importer un cache de points</translation>
+    </message>
+    <message>
+        <source>Import MDD Cache</source>
+        <translation>Importer un cache MDD</translation>
+    </message>
+    <message>
+        <source>Failed to read the ZPac file - unzip error - %1, log=%2</source>
+        <translation>Échec de la lecture du fichier ZPac - erreur de décompression - %1, journal=%2</translation>
+    </message>
+    <message>
+        <source>Loading Cloth</source>
+        <translation>Chargement du tissu</translation>
+    </message>
+    <message>
+        <source>Failed to load ZPAC file.</source>
+        <translation>Échec du chargement du fichier ZPAC.</translation>
+    </message>
+    <message>
+        <source>Failed to load PAC file.</source>
+        <translation>Échec du chargement du fichier PAC.</translation>
+    </message>
+    <message>
+        <source>Corrupted file.</source>
+        <translation>Fichier corrompu.</translation>
+    </message>
+    <message>
+        <source>This file was created in very initial version. For safety drape again patterns using &quot;Initilalize Pattern Arrangement&quot; function if they include inner shapes like pockets or buttons.</source>
+        <translation>Ce fichier a été créé dans une toute première version. Par sécurité, drapez de nouveau les patrons avec la fonction « Réinitialiser le placement des patrons » s&apos;ils contiennent des formes internes comme des poches ou des boutons.</translation>
+    </message>
+    <message>
+        <source>Cannot fit the garment to Avatar. Avatar Size data not found. Please load the Avatar Size data.</source>
+        <translation>Impossible d&apos;ajuster le vêtement à l&apos;avatar. Données de taille d&apos;avatar introuvables. Veuillez charger les données de taille d&apos;avatar.</translation>
+    </message>
+    <message>
+        <source>The file could not be created: %1</source>
+        <translation>Le fichier n&apos;a pas pu être créé : %1</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>Le fichier n&apos;a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>The garment&apos;s pieces could not be written.</source>
+        <translation>Les pièces du vêtement n&apos;ont pas pu être écrites.</translation>
+    </message>
+    <message>
+        <source>Saving Cloth file</source>
+        <translation>Enregistrement du fichier de vêtement</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The file could not be put in place: %1</source>
+        <translation>Le fichier n&apos;a pas pu être mis en place : %1</translation>
+    </message>
+    <message>
+        <source>Failed to save PAC file.</source>
+        <translation>Échec de l&apos;enregistrement du fichier PAC.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made for it.</source>
+        <translation>Aucun dossier temporaire n&apos;a pu être créé pour lui.</translation>
+    </message>
+    <message>
+        <source>Failed to save ZPAC file on Compression</source>
+        <translation>Échec de l&apos;enregistrement du fichier ZPAC lors de la compression</translation>
+    </message>
+    <message>
+        <source>Failed to save ZPAC file on Header Creation</source>
+        <translation>Échec de l&apos;enregistrement du fichier ZPAC lors de la création de l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>These files could not be found and were left out of the saved garment:</source>
+        <translation>Ces fichiers sont introuvables et ont été laissés hors du vêtement enregistré :</translation>
+    </message>
+    <message>
+        <source>Failed to read the Project meta file - </source>
+        <translation>Échec de la lecture du fichier méta du projet - </translation>
+    </message>
+    <message>
+        <source>Failed to read the Project file : </source>
+        <translation>Échec de la lecture du fichier de projet : </translation>
+    </message>
+    <message>
+        <source>Unzip error - %1, log=%2</source>
+        <translation>Erreur de décompression - %1, journal=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Project file - </source>
+        <translation>Échec de la lecture du fichier de projet - </translation>
+    </message>
+    <message>
+        <source>Failed to load the Project file. The file was created in a higher version.</source>
+        <translation>Échec du chargement du fichier de projet. Le fichier a été créé dans une version plus récente.</translation>
+    </message>
+    <message>
+        <source>Failed to read AVT file.</source>
+        <translation>Échec de la lecture du fichier AVT.</translation>
+    </message>
+    <message>
+        <source>The project uses these files from outside it:
+%1</source>
+        <translation>Le projet utilise ces fichiers extérieurs :
+%1</translation>
+    </message>
+    <message>
+        <source>Incompatible with the current Avatar.</source>
+        <translation>Incompatible avec l&apos;avatar actuel.</translation>
     </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>
     <message>
         <source>Failed to read the Seam Allowance preset. Unzip error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la lecture du préréglage de marge de couture. Erreur de décompression.</translation>
     </message>
 </context>
 <context>
     <name>Shape</name>
     <message>
         <source>Optimizing Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation de la géométrie</translation>
     </message>
     <message>
         <source>Updating Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour de la géométrie</translation>
     </message>
 </context>
 <context>
     <name>Shape2D</name>
     <message>
         <source>The selected internal lines must form one continuous line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lignes internes sélectionnées doivent former une seule ligne continue.</translation>
     </message>
     <message>
         <source>The internal line must intersect the pattern boundary.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne interne doit croiser le contour du patron.</translation>
     </message>
     <message>
         <source>The internal line cannot intersect itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne interne ne peut pas se croiser elle-même.</translation>
     </message>
 </context>
 <context>
     <name>SimulationProperties</name>
     <message>
         <source>Failed to load. Corrupted file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du chargement. Fichier corrompu.</translation>
     </message>
 </context>
 <context>
     <name>StitchProperty</name>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Endroit</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos</translation>
+    </message>
+    <message>
+        <source>Failed to save Stitch Preset.(.ss)</source>
+        <translation>Échec de l&apos;enregistrement du préréglage de point (.ss)</translation>
+    </message>
+    <message>
+        <source>Failed to save stitch preset while compressing.</source>
+        <translation>Échec de l&apos;enregistrement du préréglage de point lors de la compression.</translation>
+    </message>
+    <message>
+        <source>Failed to save stitch preset(.STP)</source>
+        <translation>Échec de l&apos;enregistrement du préréglage de point (.STP)</translation>
+    </message>
+    <message>
+        <source>Failed to read the stitch preset - unzip error</source>
+        <translation>Échec de la lecture du préréglage de point - erreur de décompression</translation>
+    </message>
+    <message>
+        <source>Cotton</source>
+        <translation>Coton</translation>
+    </message>
+    <message>
+        <source>Polyester</source>
+        <translation>Polyester</translation>
+    </message>
+    <message>
+        <source>Silk</source>
+        <translation>Soie</translation>
     </message>
 </context>
 <context>
     <name>StlLoader</name>
     <message>
         <source>Failed to load. Corrupted file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du chargement. Fichier corrompu.</translation>
+    </message>
+    <message>
+        <source>Loading STL</source>
+        <translation>Chargement STL</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file. No facet of the STL file has three distinct corners.</source>
+        <translation>Échec du chargement. Fichier corrompu. Aucune facette du fichier STL n&apos;a trois sommets distincts.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by &quot;endloop&quot;.</source>
+        <translation>Échec du chargement. Fichier corrompu. Le fichier STL se termine au milieu d&apos;une facette : aucune boucle n&apos;est fermée par « endloop ».</translation>
+    </message>
+    <message>
+        <source>Failed to open the file.</source>
+        <translation>Impossible d&apos;ouvrir le fichier.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The import scale must be greater than 0.</source>
+        <translation>Échec du chargement. L&apos;échelle d&apos;importation doit être supérieure à 0.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file. The %1 on line %2 of the STL file does not hold three numbers.</source>
+        <translation>Échec du chargement. Fichier corrompu. Le %1 de la ligne %2 du fichier STL ne contient pas trois nombres.</translation>
+    </message>
+    <message>
+        <source>Failed to load. At this import scale the mesh would reach beyond 10 km.</source>
+        <translation>Échec du chargement. À cette échelle d&apos;importation, le maillage dépasserait 10 km.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The STL file is cut short: it ends before its &quot;endsolid&quot; line.</source>
+        <translation>Échec du chargement. Le fichier STL est tronqué : il se termine avant sa ligne « endsolid ».</translation>
+    </message>
+    <message>
+        <source>Failed to load. Binary STL not supported - W14004</source>
+        <translation>Échec du chargement. STL binaire non pris en charge - W14004</translation>
     </message>
 </context>
 <context>
     <name>ThickRegion</name>
     <message>
         <source>Stitch might appear in wrong shape around the corners of patterns. Please adjust the offset value of the Stitch Style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le point risque de prendre une forme incorrecte aux angles des patrons. Veuillez ajuster la valeur de décalage du style de point.</translation>
+    </message>
+</context>
+<context>
+    <name>TopStitchStyleProperty</name>
+    <message>
+        <source>Failed to save Stitch Style Property Preset.</source>
+        <translation>Échec de l&apos;enregistrement du préréglage de propriétés de style de point.</translation>
+    </message>
+    <message>
+        <source>Failed to save Stitch Style Property Preset during compression.</source>
+        <translation>Échec de l&apos;enregistrement du préréglage de propriétés de style de point lors de la compression.</translation>
+    </message>
+    <message>
+        <source>Failed to save Stitch Style preset (SST).</source>
+        <translation>Échec de l&apos;enregistrement du préréglage de style de point (SST).</translation>
+    </message>
+    <message>
+        <source>Failed to read the Sewing Style preset. Unzip error.</source>
+        <translation>Échec de la lecture du préréglage de style de couture. Erreur de décompression.</translation>
     </message>
 </context>
 <context>
     <name>VDFbxSkeletonMesh</name>
     <message>
         <source>Loading Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des matières</translation>
     </message>
     <message>
         <source>FbxSkin::eDualQuaternion or FbxSkin::eBlend is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>FbxSkin::eDualQuaternion ou FbxSkin::eBlend n&apos;est pas pris en charge.</translation>
+    </message>
+    <message>
+        <source>Loading Vertex</source>
+        <translation>Chargement des sommets</translation>
     </message>
 </context>
 <context>
     <name>Velira</name>
     <message>
         <source>The bug report could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport de bogue n&apos;a pas pu être écrit : %1</translation>
     </message>
     <message>
         <source>Please capture this screen. </source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez faire une capture de cet écran. </translation>
     </message>
     <message>
         <source>The program has experienced an unexpected error and needs to close. We are sorry for the inconvenience. Please send the bug report to Support to resolve the problem (E11000).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme a rencontré une erreur inattendue et doit se fermer. Nous vous prions de nous excuser pour la gêne occasionnée. Veuillez envoyer le rapport de bogue à l&apos;assistance pour résoudre le problème (E11000).</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::Archives</name>
+    <message>
+        <source>Failed to read the pac file. Unzip error - %1, log=%2</source>
+        <translation>Échec de la lecture du fichier pac. Erreur de décompression - %1, journal=%2</translation>
+    </message>
+    <message>
+        <source>Failed to save function. WriteFileDataInZipFile().</source>
+        <translation>Échec de la fonction d&apos;enregistrement. WriteFileDataInZipFile().</translation>
+    </message>
+    <message>
+        <source>Failed to save function. WriteFileDataInZipFile(). %1</source>
+        <translation>Échec de la fonction d&apos;enregistrement. WriteFileDataInZipFile(). %1</translation>
     </message>
 </context>
 <context>
     <name>Velira::BodySegment</name>
     <message>
         <source>Joint Index 0 is less than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indice d&apos;articulation 0 est inférieur à zéro.</translation>
     </message>
     <message>
         <source>Joint Index 1 is less than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indice d&apos;articulation 1 est inférieur à zéro.</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::Camera</name>
+    <message>
+        <source>Saving Camera Projection</source>
+        <translation>Enregistrement de la projection de caméra</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Complète</translation>
+    </message>
+    <message>
+        <source>Loading Camera Projection</source>
+        <translation>Chargement de la projection de caméra</translation>
+    </message>
+    <message>
+        <source>Saving Camera Transformation</source>
+        <translation>Enregistrement de la transformation de caméra</translation>
+    </message>
+    <message>
+        <source>Loading Camera Transformation</source>
+        <translation>Chargement de la transformation de caméra</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::ContentExtraction</name>
+    <message>
+        <source>Failed to load. Invalid file path.</source>
+        <translation>Échec du chargement. Chemin de fichier non valide.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted File.</source>
+        <translation>Échec du chargement. Fichier corrompu.</translation>
     </message>
 </context>
 <context>
     <name>Velira::DXFDrawing</name>
     <message>
         <source>Failed to initialize DXF loader.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;initialisation du chargeur DXF.</translation>
     </message>
 </context>
 <context>
     <name>Velira::DXFLoader</name>
     <message numerus="yes">
         <source>%n line(s) lying outside every piece: base lines are drawn on pieces only.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ligne se trouve hors de toute pièce : les lignes de base ne se tracent que sur des pièces.</numerusform>
+            <numerusform>%n lignes se trouvent hors de toute pièce : les lignes de base ne se tracent que sur des pièces.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Failed to load. This is a binary DXF file, which cannot be read; save it as an ASCII DXF file and import that.</source>
+        <translation>Échec du chargement. C&apos;est un fichier DXF binaire, illisible ; enregistrez-le en DXF ASCII et importez celui-ci.</translation>
+    </message>
+    <message>
+        <source>Failed to load DXF file.</source>
+        <translation>Échec du chargement du fichier DXF.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Échec du chargement. Fichier corrompu.</translation>
+    </message>
+    <message>
+        <source>the ENTITIES section</source>
+        <translation>la section ENTITIES</translation>
+    </message>
+    <message>
+        <source>the block &quot;%1&quot;</source>
+        <translation>le bloc « %1 »</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file is damaged in %1: %2.</source>
+        <translation>Échec du chargement. Le fichier est endommagé dans %1 : %2.</translation>
+    </message>
+    <message>
+        <source>The sample size %1 is none of the file&apos;s sizes; %2 is taken instead.</source>
+        <translation>La taille de base %1 ne fait pas partie des tailles du fichier ; %2 est prise à la place.</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::DXFPatternBuilder</name>
+    <message>
+        <source>it has neither a closed cut line nor a sew line</source>
+        <translation>elle n&apos;a ni ligne de coupe fermée ni ligne de couture</translation>
+    </message>
+    <message>
+        <source>its outline runs back onto itself</source>
+        <translation>son contour revient sur lui-même</translation>
+    </message>
+    <message>
+        <source>its outline has fewer than 3 points</source>
+        <translation>son contour a moins de 3 points</translation>
+    </message>
+    <message>
+        <source>points of its outline lie on top of each other</source>
+        <translation>des points de son contour sont superposés</translation>
+    </message>
+    <message>
+        <source>lines or points of its outline are too close together</source>
+        <translation>des lignes ou des points de son contour sont trop proches</translation>
+    </message>
+    <message>
+        <source>its outline crosses itself</source>
+        <translation>son contour se croise lui-même</translation>
+    </message>
+    <message>
+        <source>Piece %1</source>
+        <translation>Pièce %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2.</source>
+        <translation>« %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>No piece of the file could be imported.</source>
+        <translation>Aucune pièce du fichier n&apos;a pu être importée.</translation>
+    </message>
+    <message>
+        <source>Some of the file was not imported:</source>
+        <translation>Une partie du fichier n&apos;a pas été importée :</translation>
     </message>
 </context>
 <context>
     <name>Velira::DXFPiece</name>
     <message>
         <source>&quot;%1&quot; has no size %2: it keeps the sample size&apos;s shape there.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;a pas de taille %2 : elle y garde la forme de la taille de base.</translation>
     </message>
     <message>
         <source>Size %1 of &quot;%2&quot;: its outline does not correspond to the sample size&apos;s; the piece keeps the sample size&apos;s shape there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille %1 de « %2 » : son contour ne correspond pas à celui de la taille de base ; la pièce y garde la forme de la taille de base.</translation>
     </message>
     <message>
         <source>Size %1 of &quot;%2&quot;: some internal lines do not correspond to the sample size&apos;s; they keep their shape there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille %1 de « %2 » : certaines lignes internes ne correspondent pas à celles de la taille de base ; elles y gardent leur forme.</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::DXFWriter</name>
+    <message>
+        <source>Unnamed piece %1</source>
+        <translation>Pièce sans nom %1</translation>
+    </message>
+    <message>
+        <source>A piece without a name is named &quot;%1&quot;.</source>
+        <translation>Une pièce sans nom est nommée « %1 ».</translation>
+    </message>
+    <message>
+        <source>The %1 &quot;%2...&quot; is cut to its first %3 characters.</source>
+        <translation>Le %1 « %2... » est coupé à ses %3 premiers caractères.</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::Image</name>
+    <message>
+        <source>Failed to load the image file. Unsupported image bits (48-bit or 64-bit color).</source>
+        <translation>Échec du chargement du fichier image. Profondeur d&apos;image non prise en charge (couleur 48 ou 64 bits).</translation>
+    </message>
+    <message>
+        <source>Failed to create OpenGL texture.</source>
+        <translation>Échec de la création de la texture OpenGL.</translation>
+    </message>
+    <message>
+        <source>Failed to change texture color - not enough memory.</source>
+        <translation>Échec du changement de couleur de la texture - mémoire insuffisante.</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::ImageLibrary</name>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage: Invalid Arguments.</source>
+        <translation>ImageLibrary::GenerateStitchImage : arguments non valides.</translation>
+    </message>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage:: error. srcName is NULL-string.</source>
+        <translation>ImageLibrary::GenerateStitchImage : erreur. srcName est une chaîne NULL.</translation>
+    </message>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage: Invalid Image File Path.</source>
+        <translation>ImageLibrary::GenerateStitchImage : chemin du fichier image non valide.</translation>
+    </message>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage:: Unsupported Image File Type.</source>
+        <translation>ImageLibrary::GenerateStitchImage : type de fichier image non pris en charge.</translation>
+    </message>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage: Image Loading Error!!</source>
+        <translation>ImageLibrary::GenerateStitchImage : erreur de chargement de l&apos;image !</translation>
+    </message>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage: Failed to create the rescaled target image instance!!</source>
+        <translation>ImageLibrary::GenerateStitchImage : échec de la création de l&apos;image cible redimensionnée !</translation>
+    </message>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage: m_BPP is not applicable !!</source>
+        <translation>ImageLibrary::GenerateStitchImage : m_BPP n&apos;est pas applicable !</translation>
+    </message>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage: Failed to save the generated image. !!</source>
+        <translation>ImageLibrary::GenerateStitchImage : échec de l&apos;enregistrement de l&apos;image générée !</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::ImageLoading</name>
+    <message>
+        <source>Image Loading Error (E12004)</source>
+        <translation>Erreur de chargement de l&apos;image (E12004)</translation>
+    </message>
+    <message>
+        <source>Unsupported Image file type : </source>
+        <translation>Type de fichier image non pris en charge : </translation>
     </message>
 </context>
 <context>
     <name>Velira::Library</name>
     <message>
         <source>Failed to Create GL Call List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la création de la liste d&apos;appels GL.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Échec du chargement. Fichier corrompu.</translation>
+    </message>
+    <message>
+        <source>Load Arrangement Bounding Volume</source>
+        <translation>Charger un volume englobant de placement</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file was created in a higher version.</source>
+        <translation>Échec du chargement. Le fichier a été créé dans une version plus récente.</translation>
+    </message>
+    <message>
+        <source>Load Arrangement Point</source>
+        <translation>Charger des points de placement</translation>
+    </message>
+    <message>
+        <source>Failed to load the Arrangement file. The file was created in a higher version.</source>
+        <translation>Échec du chargement du fichier de placement. Le fichier a été créé dans une version plus récente.</translation>
     </message>
 </context>
 <context>
     <name>Velira::SceneGraph</name>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Complète</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::TemporaryFolders</name>
+    <message>
+        <source>There is no space left in the temporary folder path. Please free some space or select another folder to save the temporary files.  A temporary folder is required for the program to run properly.</source>
+        <translation>Il n&apos;y a plus d&apos;espace libre dans le dossier temporaire. Veuillez libérer de l&apos;espace ou choisir un autre dossier pour les fichiers temporaires.  Un dossier temporaire est nécessaire au bon fonctionnement du programme.</translation>
+    </message>
+    <message>
+        <source>Permission access denied to the temporary folder path. Please select another folder to save the temporary files.  A temporary folder is required for the program to run properly.</source>
+        <translation>Accès refusé au dossier temporaire. Veuillez choisir un autre dossier pour les fichiers temporaires.  Un dossier temporaire est nécessaire au bon fonctionnement du programme.</translation>
+    </message>
+    <message>
+        <source>Temp Folder</source>
+        <translation>Dossier temporaire</translation>
+    </message>
+    <message>
+        <source>There is no space left in - %1, log=%2</source>
+        <translation>Plus d&apos;espace libre dans - %1, journal=%2</translation>
+    </message>
+    <message>
+        <source>There is no read/write permission in - %1, log=%2</source>
+        <translation>Pas d&apos;autorisation de lecture/écriture dans - %1, journal=%2</translation>
     </message>
 </context>
 <context>
     <name>Velira::TextHelpers</name>
     <message>
         <source>Failed to read the Gerber zip file. Unzip error - %1, log=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la lecture du fichier zip Gerber. Erreur de décompression - %1, journal=%2</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::Texture</name>
+    <message>
+        <source>Failed to load image for Texture::SetTextureColor. Image Color will not be changed.</source>
+        <translation>Échec du chargement de l&apos;image pour Texture::SetTextureColor. La couleur de l&apos;image ne sera pas modifiée.</translation>
+    </message>
+    <message>
+        <source>Failed to load image for Texture::SetNormalMap.</source>
+        <translation>Échec du chargement de l&apos;image pour Texture::SetNormalMap.</translation>
     </message>
 </context>
 <context>
     <name>VertexCacheExport</name>
     <message>
         <source>Exporting Vertex Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation du cache de sommets</translation>
+    </message>
+</context>
+<context>
+    <name>View3DBase</name>
+    <message>
+        <source>Folding</source>
+        <translation>Pliage</translation>
+    </message>
+    <message>
+        <source>Draping</source>
+        <translation>Drapé</translation>
+    </message>
+    <message>
+        <source>Buttons with negative thread lengths could make the simulation unstable. Do you want to continue?</source>
+        <translation>Des boutons avec une longueur de fil négative peuvent rendre la simulation instable. Voulez-vous continuer ?</translation>
     </message>
 </context>
 </TS>

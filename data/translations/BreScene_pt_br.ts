@@ -5,609 +5,2156 @@
     <name>AmxLoader</name>
     <message>
         <source>Failed to load Size data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao carregar os dados de tamanho.</translation>
     </message>
     <message>
         <source>Invalid Element type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de elemento inválido</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationController</name>
+    <message>
+        <source>Save Animation</source>
+        <translation>Salvar animação</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Completa</translation>
+    </message>
+    <message>
+        <source>Loading Animation</source>
+        <translation>Carregando animação</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Falha ao carregar. Arquivo corrompido.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file was created in a higher version.</source>
+        <translation>Falha ao carregar. O arquivo foi criado em uma versão mais recente.</translation>
+    </message>
+    <message>
+        <source>Loding Motion</source>
+        <translation>Carregando movimento</translation>
     </message>
 </context>
 <context>
     <name>Arrangement</name>
     <message>
         <source>not assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>não atribuído</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano</translation>
     </message>
     <message>
         <source>Curved</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Abaixo</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Acima</translation>
+    </message>
+</context>
+<context>
+    <name>Avatar</name>
+    <message>
+        <source>There is no avatar to play the motion on.</source>
+        <translation>Não há avatar para reproduzir o movimento.</translation>
+    </message>
+    <message>
+        <source>No joint of the motion has the name of a joint of the avatar.</source>
+        <translation>Nenhuma articulação do movimento tem o nome de uma articulação do avatar.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Falha ao carregar. Arquivo corrompido.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file was created in a higher version.</source>
+        <translation>Falha ao carregar. O arquivo foi criado em uma versão mais recente.</translation>
+    </message>
+    <message>
+        <source>No matching Avatar.</source>
+        <translation>Nenhum avatar correspondente.</translation>
+    </message>
+    <message>
+        <source>Saving Motion</source>
+        <translation>Salvando movimento</translation>
+    </message>
+    <message>
+        <source>No Avatar Motion data found.</source>
+        <translation>Nenhum dado de movimento do avatar encontrado.</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Completa</translation>
+    </message>
+    <message>
+        <source>Lower file version. File may not be compatible in this version.</source>
+        <translation>Versão de arquivo anterior. O arquivo pode não ser compatível com esta versão.</translation>
+    </message>
+    <message>
+        <source>Failed to load the Pose file because this file is an invalid version.</source>
+        <translation>Falha ao carregar o arquivo de pose: a versão do arquivo é inválida.</translation>
+    </message>
+    <message>
+        <source>Failed to load the Avatar Size file. Invalid file path.</source>
+        <translation>Falha ao carregar o arquivo de tamanho do avatar. Caminho de arquivo inválido.</translation>
+    </message>
+    <message>
+        <source>Failed to load the Avatar Size file. The file was created in a higher version.</source>
+        <translation>Falha ao carregar o arquivo de tamanho do avatar. O arquivo foi criado em uma versão mais recente.</translation>
     </message>
 </context>
 <context>
     <name>AvatarRoot</name>
     <message>
         <source>Failed to load. Corrupted file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao carregar. Arquivo corrompido.</translation>
+    </message>
+    <message>
+        <source>Failed to save the Avatar Size file. No Body Space data found.</source>
+        <translation>Falha ao salvar o arquivo de tamanho do avatar. Nenhum dado de espaço do corpo encontrado.</translation>
+    </message>
+    <message>
+        <source>Failed to save the Avatar Size file. Main Skin Controller not specified.</source>
+        <translation>Falha ao salvar o arquivo de tamanho do avatar. Controlador de pele principal não indicado.</translation>
+    </message>
+    <message>
+        <source>Invalid Avatar Size data.</source>
+        <translation>Dados de tamanho do avatar inválidos.</translation>
     </message>
 </context>
 <context>
     <name>AvatarWindowEditButtonAction</name>
     <message>
         <source>Please select a button style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um estilo de botão.</translation>
     </message>
     <message>
         <source>Please select a buttonhole style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um estilo de casa de botão.</translation>
     </message>
     <message>
         <source>Fastened buttons/buttonholes cannot be moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Botões/casas de botão abotoados não podem ser movidos.</translation>
     </message>
 </context>
 <context>
     <name>AvatarWindowLockAction</name>
     <message>
         <source>Cannot be fastened. Please adjust the bind position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abotoar. Ajuste a posição de fixação.</translation>
+    </message>
+</context>
+<context>
+    <name>ButtonStyleBase</name>
+    <message>
+        <source>Failed to read the Button file. Unzip error</source>
+        <translation>Falha ao ler o arquivo de botão. Erro de descompactação</translation>
+    </message>
+    <message>
+        <source>Failed to read the Buttonhole file - unzip error - %1, log=%2</source>
+        <translation>Falha ao ler o arquivo de casa de botão - erro de descompactação - %1, log=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Button file - unzip error</source>
+        <translation>Falha ao ler o arquivo de botão - erro de descompactação</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file was created in a higher version.</source>
+        <translation>Falha ao carregar. O arquivo foi criado em uma versão mais recente.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Falha ao carregar. Arquivo corrompido.</translation>
     </message>
 </context>
 <context>
     <name>ClothController</name>
     <message>
         <source>Representative Vertex List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de vértices representativos</translation>
+    </message>
+</context>
+<context>
+    <name>ColladaLoader</name>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Falha ao carregar. Arquivo corrompido.</translation>
+    </message>
+    <message>
+        <source>Reading COLLADA File</source>
+        <translation>Lendo arquivo COLLADA</translation>
+    </message>
+    <message>
+        <source>Loading Materials</source>
+        <translation>Carregando materiais</translation>
+    </message>
+    <message>
+        <source>Loading Shapes</source>
+        <translation>Carregando formas</translation>
+    </message>
+    <message>
+        <source>Loading Transformers</source>
+        <translation>Carregando transformações</translation>
+    </message>
+    <message>
+        <source>Loading Controllers</source>
+        <translation>Carregando controladores</translation>
+    </message>
+    <message>
+        <source>Constructing Scene Graph</source>
+        <translation>Construindo o grafo de cena</translation>
+    </message>
+    <message>
+        <source>Optimizing Geometry</source>
+        <translation>Otimizando a geometria</translation>
+    </message>
+    <message>
+        <source>Failed to load the COLLADA file.</source>
+        <translation>Falha ao carregar o arquivo COLLADA.</translation>
     </message>
 </context>
 <context>
     <name>DeformableBodyAnimation</name>
     <message>
         <source>Failed to load Animation file. The garment has different vertex counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao carregar o arquivo de animação. A roupa tem outro número de vértices.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementContextMenu</name>
+    <message>
+        <source>Pin</source>
+        <translation>Alfinete</translation>
+    </message>
+    <message>
+        <source>Attach All Pins To Avatar</source>
+        <translation>Prender todos os alfinetes ao avatar</translation>
+    </message>
+    <message>
+        <source>Detach All Pins From Avatar</source>
+        <translation>Soltar todos os alfinetes do avatar</translation>
+    </message>
+    <message>
+        <source>Delete All Pins</source>
+        <translation>Excluir todos os alfinetes</translation>
+    </message>
+    <message>
+        <source>Delete All Pins On Selected Patterns</source>
+        <translation>Excluir todos os alfinetes dos moldes selecionados</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Molde</translation>
+    </message>
+    <message>
+        <source>    Deactivate (Pattern Only)</source>
+        <translation>    Desativar (somente molde)</translation>
+    </message>
+    <message>
+        <source>    Deactivate (Pattern &amp;&amp; Sewing)</source>
+        <translation>    Desativar (molde &amp;&amp; costura)</translation>
+    </message>
+    <message>
+        <source>    Freeze</source>
+        <translation>    Congelar</translation>
+    </message>
+    <message>
+        <source>    UnFreeze</source>
+        <translation>    Descongelar</translation>
+    </message>
+    <message>
+        <source>    Strengthen</source>
+        <translation>    Reforçar</translation>
+    </message>
+    <message>
+        <source>Hide Pattern</source>
+        <translation>Ocultar molde</translation>
+    </message>
+    <message>
+        <source>Show All 3D Patterns</source>
+        <translation>Mostrar todos os moldes 3D</translation>
+    </message>
+    <message>
+        <source>Show 3D Shadow</source>
+        <translation>Mostrar sombra 3D</translation>
+    </message>
+    <message>
+        <source>Refresh Textures</source>
+        <translation>Atualizar texturas</translation>
+    </message>
+    <message>
+        <source>Focus Zoom</source>
+        <translation>Zoom no foco</translation>
+    </message>
+    <message>
+        <source>Zoom Extents All</source>
+        <translation>Zoom em tudo</translation>
+    </message>
+    <message>
+        <source>    Quadrangulate</source>
+        <translation>    Quadrangular</translation>
+    </message>
+    <message>
+        <source>    Triangulate</source>
+        <translation>    Triangular</translation>
+    </message>
+    <message>
+        <source>    Flip Normal</source>
+        <translation>    Inverter normal</translation>
+    </message>
+    <message>
+        <source>Arrangement</source>
+        <translation>Posicionamento</translation>
+    </message>
+    <message>
+        <source>    Reset 2D Arrangement (Selected)</source>
+        <translation>    Redefinir posicionamento 2D (seleção)</translation>
+    </message>
+    <message>
+        <source>    Reset 3D Arrangement (Selected)</source>
+        <translation>    Redefinir posicionamento 3D (seleção)</translation>
+    </message>
+    <message>
+        <source>    Flip Horizontally</source>
+        <translation>    Inverter horizontalmente</translation>
+    </message>
+    <message>
+        <source>    Flip Vertically</source>
+        <translation>    Inverter verticalmente</translation>
+    </message>
+    <message>
+        <source>    Reverse-Arrange</source>
+        <translation>    Posicionamento inverso</translation>
+    </message>
+    <message>
+        <source>Horizontally</source>
+        <translation>Horizontalmente</translation>
+    </message>
+    <message>
+        <source>Vertically</source>
+        <translation>Verticalmente</translation>
+    </message>
+    <message>
+        <source>    Flip Wrap Direction</source>
+        <translation>    Inverter direção de envolvimento</translation>
+    </message>
+    <message>
+        <source>    Superimpose (Over)</source>
+        <translation>    Sobrepor (acima)</translation>
+    </message>
+    <message>
+        <source>    Superimpose (Under)</source>
+        <translation>    Sobrepor (abaixo)</translation>
+    </message>
+    <message>
+        <source>    Superimpose (Side)</source>
+        <translation>    Sobrepor (lateral)</translation>
+    </message>
+    <message>
+        <source>Create Pin</source>
+        <translation>Criar alfinete</translation>
+    </message>
+    <message>
+        <source>Roll Up Horizontally</source>
+        <translation>Enrolar horizontalmente</translation>
+    </message>
+    <message>
+        <source>Roll Up Vertically</source>
+        <translation>Enrolar verticalmente</translation>
+    </message>
+    <message>
+        <source>Delete Selected Pin</source>
+        <translation>Excluir o alfinete selecionado</translation>
+    </message>
+    <message>
+        <source>Attach Pin To Avatar</source>
+        <translation>Prender alfinete ao avatar</translation>
+    </message>
+    <message>
+        <source>Detach Pin From Avatar</source>
+        <translation>Soltar alfinete do avatar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Refresh All Pipings</source>
+        <translation>Atualizar todos os vivos</translation>
+    </message>
+    <message>
+        <source>Deactivate (Pattern Only)</source>
+        <translation>Desativar (somente molde)</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>Congelar</translation>
+    </message>
+    <message>
+        <source>UnFreeze</source>
+        <translation>Descongelar</translation>
+    </message>
+    <message>
+        <source>Quadrangulate</source>
+        <translation>Quadrangular</translation>
+    </message>
+    <message>
+        <source>Triangulate</source>
+        <translation>Triangular</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Show All Pipings</source>
+        <translation>Mostrar todos os vivos</translation>
+    </message>
+    <message>
+        <source>Button Unlock</source>
+        <translation>Destravar botão</translation>
+    </message>
+    <message>
+        <source>Deactivate Wind</source>
+        <translation>Desativar vento</translation>
+    </message>
+    <message>
+        <source>Activate Wind</source>
+        <translation>Ativar vento</translation>
+    </message>
+    <message>
+        <source>Show Wind Controller</source>
+        <translation>Mostrar controlador de vento</translation>
+    </message>
+    <message>
+        <source>Wind Properties</source>
+        <translation>Propriedades do vento</translation>
+    </message>
+    <message>
+        <source>Delete All Avatars</source>
+        <translation>Excluir todos os avatares</translation>
+    </message>
+    <message>
+        <source>Delete All Scenes/Props</source>
+        <translation>Excluir todas as cenas/objetos</translation>
+    </message>
+    <message>
+        <source>Reset Joints</source>
+        <translation>Redefinir articulações</translation>
+    </message>
+    <message>
+        <source>Deactivate Avatar</source>
+        <translation>Desativar avatar</translation>
+    </message>
+    <message>
+        <source>Hide Avatar</source>
+        <translation>Ocultar avatar</translation>
+    </message>
+    <message>
+        <source>Show All Avatars</source>
+        <translation>Mostrar todos os avatares</translation>
+    </message>
+    <message>
+        <source>Activate Avatar</source>
+        <translation>Ativar avatar</translation>
     </message>
 </context>
 <context>
     <name>ExportLxo</name>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa</translation>
+    </message>
+</context>
+<context>
+    <name>FBXLoader</name>
+    <message>
+        <source>Create FBX Importer</source>
+        <translation>Criando o importador FBX</translation>
+    </message>
+    <message>
+        <source>Failed FBX Importer Initialization</source>
+        <translation>Falha na inicialização do importador FBX</translation>
+    </message>
+    <message>
+        <source>Create FBX Scene</source>
+        <translation>Criando a cena FBX</translation>
+    </message>
+    <message>
+        <source>Failed to load the FBX scene.</source>
+        <translation>Falha ao carregar a cena FBX.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file is missing or is not a readable FBX file.</source>
+        <translation>Falha ao carregar. O arquivo não existe ou não é um arquivo FBX legível.</translation>
+    </message>
+    <message>
+        <source>Loading Shapes</source>
+        <translation>Carregando formas</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Falha ao carregar. Arquivo corrompido.</translation>
+    </message>
+    <message>
+        <source>Loading Controllers</source>
+        <translation>Carregando controladores</translation>
+    </message>
+    <message>
+        <source>Failed to load. File does not have any mesh nodes.</source>
+        <translation>Falha ao carregar. O arquivo não tem nenhum nó de malha.</translation>
+    </message>
+    <message>
+        <source>Constructing Scene Graph</source>
+        <translation>Construindo o grafo de cena</translation>
     </message>
 </context>
 <context>
     <name>FBXWriter</name>
     <message>
         <source>Exporting Vertex Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando cache de vértices</translation>
     </message>
     <message>
         <source>Vertex Cache Animation file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de animação do cache de vértices não existe.</translation>
+    </message>
+    <message>
+        <source>Export Cloth Vertex</source>
+        <translation>Exportar vértices do tecido</translation>
+    </message>
+    <message>
+        <source>Export Cloth Normal</source>
+        <translation>Exportar normais do tecido</translation>
+    </message>
+    <message>
+        <source>Export Cloth Texture Coordination</source>
+        <translation>Exportar coordenadas de textura do tecido</translation>
+    </message>
+    <message>
+        <source>Export Cloth Index</source>
+        <translation>Exportar índices do tecido</translation>
+    </message>
+    <message>
+        <source>Export Avatar Skin</source>
+        <translation>Exportar pele do avatar</translation>
+    </message>
+    <message>
+        <source>Export Mesh Vertex Point</source>
+        <translation>Exportar vértices da malha</translation>
+    </message>
+    <message>
+        <source>Export Mesh Normal</source>
+        <translation>Exportar normais da malha</translation>
+    </message>
+    <message>
+        <source>Export Mesh Texture Coordination</source>
+        <translation>Exportar coordenadas de textura da malha</translation>
+    </message>
+    <message>
+        <source>Export Mesh Index</source>
+        <translation>Exportar índices da malha</translation>
+    </message>
+    <message>
+        <source>Export Index</source>
+        <translation>Exportar índices</translation>
     </message>
 </context>
 <context>
     <name>Fabric</name>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Importing xTex File ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando arquivo xTex...</translation>
+    </message>
+    <message>
+        <source>Failed to read the Fabric file. Unzip error</source>
+        <translation>Falha ao ler o arquivo de tecido. Erro de descompactação</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Falha ao carregar. Arquivo corrompido.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file was created in a higher version.</source>
+        <translation>Falha ao carregar. O arquivo foi criado em uma versão mais recente.</translation>
+    </message>
+</context>
+<context>
+    <name>FbxCache</name>
+    <message>
+        <source>The cache file %1 cannot be opened: %2</source>
+        <translation>Não é possível abrir o arquivo de cache %1: %2</translation>
+    </message>
+    <message>
+        <source>The converted cache %1 cannot be written: %2</source>
+        <translation>Não é possível gravar o cache convertido %1: %2</translation>
+    </message>
+    <message>
+        <source>The cache file %1 cannot be found.</source>
+        <translation>O arquivo de cache %1 não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The cache file %1 is of no format that can be read.</source>
+        <translation>O arquivo de cache %1 não está em nenhum formato legível.</translation>
+    </message>
+    <message>
+        <source>The Maya cache %1 has no data files.</source>
+        <translation>O cache do Maya %1 não tem arquivos de dados.</translation>
+    </message>
+    <message>
+        <source>The cache has no channel %1.</source>
+        <translation>O cache não tem o canal %1.</translation>
+    </message>
+    <message>
+        <source>The point cache holds no samples.</source>
+        <translation>O cache de pontos não contém amostras.</translation>
+    </message>
+    <message>
+        <source>The cache channel %1 holds no samples.</source>
+        <translation>O canal de cache %1 não contém amostras.</translation>
+    </message>
+    <message>
+        <source>The point cache has no sample at %1 s.</source>
+        <translation>O cache de pontos não tem amostra em %1 s.</translation>
+    </message>
+    <message>
+        <source>The point cache holds other points than the mesh.</source>
+        <translation>O cache de pontos contém pontos diferentes dos da malha.</translation>
+    </message>
+    <message>
+        <source>The cache channel %1 has no sample at %2 s.</source>
+        <translation>O canal de cache %1 não tem amostra em %2 s.</translation>
+    </message>
+    <message>
+        <source>The cache channel %1 holds other points than the mesh.</source>
+        <translation>O canal de cache %1 contém pontos diferentes dos da malha.</translation>
+    </message>
+    <message>
+        <source>Only a point cache is read by frame.</source>
+        <translation>Apenas um cache de pontos é lido por quadro.</translation>
+    </message>
+    <message>
+        <source>There is no temporary folder to convert the cache into.</source>
+        <translation>Não há pasta temporária para converter o cache.</translation>
+    </message>
+    <message>
+        <source>The frame rate %1 cannot be converted to.</source>
+        <translation>Não é possível converter para a taxa de quadros %1.</translation>
+    </message>
+    <message>
+        <source>The cache is not a point cache.</source>
+        <translation>O cache não é um cache de pontos.</translation>
+    </message>
+    <message>
+        <source>The point cache&apos;s frames lie beyond what a Maya cache can hold.</source>
+        <translation>Os quadros do cache de pontos vão além do que um cache do Maya pode conter.</translation>
+    </message>
+    <message>
+        <source>The cache is not a Maya cache.</source>
+        <translation>O cache não é um cache do Maya.</translation>
+    </message>
+    <message>
+        <source>The cache channel %1 is too long for a point cache.</source>
+        <translation>O canal de cache %1 é longo demais para um cache de pontos.</translation>
+    </message>
+    <message>
+        <source>The cache channel %1 has no sample at frame %2 to convert.</source>
+        <translation>O canal de cache %1 não tem amostra no quadro %2 para converter.</translation>
+    </message>
+</context>
+<context>
+    <name>FbxDocument</name>
+    <message>
+        <source>The file is no binary FBX file.</source>
+        <translation>O arquivo não é um arquivo FBX binário.</translation>
+    </message>
+    <message>
+        <source>The binary FBX records are damaged.</source>
+        <translation>Os registros FBX binários estão danificados.</translation>
+    </message>
+    <message>
+        <source>The file holds no FBX records.</source>
+        <translation>O arquivo não contém registros FBX.</translation>
+    </message>
+    <message>
+        <source>The ASCII FBX records are damaged near byte %1.</source>
+        <translation>Os registros FBX ASCII estão danificados perto do byte %1.</translation>
+    </message>
+    <message>
+        <source>The file declares an array larger than its data can hold.</source>
+        <translation>O arquivo declara uma matriz maior do que seus dados comportam.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s records are nested too deeply.</source>
+        <translation>Os registros do arquivo estão aninhados profundamente demais.</translation>
+    </message>
+    <message>
+        <source>The file holds a compressed array that does not unpack to its length.</source>
+        <translation>O arquivo contém uma matriz compactada que não se descompacta no seu comprimento.</translation>
+    </message>
+</context>
+<context>
+    <name>FbxExporter</name>
+    <message>
+        <source>Only the binary form of FBX can be written.</source>
+        <translation>Somente a forma binária do FBX pode ser gravada.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>A pasta de %1 não existe.</translation>
+    </message>
+    <message>
+        <source>The exporter was not initialised with a file.</source>
+        <translation>O exportador não foi inicializado com um arquivo.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>Não foi possível gravar %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FbxImporter</name>
+    <message>
+        <source>The file&apos;s unit is no length a scene is measured in.</source>
+        <translation>A unidade do arquivo não é um comprimento em que uma cena é medida.</translation>
+    </message>
+    <message>
+        <source>Unknown file format.</source>
+        <translation>Formato de arquivo desconhecido.</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Arquivo não encontrado: %1</translation>
+    </message>
+    <message>
+        <source>The importer was not initialised with a file.</source>
+        <translation>O importador não foi inicializado com um arquivo.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Não foi possível ler o arquivo.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: the FBX library fails on it.</source>
+        <translation>O arquivo está danificado: a biblioteca FBX falha ao lê-lo.</translation>
+    </message>
+    <message>
+        <source>The file could not be read within %1 seconds and the memory allowed.</source>
+        <translation>Não foi possível ler o arquivo em %1 segundos com a memória permitida.</translation>
+    </message>
+    <message>
+        <source>The file holds inconsistent data.</source>
+        <translation>O arquivo contém dados inconsistentes.</translation>
     </message>
 </context>
 <context>
     <name>FileInfoHeader</name>
     <message>
         <source>The content to store is missing or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>O conteúdo a armazenar está ausente ou vazio.</translation>
     </message>
     <message>
         <source>The content could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o conteúdo: %1</translation>
     </message>
     <message>
         <source>The file could not be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o arquivo: %1</translation>
     </message>
     <message>
         <source>The file could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o arquivo: %1</translation>
     </message>
 </context>
 <context>
     <name>Library</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Failed to load. Corrupted file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao carregar. Arquivo corrompido.</translation>
+    </message>
+    <message>
+        <source>Shader is not supported on the current graphic device.</source>
+        <translation>O dispositivo gráfico atual não suporta shaders.</translation>
+    </message>
+    <message>
+        <source>Shadow map is not supported on the current graphic device.</source>
+        <translation>O dispositivo gráfico atual não suporta mapas de sombra.</translation>
+    </message>
+    <message>
+        <source>Normal map is not supported on the current graphic device.</source>
+        <translation>O dispositivo gráfico atual não suporta mapas normais.</translation>
+    </message>
+    <message>
+        <source>Vertex buffer is not supported on the current graphic device.</source>
+        <translation>O dispositivo gráfico atual não suporta buffers de vértices.</translation>
     </message>
 </context>
 <context>
     <name>Light</name>
     <message>
         <source>Directional Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz direcional</translation>
     </message>
     <message>
         <source>Point Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz pontual</translation>
+    </message>
+</context>
+<context>
+    <name>MayaCache</name>
+    <message>
+        <source>The file is not a Maya cache description.</source>
+        <translation>O arquivo não é uma descrição de cache do Maya.</translation>
+    </message>
+    <message>
+        <source>The Maya cache description cannot be read: %1</source>
+        <translation>Não é possível ler a descrição do cache do Maya: %1</translation>
+    </message>
+    <message>
+        <source>no cache description</source>
+        <translation>nenhuma descrição de cache</translation>
+    </message>
+    <message>
+        <source>The Maya cache file is damaged: %1</source>
+        <translation>O arquivo de cache do Maya está danificado: %1</translation>
+    </message>
+    <message>
+        <source>it does not start with a chunk group</source>
+        <translation>ele não começa com um grupo de blocos</translation>
+    </message>
+    <message>
+        <source>a chunk runs past the end of the file</source>
+        <translation>um bloco passa do fim do arquivo</translation>
+    </message>
+    <message>
+        <source>a chunk runs past its group</source>
+        <translation>um bloco passa do seu grupo</translation>
+    </message>
+    <message>
+        <source>samples come before the header</source>
+        <translation>há amostras antes do cabeçalho</translation>
+    </message>
+    <message>
+        <source>a channel&apos;s size is not a count</source>
+        <translation>o tamanho de um canal não é um número</translation>
+    </message>
+    <message>
+        <source>channel data without its name, size or time</source>
+        <translation>dados de canal sem nome, tamanho ou tempo</translation>
+    </message>
+    <message>
+        <source>channel &quot;%1&quot; holds fewer values than its size</source>
+        <translation>o canal &quot;%1&quot; contém menos valores que o seu tamanho</translation>
+    </message>
+    <message>
+        <source>it has no header</source>
+        <translation>ele não tem cabeçalho</translation>
     </message>
 </context>
 <context>
     <name>Measure</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Simples</translation>
     </message>
     <message>
         <source>Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Superfície</translation>
     </message>
 </context>
 <context>
     <name>Mesh2D</name>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triângulo</translation>
     </message>
     <message>
         <source>Quad</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrilátero</translation>
     </message>
 </context>
 <context>
     <name>MultiStitchProperty</name>
     <message>
         <source>Failed to read the Multi Stitch preset. Unzip error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao ler a predefinição de pontos múltiplos. Erro de descompactação.</translation>
     </message>
 </context>
 <context>
     <name>ObjExport</name>
     <message>
         <source>Exporting OBJ</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando OBJ</translation>
     </message>
     <message>
         <source>Exporting MTL</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando MTL</translation>
+    </message>
+    <message>
+        <source>Some names hold line breaks or other control characters, which a line of an OBJ file cannot hold; they are written with _ in their place:
+</source>
+        <translation>Alguns nomes contêm quebras de linha ou outros caracteres de controle, que uma linha de arquivo OBJ não pode conter; eles são gravados com _ no lugar:
+</translation>
+    </message>
+</context>
+<context>
+    <name>ObjLoader</name>
+    <message>
+        <source>Loading OBJ</source>
+        <translation>Carregando OBJ</translation>
+    </message>
+    <message>
+        <source>Failed to load. The import scale must be greater than 0.</source>
+        <translation>Falha ao carregar. A escala de importação deve ser maior que 0.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The OBJ file is cut short: its last line is incomplete.</source>
+        <translation>Falha ao carregar. O arquivo OBJ está truncado: a última linha está incompleta.</translation>
+    </message>
+    <message>
+        <source>The OBJ file may be cut short: its last line has no line end. Check that the mesh is whole.</source>
+        <translation>O arquivo OBJ pode estar truncado: a última linha não tem fim de linha. Verifique se a malha está completa.</translation>
+    </message>
+    <message>
+        <source>No Object data found. Please check the OBJ file.</source>
+        <translation>Nenhum dado de objeto encontrado. Verifique o arquivo OBJ.</translation>
+    </message>
+    <message>
+        <source>Failed to load the OBJ file. No position data found.</source>
+        <translation>Falha ao carregar o arquivo OBJ. Nenhum dado de posição encontrado.</translation>
+    </message>
+    <message>
+        <source>Mismatched position and TEXCOORD indexes. Some texture images may not load properly.</source>
+        <translation>Índices de posição e de TEXCOORD incompatíveis. Algumas imagens de textura podem não carregar corretamente.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Falha ao carregar. Arquivo corrompido.</translation>
+    </message>
+    <message>
+        <source>Failed to load. At this import scale the mesh would reach beyond 10 km.</source>
+        <translation>Falha ao carregar. Nesta escala de importação a malha passaria de 10 km.</translation>
+    </message>
+</context>
+<context>
+    <name>PacxLoader</name>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Falha ao carregar. Arquivo corrompido.</translation>
+    </message>
+    <message>
+        <source>Some names hold characters that a PacX file cannot keep; they are written with %1 in their place:
+</source>
+        <translation>Alguns nomes contêm caracteres que um arquivo PacX não pode guardar; eles são gravados com %1 no lugar:
+</translation>
+    </message>
+    <message>
+        <source>PacX Spec Violation - </source>
+        <translation>Violação da especificação PacX - </translation>
+    </message>
+    <message>
+        <source>Line GID : </source>
+        <translation>GID da linha: </translation>
+    </message>
+    <message>
+        <source>Pattern Name : </source>
+        <translation>Nome do molde: </translation>
+    </message>
+    <message>
+        <source>PacX Spec Violoation - </source>
+        <translation>Violação da especificação PacX - </translation>
+    </message>
+    <message>
+        <source>InternalShape GID : </source>
+        <translation>GID da forma interna: </translation>
+    </message>
+    <message>
+        <source>Invalid Line Element Data - Line GID : </source>
+        <translation>Dados de elemento de linha inválidos - GID da linha: </translation>
+    </message>
+    <message>
+        <source>. Patterns including points will not be loaded.</source>
+        <translation>. Os moldes que incluem pontos não serão carregados.</translation>
     </message>
 </context>
 <context>
     <name>Pattern</name>
     <message>
         <source>Two continuous points are crossed. Please remove a point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dois pontos consecutivos se cruzam. Remova um ponto.</translation>
     </message>
     <message>
         <source>Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>Molde:</translation>
     </message>
     <message>
         <source>Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos:</translation>
+    </message>
+    <message>
+        <source>Points are too close together. Please move or remove a point.</source>
+        <translation>Os pontos estão próximos demais. Mova ou remova um ponto.</translation>
+    </message>
+    <message>
+        <source>Lines and/or points are too close together. Please move them apart.</source>
+        <translation>Linhas e/ou pontos estão próximos demais. Afaste-os.</translation>
+    </message>
+    <message>
+        <source>Hole shapes should not overlap.</source>
+        <translation>Os furos não devem se sobrepor.</translation>
+    </message>
+    <message>
+        <source>Hole shapes should be inside a pattern.</source>
+        <translation>Os furos devem ficar dentro de um molde.</translation>
+    </message>
+    <message>
+        <source>Graphics must be placed inside a pattern.</source>
+        <translation>Os gráficos devem ficar dentro de um molde.</translation>
+    </message>
+    <message>
+        <source>Pattern outlines and/or holes are intersecting.</source>
+        <translation>Contornos de moldes e/ou furos se cruzam.</translation>
+    </message>
+    <message>
+        <source>Internal lines cannot overlap the pattern boundary.</source>
+        <translation>As linhas internas não podem sobrepor o contorno do molde.</translation>
     </message>
 </context>
 <context>
     <name>PatternEditor</name>
     <message>
         <source>Synchronization: Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização: início</translation>
     </message>
     <message>
         <source>Synchronization: Recreate Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização: recriar tecido</translation>
     </message>
     <message>
         <source>Synchronization: Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização: concluída</translation>
     </message>
     <message>
         <source>Stitch Style must be placed on Topstitches.</source>
-        <translation type="unfinished"></translation>
+        <translation>O estilo de ponto deve ficar sobre pespontos.</translation>
     </message>
     <message>
         <source>Stitch Style must be placed on Seam Line Stitches.</source>
-        <translation type="unfinished"></translation>
+        <translation>O estilo de ponto deve ficar sobre pontos de linha de costura.</translation>
     </message>
     <message>
         <source>The segment is too short. Please place the point further away on the line.</source>
-        <translation type="unfinished"></translation>
+        <translation>O segmento é curto demais. Coloque o ponto mais adiante na linha.</translation>
     </message>
     <message>
         <source>Pattern segments and/or points are intersecting. Please move them apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentos e/ou pontos do molde se cruzam. Afaste-os.</translation>
     </message>
     <message>
         <source>You may not choose hole boundaries for cutting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você não pode escolher os contornos de um furo para o corte.</translation>
     </message>
     <message>
         <source>Using the Cut function will automatically remove Symmetry. Would you like to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar a função Cortar removerá automaticamente a simetria. Deseja continuar?</translation>
     </message>
     <message>
         <source>Please click inside a pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique dentro de um molde.</translation>
     </message>
     <message>
         <source>Fabric must be placed on patterns.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tecido deve ser aplicado sobre moldes.</translation>
     </message>
     <message>
         <source>This software only supports DXF-AAMA file format. The loaded pattern file is not DXF-AAMA. All lines will be loaded as base lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este software só suporta o formato DXF-AAMA. O arquivo de molde carregado não é DXF-AAMA. Todas as linhas serão carregadas como linhas de base.</translation>
     </message>
     <message>
         <source>Please copy a pattern or shape first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie primeiro um molde ou uma forma.</translation>
     </message>
     <message>
         <source>A pattern must be selected for symmetric copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>É preciso selecionar um molde para a cópia simétrica.</translation>
     </message>
     <message>
         <source>This pattern has already been symmetrized. Please remove symmetry and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este molde já está simétrico. Remova a simetria e tente novamente.</translation>
     </message>
     <message>
         <source>The pattern must be selected for symmetric copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>É preciso selecionar o molde para a cópia simétrica.</translation>
     </message>
     <message>
         <source>Overlapping sewing line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha de costura sobreposta.</translation>
     </message>
     <message>
         <source>Seam Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da costura:</translation>
     </message>
     <message>
         <source>Pattern segments are too close. Please move them apart (W14005).</source>
-        <translation type="unfinished"></translation>
+        <translation>Os segmentos do molde estão próximos demais. Afaste-os (W14005).</translation>
     </message>
     <message>
         <source>Pattern outlines are intersecting. Please decrease the Particle Distance value (W14006).</source>
-        <translation type="unfinished"></translation>
+        <translation>Os contornos dos moldes se cruzam. Diminua a distância entre partículas (W14006).</translation>
     </message>
     <message>
         <source>Pattern Name : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do molde: %1</translation>
     </message>
     <message>
         <source>The difference between the sewing lines is disproportionately large, or there is an unusual overlapping of sewing lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>A diferença entre as linhas de costura é desproporcional, ou há uma sobreposição incomum de linhas de costura.</translation>
     </message>
     <message>
         <source>Stitch Styles can only be applied with Topstitch tools on Top Stitch and/or SeamLine Stitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Os estilos de ponto só podem ser aplicados com as ferramentas de pesponto sobre pespontos e/ou pontos de linha de costura</translation>
     </message>
     <message>
         <source>Please place on a 3D Button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque sobre um botão 3D.</translation>
     </message>
     <message>
         <source>Please place on a 3D Buttonhole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque sobre uma casa de botão 3D.</translation>
     </message>
     <message>
         <source>Texture must be placed on patterns.</source>
-        <translation type="unfinished"></translation>
+        <translation>A textura deve ser aplicada sobre moldes.</translation>
     </message>
     <message>
         <source>It is impossible to unfold the shape on the selected line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível desdobrar a forma na linha selecionada.</translation>
     </message>
     <message>
         <source>It is impossible to Mirror the shape on the selected line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível espelhar a forma na linha selecionada.</translation>
     </message>
     <message>
         <source>Remove symmetry due to an abnormal error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Simetria removida devido a um erro anormal.</translation>
     </message>
     <message>
         <source>Patterns cannot be created with open lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar moldes com linhas abertas.</translation>
     </message>
     <message>
         <source>Cannot create internal shape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar a forma interna.</translation>
     </message>
     <message>
         <source>It is impossible to Unfold the shape on the selected line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível desdobrar a forma na linha selecionada.</translation>
+    </message>
+    <message>
+        <source>The button styles %1 are not in the library: their buttons take the default style.</source>
+        <translation>Os estilos de botão %1 não estão na biblioteca: seus botões usam o estilo padrão.</translation>
+    </message>
+    <message>
+        <source>The DXF file holds these texts otherwise than the garment:
+</source>
+        <translation>O arquivo DXF contém estes textos de forma diferente da roupa:
+</translation>
+    </message>
+    <message>
+        <source>Failed to load AMX file.</source>
+        <translation>Falha ao carregar o arquivo AMX.</translation>
+    </message>
+    <message>
+        <source>Failed to load PacX File</source>
+        <translation>Falha ao carregar o arquivo PacX</translation>
+    </message>
+    <message>
+        <source>All seamlines will be deleted. The PAC file is incompatible with the current version. Do you want to proceed?</source>
+        <translation>Todas as linhas de costura serão excluídas. O arquivo PAC não é compatível com a versão atual. Deseja continuar?</translation>
+    </message>
+    <message>
+        <source>All seamlines will be deleted. The DXF file is incompatible. Do you want to proceed?</source>
+        <translation>Todas as linhas de costura serão excluídas. O arquivo DXF não é compatível. Deseja continuar?</translation>
+    </message>
+    <message>
+        <source>Failed to load DXF file.</source>
+        <translation>Falha ao carregar o arquivo DXF.</translation>
+    </message>
+    <message>
+        <source>Refresh DXF</source>
+        <translation>Atualizar DXF</translation>
+    </message>
+    <message>
+        <source>The camera picture could not be saved.</source>
+        <translation>Não foi possível salvar a foto da câmera.</translation>
     </message>
 </context>
 <context>
     <name>PatternList</name>
     <message>
         <source>Invalid file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de arquivo inválido.</translation>
     </message>
     <message>
         <source>Invalid Pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Molde inválido.</translation>
     </message>
     <message>
         <source>Loading Patterns..</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando moldes..</translation>
     </message>
     <message>
         <source>Do you want to remove redundant Fabrics?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja remover os tecidos redundantes?</translation>
     </message>
     <message>
         <source>Failed to load. Invalid Shape. Pattern/InternalShape GID = </source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao carregar. Forma inválida. GID do molde/forma interna = </translation>
+    </message>
+</context>
+<context>
+    <name>PieceNames</name>
+    <message>
+        <source>A piece needs a name.</source>
+        <translation>Uma peça precisa de um nome.</translation>
+    </message>
+    <message>
+        <source>A piece name holds at most %1 characters; this one has %2.</source>
+        <translation>Um nome de peça tem no máximo %1 caracteres; este tem %2.</translation>
+    </message>
+    <message>
+        <source>A piece name cannot hold line breaks, tabs or other control characters.</source>
+        <translation>Um nome de peça não pode conter quebras de linha, tabulações ou outros caracteres de controle.</translation>
+    </message>
+    <message>
+        <source>A piece name cannot hold characters that stand for no character.</source>
+        <translation>Um nome de peça não pode conter caracteres que não representam nenhum caractere.</translation>
     </message>
 </context>
 <context>
     <name>Piping</name>
     <message>
         <source>The selected Piping is corrupted. This piping will be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>O vivo selecionado está corrompido. Este vivo será excluído.</translation>
     </message>
 </context>
 <context>
     <name>PlacementOnFabricAction</name>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>yd</source>
-        <translation type="unfinished"></translation>
+        <translation>yd</translation>
+    </message>
+</context>
+<context>
+    <name>PointCache2</name>
+    <message>
+        <source>The file is not a point cache 2 file.</source>
+        <translation>O arquivo não é um arquivo de cache de pontos 2.</translation>
+    </message>
+    <message>
+        <source>The point cache file has version %1; only version 1 is read.</source>
+        <translation>O arquivo de cache de pontos tem a versão %1; somente a versão 1 é lida.</translation>
+    </message>
+    <message>
+        <source>The point cache file&apos;s header is damaged.</source>
+        <translation>O cabeçalho do arquivo de cache de pontos está danificado.</translation>
+    </message>
+    <message>
+        <source>The point cache file ends before its last sample.</source>
+        <translation>O arquivo de cache de pontos termina antes da sua última amostra.</translation>
     </message>
 </context>
 <context>
     <name>Preference</name>
     <message>
         <source>Restart the program to apply the changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicie o programa para aplicar as alterações.</translation>
     </message>
 </context>
 <context>
     <name>PuckeringProperty</name>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambos</translation>
     </message>
     <message>
         <source>Seam Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Lado da costura</translation>
     </message>
     <message>
         <source>Opposite Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Lado oposto</translation>
     </message>
     <message>
         <source>Inside</source>
-        <translation type="unfinished"></translation>
+        <translation>Dentro</translation>
     </message>
     <message>
         <source>Outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Fora</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Cotton</source>
-        <translation type="unfinished"></translation>
+        <translation>Algodão</translation>
     </message>
     <message>
         <source>Denim</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeans</translation>
     </message>
     <message>
         <source>Leather</source>
-        <translation type="unfinished"></translation>
+        <translation>Couro</translation>
     </message>
     <message>
         <source>Windbreaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Corta-vento</translation>
     </message>
     <message>
         <source>Polyester (Padding)</source>
-        <translation type="unfinished"></translation>
+        <translation>Poliéster (enchimento)</translation>
     </message>
 </context>
 <context>
     <name>SceneGraph</name>
     <message>
         <source>Failed to read the ZPrj file, %1 file is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao ler o arquivo ZPrj: o arquivo %1 não existe.</translation>
     </message>
     <message>
         <source>Failed to read the ZPrj file - %1, log=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao ler o arquivo ZPrj - %1, log=%2</translation>
+    </message>
+    <message>
+        <source>Failed to save AVT file.</source>
+        <translation>Falha ao salvar o arquivo AVT.</translation>
+    </message>
+    <message>
+        <source>Invalid file. Mismatched joint name.</source>
+        <translation>Arquivo inválido. Nome de articulação incompatível.</translation>
+    </message>
+    <message>
+        <source>Avatar data not found.</source>
+        <translation>Dados do avatar não encontrados.</translation>
+    </message>
+    <message>
+        <source>Failed to load Accessory.</source>
+        <translation>Falha ao carregar o acessório.</translation>
+    </message>
+    <message>
+        <source>Failed to read the ZACS file - unzip error - %1, log=%2</source>
+        <translation>Falha ao ler o arquivo ZACS - erro de descompactação - %1, log=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Accessory file - unzip error</source>
+        <translation>Falha ao ler o arquivo de acessório - erro de descompactação</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file was created in a higher version.</source>
+        <translation>Falha ao carregar. O arquivo foi criado em uma versão mais recente.</translation>
+    </message>
+    <message>
+        <source>No matching Avatar.</source>
+        <translation>Nenhum avatar correspondente.</translation>
+    </message>
+    <message>
+        <source>Invalid ACC file path.</source>
+        <translation>Caminho do arquivo ACC inválido.</translation>
+    </message>
+    <message>
+        <source>Loading ACC Map</source>
+        <translation>Carregando mapa ACC</translation>
+    </message>
+    <message>
+        <source>Loading Animation</source>
+        <translation>Carregando animação</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Completa</translation>
+    </message>
+    <message>
+        <source>Saving Animation</source>
+        <translation>Salvando animação</translation>
+    </message>
+    <message>
+        <source>Invalid Avatar Hair file path.</source>
+        <translation>Caminho do arquivo de cabelo do avatar inválido.</translation>
+    </message>
+    <message>
+        <source>Invalid Avatar Left Shoe file path.</source>
+        <translation>Caminho do arquivo do sapato esquerdo do avatar inválido.</translation>
+    </message>
+    <message>
+        <source>Invalid Avatar Right Shoe file path.</source>
+        <translation>Caminho do arquivo do sapato direito do avatar inválido.</translation>
+    </message>
+    <message>
+        <source>Invalid Avatar Size file path.</source>
+        <translation>Caminho do arquivo de tamanho do avatar inválido.</translation>
+    </message>
+    <message>
+        <source>Invalid Arrangement Bounding Volume file path.</source>
+        <translation>Caminho do arquivo de volume delimitador de posicionamento inválido.</translation>
+    </message>
+    <message>
+        <source>Invalid Arrangement Point file path.</source>
+        <translation>Caminho do arquivo de pontos de posicionamento inválido.</translation>
+    </message>
+    <message>
+        <source>Invalid Pose file path.</source>
+        <translation>Caminho do arquivo de pose inválido.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Avatar file - unzip error - %1, log=%2</source>
+        <translation>Falha ao ler o arquivo do avatar - erro de descompactação - %1, log=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Avatar file - unzip error</source>
+        <translation>Falha ao ler o arquivo do avatar - erro de descompactação</translation>
+    </message>
+    <message>
+        <source>Failed to read the Avatar meta file - avatarModelPath</source>
+        <translation>Falha ao ler o metarquivo do avatar - avatarModelPath</translation>
+    </message>
+    <message>
+        <source>No Avatar found.</source>
+        <translation>Nenhum avatar encontrado.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The import scale must be greater than 0.</source>
+        <translation>Falha ao carregar. A escala de importação deve ser maior que 0.</translation>
+    </message>
+    <message>
+        <source>Loading OBJ</source>
+        <translation>Carregando OBJ</translation>
+    </message>
+    <message>
+        <source>Loading STL</source>
+        <translation>Carregando STL</translation>
+    </message>
+    <message>
+        <source>Failed to Load Avatar - No Body Skin Controller.</source>
+        <translation>Falha ao carregar o avatar - sem controlador de pele do corpo.</translation>
+    </message>
+    <message>
+        <source>Failed to Load Avatar.</source>
+        <translation>Falha ao carregar o avatar.</translation>
+    </message>
+    <message>
+        <source>Load FBX file</source>
+        <translation>Carregar arquivo FBX</translation>
+    </message>
+    <message>
+        <source>Error root node.</source>
+        <translation>Erro no nó raiz.</translation>
+    </message>
+    <message>
+        <source>Failed to load. File does not have any mesh nodes.</source>
+        <translation>Falha ao carregar. O arquivo não tem nenhum nó de malha.</translation>
+    </message>
+    <message>
+        <source>Failed to load file. Difference in vertex count. Please check if the vertex counts of Object and Vertex Cache are same.</source>
+        <translation>Falha ao carregar o arquivo. Número de vértices diferente. Verifique se o objeto e o cache de vértices têm o mesmo número de vértices.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Falha ao carregar. Arquivo corrompido.</translation>
+    </message>
+    <message>
+        <source>Import Maya Cache</source>
+        <translation>Importar cache do Maya</translation>
+    </message>
+    <message>
+        <source>XML file not found. Animation data could not be loaded properly.</source>
+        <translation>Arquivo XML não encontrado. Não foi possível carregar corretamente os dados de animação.</translation>
+    </message>
+    <message>
+        <source>Start or end time includes negative value.
+We only provides non-negative value for those time values.
+So if you want to shift the values to non-negatives, press YES button.
+If not, press NO button and the import process will be aborted.</source>
+        <translation>O tempo inicial ou final contém um valor negativo.
+Só são aceitos valores não negativos para esses tempos.
+Para deslocar os valores para não negativos, pressione SIM.
+Caso contrário, pressione NÃO e a importação será cancelada.</translation>
+    </message>
+    <message>
+        <source>Failed to load XML file. The input data is invalid.</source>
+        <translation>Falha ao carregar o arquivo XML. Os dados de entrada são inválidos.</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Falha ao carregar o arquivo.</translation>
+    </message>
+    <message>
+        <source>Failed to load cache data. The start and end times are the same.</source>
+        <translation>Falha ao carregar os dados de cache. Os tempos inicial e final são iguais.</translation>
+    </message>
+    <message>
+        <source>Import Point Cache</source>
+        <translation>Importar cache de pontos</translation>
+    </message>
+    <message>
+        <source>Import MDD Cache</source>
+        <translation>Importar cache MDD</translation>
+    </message>
+    <message>
+        <source>Failed to read the ZPac file - unzip error - %1, log=%2</source>
+        <translation>Falha ao ler o arquivo ZPac - erro de descompactação - %1, log=%2</translation>
+    </message>
+    <message>
+        <source>Loading Cloth</source>
+        <translation>Carregando roupa</translation>
+    </message>
+    <message>
+        <source>Failed to load ZPAC file.</source>
+        <translation>Falha ao carregar o arquivo ZPAC.</translation>
+    </message>
+    <message>
+        <source>Failed to load PAC file.</source>
+        <translation>Falha ao carregar o arquivo PAC.</translation>
+    </message>
+    <message>
+        <source>Corrupted file.</source>
+        <translation>Arquivo corrompido.</translation>
+    </message>
+    <message>
+        <source>This file was created in very initial version. For safety drape again patterns using &quot;Initilalize Pattern Arrangement&quot; function if they include inner shapes like pockets or buttons.</source>
+        <translation>Este arquivo foi criado em uma versão muito antiga. Por segurança, faça o caimento dos moldes de novo com a função &quot;Inicializar posicionamento dos moldes&quot; se eles tiverem formas internas como bolsos ou botões.</translation>
+    </message>
+    <message>
+        <source>Cannot fit the garment to Avatar. Avatar Size data not found. Please load the Avatar Size data.</source>
+        <translation>Não é possível ajustar a roupa ao avatar. Dados de tamanho do avatar não encontrados. Carregue os dados de tamanho do avatar.</translation>
+    </message>
+    <message>
+        <source>The file could not be created: %1</source>
+        <translation>Não foi possível criar o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>Não foi possível gravar o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>The garment&apos;s pieces could not be written.</source>
+        <translation>Não foi possível gravar as peças da roupa.</translation>
+    </message>
+    <message>
+        <source>Saving Cloth file</source>
+        <translation>Salvando arquivo da roupa</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Não foi possível gravar o arquivo.</translation>
+    </message>
+    <message>
+        <source>The file could not be put in place: %1</source>
+        <translation>Não foi possível colocar o arquivo no lugar: %1</translation>
+    </message>
+    <message>
+        <source>Failed to save PAC file.</source>
+        <translation>Falha ao salvar o arquivo PAC.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made for it.</source>
+        <translation>Não foi possível criar uma pasta temporária para ele.</translation>
+    </message>
+    <message>
+        <source>Failed to save ZPAC file on Compression</source>
+        <translation>Falha ao salvar o arquivo ZPAC durante a compactação</translation>
+    </message>
+    <message>
+        <source>Failed to save ZPAC file on Header Creation</source>
+        <translation>Falha ao salvar o arquivo ZPAC na criação do cabeçalho</translation>
+    </message>
+    <message>
+        <source>These files could not be found and were left out of the saved garment:</source>
+        <translation>Estes arquivos não foram encontrados e ficaram de fora da roupa salva:</translation>
+    </message>
+    <message>
+        <source>Failed to read the Project meta file - </source>
+        <translation>Falha ao ler o metarquivo do projeto - </translation>
+    </message>
+    <message>
+        <source>Failed to read the Project file : </source>
+        <translation>Falha ao ler o arquivo de projeto: </translation>
+    </message>
+    <message>
+        <source>Unzip error - %1, log=%2</source>
+        <translation>Erro de descompactação - %1, log=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Project file - </source>
+        <translation>Falha ao ler o arquivo de projeto - </translation>
+    </message>
+    <message>
+        <source>Failed to load the Project file. The file was created in a higher version.</source>
+        <translation>Falha ao carregar o arquivo de projeto. O arquivo foi criado em uma versão mais recente.</translation>
+    </message>
+    <message>
+        <source>Failed to read AVT file.</source>
+        <translation>Falha ao ler o arquivo AVT.</translation>
+    </message>
+    <message>
+        <source>The project uses these files from outside it:
+%1</source>
+        <translation>O projeto usa estes arquivos externos:
+%1</translation>
+    </message>
+    <message>
+        <source>Incompatible with the current Avatar.</source>
+        <translation>Incompatível com o avatar atual.</translation>
     </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>
     <message>
         <source>Failed to read the Seam Allowance preset. Unzip error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao ler a predefinição de margem de costura. Erro de descompactação.</translation>
     </message>
 </context>
 <context>
     <name>Shape</name>
     <message>
         <source>Optimizing Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Otimizando a geometria</translation>
     </message>
     <message>
         <source>Updating Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizando a geometria</translation>
     </message>
 </context>
 <context>
     <name>Shape2D</name>
     <message>
         <source>The selected internal lines must form one continuous line.</source>
-        <translation type="unfinished"></translation>
+        <translation>As linhas internas selecionadas devem formar uma única linha contínua.</translation>
     </message>
     <message>
         <source>The internal line must intersect the pattern boundary.</source>
-        <translation type="unfinished"></translation>
+        <translation>A linha interna deve cruzar o contorno do molde.</translation>
     </message>
     <message>
         <source>The internal line cannot intersect itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>A linha interna não pode cruzar a si mesma.</translation>
     </message>
 </context>
 <context>
     <name>SimulationProperties</name>
     <message>
         <source>Failed to load. Corrupted file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao carregar. Arquivo corrompido.</translation>
     </message>
 </context>
 <context>
     <name>StitchProperty</name>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambos</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Frente</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Costas</translation>
+    </message>
+    <message>
+        <source>Failed to save Stitch Preset.(.ss)</source>
+        <translation>Falha ao salvar a predefinição de ponto (.ss)</translation>
+    </message>
+    <message>
+        <source>Failed to save stitch preset while compressing.</source>
+        <translation>Falha ao salvar a predefinição de ponto durante a compactação.</translation>
+    </message>
+    <message>
+        <source>Failed to save stitch preset(.STP)</source>
+        <translation>Falha ao salvar a predefinição de ponto (.STP)</translation>
+    </message>
+    <message>
+        <source>Failed to read the stitch preset - unzip error</source>
+        <translation>Falha ao ler a predefinição de ponto - erro de descompactação</translation>
+    </message>
+    <message>
+        <source>Cotton</source>
+        <translation>Algodão</translation>
+    </message>
+    <message>
+        <source>Polyester</source>
+        <translation>Poliéster</translation>
+    </message>
+    <message>
+        <source>Silk</source>
+        <translation>Seda</translation>
     </message>
 </context>
 <context>
     <name>StlLoader</name>
     <message>
         <source>Failed to load. Corrupted file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao carregar. Arquivo corrompido.</translation>
+    </message>
+    <message>
+        <source>Loading STL</source>
+        <translation>Carregando STL</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file. No facet of the STL file has three distinct corners.</source>
+        <translation>Falha ao carregar. Arquivo corrompido. Nenhuma faceta do arquivo STL tem três vértices distintos.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by &quot;endloop&quot;.</source>
+        <translation>Falha ao carregar. Arquivo corrompido. O arquivo STL termina dentro de uma faceta: nenhum laço é fechado por &quot;endloop&quot;.</translation>
+    </message>
+    <message>
+        <source>Failed to open the file.</source>
+        <translation>Falha ao abrir o arquivo.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The import scale must be greater than 0.</source>
+        <translation>Falha ao carregar. A escala de importação deve ser maior que 0.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file. The %1 on line %2 of the STL file does not hold three numbers.</source>
+        <translation>Falha ao carregar. Arquivo corrompido. O %1 na linha %2 do arquivo STL não contém três números.</translation>
+    </message>
+    <message>
+        <source>Failed to load. At this import scale the mesh would reach beyond 10 km.</source>
+        <translation>Falha ao carregar. Nesta escala de importação a malha passaria de 10 km.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The STL file is cut short: it ends before its &quot;endsolid&quot; line.</source>
+        <translation>Falha ao carregar. O arquivo STL está truncado: termina antes da linha &quot;endsolid&quot;.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Binary STL not supported - W14004</source>
+        <translation>Falha ao carregar. STL binário não suportado - W14004</translation>
     </message>
 </context>
 <context>
     <name>ThickRegion</name>
     <message>
         <source>Stitch might appear in wrong shape around the corners of patterns. Please adjust the offset value of the Stitch Style.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ponto pode aparecer com forma errada nos cantos dos moldes. Ajuste o valor de deslocamento do estilo de ponto.</translation>
+    </message>
+</context>
+<context>
+    <name>TopStitchStyleProperty</name>
+    <message>
+        <source>Failed to save Stitch Style Property Preset.</source>
+        <translation>Falha ao salvar a predefinição de propriedades do estilo de ponto.</translation>
+    </message>
+    <message>
+        <source>Failed to save Stitch Style Property Preset during compression.</source>
+        <translation>Falha ao salvar a predefinição de propriedades do estilo de ponto durante a compactação.</translation>
+    </message>
+    <message>
+        <source>Failed to save Stitch Style preset (SST).</source>
+        <translation>Falha ao salvar a predefinição de estilo de ponto (SST).</translation>
+    </message>
+    <message>
+        <source>Failed to read the Sewing Style preset. Unzip error.</source>
+        <translation>Falha ao ler a predefinição de estilo de costura. Erro de descompactação.</translation>
     </message>
 </context>
 <context>
     <name>VDFbxSkeletonMesh</name>
     <message>
         <source>Loading Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando materiais</translation>
     </message>
     <message>
         <source>FbxSkin::eDualQuaternion or FbxSkin::eBlend is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>FbxSkin::eDualQuaternion ou FbxSkin::eBlend não é suportado.</translation>
+    </message>
+    <message>
+        <source>Loading Vertex</source>
+        <translation>Carregando vértices</translation>
     </message>
 </context>
 <context>
     <name>Velira</name>
     <message>
         <source>The bug report could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o relatório de erro: %1</translation>
     </message>
     <message>
         <source>Please capture this screen. </source>
-        <translation type="unfinished"></translation>
+        <translation>Capture esta tela. </translation>
     </message>
     <message>
         <source>The program has experienced an unexpected error and needs to close. We are sorry for the inconvenience. Please send the bug report to Support to resolve the problem (E11000).</source>
-        <translation type="unfinished"></translation>
+        <translation>O programa encontrou um erro inesperado e precisa ser fechado. Pedimos desculpas pelo transtorno. Envie o relatório de erro ao suporte para resolver o problema (E11000).</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::Archives</name>
+    <message>
+        <source>Failed to read the pac file. Unzip error - %1, log=%2</source>
+        <translation>Falha ao ler o arquivo pac. Erro de descompactação - %1, log=%2</translation>
+    </message>
+    <message>
+        <source>Failed to save function. WriteFileDataInZipFile().</source>
+        <translation>Falha na função de salvamento. WriteFileDataInZipFile().</translation>
+    </message>
+    <message>
+        <source>Failed to save function. WriteFileDataInZipFile(). %1</source>
+        <translation>Falha na função de salvamento. WriteFileDataInZipFile(). %1</translation>
     </message>
 </context>
 <context>
     <name>Velira::BodySegment</name>
     <message>
         <source>Joint Index 0 is less than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>O índice de articulação 0 é menor que zero.</translation>
     </message>
     <message>
         <source>Joint Index 1 is less than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>O índice de articulação 1 é menor que zero.</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::Camera</name>
+    <message>
+        <source>Saving Camera Projection</source>
+        <translation>Salvando projeção da câmera</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Completa</translation>
+    </message>
+    <message>
+        <source>Loading Camera Projection</source>
+        <translation>Carregando projeção da câmera</translation>
+    </message>
+    <message>
+        <source>Saving Camera Transformation</source>
+        <translation>Salvando transformação da câmera</translation>
+    </message>
+    <message>
+        <source>Loading Camera Transformation</source>
+        <translation>Carregando transformação da câmera</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::ContentExtraction</name>
+    <message>
+        <source>Failed to load. Invalid file path.</source>
+        <translation>Falha ao carregar. Caminho de arquivo inválido.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted File.</source>
+        <translation>Falha ao carregar. Arquivo corrompido.</translation>
     </message>
 </context>
 <context>
     <name>Velira::DXFDrawing</name>
     <message>
         <source>Failed to initialize DXF loader.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao inicializar o carregador DXF.</translation>
     </message>
 </context>
 <context>
     <name>Velira::DXFLoader</name>
     <message numerus="yes">
         <source>%n line(s) lying outside every piece: base lines are drawn on pieces only.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n linha está fora de qualquer peça: as linhas de base só são desenhadas sobre peças.</numerusform>
+            <numerusform>%n linhas estão fora de qualquer peça: as linhas de base só são desenhadas sobre peças.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Failed to load. This is a binary DXF file, which cannot be read; save it as an ASCII DXF file and import that.</source>
+        <translation>Falha ao carregar. Este é um arquivo DXF binário, que não pode ser lido; salve-o como arquivo DXF ASCII e importe esse.</translation>
+    </message>
+    <message>
+        <source>Failed to load DXF file.</source>
+        <translation>Falha ao carregar o arquivo DXF.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Falha ao carregar. Arquivo corrompido.</translation>
+    </message>
+    <message>
+        <source>the ENTITIES section</source>
+        <translation>a seção ENTITIES</translation>
+    </message>
+    <message>
+        <source>the block &quot;%1&quot;</source>
+        <translation>o bloco &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file is damaged in %1: %2.</source>
+        <translation>Falha ao carregar. O arquivo está danificado em %1: %2.</translation>
+    </message>
+    <message>
+        <source>The sample size %1 is none of the file&apos;s sizes; %2 is taken instead.</source>
+        <translation>O tamanho base %1 não é nenhum dos tamanhos do arquivo; %2 é usado no lugar.</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::DXFPatternBuilder</name>
+    <message>
+        <source>it has neither a closed cut line nor a sew line</source>
+        <translation>ela não tem linha de corte fechada nem linha de costura</translation>
+    </message>
+    <message>
+        <source>its outline runs back onto itself</source>
+        <translation>seu contorno volta sobre si mesmo</translation>
+    </message>
+    <message>
+        <source>its outline has fewer than 3 points</source>
+        <translation>seu contorno tem menos de 3 pontos</translation>
+    </message>
+    <message>
+        <source>points of its outline lie on top of each other</source>
+        <translation>pontos do seu contorno estão sobrepostos</translation>
+    </message>
+    <message>
+        <source>lines or points of its outline are too close together</source>
+        <translation>linhas ou pontos do seu contorno estão próximos demais</translation>
+    </message>
+    <message>
+        <source>its outline crosses itself</source>
+        <translation>seu contorno cruza a si mesmo</translation>
+    </message>
+    <message>
+        <source>Piece %1</source>
+        <translation>Peça %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2.</source>
+        <translation>&quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>No piece of the file could be imported.</source>
+        <translation>Nenhuma peça do arquivo pôde ser importada.</translation>
+    </message>
+    <message>
+        <source>Some of the file was not imported:</source>
+        <translation>Parte do arquivo não foi importada:</translation>
     </message>
 </context>
 <context>
     <name>Velira::DXFPiece</name>
     <message>
         <source>&quot;%1&quot; has no size %2: it keeps the sample size&apos;s shape there.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não tem o tamanho %2: ali mantém a forma do tamanho base.</translation>
     </message>
     <message>
         <source>Size %1 of &quot;%2&quot;: its outline does not correspond to the sample size&apos;s; the piece keeps the sample size&apos;s shape there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho %1 de &quot;%2&quot;: seu contorno não corresponde ao do tamanho base; ali a peça mantém a forma do tamanho base.</translation>
     </message>
     <message>
         <source>Size %1 of &quot;%2&quot;: some internal lines do not correspond to the sample size&apos;s; they keep their shape there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho %1 de &quot;%2&quot;: algumas linhas internas não correspondem às do tamanho base; ali elas mantêm sua forma.</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::DXFWriter</name>
+    <message>
+        <source>Unnamed piece %1</source>
+        <translation>Peça sem nome %1</translation>
+    </message>
+    <message>
+        <source>A piece without a name is named &quot;%1&quot;.</source>
+        <translation>Uma peça sem nome recebe o nome &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The %1 &quot;%2...&quot; is cut to its first %3 characters.</source>
+        <translation>O %1 &quot;%2...&quot; é cortado nos seus primeiros %3 caracteres.</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::Image</name>
+    <message>
+        <source>Failed to load the image file. Unsupported image bits (48-bit or 64-bit color).</source>
+        <translation>Falha ao carregar o arquivo de imagem. Profundidade de cor não suportada (48 ou 64 bits).</translation>
+    </message>
+    <message>
+        <source>Failed to create OpenGL texture.</source>
+        <translation>Falha ao criar a textura OpenGL.</translation>
+    </message>
+    <message>
+        <source>Failed to change texture color - not enough memory.</source>
+        <translation>Falha ao alterar a cor da textura - memória insuficiente.</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::ImageLibrary</name>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage: Invalid Arguments.</source>
+        <translation>ImageLibrary::GenerateStitchImage: argumentos inválidos.</translation>
+    </message>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage:: error. srcName is NULL-string.</source>
+        <translation>ImageLibrary::GenerateStitchImage:: erro. srcName é uma string NULL.</translation>
+    </message>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage: Invalid Image File Path.</source>
+        <translation>ImageLibrary::GenerateStitchImage: caminho do arquivo de imagem inválido.</translation>
+    </message>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage:: Unsupported Image File Type.</source>
+        <translation>ImageLibrary::GenerateStitchImage:: tipo de arquivo de imagem não suportado.</translation>
+    </message>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage: Image Loading Error!!</source>
+        <translation>ImageLibrary::GenerateStitchImage: erro ao carregar a imagem!</translation>
+    </message>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage: Failed to create the rescaled target image instance!!</source>
+        <translation>ImageLibrary::GenerateStitchImage: falha ao criar a imagem de destino redimensionada!</translation>
+    </message>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage: m_BPP is not applicable !!</source>
+        <translation>ImageLibrary::GenerateStitchImage: m_BPP não é aplicável!</translation>
+    </message>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage: Failed to save the generated image. !!</source>
+        <translation>ImageLibrary::GenerateStitchImage: falha ao salvar a imagem gerada!</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::ImageLoading</name>
+    <message>
+        <source>Image Loading Error (E12004)</source>
+        <translation>Erro ao carregar a imagem (E12004)</translation>
+    </message>
+    <message>
+        <source>Unsupported Image file type : </source>
+        <translation>Tipo de arquivo de imagem não suportado: </translation>
     </message>
 </context>
 <context>
     <name>Velira::Library</name>
     <message>
         <source>Failed to Create GL Call List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao criar a lista de chamadas GL.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Falha ao carregar. Arquivo corrompido.</translation>
+    </message>
+    <message>
+        <source>Load Arrangement Bounding Volume</source>
+        <translation>Carregar volume delimitador de posicionamento</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file was created in a higher version.</source>
+        <translation>Falha ao carregar. O arquivo foi criado em uma versão mais recente.</translation>
+    </message>
+    <message>
+        <source>Load Arrangement Point</source>
+        <translation>Carregar pontos de posicionamento</translation>
+    </message>
+    <message>
+        <source>Failed to load the Arrangement file. The file was created in a higher version.</source>
+        <translation>Falha ao carregar o arquivo de posicionamento. O arquivo foi criado em uma versão mais recente.</translation>
     </message>
 </context>
 <context>
     <name>Velira::SceneGraph</name>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::TemporaryFolders</name>
+    <message>
+        <source>There is no space left in the temporary folder path. Please free some space or select another folder to save the temporary files.  A temporary folder is required for the program to run properly.</source>
+        <translation>Não há espaço livre na pasta temporária. Libere espaço ou selecione outra pasta para salvar os arquivos temporários.  O programa precisa de uma pasta temporária para funcionar corretamente.</translation>
+    </message>
+    <message>
+        <source>Permission access denied to the temporary folder path. Please select another folder to save the temporary files.  A temporary folder is required for the program to run properly.</source>
+        <translation>Acesso negado à pasta temporária. Selecione outra pasta para salvar os arquivos temporários.  O programa precisa de uma pasta temporária para funcionar corretamente.</translation>
+    </message>
+    <message>
+        <source>Temp Folder</source>
+        <translation>Pasta temporária</translation>
+    </message>
+    <message>
+        <source>There is no space left in - %1, log=%2</source>
+        <translation>Não há espaço livre em - %1, log=%2</translation>
+    </message>
+    <message>
+        <source>There is no read/write permission in - %1, log=%2</source>
+        <translation>Sem permissão de leitura/gravação em - %1, log=%2</translation>
     </message>
 </context>
 <context>
     <name>Velira::TextHelpers</name>
     <message>
         <source>Failed to read the Gerber zip file. Unzip error - %1, log=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao ler o arquivo zip Gerber. Erro de descompactação - %1, log=%2</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::Texture</name>
+    <message>
+        <source>Failed to load image for Texture::SetTextureColor. Image Color will not be changed.</source>
+        <translation>Falha ao carregar a imagem para Texture::SetTextureColor. A cor da imagem não será alterada.</translation>
+    </message>
+    <message>
+        <source>Failed to load image for Texture::SetNormalMap.</source>
+        <translation>Falha ao carregar a imagem para Texture::SetNormalMap.</translation>
     </message>
 </context>
 <context>
     <name>VertexCacheExport</name>
     <message>
         <source>Exporting Vertex Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando cache de vértices</translation>
+    </message>
+</context>
+<context>
+    <name>View3DBase</name>
+    <message>
+        <source>Folding</source>
+        <translation>Dobra</translation>
+    </message>
+    <message>
+        <source>Draping</source>
+        <translation>Caimento</translation>
+    </message>
+    <message>
+        <source>Buttons with negative thread lengths could make the simulation unstable. Do you want to continue?</source>
+        <translation>Botões com comprimentos de linha negativos podem deixar a simulação instável. Deseja continuar?</translation>
     </message>
 </context>
 </TS>

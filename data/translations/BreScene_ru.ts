@@ -5,610 +5,2157 @@
     <name>AmxLoader</name>
     <message>
         <source>Failed to load Size data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить данные размеров.</translation>
     </message>
     <message>
         <source>Invalid Element type</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый тип элемента</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationController</name>
+    <message>
+        <source>Save Animation</source>
+        <translation>Сохранить анимацию</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Полное</translation>
+    </message>
+    <message>
+        <source>Loading Animation</source>
+        <translation>Загрузка анимации</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Не удалось загрузить. Файл повреждён.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file was created in a higher version.</source>
+        <translation>Не удалось загрузить. Файл создан в более новой версии.</translation>
+    </message>
+    <message>
+        <source>Loding Motion</source>
+        <translation>Загрузка движения</translation>
     </message>
 </context>
 <context>
     <name>Arrangement</name>
     <message>
         <source>not assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>не назначено</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Плоско</translation>
     </message>
     <message>
         <source>Curved</source>
-        <translation type="unfinished"></translation>
+        <translation>Кривая</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Вниз</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Вверх</translation>
+    </message>
+</context>
+<context>
+    <name>Avatar</name>
+    <message>
+        <source>There is no avatar to play the motion on.</source>
+        <translation>Нет аватара, на котором можно воспроизвести движение.</translation>
+    </message>
+    <message>
+        <source>No joint of the motion has the name of a joint of the avatar.</source>
+        <translation>Ни один сустав движения не совпадает по имени с суставом аватара.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Не удалось загрузить. Файл повреждён.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file was created in a higher version.</source>
+        <translation>Не удалось загрузить. Файл создан в более новой версии.</translation>
+    </message>
+    <message>
+        <source>No matching Avatar.</source>
+        <translation>Нет подходящего аватара.</translation>
+    </message>
+    <message>
+        <source>Saving Motion</source>
+        <translation>Сохранение движения</translation>
+    </message>
+    <message>
+        <source>No Avatar Motion data found.</source>
+        <translation>Данные движения аватара не найдены.</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Полное</translation>
+    </message>
+    <message>
+        <source>Lower file version. File may not be compatible in this version.</source>
+        <translation>Более старая версия файла. Файл может быть несовместим с этой версией.</translation>
+    </message>
+    <message>
+        <source>Failed to load the Pose file because this file is an invalid version.</source>
+        <translation>Не удалось загрузить файл позы: недопустимая версия файла.</translation>
+    </message>
+    <message>
+        <source>Failed to load the Avatar Size file. Invalid file path.</source>
+        <translation>Не удалось загрузить файл размеров аватара. Недопустимый путь к файлу.</translation>
+    </message>
+    <message>
+        <source>Failed to load the Avatar Size file. The file was created in a higher version.</source>
+        <translation>Не удалось загрузить файл размеров аватара. Файл создан в более новой версии.</translation>
     </message>
 </context>
 <context>
     <name>AvatarRoot</name>
     <message>
         <source>Failed to load. Corrupted file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить. Файл повреждён.</translation>
+    </message>
+    <message>
+        <source>Failed to save the Avatar Size file. No Body Space data found.</source>
+        <translation>Не удалось сохранить файл размеров аватара. Данные пространства тела не найдены.</translation>
+    </message>
+    <message>
+        <source>Failed to save the Avatar Size file. Main Skin Controller not specified.</source>
+        <translation>Не удалось сохранить файл размеров аватара. Не указан главный контроллер кожи.</translation>
+    </message>
+    <message>
+        <source>Invalid Avatar Size data.</source>
+        <translation>Недопустимые данные размеров аватара.</translation>
     </message>
 </context>
 <context>
     <name>AvatarWindowEditButtonAction</name>
     <message>
         <source>Please select a button style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите стиль пуговицы.</translation>
     </message>
     <message>
         <source>Please select a buttonhole style.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите стиль петли.</translation>
     </message>
     <message>
         <source>Fastened buttons/buttonholes cannot be moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Застёгнутые пуговицы/петли нельзя перемещать.</translation>
     </message>
 </context>
 <context>
     <name>AvatarWindowLockAction</name>
     <message>
         <source>Cannot be fastened. Please adjust the bind position.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся застегнуть. Измените место пришивания.</translation>
+    </message>
+</context>
+<context>
+    <name>ButtonStyleBase</name>
+    <message>
+        <source>Failed to read the Button file. Unzip error</source>
+        <translation>Не удалось прочитать файл пуговицы. Ошибка распаковки</translation>
+    </message>
+    <message>
+        <source>Failed to read the Buttonhole file - unzip error - %1, log=%2</source>
+        <translation>Не удалось прочитать файл петли — ошибка распаковки — %1, журнал=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Button file - unzip error</source>
+        <translation>Не удалось прочитать файл пуговицы — ошибка распаковки</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file was created in a higher version.</source>
+        <translation>Не удалось загрузить. Файл создан в более новой версии.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Не удалось загрузить. Файл повреждён.</translation>
     </message>
 </context>
 <context>
     <name>ClothController</name>
     <message>
         <source>Representative Vertex List</source>
-        <translation type="unfinished"></translation>
+        <translation>Список представительных вершин</translation>
+    </message>
+</context>
+<context>
+    <name>ColladaLoader</name>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Не удалось загрузить. Файл повреждён.</translation>
+    </message>
+    <message>
+        <source>Reading COLLADA File</source>
+        <translation>Чтение файла COLLADA</translation>
+    </message>
+    <message>
+        <source>Loading Materials</source>
+        <translation>Загрузка материалов</translation>
+    </message>
+    <message>
+        <source>Loading Shapes</source>
+        <translation>Загрузка форм</translation>
+    </message>
+    <message>
+        <source>Loading Transformers</source>
+        <translation>Загрузка преобразований</translation>
+    </message>
+    <message>
+        <source>Loading Controllers</source>
+        <translation>Загрузка контроллеров</translation>
+    </message>
+    <message>
+        <source>Constructing Scene Graph</source>
+        <translation>Построение графа сцены</translation>
+    </message>
+    <message>
+        <source>Optimizing Geometry</source>
+        <translation>Оптимизация геометрии</translation>
+    </message>
+    <message>
+        <source>Failed to load the COLLADA file.</source>
+        <translation>Не удалось загрузить файл COLLADA.</translation>
     </message>
 </context>
 <context>
     <name>DeformableBodyAnimation</name>
     <message>
         <source>Failed to load Animation file. The garment has different vertex counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить файл анимации. У одежды другое число вершин.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementContextMenu</name>
+    <message>
+        <source>Pin</source>
+        <translation>Булавка</translation>
+    </message>
+    <message>
+        <source>Attach All Pins To Avatar</source>
+        <translation>Прикрепить все булавки к аватару</translation>
+    </message>
+    <message>
+        <source>Detach All Pins From Avatar</source>
+        <translation>Открепить все булавки от аватара</translation>
+    </message>
+    <message>
+        <source>Delete All Pins</source>
+        <translation>Удалить все булавки</translation>
+    </message>
+    <message>
+        <source>Delete All Pins On Selected Patterns</source>
+        <translation>Удалить все булавки на выбранных лекалах</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Лекало</translation>
+    </message>
+    <message>
+        <source>    Deactivate (Pattern Only)</source>
+        <translation>    Отключить (только лекало)</translation>
+    </message>
+    <message>
+        <source>    Deactivate (Pattern &amp;&amp; Sewing)</source>
+        <translation>    Отключить (лекало &amp;&amp; швы)</translation>
+    </message>
+    <message>
+        <source>    Freeze</source>
+        <translation>    Заморозить</translation>
+    </message>
+    <message>
+        <source>    UnFreeze</source>
+        <translation>    Разморозить</translation>
+    </message>
+    <message>
+        <source>    Strengthen</source>
+        <translation>    Усилить</translation>
+    </message>
+    <message>
+        <source>Hide Pattern</source>
+        <translation>Скрыть лекало</translation>
+    </message>
+    <message>
+        <source>Show All 3D Patterns</source>
+        <translation>Показать все 3D-лекала</translation>
+    </message>
+    <message>
+        <source>Show 3D Shadow</source>
+        <translation>Показать 3D-тень</translation>
+    </message>
+    <message>
+        <source>Refresh Textures</source>
+        <translation>Обновить текстуры</translation>
+    </message>
+    <message>
+        <source>Focus Zoom</source>
+        <translation>Масштаб к фокусу</translation>
+    </message>
+    <message>
+        <source>Zoom Extents All</source>
+        <translation>Показать все</translation>
+    </message>
+    <message>
+        <source>    Quadrangulate</source>
+        <translation>    Четырёхугольная сетка</translation>
+    </message>
+    <message>
+        <source>    Triangulate</source>
+        <translation>    Треугольная сетка</translation>
+    </message>
+    <message>
+        <source>    Flip Normal</source>
+        <translation>    Развернуть нормаль</translation>
+    </message>
+    <message>
+        <source>Arrangement</source>
+        <translation>Расположение</translation>
+    </message>
+    <message>
+        <source>    Reset 2D Arrangement (Selected)</source>
+        <translation>    Сбросить 2D-расположение (выбранное)</translation>
+    </message>
+    <message>
+        <source>    Reset 3D Arrangement (Selected)</source>
+        <translation>    Сбросить 3D-расположение (выбранное)</translation>
+    </message>
+    <message>
+        <source>    Flip Horizontally</source>
+        <translation>    Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>    Flip Vertically</source>
+        <translation>    Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source>    Reverse-Arrange</source>
+        <translation>    Обратное расположение</translation>
+    </message>
+    <message>
+        <source>Horizontally</source>
+        <translation>По горизонтали</translation>
+    </message>
+    <message>
+        <source>Vertically</source>
+        <translation>По вертикали</translation>
+    </message>
+    <message>
+        <source>    Flip Wrap Direction</source>
+        <translation>    Обратить направление обёртывания</translation>
+    </message>
+    <message>
+        <source>    Superimpose (Over)</source>
+        <translation>    Наложить (сверху)</translation>
+    </message>
+    <message>
+        <source>    Superimpose (Under)</source>
+        <translation>    Наложить (снизу)</translation>
+    </message>
+    <message>
+        <source>    Superimpose (Side)</source>
+        <translation>    Наложить (сбоку)</translation>
+    </message>
+    <message>
+        <source>Create Pin</source>
+        <translation>Создать булавку</translation>
+    </message>
+    <message>
+        <source>Roll Up Horizontally</source>
+        <translation>Свернуть по горизонтали</translation>
+    </message>
+    <message>
+        <source>Roll Up Vertically</source>
+        <translation>Свернуть по вертикали</translation>
+    </message>
+    <message>
+        <source>Delete Selected Pin</source>
+        <translation>Удалить выбранную булавку</translation>
+    </message>
+    <message>
+        <source>Attach Pin To Avatar</source>
+        <translation>Прикрепить булавку к аватару</translation>
+    </message>
+    <message>
+        <source>Detach Pin From Avatar</source>
+        <translation>Открепить булавку от аватара</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Refresh All Pipings</source>
+        <translation>Обновить весь кант</translation>
+    </message>
+    <message>
+        <source>Deactivate (Pattern Only)</source>
+        <translation>Отключить (только лекало)</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>Заморозить</translation>
+    </message>
+    <message>
+        <source>UnFreeze</source>
+        <translation>Разморозить</translation>
+    </message>
+    <message>
+        <source>Quadrangulate</source>
+        <translation>Четырёхугольная сетка</translation>
+    </message>
+    <message>
+        <source>Triangulate</source>
+        <translation>Треугольная сетка</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Скрыть</translation>
+    </message>
+    <message>
+        <source>Show All Pipings</source>
+        <translation>Показать весь кант</translation>
+    </message>
+    <message>
+        <source>Button Unlock</source>
+        <translation>Разблокировать пуговицу</translation>
+    </message>
+    <message>
+        <source>Deactivate Wind</source>
+        <translation>Выключить ветер</translation>
+    </message>
+    <message>
+        <source>Activate Wind</source>
+        <translation>Включить ветер</translation>
+    </message>
+    <message>
+        <source>Show Wind Controller</source>
+        <translation>Показать регулятор ветра</translation>
+    </message>
+    <message>
+        <source>Wind Properties</source>
+        <translation>Свойства ветра</translation>
+    </message>
+    <message>
+        <source>Delete All Avatars</source>
+        <translation>Удалить все аватары</translation>
+    </message>
+    <message>
+        <source>Delete All Scenes/Props</source>
+        <translation>Удалить все сцены/реквизит</translation>
+    </message>
+    <message>
+        <source>Reset Joints</source>
+        <translation>Сбросить суставы</translation>
+    </message>
+    <message>
+        <source>Deactivate Avatar</source>
+        <translation>Выключить аватар</translation>
+    </message>
+    <message>
+        <source>Hide Avatar</source>
+        <translation>Скрыть аватар</translation>
+    </message>
+    <message>
+        <source>Show All Avatars</source>
+        <translation>Показать все аватары</translation>
+    </message>
+    <message>
+        <source>Activate Avatar</source>
+        <translation>Включить аватар</translation>
     </message>
 </context>
 <context>
     <name>ExportLxo</name>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Полное</translation>
+    </message>
+</context>
+<context>
+    <name>FBXLoader</name>
+    <message>
+        <source>Create FBX Importer</source>
+        <translation>Создание импортёра FBX</translation>
+    </message>
+    <message>
+        <source>Failed FBX Importer Initialization</source>
+        <translation>Не удалось инициализировать импортёр FBX</translation>
+    </message>
+    <message>
+        <source>Create FBX Scene</source>
+        <translation>Создание сцены FBX</translation>
+    </message>
+    <message>
+        <source>Failed to load the FBX scene.</source>
+        <translation>Не удалось загрузить сцену FBX.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file is missing or is not a readable FBX file.</source>
+        <translation>Не удалось загрузить. Файл отсутствует или не является читаемым файлом FBX.</translation>
+    </message>
+    <message>
+        <source>Loading Shapes</source>
+        <translation>Загрузка форм</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Не удалось загрузить. Файл повреждён.</translation>
+    </message>
+    <message>
+        <source>Loading Controllers</source>
+        <translation>Загрузка контроллеров</translation>
+    </message>
+    <message>
+        <source>Failed to load. File does not have any mesh nodes.</source>
+        <translation>Не удалось загрузить. В файле нет узлов сетки.</translation>
+    </message>
+    <message>
+        <source>Constructing Scene Graph</source>
+        <translation>Построение графа сцены</translation>
     </message>
 </context>
 <context>
     <name>FBXWriter</name>
     <message>
         <source>Exporting Vertex Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт кэша вершин</translation>
     </message>
     <message>
         <source>Vertex Cache Animation file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл анимации кэша вершин не существует.</translation>
+    </message>
+    <message>
+        <source>Export Cloth Vertex</source>
+        <translation>Экспорт вершин ткани</translation>
+    </message>
+    <message>
+        <source>Export Cloth Normal</source>
+        <translation>Экспорт нормалей ткани</translation>
+    </message>
+    <message>
+        <source>Export Cloth Texture Coordination</source>
+        <translation>Экспорт текстурных координат ткани</translation>
+    </message>
+    <message>
+        <source>Export Cloth Index</source>
+        <translation>Экспорт индексов ткани</translation>
+    </message>
+    <message>
+        <source>Export Avatar Skin</source>
+        <translation>Экспорт кожи аватара</translation>
+    </message>
+    <message>
+        <source>Export Mesh Vertex Point</source>
+        <translation>Экспорт вершин сетки</translation>
+    </message>
+    <message>
+        <source>Export Mesh Normal</source>
+        <translation>Экспорт нормалей сетки</translation>
+    </message>
+    <message>
+        <source>Export Mesh Texture Coordination</source>
+        <translation>Экспорт текстурных координат сетки</translation>
+    </message>
+    <message>
+        <source>Export Mesh Index</source>
+        <translation>Экспорт индексов сетки</translation>
+    </message>
+    <message>
+        <source>Export Index</source>
+        <translation>Экспорт индексов</translation>
     </message>
 </context>
 <context>
     <name>Fabric</name>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой</translation>
     </message>
     <message>
         <source>Importing xTex File ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт файла xTex...</translation>
+    </message>
+    <message>
+        <source>Failed to read the Fabric file. Unzip error</source>
+        <translation>Не удалось прочитать файл ткани. Ошибка распаковки</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Не удалось загрузить. Файл повреждён.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file was created in a higher version.</source>
+        <translation>Не удалось загрузить. Файл создан в более новой версии.</translation>
+    </message>
+</context>
+<context>
+    <name>FbxCache</name>
+    <message>
+        <source>The cache file %1 cannot be opened: %2</source>
+        <translation>Не удаётся открыть файл кэша %1: %2</translation>
+    </message>
+    <message>
+        <source>The converted cache %1 cannot be written: %2</source>
+        <translation>Не удаётся записать преобразованный кэш %1: %2</translation>
+    </message>
+    <message>
+        <source>The cache file %1 cannot be found.</source>
+        <translation>Файл кэша %1 не найден.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The cache file %1 is of no format that can be read.</source>
+        <translation>Файл кэша %1 не в читаемом формате.</translation>
+    </message>
+    <message>
+        <source>The Maya cache %1 has no data files.</source>
+        <translation>В кэше Maya %1 нет файлов данных.</translation>
+    </message>
+    <message>
+        <source>The cache has no channel %1.</source>
+        <translation>В кэше нет канала %1.</translation>
+    </message>
+    <message>
+        <source>The point cache holds no samples.</source>
+        <translation>Кэш точек не содержит отсчётов.</translation>
+    </message>
+    <message>
+        <source>The cache channel %1 holds no samples.</source>
+        <translation>Канал кэша %1 не содержит отсчётов.</translation>
+    </message>
+    <message>
+        <source>The point cache has no sample at %1 s.</source>
+        <translation>В кэше точек нет отсчёта на %1 с.</translation>
+    </message>
+    <message>
+        <source>The point cache holds other points than the mesh.</source>
+        <translation>Кэш точек содержит не те точки, что сетка.</translation>
+    </message>
+    <message>
+        <source>The cache channel %1 has no sample at %2 s.</source>
+        <translation>В канале кэша %1 нет отсчёта на %2 с.</translation>
+    </message>
+    <message>
+        <source>The cache channel %1 holds other points than the mesh.</source>
+        <translation>Канал кэша %1 содержит не те точки, что сетка.</translation>
+    </message>
+    <message>
+        <source>Only a point cache is read by frame.</source>
+        <translation>Покадрово читается только кэш точек.</translation>
+    </message>
+    <message>
+        <source>There is no temporary folder to convert the cache into.</source>
+        <translation>Нет временной папки для преобразования кэша.</translation>
+    </message>
+    <message>
+        <source>The frame rate %1 cannot be converted to.</source>
+        <translation>Нельзя преобразовать в частоту кадров %1.</translation>
+    </message>
+    <message>
+        <source>The cache is not a point cache.</source>
+        <translation>Кэш не является кэшем точек.</translation>
+    </message>
+    <message>
+        <source>The point cache&apos;s frames lie beyond what a Maya cache can hold.</source>
+        <translation>Кадры кэша точек выходят за пределы того, что вмещает кэш Maya.</translation>
+    </message>
+    <message>
+        <source>The cache is not a Maya cache.</source>
+        <translation>Кэш не является кэшем Maya.</translation>
+    </message>
+    <message>
+        <source>The cache channel %1 is too long for a point cache.</source>
+        <translation>Канал кэша %1 слишком длинный для кэша точек.</translation>
+    </message>
+    <message>
+        <source>The cache channel %1 has no sample at frame %2 to convert.</source>
+        <translation>В канале кэша %1 нет отсчёта в кадре %2 для преобразования.</translation>
+    </message>
+</context>
+<context>
+    <name>FbxDocument</name>
+    <message>
+        <source>The file is no binary FBX file.</source>
+        <translation>Файл не является двоичным файлом FBX.</translation>
+    </message>
+    <message>
+        <source>The binary FBX records are damaged.</source>
+        <translation>Двоичные записи FBX повреждены.</translation>
+    </message>
+    <message>
+        <source>The file holds no FBX records.</source>
+        <translation>В файле нет записей FBX.</translation>
+    </message>
+    <message>
+        <source>The ASCII FBX records are damaged near byte %1.</source>
+        <translation>Текстовые записи FBX повреждены около байта %1.</translation>
+    </message>
+    <message>
+        <source>The file declares an array larger than its data can hold.</source>
+        <translation>Файл объявляет массив больше, чем вмещают его данные.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s records are nested too deeply.</source>
+        <translation>Записи файла вложены слишком глубоко.</translation>
+    </message>
+    <message>
+        <source>The file holds a compressed array that does not unpack to its length.</source>
+        <translation>Файл содержит сжатый массив, который не распаковывается до своей длины.</translation>
+    </message>
+</context>
+<context>
+    <name>FbxExporter</name>
+    <message>
+        <source>Only the binary form of FBX can be written.</source>
+        <translation>Записывать можно только двоичный FBX.</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>Папка для %1 не существует.</translation>
+    </message>
+    <message>
+        <source>The exporter was not initialised with a file.</source>
+        <translation>Экспортёр не инициализирован файлом.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>Не удалось записать %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FbxImporter</name>
+    <message>
+        <source>The file&apos;s unit is no length a scene is measured in.</source>
+        <translation>Единица файла не является единицей длины для измерения сцены.</translation>
+    </message>
+    <message>
+        <source>Unknown file format.</source>
+        <translation>Неизвестный формат файла.</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Файл не найден: %1</translation>
+    </message>
+    <message>
+        <source>The importer was not initialised with a file.</source>
+        <translation>Импортёр не инициализирован файлом.</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Не удалось прочитать файл.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: the FBX library fails on it.</source>
+        <translation>Файл повреждён: библиотека FBX не может его прочитать.</translation>
+    </message>
+    <message>
+        <source>The file could not be read within %1 seconds and the memory allowed.</source>
+        <translation>Не удалось прочитать файл за %1 с в пределах разрешённой памяти.</translation>
+    </message>
+    <message>
+        <source>The file holds inconsistent data.</source>
+        <translation>Файл содержит противоречивые данные.</translation>
     </message>
 </context>
 <context>
     <name>FileInfoHeader</name>
     <message>
         <source>The content to store is missing or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Содержимое для сохранения отсутствует или пусто.</translation>
     </message>
     <message>
         <source>The content could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать содержимое: %1</translation>
     </message>
     <message>
         <source>The file could not be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать файл: %1</translation>
     </message>
     <message>
         <source>The file could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать файл: %1</translation>
     </message>
 </context>
 <context>
     <name>Library</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Failed to load. Corrupted file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить. Файл повреждён.</translation>
+    </message>
+    <message>
+        <source>Shader is not supported on the current graphic device.</source>
+        <translation>Текущее графическое устройство не поддерживает шейдеры.</translation>
+    </message>
+    <message>
+        <source>Shadow map is not supported on the current graphic device.</source>
+        <translation>Текущее графическое устройство не поддерживает карты теней.</translation>
+    </message>
+    <message>
+        <source>Normal map is not supported on the current graphic device.</source>
+        <translation>Текущее графическое устройство не поддерживает карты нормалей.</translation>
+    </message>
+    <message>
+        <source>Vertex buffer is not supported on the current graphic device.</source>
+        <translation>Текущее графическое устройство не поддерживает буферы вершин.</translation>
     </message>
 </context>
 <context>
     <name>Light</name>
     <message>
         <source>Directional Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Направленный свет</translation>
     </message>
     <message>
         <source>Point Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Точечный свет</translation>
+    </message>
+</context>
+<context>
+    <name>MayaCache</name>
+    <message>
+        <source>The file is not a Maya cache description.</source>
+        <translation>Файл не является описанием кэша Maya.</translation>
+    </message>
+    <message>
+        <source>The Maya cache description cannot be read: %1</source>
+        <translation>Не удаётся прочитать описание кэша Maya: %1</translation>
+    </message>
+    <message>
+        <source>no cache description</source>
+        <translation>нет описания кэша</translation>
+    </message>
+    <message>
+        <source>The Maya cache file is damaged: %1</source>
+        <translation>Файл кэша Maya повреждён: %1</translation>
+    </message>
+    <message>
+        <source>it does not start with a chunk group</source>
+        <translation>он не начинается с группы блоков</translation>
+    </message>
+    <message>
+        <source>a chunk runs past the end of the file</source>
+        <translation>блок выходит за конец файла</translation>
+    </message>
+    <message>
+        <source>a chunk runs past its group</source>
+        <translation>блок выходит за пределы своей группы</translation>
+    </message>
+    <message>
+        <source>samples come before the header</source>
+        <translation>отсчёты идут раньше заголовка</translation>
+    </message>
+    <message>
+        <source>a channel&apos;s size is not a count</source>
+        <translation>размер канала не является числом</translation>
+    </message>
+    <message>
+        <source>channel data without its name, size or time</source>
+        <translation>данные канала без имени, размера или времени</translation>
+    </message>
+    <message>
+        <source>channel &quot;%1&quot; holds fewer values than its size</source>
+        <translation>канал «%1» содержит меньше значений, чем его размер</translation>
+    </message>
+    <message>
+        <source>it has no header</source>
+        <translation>в нём нет заголовка</translation>
     </message>
 </context>
 <context>
     <name>Measure</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Простое</translation>
     </message>
     <message>
         <source>Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>По поверхности</translation>
     </message>
 </context>
 <context>
     <name>Mesh2D</name>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Треугольник</translation>
     </message>
     <message>
         <source>Quad</source>
-        <translation type="unfinished"></translation>
+        <translation>Четырёхугольник</translation>
     </message>
 </context>
 <context>
     <name>MultiStitchProperty</name>
     <message>
         <source>Failed to read the Multi Stitch preset. Unzip error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать предустановку множественной строчки. Ошибка распаковки.</translation>
     </message>
 </context>
 <context>
     <name>ObjExport</name>
     <message>
         <source>Exporting OBJ</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт OBJ</translation>
     </message>
     <message>
         <source>Exporting MTL</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт MTL</translation>
+    </message>
+    <message>
+        <source>Some names hold line breaks or other control characters, which a line of an OBJ file cannot hold; they are written with _ in their place:
+</source>
+        <translation>Некоторые имена содержат переносы строк или другие управляющие символы, которых не может быть в строке файла OBJ; вместо них записан символ _:
+</translation>
+    </message>
+</context>
+<context>
+    <name>ObjLoader</name>
+    <message>
+        <source>Loading OBJ</source>
+        <translation>Загрузка OBJ</translation>
+    </message>
+    <message>
+        <source>Failed to load. The import scale must be greater than 0.</source>
+        <translation>Не удалось загрузить. Масштаб импорта должен быть больше 0.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The OBJ file is cut short: its last line is incomplete.</source>
+        <translation>Не удалось загрузить. Файл OBJ обрезан: последняя строка неполная.</translation>
+    </message>
+    <message>
+        <source>The OBJ file may be cut short: its last line has no line end. Check that the mesh is whole.</source>
+        <translation>Файл OBJ, возможно, обрезан: у последней строки нет конца строки. Проверьте, что сетка цела.</translation>
+    </message>
+    <message>
+        <source>No Object data found. Please check the OBJ file.</source>
+        <translation>Данные объекта не найдены. Проверьте файл OBJ.</translation>
+    </message>
+    <message>
+        <source>Failed to load the OBJ file. No position data found.</source>
+        <translation>Не удалось загрузить файл OBJ. Данные положения не найдены.</translation>
+    </message>
+    <message>
+        <source>Mismatched position and TEXCOORD indexes. Some texture images may not load properly.</source>
+        <translation>Индексы положения и TEXCOORD не совпадают. Некоторые изображения текстур могут загрузиться неправильно.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Не удалось загрузить. Файл повреждён.</translation>
+    </message>
+    <message>
+        <source>Failed to load. At this import scale the mesh would reach beyond 10 km.</source>
+        <translation>Не удалось загрузить. При таком масштабе импорта сетка вышла бы за 10 км.</translation>
+    </message>
+</context>
+<context>
+    <name>PacxLoader</name>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Не удалось загрузить. Файл повреждён.</translation>
+    </message>
+    <message>
+        <source>Some names hold characters that a PacX file cannot keep; they are written with %1 in their place:
+</source>
+        <translation>Некоторые имена содержат символы, которые не может хранить файл PacX; вместо них записан символ %1:
+</translation>
+    </message>
+    <message>
+        <source>PacX Spec Violation - </source>
+        <translation>Нарушение спецификации PacX — </translation>
+    </message>
+    <message>
+        <source>Line GID : </source>
+        <translation>GID линии: </translation>
+    </message>
+    <message>
+        <source>Pattern Name : </source>
+        <translation>Имя лекала: </translation>
+    </message>
+    <message>
+        <source>PacX Spec Violoation - </source>
+        <translation>Нарушение спецификации PacX — </translation>
+    </message>
+    <message>
+        <source>InternalShape GID : </source>
+        <translation>GID внутренней формы: </translation>
+    </message>
+    <message>
+        <source>Invalid Line Element Data - Line GID : </source>
+        <translation>Недопустимые данные элемента линии — GID линии: </translation>
+    </message>
+    <message>
+        <source>. Patterns including points will not be loaded.</source>
+        <translation>. Лекала с точками не будут загружены.</translation>
     </message>
 </context>
 <context>
     <name>Pattern</name>
     <message>
         <source>Two continuous points are crossed. Please remove a point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Две соседние точки пересекаются. Удалите точку.</translation>
     </message>
     <message>
         <source>Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>Лекало:</translation>
     </message>
     <message>
         <source>Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Точки:</translation>
+    </message>
+    <message>
+        <source>Points are too close together. Please move or remove a point.</source>
+        <translation>Точки слишком близко друг к другу. Переместите или удалите точку.</translation>
+    </message>
+    <message>
+        <source>Lines and/or points are too close together. Please move them apart.</source>
+        <translation>Линии и/или точки слишком близко друг к другу. Раздвиньте их.</translation>
+    </message>
+    <message>
+        <source>Hole shapes should not overlap.</source>
+        <translation>Отверстия не должны перекрываться.</translation>
+    </message>
+    <message>
+        <source>Hole shapes should be inside a pattern.</source>
+        <translation>Отверстия должны лежать внутри лекала.</translation>
+    </message>
+    <message>
+        <source>Graphics must be placed inside a pattern.</source>
+        <translation>Графика должна лежать внутри лекала.</translation>
+    </message>
+    <message>
+        <source>Pattern outlines and/or holes are intersecting.</source>
+        <translation>Контуры лекал и/или отверстия пересекаются.</translation>
+    </message>
+    <message>
+        <source>Internal lines cannot overlap the pattern boundary.</source>
+        <translation>Внутренние линии не могут заходить на контур лекала.</translation>
     </message>
 </context>
 <context>
     <name>PatternEditor</name>
     <message>
         <source>Synchronization: Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация: начало</translation>
     </message>
     <message>
         <source>Synchronization: Recreate Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация: пересоздание ткани</translation>
     </message>
     <message>
         <source>Synchronization: Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация: завершена</translation>
     </message>
     <message>
         <source>Stitch Style must be placed on Topstitches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стиль строчки нужно размещать на отстрочках.</translation>
     </message>
     <message>
         <source>Stitch Style must be placed on Seam Line Stitches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стиль строчки нужно размещать на строчках по линии шва.</translation>
     </message>
     <message>
         <source>The segment is too short. Please place the point further away on the line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегмент слишком короткий. Поставьте точку дальше на линии.</translation>
     </message>
     <message>
         <source>Pattern segments and/or points are intersecting. Please move them apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегменты и/или точки лекала пересекаются. Раздвиньте их.</translation>
     </message>
     <message>
         <source>You may not choose hole boundaries for cutting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для разреза нельзя выбирать границы отверстий.</translation>
     </message>
     <message>
         <source>Using the Cut function will automatically remove Symmetry. Would you like to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Функция «Вырезать» автоматически уберёт симметрию. Продолжить?</translation>
     </message>
     <message>
         <source>Please click inside a pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните внутри лекала.</translation>
     </message>
     <message>
         <source>Fabric must be placed on patterns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ткань нужно назначать на лекала.</translation>
     </message>
     <message>
         <source>This software only supports DXF-AAMA file format. The loaded pattern file is not DXF-AAMA. All lines will be loaded as base lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа поддерживает только формат DXF-AAMA. Загруженный файл лекал не в формате DXF-AAMA. Все линии будут загружены как базовые.</translation>
     </message>
     <message>
         <source>Please copy a pattern or shape first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала скопируйте лекало или форму.</translation>
     </message>
     <message>
         <source>A pattern must be selected for symmetric copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для симметричного копирования нужно выбрать лекало.</translation>
     </message>
     <message>
         <source>This pattern has already been symmetrized. Please remove symmetry and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это лекало уже симметрично. Уберите симметрию и повторите попытку.</translation>
     </message>
     <message>
         <source>The pattern must be selected for symmetric copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для симметричного копирования нужно выбрать лекало.</translation>
     </message>
     <message>
         <source>Overlapping sewing line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекрывающаяся линия шва.</translation>
     </message>
     <message>
         <source>Seam Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя шва:</translation>
     </message>
     <message>
         <source>Pattern segments are too close. Please move them apart (W14005).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сегменты лекала слишком близко. Раздвиньте их (W14005).</translation>
     </message>
     <message>
         <source>Pattern outlines are intersecting. Please decrease the Particle Distance value (W14006).</source>
-        <translation type="unfinished"></translation>
+        <translation>Контуры лекал пересекаются. Уменьшите расстояние между частицами (W14006).</translation>
     </message>
     <message>
         <source>Pattern Name : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя лекала: %1</translation>
     </message>
     <message>
         <source>The difference between the sewing lines is disproportionately large, or there is an unusual overlapping of sewing lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Разница между линиями шва непропорционально велика, или линии шва необычно перекрываются.</translation>
     </message>
     <message>
         <source>Stitch Styles can only be applied with Topstitch tools on Top Stitch and/or SeamLine Stitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Стили строчки применяются только инструментами отстрочки к отстрочке и/или строчке по линии шва</translation>
     </message>
     <message>
         <source>Please place on a 3D Button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Разместите на 3D-пуговице.</translation>
     </message>
     <message>
         <source>Please place on a 3D Buttonhole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Разместите на 3D-петле.</translation>
     </message>
     <message>
         <source>Texture must be placed on patterns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстуру нужно назначать на лекала.</translation>
     </message>
     <message>
         <source>It is impossible to unfold the shape on the selected line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно развернуть форму по выбранной линии.</translation>
     </message>
     <message>
         <source>It is impossible to Mirror the shape on the selected line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно отразить форму по выбранной линии.</translation>
     </message>
     <message>
         <source>Remove symmetry due to an abnormal error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Симметрия убрана из-за непредвиденной ошибки.</translation>
     </message>
     <message>
         <source>Patterns cannot be created with open lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя создавать лекала из незамкнутых линий.</translation>
     </message>
     <message>
         <source>Cannot create internal shape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать внутреннюю форму.</translation>
     </message>
     <message>
         <source>It is impossible to Unfold the shape on the selected line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно развернуть форму по выбранной линии.</translation>
+    </message>
+    <message>
+        <source>The button styles %1 are not in the library: their buttons take the default style.</source>
+        <translation>Стилей пуговиц %1 нет в библиотеке: их пуговицы получают стиль по умолчанию.</translation>
+    </message>
+    <message>
+        <source>The DXF file holds these texts otherwise than the garment:
+</source>
+        <translation>В файле DXF эти тексты заданы иначе, чем в одежде:
+</translation>
+    </message>
+    <message>
+        <source>Failed to load AMX file.</source>
+        <translation>Не удалось загрузить файл AMX.</translation>
+    </message>
+    <message>
+        <source>Failed to load PacX File</source>
+        <translation>Не удалось загрузить файл PacX</translation>
+    </message>
+    <message>
+        <source>All seamlines will be deleted. The PAC file is incompatible with the current version. Do you want to proceed?</source>
+        <translation>Все линии швов будут удалены. Файл PAC несовместим с текущей версией. Продолжить?</translation>
+    </message>
+    <message>
+        <source>All seamlines will be deleted. The DXF file is incompatible. Do you want to proceed?</source>
+        <translation>Все линии швов будут удалены. Файл DXF несовместим. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Failed to load DXF file.</source>
+        <translation>Не удалось загрузить файл DXF.</translation>
+    </message>
+    <message>
+        <source>Refresh DXF</source>
+        <translation>Обновить DXF</translation>
+    </message>
+    <message>
+        <source>The camera picture could not be saved.</source>
+        <translation>Не удалось сохранить снимок с камеры.</translation>
     </message>
 </context>
 <context>
     <name>PatternList</name>
     <message>
         <source>Invalid file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый формат файла.</translation>
     </message>
     <message>
         <source>Invalid Pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое лекало.</translation>
     </message>
     <message>
         <source>Loading Patterns..</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка лекал..</translation>
     </message>
     <message>
         <source>Do you want to remove redundant Fabrics?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить лишние ткани?</translation>
     </message>
     <message>
         <source>Failed to load. Invalid Shape. Pattern/InternalShape GID = </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить. Недопустимая форма. GID лекала/внутренней формы = </translation>
+    </message>
+</context>
+<context>
+    <name>PieceNames</name>
+    <message>
+        <source>A piece needs a name.</source>
+        <translation>Детали нужно имя.</translation>
+    </message>
+    <message>
+        <source>A piece name holds at most %1 characters; this one has %2.</source>
+        <translation>Имя детали содержит не более %1 символов; в этом — %2.</translation>
+    </message>
+    <message>
+        <source>A piece name cannot hold line breaks, tabs or other control characters.</source>
+        <translation>Имя детали не может содержать переносы строк, табуляции и другие управляющие символы.</translation>
+    </message>
+    <message>
+        <source>A piece name cannot hold characters that stand for no character.</source>
+        <translation>Имя детали не может содержать символы, которые не обозначают никакого символа.</translation>
     </message>
 </context>
 <context>
     <name>Piping</name>
     <message>
         <source>The selected Piping is corrupted. This piping will be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранный кант повреждён. Этот кант будет удалён.</translation>
     </message>
 </context>
 <context>
     <name>PlacementOnFabricAction</name>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>мм</translation>
     </message>
     <message>
         <source>yd</source>
-        <translation type="unfinished"></translation>
+        <translation>ярд</translation>
+    </message>
+</context>
+<context>
+    <name>PointCache2</name>
+    <message>
+        <source>The file is not a point cache 2 file.</source>
+        <translation>Файл не является файлом кэша точек 2.</translation>
+    </message>
+    <message>
+        <source>The point cache file has version %1; only version 1 is read.</source>
+        <translation>Файл кэша точек имеет версию %1; читается только версия 1.</translation>
+    </message>
+    <message>
+        <source>The point cache file&apos;s header is damaged.</source>
+        <translation>Заголовок файла кэша точек повреждён.</translation>
+    </message>
+    <message>
+        <source>The point cache file ends before its last sample.</source>
+        <translation>Файл кэша точек обрывается до последнего отсчёта.</translation>
     </message>
 </context>
 <context>
     <name>Preference</name>
     <message>
         <source>Restart the program to apply the changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустите программу, чтобы применить изменения.</translation>
     </message>
 </context>
 <context>
     <name>PuckeringProperty</name>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Обе</translation>
     </message>
     <message>
         <source>Seam Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Сторона шва</translation>
     </message>
     <message>
         <source>Opposite Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Противоположная сторона</translation>
     </message>
     <message>
         <source>Inside</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутри</translation>
     </message>
     <message>
         <source>Outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Снаружи</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>По умолчанию</translation>
     </message>
     <message>
         <source>Cotton</source>
-        <translation type="unfinished"></translation>
+        <translation>Хлопок</translation>
     </message>
     <message>
         <source>Denim</source>
-        <translation type="unfinished"></translation>
+        <translation>Деним</translation>
     </message>
     <message>
         <source>Leather</source>
-        <translation type="unfinished"></translation>
+        <translation>Кожа</translation>
     </message>
     <message>
         <source>Windbreaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Ветровка</translation>
     </message>
     <message>
         <source>Polyester (Padding)</source>
-        <translation type="unfinished"></translation>
+        <translation>Полиэстер (утеплитель)</translation>
     </message>
 </context>
 <context>
     <name>SceneGraph</name>
     <message>
         <source>Failed to read the ZPrj file, %1 file is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать файл ZPrj: файл %1 не существует.</translation>
     </message>
     <message>
         <source>Failed to read the ZPrj file - %1, log=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать файл ZPrj — %1, журнал=%2</translation>
+    </message>
+    <message>
+        <source>Failed to save AVT file.</source>
+        <translation>Не удалось сохранить файл AVT.</translation>
+    </message>
+    <message>
+        <source>Invalid file. Mismatched joint name.</source>
+        <translation>Недопустимый файл. Имя сустава не совпадает.</translation>
+    </message>
+    <message>
+        <source>Avatar data not found.</source>
+        <translation>Данные аватара не найдены.</translation>
+    </message>
+    <message>
+        <source>Failed to load Accessory.</source>
+        <translation>Не удалось загрузить аксессуар.</translation>
+    </message>
+    <message>
+        <source>Failed to read the ZACS file - unzip error - %1, log=%2</source>
+        <translation>Не удалось прочитать файл ZACS — ошибка распаковки — %1, журнал=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Accessory file - unzip error</source>
+        <translation>Не удалось прочитать файл аксессуара — ошибка распаковки</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file was created in a higher version.</source>
+        <translation>Не удалось загрузить. Файл создан в более новой версии.</translation>
+    </message>
+    <message>
+        <source>No matching Avatar.</source>
+        <translation>Нет подходящего аватара.</translation>
+    </message>
+    <message>
+        <source>Invalid ACC file path.</source>
+        <translation>Недопустимый путь к файлу ACC.</translation>
+    </message>
+    <message>
+        <source>Loading ACC Map</source>
+        <translation>Загрузка карты ACC</translation>
+    </message>
+    <message>
+        <source>Loading Animation</source>
+        <translation>Загрузка анимации</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Полное</translation>
+    </message>
+    <message>
+        <source>Saving Animation</source>
+        <translation>Сохранение анимации</translation>
+    </message>
+    <message>
+        <source>Invalid Avatar Hair file path.</source>
+        <translation>Недопустимый путь к файлу волос аватара.</translation>
+    </message>
+    <message>
+        <source>Invalid Avatar Left Shoe file path.</source>
+        <translation>Недопустимый путь к файлу левой туфли аватара.</translation>
+    </message>
+    <message>
+        <source>Invalid Avatar Right Shoe file path.</source>
+        <translation>Недопустимый путь к файлу правой туфли аватара.</translation>
+    </message>
+    <message>
+        <source>Invalid Avatar Size file path.</source>
+        <translation>Недопустимый путь к файлу размеров аватара.</translation>
+    </message>
+    <message>
+        <source>Invalid Arrangement Bounding Volume file path.</source>
+        <translation>Недопустимый путь к файлу ограничивающего объёма расположения.</translation>
+    </message>
+    <message>
+        <source>Invalid Arrangement Point file path.</source>
+        <translation>Недопустимый путь к файлу точек расположения.</translation>
+    </message>
+    <message>
+        <source>Invalid Pose file path.</source>
+        <translation>Недопустимый путь к файлу позы.</translation>
+    </message>
+    <message>
+        <source>Failed to read the Avatar file - unzip error - %1, log=%2</source>
+        <translation>Не удалось прочитать файл аватара — ошибка распаковки — %1, журнал=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Avatar file - unzip error</source>
+        <translation>Не удалось прочитать файл аватара — ошибка распаковки</translation>
+    </message>
+    <message>
+        <source>Failed to read the Avatar meta file - avatarModelPath</source>
+        <translation>Не удалось прочитать метафайл аватара — avatarModelPath</translation>
+    </message>
+    <message>
+        <source>No Avatar found.</source>
+        <translation>Аватар не найден.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The import scale must be greater than 0.</source>
+        <translation>Не удалось загрузить. Масштаб импорта должен быть больше 0.</translation>
+    </message>
+    <message>
+        <source>Loading OBJ</source>
+        <translation>Загрузка OBJ</translation>
+    </message>
+    <message>
+        <source>Loading STL</source>
+        <translation>Загрузка STL</translation>
+    </message>
+    <message>
+        <source>Failed to Load Avatar - No Body Skin Controller.</source>
+        <translation>Не удалось загрузить аватар — нет контроллера кожи тела.</translation>
+    </message>
+    <message>
+        <source>Failed to Load Avatar.</source>
+        <translation>Не удалось загрузить аватар.</translation>
+    </message>
+    <message>
+        <source>Load FBX file</source>
+        <translation>Загрузка файла FBX</translation>
+    </message>
+    <message>
+        <source>Error root node.</source>
+        <translation>Ошибка корневого узла.</translation>
+    </message>
+    <message>
+        <source>Failed to load. File does not have any mesh nodes.</source>
+        <translation>Не удалось загрузить. В файле нет узлов сетки.</translation>
+    </message>
+    <message>
+        <source>Failed to load file. Difference in vertex count. Please check if the vertex counts of Object and Vertex Cache are same.</source>
+        <translation>Не удалось загрузить файл. Разное число вершин. Проверьте, что у объекта и кэша вершин одинаковое число вершин.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Не удалось загрузить. Файл повреждён.</translation>
+    </message>
+    <message>
+        <source>Import Maya Cache</source>
+        <translation>Импортировать кэш Maya</translation>
+    </message>
+    <message>
+        <source>XML file not found. Animation data could not be loaded properly.</source>
+        <translation>Файл XML не найден. Данные анимации не удалось загрузить правильно.</translation>
+    </message>
+    <message>
+        <source>Start or end time includes negative value.
+We only provides non-negative value for those time values.
+So if you want to shift the values to non-negatives, press YES button.
+If not, press NO button and the import process will be aborted.</source>
+        <translation>Время начала или окончания отрицательно.
+Для этих значений допускаются только неотрицательные числа.
+Чтобы сдвинуть значения в неотрицательную область, нажмите ДА.
+Иначе нажмите НЕТ, и импорт будет прерван.</translation>
+    </message>
+    <message>
+        <source>Failed to load XML file. The input data is invalid.</source>
+        <translation>Не удалось загрузить файл XML. Недопустимые входные данные.</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Не удалось загрузить файл.</translation>
+    </message>
+    <message>
+        <source>Failed to load cache data. The start and end times are the same.</source>
+        <translation>Не удалось загрузить данные кэша. Время начала и окончания совпадает.</translation>
+    </message>
+    <message>
+        <source>Import Point Cache</source>
+        <translation>Импортировать кэш точек</translation>
+    </message>
+    <message>
+        <source>Import MDD Cache</source>
+        <translation>Импортировать кэш MDD</translation>
+    </message>
+    <message>
+        <source>Failed to read the ZPac file - unzip error - %1, log=%2</source>
+        <translation>Не удалось прочитать файл ZPac — ошибка распаковки — %1, журнал=%2</translation>
+    </message>
+    <message>
+        <source>Loading Cloth</source>
+        <translation>Загрузка одежды</translation>
+    </message>
+    <message>
+        <source>Failed to load ZPAC file.</source>
+        <translation>Не удалось загрузить файл ZPAC.</translation>
+    </message>
+    <message>
+        <source>Failed to load PAC file.</source>
+        <translation>Не удалось загрузить файл PAC.</translation>
+    </message>
+    <message>
+        <source>Corrupted file.</source>
+        <translation>Файл повреждён.</translation>
+    </message>
+    <message>
+        <source>This file was created in very initial version. For safety drape again patterns using &quot;Initilalize Pattern Arrangement&quot; function if they include inner shapes like pockets or buttons.</source>
+        <translation>Файл создан в самой ранней версии. Для надёжности задрапируйте лекала заново функцией «Сбросить расположение лекал», если в них есть внутренние формы, например карманы или пуговицы.</translation>
+    </message>
+    <message>
+        <source>Cannot fit the garment to Avatar. Avatar Size data not found. Please load the Avatar Size data.</source>
+        <translation>Не удаётся посадить одежду на аватар. Данные размеров аватара не найдены. Загрузите данные размеров аватара.</translation>
+    </message>
+    <message>
+        <source>The file could not be created: %1</source>
+        <translation>Не удалось создать файл: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>Не удалось записать файл: %1</translation>
+    </message>
+    <message>
+        <source>The garment&apos;s pieces could not be written.</source>
+        <translation>Не удалось записать детали одежды.</translation>
+    </message>
+    <message>
+        <source>Saving Cloth file</source>
+        <translation>Сохранение файла одежды</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Не удалось записать файл.</translation>
+    </message>
+    <message>
+        <source>The file could not be put in place: %1</source>
+        <translation>Не удалось поместить файл на место: %1</translation>
+    </message>
+    <message>
+        <source>Failed to save PAC file.</source>
+        <translation>Не удалось сохранить файл PAC.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made for it.</source>
+        <translation>Для него не удалось создать временную папку.</translation>
+    </message>
+    <message>
+        <source>Failed to save ZPAC file on Compression</source>
+        <translation>Не удалось сохранить файл ZPAC при сжатии</translation>
+    </message>
+    <message>
+        <source>Failed to save ZPAC file on Header Creation</source>
+        <translation>Не удалось сохранить файл ZPAC при создании заголовка</translation>
+    </message>
+    <message>
+        <source>These files could not be found and were left out of the saved garment:</source>
+        <translation>Эти файлы не найдены и не вошли в сохранённую одежду:</translation>
+    </message>
+    <message>
+        <source>Failed to read the Project meta file - </source>
+        <translation>Не удалось прочитать метафайл проекта — </translation>
+    </message>
+    <message>
+        <source>Failed to read the Project file : </source>
+        <translation>Не удалось прочитать файл проекта: </translation>
+    </message>
+    <message>
+        <source>Unzip error - %1, log=%2</source>
+        <translation>Ошибка распаковки — %1, журнал=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Project file - </source>
+        <translation>Не удалось прочитать файл проекта — </translation>
+    </message>
+    <message>
+        <source>Failed to load the Project file. The file was created in a higher version.</source>
+        <translation>Не удалось загрузить файл проекта. Файл создан в более новой версии.</translation>
+    </message>
+    <message>
+        <source>Failed to read AVT file.</source>
+        <translation>Не удалось прочитать файл AVT.</translation>
+    </message>
+    <message>
+        <source>The project uses these files from outside it:
+%1</source>
+        <translation>Проект использует эти внешние файлы:
+%1</translation>
+    </message>
+    <message>
+        <source>Incompatible with the current Avatar.</source>
+        <translation>Несовместимо с текущим аватаром.</translation>
     </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>
     <message>
         <source>Failed to read the Seam Allowance preset. Unzip error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать предустановку припуска на шов. Ошибка распаковки.</translation>
     </message>
 </context>
 <context>
     <name>Shape</name>
     <message>
         <source>Optimizing Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Оптимизация геометрии</translation>
     </message>
     <message>
         <source>Updating Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление геометрии</translation>
     </message>
 </context>
 <context>
     <name>Shape2D</name>
     <message>
         <source>The selected internal lines must form one continuous line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранные внутренние линии должны образовывать одну непрерывную линию.</translation>
     </message>
     <message>
         <source>The internal line must intersect the pattern boundary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренняя линия должна пересекать контур лекала.</translation>
     </message>
     <message>
         <source>The internal line cannot intersect itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренняя линия не может пересекать саму себя.</translation>
     </message>
 </context>
 <context>
     <name>SimulationProperties</name>
     <message>
         <source>Failed to load. Corrupted file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить. Файл повреждён.</translation>
     </message>
 </context>
 <context>
     <name>StitchProperty</name>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Обе</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Лицо</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Спина</translation>
+    </message>
+    <message>
+        <source>Failed to save Stitch Preset.(.ss)</source>
+        <translation>Не удалось сохранить предустановку строчки (.ss)</translation>
+    </message>
+    <message>
+        <source>Failed to save stitch preset while compressing.</source>
+        <translation>Не удалось сохранить предустановку строчки при сжатии.</translation>
+    </message>
+    <message>
+        <source>Failed to save stitch preset(.STP)</source>
+        <translation>Не удалось сохранить предустановку строчки (.STP)</translation>
+    </message>
+    <message>
+        <source>Failed to read the stitch preset - unzip error</source>
+        <translation>Не удалось прочитать предустановку строчки — ошибка распаковки</translation>
+    </message>
+    <message>
+        <source>Cotton</source>
+        <translation>Хлопок</translation>
+    </message>
+    <message>
+        <source>Polyester</source>
+        <translation>Полиэстер</translation>
+    </message>
+    <message>
+        <source>Silk</source>
+        <translation>Шёлк</translation>
     </message>
 </context>
 <context>
     <name>StlLoader</name>
     <message>
         <source>Failed to load. Corrupted file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить. Файл повреждён.</translation>
+    </message>
+    <message>
+        <source>Loading STL</source>
+        <translation>Загрузка STL</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file. No facet of the STL file has three distinct corners.</source>
+        <translation>Не удалось загрузить. Файл повреждён. Ни у одной грани файла STL нет трёх разных вершин.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by &quot;endloop&quot;.</source>
+        <translation>Не удалось загрузить. Файл повреждён. Файл STL обрывается внутри грани: ни один контур не закрыт «endloop».</translation>
+    </message>
+    <message>
+        <source>Failed to open the file.</source>
+        <translation>Не удалось открыть файл.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The import scale must be greater than 0.</source>
+        <translation>Не удалось загрузить. Масштаб импорта должен быть больше 0.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file. The %1 on line %2 of the STL file does not hold three numbers.</source>
+        <translation>Не удалось загрузить. Файл повреждён. %1 в строке %2 файла STL не содержит трёх чисел.</translation>
+    </message>
+    <message>
+        <source>Failed to load. At this import scale the mesh would reach beyond 10 km.</source>
+        <translation>Не удалось загрузить. При таком масштабе импорта сетка вышла бы за 10 км.</translation>
+    </message>
+    <message>
+        <source>Failed to load. The STL file is cut short: it ends before its &quot;endsolid&quot; line.</source>
+        <translation>Не удалось загрузить. Файл STL обрезан: он заканчивается до строки «endsolid».</translation>
+    </message>
+    <message>
+        <source>Failed to load. Binary STL not supported - W14004</source>
+        <translation>Не удалось загрузить. Двоичный STL не поддерживается — W14004</translation>
     </message>
 </context>
 <context>
     <name>ThickRegion</name>
     <message>
         <source>Stitch might appear in wrong shape around the corners of patterns. Please adjust the offset value of the Stitch Style.</source>
-        <translation type="unfinished"></translation>
+        <translation>На углах лекал строчка может принять неправильную форму. Измените смещение стиля строчки.</translation>
+    </message>
+</context>
+<context>
+    <name>TopStitchStyleProperty</name>
+    <message>
+        <source>Failed to save Stitch Style Property Preset.</source>
+        <translation>Не удалось сохранить предустановку свойств стиля строчки.</translation>
+    </message>
+    <message>
+        <source>Failed to save Stitch Style Property Preset during compression.</source>
+        <translation>Не удалось сохранить предустановку свойств стиля строчки при сжатии.</translation>
+    </message>
+    <message>
+        <source>Failed to save Stitch Style preset (SST).</source>
+        <translation>Не удалось сохранить предустановку стиля строчки (SST).</translation>
+    </message>
+    <message>
+        <source>Failed to read the Sewing Style preset. Unzip error.</source>
+        <translation>Не удалось прочитать предустановку стиля шва. Ошибка распаковки.</translation>
     </message>
 </context>
 <context>
     <name>VDFbxSkeletonMesh</name>
     <message>
         <source>Loading Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка материалов</translation>
     </message>
     <message>
         <source>FbxSkin::eDualQuaternion or FbxSkin::eBlend is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>FbxSkin::eDualQuaternion и FbxSkin::eBlend не поддерживаются.</translation>
+    </message>
+    <message>
+        <source>Loading Vertex</source>
+        <translation>Загрузка вершин</translation>
     </message>
 </context>
 <context>
     <name>Velira</name>
     <message>
         <source>The bug report could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать отчёт об ошибке: %1</translation>
     </message>
     <message>
         <source>Please capture this screen. </source>
-        <translation type="unfinished"></translation>
+        <translation>Сделайте снимок этого экрана. </translation>
     </message>
     <message>
         <source>The program has experienced an unexpected error and needs to close. We are sorry for the inconvenience. Please send the bug report to Support to resolve the problem (E11000).</source>
-        <translation type="unfinished"></translation>
+        <translation>В программе произошла непредвиденная ошибка, и она будет закрыта. Приносим извинения за неудобства. Отправьте отчёт об ошибке в службу поддержки, чтобы решить проблему (E11000).</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::Archives</name>
+    <message>
+        <source>Failed to read the pac file. Unzip error - %1, log=%2</source>
+        <translation>Не удалось прочитать файл pac. Ошибка распаковки — %1, журнал=%2</translation>
+    </message>
+    <message>
+        <source>Failed to save function. WriteFileDataInZipFile().</source>
+        <translation>Ошибка функции сохранения. WriteFileDataInZipFile().</translation>
+    </message>
+    <message>
+        <source>Failed to save function. WriteFileDataInZipFile(). %1</source>
+        <translation>Ошибка функции сохранения. WriteFileDataInZipFile(). %1</translation>
     </message>
 </context>
 <context>
     <name>Velira::BodySegment</name>
     <message>
         <source>Joint Index 0 is less than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс сустава 0 меньше нуля.</translation>
     </message>
     <message>
         <source>Joint Index 1 is less than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс сустава 1 меньше нуля.</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::Camera</name>
+    <message>
+        <source>Saving Camera Projection</source>
+        <translation>Сохранение проекции камеры</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Полное</translation>
+    </message>
+    <message>
+        <source>Loading Camera Projection</source>
+        <translation>Загрузка проекции камеры</translation>
+    </message>
+    <message>
+        <source>Saving Camera Transformation</source>
+        <translation>Сохранение преобразования камеры</translation>
+    </message>
+    <message>
+        <source>Loading Camera Transformation</source>
+        <translation>Загрузка преобразования камеры</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::ContentExtraction</name>
+    <message>
+        <source>Failed to load. Invalid file path.</source>
+        <translation>Не удалось загрузить. Недопустимый путь к файлу.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted File.</source>
+        <translation>Не удалось загрузить. Файл повреждён.</translation>
     </message>
 </context>
 <context>
     <name>Velira::DXFDrawing</name>
     <message>
         <source>Failed to initialize DXF loader.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось инициализировать загрузчик DXF.</translation>
     </message>
 </context>
 <context>
     <name>Velira::DXFLoader</name>
     <message numerus="yes">
         <source>%n line(s) lying outside every piece: base lines are drawn on pieces only.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n линия лежит вне всех деталей: базовые линии рисуются только на деталях.</numerusform>
+            <numerusform>%n линии лежат вне всех деталей: базовые линии рисуются только на деталях.</numerusform>
+            <numerusform>%n линий лежат вне всех деталей: базовые линии рисуются только на деталях.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Failed to load. This is a binary DXF file, which cannot be read; save it as an ASCII DXF file and import that.</source>
+        <translation>Не удалось загрузить. Это двоичный файл DXF, его нельзя прочитать; сохраните его как текстовый DXF (ASCII) и импортируйте.</translation>
+    </message>
+    <message>
+        <source>Failed to load DXF file.</source>
+        <translation>Не удалось загрузить файл DXF.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Не удалось загрузить. Файл повреждён.</translation>
+    </message>
+    <message>
+        <source>the ENTITIES section</source>
+        <translation>раздел ENTITIES</translation>
+    </message>
+    <message>
+        <source>the block &quot;%1&quot;</source>
+        <translation>блок «%1»</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file is damaged in %1: %2.</source>
+        <translation>Не удалось загрузить. Файл повреждён в %1: %2.</translation>
+    </message>
+    <message>
+        <source>The sample size %1 is none of the file&apos;s sizes; %2 is taken instead.</source>
+        <translation>Базовый размер %1 не входит в размеры файла; вместо него взят %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::DXFPatternBuilder</name>
+    <message>
+        <source>it has neither a closed cut line nor a sew line</source>
+        <translation>у неё нет ни замкнутой линии кроя, ни линии шва</translation>
+    </message>
+    <message>
+        <source>its outline runs back onto itself</source>
+        <translation>её контур возвращается сам на себя</translation>
+    </message>
+    <message>
+        <source>its outline has fewer than 3 points</source>
+        <translation>в её контуре меньше 3 точек</translation>
+    </message>
+    <message>
+        <source>points of its outline lie on top of each other</source>
+        <translation>точки её контура совпадают</translation>
+    </message>
+    <message>
+        <source>lines or points of its outline are too close together</source>
+        <translation>линии или точки её контура слишком близко друг к другу</translation>
+    </message>
+    <message>
+        <source>its outline crosses itself</source>
+        <translation>её контур самопересекается</translation>
+    </message>
+    <message>
+        <source>Piece %1</source>
+        <translation>Деталь %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2.</source>
+        <translation>«%1»: %2.</translation>
+    </message>
+    <message>
+        <source>No piece of the file could be imported.</source>
+        <translation>Не удалось импортировать ни одной детали файла.</translation>
+    </message>
+    <message>
+        <source>Some of the file was not imported:</source>
+        <translation>Часть файла не импортирована:</translation>
     </message>
 </context>
 <context>
     <name>Velira::DXFPiece</name>
     <message>
         <source>&quot;%1&quot; has no size %2: it keeps the sample size&apos;s shape there.</source>
-        <translation type="unfinished"></translation>
+        <translation>У «%1» нет размера %2: там сохраняется форма базового размера.</translation>
     </message>
     <message>
         <source>Size %1 of &quot;%2&quot;: its outline does not correspond to the sample size&apos;s; the piece keeps the sample size&apos;s shape there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер %1 детали «%2»: контур не соответствует базовому размеру; там деталь сохраняет форму базового размера.</translation>
     </message>
     <message>
         <source>Size %1 of &quot;%2&quot;: some internal lines do not correspond to the sample size&apos;s; they keep their shape there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер %1 детали «%2»: некоторые внутренние линии не соответствуют базовому размеру; там они сохраняют свою форму.</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::DXFWriter</name>
+    <message>
+        <source>Unnamed piece %1</source>
+        <translation>Безымянная деталь %1</translation>
+    </message>
+    <message>
+        <source>A piece without a name is named &quot;%1&quot;.</source>
+        <translation>Деталь без имени получает имя «%1».</translation>
+    </message>
+    <message>
+        <source>The %1 &quot;%2...&quot; is cut to its first %3 characters.</source>
+        <translation>%1 «%2...» обрезается до первых %3 символов.</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::Image</name>
+    <message>
+        <source>Failed to load the image file. Unsupported image bits (48-bit or 64-bit color).</source>
+        <translation>Не удалось загрузить файл изображения. Неподдерживаемая глубина цвета (48 или 64 бита).</translation>
+    </message>
+    <message>
+        <source>Failed to create OpenGL texture.</source>
+        <translation>Не удалось создать текстуру OpenGL.</translation>
+    </message>
+    <message>
+        <source>Failed to change texture color - not enough memory.</source>
+        <translation>Не удалось изменить цвет текстуры — недостаточно памяти.</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::ImageLibrary</name>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage: Invalid Arguments.</source>
+        <translation>ImageLibrary::GenerateStitchImage: недопустимые аргументы.</translation>
+    </message>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage:: error. srcName is NULL-string.</source>
+        <translation>ImageLibrary::GenerateStitchImage:: ошибка. srcName — пустая строка (NULL).</translation>
+    </message>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage: Invalid Image File Path.</source>
+        <translation>ImageLibrary::GenerateStitchImage: недопустимый путь к файлу изображения.</translation>
+    </message>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage:: Unsupported Image File Type.</source>
+        <translation>ImageLibrary::GenerateStitchImage:: неподдерживаемый тип файла изображения.</translation>
+    </message>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage: Image Loading Error!!</source>
+        <translation>ImageLibrary::GenerateStitchImage: ошибка загрузки изображения!</translation>
+    </message>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage: Failed to create the rescaled target image instance!!</source>
+        <translation>ImageLibrary::GenerateStitchImage: не удалось создать масштабированное целевое изображение!</translation>
+    </message>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage: m_BPP is not applicable !!</source>
+        <translation>ImageLibrary::GenerateStitchImage: m_BPP неприменимо!</translation>
+    </message>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage: Failed to save the generated image. !!</source>
+        <translation>ImageLibrary::GenerateStitchImage: не удалось сохранить созданное изображение!</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::ImageLoading</name>
+    <message>
+        <source>Image Loading Error (E12004)</source>
+        <translation>Ошибка загрузки изображения (E12004)</translation>
+    </message>
+    <message>
+        <source>Unsupported Image file type : </source>
+        <translation>Неподдерживаемый тип файла изображения: </translation>
     </message>
 </context>
 <context>
     <name>Velira::Library</name>
     <message>
         <source>Failed to Create GL Call List.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать список вызовов GL.</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>Не удалось загрузить. Файл повреждён.</translation>
+    </message>
+    <message>
+        <source>Load Arrangement Bounding Volume</source>
+        <translation>Загрузить ограничивающий объём расположения</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file was created in a higher version.</source>
+        <translation>Не удалось загрузить. Файл создан в более новой версии.</translation>
+    </message>
+    <message>
+        <source>Load Arrangement Point</source>
+        <translation>Загрузить точки расположения</translation>
+    </message>
+    <message>
+        <source>Failed to load the Arrangement file. The file was created in a higher version.</source>
+        <translation>Не удалось загрузить файл расположения. Файл создан в более новой версии.</translation>
     </message>
 </context>
 <context>
     <name>Velira::SceneGraph</name>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Полное</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::TemporaryFolders</name>
+    <message>
+        <source>There is no space left in the temporary folder path. Please free some space or select another folder to save the temporary files.  A temporary folder is required for the program to run properly.</source>
+        <translation>Во временной папке не осталось места. Освободите место или выберите другую папку для временных файлов.  Для правильной работы программы нужна временная папка.</translation>
+    </message>
+    <message>
+        <source>Permission access denied to the temporary folder path. Please select another folder to save the temporary files.  A temporary folder is required for the program to run properly.</source>
+        <translation>Нет доступа к временной папке. Выберите другую папку для временных файлов.  Для правильной работы программы нужна временная папка.</translation>
+    </message>
+    <message>
+        <source>Temp Folder</source>
+        <translation>Временная папка</translation>
+    </message>
+    <message>
+        <source>There is no space left in - %1, log=%2</source>
+        <translation>Не осталось места в — %1, журнал=%2</translation>
+    </message>
+    <message>
+        <source>There is no read/write permission in - %1, log=%2</source>
+        <translation>Нет прав на чтение/запись в — %1, журнал=%2</translation>
     </message>
 </context>
 <context>
     <name>Velira::TextHelpers</name>
     <message>
         <source>Failed to read the Gerber zip file. Unzip error - %1, log=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать zip-файл Gerber. Ошибка распаковки — %1, журнал=%2</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::Texture</name>
+    <message>
+        <source>Failed to load image for Texture::SetTextureColor. Image Color will not be changed.</source>
+        <translation>Не удалось загрузить изображение для Texture::SetTextureColor. Цвет изображения не изменится.</translation>
+    </message>
+    <message>
+        <source>Failed to load image for Texture::SetNormalMap.</source>
+        <translation>Не удалось загрузить изображение для Texture::SetNormalMap.</translation>
     </message>
 </context>
 <context>
     <name>VertexCacheExport</name>
     <message>
         <source>Exporting Vertex Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт кэша вершин</translation>
+    </message>
+</context>
+<context>
+    <name>View3DBase</name>
+    <message>
+        <source>Folding</source>
+        <translation>Сгибание</translation>
+    </message>
+    <message>
+        <source>Draping</source>
+        <translation>Драпировка</translation>
+    </message>
+    <message>
+        <source>Buttons with negative thread lengths could make the simulation unstable. Do you want to continue?</source>
+        <translation>Пуговицы с отрицательной длиной нити могут сделать симуляцию неустойчивой. Продолжить?</translation>
     </message>
 </context>
 </TS>

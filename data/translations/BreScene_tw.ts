@@ -5,608 +5,2155 @@
     <name>AmxLoader</name>
     <message>
         <source>Failed to load Size data.</source>
-        <translation type="unfinished"></translation>
+        <translation>載入尺碼資料失敗。</translation>
     </message>
     <message>
         <source>Invalid Element type</source>
-        <translation type="unfinished"></translation>
+        <translation>元素型別無效</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationController</name>
+    <message>
+        <source>Save Animation</source>
+        <translation>儲存動畫</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Loading Animation</source>
+        <translation>正在載入動畫</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>載入失敗。檔案已損壞。</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file was created in a higher version.</source>
+        <translation>載入失敗。該檔案由更高版本建立。</translation>
+    </message>
+    <message>
+        <source>Loding Motion</source>
+        <translation>正在載入動作</translation>
     </message>
 </context>
 <context>
     <name>Arrangement</name>
     <message>
         <source>not assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>平面</translation>
     </message>
     <message>
         <source>Curved</source>
-        <translation type="unfinished"></translation>
+        <translation>彎曲</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上</translation>
+    </message>
+</context>
+<context>
+    <name>Avatar</name>
+    <message>
+        <source>There is no avatar to play the motion on.</source>
+        <translation>沒有可播放動作的虛擬模特兒。</translation>
+    </message>
+    <message>
+        <source>No joint of the motion has the name of a joint of the avatar.</source>
+        <translation>動作中沒有任何關節與虛擬模特兒的關節同名。</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>載入失敗。檔案已損壞。</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file was created in a higher version.</source>
+        <translation>載入失敗。該檔案由更高版本建立。</translation>
+    </message>
+    <message>
+        <source>No matching Avatar.</source>
+        <translation>沒有匹配的虛擬模特兒。</translation>
+    </message>
+    <message>
+        <source>Saving Motion</source>
+        <translation>正在儲存動作</translation>
+    </message>
+    <message>
+        <source>No Avatar Motion data found.</source>
+        <translation>未找到虛擬模特兒動作資料。</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Lower file version. File may not be compatible in this version.</source>
+        <translation>檔案版本較低，可能與此版本不相容。</translation>
+    </message>
+    <message>
+        <source>Failed to load the Pose file because this file is an invalid version.</source>
+        <translation>由於檔案版本無效，載入姿勢檔案失敗。</translation>
+    </message>
+    <message>
+        <source>Failed to load the Avatar Size file. Invalid file path.</source>
+        <translation>載入虛擬模特兒尺寸檔案失敗。檔案路徑無效。</translation>
+    </message>
+    <message>
+        <source>Failed to load the Avatar Size file. The file was created in a higher version.</source>
+        <translation>載入虛擬模特兒尺寸檔案失敗。該檔案由更高版本建立。</translation>
     </message>
 </context>
 <context>
     <name>AvatarRoot</name>
     <message>
         <source>Failed to load. Corrupted file.</source>
-        <translation type="unfinished"></translation>
+        <translation>載入失敗。檔案已損壞。</translation>
+    </message>
+    <message>
+        <source>Failed to save the Avatar Size file. No Body Space data found.</source>
+        <translation>儲存虛擬模特兒尺寸檔案失敗。未找到人體空間資料。</translation>
+    </message>
+    <message>
+        <source>Failed to save the Avatar Size file. Main Skin Controller not specified.</source>
+        <translation>儲存虛擬模特兒尺寸檔案失敗。未指定主皮膚控制器。</translation>
+    </message>
+    <message>
+        <source>Invalid Avatar Size data.</source>
+        <translation>虛擬模特兒尺寸資料無效。</translation>
     </message>
 </context>
 <context>
     <name>AvatarWindowEditButtonAction</name>
     <message>
         <source>Please select a button style.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇鈕釦樣式。</translation>
     </message>
     <message>
         <source>Please select a buttonhole style.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇釦眼樣式。</translation>
     </message>
     <message>
         <source>Fastened buttons/buttonholes cannot be moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>已扣上的鈕釦/釦眼無法移動。</translation>
     </message>
 </context>
 <context>
     <name>AvatarWindowLockAction</name>
     <message>
         <source>Cannot be fastened. Please adjust the bind position.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法扣上。請調整繫結位置。</translation>
+    </message>
+</context>
+<context>
+    <name>ButtonStyleBase</name>
+    <message>
+        <source>Failed to read the Button file. Unzip error</source>
+        <translation>讀取鈕釦檔案失敗。解壓錯誤</translation>
+    </message>
+    <message>
+        <source>Failed to read the Buttonhole file - unzip error - %1, log=%2</source>
+        <translation>讀取釦眼檔案失敗 - 解壓錯誤 - %1, log=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Button file - unzip error</source>
+        <translation>讀取鈕釦檔案失敗 - 解壓錯誤</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file was created in a higher version.</source>
+        <translation>載入失敗。該檔案由更高版本建立。</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>載入失敗。檔案已損壞。</translation>
     </message>
 </context>
 <context>
     <name>ClothController</name>
     <message>
         <source>Representative Vertex List</source>
-        <translation type="unfinished"></translation>
+        <translation>代表頂點列表</translation>
+    </message>
+</context>
+<context>
+    <name>ColladaLoader</name>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>載入失敗。檔案已損壞。</translation>
+    </message>
+    <message>
+        <source>Reading COLLADA File</source>
+        <translation>正在讀取 COLLADA 檔案</translation>
+    </message>
+    <message>
+        <source>Loading Materials</source>
+        <translation>正在載入材質</translation>
+    </message>
+    <message>
+        <source>Loading Shapes</source>
+        <translation>正在載入形狀</translation>
+    </message>
+    <message>
+        <source>Loading Transformers</source>
+        <translation>正在載入變換</translation>
+    </message>
+    <message>
+        <source>Loading Controllers</source>
+        <translation>正在載入控制器</translation>
+    </message>
+    <message>
+        <source>Constructing Scene Graph</source>
+        <translation>正在構建場景圖</translation>
+    </message>
+    <message>
+        <source>Optimizing Geometry</source>
+        <translation>正在最佳化幾何體</translation>
+    </message>
+    <message>
+        <source>Failed to load the COLLADA file.</source>
+        <translation>載入 COLLADA 檔案失敗。</translation>
     </message>
 </context>
 <context>
     <name>DeformableBodyAnimation</name>
     <message>
         <source>Failed to load Animation file. The garment has different vertex counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>載入動畫檔案失敗。服裝的頂點數不同。</translation>
+    </message>
+</context>
+<context>
+    <name>ElementContextMenu</name>
+    <message>
+        <source>Pin</source>
+        <translation>固定針</translation>
+    </message>
+    <message>
+        <source>Attach All Pins To Avatar</source>
+        <translation>將全部固定針附著到虛擬模特兒</translation>
+    </message>
+    <message>
+        <source>Detach All Pins From Avatar</source>
+        <translation>將全部固定針從虛擬模特兒分離</translation>
+    </message>
+    <message>
+        <source>Delete All Pins</source>
+        <translation>刪除全部固定針</translation>
+    </message>
+    <message>
+        <source>Delete All Pins On Selected Patterns</source>
+        <translation>刪除所選版片上的全部固定針</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>版片</translation>
+    </message>
+    <message>
+        <source>    Deactivate (Pattern Only)</source>
+        <translation>    停用（僅版片）</translation>
+    </message>
+    <message>
+        <source>    Deactivate (Pattern &amp;&amp; Sewing)</source>
+        <translation>    停用（版片 &amp;&amp; 縫紉）</translation>
+    </message>
+    <message>
+        <source>    Freeze</source>
+        <translation>    凍結</translation>
+    </message>
+    <message>
+        <source>    UnFreeze</source>
+        <translation>    解凍</translation>
+    </message>
+    <message>
+        <source>    Strengthen</source>
+        <translation>    強化</translation>
+    </message>
+    <message>
+        <source>Hide Pattern</source>
+        <translation>隱藏版片</translation>
+    </message>
+    <message>
+        <source>Show All 3D Patterns</source>
+        <translation>顯示全部 3D 版片</translation>
+    </message>
+    <message>
+        <source>Show 3D Shadow</source>
+        <translation>顯示 3D 陰影</translation>
+    </message>
+    <message>
+        <source>Refresh Textures</source>
+        <translation>重新整理紋理</translation>
+    </message>
+    <message>
+        <source>Focus Zoom</source>
+        <translation>聚焦縮放</translation>
+    </message>
+    <message>
+        <source>Zoom Extents All</source>
+        <translation>全部縮放至範圍</translation>
+    </message>
+    <message>
+        <source>    Quadrangulate</source>
+        <translation>    四邊形化</translation>
+    </message>
+    <message>
+        <source>    Triangulate</source>
+        <translation>    三角化</translation>
+    </message>
+    <message>
+        <source>    Flip Normal</source>
+        <translation>    翻轉法線</translation>
+    </message>
+    <message>
+        <source>Arrangement</source>
+        <translation>排列</translation>
+    </message>
+    <message>
+        <source>    Reset 2D Arrangement (Selected)</source>
+        <translation>    重設 2D 排列（所選）</translation>
+    </message>
+    <message>
+        <source>    Reset 3D Arrangement (Selected)</source>
+        <translation>    重設 3D 排列（所選）</translation>
+    </message>
+    <message>
+        <source>    Flip Horizontally</source>
+        <translation>    水平翻轉</translation>
+    </message>
+    <message>
+        <source>    Flip Vertically</source>
+        <translation>    垂直翻轉</translation>
+    </message>
+    <message>
+        <source>    Reverse-Arrange</source>
+        <translation>    反向排列</translation>
+    </message>
+    <message>
+        <source>Horizontally</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>Vertically</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>    Flip Wrap Direction</source>
+        <translation>    翻轉包裹方向</translation>
+    </message>
+    <message>
+        <source>    Superimpose (Over)</source>
+        <translation>    疊放（上方）</translation>
+    </message>
+    <message>
+        <source>    Superimpose (Under)</source>
+        <translation>    疊放（下方）</translation>
+    </message>
+    <message>
+        <source>    Superimpose (Side)</source>
+        <translation>    疊放（側面）</translation>
+    </message>
+    <message>
+        <source>Create Pin</source>
+        <translation>建立固定針</translation>
+    </message>
+    <message>
+        <source>Roll Up Horizontally</source>
+        <translation>水平捲起</translation>
+    </message>
+    <message>
+        <source>Roll Up Vertically</source>
+        <translation>垂直捲起</translation>
+    </message>
+    <message>
+        <source>Delete Selected Pin</source>
+        <translation>刪除所選固定針</translation>
+    </message>
+    <message>
+        <source>Attach Pin To Avatar</source>
+        <translation>將固定針附著到虛擬模特兒</translation>
+    </message>
+    <message>
+        <source>Detach Pin From Avatar</source>
+        <translation>將固定針從虛擬模特兒分離</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Refresh All Pipings</source>
+        <translation>重新整理全部滾邊</translation>
+    </message>
+    <message>
+        <source>Deactivate (Pattern Only)</source>
+        <translation>停用（僅版片）</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>凍結</translation>
+    </message>
+    <message>
+        <source>UnFreeze</source>
+        <translation>解凍</translation>
+    </message>
+    <message>
+        <source>Quadrangulate</source>
+        <translation>四邊形化</translation>
+    </message>
+    <message>
+        <source>Triangulate</source>
+        <translation>三角化</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>隱藏</translation>
+    </message>
+    <message>
+        <source>Show All Pipings</source>
+        <translation>顯示全部滾邊</translation>
+    </message>
+    <message>
+        <source>Button Unlock</source>
+        <translation>解鎖鈕釦</translation>
+    </message>
+    <message>
+        <source>Deactivate Wind</source>
+        <translation>停用風</translation>
+    </message>
+    <message>
+        <source>Activate Wind</source>
+        <translation>啟用風</translation>
+    </message>
+    <message>
+        <source>Show Wind Controller</source>
+        <translation>顯示風控制器</translation>
+    </message>
+    <message>
+        <source>Wind Properties</source>
+        <translation>風屬性</translation>
+    </message>
+    <message>
+        <source>Delete All Avatars</source>
+        <translation>刪除全部虛擬模特兒</translation>
+    </message>
+    <message>
+        <source>Delete All Scenes/Props</source>
+        <translation>刪除全部場景/道具</translation>
+    </message>
+    <message>
+        <source>Reset Joints</source>
+        <translation>重設關節</translation>
+    </message>
+    <message>
+        <source>Deactivate Avatar</source>
+        <translation>停用虛擬模特兒</translation>
+    </message>
+    <message>
+        <source>Hide Avatar</source>
+        <translation>隱藏虛擬模特兒</translation>
+    </message>
+    <message>
+        <source>Show All Avatars</source>
+        <translation>顯示全部虛擬模特兒</translation>
+    </message>
+    <message>
+        <source>Activate Avatar</source>
+        <translation>啟用虛擬模特兒</translation>
     </message>
 </context>
 <context>
     <name>ExportLxo</name>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
+    </message>
+</context>
+<context>
+    <name>FBXLoader</name>
+    <message>
+        <source>Create FBX Importer</source>
+        <translation>建立 FBX 匯入器</translation>
+    </message>
+    <message>
+        <source>Failed FBX Importer Initialization</source>
+        <translation>FBX 匯入器初始化失敗</translation>
+    </message>
+    <message>
+        <source>Create FBX Scene</source>
+        <translation>建立 FBX 場景</translation>
+    </message>
+    <message>
+        <source>Failed to load the FBX scene.</source>
+        <translation>載入 FBX 場景失敗。</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file is missing or is not a readable FBX file.</source>
+        <translation>載入失敗。檔案不存在或不是可讀取的 FBX 檔案。</translation>
+    </message>
+    <message>
+        <source>Loading Shapes</source>
+        <translation>正在載入形狀</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>載入失敗。檔案已損壞。</translation>
+    </message>
+    <message>
+        <source>Loading Controllers</source>
+        <translation>正在載入控制器</translation>
+    </message>
+    <message>
+        <source>Failed to load. File does not have any mesh nodes.</source>
+        <translation>載入失敗。檔案中沒有任何網格節點。</translation>
+    </message>
+    <message>
+        <source>Constructing Scene Graph</source>
+        <translation>正在構建場景圖</translation>
     </message>
 </context>
 <context>
     <name>FBXWriter</name>
     <message>
         <source>Exporting Vertex Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>正在匯出頂點快取</translation>
     </message>
     <message>
         <source>Vertex Cache Animation file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>頂點快取動畫檔案不存在。</translation>
+    </message>
+    <message>
+        <source>Export Cloth Vertex</source>
+        <translation>匯出布料頂點</translation>
+    </message>
+    <message>
+        <source>Export Cloth Normal</source>
+        <translation>匯出布料法線</translation>
+    </message>
+    <message>
+        <source>Export Cloth Texture Coordination</source>
+        <translation>匯出布料紋理座標</translation>
+    </message>
+    <message>
+        <source>Export Cloth Index</source>
+        <translation>匯出布料索引</translation>
+    </message>
+    <message>
+        <source>Export Avatar Skin</source>
+        <translation>匯出虛擬模特兒皮膚</translation>
+    </message>
+    <message>
+        <source>Export Mesh Vertex Point</source>
+        <translation>匯出網格頂點</translation>
+    </message>
+    <message>
+        <source>Export Mesh Normal</source>
+        <translation>匯出網格法線</translation>
+    </message>
+    <message>
+        <source>Export Mesh Texture Coordination</source>
+        <translation>匯出網格紋理座標</translation>
+    </message>
+    <message>
+        <source>Export Mesh Index</source>
+        <translation>匯出網格索引</translation>
+    </message>
+    <message>
+        <source>Export Index</source>
+        <translation>匯出索引</translation>
     </message>
 </context>
 <context>
     <name>Fabric</name>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>自定義</translation>
     </message>
     <message>
         <source>Importing xTex File ...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在匯入 xTex 檔案...</translation>
+    </message>
+    <message>
+        <source>Failed to read the Fabric file. Unzip error</source>
+        <translation>讀取布料檔案失敗。解壓錯誤</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>載入失敗。檔案已損壞。</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file was created in a higher version.</source>
+        <translation>載入失敗。該檔案由更高版本建立。</translation>
+    </message>
+</context>
+<context>
+    <name>FbxCache</name>
+    <message>
+        <source>The cache file %1 cannot be opened: %2</source>
+        <translation>無法開啟快取檔案 %1：%2</translation>
+    </message>
+    <message>
+        <source>The converted cache %1 cannot be written: %2</source>
+        <translation>無法寫入轉換後的快取 %1：%2</translation>
+    </message>
+    <message>
+        <source>The cache file %1 cannot be found.</source>
+        <translation>找不到快取檔案 %1。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The cache file %1 is of no format that can be read.</source>
+        <translation>快取檔案 %1 的格式無法讀取。</translation>
+    </message>
+    <message>
+        <source>The Maya cache %1 has no data files.</source>
+        <translation>Maya 快取 %1 沒有資料檔案。</translation>
+    </message>
+    <message>
+        <source>The cache has no channel %1.</source>
+        <translation>快取中沒有通道 %1。</translation>
+    </message>
+    <message>
+        <source>The point cache holds no samples.</source>
+        <translation>點快取中沒有采樣。</translation>
+    </message>
+    <message>
+        <source>The cache channel %1 holds no samples.</source>
+        <translation>快取通道 %1 中沒有采樣。</translation>
+    </message>
+    <message>
+        <source>The point cache has no sample at %1 s.</source>
+        <translation>點快取在 %1 秒處沒有采樣。</translation>
+    </message>
+    <message>
+        <source>The point cache holds other points than the mesh.</source>
+        <translation>點快取中的點與網格不同。</translation>
+    </message>
+    <message>
+        <source>The cache channel %1 has no sample at %2 s.</source>
+        <translation>快取通道 %1 在 %2 秒處沒有采樣。</translation>
+    </message>
+    <message>
+        <source>The cache channel %1 holds other points than the mesh.</source>
+        <translation>快取通道 %1 中的點與網格不同。</translation>
+    </message>
+    <message>
+        <source>Only a point cache is read by frame.</source>
+        <translation>只有點快取可以按幀讀取。</translation>
+    </message>
+    <message>
+        <source>There is no temporary folder to convert the cache into.</source>
+        <translation>沒有用於轉換快取的臨時資料夾。</translation>
+    </message>
+    <message>
+        <source>The frame rate %1 cannot be converted to.</source>
+        <translation>無法轉換為幀率 %1。</translation>
+    </message>
+    <message>
+        <source>The cache is not a point cache.</source>
+        <translation>該快取不是點快取。</translation>
+    </message>
+    <message>
+        <source>The point cache&apos;s frames lie beyond what a Maya cache can hold.</source>
+        <translation>點快取的幀超出了 Maya 快取可容納的範圍。</translation>
+    </message>
+    <message>
+        <source>The cache is not a Maya cache.</source>
+        <translation>該快取不是 Maya 快取。</translation>
+    </message>
+    <message>
+        <source>The cache channel %1 is too long for a point cache.</source>
+        <translation>快取通道 %1 對點快取而言太長。</translation>
+    </message>
+    <message>
+        <source>The cache channel %1 has no sample at frame %2 to convert.</source>
+        <translation>快取通道 %1 在第 %2 幀沒有可轉換的取樣。</translation>
+    </message>
+</context>
+<context>
+    <name>FbxDocument</name>
+    <message>
+        <source>The file is no binary FBX file.</source>
+        <translation>該檔案不是二進位 FBX 檔案。</translation>
+    </message>
+    <message>
+        <source>The binary FBX records are damaged.</source>
+        <translation>二進位 FBX 記錄已損壞。</translation>
+    </message>
+    <message>
+        <source>The file holds no FBX records.</source>
+        <translation>檔案中沒有 FBX 記錄。</translation>
+    </message>
+    <message>
+        <source>The ASCII FBX records are damaged near byte %1.</source>
+        <translation>ASCII FBX 記錄在位元組 %1 附近損壞。</translation>
+    </message>
+    <message>
+        <source>The file declares an array larger than its data can hold.</source>
+        <translation>檔案宣告的陣列大於其資料所能容納的大小。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s records are nested too deeply.</source>
+        <translation>檔案記錄的巢狀層級過深。</translation>
+    </message>
+    <message>
+        <source>The file holds a compressed array that does not unpack to its length.</source>
+        <translation>檔案中的壓縮陣列解壓後長度不符。</translation>
+    </message>
+</context>
+<context>
+    <name>FbxExporter</name>
+    <message>
+        <source>Only the binary form of FBX can be written.</source>
+        <translation>只能寫入二進位格式的 FBX。</translation>
+    </message>
+    <message>
+        <source>The folder of %1 does not exist.</source>
+        <translation>%1 的資料夾不存在。</translation>
+    </message>
+    <message>
+        <source>The exporter was not initialised with a file.</source>
+        <translation>匯出器未使用檔案初始化。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>無法寫入 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>FbxImporter</name>
+    <message>
+        <source>The file&apos;s unit is no length a scene is measured in.</source>
+        <translation>檔案的單位不是場景可用的長度單位。</translation>
+    </message>
+    <message>
+        <source>Unknown file format.</source>
+        <translation>未知的檔案格式。</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>未找到檔案：%1</translation>
+    </message>
+    <message>
+        <source>The importer was not initialised with a file.</source>
+        <translation>匯入器未使用檔案初始化。</translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>無法讀取該檔案。</translation>
+    </message>
+    <message>
+        <source>The file is damaged: the FBX library fails on it.</source>
+        <translation>檔案已損壞：FBX 庫無法處理。</translation>
+    </message>
+    <message>
+        <source>The file could not be read within %1 seconds and the memory allowed.</source>
+        <translation>無法在 %1 秒內和允許的記憶體範圍內讀取該檔案。</translation>
+    </message>
+    <message>
+        <source>The file holds inconsistent data.</source>
+        <translation>檔案包含不一致的資料。</translation>
     </message>
 </context>
 <context>
     <name>FileInfoHeader</name>
     <message>
         <source>The content to store is missing or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>要儲存的內容缺失或為空。</translation>
     </message>
     <message>
         <source>The content could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取內容：%1</translation>
     </message>
     <message>
         <source>The file could not be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立檔案：%1</translation>
     </message>
     <message>
         <source>The file could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入檔案：%1</translation>
     </message>
 </context>
 <context>
     <name>Library</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>Failed to load. Corrupted file.</source>
-        <translation type="unfinished"></translation>
+        <translation>載入失敗。檔案已損壞。</translation>
+    </message>
+    <message>
+        <source>Shader is not supported on the current graphic device.</source>
+        <translation>當前圖形裝置不支援著色器。</translation>
+    </message>
+    <message>
+        <source>Shadow map is not supported on the current graphic device.</source>
+        <translation>當前圖形裝置不支援陰影貼圖。</translation>
+    </message>
+    <message>
+        <source>Normal map is not supported on the current graphic device.</source>
+        <translation>當前圖形裝置不支援法線貼圖。</translation>
+    </message>
+    <message>
+        <source>Vertex buffer is not supported on the current graphic device.</source>
+        <translation>當前圖形裝置不支援頂點緩衝區。</translation>
     </message>
 </context>
 <context>
     <name>Light</name>
     <message>
         <source>Directional Light</source>
-        <translation type="unfinished"></translation>
+        <translation>平行光</translation>
     </message>
     <message>
         <source>Point Light</source>
-        <translation type="unfinished"></translation>
+        <translation>點光源</translation>
+    </message>
+</context>
+<context>
+    <name>MayaCache</name>
+    <message>
+        <source>The file is not a Maya cache description.</source>
+        <translation>該檔案不是 Maya 快取描述檔案。</translation>
+    </message>
+    <message>
+        <source>The Maya cache description cannot be read: %1</source>
+        <translation>無法讀取 Maya 快取描述：%1</translation>
+    </message>
+    <message>
+        <source>no cache description</source>
+        <translation>沒有快取描述</translation>
+    </message>
+    <message>
+        <source>The Maya cache file is damaged: %1</source>
+        <translation>Maya 快取檔案已損壞：%1</translation>
+    </message>
+    <message>
+        <source>it does not start with a chunk group</source>
+        <translation>它不是以塊組開頭</translation>
+    </message>
+    <message>
+        <source>a chunk runs past the end of the file</source>
+        <translation>某個塊超出了檔案末尾</translation>
+    </message>
+    <message>
+        <source>a chunk runs past its group</source>
+        <translation>某個塊超出了其所屬組</translation>
+    </message>
+    <message>
+        <source>samples come before the header</source>
+        <translation>取樣位於檔案頭之前</translation>
+    </message>
+    <message>
+        <source>a channel&apos;s size is not a count</source>
+        <translation>通道的大小不是計數值</translation>
+    </message>
+    <message>
+        <source>channel data without its name, size or time</source>
+        <translation>通道資料缺少名稱、大小或時間</translation>
+    </message>
+    <message>
+        <source>channel &quot;%1&quot; holds fewer values than its size</source>
+        <translation>通道“%1”的值少於其大小</translation>
+    </message>
+    <message>
+        <source>it has no header</source>
+        <translation>沒有檔案頭</translation>
     </message>
 </context>
 <context>
     <name>Measure</name>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>基本</translation>
     </message>
     <message>
         <source>Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>表面</translation>
     </message>
 </context>
 <context>
     <name>Mesh2D</name>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>三角形</translation>
     </message>
     <message>
         <source>Quad</source>
-        <translation type="unfinished"></translation>
+        <translation>四邊形</translation>
     </message>
 </context>
 <context>
     <name>MultiStitchProperty</name>
     <message>
         <source>Failed to read the Multi Stitch preset. Unzip error.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取多線跡預設失敗。解壓錯誤。</translation>
     </message>
 </context>
 <context>
     <name>ObjExport</name>
     <message>
         <source>Exporting OBJ</source>
-        <translation type="unfinished"></translation>
+        <translation>正在匯出 OBJ</translation>
     </message>
     <message>
         <source>Exporting MTL</source>
-        <translation type="unfinished"></translation>
+        <translation>正在匯出 MTL</translation>
+    </message>
+    <message>
+        <source>Some names hold line breaks or other control characters, which a line of an OBJ file cannot hold; they are written with _ in their place:
+</source>
+        <translation>某些名稱包含換行符或其他控制字元，OBJ 檔案的行中無法包含這些字元；寫入時以 _ 代替：
+</translation>
+    </message>
+</context>
+<context>
+    <name>ObjLoader</name>
+    <message>
+        <source>Loading OBJ</source>
+        <translation>正在載入 OBJ</translation>
+    </message>
+    <message>
+        <source>Failed to load. The import scale must be greater than 0.</source>
+        <translation>載入失敗。匯入縮放必須大於 0。</translation>
+    </message>
+    <message>
+        <source>Failed to load. The OBJ file is cut short: its last line is incomplete.</source>
+        <translation>載入失敗。OBJ 檔案被截斷：最後一行不完整。</translation>
+    </message>
+    <message>
+        <source>The OBJ file may be cut short: its last line has no line end. Check that the mesh is whole.</source>
+        <translation>OBJ 檔案可能被截斷：最後一行沒有換行符。請檢查網格是否完整。</translation>
+    </message>
+    <message>
+        <source>No Object data found. Please check the OBJ file.</source>
+        <translation>未找到物件資料。請檢查 OBJ 檔案。</translation>
+    </message>
+    <message>
+        <source>Failed to load the OBJ file. No position data found.</source>
+        <translation>載入 OBJ 檔案失敗。未找到位置資料。</translation>
+    </message>
+    <message>
+        <source>Mismatched position and TEXCOORD indexes. Some texture images may not load properly.</source>
+        <translation>位置索引與 TEXCOORD 索引不匹配。部分紋理圖片可能無法正確載入。</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>載入失敗。檔案已損壞。</translation>
+    </message>
+    <message>
+        <source>Failed to load. At this import scale the mesh would reach beyond 10 km.</source>
+        <translation>載入失敗。在此匯入縮放下，網格將超出 10 km。</translation>
+    </message>
+</context>
+<context>
+    <name>PacxLoader</name>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>載入失敗。檔案已損壞。</translation>
+    </message>
+    <message>
+        <source>Some names hold characters that a PacX file cannot keep; they are written with %1 in their place:
+</source>
+        <translation>某些名稱包含 PacX 檔案無法儲存的字元；寫入時以 %1 代替：
+</translation>
+    </message>
+    <message>
+        <source>PacX Spec Violation - </source>
+        <translation>PacX 規範違例 - </translation>
+    </message>
+    <message>
+        <source>Line GID : </source>
+        <translation>線 GID : </translation>
+    </message>
+    <message>
+        <source>Pattern Name : </source>
+        <translation>版片名稱 : </translation>
+    </message>
+    <message>
+        <source>PacX Spec Violoation - </source>
+        <translation>PacX 規範違例 - </translation>
+    </message>
+    <message>
+        <source>InternalShape GID : </source>
+        <translation>內部圖形 GID : </translation>
+    </message>
+    <message>
+        <source>Invalid Line Element Data - Line GID : </source>
+        <translation>線元素資料無效 - 線 GID : </translation>
+    </message>
+    <message>
+        <source>. Patterns including points will not be loaded.</source>
+        <translation>。包含這些點的版片將不會被載入。</translation>
     </message>
 </context>
 <context>
     <name>Pattern</name>
     <message>
         <source>Two continuous points are crossed. Please remove a point.</source>
-        <translation type="unfinished"></translation>
+        <translation>兩個連續的點交叉。請刪除一個點。</translation>
     </message>
     <message>
         <source>Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>版片：</translation>
     </message>
     <message>
         <source>Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>點：</translation>
+    </message>
+    <message>
+        <source>Points are too close together. Please move or remove a point.</source>
+        <translation>點之間距離過近。請移動或刪除一個點。</translation>
+    </message>
+    <message>
+        <source>Lines and/or points are too close together. Please move them apart.</source>
+        <translation>線和/或點之間距離過近。請將它們分開。</translation>
+    </message>
+    <message>
+        <source>Hole shapes should not overlap.</source>
+        <translation>孔洞形狀不應重疊。</translation>
+    </message>
+    <message>
+        <source>Hole shapes should be inside a pattern.</source>
+        <translation>孔洞形狀應位於版片內部。</translation>
+    </message>
+    <message>
+        <source>Graphics must be placed inside a pattern.</source>
+        <translation>圖形必須放在版片內部。</translation>
+    </message>
+    <message>
+        <source>Pattern outlines and/or holes are intersecting.</source>
+        <translation>版片輪廓和/或孔洞相交。</translation>
+    </message>
+    <message>
+        <source>Internal lines cannot overlap the pattern boundary.</source>
+        <translation>內部線不能與版片邊界重疊。</translation>
     </message>
 </context>
 <context>
     <name>PatternEditor</name>
     <message>
         <source>Synchronization: Start</source>
-        <translation type="unfinished"></translation>
+        <translation>同步：開始</translation>
     </message>
     <message>
         <source>Synchronization: Recreate Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>同步：重建布料</translation>
     </message>
     <message>
         <source>Synchronization: Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>同步：完成</translation>
     </message>
     <message>
         <source>Stitch Style must be placed on Topstitches.</source>
-        <translation type="unfinished"></translation>
+        <translation>線跡樣式必須放在明線上。</translation>
     </message>
     <message>
         <source>Stitch Style must be placed on Seam Line Stitches.</source>
-        <translation type="unfinished"></translation>
+        <translation>線跡樣式必須放在縫合線線跡上。</translation>
     </message>
     <message>
         <source>The segment is too short. Please place the point further away on the line.</source>
-        <translation type="unfinished"></translation>
+        <translation>線段太短。請將點放在線上更遠的位置。</translation>
     </message>
     <message>
         <source>Pattern segments and/or points are intersecting. Please move them apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>版片線段和/或點相交。請將它們分開。</translation>
     </message>
     <message>
         <source>You may not choose hole boundaries for cutting.</source>
-        <translation type="unfinished"></translation>
+        <translation>不能選擇孔洞邊界進行剪下。</translation>
     </message>
     <message>
         <source>Using the Cut function will automatically remove Symmetry. Would you like to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>使用剪下功能將自動移除對稱。是否繼續？</translation>
     </message>
     <message>
         <source>Please click inside a pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>請在版片內部單擊。</translation>
     </message>
     <message>
         <source>Fabric must be placed on patterns.</source>
-        <translation type="unfinished"></translation>
+        <translation>布料必須放在版片上。</translation>
     </message>
     <message>
         <source>This software only supports DXF-AAMA file format. The loaded pattern file is not DXF-AAMA. All lines will be loaded as base lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>本軟體僅支援 DXF-AAMA 檔案格式。載入的版片檔案不是 DXF-AAMA。所有線條都將作為基準線載入。</translation>
     </message>
     <message>
         <source>Please copy a pattern or shape first.</source>
-        <translation type="unfinished"></translation>
+        <translation>請先複製版片或圖形。</translation>
     </message>
     <message>
         <source>A pattern must be selected for symmetric copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>對稱複製必須選擇一個版片。</translation>
     </message>
     <message>
         <source>This pattern has already been symmetrized. Please remove symmetry and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>此版片已對稱化。請移除對稱後重試。</translation>
     </message>
     <message>
         <source>The pattern must be selected for symmetric copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>對稱複製必須選擇該版片。</translation>
     </message>
     <message>
         <source>Overlapping sewing line.</source>
-        <translation type="unfinished"></translation>
+        <translation>縫紉線重疊。</translation>
     </message>
     <message>
         <source>Seam Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>縫合線名稱：</translation>
     </message>
     <message>
         <source>Pattern segments are too close. Please move them apart (W14005).</source>
-        <translation type="unfinished"></translation>
+        <translation>版片線段距離過近。請將它們分開 (W14005)。</translation>
     </message>
     <message>
         <source>Pattern outlines are intersecting. Please decrease the Particle Distance value (W14006).</source>
-        <translation type="unfinished"></translation>
+        <translation>版片輪廓相交。請減小粒子間距值 (W14006)。</translation>
     </message>
     <message>
         <source>Pattern Name : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>版片名稱 : %1</translation>
     </message>
     <message>
         <source>The difference between the sewing lines is disproportionately large, or there is an unusual overlapping of sewing lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>縫紉線之間的差異過大，或縫紉線存在異常重疊。</translation>
     </message>
     <message>
         <source>Stitch Styles can only be applied with Topstitch tools on Top Stitch and/or SeamLine Stitch</source>
-        <translation type="unfinished"></translation>
+        <translation>線跡樣式只能使用明線工具應用到明線和/或縫合線線跡上</translation>
     </message>
     <message>
         <source>Please place on a 3D Button.</source>
-        <translation type="unfinished"></translation>
+        <translation>請放在 3D 鈕釦上。</translation>
     </message>
     <message>
         <source>Please place on a 3D Buttonhole.</source>
-        <translation type="unfinished"></translation>
+        <translation>請放在 3D 釦眼上。</translation>
     </message>
     <message>
         <source>Texture must be placed on patterns.</source>
-        <translation type="unfinished"></translation>
+        <translation>紋理必須放在版片上。</translation>
     </message>
     <message>
         <source>It is impossible to unfold the shape on the selected line.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法在所選線上展開該圖形。</translation>
     </message>
     <message>
         <source>It is impossible to Mirror the shape on the selected line.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法在所選線上映象該圖形。</translation>
     </message>
     <message>
         <source>Remove symmetry due to an abnormal error.</source>
-        <translation type="unfinished"></translation>
+        <translation>由於異常錯誤，已移除對稱。</translation>
     </message>
     <message>
         <source>Patterns cannot be created with open lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法使用開放線條建立版片。</translation>
     </message>
     <message>
         <source>Cannot create internal shape.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立內部圖形。</translation>
     </message>
     <message>
         <source>It is impossible to Unfold the shape on the selected line.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法在所選線上展開該圖形。</translation>
+    </message>
+    <message>
+        <source>The button styles %1 are not in the library: their buttons take the default style.</source>
+        <translation>鈕釦樣式 %1 不在資源庫中：這些鈕釦將使用預設樣式。</translation>
+    </message>
+    <message>
+        <source>The DXF file holds these texts otherwise than the garment:
+</source>
+        <translation>DXF 檔案中包含以下服裝之外的文字：
+</translation>
+    </message>
+    <message>
+        <source>Failed to load AMX file.</source>
+        <translation>載入 AMX 檔案失敗。</translation>
+    </message>
+    <message>
+        <source>Failed to load PacX File</source>
+        <translation>載入 PacX 檔案失敗</translation>
+    </message>
+    <message>
+        <source>All seamlines will be deleted. The PAC file is incompatible with the current version. Do you want to proceed?</source>
+        <translation>將刪除所有縫合線。該 PAC 檔案與當前版本不相容。是否繼續？</translation>
+    </message>
+    <message>
+        <source>All seamlines will be deleted. The DXF file is incompatible. Do you want to proceed?</source>
+        <translation>將刪除所有縫合線。該 DXF 檔案不相容。是否繼續？</translation>
+    </message>
+    <message>
+        <source>Failed to load DXF file.</source>
+        <translation>載入 DXF 檔案失敗。</translation>
+    </message>
+    <message>
+        <source>Refresh DXF</source>
+        <translation>重新整理 DXF</translation>
+    </message>
+    <message>
+        <source>The camera picture could not be saved.</source>
+        <translation>無法儲存相機圖片。</translation>
     </message>
 </context>
 <context>
     <name>PatternList</name>
     <message>
         <source>Invalid file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案格式無效。</translation>
     </message>
     <message>
         <source>Invalid Pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>版片無效。</translation>
     </message>
     <message>
         <source>Loading Patterns..</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入版片..</translation>
     </message>
     <message>
         <source>Do you want to remove redundant Fabrics?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否刪除多餘的布料？</translation>
     </message>
     <message>
         <source>Failed to load. Invalid Shape. Pattern/InternalShape GID = </source>
-        <translation type="unfinished"></translation>
+        <translation>載入失敗。圖形無效。Pattern/InternalShape GID = </translation>
+    </message>
+</context>
+<context>
+    <name>PieceNames</name>
+    <message>
+        <source>A piece needs a name.</source>
+        <translation>版片需要名稱。</translation>
+    </message>
+    <message>
+        <source>A piece name holds at most %1 characters; this one has %2.</source>
+        <translation>版片名稱最多 %1 個字元；此名稱有 %2 個字元。</translation>
+    </message>
+    <message>
+        <source>A piece name cannot hold line breaks, tabs or other control characters.</source>
+        <translation>版片名稱不能包含換行符、製表符或其他控制字元。</translation>
+    </message>
+    <message>
+        <source>A piece name cannot hold characters that stand for no character.</source>
+        <translation>版片名稱不能包含不代表任何字元的字元。</translation>
     </message>
 </context>
 <context>
     <name>Piping</name>
     <message>
         <source>The selected Piping is corrupted. This piping will be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>所選滾邊已損壞。該滾邊將被刪除。</translation>
     </message>
 </context>
 <context>
     <name>PlacementOnFabricAction</name>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>yd</source>
-        <translation type="unfinished"></translation>
+        <translation>yd</translation>
+    </message>
+</context>
+<context>
+    <name>PointCache2</name>
+    <message>
+        <source>The file is not a point cache 2 file.</source>
+        <translation>該檔案不是 Point Cache 2 檔案。</translation>
+    </message>
+    <message>
+        <source>The point cache file has version %1; only version 1 is read.</source>
+        <translation>點快取檔案的版本為 %1；只能讀取版本 1。</translation>
+    </message>
+    <message>
+        <source>The point cache file&apos;s header is damaged.</source>
+        <translation>點快取檔案的檔案頭已損壞。</translation>
+    </message>
+    <message>
+        <source>The point cache file ends before its last sample.</source>
+        <translation>點快取檔案在最後一個取樣之前結束。</translation>
     </message>
 </context>
 <context>
     <name>Preference</name>
     <message>
         <source>Restart the program to apply the changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>請重新啟動程式以應用更改。</translation>
     </message>
 </context>
 <context>
     <name>PuckeringProperty</name>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>兩者</translation>
     </message>
     <message>
         <source>Seam Side</source>
-        <translation type="unfinished"></translation>
+        <translation>縫合側</translation>
     </message>
     <message>
         <source>Opposite Side</source>
-        <translation type="unfinished"></translation>
+        <translation>另一側</translation>
     </message>
     <message>
         <source>Inside</source>
-        <translation type="unfinished"></translation>
+        <translation>內側</translation>
     </message>
     <message>
         <source>Outside</source>
-        <translation type="unfinished"></translation>
+        <translation>外側</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>預設</translation>
     </message>
     <message>
         <source>Cotton</source>
-        <translation type="unfinished"></translation>
+        <translation>棉</translation>
     </message>
     <message>
         <source>Denim</source>
-        <translation type="unfinished"></translation>
+        <translation>牛仔布</translation>
     </message>
     <message>
         <source>Leather</source>
-        <translation type="unfinished"></translation>
+        <translation>皮革</translation>
     </message>
     <message>
         <source>Windbreaker</source>
-        <translation type="unfinished"></translation>
+        <translation>風衣布料</translation>
     </message>
     <message>
         <source>Polyester (Padding)</source>
-        <translation type="unfinished"></translation>
+        <translation>滌綸（填充）</translation>
     </message>
 </context>
 <context>
     <name>SceneGraph</name>
     <message>
         <source>Failed to read the ZPrj file, %1 file is not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取 ZPrj 檔案失敗，%1 檔案不存在。</translation>
     </message>
     <message>
         <source>Failed to read the ZPrj file - %1, log=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取 ZPrj 檔案失敗 - %1, log=%2</translation>
+    </message>
+    <message>
+        <source>Failed to save AVT file.</source>
+        <translation>儲存 AVT 檔案失敗。</translation>
+    </message>
+    <message>
+        <source>Invalid file. Mismatched joint name.</source>
+        <translation>檔案無效。關節名稱不匹配。</translation>
+    </message>
+    <message>
+        <source>Avatar data not found.</source>
+        <translation>未找到虛擬模特兒資料。</translation>
+    </message>
+    <message>
+        <source>Failed to load Accessory.</source>
+        <translation>載入配飾失敗。</translation>
+    </message>
+    <message>
+        <source>Failed to read the ZACS file - unzip error - %1, log=%2</source>
+        <translation>讀取 ZACS 檔案失敗 - 解壓錯誤 - %1, log=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Accessory file - unzip error</source>
+        <translation>讀取配飾檔案失敗 - 解壓錯誤</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file was created in a higher version.</source>
+        <translation>載入失敗。該檔案由更高版本建立。</translation>
+    </message>
+    <message>
+        <source>No matching Avatar.</source>
+        <translation>沒有匹配的虛擬模特兒。</translation>
+    </message>
+    <message>
+        <source>Invalid ACC file path.</source>
+        <translation>ACC 檔案路徑無效。</translation>
+    </message>
+    <message>
+        <source>Loading ACC Map</source>
+        <translation>正在載入 ACC 對映</translation>
+    </message>
+    <message>
+        <source>Loading Animation</source>
+        <translation>正在載入動畫</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Saving Animation</source>
+        <translation>正在儲存動畫</translation>
+    </message>
+    <message>
+        <source>Invalid Avatar Hair file path.</source>
+        <translation>虛擬模特兒頭髮檔案路徑無效。</translation>
+    </message>
+    <message>
+        <source>Invalid Avatar Left Shoe file path.</source>
+        <translation>虛擬模特兒左鞋檔案路徑無效。</translation>
+    </message>
+    <message>
+        <source>Invalid Avatar Right Shoe file path.</source>
+        <translation>虛擬模特兒右鞋檔案路徑無效。</translation>
+    </message>
+    <message>
+        <source>Invalid Avatar Size file path.</source>
+        <translation>虛擬模特兒尺寸檔案路徑無效。</translation>
+    </message>
+    <message>
+        <source>Invalid Arrangement Bounding Volume file path.</source>
+        <translation>排列包圍體檔案路徑無效。</translation>
+    </message>
+    <message>
+        <source>Invalid Arrangement Point file path.</source>
+        <translation>排列點檔案路徑無效。</translation>
+    </message>
+    <message>
+        <source>Invalid Pose file path.</source>
+        <translation>姿勢檔案路徑無效。</translation>
+    </message>
+    <message>
+        <source>Failed to read the Avatar file - unzip error - %1, log=%2</source>
+        <translation>讀取虛擬模特兒檔案失敗 - 解壓錯誤 - %1, log=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Avatar file - unzip error</source>
+        <translation>讀取虛擬模特兒檔案失敗 - 解壓錯誤</translation>
+    </message>
+    <message>
+        <source>Failed to read the Avatar meta file - avatarModelPath</source>
+        <translation>讀取虛擬模特兒元檔案失敗 - avatarModelPath</translation>
+    </message>
+    <message>
+        <source>No Avatar found.</source>
+        <translation>未找到虛擬模特兒。</translation>
+    </message>
+    <message>
+        <source>Failed to load. The import scale must be greater than 0.</source>
+        <translation>載入失敗。匯入縮放必須大於 0。</translation>
+    </message>
+    <message>
+        <source>Loading OBJ</source>
+        <translation>正在載入 OBJ</translation>
+    </message>
+    <message>
+        <source>Loading STL</source>
+        <translation>正在載入 STL</translation>
+    </message>
+    <message>
+        <source>Failed to Load Avatar - No Body Skin Controller.</source>
+        <translation>載入虛擬模特兒失敗 - 沒有人體皮膚控制器。</translation>
+    </message>
+    <message>
+        <source>Failed to Load Avatar.</source>
+        <translation>載入虛擬模特兒失敗。</translation>
+    </message>
+    <message>
+        <source>Load FBX file</source>
+        <translation>載入 FBX 檔案</translation>
+    </message>
+    <message>
+        <source>Error root node.</source>
+        <translation>根節點錯誤。</translation>
+    </message>
+    <message>
+        <source>Failed to load. File does not have any mesh nodes.</source>
+        <translation>載入失敗。檔案中沒有任何網格節點。</translation>
+    </message>
+    <message>
+        <source>Failed to load file. Difference in vertex count. Please check if the vertex counts of Object and Vertex Cache are same.</source>
+        <translation>載入檔案失敗。頂點數不同。請檢查物件與頂點快取的頂點數是否相同。</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>載入失敗。檔案已損壞。</translation>
+    </message>
+    <message>
+        <source>Import Maya Cache</source>
+        <translation>匯入 Maya 快取</translation>
+    </message>
+    <message>
+        <source>XML file not found. Animation data could not be loaded properly.</source>
+        <translation>未找到 XML 檔案。無法正確載入動畫資料。</translation>
+    </message>
+    <message>
+        <source>Start or end time includes negative value.
+We only provides non-negative value for those time values.
+So if you want to shift the values to non-negatives, press YES button.
+If not, press NO button and the import process will be aborted.</source>
+        <translation>開始或結束時間包含負值。
+這些時間值只能使用非負值。
+如果要將這些值平移為非負值，請按“是”。
+否則請按“否”，匯入將被中止。</translation>
+    </message>
+    <message>
+        <source>Failed to load XML file. The input data is invalid.</source>
+        <translation>載入 XML 檔案失敗。輸入資料無效。</translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>載入檔案失敗。</translation>
+    </message>
+    <message>
+        <source>Failed to load cache data. The start and end times are the same.</source>
+        <translation>載入快取資料失敗。開始時間與結束時間相同。</translation>
+    </message>
+    <message>
+        <source>Import Point Cache</source>
+        <translation>匯入 Point Cache</translation>
+    </message>
+    <message>
+        <source>Import MDD Cache</source>
+        <translation>匯入 MDD 快取</translation>
+    </message>
+    <message>
+        <source>Failed to read the ZPac file - unzip error - %1, log=%2</source>
+        <translation>讀取 ZPac 檔案失敗 - 解壓錯誤 - %1, log=%2</translation>
+    </message>
+    <message>
+        <source>Loading Cloth</source>
+        <translation>正在載入布料</translation>
+    </message>
+    <message>
+        <source>Failed to load ZPAC file.</source>
+        <translation>載入 ZPAC 檔案失敗。</translation>
+    </message>
+    <message>
+        <source>Failed to load PAC file.</source>
+        <translation>載入 PAC 檔案失敗。</translation>
+    </message>
+    <message>
+        <source>Corrupted file.</source>
+        <translation>檔案已損壞。</translation>
+    </message>
+    <message>
+        <source>This file was created in very initial version. For safety drape again patterns using &quot;Initilalize Pattern Arrangement&quot; function if they include inner shapes like pockets or buttons.</source>
+        <translation>此檔案由非常早期的版本建立。若版片包含口袋或鈕釦等內部圖形，為安全起見，請使用“初始化版片排列”功能重新懸垂版片。</translation>
+    </message>
+    <message>
+        <source>Cannot fit the garment to Avatar. Avatar Size data not found. Please load the Avatar Size data.</source>
+        <translation>無法將服裝適配到虛擬模特兒。未找到虛擬模特兒尺寸資料。請載入虛擬模特兒尺寸資料。</translation>
+    </message>
+    <message>
+        <source>The file could not be created: %1</source>
+        <translation>無法建立檔案：%1</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>無法寫入檔案：%1</translation>
+    </message>
+    <message>
+        <source>The garment&apos;s pieces could not be written.</source>
+        <translation>無法寫入服裝的版片。</translation>
+    </message>
+    <message>
+        <source>Saving Cloth file</source>
+        <translation>正在儲存布料檔案</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>無法寫入該檔案。</translation>
+    </message>
+    <message>
+        <source>The file could not be put in place: %1</source>
+        <translation>無法將檔案放到位：%1</translation>
+    </message>
+    <message>
+        <source>Failed to save PAC file.</source>
+        <translation>儲存 PAC 檔案失敗。</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made for it.</source>
+        <translation>無法為其建立臨時資料夾。</translation>
+    </message>
+    <message>
+        <source>Failed to save ZPAC file on Compression</source>
+        <translation>壓縮時儲存 ZPAC 檔案失敗</translation>
+    </message>
+    <message>
+        <source>Failed to save ZPAC file on Header Creation</source>
+        <translation>建立檔案頭時儲存 ZPAC 檔案失敗</translation>
+    </message>
+    <message>
+        <source>These files could not be found and were left out of the saved garment:</source>
+        <translation>找不到以下檔案，已從儲存的服裝中略去：</translation>
+    </message>
+    <message>
+        <source>Failed to read the Project meta file - </source>
+        <translation>讀取專案元檔案失敗 - </translation>
+    </message>
+    <message>
+        <source>Failed to read the Project file : </source>
+        <translation>讀取專案檔案失敗 : </translation>
+    </message>
+    <message>
+        <source>Unzip error - %1, log=%2</source>
+        <translation>解壓錯誤 - %1, log=%2</translation>
+    </message>
+    <message>
+        <source>Failed to read the Project file - </source>
+        <translation>讀取專案檔案失敗 - </translation>
+    </message>
+    <message>
+        <source>Failed to load the Project file. The file was created in a higher version.</source>
+        <translation>載入專案檔案失敗。該檔案由更高版本建立。</translation>
+    </message>
+    <message>
+        <source>Failed to read AVT file.</source>
+        <translation>讀取 AVT 檔案失敗。</translation>
+    </message>
+    <message>
+        <source>The project uses these files from outside it:
+%1</source>
+        <translation>該專案使用以下外部檔案：
+%1</translation>
+    </message>
+    <message>
+        <source>Incompatible with the current Avatar.</source>
+        <translation>與當前虛擬模特兒不相容。</translation>
     </message>
 </context>
 <context>
     <name>SeamAllowanceProperty</name>
     <message>
         <source>Failed to read the Seam Allowance preset. Unzip error.</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取縫份預設失敗。解壓錯誤。</translation>
     </message>
 </context>
 <context>
     <name>Shape</name>
     <message>
         <source>Optimizing Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>正在最佳化幾何體</translation>
     </message>
     <message>
         <source>Updating Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>正在更新幾何體</translation>
     </message>
 </context>
 <context>
     <name>Shape2D</name>
     <message>
         <source>The selected internal lines must form one continuous line.</source>
-        <translation type="unfinished"></translation>
+        <translation>所選內部線必須構成一條連續的線。</translation>
     </message>
     <message>
         <source>The internal line must intersect the pattern boundary.</source>
-        <translation type="unfinished"></translation>
+        <translation>內部線必須與版片邊界相交。</translation>
     </message>
     <message>
         <source>The internal line cannot intersect itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>內部線不能自相交。</translation>
     </message>
 </context>
 <context>
     <name>SimulationProperties</name>
     <message>
         <source>Failed to load. Corrupted file.</source>
-        <translation type="unfinished"></translation>
+        <translation>載入失敗。檔案已損壞。</translation>
     </message>
 </context>
 <context>
     <name>StitchProperty</name>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>兩者</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>前</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>後</translation>
+    </message>
+    <message>
+        <source>Failed to save Stitch Preset.(.ss)</source>
+        <translation>儲存線跡預設失敗。(.ss)</translation>
+    </message>
+    <message>
+        <source>Failed to save stitch preset while compressing.</source>
+        <translation>壓縮時儲存線跡預設失敗。</translation>
+    </message>
+    <message>
+        <source>Failed to save stitch preset(.STP)</source>
+        <translation>儲存線跡預設失敗(.STP)</translation>
+    </message>
+    <message>
+        <source>Failed to read the stitch preset - unzip error</source>
+        <translation>讀取線跡預設失敗 - 解壓錯誤</translation>
+    </message>
+    <message>
+        <source>Cotton</source>
+        <translation>棉</translation>
+    </message>
+    <message>
+        <source>Polyester</source>
+        <translation>聚酯纖維</translation>
+    </message>
+    <message>
+        <source>Silk</source>
+        <translation>絲</translation>
     </message>
 </context>
 <context>
     <name>StlLoader</name>
     <message>
         <source>Failed to load. Corrupted file.</source>
-        <translation type="unfinished"></translation>
+        <translation>載入失敗。檔案已損壞。</translation>
+    </message>
+    <message>
+        <source>Loading STL</source>
+        <translation>正在載入 STL</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file. No facet of the STL file has three distinct corners.</source>
+        <translation>載入失敗。檔案已損壞。STL 檔案中沒有任何面片具有三個不同的角點。</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by &quot;endloop&quot;.</source>
+        <translation>載入失敗。檔案已損壞。STL 檔案在某個面片內部結束：有迴圈未以“endloop”閉合。</translation>
+    </message>
+    <message>
+        <source>Failed to open the file.</source>
+        <translation>開啟檔案失敗。</translation>
+    </message>
+    <message>
+        <source>Failed to load. The import scale must be greater than 0.</source>
+        <translation>載入失敗。匯入縮放必須大於 0。</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file. The %1 on line %2 of the STL file does not hold three numbers.</source>
+        <translation>載入失敗。檔案已損壞。STL 檔案第 %2 行的 %1 不包含三個數字。</translation>
+    </message>
+    <message>
+        <source>Failed to load. At this import scale the mesh would reach beyond 10 km.</source>
+        <translation>載入失敗。在此匯入縮放下，網格將超出 10 km。</translation>
+    </message>
+    <message>
+        <source>Failed to load. The STL file is cut short: it ends before its &quot;endsolid&quot; line.</source>
+        <translation>載入失敗。STL 檔案被截斷：在“endsolid”行之前就結束了。</translation>
+    </message>
+    <message>
+        <source>Failed to load. Binary STL not supported - W14004</source>
+        <translation>載入失敗。不支援二進位 STL - W14004</translation>
     </message>
 </context>
 <context>
     <name>ThickRegion</name>
     <message>
         <source>Stitch might appear in wrong shape around the corners of patterns. Please adjust the offset value of the Stitch Style.</source>
-        <translation type="unfinished"></translation>
+        <translation>線跡在版片拐角處可能顯示異常。請調整線跡樣式的偏移值。</translation>
+    </message>
+</context>
+<context>
+    <name>TopStitchStyleProperty</name>
+    <message>
+        <source>Failed to save Stitch Style Property Preset.</source>
+        <translation>儲存線跡樣式屬性預設失敗。</translation>
+    </message>
+    <message>
+        <source>Failed to save Stitch Style Property Preset during compression.</source>
+        <translation>壓縮時儲存線跡樣式屬性預設失敗。</translation>
+    </message>
+    <message>
+        <source>Failed to save Stitch Style preset (SST).</source>
+        <translation>儲存線跡樣式預設 (SST) 失敗。</translation>
+    </message>
+    <message>
+        <source>Failed to read the Sewing Style preset. Unzip error.</source>
+        <translation>讀取縫紉樣式預設失敗。解壓錯誤。</translation>
     </message>
 </context>
 <context>
     <name>VDFbxSkeletonMesh</name>
     <message>
         <source>Loading Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入材質</translation>
     </message>
     <message>
         <source>FbxSkin::eDualQuaternion or FbxSkin::eBlend is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支援 FbxSkin::eDualQuaternion 或 FbxSkin::eBlend。</translation>
+    </message>
+    <message>
+        <source>Loading Vertex</source>
+        <translation>正在載入頂點</translation>
     </message>
 </context>
 <context>
     <name>Velira</name>
     <message>
         <source>The bug report could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入錯誤報告：%1</translation>
     </message>
     <message>
         <source>Please capture this screen. </source>
-        <translation type="unfinished"></translation>
+        <translation>請擷取此螢幕。 </translation>
     </message>
     <message>
         <source>The program has experienced an unexpected error and needs to close. We are sorry for the inconvenience. Please send the bug report to Support to resolve the problem (E11000).</source>
-        <translation type="unfinished"></translation>
+        <translation>程式遇到意外錯誤，需要關閉。給您帶來不便，我們深表歉意。請將錯誤報告發送給技術支援以解決問題 (E11000)。</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::Archives</name>
+    <message>
+        <source>Failed to read the pac file. Unzip error - %1, log=%2</source>
+        <translation>讀取 pac 檔案失敗。解壓錯誤 - %1, log=%2</translation>
+    </message>
+    <message>
+        <source>Failed to save function. WriteFileDataInZipFile().</source>
+        <translation>儲存函式失敗。WriteFileDataInZipFile()。</translation>
+    </message>
+    <message>
+        <source>Failed to save function. WriteFileDataInZipFile(). %1</source>
+        <translation>儲存函式失敗。WriteFileDataInZipFile()。%1</translation>
     </message>
 </context>
 <context>
     <name>Velira::BodySegment</name>
     <message>
         <source>Joint Index 0 is less than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>關節索引 0 小於零。</translation>
     </message>
     <message>
         <source>Joint Index 1 is less than zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>關節索引 1 小於零。</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::Camera</name>
+    <message>
+        <source>Saving Camera Projection</source>
+        <translation>正在儲存相機投影</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Loading Camera Projection</source>
+        <translation>正在載入相機投影</translation>
+    </message>
+    <message>
+        <source>Saving Camera Transformation</source>
+        <translation>正在儲存相機變換</translation>
+    </message>
+    <message>
+        <source>Loading Camera Transformation</source>
+        <translation>正在載入相機變換</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::ContentExtraction</name>
+    <message>
+        <source>Failed to load. Invalid file path.</source>
+        <translation>載入失敗。檔案路徑無效。</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted File.</source>
+        <translation>載入失敗。檔案已損壞。</translation>
     </message>
 </context>
 <context>
     <name>Velira::DXFDrawing</name>
     <message>
         <source>Failed to initialize DXF loader.</source>
-        <translation type="unfinished"></translation>
+        <translation>初始化 DXF 載入器失敗。</translation>
     </message>
 </context>
 <context>
     <name>Velira::DXFLoader</name>
     <message numerus="yes">
         <source>%n line(s) lying outside every piece: base lines are drawn on pieces only.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>有 %n 條線位於所有版片之外：基準線只繪製在版片上。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Failed to load. This is a binary DXF file, which cannot be read; save it as an ASCII DXF file and import that.</source>
+        <translation>載入失敗。這是二進位 DXF 檔案，無法讀取；請將其另存為 ASCII DXF 檔案後再匯入。</translation>
+    </message>
+    <message>
+        <source>Failed to load DXF file.</source>
+        <translation>載入 DXF 檔案失敗。</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>載入失敗。檔案已損壞。</translation>
+    </message>
+    <message>
+        <source>the ENTITIES section</source>
+        <translation>ENTITIES 段</translation>
+    </message>
+    <message>
+        <source>the block &quot;%1&quot;</source>
+        <translation>塊“%1”</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file is damaged in %1: %2.</source>
+        <translation>載入失敗。檔案在 %1 中損壞：%2。</translation>
+    </message>
+    <message>
+        <source>The sample size %1 is none of the file&apos;s sizes; %2 is taken instead.</source>
+        <translation>樣板尺碼 %1 不是檔案中的任何尺碼；改用 %2。</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::DXFPatternBuilder</name>
+    <message>
+        <source>it has neither a closed cut line nor a sew line</source>
+        <translation>它既沒有閉合的裁剪線也沒有縫紉線</translation>
+    </message>
+    <message>
+        <source>its outline runs back onto itself</source>
+        <translation>其輪廓折回到自身上</translation>
+    </message>
+    <message>
+        <source>its outline has fewer than 3 points</source>
+        <translation>其輪廓少於 3 個點</translation>
+    </message>
+    <message>
+        <source>points of its outline lie on top of each other</source>
+        <translation>其輪廓的點相互重疊</translation>
+    </message>
+    <message>
+        <source>lines or points of its outline are too close together</source>
+        <translation>其輪廓的線或點距離過近</translation>
+    </message>
+    <message>
+        <source>its outline crosses itself</source>
+        <translation>其輪廓自相交</translation>
+    </message>
+    <message>
+        <source>Piece %1</source>
+        <translation>版片 %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2.</source>
+        <translation>“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>No piece of the file could be imported.</source>
+        <translation>檔案中沒有任何版片可以匯入。</translation>
+    </message>
+    <message>
+        <source>Some of the file was not imported:</source>
+        <translation>檔案的部分內容未匯入：</translation>
     </message>
 </context>
 <context>
     <name>Velira::DXFPiece</name>
     <message>
         <source>&quot;%1&quot; has no size %2: it keeps the sample size&apos;s shape there.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”沒有尺碼 %2：該尺碼保留樣板尺碼的形狀。</translation>
     </message>
     <message>
         <source>Size %1 of &quot;%2&quot;: its outline does not correspond to the sample size&apos;s; the piece keeps the sample size&apos;s shape there.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%2”的尺碼 %1：其輪廓與樣板尺碼不對應；該版片在此尺碼保留樣板尺碼的形狀。</translation>
     </message>
     <message>
         <source>Size %1 of &quot;%2&quot;: some internal lines do not correspond to the sample size&apos;s; they keep their shape there.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%2”的尺碼 %1：部分內部線與樣板尺碼不對應；它們在此尺碼保留原有形狀。</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::DXFWriter</name>
+    <message>
+        <source>Unnamed piece %1</source>
+        <translation>未命名版片 %1</translation>
+    </message>
+    <message>
+        <source>A piece without a name is named &quot;%1&quot;.</source>
+        <translation>無名稱的版片命名為“%1”。</translation>
+    </message>
+    <message>
+        <source>The %1 &quot;%2...&quot; is cut to its first %3 characters.</source>
+        <translation>%1“%2...”被截斷為前 %3 個字元。</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::Image</name>
+    <message>
+        <source>Failed to load the image file. Unsupported image bits (48-bit or 64-bit color).</source>
+        <translation>載入圖片檔案失敗。不支援的影象位數（48 位或 64 位色）。</translation>
+    </message>
+    <message>
+        <source>Failed to create OpenGL texture.</source>
+        <translation>建立 OpenGL 紋理失敗。</translation>
+    </message>
+    <message>
+        <source>Failed to change texture color - not enough memory.</source>
+        <translation>更改紋理顏色失敗 - 記憶體不足。</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::ImageLibrary</name>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage: Invalid Arguments.</source>
+        <translation>ImageLibrary::GenerateStitchImage: 引數無效。</translation>
+    </message>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage:: error. srcName is NULL-string.</source>
+        <translation>ImageLibrary::GenerateStitchImage:: 錯誤。srcName 為空字串。</translation>
+    </message>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage: Invalid Image File Path.</source>
+        <translation>ImageLibrary::GenerateStitchImage: 圖片檔案路徑無效。</translation>
+    </message>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage:: Unsupported Image File Type.</source>
+        <translation>ImageLibrary::GenerateStitchImage:: 不支援的圖片檔案型別。</translation>
+    </message>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage: Image Loading Error!!</source>
+        <translation>ImageLibrary::GenerateStitchImage: 圖片載入錯誤!!</translation>
+    </message>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage: Failed to create the rescaled target image instance!!</source>
+        <translation>ImageLibrary::GenerateStitchImage: 建立縮放後的目標圖片例項失敗!!</translation>
+    </message>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage: m_BPP is not applicable !!</source>
+        <translation>ImageLibrary::GenerateStitchImage: m_BPP 不適用 !!</translation>
+    </message>
+    <message>
+        <source>ImageLibrary::GenerateStitchImage: Failed to save the generated image. !!</source>
+        <translation>ImageLibrary::GenerateStitchImage: 儲存生成的圖片失敗。 !!</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::ImageLoading</name>
+    <message>
+        <source>Image Loading Error (E12004)</source>
+        <translation>圖片載入錯誤 (E12004)</translation>
+    </message>
+    <message>
+        <source>Unsupported Image file type : </source>
+        <translation>不支援的圖片檔案型別 : </translation>
     </message>
 </context>
 <context>
     <name>Velira::Library</name>
     <message>
         <source>Failed to Create GL Call List.</source>
-        <translation type="unfinished"></translation>
+        <translation>建立 GL 呼叫列表失敗。</translation>
+    </message>
+    <message>
+        <source>Failed to load. Corrupted file.</source>
+        <translation>載入失敗。檔案已損壞。</translation>
+    </message>
+    <message>
+        <source>Load Arrangement Bounding Volume</source>
+        <translation>載入排列包圍體</translation>
+    </message>
+    <message>
+        <source>Failed to load. The file was created in a higher version.</source>
+        <translation>載入失敗。該檔案由更高版本建立。</translation>
+    </message>
+    <message>
+        <source>Load Arrangement Point</source>
+        <translation>載入排列點</translation>
+    </message>
+    <message>
+        <source>Failed to load the Arrangement file. The file was created in a higher version.</source>
+        <translation>載入排列檔案失敗。該檔案由更高版本建立。</translation>
     </message>
 </context>
 <context>
     <name>Velira::SceneGraph</name>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::TemporaryFolders</name>
+    <message>
+        <source>There is no space left in the temporary folder path. Please free some space or select another folder to save the temporary files.  A temporary folder is required for the program to run properly.</source>
+        <translation>臨時資料夾路徑中沒有剩餘空間。請釋放空間或選擇其他資料夾儲存臨時檔案。程式正常執行需要臨時資料夾。</translation>
+    </message>
+    <message>
+        <source>Permission access denied to the temporary folder path. Please select another folder to save the temporary files.  A temporary folder is required for the program to run properly.</source>
+        <translation>無權訪問臨時資料夾路徑。請選擇其他資料夾儲存臨時檔案。程式正常執行需要臨時資料夾。</translation>
+    </message>
+    <message>
+        <source>Temp Folder</source>
+        <translation>臨時資料夾</translation>
+    </message>
+    <message>
+        <source>There is no space left in - %1, log=%2</source>
+        <translation>沒有剩餘空間 - %1, log=%2</translation>
+    </message>
+    <message>
+        <source>There is no read/write permission in - %1, log=%2</source>
+        <translation>沒有讀寫權限 - %1, log=%2</translation>
     </message>
 </context>
 <context>
     <name>Velira::TextHelpers</name>
     <message>
         <source>Failed to read the Gerber zip file. Unzip error - %1, log=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取 Gerber zip 檔案失敗。解壓錯誤 - %1, log=%2</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::Texture</name>
+    <message>
+        <source>Failed to load image for Texture::SetTextureColor. Image Color will not be changed.</source>
+        <translation>為 Texture::SetTextureColor 載入圖片失敗。圖片顏色不會更改。</translation>
+    </message>
+    <message>
+        <source>Failed to load image for Texture::SetNormalMap.</source>
+        <translation>為 Texture::SetNormalMap 載入圖片失敗。</translation>
     </message>
 </context>
 <context>
     <name>VertexCacheExport</name>
     <message>
         <source>Exporting Vertex Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>正在匯出頂點快取</translation>
+    </message>
+</context>
+<context>
+    <name>View3DBase</name>
+    <message>
+        <source>Folding</source>
+        <translation>摺疊</translation>
+    </message>
+    <message>
+        <source>Draping</source>
+        <translation>懸垂</translation>
+    </message>
+    <message>
+        <source>Buttons with negative thread lengths could make the simulation unstable. Do you want to continue?</source>
+        <translation>線長為負的鈕釦可能導致模擬不穩定。是否繼續？</translation>
     </message>
 </context>
 </TS>

@@ -5,2786 +5,4072 @@
     <name>AnimationEditor</name>
     <message>
         <source>ANIMATION EDITOR</source>
-        <translation type="unfinished"></translation>
+        <translation>EDITOR DE ANIMAÇÃO</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadro</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Animation Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de animação</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Set Main Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir câmera principal</translation>
     </message>
     <message>
         <source>Simulation Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade da simulação</translation>
     </message>
     <message>
         <source>Start Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadro inicial</translation>
     </message>
     <message>
         <source>End Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadro final</translation>
     </message>
     <message>
         <source>Display Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade de exibição</translation>
     </message>
     <message>
         <source>Frame Stepping</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo de quadros</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo inicial</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo final</translation>
     </message>
     <message>
         <source>The end frame value should be higher than the start frame value.</source>
-        <translation type="unfinished"></translation>
+        <translation>O quadro final deve ser maior que o quadro inicial.</translation>
     </message>
     <message>
         <source>Real Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo real</translation>
     </message>
 </context>
 <context>
     <name>ArrangementPropertyWidget</name>
     <message>
         <source>Point Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do ponto</translation>
     </message>
     <message>
         <source>Shape Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo da forma</translation>
     </message>
     <message>
         <source>Position X</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição X</translation>
     </message>
     <message>
         <source>Position Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição Y</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocamento</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientação</translation>
     </message>
 </context>
 <context>
     <name>AvatarPropertyWidget</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Mesh Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de malha</translation>
     </message>
     <message>
         <source>Element Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de elementos</translation>
     </message>
     <message>
         <source>Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1</translation>
     </message>
     <message>
         <source>Skin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocamento da pele</translation>
     </message>
     <message>
         <source>Static Friction Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de atrito estático</translation>
     </message>
     <message>
         <source>Kinetic Friction Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de atrito dinâmico</translation>
     </message>
     <message>
         <source>Material (Selected)</source>
-        <translation type="unfinished"></translation>
+        <translation>Material (seleção)</translation>
     </message>
 </context>
 <context>
     <name>ButtonPropertyWidget</name>
     <message>
         <source>Thread Length (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento da linha (mm)</translation>
     </message>
     <message>
         <source>Thread Length (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento da linha (cm)</translation>
     </message>
     <message>
         <source>Thread Length (inch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento da linha (polegada)</translation>
     </message>
 </context>
 <context>
     <name>ButtonStyleItemWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Assign To Selected Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar aos moldes selecionados</translation>
     </message>
 </context>
 <context>
     <name>ButtonStyleListWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>ADD</source>
-        <translation type="unfinished"></translation>
+        <translation>ADICIONAR</translation>
     </message>
     <message>
         <source>COPY</source>
-        <translation type="unfinished"></translation>
+        <translation>COPIAR</translation>
     </message>
     <message>
         <source>ASSIGN</source>
-        <translation type="unfinished"></translation>
+        <translation>APLICAR</translation>
     </message>
     <message>
         <source>Assign To New Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a um novo tecido</translation>
     </message>
 </context>
 <context>
     <name>ButtonStylePropertyWidget</name>
     <message>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão</translation>
     </message>
     <message>
         <source>Buttonhole</source>
-        <translation type="unfinished"></translation>
+        <translation>Casa de botão</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Bind Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição de fixação</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
 </context>
 <context>
     <name>CloseButton</name>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar aba</translation>
     </message>
 </context>
 <context>
     <name>DecorStitchWidget</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Extend Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Estender início</translation>
     </message>
     <message>
         <source>Extend End</source>
-        <translation type="unfinished"></translation>
+        <translation>Estender fim</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter</translation>
     </message>
     <message>
         <source>Curved</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva</translation>
     </message>
 </context>
 <context>
     <name>DialogAccFileMaker</name>
     <message>
         <source>Target Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Avatar de destino</translation>
     </message>
     <message>
         <source>COLLADA File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho do arquivo COLLADA</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <source>Thumbnail Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniatura</translation>
     </message>
     <message>
         <source>Mapping data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados de correspondência</translation>
     </message>
     <message>
         <source>Avatar ID List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de IDs de avatares</translation>
     </message>
     <message>
         <source>Skin Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura da pele</translation>
     </message>
     <message>
         <source>Hair</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabelo</translation>
     </message>
     <message>
         <source>Shoes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sapatos</translation>
     </message>
     <message>
         <source>ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>TUDO</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <source>Accessory File (*.dae)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de acessório (*.dae)</translation>
     </message>
     <message>
         <source>Invalid COLLADA File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho do arquivo COLLADA inválido</translation>
     </message>
     <message>
         <source>Invalid Thumbnail File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho da miniatura inválido</translation>
     </message>
     <message>
         <source>Create mapping data</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar dados de correspondência</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>Create accessory meta file</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar metarquivo do acessório</translation>
     </message>
     <message>
         <source>Create accessory file</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar arquivo de acessório</translation>
     </message>
     <message>
         <source>Failed to save zacs file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar o arquivo zacs.</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa</translation>
     </message>
     <message>
         <source>Completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído.</translation>
+    </message>
+    <message>
+        <source>Accessory Maker</source>
+        <translation>Criador de acessórios</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Deslocamento</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Criar</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Usar</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Gerar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>DialogAvatarEditor</name>
     <message>
         <source>No avatar size data found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dado de tamanho do avatar encontrado.</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivo</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <source>Failed to load the DAE file. Please reexamine the DAE file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao carregar o arquivo DAE. Verifique o arquivo DAE.</translation>
     </message>
     <message>
         <source>File not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo não encontrado.</translation>
+    </message>
+    <message>
+        <source>AVATAR</source>
+        <translation>AVATAR</translation>
+    </message>
+    <message>
+        <source>HAIR</source>
+        <translation>CABELO</translation>
+    </message>
+    <message>
+        <source>SHOES</source>
+        <translation>SAPATOS</translation>
+    </message>
+    <message>
+        <source>SELECT AVATAR</source>
+        <translation>ESCOLHER AVATAR</translation>
+    </message>
+    <message>
+        <source>BODY TYPE</source>
+        <translation>TIPO DE CORPO</translation>
+    </message>
+    <message>
+        <source>HEIGHT</source>
+        <translation>ALTURA</translation>
+    </message>
+    <message>
+        <source>LENGTH</source>
+        <translation>COMPRIMENTO</translation>
+    </message>
+    <message>
+        <source>WIDTH</source>
+        <translation>LARGURA</translation>
+    </message>
+    <message>
+        <source>To Neck</source>
+        <translation>Até o pescoço</translation>
+    </message>
+    <message>
+        <source>To Waist</source>
+        <translation>Até a cintura</translation>
+    </message>
+    <message>
+        <source>To Hip</source>
+        <translation>Até o quadril</translation>
+    </message>
+    <message>
+        <source>To Knee</source>
+        <translation>Até o joelho</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Cabeça</translation>
+    </message>
+    <message>
+        <source>Neck</source>
+        <translation>Pescoço</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Costas</translation>
+    </message>
+    <message>
+        <source>Shoulder</source>
+        <translation>Ombro</translation>
+    </message>
+    <message>
+        <source>Arm</source>
+        <translation>Braço</translation>
+    </message>
+    <message>
+        <source>Upper Arm</source>
+        <translation>Parte superior do braço</translation>
+    </message>
+    <message>
+        <source>Upper Chest</source>
+        <translation>Busto alto</translation>
+    </message>
+    <message>
+        <source>Upper Back</source>
+        <translation>Costas altas</translation>
+    </message>
+    <message>
+        <source>Chest</source>
+        <translation>Busto</translation>
+    </message>
+    <message>
+        <source>Waist</source>
+        <translation>Cintura</translation>
+    </message>
+    <message>
+        <source>Hip</source>
+        <translation>Quadril</translation>
+    </message>
+    <message>
+        <source>Bicep</source>
+        <translation>Bíceps</translation>
+    </message>
+    <message>
+        <source>Elbow</source>
+        <translation>Cotovelo</translation>
+    </message>
+    <message>
+        <source>Forearm</source>
+        <translation>Antebraço</translation>
+    </message>
+    <message>
+        <source>Wrist</source>
+        <translation>Punho</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Mão</translation>
+    </message>
+    <message>
+        <source>Thigh</source>
+        <translation>Coxa</translation>
+    </message>
+    <message>
+        <source>Knee</source>
+        <translation>Joelho</translation>
+    </message>
+    <message>
+        <source>Calf</source>
+        <translation>Panturrilha</translation>
+    </message>
+    <message>
+        <source>Ankle</source>
+        <translation>Tornozelo</translation>
+    </message>
+    <message>
+        <source>Foot</source>
+        <translation>Pé</translation>
+    </message>
+    <message>
+        <source>Avatar Editor</source>
+        <translation>Editor de avatar</translation>
+    </message>
+    <message>
+        <source>Unit  </source>
+        <translation>Unidade  </translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Pés</translation>
+    </message>
+    <message>
+        <source>Inch</source>
+        <translation>Polegada</translation>
+    </message>
+    <message>
+        <source>Centimeter</source>
+        <translation>Centímetro</translation>
+    </message>
+    <message>
+        <source>Milimeter</source>
+        <translation>Milímetro</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largura</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Avatar Size File</source>
+        <translation>Arquivo de tamanho do avatar</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>ABRIR</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SALVAR</translation>
+    </message>
+    <message>
+        <source>AVATAR STYLE</source>
+        <translation>ESTILO DO AVATAR</translation>
+    </message>
+    <message>
+        <source>AVATAR SIZE</source>
+        <translation>TAMANHO DO AVATAR</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again</source>
+        <translation>Não mostrar novamente</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the current setting at start-up?</source>
+        <translation>Deseja manter a configuração atual ao iniciar?</translation>
     </message>
 </context>
 <context>
     <name>DialogAvatarSizingLoader</name>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Invalid Joint Index: </source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de articulação inválido: </translation>
     </message>
     <message>
         <source>Select Body first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione o corpo primeiro.</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <source>Failed to Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao carregar</translation>
     </message>
     <message>
         <source>Completed succesfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído com sucesso</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivo</translation>
     </message>
     <message>
         <source>Load Avatar Size File</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar arquivo de tamanho do avatar</translation>
     </message>
     <message>
         <source>Main Skin Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlador de pele principal</translation>
     </message>
     <message>
         <source>Body Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço do corpo</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Coluna</translation>
     </message>
     <message>
         <source>Length Measurments</source>
-        <translation type="unfinished"></translation>
+        <translation>Medidas de comprimento</translation>
     </message>
     <message>
         <source>Width Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Medidas de largura</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Joint Index List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de índices de articulação</translation>
     </message>
     <message>
         <source>Avatar Joint List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de articulações do avatar</translation>
     </message>
     <message>
         <source>Vertex Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de vértices</translation>
     </message>
     <message>
         <source>Joint Index 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de articulação 0</translation>
     </message>
     <message>
         <source>Joint Name 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da articulação 0</translation>
     </message>
     <message>
         <source>Joint Index 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de articulação 1</translation>
     </message>
     <message>
         <source>Joint Name 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da articulação 1</translation>
     </message>
     <message>
         <source>Width Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de largura</translation>
     </message>
     <message>
         <source>Width Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da largura</translation>
     </message>
     <message>
         <source>All measurements shoulde be given in milimeter as the default unit is milimeter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as medidas devem ser informadas em milímetros, pois a unidade padrão é o milímetro.</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar</translation>
     </message>
     <message>
         <source>Load Body File (.dae)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar arquivo de corpo (.dae)</translation>
     </message>
     <message>
         <source>Set Current Body</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir corpo atual</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Load Body Segment File (.dae)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar arquivo de segmento do corpo (.dae)</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>SALVAR</translation>
     </message>
     <message>
         <source>OPEN</source>
-        <translation type="unfinished"></translation>
+        <translation>ABRIR</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>FECHAR</translation>
+    </message>
+    <message>
+        <source>Avatar Size Loader</source>
+        <translation>Carregador de tamanho do avatar</translation>
+    </message>
+    <message>
+        <source>Fix First Joint</source>
+        <translation>Fixar a primeira articulação</translation>
+    </message>
+    <message>
+        <source>Measurement List</source>
+        <translation>Lista de medidas</translation>
+    </message>
+    <message>
+        <source>Segment List</source>
+        <translation>Lista de segmentos</translation>
     </message>
 </context>
 <context>
     <name>DialogColorwayList</name>
     <message>
         <source>UPDATE</source>
-        <translation type="unfinished"></translation>
+        <translation>ATUALIZAR</translation>
     </message>
     <message>
         <source>SAVE IMAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>SALVAR IMAGEM</translation>
     </message>
     <message>
         <source>New Colorway</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova variação de cor</translation>
     </message>
     <message>
         <source>Rename Colorway</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear variação de cor</translation>
     </message>
     <message>
         <source>Delete Colorway</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir variação de cor</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grade</translation>
     </message>
     <message>
         <source>VIEWER</source>
-        <translation type="unfinished"></translation>
+        <translation>VISUALIZADOR</translation>
     </message>
     <message>
         <source>LIST</source>
-        <translation type="unfinished"></translation>
+        <translation>LISTA</translation>
     </message>
     <message>
         <source>Colorway Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizador de variações de cor</translation>
     </message>
     <message>
         <source>Colorway Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de variações de cor</translation>
     </message>
     <message>
         <source>Colorway Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da variação de cor</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCoordinationViewer</name>
+    <message>
+        <source>Colorway Viewer</source>
+        <translation>Visualizador de variações de cor</translation>
     </message>
 </context>
 <context>
     <name>DialogCopyAsInternalShapeWithOffset</name>
     <message>
         <source>Offset as Internal Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocar como linha interna</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCreateBTNPreset</name>
+    <message>
+        <source>Create Button File</source>
+        <translation>Criar arquivo de botão</translation>
+    </message>
+    <message>
+        <source>Custom Button</source>
+        <translation>Botão personalizado</translation>
+    </message>
+    <message>
+        <source>Create Buttonhole File</source>
+        <translation>Criar arquivo de casa de botão</translation>
+    </message>
+    <message>
+        <source>Custom Buttonhole</source>
+        <translation>Casa de botão personalizada</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>OBJ Files (*.obj)</source>
+        <translation>Arquivos OBJ (*.obj)</translation>
+    </message>
+    <message>
+        <source>Invalid OBJ file path.</source>
+        <translation>Caminho do arquivo OBJ inválido.</translation>
+    </message>
+    <message>
+        <source>BTH Files (*.bth)</source>
+        <translation>Arquivos BTH (*.bth)</translation>
+    </message>
+    <message>
+        <source>BTN Files (*.btn)</source>
+        <translation>Arquivos BTN (*.btn)</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Salvar arquivo</translation>
+    </message>
+    <message>
+        <source>Buttonhole successfully created.</source>
+        <translation>Casa de botão criada com sucesso.</translation>
+    </message>
+    <message>
+        <source>Failed to create Buttonhole.</source>
+        <translation>Falha ao criar a casa de botão.</translation>
+    </message>
+    <message>
+        <source>Button successfully created.</source>
+        <translation>Botão criado com sucesso.</translation>
+    </message>
+    <message>
+        <source>Failed to create Button.</source>
+        <translation>Falha ao criar o botão.</translation>
     </message>
 </context>
 <context>
     <name>DialogCreateButtonHeadHole</name>
     <message>
         <source>Add Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar botão</translation>
     </message>
     <message>
         <source>Add Buttonhole</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar casa de botão</translation>
     </message>
 </context>
 <context>
     <name>DialogFileInfo</name>
     <message>
         <source>Garment ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID da roupa</translation>
     </message>
 </context>
 <context>
     <name>DialogFormatBackground</name>
     <message>
         <source>Background Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem de fundo</translation>
     </message>
 </context>
 <context>
     <name>DialogGraphicOption</name>
     <message>
         <source>Graphic Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos</translation>
     </message>
     <message>
         <source>Show Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar sombra</translation>
     </message>
     <message>
         <source>Use Shader</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar shaders</translation>
     </message>
     <message>
         <source>Use VBOs</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar VBOs</translation>
     </message>
     <message>
         <source>Antialising</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavização</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>X2</source>
-        <translation type="unfinished"></translation>
+        <translation>X2</translation>
     </message>
     <message>
         <source>X4</source>
-        <translation type="unfinished"></translation>
+        <translation>X4</translation>
     </message>
     <message>
         <source>X8</source>
-        <translation type="unfinished"></translation>
+        <translation>X8</translation>
     </message>
     <message>
         <source>X16</source>
-        <translation type="unfinished"></translation>
+        <translation>X16</translation>
     </message>
     <message>
         <source>X32</source>
-        <translation type="unfinished"></translation>
+        <translation>X32</translation>
     </message>
     <message>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Não mostrar novamente</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>CANCELAR</translation>
+    </message>
+</context>
+<context>
+    <name>DialogHQRender</name>
+    <message>
+        <source>HQRender</source>
+        <translation>HQRender</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Paisagem</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Retrato</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baixa</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Avatar</source>
+        <translation>Avatar</translation>
+    </message>
+    <message>
+        <source>Manikin</source>
+        <translation>Manequim</translation>
+    </message>
+    <message>
+        <source>Garment only</source>
+        <translation>Somente a roupa</translation>
+    </message>
+    <message>
+        <source>Backdrop</source>
+        <translation>Cenário</translation>
+    </message>
+    <message>
+        <source>Illumination</source>
+        <translation>Iluminação</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Exit HQRender after rendering</source>
+        <translation>Sair do HQRender após a renderização</translation>
+    </message>
+    <message>
+        <source>Output Image</source>
+        <translation>Imagem de saída</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientação</translation>
+    </message>
+    <message>
+        <source>Aspect</source>
+        <translation>Proporção</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Resolução</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largura</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Amostras</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>Cena</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fundo</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Specify HQRender EXE File</source>
+        <translation>Indicar o executável do HQRender</translation>
+    </message>
+    <message>
+        <source>EXE File (*.exe)</source>
+        <translation>Arquivo EXE (*.exe)</translation>
+    </message>
+    <message>
+        <source>Specify Output Image</source>
+        <translation>Indicar a imagem de saída</translation>
+    </message>
+    <message>
+        <source>PNG File (*.png)</source>
+        <translation>Arquivo PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Invalid HQRender Executable path</source>
+        <translation>Caminho do executável do HQRender inválido</translation>
+    </message>
+    <message>
+        <source>No output image path specified. Please specify the output image path.</source>
+        <translation>Nenhum caminho de imagem de saída indicado. Indique o caminho da imagem de saída.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogImportDXF</name>
+    <message>
+        <source>DXF Import Options</source>
+        <translation>Opções de importação DXF</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Inch</source>
+        <translation>Polegada</translation>
+    </message>
+    <message>
+        <source>Millimeter</source>
+        <translation>Milímetro</translation>
+    </message>
+    <message>
+        <source>Centimeter</source>
+        <translation>Centímetro</translation>
+    </message>
+    <message>
+        <source>Decimeter</source>
+        <translation>Decímetro</translation>
+    </message>
+    <message>
+        <source>Scale (%)</source>
+        <translation>Escala (%)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotação</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>90 Clockwise</source>
+        <translation>90° no sentido horário</translation>
+    </message>
+    <message>
+        <source>90 Counter-clockwise</source>
+        <translation>90° no sentido anti-horário</translation>
+    </message>
+    <message>
+        <source>Swap Outline</source>
+        <translation>Trocar contorno</translation>
+    </message>
+    <message>
+        <source>Auto Trace</source>
+        <translation>Traçado automático</translation>
+    </message>
+    <message>
+        <source>Curve Point Count</source>
+        <translation>Número de pontos de curva</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>REDEFINIR</translation>
     </message>
 </context>
 <context>
     <name>DialogImportOBJ</name>
     <message>
         <source>Animation data will be ignored if multiple objects are exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os dados de animação serão ignorados se vários objetos forem exportados.</translation>
     </message>
     <message>
         <source>Material data will be ignored if a single object is exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os dados de material serão ignorados se um único objeto for exportado.</translation>
+    </message>
+    <message>
+        <source>Import COLLADA Avatar</source>
+        <translation>Importar avatar COLLADA</translation>
+    </message>
+    <message>
+        <source>Import OBJ Avatar</source>
+        <translation>Importar avatar OBJ</translation>
+    </message>
+    <message>
+        <source>Load COLLADA Scenes/Props</source>
+        <translation>Carregar cenas/objetos COLLADA</translation>
+    </message>
+    <message>
+        <source>Load OBJ Scenes/Props</source>
+        <translation>Carregar cenas/objetos OBJ</translation>
+    </message>
+    <message>
+        <source>Load Morph Target</source>
+        <translation>Carregar alvo de morphing</translation>
+    </message>
+    <message>
+        <source>Import OBJ To Garment</source>
+        <translation>Importar OBJ como roupa</translation>
+    </message>
+    <message>
+        <source>Import COLLADA</source>
+        <translation>Importar COLLADA</translation>
+    </message>
+    <message>
+        <source>Import OBJ</source>
+        <translation>Importar OBJ</translation>
+    </message>
+    <message>
+        <source>Import Maya Cache (.mc)</source>
+        <translation>Importar cache do Maya (.mc)</translation>
+    </message>
+    <message>
+        <source>Import Point Cache (.pc2)</source>
+        <translation>Importar cache de pontos (.pc2)</translation>
+    </message>
+    <message>
+        <source>Import MDD Cache (.mdd)</source>
+        <translation>Importar cache MDD (.mdd)</translation>
+    </message>
+    <message>
+        <source>Load STL</source>
+        <translation>Carregar STL</translation>
+    </message>
+    <message>
+        <source>Load STL Avatar</source>
+        <translation>Carregar avatar STL</translation>
+    </message>
+    <message>
+        <source>Import FBX</source>
+        <translation>Importar FBX</translation>
+    </message>
+    <message>
+        <source>Export FBX</source>
+        <translation>Exportar FBX</translation>
+    </message>
+    <message>
+        <source>Export OBJ</source>
+        <translation>Exportar OBJ</translation>
+    </message>
+    <message>
+        <source>Export OBJ Animation</source>
+        <translation>Exportar animação OBJ</translation>
+    </message>
+    <message>
+        <source>Export Maya Cache (.mc)</source>
+        <translation>Exportar cache do Maya (.mc)</translation>
+    </message>
+    <message>
+        <source>Export Point Cache (.pc2)</source>
+        <translation>Exportar cache de pontos (.pc2)</translation>
+    </message>
+    <message>
+        <source>Export MDD Cache (.mdd)</source>
+        <translation>Exportar cache MDD (.mdd)</translation>
+    </message>
+    <message>
+        <source>millimetres</source>
+        <translation>milímetros</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>centímetros</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>polegadas</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>pés</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>metros</translation>
+    </message>
+    <message>
+        <source>Poser units of 8 ft</source>
+        <translation>unidades do Poser de 8 ft</translation>
+    </message>
+    <message>
+        <source>Poser units of 8.6 ft</source>
+        <translation>unidades do Poser de 8,6 ft</translation>
+    </message>
+    <message>
+        <source>units of %1 mm</source>
+        <translation>unidades de %1 mm</translation>
+    </message>
+    <message>
+        <source>Coordinates in the file: %1</source>
+        <translation>Coordenadas no arquivo: %1</translation>
+    </message>
+    <message>
+        <source>Garment</source>
+        <translation>Roupa</translation>
     </message>
 </context>
 <context>
     <name>DialogMultiview</name>
     <message>
         <source>Multiview</source>
-        <translation type="unfinished"></translation>
+        <translation>Multivisão</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização</translation>
     </message>
     <message>
         <source>3D Garment Window Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho da janela 3D da roupa</translation>
     </message>
     <message>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>A3</source>
-        <translation type="unfinished"></translation>
+        <translation>A3</translation>
     </message>
     <message>
         <source>B5 </source>
-        <translation type="unfinished"></translation>
+        <translation>B5 </translation>
     </message>
     <message>
         <source>B4 </source>
-        <translation type="unfinished"></translation>
+        <translation>B4 </translation>
     </message>
     <message>
         <source>Letter </source>
-        <translation type="unfinished"></translation>
+        <translation>Carta </translation>
     </message>
     <message>
         <source>Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofício</translation>
     </message>
     <message>
         <source>Tabloid</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabloide</translation>
     </message>
     <message>
         <source>1920 x 1080 (16:9)</source>
-        <translation type="unfinished"></translation>
+        <translation>1920 x 1080 (16:9)</translation>
     </message>
     <message>
         <source>1280 x 720 (16:9)</source>
-        <translation type="unfinished"></translation>
+        <translation>1280 x 720 (16:9)</translation>
     </message>
     <message>
         <source>640 x 480 (4:3)</source>
-        <translation type="unfinished"></translation>
+        <translation>640 x 480 (4:3)</translation>
     </message>
     <message>
         <source>720 x 480 (3:2, NTSC)</source>
-        <translation type="unfinished"></translation>
+        <translation>720 x 480 (3:2, NTSC)</translation>
     </message>
     <message>
         <source>720 x 576 (5:4, PAL)</source>
-        <translation type="unfinished"></translation>
+        <translation>720 x 576 (5:4, PAL)</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrato</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Paisagem</translation>
     </message>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixels</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Polegadas</translation>
     </message>
     <message>
         <source>Millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Milímetros</translation>
     </message>
     <message>
         <source>Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Centímetros</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientação</translation>
     </message>
     <message>
         <source>Width </source>
-        <translation type="unfinished"></translation>
+        <translation>Largura </translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução</translation>
     </message>
     <message>
         <source>ppi</source>
-        <translation type="unfinished"></translation>
+        <translation>ppi</translation>
     </message>
     <message>
         <source>Transparent Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo transparente</translation>
     </message>
     <message>
         <source>Save Separate Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar imagens separadas</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>View Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de vistas</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Coluna</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>REDEFINIR</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>SALVAR</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>CANCELAR</translation>
     </message>
     <message>
         <source>Colorway</source>
-        <translation type="unfinished"></translation>
+        <translation>Variação de cor</translation>
     </message>
     <message>
         <source>3D Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Janela 3D</translation>
     </message>
     <message>
         <source>Insert a value higher than 10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insira um valor maior que 10.</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>pixels</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>polegadas</translation>
     </message>
     <message>
         <source>millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>milímetros</translation>
     </message>
     <message>
         <source>centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>centímetros</translation>
     </message>
     <message>
         <source>Please adjust the width value below</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste a largura abaixo</translation>
     </message>
     <message>
         <source>, or modify the resolution below </source>
-        <translation type="unfinished"></translation>
+        <translation>, ou altere a resolução abaixo </translation>
     </message>
     <message>
         <source> ppi</source>
-        <translation type="unfinished"></translation>
+        <translation> ppi</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa</translation>
     </message>
     <message>
         <source>Box Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa horizontal</translation>
     </message>
     <message>
         <source>Box Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa vertical</translation>
     </message>
 </context>
 <context>
     <name>DialogPreference</name>
     <message>
         <source>Project File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de projeto</translation>
     </message>
     <message>
         <source>PSP Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta PSP</translation>
     </message>
     <message>
         <source>MSTP Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta MSTP</translation>
     </message>
     <message>
         <source>SAP Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta SAP</translation>
     </message>
     <message>
         <source>SMP Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta SMP</translation>
     </message>
     <message>
         <source>AutoSave Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de salvamento automático</translation>
     </message>
     <message>
         <source>Temp Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta temporária</translation>
     </message>
     <message>
         <source>Custom Palette Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de paletas personalizadas</translation>
     </message>
     <message>
         <source>The program must be restarted for the changes to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>É preciso reiniciar o programa para que as alterações tenham efeito.</translation>
     </message>
     <message>
         <source>Reset user settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir as configurações do usuário?</translation>
     </message>
     <message>
         <source>This Shortcut already exists. Replace the existing Shortcut Key?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este atalho já existe. Substituir o atalho existente?</translation>
     </message>
     <message>
         <source>This key cannot be registered as a shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta tecla não pode ser registrada como atalho.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Panorâmica</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar</translation>
     </message>
     <message>
         <source>Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu suspenso</translation>
+    </message>
+    <message>
+        <source>Permission access denied to the selected folder. Please select another folder to save the temporary files.  A temporary folder is required for the program to run properly.</source>
+        <translation>Acesso negado à pasta selecionada. Selecione outra pasta para salvar os arquivos temporários.  O programa precisa de uma pasta temporária para funcionar corretamente.</translation>
+    </message>
+    <message>
+        <source>This setting is set to </source>
+        <translation>Esta configuração está definida como </translation>
+    </message>
+    <message>
+        <source> and cannot be applied.</source>
+        <translation> e não pode ser aplicada.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Left Mouse Button + Alt</source>
+        <translation>Botão esquerdo do mouse + Alt</translation>
+    </message>
+    <message>
+        <source>Right Mouse Button</source>
+        <translation>Botão direito do mouse</translation>
+    </message>
+    <message>
+        <source>Middle Mouse Button</source>
+        <translation>Botão do meio do mouse</translation>
+    </message>
+    <message>
+        <source>User Settings</source>
+        <translation>Configurações do usuário</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>REDEFINIR</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>FECHAR</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Atalhos</translation>
+    </message>
+    <message>
+        <source>Graphic Options</source>
+        <translation>Gráficos</translation>
+    </message>
+    <message>
+        <source>View Controls</source>
+        <translation>Navegação</translation>
+    </message>
+    <message>
+        <source>Default Files</source>
+        <translation>Arquivos base</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Outros</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Ação</translation>
+    </message>
+    <message>
+        <source>Shortcut Key</source>
+        <translation>Tecla de atalho</translation>
+    </message>
+    <message>
+        <source>Use Shader</source>
+        <translation>Usar shaders</translation>
+    </message>
+    <message>
+        <source>Show Shadow</source>
+        <translation>Mostrar sombra</translation>
+    </message>
+    <message>
+        <source>Use Normal Map</source>
+        <translation>Usar mapa normal</translation>
+    </message>
+    <message>
+        <source>Use VBOs</source>
+        <translation>Usar VBOs</translation>
+    </message>
+    <message>
+        <source>ANTIALIASING</source>
+        <translation>SUAVIZAÇÃO</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>X2</source>
+        <translation>X2</translation>
+    </message>
+    <message>
+        <source>X4</source>
+        <translation>X4</translation>
+    </message>
+    <message>
+        <source>X8</source>
+        <translation>X8</translation>
+    </message>
+    <message>
+        <source>X16</source>
+        <translation>X16</translation>
+    </message>
+    <message>
+        <source>X32</source>
+        <translation>X32</translation>
+    </message>
+    <message>
+        <source>You need to restart the program for the changes to take effect.</source>
+        <translation>Você precisa reiniciar o programa para que as alterações tenham efeito.</translation>
+    </message>
+    <message>
+        <source>PAN</source>
+        <translation>PANORÂMICA</translation>
+    </message>
+    <message>
+        <source>User Preset</source>
+        <translation>Predefinição do usuário</translation>
+    </message>
+    <message>
+        <source>Default Preset</source>
+        <translation>Predefinição padrão</translation>
+    </message>
+    <message>
+        <source>Maya Preset</source>
+        <translation>Predefinição do Maya</translation>
+    </message>
+    <message>
+        <source>3ds Max Preset</source>
+        <translation>Predefinição do 3ds Max</translation>
+    </message>
+    <message>
+        <source>Style Cad Preset</source>
+        <translation>Predefinição do Style Cad</translation>
+    </message>
+    <message>
+        <source>Tablet Preset</source>
+        <translation>Predefinição de mesa digitalizadora</translation>
+    </message>
+    <message>
+        <source>Axis Movement Key</source>
+        <translation>Tecla de movimento por eixo</translation>
+    </message>
+    <message>
+        <source>ZOOM</source>
+        <translation>ZOOM</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Incremento</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direção</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Para frente</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Para trás</translation>
+    </message>
+    <message>
+        <source>ROTATE (3D Garment Window Only)</source>
+        <translation>GIRAR (somente janela 3D da roupa)</translation>
+    </message>
+    <message>
+        <source>POP-UP</source>
+        <translation>MENU SUSPENSO</translation>
+    </message>
+    <message>
+        <source>Avatar &amp; Garment</source>
+        <translation>Avatar e roupa</translation>
+    </message>
+    <message>
+        <source>Project File (*.ZPrj)</source>
+        <translation>Arquivo de projeto (*.ZPrj)</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materiais</translation>
+    </message>
+    <message>
+        <source>Fabric</source>
+        <translation>Tecido</translation>
+    </message>
+    <message>
+        <source>Physical Property</source>
+        <translation>Propriedades físicas</translation>
+    </message>
+    <message>
+        <source>Stitch Style</source>
+        <translation>Estilo de ponto</translation>
+    </message>
+    <message>
+        <source>Topstitch (*.MSTP)</source>
+        <translation>Pesponto (*.MSTP)</translation>
+    </message>
+    <message>
+        <source>Seam Allowance &amp; Puckering (*.SAP)</source>
+        <translation>Margem de costura e franzido (*.SAP)</translation>
+    </message>
+    <message>
+        <source>Simulation Property</source>
+        <translation>Propriedades da simulação</translation>
+    </message>
+    <message>
+        <source>Simulation Property (*.smp)</source>
+        <translation>Propriedades da simulação (*.smp)</translation>
+    </message>
+    <message>
+        <source>Auto Save</source>
+        <translation>Salvamento automático</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>Caminho do arquivo</translation>
+    </message>
+    <message>
+        <source>Folder Path</source>
+        <translation>Caminho da pasta</translation>
+    </message>
+    <message>
+        <source>Custom Color Palette</source>
+        <translation>Paleta de cores personalizada</translation>
+    </message>
+    <message>
+        <source>Palette File (*.aco)</source>
+        <translation>Arquivo de paleta (*.aco)</translation>
+    </message>
+    <message>
+        <source>Arrangement</source>
+        <translation>Posicionamento</translation>
+    </message>
+    <message>
+        <source>Default Arrangement Shape Type</source>
+        <translation>Forma de posicionamento padrão</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Plano</translation>
+    </message>
+    <message>
+        <source>Curved</source>
+        <translation>Curva</translation>
+    </message>
+    <message>
+        <source>Default Arrangement Point Size</source>
+        <translation>Tamanho padrão do ponto de posicionamento</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Molde</translation>
+    </message>
+    <message>
+        <source>Default Particle Distance</source>
+        <translation>Distância entre partículas padrão</translation>
+    </message>
+    <message>
+        <source>Mesh</source>
+        <translation>Malha</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triângulo</translation>
+    </message>
+    <message>
+        <source>Quad</source>
+        <translation>Quadrilátero</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>polegada</translation>
+    </message>
+    <message>
+        <source>centimeter</source>
+        <translation>centímetro</translation>
+    </message>
+    <message>
+        <source>milimeter</source>
+        <translation>milímetro</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Propriedade</translation>
+    </message>
+    <message>
+        <source>Keep the latest stitch properties</source>
+        <translation>Manter as últimas propriedades de costura</translation>
+    </message>
+    <message>
+        <source>View Point</source>
+        <translation>Ponto de vista</translation>
+    </message>
+    <message>
+        <source>Default AxisY Position</source>
+        <translation>Posição padrão no eixo Y</translation>
+    </message>
+    <message>
+        <source>Default AxisX Angle</source>
+        <translation>Ângulo padrão no eixo X</translation>
+    </message>
+    <message>
+        <source>Gizmo</source>
+        <translation>Gizmo</translation>
+    </message>
+    <message>
+        <source>Unified Gizmo</source>
+        <translation>Gizmo unificado</translation>
+    </message>
+    <message>
+        <source>Divided Gizmo: Select(Q), Move(W), Rotate(E)</source>
+        <translation>Gizmo dividido: Selecionar (Q), Mover (W), Girar (E)</translation>
+    </message>
+    <message>
+        <source>Selecting the Divided Gizmo will override any existing shortcuts associated with the Q,W, and E</source>
+        <translation>Escolher o gizmo dividido substitui qualquer atalho existente associado a Q, W e E</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSaveHtml</name>
+    <message>
+        <source>Turntable For Web</source>
+        <translation>Plataforma giratória para a web</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largura</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Pixels</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Navigation Type</source>
+        <translation>Tipo de navegação</translation>
+    </message>
+    <message>
+        <source>Horizontal (360&quot;)</source>
+        <translation>Horizontal (360°)</translation>
+    </message>
+    <message>
+        <source>Horizontal &amp; Vertical (720&quot;)</source>
+        <translation>Horizontal e vertical (720°)</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Opção</translation>
+    </message>
+    <message>
+        <source>Transparent Background</source>
+        <translation>Fundo transparente</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>REDEFINIR</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SALVAR</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCELAR</translation>
+    </message>
+    <message>
+        <source>Insert a value higher than 10.</source>
+        <translation>Insira um valor maior que 10.</translation>
     </message>
 </context>
 <context>
     <name>DialogSelectSize</name>
     <message>
         <source>Import Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar molde</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotação</translation>
     </message>
     <message>
         <source>Don&apos;t Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Não girar</translation>
     </message>
     <message>
         <source>Rotate Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar no sentido horário</translation>
     </message>
     <message>
         <source>Rotate Counter-clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar no sentido anti-horário</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>DialogSelectionComboBox</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>CANCELAR</translation>
     </message>
 </context>
 <context>
     <name>DialogSelector</name>
     <message>
         <source>Selector</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>Seletor</translation>
     </message>
 </context>
 <context>
     <name>DialogSnapshot</name>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantâneo</translation>
     </message>
     <message>
         <source>Current View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista atual</translation>
     </message>
     <message>
         <source>Multiview</source>
-        <translation type="unfinished"></translation>
+        <translation>Multivisão</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>CANCELAR</translation>
     </message>
 </context>
 <context>
     <name>FabricItemWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Assign To Selected Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar aos moldes selecionados</translation>
     </message>
 </context>
 <context>
     <name>FabricListWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>ADD</source>
-        <translation type="unfinished"></translation>
+        <translation>ADICIONAR</translation>
     </message>
     <message>
         <source>COPY</source>
-        <translation type="unfinished"></translation>
+        <translation>COPIAR</translation>
     </message>
     <message>
         <source>ASSIGN</source>
-        <translation type="unfinished"></translation>
+        <translation>APLICAR</translation>
     </message>
     <message>
         <source>Assign To New Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a um novo tecido</translation>
     </message>
     <message>
         <source>Failed to start the Webcam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao iniciar a webcam.</translation>
+    </message>
+    <message>
+        <source>Failed to get a picture from the Webcam.</source>
+        <translation>Falha ao obter uma imagem da webcam.</translation>
     </message>
 </context>
 <context>
     <name>FabricPropertyWidget</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Roll Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura do rolo</translation>
     </message>
     <message>
         <source>Physical Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades físicas</translation>
     </message>
     <message>
         <source>Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecido</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Reset Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir material</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Frente</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Costas</translation>
     </message>
     <message>
         <source>Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Lateral</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidade</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
 </context>
 <context>
     <name>FabricSelectorWidget</name>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo</translation>
     </message>
     <message>
         <source>Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecido</translation>
     </message>
 </context>
 <context>
     <name>Finder</name>
     <message>
         <source>The specified path for Favorites is incorrect for this version. Migrate Favorites from the previous version? Folders previously added to Favorites will not be affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>O caminho indicado para os Favoritos não é válido nesta versão. Migrar os Favoritos da versão anterior? As pastas já adicionadas aos Favoritos não serão afetadas.</translation>
     </message>
     <message>
         <source>Migration has been completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A migração foi concluída.</translation>
     </message>
 </context>
 <context>
     <name>FinderFavoriteList</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Select  Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar pasta</translation>
     </message>
     <message>
         <source>Do you want to delete favorites?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja excluir os favoritos?</translation>
     </message>
     <message>
         <source>Do you want to reset favorites?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja redefinir os favoritos?</translation>
     </message>
 </context>
 <context>
     <name>FinderListWidgetItem</name>
     <message>
         <source>Copy the path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar o caminho</translation>
     </message>
 </context>
 <context>
     <name>FinderView</name>
     <message>
         <source>The folder assigned to Favorites does not exist.  The contents of the folder cannot be viewed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta atribuída aos Favoritos não existe.  Seu conteúdo não pode ser exibido.</translation>
     </message>
 </context>
 <context>
     <name>FinderViewFileProvider</name>
     <message>
         <source>Cannot move to the root folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ir para a pasta raiz.</translation>
     </message>
     <message>
         <source>No read permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem permissão de leitura.</translation>
     </message>
     <message>
         <source>Please drop image files onto a pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solte os arquivos de imagem sobre um molde.</translation>
     </message>
     <message>
         <source>File type not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de arquivo não suportado.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportOBJ</name>
+    <message>
+        <source>Import OBJ</source>
+        <translation>Importar OBJ</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Single Object</source>
+        <translation>Objeto único</translation>
+    </message>
+    <message>
+        <source>Multiple Objects</source>
+        <translation>Vários objetos</translation>
+    </message>
+    <message>
+        <source>Unweld</source>
+        <translation>Desunir</translation>
+    </message>
+    <message>
+        <source>Weld</source>
+        <translation>Unir</translation>
+    </message>
+    <message>
+        <source>Weld Selected Patterns</source>
+        <translation>Unir os moldes selecionados</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Fino</translation>
+    </message>
+    <message>
+        <source>Thick</source>
+        <translation>Grosso</translation>
+    </message>
+    <message>
+        <source>Unified UV Coordinates</source>
+        <translation>Coordenadas UV unificadas</translation>
+    </message>
+    <message>
+        <source>Include Internal Shape</source>
+        <translation>Incluir formas internas</translation>
+    </message>
+    <message>
+        <source>Load as Avatar</source>
+        <translation>Carregar como avatar</translation>
+    </message>
+    <message>
+        <source>Load as Scenes &amp;&amp; Props</source>
+        <translation>Carregar como cenas &amp;&amp; objetos</translation>
+    </message>
+    <message>
+        <source>Load as Morph Target</source>
+        <translation>Carregar como alvo de morphing</translation>
+    </message>
+    <message>
+        <source>Morphing Frame Count</source>
+        <translation>Quadros do morphing</translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation>24</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>60</source>
+        <translation>60</translation>
+    </message>
+    <message>
+        <source> FPS</source>
+        <translation> FPS</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Câmera</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Luz</translation>
+    </message>
+    <message>
+        <source>Cloth Animation</source>
+        <translation>Animação do tecido</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animação</translation>
+    </message>
+    <message>
+        <source>Cache Animation(MC)</source>
+        <translation>Animação em cache (MC)</translation>
+    </message>
+    <message>
+        <source>mm (Default)</source>
+        <translation>mm (padrão)</translation>
+    </message>
+    <message>
+        <source>ft</source>
+        <translation>ft</translation>
+    </message>
+    <message>
+        <source>cm (DAZ Studio)</source>
+        <translation>cm (DAZ Studio)</translation>
+    </message>
+    <message>
+        <source>8 ft (Poser)</source>
+        <translation>8 ft (Poser)</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>8.6 ft (Poser)</source>
+        <translation>8,6 ft (Poser)</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Auto Scale</source>
+        <translation>Escala automática</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>X (Up)</source>
+        <translation>X (para cima)</translation>
+    </message>
+    <message>
+        <source>Y (Up)</source>
+        <translation>Y (para cima)</translation>
+    </message>
+    <message>
+        <source>Z (Up)</source>
+        <translation>Z (para cima)</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Inverter</translation>
+    </message>
+    <message>
+        <source>Entire Region</source>
+        <translation>Intervalo inteiro</translation>
+    </message>
+    <message>
+        <source>Play Region Only</source>
+        <translation>Somente o intervalo de reprodução</translation>
+    </message>
+    <message>
+        <source>Save with Texture Files (.zip)</source>
+        <translation>Salvar com os arquivos de textura (.zip)</translation>
+    </message>
+    <message>
+        <source>Save with Meta Data (.xml)</source>
+        <translation>Salvar com metadados (.xml)</translation>
+    </message>
+    <message>
+        <source>Diffuse Color Combined on Texture</source>
+        <translation>Cor difusa combinada na textura</translation>
+    </message>
+    <message>
+        <source>Exclude Ambient Color (for Modo)</source>
+        <translation>Excluir cor ambiente (para Modo)</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>REDEFINIR</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCELAR</translation>
     </message>
 </context>
 <context>
     <name>NoticeListFrame</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>PageMaterial</name>
     <message>
         <source>Use Same Material as Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar o mesmo material da frente</translation>
     </message>
     <message>
         <source>Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura</translation>
     </message>
     <message>
         <source>Normal Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa normal</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidade</translation>
     </message>
     <message>
         <source>Desaturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessaturação</translation>
     </message>
     <message>
         <source>Shadow Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidade da sombra</translation>
     </message>
     <message>
         <source>Shadow Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho da sombra</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>Specular Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor especular</translation>
     </message>
     <message>
         <source>Shininess</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho especular</translation>
     </message>
     <message>
         <source>Specular Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa especular</translation>
     </message>
     <message>
         <source>Emission Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor de emissão</translation>
     </message>
     <message>
         <source>Diffuse Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor difusa</translation>
     </message>
     <message>
         <source>Diffuse Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa difuso</translation>
     </message>
     <message>
         <source>Ambient Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor ambiente</translation>
     </message>
     <message>
         <source>Ambient Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa ambiente</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidade</translation>
     </message>
     <message>
         <source>Texture Transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformação da textura</translation>
     </message>
 </context>
 <context>
     <name>PagePhysical</name>
     <message>
         <source>Stretch-Weft</source>
-        <translation type="unfinished"></translation>
+        <translation>Estiramento-trama</translation>
     </message>
     <message>
         <source>Stiffness (g/s2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rigidez (g/s2)</translation>
     </message>
     <message>
         <source>Stretch-Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Estiramento-urdume</translation>
     </message>
     <message>
         <source>Shear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cisalhamento</translation>
     </message>
     <message>
         <source>Bending-Weft</source>
-        <translation type="unfinished"></translation>
+        <translation>Flexão-trama</translation>
     </message>
     <message>
         <source>Bending-Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Flexão-urdume</translation>
     </message>
     <message>
         <source>Buckling Ratio-Weft</source>
-        <translation type="unfinished"></translation>
+        <translation>Razão de flambagem-trama</translation>
     </message>
     <message>
         <source>Length Ratio [0~1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Razão de comprimento [0~1]</translation>
     </message>
     <message>
         <source>Buckling Ratio-Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Razão de flambagem-urdume</translation>
     </message>
     <message>
         <source>Buckling Stiffness-Weft</source>
-        <translation type="unfinished"></translation>
+        <translation>Rigidez de flambagem-trama</translation>
     </message>
     <message>
         <source>Buckling Stiffness-Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Rigidez de flambagem-urdume</translation>
     </message>
     <message>
         <source>Internal Damping</source>
-        <translation type="unfinished"></translation>
+        <translation>Amortecimento interno</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidade</translation>
     </message>
     <message>
         <source>Friction Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de atrito</translation>
     </message>
     <message>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhe</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivo</translation>
     </message>
     <message>
         <source>Failed to load. Corrupted file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao carregar. Arquivo corrompido.</translation>
     </message>
     <message>
         <source>Failed to save the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar o arquivo.</translation>
     </message>
 </context>
 <context>
     <name>PagePuckering</name>
     <message>
         <source>Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Lateral</translation>
     </message>
     <message>
         <source>Puckering Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição de franzido</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidade</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densidade</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura</translation>
     </message>
     <message>
         <source>Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura</translation>
     </message>
 </context>
 <context>
     <name>PageTextureTransform</name>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Normal Map Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo do mapa normal</translation>
     </message>
     <message>
         <source>Normal Map Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura do mapa normal</translation>
     </message>
     <message>
         <source>Normal Map Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura do mapa normal</translation>
     </message>
     <message>
         <source>Specular Map Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo do mapa especular</translation>
     </message>
     <message>
         <source>Specular Map Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura do mapa especular</translation>
     </message>
     <message>
         <source>Specular Map Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura do mapa especular</translation>
     </message>
     <message>
         <source>Lock Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Travar proporção</translation>
     </message>
 </context>
 <context>
     <name>PatternPropertyWidget</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Fold</source>
-        <translation type="unfinished"></translation>
+        <translation>Dobra</translation>
     </message>
     <message>
         <source>Fold Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Força da dobra</translation>
     </message>
     <message>
         <source>Fold Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo da dobra</translation>
     </message>
     <message>
         <source>Fold Rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderização da dobra</translation>
     </message>
     <message>
         <source>Selected Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha selecionada</translation>
     </message>
     <message>
         <source>2D Line Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento da linha 2D</translation>
     </message>
     <message>
         <source>    + Symmetric Line Length</source>
-        <translation type="unfinished"></translation>
+        <translation>    + comprimento da linha simétrica</translation>
     </message>
     <message>
         <source>3D Line Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento da linha 3D</translation>
     </message>
     <message>
         <source>Elastic</source>
-        <translation type="unfinished"></translation>
+        <translation>Elástico</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Força</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Razão</translation>
     </message>
     <message>
         <source>Segment Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento do segmento</translation>
     </message>
     <message>
         <source>Total Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento total</translation>
     </message>
     <message>
         <source>Seam Taping</source>
-        <translation type="unfinished"></translation>
+        <translation>Fita de costura</translation>
     </message>
     <message>
         <source>Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura (mm)</translation>
     </message>
     <message>
         <source>Curved Side Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometria do lado curvo</translation>
     </message>
     <message>
         <source>Curvature (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Curvatura (%)</translation>
     </message>
     <message>
         <source>Double Sided</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupla face</translation>
     </message>
     <message>
         <source>Simulation Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades da simulação</translation>
     </message>
     <message>
         <source>Particle Distance (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância entre partículas (mm)</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Camada</translation>
     </message>
     <message>
         <source>Shrinkage Weft</source>
-        <translation type="unfinished"></translation>
+        <translation>Encolhimento trama</translation>
     </message>
     <message>
         <source>Shrinkage Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Encolhimento urdume</translation>
     </message>
     <message>
         <source>Thickness - Simulation (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Espessura - simulação (mm)</translation>
     </message>
     <message>
         <source>Thickness - Rendering (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Espessura - renderização (mm)</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressão</translation>
     </message>
     <message>
         <source>Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecido</translation>
     </message>
     <message>
         <source>Grain Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção do fio do tecido</translation>
     </message>
     <message>
         <source>Arrangement</source>
-        <translation type="unfinished"></translation>
+        <translation>Posicionamento</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Diversos</translation>
     </message>
     <message>
         <source>Mesh Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de malha</translation>
     </message>
     <message>
         <source>Face Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de faces</translation>
     </message>
     <message>
         <source>Vertex Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de vértices</translation>
     </message>
     <message>
         <source>Input a value higher than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insira um valor maior que 0.</translation>
     </message>
     <message>
         <source>Particle Distance is below 5mm. It slows down the simulation. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>A distância entre partículas está abaixo de 5 mm, o que deixa a simulação mais lenta. Continuar?</translation>
     </message>
     <message>
         <source>When Layer settings are applied to patterns, they will be indicated in fluorescent green. Once the garments are draped in the desired order, please change the Layer values back to 0 for stable Simulation. </source>
-        <translation type="unfinished"></translation>
+        <translation>Os moldes com configurações de camada aplicadas são indicados em verde fluorescente. Depois que as roupas caírem na ordem desejada, volte os valores de camada para 0 para uma simulação estável. </translation>
     </message>
     <message>
         <source> (Once the desired Simulation has been achieved, returning the Layer values back to 0 will not effect the drape of the garment.)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Depois de obter a simulação desejada, voltar os valores de camada para 0 não altera o caimento da roupa.)</translation>
+    </message>
+    <message>
+        <source>Bond/Skive</source>
+        <translation>Colagem/chanfro</translation>
+    </message>
+    <message>
+        <source>Bond</source>
+        <translation>Colagem</translation>
+    </message>
+    <message>
+        <source>Skive</source>
+        <translation>Chanfro</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Porcentagem</translation>
+    </message>
+</context>
+<context>
+    <name>PopupOkCancelRow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCELAR</translation>
     </message>
 </context>
 <context>
     <name>PreviewItemWidget</name>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Frente</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Direita</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquerda</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Costas</translation>
     </message>
     <message>
         <source>3/4 View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista 3/4</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Topo</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewNoticeFeedback</name>
+    <message>
+        <source>PreviewNoticeFeedback</source>
+        <translation>PreviewNoticeFeedback</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again</source>
+        <translation>Não mostrar novamente</translation>
     </message>
 </context>
 <context>
     <name>PreviewNoticeWindow</name>
     <message>
         <source>NEW IN VD5</source>
-        <translation type="unfinished"></translation>
+        <translation>NOVIDADES DO VD5</translation>
     </message>
     <message>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Não mostrar novamente</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir</translation>
     </message>
     <message>
         <source>Import xTex File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar arquivo xTex</translation>
     </message>
     <message>
         <source>Displacement Map / Alpha Map is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapas de deslocamento e mapas alfa não são suportados.</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <source>Vizoo .xTex Files (*.xTex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos Vizoo .xTex (*.xTex)</translation>
     </message>
     <message>
         <source>See More</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver mais</translation>
     </message>
     <message>
         <source>Fit UV Guide to Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a guia UV à seleção</translation>
     </message>
     <message>
         <source>Lock/Unlock UV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Travar/destravar a guia UV</translation>
     </message>
     <message>
         <source>Thread Length (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento da linha (mm)</translation>
     </message>
     <message>
         <source>Thread Length (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento da linha (cm)</translation>
     </message>
     <message>
         <source>Thread Length (inch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento da linha (polegada)</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Material</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Line Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento da linha</translation>
     </message>
     <message>
         <source>Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura (mm)</translation>
     </message>
     <message>
         <source>Particle Distance (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância entre partículas (mm)</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambos</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Frente</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Costas</translation>
     </message>
     <message>
         <source>Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Face</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacidade</translation>
     </message>
     <message>
         <source>Texture Transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformação da textura</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Lock Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Travar proporção</translation>
     </message>
     <message>
         <source>Arrangement</source>
-        <translation type="unfinished"></translation>
+        <translation>Posicionamento</translation>
     </message>
     <message>
         <source>Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz</translation>
     </message>
     <message>
         <source>Arrangement BV</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume de posicionamento</translation>
     </message>
     <message>
         <source>Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Vento</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Câmera</translation>
     </message>
     <message>
         <source>Element Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de elemento</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1</translation>
     </message>
     <message>
         <source>Fold Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Força da dobra</translation>
     </message>
     <message>
         <source>Fold Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo da dobra</translation>
     </message>
     <message>
         <source>Sewing Line Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de linha de costura</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocamento</translation>
     </message>
     <message>
         <source>Wrap Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção de envolvimento</translation>
     </message>
     <message>
         <source>Joint Name 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da articulação 0</translation>
     </message>
     <message>
         <source>Joint Name 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da articulação 1</translation>
     </message>
     <message>
         <source>Radius X</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio X</translation>
     </message>
     <message>
         <source>Radius Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio Y</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grade</translation>
     </message>
     <message>
         <source>Activate Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar grade</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância</translation>
     </message>
     <message>
         <source>Activate Snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar encaixe</translation>
     </message>
     <message>
         <source>Pattern Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do molde</translation>
     </message>
     <message>
         <source>Base Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha de base</translation>
     </message>
     <message>
         <source>Seam Line Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento da linha de costura</translation>
     </message>
     <message>
         <source>Mesh</source>
-        <translation type="unfinished"></translation>
+        <translation>Malha</translation>
     </message>
     <message>
         <source>Picking Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponto de seleção</translation>
     </message>
     <message>
         <source>Arrow Key Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimento pelas setas</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Força</translation>
     </message>
     <message>
         <source>Decay [0 ~ 100]</source>
-        <translation type="unfinished"></translation>
+        <translation>Atenuação [0 ~ 100]</translation>
     </message>
     <message>
         <source>Frequency (sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequência (s)</translation>
     </message>
     <message>
         <source>Turbulence [0 ~ 100]</source>
-        <translation type="unfinished"></translation>
+        <translation>Turbulência [0 ~ 100]</translation>
     </message>
     <message>
         <source>Light Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de luz</translation>
     </message>
     <message>
         <source>Position/Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição/direção</translation>
     </message>
     <message>
         <source>Attached On Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Presa à câmera</translation>
     </message>
     <message>
         <source>Ambient Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor ambiente</translation>
     </message>
     <message>
         <source>Diffuse Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor difusa</translation>
     </message>
     <message>
         <source>Specular Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor especular</translation>
     </message>
     <message>
         <source>Filed of View</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de visão</translation>
     </message>
     <message>
         <source>Focal Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância focal</translation>
     </message>
     <message>
         <source>Measurement Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de medida</translation>
     </message>
     <message>
         <source>Measurement Infomation</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações da medida</translation>
     </message>
     <message>
         <source>Basic Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento simples</translation>
     </message>
     <message>
         <source>Surface Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento na superfície</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligado</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Objeto</translation>
+    </message>
+    <message>
+        <source>Object Type</source>
+        <translation>Tipo de objeto</translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation>FPS</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Axis Conversion</source>
+        <translation>Conversão de eixos</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Animação</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Select All Patterns</source>
+        <translation>Selecionar todos os moldes</translation>
+    </message>
+    <message>
+        <source>Select All Avatars</source>
+        <translation>Selecionar todos os avatares</translation>
+    </message>
+    <message>
+        <source>Select All Graphics</source>
+        <translation>Selecionar todos os gráficos</translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation>ADICIONAR</translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation>EXCL</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>ABRIR</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>SALVAR</translation>
+    </message>
+    <message>
+        <source>FIT</source>
+        <translation>AJUSTAR</translation>
     </message>
 </context>
 <context>
     <name>QtView2D</name>
     <message>
         <source>Assigning textures is only avaiilable in Simulation mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>A aplicação de texturas só está disponível no modo Simulação.</translation>
     </message>
     <message>
         <source>Internal shapes should be placed inside a pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>As formas internas devem ficar dentro de um molde.</translation>
     </message>
     <message>
         <source>Add Graphic</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar gráfico</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <source>Offset value should be greater than</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor de deslocamento deve ser maior que</translation>
     </message>
 </context>
 <context>
     <name>QtView3D</name>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivo</translation>
     </message>
     <message>
         <source>Avatar motion has been interrupted. Restart the motion?</source>
-        <translation type="unfinished"></translation>
+        <translation>O movimento do avatar foi interrompido. Reiniciar o movimento?</translation>
     </message>
     <message>
         <source>Garment simulation is currently turned off. Do you want to Simulate?</source>
-        <translation type="unfinished"></translation>
+        <translation>A simulação da roupa está desligada. Deseja simular?</translation>
     </message>
     <message>
         <source>Assigning textures is only avaiilable in Simulation mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>A aplicação de texturas só está disponível no modo Simulação.</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
 </context>
 <context>
     <name>QtViewHQ</name>
     <message>
         <source>Reflecting the scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Refletindo a cena</translation>
     </message>
     <message>
         <source>Failed Saving Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar a imagem</translation>
+    </message>
+    <message>
+        <source>The render window draws with the external renderer %1, which is not installed: it was looked for at %2.</source>
+        <translation>A janela de renderização desenha com o renderizador externo %1, que não está instalado: ele foi procurado em %2.</translation>
     </message>
 </context>
 <context>
     <name>RenderPropertyWidget</name>
     <message>
         <source>Render</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizar</translation>
     </message>
     <message>
         <source>Image Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho da imagem</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientação</translation>
     </message>
     <message>
         <source>Width (Pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura (pixels)</translation>
     </message>
     <message>
         <source>Height (Pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura (pixels)</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade</translation>
     </message>
     <message>
         <source>Resolution (ppi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução (ppi)</translation>
     </message>
     <message>
         <source>Render Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade da renderização</translation>
     </message>
     <message>
         <source>Quality (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade (%)</translation>
     </message>
     <message>
         <source>Antialiasing Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Amostras de suavização</translation>
     </message>
     <message>
         <source>Max GI Bounce</source>
-        <translation type="unfinished"></translation>
+        <translation>Rebatidas GI máx.</translation>
     </message>
     <message>
         <source>Max MC Rays</source>
-        <translation type="unfinished"></translation>
+        <translation>Raios MC máx.</translation>
     </message>
     <message>
         <source>Max IC Rays</source>
-        <translation type="unfinished"></translation>
+        <translation>Raios IC máx.</translation>
     </message>
     <message>
         <source>Use Secondary Irradiance Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar cache de irradiância secundária</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivo</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>SaveOption</name>
+    <message>
+        <source>Animation Save</source>
+        <translation>Salvamento da animação</translation>
+    </message>
+    <message>
+        <source>Entire Region</source>
+        <translation>Intervalo inteiro</translation>
+    </message>
+    <message>
+        <source>Play Region only</source>
+        <translation>Somente o intervalo de reprodução</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>CANCELAR</translation>
     </message>
 </context>
 <context>
     <name>SeamLineStitchWidget</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Extend Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Estender início</translation>
     </message>
     <message>
         <source>Extend End</source>
-        <translation type="unfinished"></translation>
+        <translation>Estender fim</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter</translation>
     </message>
     <message>
         <source>Curved</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva</translation>
     </message>
     <message>
         <source>Stitch Style Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção do estilo de ponto</translation>
     </message>
 </context>
 <context>
     <name>SelectConveterRefreshFile</name>
     <message>
         <source>Update Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar molde</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do arquivo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>CANCELAR</translation>
     </message>
 </context>
 <context>
     <name>SelectTreeCtrl</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesa</translation>
     </message>
     <message>
         <source>Placement</source>
-        <translation type="unfinished"></translation>
+        <translation>Posicionamento</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir</translation>
+    </message>
+</context>
+<context>
+    <name>ShapePropertyWidget</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Line Length</source>
+        <translation>Comprimento da linha</translation>
+    </message>
+    <message>
+        <source>Elastic</source>
+        <translation>Elástico</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Força</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Razão</translation>
+    </message>
+    <message>
+        <source>Fold</source>
+        <translation>Dobra</translation>
+    </message>
+    <message>
+        <source>Seam Taping</source>
+        <translation>Fita de costura</translation>
+    </message>
+    <message>
+        <source>Width (mm)</source>
+        <translation>Largura (mm)</translation>
+    </message>
+    <message>
+        <source>Stretch (g/s^2)</source>
+        <translation>Estiramento (g/s^2)</translation>
+    </message>
+    <message>
+        <source>Curved Side Geometry</source>
+        <translation>Geometria do lado curvo</translation>
+    </message>
+    <message>
+        <source>Curvature (%)</source>
+        <translation>Curvatura (%)</translation>
+    </message>
+    <message>
+        <source>Double Sided</source>
+        <translation>Dupla face</translation>
+    </message>
+    <message>
+        <source>Fold Strength</source>
+        <translation>Força da dobra</translation>
+    </message>
+    <message>
+        <source>Fold Angle</source>
+        <translation>Ângulo da dobra</translation>
+    </message>
+    <message>
+        <source>Fold Rendering</source>
+        <translation>Renderização da dobra</translation>
     </message>
 </context>
 <context>
     <name>SimulationPropertyWidget</name>
     <message>
         <source>Simulation Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades da simulação</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
     <message>
         <source>Time Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo de tempo</translation>
     </message>
     <message>
         <source>Number of Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de simulações</translation>
     </message>
     <message>
         <source>CG Finish Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condição de término CG</translation>
     </message>
     <message>
         <source>CG Iteration Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterações CG</translation>
     </message>
     <message>
         <source>CG Residual</source>
-        <translation type="unfinished"></translation>
+        <translation>Resíduo CG</translation>
     </message>
     <message>
         <source>Self Collision Iteration Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterações de autocolisão</translation>
     </message>
     <message>
         <source>Air Damping</source>
-        <translation type="unfinished"></translation>
+        <translation>Amortecimento do ar</translation>
     </message>
     <message>
         <source>Gravity</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravidade</translation>
     </message>
     <message>
         <source>Number Of CPU In Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de CPUs em uso</translation>
     </message>
     <message>
         <source>Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Chão</translation>
     </message>
     <message>
         <source>Collision</source>
-        <translation type="unfinished"></translation>
+        <translation>Colisão</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Avatar-Cloth Collision Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Detecção de colisão avatar-tecido</translation>
     </message>
     <message>
         <source>Triangle-Vertex</source>
-        <translation type="unfinished"></translation>
+        <translation>Triângulo-vértice</translation>
     </message>
     <message>
         <source>Vertex-Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vértice-triângulo</translation>
     </message>
     <message>
         <source>Self-Collision Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Detecção de autocolisão</translation>
     </message>
     <message>
         <source>Edge-Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Aresta-aresta</translation>
     </message>
     <message>
         <source>Avoidance Stiffness</source>
-        <translation type="unfinished"></translation>
+        <translation>Rigidez de afastamento</translation>
     </message>
     <message>
         <source>Proximity Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Detecção de proximidade</translation>
     </message>
     <message>
         <source>Intersection Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução de interseções</translation>
     </message>
     <message>
         <source>Layer-Based Collision Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Detecção de colisão por camadas</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>SketchPropertyWidget</name>
+    <message>
+        <source>Basic Information</source>
+        <translation>Informações básicas</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Stroke</source>
+        <translation>Traço</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Espessura</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Line Type</source>
+        <translation>Tipo de linha</translation>
     </message>
 </context>
 <context>
     <name>StitchPropertyWidget</name>
     <message>
         <source>Use this Stitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar este ponto</translation>
     </message>
     <message>
         <source>Stitch Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura do ponto</translation>
     </message>
     <message>
         <source>Offset (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocamento (in)</translation>
     </message>
     <message>
         <source>Length (SPI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento (PPP)</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço</translation>
     </message>
     <message>
         <source>Thread Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Espessura da linha</translation>
     </message>
     <message>
         <source>Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Face</translation>
     </message>
     <message>
         <source>Number of Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de linhas</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância</translation>
     </message>
     <message>
         <source>Puckering</source>
-        <translation type="unfinished"></translation>
+        <translation>Franzido</translation>
     </message>
     <message>
         <source>Stitch Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de ponto</translation>
     </message>
     <message>
         <source>Length (Pick Interval)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento (intervalo de pesponto)</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Size-Cotton Count</source>
+        <translation>Espessura - título algodão</translation>
+    </message>
+    <message>
+        <source>Ply </source>
+        <translation>Cabos </translation>
+    </message>
+    <message>
+        <source>Size-Tex</source>
+        <translation>Espessura - tex</translation>
     </message>
 </context>
 <context>
     <name>TopStitchStylePropertySelectorWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
     <message>
         <source>Stitch Style Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades do estilo de ponto</translation>
     </message>
     <message>
         <source>Stitch Style must be placed on a Topstitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>O estilo de ponto deve ficar sobre um pesponto.</translation>
     </message>
     <message>
         <source>Invalid Stitch Style Property Index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de propriedade de estilo de ponto inválido.</translation>
     </message>
 </context>
 <context>
     <name>TopStitchStylePropertyWidget</name>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <source>Failed to save due to multiple selections. Only select one item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar: vários itens selecionados. Selecione apenas um.</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivo</translation>
     </message>
     <message>
         <source>Failed to save STP File. Couldn&apos;t find the selected Stitch Style Property.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar o arquivo STP. A propriedade de estilo de ponto selecionada não foi encontrada.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Stitch Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de ponto</translation>
     </message>
     <message>
         <source>Stitch</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Ui_DialogCreateButtonHeadHole</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Face</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Front</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of Sewing layers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Ui_DialogFileInfo</name>
-    <message>
-        <source>Garment Info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Garment ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Ui_DialogFormatBackground</name>
-    <message>
-        <source>Format Background</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Picture or Texture fill</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Solid fill</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Ui_DialogInputPanelSize</name>
-    <message>
-        <source>1:1 View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom is disabled in 1:1 View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Ui_DialogInsertString</name>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Insert String</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CheckBox</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Ui_DialogStretchingRatioDisplay</name>
-    <message>
-        <source>Stress/Strain Map Properties</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type and Range</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stress</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Strain</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Min</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Max</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Display</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weft</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warp</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shearing</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Ui_InsertMemoDlgClass</name>
-    <message>
-        <source>Memo Insertion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponto</translation>
     </message>
 </context>
 <context>
     <name>VLColorPalette</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>Eyedropper</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta-gotas</translation>
     </message>
     <message>
         <source>Custom Palette cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível salvar a paleta personalizada.</translation>
     </message>
     <message>
         <source>Press OK to select a folder to save the Custom Palette.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione OK para escolher uma pasta onde salvar a paleta personalizada.</translation>
     </message>
     <message>
         <source>Press Cancel to close the Color Dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione Cancelar para fechar a caixa de cores.</translation>
     </message>
     <message>
         <source>Save Custom Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar paleta personalizada</translation>
     </message>
 </context>
 <context>
     <name>VLColorSwatchChip</name>
     <message>
         <source>Color Swatch Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da amostra de cor</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
 </context>
 <context>
     <name>VLColorSwatchFileReader</name>
     <message>
         <source>The swatch file ends inside colour %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de amostras termina dentro da cor %1.</translation>
+    </message>
+    <message>
+        <source>The swatch file is too large.</source>
+        <translation>O arquivo de amostras é grande demais.</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>Save Palette</source>
+        <translation>Salvar paleta</translation>
+    </message>
+    <message>
+        <source>Palette Files (*.aco)</source>
+        <translation>Arquivos de paleta (*.aco)</translation>
     </message>
 </context>
 <context>
     <name>VLColorSwatchPalette</name>
     <message>
         <source>LAB color type is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tipo de cor LAB não é suportado.</translation>
     </message>
 </context>
 <context>
     <name>VLColorSwatchPaletteFrame</name>
     <message>
         <source>Copy to Custom Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar para a paleta personalizada</translation>
     </message>
     <message>
         <source>Select &quot;New&quot; to delete the existing custom color swatches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha &quot;Novo&quot; para excluir as amostras de cor personalizadas existentes.</translation>
     </message>
     <message>
         <source>Select &quot;Add&quot; to keep the existing custom color swatches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha &quot;Adicionar&quot; para manter as amostras de cor personalizadas existentes.</translation>
     </message>
 </context>
 <context>
     <name>VLComboBox</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulário</translation>
     </message>
 </context>
 <context>
     <name>VLCustomColorPalette</name>
     <message>
         <source>   ADD</source>
-        <translation type="unfinished"></translation>
+        <translation>   ADIC</translation>
     </message>
     <message>
         <source>Add to Custom Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar à paleta personalizada</translation>
     </message>
     <message>
         <source>   DEL</source>
-        <translation type="unfinished"></translation>
+        <translation>   EXCL</translation>
     </message>
     <message>
         <source>Delete Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir cor</translation>
     </message>
     <message>
         <source>Open Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir paleta</translation>
     </message>
     <message>
         <source>Save as Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como paleta</translation>
     </message>
     <message>
         <source>Reset Custom Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir paleta personalizada</translation>
     </message>
     <message>
         <source>Select &quot;New&quot; to delete the existing color swatches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha &quot;Novo&quot; para excluir as amostras de cor existentes.</translation>
     </message>
     <message>
         <source>Select &quot;Add&quot; to keep the existing color swatches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha &quot;Adicionar&quot; para manter as amostras de cor existentes.</translation>
     </message>
     <message>
         <source>LAB color type is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tipo de cor LAB não é suportado.</translation>
     </message>
     <message>
         <source>Success to save ACO file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo ACO salvo com sucesso.</translation>
     </message>
     <message>
         <source>Failed to save ACO file. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar o arquivo ACO. Tente novamente.</translation>
     </message>
     <message>
         <source>Resetting the Custom Palette will delete existing color swatches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir a paleta personalizada excluirá as amostras de cor existentes.</translation>
     </message>
     <message>
         <source>Reset the Custom Color Palette?</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir a paleta de cores personalizada?</translation>
     </message>
 </context>
 <context>
     <name>VLDockWidgetTitleBar</name>
     <message>
         <source>Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaixar</translation>
     </message>
     <message>
         <source>Float</source>
-        <translation type="unfinished"></translation>
+        <translation>Flutuante</translation>
     </message>
 </context>
 <context>
     <name>VLDoubleSpinSlider</name>
     <message>
         <source>VLDoubleEditSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>VLDoubleEditSlider</translation>
     </message>
 </context>
 <context>
     <name>VLDoubleSpinbox</name>
     <message>
         <source>Input a value higher than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insira um valor maior que 0.</translation>
     </message>
 </context>
 <context>
     <name>VLEditImage</name>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
 </context>
 <context>
     <name>VLEditImageNormalMap</name>
     <message>
         <source>Normal map from the texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa normal a partir da textura</translation>
+    </message>
+</context>
+<context>
+    <name>VLPresetSelectWidget</name>
+    <message>
+        <source>Shape</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
     <name>VLPropertyWidgetT</name>
     <message>
         <source>Select All with Same Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo com a mesma propriedade</translation>
     </message>
 </context>
 <context>
     <name>VLQTabWidgetEdit</name>
     <message>
         <source> Press &quot;+&quot; to add tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation> Pressione &quot;+&quot; para adicionar abas.</translation>
     </message>
 </context>
 <context>
     <name>VLSpinSlider</name>
     <message>
         <source>VLSpinSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>VLSpinSlider</translation>
     </message>
 </context>
 <context>
     <name>VLSpoidColorPicker</name>
     <message>
         <source>Press ESC to exit Eyedropper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressione Esc para sair do conta-gotas.</translation>
     </message>
 </context>
 <context>
     <name>Velira::CheckToUpdate</name>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunta</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pular</translation>
     </message>
     <message>
         <source>The web service named no download page.</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço web não indicou nenhuma página de download.</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::CommentBalloon</name>
+    <message>
+        <source>3D Window does not exist</source>
+        <translation>A janela 3D não existe</translation>
     </message>
 </context>
 <context>
@@ -2793,3473 +4079,3604 @@
         <source>The program ended unexpectedly the last time it ran, and a crash report was written (%1). It holds the program&apos;s version and where in the program the crash happened, nothing of your work.
 
 Send the crash report to the maker to help fix the problem?</source>
-        <translation type="unfinished"></translation>
+        <translation>O programa foi encerrado inesperadamente da última vez e um relatório de falha foi gravado (%1). Ele contém a versão do programa e o ponto do programa onde a falha ocorreu, nada do seu trabalho.
+
+Enviar o relatório de falha ao fabricante para ajudar a corrigir o problema?</translation>
     </message>
 </context>
 <context>
     <name>Velira::Dialog3DGridBrightness</name>
     <message>
         <source>3D Grid Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho da grade 3D</translation>
     </message>
     <message>
         <source>Axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Eixos</translation>
     </message>
     <message>
         <source>Grid Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas de grade</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>REDEFINIR</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>CANCELAR</translation>
     </message>
 </context>
 <context>
     <name>Velira::DialogAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About </source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o </translation>
+    </message>
+</context>
+<context>
+    <name>Velira::DialogComment</name>
+    <message>
+        <source>Comment</source>
+        <translation>Comentário</translation>
     </message>
 </context>
 <context>
     <name>Velira::DialogCopyAsInternalShapeWithOffset</name>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância</translation>
     </message>
     <message>
         <source>Reverse Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter direção</translation>
     </message>
     <message>
         <source>Extend </source>
-        <translation type="unfinished"></translation>
+        <translation>Estender </translation>
     </message>
 </context>
 <context>
     <name>Velira::DialogCreateCircle</name>
     <message>
         <source>Create Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar círculo</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Diâmetro</translation>
     </message>
 </context>
 <context>
     <name>Velira::DialogCreatePolygon</name>
     <message>
         <source>Create Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar polígono</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento</translation>
     </message>
     <message>
         <source>CANCEl</source>
-        <translation type="unfinished"></translation>
+        <translation>CANCELAR</translation>
     </message>
     <message>
         <source>Create Internal Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar polígono interno</translation>
     </message>
 </context>
 <context>
     <name>Velira::DialogCreateRectangle</name>
     <message>
         <source>Create Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar retângulo</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::DialogEditComment</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Text Edit</source>
+        <translation>Editar texto</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentário</translation>
     </message>
 </context>
 <context>
     <name>Velira::DialogEditScale</name>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformar</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentagem</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Dimension</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensão</translation>
     </message>
 </context>
 <context>
     <name>Velira::DialogMessageBox</name>
     <message>
         <source>Do not show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Não mostrar novamente</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Open Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir paleta</translation>
     </message>
     <message>
         <source>Copy to Custom Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar para a paleta personalizada</translation>
     </message>
     <message>
         <source>Reset Custom Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir paleta personalizada</translation>
     </message>
     <message>
         <source>Please describe what you were working on when the problem occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descreva o que você estava fazendo quando o problema ocorreu.</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
 </context>
 <context>
     <name>Velira::DialogPosFileLoad</name>
     <message>
         <source>Load Pose &amp; Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar pose e tamanho</translation>
     </message>
     <message>
         <source>Do you want to load Pose and Size file too?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja carregar também o arquivo de pose e tamanho?</translation>
     </message>
     <message>
         <source>For the same Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Para o mesmo avatar</translation>
     </message>
     <message>
         <source>For the different size Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Para um avatar de outro tamanho</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>SIM</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>NÃO</translation>
     </message>
 </context>
 <context>
     <name>Velira::DialogPosFileLoad2</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>Select load pose type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione o tipo de carregamento de pose.</translation>
     </message>
     <message>
         <source>Avatar Size + Joint Rotation &amp;&amp; Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do avatar + rotação &amp;&amp; posição das articulações</translation>
     </message>
     <message>
         <source>Joint Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotação das articulações</translation>
     </message>
     <message>
         <source>Transition Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animação de transição</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar</translation>
     </message>
     <message>
         <source> FPS</source>
-        <translation type="unfinished"></translation>
+        <translation> FPS</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>REDEFINIR</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>CANCELAR</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::DialogPreviewWindow</name>
+    <message>
+        <source>Split</source>
+        <translation>Dividir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Pré-visualização</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>To the Start</source>
+        <translation>Para o início</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>To the End</source>
+        <translation>Para o fim</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Salvar arquivo</translation>
+    </message>
+    <message>
+        <source>Audio Video Interleave Video File (*.avi)</source>
+        <translation>Arquivo de vídeo Audio Video Interleave (*.avi)</translation>
     </message>
 </context>
 <context>
     <name>Velira::DialogSelectSize</name>
     <message>
         <source>Multiple Sizes selected - Select only one size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vários tamanhos selecionados - selecione apenas um.</translation>
     </message>
     <message>
         <source>No Size selected - Select a Size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum tamanho selecionado - selecione um tamanho.</translation>
     </message>
 </context>
 <context>
     <name>Velira::DialogSetLineLength</name>
     <message>
         <source>Split Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir linha</translation>
     </message>
     <message>
         <source>Split into two lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir em duas linhas</translation>
     </message>
     <message>
         <source>Shorter Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha mais curta</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Razão</translation>
     </message>
     <message>
         <source>Longer Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha mais longa</translation>
     </message>
     <message>
         <source>Split by length</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir por comprimento</translation>
     </message>
     <message>
         <source>Segment length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento do segmento</translation>
     </message>
     <message>
         <source>Reverse direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter direção</translation>
     </message>
     <message>
         <source>Uniform split</source>
-        <translation type="unfinished"></translation>
+        <translation>Divisão uniforme</translation>
     </message>
     <message>
         <source>Number of lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de linhas</translation>
     </message>
     <message>
         <source>Total Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento total</translation>
     </message>
     <message>
         <source>The line created is too short.  Please reenter the length.</source>
-        <translation type="unfinished"></translation>
+        <translation>A linha criada é curta demais.  Digite o comprimento novamente.</translation>
     </message>
     <message>
         <source>The line created is too short.  Please reenter the number of segments.</source>
-        <translation type="unfinished"></translation>
+        <translation>A linha criada é curta demais.  Digite o número de segmentos novamente.</translation>
     </message>
 </context>
 <context>
     <name>Velira::DialogTranslate</name>
     <message>
         <source>Create Sewing Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar linha de costura</translation>
     </message>
     <message>
         <source>Moving Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância de movimento</translation>
     </message>
     <message>
         <source>Distance Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância movida</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento</translation>
     </message>
     <message>
         <source>Total Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento total</translation>
     </message>
 </context>
 <context>
     <name>Velira::DialogVideoCapture</name>
     <message>
         <source>Video Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de vídeo</translation>
     </message>
     <message>
         <source>Avatar Window size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho da janela do avatar</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tela cheia</translation>
     </message>
     <message>
         <source>Current Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho atual</translation>
     </message>
     <message>
         <source>702x1280 (9:16)</source>
-        <translation type="unfinished"></translation>
+        <translation>702x1280 (9:16)</translation>
     </message>
     <message>
         <source>460x854 (9:16)</source>
-        <translation type="unfinished"></translation>
+        <translation>460x854 (9:16)</translation>
     </message>
     <message>
         <source>768x1024 (3:4)</source>
-        <translation type="unfinished"></translation>
+        <translation>768x1024 (3:4)</translation>
     </message>
     <message>
         <source>480x640 (3:4)</source>
-        <translation type="unfinished"></translation>
+        <translation>480x640 (3:4)</translation>
     </message>
     <message>
         <source>Custom Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho personalizado</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>pixels</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção</translation>
     </message>
     <message>
         <source>Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentido horário</translation>
     </message>
     <message>
         <source>Counter-Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentido anti-horário</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração</translation>
     </message>
     <message>
         <source> sec</source>
-        <translation type="unfinished"></translation>
+        <translation> s</translation>
     </message>
     <message>
         <source>Turntable Video Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de vídeo em plataforma giratória</translation>
     </message>
     <message>
         <source>Free-View Video Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de vídeo com vista livre</translation>
     </message>
 </context>
 <context>
     <name>Velira::Dialog_Create_Dart</name>
     <message>
         <source>Create Dart</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar pence</translation>
     </message>
     <message>
         <source>Width (Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura (esquerda)</translation>
     </message>
     <message>
         <source>Width (Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura (direita)</translation>
     </message>
     <message>
         <source>Height (Up)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura (acima)</translation>
     </message>
     <message>
         <source>Height (Down)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura (abaixo)</translation>
     </message>
 </context>
 <context>
     <name>Velira::InitializeApplication</name>
     <message>
         <source>The program is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>O programa já está em execução.</translation>
     </message>
     <message>
         <source>The web service has a page for you:
 %1
 
 Open it in the web browser?</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço web tem uma página para você:
+%1
+
+Abri-la no navegador?</translation>
     </message>
 </context>
 <context>
     <name>Velira::NumericEntryDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Velira::PreviewNoticeFeedback</name>
-    <message>
-        <source>PreviewNoticeFeedback</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;Preview version&lt;/h3&gt;&lt;p&gt;This is a preview of the next version of the program: some of its parts are still being finished, and garments saved with it may not open in earlier versions.&lt;/p&gt;&lt;p&gt;Click anywhere on this notice to start.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>CANCELAR</translation>
     </message>
 </context>
 <context>
     <name>Velira::SendDefaultDataToServer</name>
     <message>
         <source>No web service is set up to receive reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum serviço web está configurado para receber relatórios.</translation>
     </message>
     <message>
         <source>The file %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::SketchWidget</name>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Excluir tudo</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Completa</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>
     <name>VeliraRuzivodi</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem título</translation>
     </message>
     <message>
         <source>Simulation Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de simulação</translation>
     </message>
     <message>
         <source>Selection Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de seleção</translation>
     </message>
     <message>
         <source>Basting Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de alinhavo</translation>
     </message>
     <message>
         <source>Arrangement Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de posicionamento</translation>
     </message>
     <message>
         <source>Motion Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de movimento</translation>
     </message>
     <message>
         <source>Avatar Tape Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de fita do avatar</translation>
     </message>
     <message>
         <source>Measurement Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de medição</translation>
     </message>
     <message>
         <source>3D Pattern Edit Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de edição 3D de moldes</translation>
     </message>
     <message>
         <source>3D Sewing Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de costura 3D</translation>
     </message>
     <message>
         <source>Textures/Graphics Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de texturas/gráficos</translation>
     </message>
     <message>
         <source>Press Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de passadoria</translation>
     </message>
     <message>
         <source>Piping Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de vivo</translation>
     </message>
     <message>
         <source>Button Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de botões</translation>
     </message>
     <message>
         <source>Capture Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de captura</translation>
     </message>
     <message>
         <source>3D Baseline Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de linha de base 3D</translation>
     </message>
     <message>
         <source>Sketch Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de esboço</translation>
     </message>
     <message>
         <source>Pattern Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de moldes</translation>
     </message>
     <message>
         <source>Sublayer Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de subcamadas</translation>
     </message>
     <message>
         <source>UV Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas UV</translation>
     </message>
     <message>
         <source>Sewing Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de costura</translation>
     </message>
     <message>
         <source>Seam Tape Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de fita de costura</translation>
     </message>
     <message>
         <source>Topstitch Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de pesponto</translation>
     </message>
     <message>
         <source>Texture/Graphics Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de textura/gráficos</translation>
     </message>
     <message>
         <source>Change Size Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de troca de tamanho</translation>
     </message>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentários</translation>
     </message>
     <message>
         <source>Colorway Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de variações de cor</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar cor</translation>
     </message>
     <message>
         <source>Set AVT Properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir propriedades AVT.</translation>
     </message>
     <message>
         <source>Avatar ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>ID do avatar: </translation>
     </message>
     <message>
         <source>Using old pose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usando a pose antiga.</translation>
     </message>
     <message>
         <source>Video Capture is only available on Simulation and Animation mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>A captura de vídeo só está disponível nos modos Simulação e Animação.</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfinete</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordem</translation>
     </message>
     <message>
         <source>Select All with Same Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo com a mesma propriedade</translation>
     </message>
     <message>
         <source>Activate Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar avatar</translation>
     </message>
     <message>
         <source>Deactivate Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar avatar</translation>
     </message>
     <message>
         <source>Deactivate Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar vento</translation>
     </message>
     <message>
         <source>Activate Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar vento</translation>
     </message>
     <message>
         <source>Deactivate (Pattern Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar (somente molde)</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>Deactivate (Pattern &amp;&amp; Sewing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar (molde &amp;&amp; costura)</translation>
     </message>
     <message>
         <source>Unfreeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Descongelar</translation>
     </message>
     <message>
         <source>Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Congelar</translation>
     </message>
     <message>
         <source>Hide 3D Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar molde 3D</translation>
     </message>
     <message>
         <source>Show 3D Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar molde 3D</translation>
     </message>
     <message>
         <source>Show Texture Repeat Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar grade de repetição da textura</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar</translation>
     </message>
     <message>
         <source>Left Docking Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de encaixe esquerda</translation>
     </message>
     <message>
         <source>Right Docking Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de encaixe direita</translation>
     </message>
     <message>
         <source> (Show)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Mostrar)</translation>
     </message>
     <message>
         <source>Open / Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir / fechar</translation>
     </message>
     <message>
         <source>Show / Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar / ocultar</translation>
     </message>
     <message>
         <source>Comment mode only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente no modo Comentário.</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Flip Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter horizontalmente</translation>
     </message>
     <message>
         <source>Flip Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter verticalmente</translation>
     </message>
     <message>
         <source>Restart the program to apply the changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicie o programa para aplicar as alterações.</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar grade</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Delete Seam Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir fita de costura</translation>
     </message>
     <message>
         <source>Add Seam Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar fita de costura</translation>
     </message>
     <message>
         <source>    Deactivate (Pattern Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Desativar (somente molde)</translation>
     </message>
     <message>
         <source>    Deactivate (Pattern &amp;&amp; Sewing)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Desativar (molde &amp;&amp; costura)</translation>
     </message>
     <message>
         <source>    Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>    Congelar</translation>
     </message>
     <message>
         <source>    Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>    Plano</translation>
     </message>
     <message>
         <source>    Strengthen</source>
-        <translation type="unfinished"></translation>
+        <translation>    Reforçar</translation>
     </message>
     <message>
         <source>    Quadrangulate</source>
-        <translation type="unfinished"></translation>
+        <translation>    Quadrangular</translation>
     </message>
     <message>
         <source>    Triangulate</source>
-        <translation type="unfinished"></translation>
+        <translation>    Triangular</translation>
     </message>
     <message>
         <source>    Curved</source>
-        <translation type="unfinished"></translation>
+        <translation>    Curvo</translation>
     </message>
     <message>
         <source>    Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>    Ativar</translation>
     </message>
     <message>
         <source>    Unfreeze</source>
-        <translation type="unfinished"></translation>
+        <translation>    Descongelar</translation>
     </message>
     <message>
         <source>    Unstrengthen</source>
-        <translation type="unfinished"></translation>
+        <translation>    Remover reforço</translation>
     </message>
     <message>
         <source>Deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar</translation>
     </message>
     <message>
         <source>Quadrangulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrangular</translation>
     </message>
     <message>
         <source>Triangulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangular</translation>
     </message>
     <message>
         <source>Simulation Quality changed to &quot;Complete&quot; for high quality animation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade da simulação alterada para &quot;Completa&quot; para uma animação de alta qualidade.</translation>
     </message>
     <message>
         <source>Please arrange the patterns within the designated dimensions of the fabric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponha os moldes dentro das dimensões previstas do tecido.</translation>
     </message>
     <message>
         <source>Animation is currently being recorded. Changing to the selected mode will stop the recording. Would you like to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma animação está sendo gravada. Mudar para o modo selecionado interromperá a gravação. Deseja continuar?</translation>
     </message>
     <message>
         <source>This feature is only available in Animation mode. Go to Animation mode?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este recurso só está disponível no modo Animação. Ir para o modo Animação?</translation>
     </message>
     <message>
         <source>This feature is only available in Comment mode.  Go to Comment mode?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este recurso só está disponível no modo Comentário.  Ir para o modo Comentário?</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Arrangement Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponto de posicionamento</translation>
     </message>
     <message>
         <source>Arrangement BV</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume de posicionamento</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <source>File not found - </source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo não encontrado - </translation>
     </message>
     <message>
         <source>Importing AMX</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando AMX</translation>
     </message>
     <message>
         <source>Importing DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando DXF</translation>
     </message>
     <message>
         <source>No Avatars found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BVH motion files cannot be opened yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TCO files cannot be opened yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gerber, Lectra and Optitex files cannot be opened yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LXO files cannot be opened yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preset and style files cannot be opened yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Files of this kind cannot be opened yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum avatar encontrado.</translation>
     </message>
     <message>
         <source>Load Pose Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de carregamento de pose</translation>
     </message>
     <message>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Versão: </translation>
     </message>
     <message>
         <source>No Project file (ZPRJ) specified. Please specify the correct Project file path in the User Settings menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo de projeto (ZPRJ) indicado. Indique o caminho correto do arquivo de projeto nas configurações do usuário.</translation>
     </message>
     <message>
         <source>Autosave file exists. Do you want to recover the Autosave file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Existe um arquivo de salvamento automático. Deseja recuperá-lo?</translation>
     </message>
     <message>
         <source>Failed to save Project file: no temporary folder could be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar o projeto: não foi possível criar uma pasta temporária.</translation>
     </message>
     <message>
         <source>Failed to save ZPRJ file</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar o arquivo ZPRJ</translation>
     </message>
     <message>
         <source>These parts could not be written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar estas partes:</translation>
     </message>
     <message>
         <source>Failed to save Project file during compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar o projeto durante a compactação</translation>
     </message>
     <message>
         <source>These files could not be found and were left out of the saved project:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estes arquivos não foram encontrados e ficaram de fora do projeto salvo:</translation>
     </message>
     <message>
         <source>Failed to save thumbnail image file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar a miniatura.</translation>
     </message>
     <message>
         <source>Failed to save ZPrj file - </source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar o arquivo ZPrj - </translation>
     </message>
     <message>
         <source>Property Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de propriedades</translation>
     </message>
     <message>
         <source>Only the last Avatar added will be saved. To save all Avatars, save as a Project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apenas o último avatar adicionado será salvo. Para salvar todos os avatares, salve um arquivo de projeto.</translation>
     </message>
     <message>
         <source>Saving %1 is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar %1 ainda não está disponível.</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivo</translation>
     </message>
     <message>
         <source>No write permission. Are you going to move on User Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem permissão de gravação. Deseja ir para a pasta do usuário?</translation>
     </message>
     <message>
         <source>No animation data found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dado de animação encontrado.</translation>
     </message>
     <message>
         <source>Invalid Play Region. Reenter the start and end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de reprodução inválido. Digite novamente os tempos inicial e final.</translation>
     </message>
     <message>
         <source>The animation was recorded for a garment with other vertex counts and cannot be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>A animação foi gravada para uma roupa com outro número de vértices e não pode ser exportada.</translation>
     </message>
     <message>
         <source>Save Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de destino</translation>
     </message>
     <message>
         <source>No animation data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem dados de animação.</translation>
     </message>
     <message>
         <source>Failed to save images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar as imagens.</translation>
     </message>
     <message>
         <source>Exporting LXO</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando LXO</translation>
     </message>
     <message>
         <source>Failed to export LXO.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao exportar LXO.</translation>
     </message>
     <message>
         <source>No Avatar Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem dados de avatar</translation>
     </message>
     <message>
         <source>Save Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar avatar</translation>
     </message>
     <message>
         <source>Select Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar avatar</translation>
     </message>
     <message>
         <source>Failed to save ZFAB file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar o arquivo ZFAB.</translation>
     </message>
     <message>
         <source>Failed to save SEW file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar o arquivo SEW.</translation>
     </message>
     <message>
         <source>Failed to save SST file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar o arquivo SST.</translation>
     </message>
     <message>
         <source>Failed to save BTN file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar o arquivo BTN.</translation>
     </message>
     <message>
         <source>Failed to save. No patterns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar. Não há moldes.</translation>
     </message>
     <message>
         <source>Failed to save thumbnail image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar a miniatura</translation>
     </message>
     <message>
         <source>Failed Saving Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar a imagem</translation>
     </message>
     <message>
         <source>File not saved. Do you want to save?</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo não salvo. Deseja salvar?</translation>
     </message>
     <message>
         <source>No write permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem permissão de gravação.</translation>
     </message>
     <message>
         <source>Exporting DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando DXF</translation>
     </message>
     <message>
         <source>Failed to open. No Avatar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao abrir. Não há avatar.</translation>
     </message>
     <message>
         <source>Change Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar tamanho</translation>
     </message>
     <message>
         <source>Set demarcation Line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina a linha de demarcação.</translation>
     </message>
     <message>
         <source>Insert only number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG File (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite apenas números</translation>
     </message>
     <message>
         <source>Snapshot is only available when the 3D window is displayed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O instantâneo só está disponível quando a janela 3D está visível.</translation>
     </message>
     <message>
         <source>Saving Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando imagem</translation>
     </message>
     <message>
         <source>The snapshot could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o instantâneo em %1.</translation>
     </message>
     <message>
         <source>Composition Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem de composição</translation>
     </message>
     <message>
         <source>The turntable page has no file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>A página da plataforma giratória não tem nome de arquivo.</translation>
     </message>
     <message>
         <source>Failed to create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao criar a pasta %1.</translation>
     </message>
     <message>
         <source>The frame size %1 x %2 is too small.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tamanho de quadro %1 x %2 é pequeno demais.</translation>
     </message>
     <message>
         <source>Saving Turntable</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando plataforma giratória</translation>
     </message>
     <message>
         <source>Failed to copy %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao copiar %1.</translation>
     </message>
     <message>
         <source>Failed to render the frame %1 of the turntable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao renderizar o quadro %1 da plataforma giratória.</translation>
     </message>
     <message>
         <source>Failed to save %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar %1.</translation>
+    </message>
+    <message>
+        <source>This program has no reader for TCO files.</source>
+        <translation>Este programa não tem leitor para arquivos TCO.</translation>
+    </message>
+    <message>
+        <source>This program has no reader for Gerber, Lectra and Optitex files: export the pattern from that program as DXF-AAMA and import that.</source>
+        <translation>Este programa não tem leitor para arquivos Gerber, Lectra e Optitex: exporte o molde desse programa como DXF-AAMA e importe-o.</translation>
+    </message>
+    <message>
+        <source>LXO scenes are written for the external renderer: this program has no reader that brings one into the scene.</source>
+        <translation>As cenas LXO são gravadas para o renderizador externo: este programa não tem leitor que traga uma para a cena.</translation>
+    </message>
+    <message>
+        <source>Stitch and seam allowance presets are chosen on the property page of a stitch or a seam allowance.</source>
+        <translation>As predefinições de ponto e de margem de costura são escolhidas na página de propriedades de um ponto ou de uma margem de costura.</translation>
+    </message>
+    <message>
+        <source>This program has no reader for files of this kind.</source>
+        <translation>Este programa não tem leitor para arquivos deste tipo.</translation>
+    </message>
+    <message>
+        <source>This topstitch style is in the style list already.</source>
+        <translation>Este estilo de pesponto já está na lista de estilos.</translation>
+    </message>
+    <message>
+        <source>The export could not write %1.</source>
+        <translation>A exportação não conseguiu gravar %1.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Exportado para %1.</translation>
+    </message>
+    <message>
+        <source>Exported %1 files, %2 to %3.</source>
+        <translation>%1 arquivos exportados, de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Failed to save PacX file.</source>
+        <translation>Falha ao salvar o arquivo PacX.</translation>
+    </message>
+    <message>
+        <source>Save Image File</source>
+        <translation>Salvar arquivo de imagem</translation>
     </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena</translation>
     </message>
     <message>
         <source>Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecido</translation>
     </message>
     <message>
         <source>Stitch Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de ponto</translation>
     </message>
     <message>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Botão</translation>
     </message>
     <message>
         <source>Buttonhole</source>
-        <translation type="unfinished"></translation>
+        <translation>Casa de botão</translation>
     </message>
     <message>
         <source>A-Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponto P</translation>
     </message>
     <message>
         <source>A-BV</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume P</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Medir</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Garment</source>
-        <translation type="unfinished"></translation>
+        <translation>Roupa</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Textile Coordination</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenação têxtil</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeto</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Molde</translation>
     </message>
     <message>
         <source>Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Avatar</translation>
     </message>
     <message>
         <source>Ctrl+Shift+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+A</translation>
     </message>
     <message>
         <source>Pose</source>
-        <translation type="unfinished"></translation>
+        <translation>Pose</translation>
     </message>
     <message>
         <source>Ctrl+Shift+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+P</translation>
     </message>
     <message>
         <source>Joint Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimento das articulações</translation>
     </message>
     <message>
         <source>Camera Projection</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeção da câmera</translation>
     </message>
     <message>
         <source>Camera Transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformação da câmera</translation>
     </message>
     <message>
         <source>Ctrl+Shift+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+O</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar projeto</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>Ctrl+Shift+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+I</translation>
     </message>
     <message>
         <source>Surface Textures</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturas de superfície</translation>
     </message>
     <message>
         <source>DXF-AAMA</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF-AAMA</translation>
     </message>
     <message>
         <source>Ctrl+Shift+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+D</translation>
     </message>
     <message>
         <source>OBJ</source>
-        <translation type="unfinished"></translation>
+        <translation>OBJ</translation>
     </message>
     <message>
         <source>Collada</source>
-        <translation type="unfinished"></translation>
+        <translation>Collada</translation>
     </message>
     <message>
         <source>FBX</source>
-        <translation type="unfinished"></translation>
+        <translation>FBX</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animação</translation>
     </message>
     <message>
         <source>    Maya Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>    Cache do Maya</translation>
     </message>
     <message>
         <source>    Point Cache 2</source>
-        <translation type="unfinished"></translation>
+        <translation>    Cache de pontos 2</translation>
     </message>
     <message>
         <source>    MDD Cache (Standard)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Cache MDD (padrão)</translation>
     </message>
     <message>
         <source>    MDD Cache (Maya/3ds Max)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Cache MDD (Maya/3ds Max)</translation>
     </message>
     <message>
         <source>Ctrl+Shift+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+F</translation>
     </message>
     <message>
         <source>OBJ To Garment</source>
-        <translation type="unfinished"></translation>
+        <translation>OBJ como roupa</translation>
     </message>
     <message>
         <source>Pattern Outlines (DXF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Contornos de moldes (DXF)</translation>
     </message>
     <message>
         <source>OBJ (Selected)</source>
-        <translation type="unfinished"></translation>
+        <translation>OBJ (seleção)</translation>
     </message>
     <message>
         <source>LXO</source>
-        <translation type="unfinished"></translation>
+        <translation>LXO</translation>
     </message>
     <message>
         <source>    OBJ Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>    Sequência OBJ</translation>
     </message>
     <message>
         <source>3D Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Janela 3D</translation>
     </message>
     <message>
         <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>F10</translation>
     </message>
     <message>
         <source>Multiview</source>
-        <translation type="unfinished"></translation>
+        <translation>Multivisão</translation>
     </message>
     <message>
         <source>Turntable</source>
-        <translation type="unfinished"></translation>
+        <translation>Plataforma giratória</translation>
     </message>
     <message>
         <source>Free View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista livre</translation>
     </message>
     <message>
         <source>Turntable For Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Plataforma giratória para a web</translation>
     </message>
     <message>
         <source>Garment Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações da roupa</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <source>Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Y</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Simulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Simular</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço</translation>
     </message>
     <message>
         <source>Select/Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar/mover</translation>
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Q</translation>
     </message>
     <message>
         <source>Select Mesh (Box)</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar malha (retângulo)</translation>
     </message>
     <message>
         <source>Select Mesh (Lasso)</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar malha (laço)</translation>
     </message>
     <message>
         <source>Roll Up Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Enrolar horizontalmente</translation>
     </message>
     <message>
         <source>Roll Up Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Enrolar verticalmente</translation>
     </message>
     <message>
         <source>Pin (Box)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfinete (retângulo)</translation>
     </message>
     <message>
         <source>Pin (Lasso)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfinete (laço)</translation>
     </message>
     <message>
         <source>Delete Selected Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir o alfinete selecionado</translation>
     </message>
     <message>
         <source>Delete All Pins</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir todos os alfinetes</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>Attach Pin To Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Prender alfinete ao avatar</translation>
     </message>
     <message>
         <source>Attach All Pins To Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Prender todos os alfinetes ao avatar</translation>
     </message>
     <message>
         <source>Detach Pin From Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar alfinete do avatar</translation>
     </message>
     <message>
         <source>Detach All Pins From Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Soltar todos os alfinetes do avatar</translation>
     </message>
     <message>
         <source>Press</source>
-        <translation type="unfinished"></translation>
+        <translation>Passar</translation>
     </message>
     <message>
         <source>    Deactivate (Pattern Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Desativar (somente molde)</translation>
     </message>
     <message>
         <source>    Deactivate (Pattern &amp;&amp; Sewing)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Desativar (molde &amp;&amp; costura)</translation>
     </message>
     <message>
         <source>    Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>    Congelar</translation>
     </message>
     <message>
         <source>    UnFreeze</source>
-        <translation type="unfinished"></translation>
+        <translation>    Descongelar</translation>
     </message>
     <message>
         <source>    Strengthen</source>
-        <translation type="unfinished"></translation>
+        <translation>    Reforçar</translation>
     </message>
     <message>
         <source>Strengthen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reforçar</translation>
     </message>
     <message>
         <source>    Quadrangulate</source>
-        <translation type="unfinished"></translation>
+        <translation>    Quadrangular</translation>
     </message>
     <message>
         <source>    Triangulate</source>
-        <translation type="unfinished"></translation>
+        <translation>    Triangular</translation>
     </message>
     <message>
         <source>    Flip Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>    Inverter normal</translation>
     </message>
     <message>
         <source>Arrangement</source>
-        <translation type="unfinished"></translation>
+        <translation>Posicionamento</translation>
     </message>
     <message>
         <source>    Reset 2D Arrangement (All)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Redefinir posicionamento 2D (tudo)</translation>
     </message>
     <message>
         <source>    Reset 2D Arrangement (Selected)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Redefinir posicionamento 2D (seleção)</translation>
     </message>
     <message>
         <source>    Reset 3D Arrangement (All)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Redefinir posicionamento 3D (tudo)</translation>
     </message>
     <message>
         <source>    Reset 3D Arrangement (Selected)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Redefinir posicionamento 3D (seleção)</translation>
     </message>
     <message>
         <source>Ctrl+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+F</translation>
     </message>
     <message>
         <source>    Flip Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>    Inverter horizontalmente</translation>
     </message>
     <message>
         <source>Ctrl+G</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+G</translation>
     </message>
     <message>
         <source>    Flip Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>    Inverter verticalmente</translation>
     </message>
     <message>
         <source>Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontalmente</translation>
     </message>
     <message>
         <source>Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Verticalmente</translation>
     </message>
     <message>
         <source>    Arrange As Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>    Posicionar plano</translation>
     </message>
     <message>
         <source>    Flip Wrap Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>    Inverter direção de envolvimento</translation>
     </message>
     <message>
         <source>    Superimpose (Under)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Sobrepor (abaixo)</translation>
     </message>
     <message>
         <source>Ctrl+]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+]</translation>
     </message>
     <message>
         <source>    Superimpose (Over)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Sobrepor (acima)</translation>
     </message>
     <message>
         <source>Ctrl+[</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+[</translation>
     </message>
     <message>
         <source>    Superimpose (Side)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Sobrepor (lateral)</translation>
     </message>
     <message>
         <source>    Glue</source>
-        <translation type="unfinished"></translation>
+        <translation>    Colar à superfície</translation>
     </message>
     <message>
         <source>    Fold Arrangement</source>
-        <translation type="unfinished"></translation>
+        <translation>    Posicionamento dobrado</translation>
     </message>
     <message>
         <source>Delete All Avatars</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir todos os avatares</translation>
     </message>
     <message>
         <source>Delete All Scenes/Props</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir todas as cenas/objetos</translation>
     </message>
     <message>
         <source>Deactivate Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar avatar</translation>
     </message>
     <message>
         <source>Edit Avatar Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar fita do avatar</translation>
     </message>
     <message>
         <source>Linear Avatar Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Fita linear do avatar</translation>
     </message>
     <message>
         <source>Circumference Avatar Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Fita de circunferência do avatar</translation>
     </message>
     <message>
         <source>Fit All Tapes To Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar todas as fitas ao avatar</translation>
     </message>
     <message>
         <source>Attach To Avatar Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Prender à fita do avatar</translation>
     </message>
     <message>
         <source>Edit Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar medida</translation>
     </message>
     <message>
         <source>Basic Tape Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medida simples com fita</translation>
     </message>
     <message>
         <source>Surface Tape Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medida na superfície com fita</translation>
     </message>
     <message>
         <source>Height Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medida de altura</translation>
     </message>
     <message>
         <source>Basic Circumference Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medida simples de circunferência</translation>
     </message>
     <message>
         <source>Surface Circumference Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medida de circunferência na superfície</translation>
     </message>
     <message>
         <source>Avatar Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de avatar</translation>
     </message>
     <message>
         <source>Avatar Size Loader</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregador de tamanho do avatar</translation>
     </message>
     <message>
         <source>Reset Joints</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir articulações</translation>
     </message>
     <message>
         <source>Play Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir movimento</translation>
     </message>
     <message>
         <source>Avatar Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades do avatar</translation>
     </message>
     <message>
         <source>Create 3D Body Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar modelo 3D do corpo</translation>
     </message>
     <message>
         <source>Edit Grainline</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar fio do tecido</translation>
     </message>
     <message>
         <source>Set Sublayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir subcamada</translation>
     </message>
     <message>
         <source>Refresh Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar moldes</translation>
     </message>
     <message>
         <source>Edit Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar molde</translation>
     </message>
     <message>
         <source>Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
     <message>
         <source>Transform Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformar molde</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Edit Curvature</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar curvatura</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Edit Curve Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar ponto de curva</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Add Point/Split Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar ponto/dividir linha</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Edit Round Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar canto arredondado</translation>
     </message>
     <message>
         <source>Convert to Curve Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter em ponto de curva</translation>
     </message>
     <message>
         <source>Convert to Segment Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter em ponto de segmento</translation>
     </message>
     <message>
         <source>Offset As Internal Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocar como linha interna</translation>
     </message>
     <message>
         <source>Unfold</source>
-        <translation type="unfinished"></translation>
+        <translation>Desdobrar</translation>
     </message>
     <message>
         <source>Mirror Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar espelhado</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Copy As Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar como molde</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Copy As Internal Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar como forma interna</translation>
     </message>
     <message>
         <source>Layer Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>Clonar camada</translation>
     </message>
     <message>
         <source>Ctrl+Shift+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+V</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar</translation>
     </message>
     <message>
         <source>Cut &amp;&amp; Sew</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar &amp;&amp; costurar</translation>
     </message>
     <message>
         <source>Symmetric Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesclagem simétrica</translation>
     </message>
     <message>
         <source>Remove Symmetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover simetria</translation>
     </message>
     <message>
         <source>Symmetric Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar simétrico</translation>
     </message>
     <message>
         <source>Flip Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter horizontalmente</translation>
     </message>
     <message>
         <source>Flip Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter verticalmente</translation>
     </message>
     <message>
         <source>Delete All Baselines</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir todas as linhas de base</translation>
     </message>
     <message>
         <source>Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Polígono</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>Internal Polygon/Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Polígono/linha interna</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>Internal Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo interno</translation>
     </message>
     <message>
         <source>Internal Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo interno</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>Dart</source>
-        <translation type="unfinished"></translation>
+        <translation>Pence</translation>
     </message>
     <message>
         <source>Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Decalcar</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>Trace As Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Decalcar como molde</translation>
     </message>
     <message>
         <source>Trace As Internal Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Decalcar como forma interna</translation>
     </message>
     <message>
         <source>Lock All Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Travar todos os moldes</translation>
     </message>
     <message>
         <source>Lock All Internal Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Travar todas as linhas internas</translation>
     </message>
     <message>
         <source>Lock All Internal Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Travar todas as formas internas</translation>
     </message>
     <message>
         <source>    Clockwise (45º)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Sentido horário (45º)</translation>
     </message>
     <message>
         <source>    Clockwise (90º)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Sentido horário (90º)</translation>
     </message>
     <message>
         <source>    Counter-Clockwise (45º)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Sentido anti-horário (45º)</translation>
     </message>
     <message>
         <source>    Counter-Clockwise (90º)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Sentido anti-horário (90º)</translation>
     </message>
     <message>
         <source>Bring Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer para a frente</translation>
     </message>
     <message>
         <source>Bring To Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Trazer para o primeiro plano</translation>
     </message>
     <message>
         <source>Send Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar para trás</translation>
     </message>
     <message>
         <source>Send To Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar para o fundo</translation>
     </message>
     <message>
         <source>Edit Sewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar costura</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Segment Sewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Costura por segmentos</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Free Sewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Costura livre</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>1 To N Segment Sewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Costura por segmentos 1 para N</translation>
     </message>
     <message>
         <source>1 To N Free Sewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Costura livre 1 para N</translation>
     </message>
     <message>
         <source>Check Sewing Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar comprimento da costura</translation>
     </message>
     <message>
         <source>Reverse Sewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter costura</translation>
     </message>
     <message>
         <source>Ctrl+B</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+B</translation>
     </message>
     <message>
         <source>Activate Sewing (Selected)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar costura (seleção)</translation>
     </message>
     <message>
         <source>Deactivate Sewing (Selected)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar costura (seleção)</translation>
     </message>
     <message>
         <source>Activate Sewing (All)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar costura (tudo)</translation>
     </message>
     <message>
         <source>Edit Basting</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar alinhavo</translation>
     </message>
     <message>
         <source>Tack</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhavar</translation>
     </message>
     <message>
         <source>Tack On Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhavar no avatar</translation>
     </message>
     <message>
         <source>Add Point To Pattern On Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar ponto ao molde no início</translation>
     </message>
     <message>
         <source>Add Point To Pattern On End</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar ponto ao molde no fim</translation>
     </message>
     <message>
         <source>Assign To New Stitch Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a um novo estilo de ponto</translation>
     </message>
     <message>
         <source>Freeform Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Caneta livre</translation>
     </message>
     <message>
         <source>Poly Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Caneta poligonal</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentário</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Seam Taping</source>
-        <translation type="unfinished"></translation>
+        <translation>Fita de costura</translation>
     </message>
     <message>
         <source>Reset To Basic Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar ao tecido básico</translation>
     </message>
     <message>
         <source>Assign To New Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a um novo tecido</translation>
     </message>
     <message>
         <source>Transform 2D Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformar textura 2D</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>Transform 3D Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformar textura 3D</translation>
     </message>
     <message>
         <source>Texture Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantâneo da textura</translation>
     </message>
     <message>
         <source>Delete Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir textura</translation>
     </message>
     <message>
         <source>Flip Texture Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter textura horizontalmente</translation>
     </message>
     <message>
         <source>Flip Texture Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter textura verticalmente</translation>
     </message>
     <message>
         <source>Refresh Textures</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar texturas</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Graphic (2D Pattern)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico (molde 2D)</translation>
     </message>
     <message>
         <source>Graphic (3D Pattern)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico (molde 3D)</translation>
     </message>
     <message>
         <source>Duplicate To Symmetric Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar no molde simétrico</translation>
     </message>
     <message>
         <source>Select/Move Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar/mover botão</translation>
     </message>
     <message>
         <source>Fasten Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Abotoar</translation>
     </message>
     <message>
         <source>Edit Piping</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar vivo</translation>
     </message>
     <message>
         <source>Piping</source>
-        <translation type="unfinished"></translation>
+        <translation>Vivo</translation>
     </message>
     <message>
         <source>Edit Topstitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar pesponto</translation>
     </message>
     <message>
         <source>J</source>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <source>Segment Topstitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesponto por segmentos</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>Free Topstitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesponto livre</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Edit UV</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar UV</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir</translation>
     </message>
     <message>
         <source>Go To Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para o início</translation>
     </message>
     <message>
         <source>Go To End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para o fim</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir</translation>
     </message>
     <message>
         <source>1/4x</source>
-        <translation type="unfinished"></translation>
+        <translation>1/4x</translation>
     </message>
     <message>
         <source>1/2x</source>
-        <translation type="unfinished"></translation>
+        <translation>1/2x</translation>
     </message>
     <message>
         <source>1x</source>
-        <translation type="unfinished"></translation>
+        <translation>1x</translation>
     </message>
     <message>
         <source>2x</source>
-        <translation type="unfinished"></translation>
+        <translation>2x</translation>
     </message>
     <message>
         <source>4x</source>
-        <translation type="unfinished"></translation>
+        <translation>4x</translation>
     </message>
     <message>
         <source>8x</source>
-        <translation type="unfinished"></translation>
+        <translation>8x</translation>
     </message>
     <message>
         <source>Frame Stepping</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo de quadros</translation>
     </message>
     <message>
         <source>Real Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo real</translation>
     </message>
     <message>
         <source>Render</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizar</translation>
     </message>
     <message>
         <source>Format Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatar fundo</translation>
     </message>
     <message>
         <source>Show 3D Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar grade 3D</translation>
     </message>
     <message>
         <source>Show 2D Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar grade 2D</translation>
     </message>
     <message>
         <source>Show 3D Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar sombra 3D</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar grade</translation>
     </message>
     <message>
         <source>Show Light Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar controlador de luz</translation>
     </message>
     <message>
         <source>Show Wind Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar controlador de vento</translation>
     </message>
     <message>
         <source>Show Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar câmera</translation>
     </message>
     <message>
         <source>Show Frame Rate </source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar taxa de quadros </translation>
     </message>
     <message>
         <source>Show 3D Garment Window Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar tamanho da janela 3D da roupa</translation>
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Frente</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Costas</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquerda</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Direita</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Topo</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>3/4 View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista 3/4</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>1:1 View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista 1:1</translation>
     </message>
     <message>
         <source>Focus Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom no foco</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Zoom Extents All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom em tudo</translation>
     </message>
     <message>
         <source>)</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
     <message>
         <source>Hide Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar molde</translation>
     </message>
     <message>
         <source>Shift+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+Q</translation>
     </message>
     <message>
         <source>Show All 3D Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todos os moldes 3D</translation>
     </message>
     <message>
         <source>Shift+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+W</translation>
     </message>
     <message>
         <source>Show Garment</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar roupa</translation>
     </message>
     <message>
         <source>Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+C</translation>
     </message>
     <message>
         <source>Show Pressure Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar pontos de pressão</translation>
     </message>
     <message>
         <source>Show Pins</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar alfinetes</translation>
     </message>
     <message>
         <source>Show Pattern Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar nomes dos moldes</translation>
     </message>
     <message>
         <source>Show Internal Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar linhas internas</translation>
     </message>
     <message>
         <source>Show Bond/Skive</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar colagem/chanfro</translation>
     </message>
     <message>
         <source>Show Chalk Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar linhas de giz</translation>
     </message>
     <message>
         <source>Show Pattern Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar nome do molde</translation>
     </message>
     <message>
         <source>Show Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar anotações</translation>
     </message>
     <message>
         <source>Show Base Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar linha de base</translation>
     </message>
     <message>
         <source>Show Line Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar comprimento das linhas</translation>
     </message>
     <message>
         <source>Shift+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+Z</translation>
     </message>
     <message>
         <source>Show Mesh</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar malha</translation>
     </message>
     <message>
         <source>Show Picking Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ponto de seleção</translation>
     </message>
     <message>
         <source>Show Grainline</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar fio do tecido</translation>
     </message>
     <message>
         <source>Show Seam Allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar margem de costura</translation>
     </message>
     <message>
         <source>Show UV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar guia UV</translation>
     </message>
     <message>
         <source>Show 2D Sewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar costura 2D</translation>
     </message>
     <message>
         <source>Show 2D Sewing Lengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar comprimentos da costura 2D</translation>
     </message>
     <message>
         <source>Show Sewing (Selected)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar costura (seleção)</translation>
     </message>
     <message>
         <source>Hide Sewing (Selected)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar costura (seleção)</translation>
     </message>
     <message>
         <source>Show Sewing (All)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar costura (tudo)</translation>
     </message>
     <message>
         <source>Show 3D Seam Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar linhas de costura 3D</translation>
     </message>
     <message>
         <source>Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+S</translation>
     </message>
     <message>
         <source>Show 3D Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar fios 3D</translation>
     </message>
     <message>
         <source>Hide Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar avatar</translation>
     </message>
     <message>
         <source>Show All Avatars</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todos os avatares</translation>
     </message>
     <message>
         <source>Show Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar avatar</translation>
     </message>
     <message>
         <source>Shift+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+A</translation>
     </message>
     <message>
         <source>Show Arrangement Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar pontos de posicionamento</translation>
     </message>
     <message>
         <source>Shift+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+F</translation>
     </message>
     <message>
         <source>Show Bounding Volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar volumes delimitadores</translation>
     </message>
     <message>
         <source>Show X-Ray Joints</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar articulações em raio X</translation>
     </message>
     <message>
         <source>Shift+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+X</translation>
     </message>
     <message>
         <source>Show Avatar Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar medidas do avatar</translation>
     </message>
     <message>
         <source>Show Avatar Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar fita do avatar</translation>
     </message>
     <message>
         <source>Show 2D Textures</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar texturas 2D</translation>
     </message>
     <message>
         <source>Shift+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+T</translation>
     </message>
     <message>
         <source>Show 2D Topstitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar pespontos 2D</translation>
     </message>
     <message>
         <source>Double-Sided Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Superfície dupla face</translation>
     </message>
     <message>
         <source>Show Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar botão</translation>
     </message>
     <message>
         <source>Show Piping</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar vivo</translation>
     </message>
     <message>
         <source>Show All Pipings</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar todos os vivos</translation>
     </message>
     <message>
         <source>Textured Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Superfície com textura</translation>
     </message>
     <message>
         <source>Monochrome Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Superfície monocromática</translation>
     </message>
     <message>
         <source>Mesh</source>
-        <translation type="unfinished"></translation>
+        <translation>Malha</translation>
     </message>
     <message>
         <source>Thick Textured Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Superfície espessa com textura</translation>
     </message>
     <message>
         <source>Alt+1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+1</translation>
     </message>
     <message>
         <source>Alt+2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+2</translation>
     </message>
     <message>
         <source>Alt+3</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+3</translation>
     </message>
     <message>
         <source>Transparent Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Superfície transparente</translation>
     </message>
     <message>
         <source>Alt+4</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+4</translation>
     </message>
     <message>
         <source>Stress Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de tensão</translation>
     </message>
     <message>
         <source>Alt+5</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+5</translation>
     </message>
     <message>
         <source>Strain Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de deformação</translation>
     </message>
     <message>
         <source>Alt+6</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+6</translation>
     </message>
     <message>
         <source>Fit Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de ajuste</translation>
     </message>
     <message>
         <source>Sketch</source>
-        <translation type="unfinished"></translation>
+        <translation>Esboço</translation>
     </message>
     <message>
         <source>Simulation Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de simulação</translation>
     </message>
     <message>
         <source>Select Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de seleção</translation>
     </message>
     <message>
         <source>Basting Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de alinhavo</translation>
     </message>
     <message>
         <source>Arrangement Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de posicionamento</translation>
     </message>
     <message>
         <source>3D Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecido 3D</translation>
     </message>
     <message>
         <source>Motion Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de movimento</translation>
     </message>
     <message>
         <source>Measurement Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de medição</translation>
     </message>
     <message>
         <source>Texture/Graphics Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de textura/gráficos</translation>
     </message>
     <message>
         <source>3D Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecido 3D</translation>
     </message>
     <message>
         <source>Fold/Press Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de dobra/passadoria</translation>
     </message>
     <message>
         <source>Button Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de botões</translation>
     </message>
     <message>
         <source>Piping Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de vivo</translation>
     </message>
     <message>
         <source>Chalk Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de giz</translation>
     </message>
     <message>
         <source>Sketch Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de esboço</translation>
     </message>
     <message>
         <source>Avatar Tape Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de fita do avatar</translation>
     </message>
     <message>
         <source>Avatar Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Fita do avatar</translation>
     </message>
     <message>
         <source>Pattern Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de moldes</translation>
     </message>
     <message>
         <source>UV Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas UV</translation>
     </message>
     <message>
         <source>SubLayer Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de subcamadas</translation>
     </message>
     <message>
         <source>Sewing Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de costura</translation>
     </message>
     <message>
         <source>2D Seam Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha de costura 2D</translation>
     </message>
     <message>
         <source>Seam Taping ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de fita de costura</translation>
     </message>
     <message>
         <source>Topstitch Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de pesponto</translation>
     </message>
     <message>
         <source>2D Stitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponto 2D</translation>
     </message>
     <message>
         <source>Textures/Graphics Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de texturas/gráficos</translation>
     </message>
     <message>
         <source>2D Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecido 2D</translation>
     </message>
     <message>
         <source>3D Garment Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Janela 3D da roupa</translation>
     </message>
     <message>
         <source>2D Pattern Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Janela 2D de moldes</translation>
     </message>
     <message>
         <source>Renderer</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizador</translation>
     </message>
     <message>
         <source>Reset To Default Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar o layout padrão</translation>
     </message>
     <message>
         <source>3D Grid Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho da grade 3D</translation>
     </message>
     <message>
         <source>Snap To Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaixar no molde</translation>
     </message>
     <message>
         <source>Snap To Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Encaixar na grade</translation>
     </message>
     <message>
         <source>Simulation Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades da simulação</translation>
     </message>
     <message>
         <source>Stress/Strain Map Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades do mapa de tensão/deformação</translation>
     </message>
     <message>
         <source>2D Pattern Window Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades da janela 2D de moldes</translation>
     </message>
     <message>
         <source>F12</source>
-        <translation type="unfinished"></translation>
+        <translation>F12</translation>
     </message>
     <message>
         <source>Screen Coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas de tela</translation>
     </message>
     <message>
         <source>Local Coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas locais</translation>
     </message>
     <message>
         <source>World Coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas globais</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Completa</translation>
     </message>
     <message>
         <source>User Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do usuário</translation>
     </message>
     <message>
         <source>中文</source>
-        <translation type="unfinished"></translation>
+        <translation>中文</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinês</translation>
     </message>
     <message>
         <source>日本語</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonês</translation>
     </message>
     <message>
         <source>한국어</source>
-        <translation type="unfinished"></translation>
+        <translation>한국어</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Coreano</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglês</translation>
     </message>
     <message>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Espanhol</translation>
     </message>
     <message>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francês</translation>
     </message>
     <message>
         <source>Italiano</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>Português</source>
-        <translation type="unfinished"></translation>
+        <translation>Português</translation>
     </message>
     <message>
         <source>Portugues</source>
-        <translation type="unfinished"></translation>
+        <translation>Português</translation>
     </message>
     <message>
         <source>ру́сский</source>
-        <translation type="unfinished"></translation>
+        <translation>ру́сский</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russo</translation>
     </message>
     <message>
         <source>Türkçe</source>
-        <translation type="unfinished"></translation>
+        <translation>Türkçe</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Turco</translation>
     </message>
     <message>
         <source>العربية</source>
-        <translation type="unfinished"></translation>
+        <translation>العربية</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Árabe</translation>
     </message>
     <message>
         <source>Taiwan</source>
-        <translation type="unfinished"></translation>
+        <translation>Taiwan</translation>
     </message>
     <message>
         <source>Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntas frequentes</translation>
     </message>
     <message>
         <source>Q&amp;&amp;A</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;&amp;R</translation>
     </message>
     <message>
         <source>New In VD5</source>
-        <translation type="unfinished"></translation>
+        <translation>Novidades do VD5</translation>
     </message>
     <message>
         <source>New Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Novos recursos</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Background Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem de fundo</translation>
     </message>
     <message>
         <source>Edit 3D Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar molde 3D</translation>
     </message>
     <message>
         <source>Edit Chalk</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar giz</translation>
     </message>
     <message>
         <source>Chalk</source>
-        <translation type="unfinished"></translation>
+        <translation>Giz</translation>
     </message>
     <message>
         <source>Seam Line Topstitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesponto da linha de costura</translation>
     </message>
     <message>
         <source>;</source>
-        <translation type="unfinished"></translation>
+        <translation>;</translation>
     </message>
     <message>
         <source>Multiple Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção múltipla</translation>
     </message>
     <message>
         <source>Multiple Pinning</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfinetes múltiplos</translation>
     </message>
     <message>
         <source>Circumference Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Medida de circunferência</translation>
     </message>
     <message>
         <source>Basic Circumference Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Medida simples de circunferência</translation>
     </message>
     <message>
         <source>Tape Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Fita métrica</translation>
     </message>
     <message>
         <source>Basic Tape Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Fita métrica simples</translation>
     </message>
     <message>
         <source>Delete All Pins On Selected Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir todos os alfinetes dos moldes selecionados</translation>
     </message>
     <message>
         <source>Create Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar alfinete</translation>
     </message>
     <message>
         <source>Refresh All Pipings</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar todos os vivos</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
     <message>
         <source>Button Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Destravar botão</translation>
     </message>
     <message>
         <source>Activate Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar vento</translation>
     </message>
     <message>
         <source>Wind Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades do vento</translation>
     </message>
     <message>
         <source>Delete Sketch</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir esboço</translation>
     </message>
     <message>
         <source>Delete Sketch Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir linha de esboço</translation>
     </message>
     <message>
         <source>Delete Sketch Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir ponto de esboço</translation>
     </message>
     <message>
         <source>Delete Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir ponto</translation>
     </message>
     <message>
         <source>Align to X-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar ao eixo X</translation>
     </message>
     <message>
         <source>Align to Y-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar ao eixo Y</translation>
     </message>
     <message>
         <source>Delete Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir linha</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir</translation>
     </message>
     <message>
         <source>Delete Sewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir costura</translation>
     </message>
     <message>
         <source>Zoom To Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom na seleção</translation>
     </message>
     <message>
         <source>Convert To Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter em furo</translation>
     </message>
     <message>
         <source>Convert To Internal Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter em forma interna</translation>
     </message>
     <message>
         <source>Convert to Internal Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Converter em forma interna</translation>
     </message>
     <message>
         <source>Delete All Topstitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir todos os pespontos</translation>
     </message>
     <message>
         <source>Delete All Stitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir todos os pontos</translation>
     </message>
     <message>
         <source>Delete Seam Taping</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir fita de costura</translation>
     </message>
     <message>
         <source>Particle Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância entre partículas</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Camada</translation>
     </message>
     <message>
         <source>Fold Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Força da dobra</translation>
     </message>
     <message>
         <source>Fold Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo da dobra</translation>
     </message>
     <message>
         <source>Fold Rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderização da dobra</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Ótima</translation>
     </message>
     <message>
         <source>Scale Gizmo</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizmo de escala</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>Red Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor vermelha</translation>
     </message>
     <message>
         <source>Seam Line Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da linha de costura</translation>
     </message>
     <message>
         <source>Insert Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir nota</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Define as a Preset Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir como botão predefinido</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizar impressão</translation>
     </message>
     <message>
         <source>Avatar/Garment Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animação de avatar/roupa</translation>
     </message>
     <message>
         <source>Maya Cache (2009 and Below)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache do Maya (2009 e anteriores)</translation>
     </message>
     <message>
         <source>Scenes/Props</source>
-        <translation type="unfinished"></translation>
+        <translation>Cenas/objetos</translation>
     </message>
     <message>
         <source>Morph Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Alvo de morphing</translation>
     </message>
     <message>
         <source>STL</source>
-        <translation type="unfinished"></translation>
+        <translation>STL</translation>
     </message>
     <message>
         <source>    TRZ</source>
-        <translation type="unfinished"></translation>
+        <translation>    TRZ</translation>
     </message>
     <message>
         <source>FileOpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <source>File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <source>FileSaveToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de salvamento de arquivos</translation>
     </message>
     <message>
         <source>File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivo</translation>
     </message>
     <message>
         <source>3D Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor de fundo 3D</translation>
     </message>
     <message>
         <source>Korean Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial em coreano</translation>
     </message>
     <message>
         <source>Switching Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar janela</translation>
     </message>
     <message>
         <source>Ctrl+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Tab</translation>
     </message>
     <message>
         <source>Show Background Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar imagem de fundo</translation>
     </message>
     <message>
         <source>Show Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar nota</translation>
     </message>
     <message>
         <source>Pattern Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente molde</translation>
     </message>
     <message>
         <source>Ctrl+J</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+J</translation>
     </message>
     <message>
         <source>Solidify All Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Solidificar todos os moldes</translation>
     </message>
     <message>
         <source>Draw Cut Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhar linha de corte</translation>
     </message>
     <message>
         <source>Edit Cut Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar linha de corte</translation>
     </message>
     <message>
         <source>Show Sewing (Pattern)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar costura (molde)</translation>
     </message>
     <message>
         <source>Hide Sewing (Pattern)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar costura (molde)</translation>
     </message>
     <message>
         <source>Deactivate Sewing (Pattern)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar costura (molde)</translation>
     </message>
     <message>
         <source>Activate Sewing (Pattern)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar costura (molde)</translation>
     </message>
     <message>
         <source>Delete Print Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir sobreposição de estampa</translation>
     </message>
     <message>
         <source>Create Stitch On Selected Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar ponto nas formas selecionadas</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Update Render Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar página de renderização</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar imagem</translation>
     </message>
     <message>
         <source>Save Image In Render</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar imagem da renderização</translation>
     </message>
     <message>
         <source>3D Seam</source>
-        <translation type="unfinished"></translation>
+        <translation>Costura 3D</translation>
     </message>
     <message>
         <source>3D Pattern Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edição 3D de moldes</translation>
     </message>
     <message>
         <source>Sync Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de sincronização</translation>
     </message>
     <message>
         <source>2D Line Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edição de linhas 2D</translation>
     </message>
     <message>
         <source>2D Pattern Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Criação de moldes 2D</translation>
     </message>
     <message>
         <source>2D Hem</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra 2D</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura</translation>
     </message>
     <message>
         <source>Animation Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulação da animação</translation>
     </message>
     <message>
         <source>Animation Object Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibição de objetos da animação</translation>
     </message>
     <message>
         <source>3D Trim Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas de aviamentos 3D</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>BVH</source>
-        <translation type="unfinished"></translation>
+        <translation>BVH</translation>
     </message>
     <message>
         <source>2D CAD</source>
-        <translation type="unfinished"></translation>
+        <translation>CAD 2D</translation>
     </message>
     <message>
         <source>    Gerber</source>
-        <translation type="unfinished"></translation>
+        <translation>    Gerber</translation>
     </message>
     <message>
         <source>    Lectra</source>
-        <translation type="unfinished"></translation>
+        <translation>    Lectra</translation>
     </message>
     <message>
         <source>    Optitex</source>
-        <translation type="unfinished"></translation>
+        <translation>    Optitex</translation>
     </message>
     <message>
         <source>    Letra</source>
-        <translation type="unfinished"></translation>
+        <translation>    Letra</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>Capture in Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura em filme</translation>
     </message>
     <message>
         <source>Activate All Patterns with Seam Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar todos os moldes com linhas de costura</translation>
     </message>
     <message>
         <source>Show Line Lengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar comprimentos das linhas</translation>
     </message>
     <message>
         <source>Avatar Size Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de tamanho do avatar</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Render with HQRender</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderizar com HQRender</translation>
     </message>
     <message>
         <source>Change To Internal Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar para forma interna</translation>
     </message>
     <message>
         <source>Activate Shown Seam Lines Only </source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar somente as linhas de costura visíveis </translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>Pattern with Seam Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Molde com linhas de costura</translation>
     </message>
     <message>
         <source>Freeze Pattern With Seam Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Congelar molde com linhas de costura</translation>
     </message>
     <message>
         <source>Activate All Seam Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar todas as linhas de costura</translation>
     </message>
     <message>
         <source>Acc File Maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Criador de arquivos ACC</translation>
     </message>
     <message>
         <source>set Gizmo Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>definir modo do gizmo</translation>
     </message>
     <message>
         <source>Set Gizmo Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir modo do gizmo</translation>
     </message>
     <message>
         <source>Free Hem</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra livre</translation>
     </message>
     <message>
         <source>Freeze_with Seam Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Congelar com linhas de costura</translation>
     </message>
     <message>
         <source>UnFreeze_with Seam Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Descongelar com linhas de costura</translation>
     </message>
     <message>
         <source>Lasso Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte com laço</translation>
     </message>
     <message>
         <source>Delete Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir medida</translation>
     </message>
     <message>
         <source>Create Hem On Selected Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar barra nas formas selecionadas</translation>
     </message>
     <message>
         <source>Point Selecting Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramenta de seleção de pontos</translation>
     </message>
     <message>
         <source>Point Pinning Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramenta de alfinetes em pontos</translation>
     </message>
     <message>
         <source>Delete Base Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir linha de base</translation>
     </message>
     <message>
         <source>Multple Property Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Janela de propriedades múltiplas</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>Save Group Stitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar grupo de pontos</translation>
     </message>
     <message>
         <source>Show Grain Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar fio do tecido</translation>
     </message>
     <message>
         <source>Edit Placement on Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar posicionamento no tecido</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar</translation>
     </message>
     <message>
         <source>Wrap Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Envolver para cima</translation>
     </message>
     <message>
         <source>Wrap Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Envolver para baixo</translation>
     </message>
     <message>
         <source>Wrap Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Envolver uniformemente</translation>
     </message>
     <message>
         <source>3D Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Estéreo 3D</translation>
     </message>
     <message>
         <source>Switch to Edit Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar para a ferramenta de edição</translation>
     </message>
     <message>
         <source>Cloth Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícone da roupa</translation>
     </message>
     <message>
         <source>Avatar Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícone do avatar</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Instantâneo</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Import (Add)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar (adicionar)</translation>
     </message>
     <message>
         <source>Video Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de vídeo</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Recentes</translation>
     </message>
     <message>
         <source>3D Garment</source>
-        <translation type="unfinished"></translation>
+        <translation>Roupa 3D</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Alfinete</translation>
     </message>
     <message>
         <source>    Reverse-Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>    Posicionamento inverso</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Medidas</translation>
     </message>
     <message>
         <source>2D Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Molde 2D</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Travar</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Play Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de reprodução</translation>
     </message>
     <message>
         <source>Play Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de reprodução</translation>
     </message>
     <message>
         <source>Sewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Costura</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiais</translation>
     </message>
     <message>
         <source>Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura</translation>
     </message>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos</translation>
     </message>
     <message>
         <source>Topstitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesponto</translation>
     </message>
     <message>
         <source>UV</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibição</translation>
     </message>
     <message>
         <source>Viewpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponto de vista</translation>
     </message>
     <message>
         <source>Avatar Rendering Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de renderização do avatar</translation>
     </message>
     <message>
         <source>3D Garment Rendering Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo de renderização da roupa 3D</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>2D Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras de ferramentas 2D</translation>
     </message>
     <message>
         <source>3D Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras de ferramentas 3D</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Janelas</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências</translation>
     </message>
     <message>
         <source>Simulation Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade da simulação</translation>
     </message>
     <message>
         <source>Gizmo</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizmo</translation>
+    </message>
+    <message>
+        <source>Object Browser</source>
+        <translation>Navegador de objetos</translation>
+    </message>
+</context>
+<context>
+    <name>VideoObject</name>
+    <message>
+        <source>Making the preview video...</source>
+        <translation>Criando o vídeo de pré-visualização...</translation>
+    </message>
+    <message>
+        <source>can&apos;t save video file. doesn&apos;t have codec.</source>
+        <translation>Não é possível salvar o arquivo de vídeo: não há codec.</translation>
+    </message>
+    <message>
+        <source>Saving video...</source>
+        <translation>Salvando vídeo...</translation>
+    </message>
+</context>
+<context>
+    <name>WebSitePages</name>
+    <message>
+        <source>No web site is set for this installation, so the page cannot be opened. An installation names its site with the line &quot;site : &lt;host&gt;&quot; in %1.</source>
+        <translation>Nenhum site está definido para esta instalação, então a página não pode ser aberta. Uma instalação indica seu site com a linha &quot;site : &lt;host&gt;&quot; em %1.</translation>
+    </message>
+    <message>
+        <source>The address this installation gives for the page is no web address, so the page cannot be opened. The addresses are the lines &quot;key : value&quot; of %1.</source>
+        <translation>O endereço que esta instalação informa para a página não é um endereço web, então a página não pode ser aberta. Os endereços são as linhas &quot;chave : valor&quot; de %1.</translation>
+    </message>
+</context>
+<context>
+    <name>this</name>
+    <message>
+        <source>Library</source>
+        <translation>Biblioteca</translation>
     </message>
 </context>
 </TS>

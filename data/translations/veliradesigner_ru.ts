@@ -5,2786 +5,4072 @@
     <name>AnimationEditor</name>
     <message>
         <source>ANIMATION EDITOR</source>
-        <translation type="unfinished"></translation>
+        <translation>РЕДАКТОР АНИМАЦИИ</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадр</translation>
     </message>
     <message>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Секунда</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Полное</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычное</translation>
     </message>
     <message>
         <source>Animation Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор анимации</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Set Main Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Сделать основной камерой</translation>
     </message>
     <message>
         <source>Simulation Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество симуляции</translation>
     </message>
     <message>
         <source>Start Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальный кадр</translation>
     </message>
     <message>
         <source>End Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Конечный кадр</translation>
     </message>
     <message>
         <source>Display Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Единица отображения</translation>
     </message>
     <message>
         <source>Frame Stepping</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг кадров</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время начала</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время окончания</translation>
     </message>
     <message>
         <source>The end frame value should be higher than the start frame value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Конечный кадр должен быть больше начального.</translation>
     </message>
     <message>
         <source>Real Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Реальное время</translation>
     </message>
 </context>
 <context>
     <name>ArrangementPropertyWidget</name>
     <message>
         <source>Point Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя точки</translation>
     </message>
     <message>
         <source>Shape Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Стиль формы</translation>
     </message>
     <message>
         <source>Position X</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение X</translation>
     </message>
     <message>
         <source>Position Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение Y</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ориентация</translation>
     </message>
 </context>
 <context>
     <name>AvatarPropertyWidget</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Mesh Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип сетки</translation>
     </message>
     <message>
         <source>Element Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Число элементов</translation>
     </message>
     <message>
         <source>Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Матрица</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка %1</translation>
     </message>
     <message>
         <source>Skin Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение кожи</translation>
     </message>
     <message>
         <source>Static Friction Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент трения покоя</translation>
     </message>
     <message>
         <source>Kinetic Friction Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент трения скольжения</translation>
     </message>
     <message>
         <source>Material (Selected)</source>
-        <translation type="unfinished"></translation>
+        <translation>Материал (выбранный)</translation>
     </message>
 </context>
 <context>
     <name>ButtonPropertyWidget</name>
     <message>
         <source>Thread Length (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина нити (мм)</translation>
     </message>
     <message>
         <source>Thread Length (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина нити (см)</translation>
     </message>
     <message>
         <source>Thread Length (inch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина нити (дюйм)</translation>
     </message>
 </context>
 <context>
     <name>ButtonStyleItemWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Assign To Selected Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначить выбранным лекалам</translation>
     </message>
 </context>
 <context>
     <name>ButtonStyleListWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>ADD</source>
-        <translation type="unfinished"></translation>
+        <translation>ДОБАВИТЬ</translation>
     </message>
     <message>
         <source>COPY</source>
-        <translation type="unfinished"></translation>
+        <translation>КОПИРОВАТЬ</translation>
     </message>
     <message>
         <source>ASSIGN</source>
-        <translation type="unfinished"></translation>
+        <translation>НАЗНАЧИТЬ</translation>
     </message>
     <message>
         <source>Assign To New Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначить новой ткани</translation>
     </message>
 </context>
 <context>
     <name>ButtonStylePropertyWidget</name>
     <message>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Пуговица</translation>
     </message>
     <message>
         <source>Buttonhole</source>
-        <translation type="unfinished"></translation>
+        <translation>Петля</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Bind Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Место пришивания</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
 </context>
 <context>
     <name>CloseButton</name>
     <message>
         <source>Close Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть вкладку</translation>
     </message>
 </context>
 <context>
     <name>DecorStitchWidget</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Extend Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Продлить начало</translation>
     </message>
     <message>
         <source>Extend End</source>
-        <translation type="unfinished"></translation>
+        <translation>Продлить конец</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить</translation>
     </message>
     <message>
         <source>Curved</source>
-        <translation type="unfinished"></translation>
+        <translation>Кривая</translation>
     </message>
 </context>
 <context>
     <name>DialogAccFileMaker</name>
     <message>
         <source>Target Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Целевой аватар</translation>
     </message>
     <message>
         <source>COLLADA File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к файлу COLLADA</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Категория</translation>
     </message>
     <message>
         <source>Thumbnail Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Миниатюра</translation>
     </message>
     <message>
         <source>Mapping data</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные соответствия</translation>
     </message>
     <message>
         <source>Avatar ID List</source>
-        <translation type="unfinished"></translation>
+        <translation>Список ID аватаров</translation>
     </message>
     <message>
         <source>Skin Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстура кожи</translation>
     </message>
     <message>
         <source>Hair</source>
-        <translation type="unfinished"></translation>
+        <translation>Волосы</translation>
     </message>
     <message>
         <source>Shoes</source>
-        <translation type="unfinished"></translation>
+        <translation>Обувь</translation>
     </message>
     <message>
         <source>ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>ВСЕ</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <source>Accessory File (*.dae)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл аксессуара (*.dae)</translation>
     </message>
     <message>
         <source>Invalid COLLADA File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый путь к файлу COLLADA</translation>
     </message>
     <message>
         <source>Invalid Thumbnail File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый путь к миниатюре</translation>
     </message>
     <message>
         <source>Create mapping data</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать данные соответствия</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Рассчитать</translation>
     </message>
     <message>
         <source>Create accessory meta file</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать метафайл аксессуара</translation>
     </message>
     <message>
         <source>Create accessory file</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать файл аксессуара</translation>
     </message>
     <message>
         <source>Failed to save zacs file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить файл zacs.</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Полное</translation>
     </message>
     <message>
         <source>Completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово.</translation>
+    </message>
+    <message>
+        <source>Accessory Maker</source>
+        <translation>Создание аксессуаров</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Смещение</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation>Использовать</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Собрать</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>DialogAvatarEditor</name>
     <message>
         <source>No avatar size data found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные размера аватара не найдены.</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить файл</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <source>Failed to load the DAE file. Please reexamine the DAE file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить файл DAE. Проверьте файл DAE.</translation>
     </message>
     <message>
         <source>File not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не найден.</translation>
+    </message>
+    <message>
+        <source>AVATAR</source>
+        <translation>АВАТАР</translation>
+    </message>
+    <message>
+        <source>HAIR</source>
+        <translation>ВОЛОСЫ</translation>
+    </message>
+    <message>
+        <source>SHOES</source>
+        <translation>ОБУВЬ</translation>
+    </message>
+    <message>
+        <source>SELECT AVATAR</source>
+        <translation>ВЫБОР АВАТАРА</translation>
+    </message>
+    <message>
+        <source>BODY TYPE</source>
+        <translation>ТИП ФИГУРЫ</translation>
+    </message>
+    <message>
+        <source>HEIGHT</source>
+        <translation>РОСТ</translation>
+    </message>
+    <message>
+        <source>LENGTH</source>
+        <translation>ДЛИНА</translation>
+    </message>
+    <message>
+        <source>WIDTH</source>
+        <translation>ШИРИНА</translation>
+    </message>
+    <message>
+        <source>To Neck</source>
+        <translation>До шеи</translation>
+    </message>
+    <message>
+        <source>To Waist</source>
+        <translation>До талии</translation>
+    </message>
+    <message>
+        <source>To Hip</source>
+        <translation>До бёдер</translation>
+    </message>
+    <message>
+        <source>To Knee</source>
+        <translation>До колена</translation>
+    </message>
+    <message>
+        <source>Head</source>
+        <translation>Голова</translation>
+    </message>
+    <message>
+        <source>Neck</source>
+        <translation>Шея</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Спина</translation>
+    </message>
+    <message>
+        <source>Shoulder</source>
+        <translation>Плечо</translation>
+    </message>
+    <message>
+        <source>Arm</source>
+        <translation>Рука</translation>
+    </message>
+    <message>
+        <source>Upper Arm</source>
+        <translation>Плечевая часть руки</translation>
+    </message>
+    <message>
+        <source>Upper Chest</source>
+        <translation>Верх груди</translation>
+    </message>
+    <message>
+        <source>Upper Back</source>
+        <translation>Верх спины</translation>
+    </message>
+    <message>
+        <source>Chest</source>
+        <translation>Грудь</translation>
+    </message>
+    <message>
+        <source>Waist</source>
+        <translation>Талия</translation>
+    </message>
+    <message>
+        <source>Hip</source>
+        <translation>Бёдра</translation>
+    </message>
+    <message>
+        <source>Bicep</source>
+        <translation>Бицепс</translation>
+    </message>
+    <message>
+        <source>Elbow</source>
+        <translation>Локоть</translation>
+    </message>
+    <message>
+        <source>Forearm</source>
+        <translation>Предплечье</translation>
+    </message>
+    <message>
+        <source>Wrist</source>
+        <translation>Запястье</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Кисть</translation>
+    </message>
+    <message>
+        <source>Thigh</source>
+        <translation>Бедро</translation>
+    </message>
+    <message>
+        <source>Knee</source>
+        <translation>Колено</translation>
+    </message>
+    <message>
+        <source>Calf</source>
+        <translation>Икра</translation>
+    </message>
+    <message>
+        <source>Ankle</source>
+        <translation>Лодыжка</translation>
+    </message>
+    <message>
+        <source>Foot</source>
+        <translation>Стопа</translation>
+    </message>
+    <message>
+        <source>Avatar Editor</source>
+        <translation>Редактор аватара</translation>
+    </message>
+    <message>
+        <source>Unit  </source>
+        <translation>Единица  </translation>
+    </message>
+    <message>
+        <source>Feet</source>
+        <translation>Футы</translation>
+    </message>
+    <message>
+        <source>Inch</source>
+        <translation>Дюйм</translation>
+    </message>
+    <message>
+        <source>Centimeter</source>
+        <translation>Сантиметр</translation>
+    </message>
+    <message>
+        <source>Milimeter</source>
+        <translation>Миллиметр</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>Avatar Size File</source>
+        <translation>Файл размеров аватара</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>ОТКРЫТЬ</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>СОХРАНИТЬ</translation>
+    </message>
+    <message>
+        <source>AVATAR STYLE</source>
+        <translation>СТИЛЬ АВАТАРА</translation>
+    </message>
+    <message>
+        <source>AVATAR SIZE</source>
+        <translation>РАЗМЕРЫ АВАТАРА</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again</source>
+        <translation>Больше не показывать</translation>
+    </message>
+    <message>
+        <source>Do you want to keep the current setting at start-up?</source>
+        <translation>Сохранять текущую настройку при запуске?</translation>
     </message>
 </context>
 <context>
     <name>DialogAvatarSizingLoader</name>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение</translation>
     </message>
     <message>
         <source>Invalid Joint Index: </source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый индекс сустава: </translation>
     </message>
     <message>
         <source>Select Body first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала выберите тело.</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <source>Failed to Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить</translation>
     </message>
     <message>
         <source>Completed succesfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Успешно выполнено</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить файл</translation>
     </message>
     <message>
         <source>Load Avatar Size File</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить файл размеров аватара</translation>
     </message>
     <message>
         <source>Main Skin Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Главный контроллер кожи</translation>
     </message>
     <message>
         <source>Body Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Пространство тела</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Столбец</translation>
     </message>
     <message>
         <source>Length Measurments</source>
-        <translation type="unfinished"></translation>
+        <translation>Мерки длины</translation>
     </message>
     <message>
         <source>Width Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Мерки ширины</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Список</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин.</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>Joint Index List</source>
-        <translation type="unfinished"></translation>
+        <translation>Список индексов суставов</translation>
     </message>
     <message>
         <source>Avatar Joint List</source>
-        <translation type="unfinished"></translation>
+        <translation>Список суставов аватара</translation>
     </message>
     <message>
         <source>Vertex Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Число вершин</translation>
     </message>
     <message>
         <source>Joint Index 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс сустава 0</translation>
     </message>
     <message>
         <source>Joint Name 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя сустава 0</translation>
     </message>
     <message>
         <source>Joint Index 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс сустава 1</translation>
     </message>
     <message>
         <source>Joint Name 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя сустава 1</translation>
     </message>
     <message>
         <source>Width Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс ширины</translation>
     </message>
     <message>
         <source>Width Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя ширины</translation>
     </message>
     <message>
         <source>All measurements shoulde be given in milimeter as the default unit is milimeter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все мерки нужно задавать в миллиметрах: единица по умолчанию — миллиметр.</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>Load Body File (.dae)</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить файл тела (.dae)</translation>
     </message>
     <message>
         <source>Set Current Body</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать текущее тело</translation>
     </message>
     <message>
         <source>&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Load Body Segment File (.dae)</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить файл сегмента тела (.dae)</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>СОХРАНИТЬ</translation>
     </message>
     <message>
         <source>OPEN</source>
-        <translation type="unfinished"></translation>
+        <translation>ОТКРЫТЬ</translation>
     </message>
     <message>
         <source>CLOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>ЗАКРЫТЬ</translation>
+    </message>
+    <message>
+        <source>Avatar Size Loader</source>
+        <translation>Загрузка размеров аватара</translation>
+    </message>
+    <message>
+        <source>Fix First Joint</source>
+        <translation>Закрепить первый сустав</translation>
+    </message>
+    <message>
+        <source>Measurement List</source>
+        <translation>Список мерок</translation>
+    </message>
+    <message>
+        <source>Segment List</source>
+        <translation>Список сегментов</translation>
     </message>
 </context>
 <context>
     <name>DialogColorwayList</name>
     <message>
         <source>UPDATE</source>
-        <translation type="unfinished"></translation>
+        <translation>ОБНОВИТЬ</translation>
     </message>
     <message>
         <source>SAVE IMAGE</source>
-        <translation type="unfinished"></translation>
+        <translation>СОХРАНИТЬ ИЗОБРАЖЕНИЕ</translation>
     </message>
     <message>
         <source>New Colorway</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый цветовой вариант</translation>
     </message>
     <message>
         <source>Rename Colorway</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать цветовой вариант</translation>
     </message>
     <message>
         <source>Delete Colorway</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить цветовой вариант</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетка</translation>
     </message>
     <message>
         <source>VIEWER</source>
-        <translation type="unfinished"></translation>
+        <translation>ПРОСМОТР</translation>
     </message>
     <message>
         <source>LIST</source>
-        <translation type="unfinished"></translation>
+        <translation>СПИСОК</translation>
     </message>
     <message>
         <source>Colorway Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр цветовых вариантов</translation>
     </message>
     <message>
         <source>Colorway Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор цветовых вариантов</translation>
     </message>
     <message>
         <source>Colorway Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя цветового варианта</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCoordinationViewer</name>
+    <message>
+        <source>Colorway Viewer</source>
+        <translation>Просмотр цветовых вариантов</translation>
     </message>
 </context>
 <context>
     <name>DialogCopyAsInternalShapeWithOffset</name>
     <message>
         <source>Offset as Internal Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение как внутренняя линия</translation>
+    </message>
+</context>
+<context>
+    <name>DialogCreateBTNPreset</name>
+    <message>
+        <source>Create Button File</source>
+        <translation>Создать файл пуговицы</translation>
+    </message>
+    <message>
+        <source>Custom Button</source>
+        <translation>Своя пуговица</translation>
+    </message>
+    <message>
+        <source>Create Buttonhole File</source>
+        <translation>Создать файл петли</translation>
+    </message>
+    <message>
+        <source>Custom Buttonhole</source>
+        <translation>Своя петля</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>OBJ Files (*.obj)</source>
+        <translation>Файлы OBJ (*.obj)</translation>
+    </message>
+    <message>
+        <source>Invalid OBJ file path.</source>
+        <translation>Недопустимый путь к файлу OBJ.</translation>
+    </message>
+    <message>
+        <source>BTH Files (*.bth)</source>
+        <translation>Файлы BTH (*.bth)</translation>
+    </message>
+    <message>
+        <source>BTN Files (*.btn)</source>
+        <translation>Файлы BTN (*.btn)</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>Buttonhole successfully created.</source>
+        <translation>Петля создана.</translation>
+    </message>
+    <message>
+        <source>Failed to create Buttonhole.</source>
+        <translation>Не удалось создать петлю.</translation>
+    </message>
+    <message>
+        <source>Button successfully created.</source>
+        <translation>Пуговица создана.</translation>
+    </message>
+    <message>
+        <source>Failed to create Button.</source>
+        <translation>Не удалось создать пуговицу.</translation>
     </message>
 </context>
 <context>
     <name>DialogCreateButtonHeadHole</name>
     <message>
         <source>Add Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить пуговицу</translation>
     </message>
     <message>
         <source>Add Buttonhole</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить петлю</translation>
     </message>
 </context>
 <context>
     <name>DialogFileInfo</name>
     <message>
         <source>Garment ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID изделия</translation>
     </message>
 </context>
 <context>
     <name>DialogFormatBackground</name>
     <message>
         <source>Background Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Фоновое изображение</translation>
     </message>
 </context>
 <context>
     <name>DialogGraphicOption</name>
     <message>
         <source>Graphic Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Графика</translation>
     </message>
     <message>
         <source>Show Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать тень</translation>
     </message>
     <message>
         <source>Use Shader</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать шейдеры</translation>
     </message>
     <message>
         <source>Use VBOs</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать VBO</translation>
     </message>
     <message>
         <source>Antialising</source>
-        <translation type="unfinished"></translation>
+        <translation>Сглаживание</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл.</translation>
     </message>
     <message>
         <source>X2</source>
-        <translation type="unfinished"></translation>
+        <translation>X2</translation>
     </message>
     <message>
         <source>X4</source>
-        <translation type="unfinished"></translation>
+        <translation>X4</translation>
     </message>
     <message>
         <source>X8</source>
-        <translation type="unfinished"></translation>
+        <translation>X8</translation>
     </message>
     <message>
         <source>X16</source>
-        <translation type="unfinished"></translation>
+        <translation>X16</translation>
     </message>
     <message>
         <source>X32</source>
-        <translation type="unfinished"></translation>
+        <translation>X32</translation>
     </message>
     <message>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше не показывать</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ОТМЕНА</translation>
+    </message>
+</context>
+<context>
+    <name>DialogHQRender</name>
+    <message>
+        <source>HQRender</source>
+        <translation>HQRender</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Альбомная</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Книжная</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Низкое</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Высокое</translation>
+    </message>
+    <message>
+        <source>Avatar</source>
+        <translation>Аватар</translation>
+    </message>
+    <message>
+        <source>Manikin</source>
+        <translation>Манекен</translation>
+    </message>
+    <message>
+        <source>Garment only</source>
+        <translation>Только одежда</translation>
+    </message>
+    <message>
+        <source>Backdrop</source>
+        <translation>Фон сцены</translation>
+    </message>
+    <message>
+        <source>Illumination</source>
+        <translation>Освещение</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Exit HQRender after rendering</source>
+        <translation>Выйти из HQRender после рендеринга</translation>
+    </message>
+    <message>
+        <source>Output Image</source>
+        <translation>Выходное изображение</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Ориентация</translation>
+    </message>
+    <message>
+        <source>Aspect</source>
+        <translation>Пропорции</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Разрешение</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Сэмплы</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>Сцена</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Запустить</translation>
+    </message>
+    <message>
+        <source>Specify HQRender EXE File</source>
+        <translation>Указать исполняемый файл HQRender</translation>
+    </message>
+    <message>
+        <source>EXE File (*.exe)</source>
+        <translation>Файл EXE (*.exe)</translation>
+    </message>
+    <message>
+        <source>Specify Output Image</source>
+        <translation>Указать выходное изображение</translation>
+    </message>
+    <message>
+        <source>PNG File (*.png)</source>
+        <translation>Файл PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Invalid HQRender Executable path</source>
+        <translation>Недопустимый путь к исполняемому файлу HQRender</translation>
+    </message>
+    <message>
+        <source>No output image path specified. Please specify the output image path.</source>
+        <translation>Не указан путь к выходному изображению. Укажите путь к выходному изображению.</translation>
+    </message>
+</context>
+<context>
+    <name>DialogImportDXF</name>
+    <message>
+        <source>DXF Import Options</source>
+        <translation>Параметры импорта DXF</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Inch</source>
+        <translation>Дюйм</translation>
+    </message>
+    <message>
+        <source>Millimeter</source>
+        <translation>Миллиметр</translation>
+    </message>
+    <message>
+        <source>Centimeter</source>
+        <translation>Сантиметр</translation>
+    </message>
+    <message>
+        <source>Decimeter</source>
+        <translation>Дециметр</translation>
+    </message>
+    <message>
+        <source>Scale (%)</source>
+        <translation>Масштаб (%)</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Поворот</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>90 Clockwise</source>
+        <translation>90° по часовой стрелке</translation>
+    </message>
+    <message>
+        <source>90 Counter-clockwise</source>
+        <translation>90° против часовой стрелки</translation>
+    </message>
+    <message>
+        <source>Swap Outline</source>
+        <translation>Поменять контур</translation>
+    </message>
+    <message>
+        <source>Auto Trace</source>
+        <translation>Автотрассировка</translation>
+    </message>
+    <message>
+        <source>Curve Point Count</source>
+        <translation>Число точек кривой</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>СБРОС</translation>
     </message>
 </context>
 <context>
     <name>DialogImportOBJ</name>
     <message>
         <source>Animation data will be ignored if multiple objects are exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>При экспорте нескольких объектов данные анимации будут пропущены.</translation>
     </message>
     <message>
         <source>Material data will be ignored if a single object is exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>При экспорте одного объекта данные материалов будут пропущены.</translation>
+    </message>
+    <message>
+        <source>Import COLLADA Avatar</source>
+        <translation>Импортировать аватар COLLADA</translation>
+    </message>
+    <message>
+        <source>Import OBJ Avatar</source>
+        <translation>Импортировать аватар OBJ</translation>
+    </message>
+    <message>
+        <source>Load COLLADA Scenes/Props</source>
+        <translation>Загрузить сцены/реквизит COLLADA</translation>
+    </message>
+    <message>
+        <source>Load OBJ Scenes/Props</source>
+        <translation>Загрузить сцены/реквизит OBJ</translation>
+    </message>
+    <message>
+        <source>Load Morph Target</source>
+        <translation>Загрузить цель морфинга</translation>
+    </message>
+    <message>
+        <source>Import OBJ To Garment</source>
+        <translation>Импортировать OBJ как одежду</translation>
+    </message>
+    <message>
+        <source>Import COLLADA</source>
+        <translation>Импортировать COLLADA</translation>
+    </message>
+    <message>
+        <source>Import OBJ</source>
+        <translation>Импортировать OBJ</translation>
+    </message>
+    <message>
+        <source>Import Maya Cache (.mc)</source>
+        <translation>Импортировать кэш Maya (.mc)</translation>
+    </message>
+    <message>
+        <source>Import Point Cache (.pc2)</source>
+        <translation>Импортировать кэш точек (.pc2)</translation>
+    </message>
+    <message>
+        <source>Import MDD Cache (.mdd)</source>
+        <translation>Импортировать кэш MDD (.mdd)</translation>
+    </message>
+    <message>
+        <source>Load STL</source>
+        <translation>Загрузить STL</translation>
+    </message>
+    <message>
+        <source>Load STL Avatar</source>
+        <translation>Загрузить аватар STL</translation>
+    </message>
+    <message>
+        <source>Import FBX</source>
+        <translation>Импортировать FBX</translation>
+    </message>
+    <message>
+        <source>Export FBX</source>
+        <translation>Экспортировать FBX</translation>
+    </message>
+    <message>
+        <source>Export OBJ</source>
+        <translation>Экспортировать OBJ</translation>
+    </message>
+    <message>
+        <source>Export OBJ Animation</source>
+        <translation>Экспортировать анимацию OBJ</translation>
+    </message>
+    <message>
+        <source>Export Maya Cache (.mc)</source>
+        <translation>Экспортировать кэш Maya (.mc)</translation>
+    </message>
+    <message>
+        <source>Export Point Cache (.pc2)</source>
+        <translation>Экспортировать кэш точек (.pc2)</translation>
+    </message>
+    <message>
+        <source>Export MDD Cache (.mdd)</source>
+        <translation>Экспортировать кэш MDD (.mdd)</translation>
+    </message>
+    <message>
+        <source>millimetres</source>
+        <translation>миллиметры</translation>
+    </message>
+    <message>
+        <source>centimetres</source>
+        <translation>сантиметры</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>дюймы</translation>
+    </message>
+    <message>
+        <source>feet</source>
+        <translation>футы</translation>
+    </message>
+    <message>
+        <source>metres</source>
+        <translation>метры</translation>
+    </message>
+    <message>
+        <source>Poser units of 8 ft</source>
+        <translation>единицы Poser по 8 футов</translation>
+    </message>
+    <message>
+        <source>Poser units of 8.6 ft</source>
+        <translation>единицы Poser по 8,6 фута</translation>
+    </message>
+    <message>
+        <source>units of %1 mm</source>
+        <translation>единицы по %1 мм</translation>
+    </message>
+    <message>
+        <source>Coordinates in the file: %1</source>
+        <translation>Координаты в файле: %1</translation>
+    </message>
+    <message>
+        <source>Garment</source>
+        <translation>Одежда</translation>
     </message>
 </context>
 <context>
     <name>DialogMultiview</name>
     <message>
         <source>Multiview</source>
-        <translation type="unfinished"></translation>
+        <translation>Мультивид</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр</translation>
     </message>
     <message>
         <source>3D Garment Window Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер 3D-окна одежды</translation>
     </message>
     <message>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>A3</source>
-        <translation type="unfinished"></translation>
+        <translation>A3</translation>
     </message>
     <message>
         <source>B5 </source>
-        <translation type="unfinished"></translation>
+        <translation>B5 </translation>
     </message>
     <message>
         <source>B4 </source>
-        <translation type="unfinished"></translation>
+        <translation>B4 </translation>
     </message>
     <message>
         <source>Letter </source>
-        <translation type="unfinished"></translation>
+        <translation>Letter </translation>
     </message>
     <message>
         <source>Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>Legal</translation>
     </message>
     <message>
         <source>Tabloid</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabloid</translation>
     </message>
     <message>
         <source>1920 x 1080 (16:9)</source>
-        <translation type="unfinished"></translation>
+        <translation>1920 x 1080 (16:9)</translation>
     </message>
     <message>
         <source>1280 x 720 (16:9)</source>
-        <translation type="unfinished"></translation>
+        <translation>1280 x 720 (16:9)</translation>
     </message>
     <message>
         <source>640 x 480 (4:3)</source>
-        <translation type="unfinished"></translation>
+        <translation>640 x 480 (4:3)</translation>
     </message>
     <message>
         <source>720 x 480 (3:2, NTSC)</source>
-        <translation type="unfinished"></translation>
+        <translation>720 x 480 (3:2, NTSC)</translation>
     </message>
     <message>
         <source>720 x 576 (5:4, PAL)</source>
-        <translation type="unfinished"></translation>
+        <translation>720 x 576 (5:4, PAL)</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Книжная</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Альбомная</translation>
     </message>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Пиксели</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Дюймы</translation>
     </message>
     <message>
         <source>Millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Миллиметры</translation>
     </message>
     <message>
         <source>Centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Сантиметры</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Предустановка</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ориентация</translation>
     </message>
     <message>
         <source>Width </source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина </translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Единица</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение</translation>
     </message>
     <message>
         <source>ppi</source>
-        <translation type="unfinished"></translation>
+        <translation>ppi</translation>
     </message>
     <message>
         <source>Transparent Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Прозрачный фон</translation>
     </message>
     <message>
         <source>Save Separate Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять отдельные изображения</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>View Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Число видов</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Компоновка</translation>
     </message>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Столбец</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>СБРОС</translation>
     </message>
     <message>
         <source>SAVE</source>
-        <translation type="unfinished"></translation>
+        <translation>СОХРАНИТЬ</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ОТМЕНА</translation>
     </message>
     <message>
         <source>Colorway</source>
-        <translation type="unfinished"></translation>
+        <translation>Цветовой вариант</translation>
     </message>
     <message>
         <source>3D Window</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-окно</translation>
     </message>
     <message>
         <source>Insert a value higher than 10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите значение больше 10.</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>пиксели</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>дюймы</translation>
     </message>
     <message>
         <source>millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>миллиметры</translation>
     </message>
     <message>
         <source>centimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>сантиметры</translation>
     </message>
     <message>
         <source>Please adjust the width value below</source>
-        <translation type="unfinished"></translation>
+        <translation>Измените ширину ниже</translation>
     </message>
     <message>
         <source>, or modify the resolution below </source>
-        <translation type="unfinished"></translation>
+        <translation>, или измените разрешение ниже </translation>
     </message>
     <message>
         <source> ppi</source>
-        <translation type="unfinished"></translation>
+        <translation> ppi</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>По горизонтали</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>По вертикали</translation>
     </message>
     <message>
         <source>Box</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок</translation>
     </message>
     <message>
         <source>Box Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок по горизонтали</translation>
     </message>
     <message>
         <source>Box Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок по вертикали</translation>
     </message>
 </context>
 <context>
     <name>DialogPreference</name>
     <message>
         <source>Project File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл проекта</translation>
     </message>
     <message>
         <source>PSP Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка PSP</translation>
     </message>
     <message>
         <source>MSTP Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка MSTP</translation>
     </message>
     <message>
         <source>SAP Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка SAP</translation>
     </message>
     <message>
         <source>SMP Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка SMP</translation>
     </message>
     <message>
         <source>AutoSave Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка автосохранения</translation>
     </message>
     <message>
         <source>Temp Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Временная папка</translation>
     </message>
     <message>
         <source>Custom Palette Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка пользовательских палитр</translation>
     </message>
     <message>
         <source>The program must be restarted for the changes to take effect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы изменения вступили в силу, программу нужно перезапустить.</translation>
     </message>
     <message>
         <source>Reset user settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить пользовательские настройки?</translation>
     </message>
     <message>
         <source>This Shortcut already exists. Replace the existing Shortcut Key?</source>
-        <translation type="unfinished"></translation>
+        <translation>Такое сочетание клавиш уже есть. Заменить существующее сочетание?</translation>
     </message>
     <message>
         <source>This key cannot be registered as a shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эту клавишу нельзя назначить сочетанием.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Панорама</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Вращение</translation>
     </message>
     <message>
         <source>Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Всплывающее меню</translation>
+    </message>
+    <message>
+        <source>Permission access denied to the selected folder. Please select another folder to save the temporary files.  A temporary folder is required for the program to run properly.</source>
+        <translation>Нет доступа к выбранной папке. Выберите другую папку для временных файлов.  Для правильной работы программы нужна временная папка.</translation>
+    </message>
+    <message>
+        <source>This setting is set to </source>
+        <translation>Этот параметр имеет значение </translation>
+    </message>
+    <message>
+        <source> and cannot be applied.</source>
+        <translation> и не может быть применён.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Left Mouse Button + Alt</source>
+        <translation>Левая кнопка мыши + Alt</translation>
+    </message>
+    <message>
+        <source>Right Mouse Button</source>
+        <translation>Правая кнопка мыши</translation>
+    </message>
+    <message>
+        <source>Middle Mouse Button</source>
+        <translation>Средняя кнопка мыши</translation>
+    </message>
+    <message>
+        <source>User Settings</source>
+        <translation>Пользовательские настройки</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>СБРОС</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>ЗАКРЫТЬ</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Graphic Options</source>
+        <translation>Графика</translation>
+    </message>
+    <message>
+        <source>View Controls</source>
+        <translation>Навигация</translation>
+    </message>
+    <message>
+        <source>Default Files</source>
+        <translation>Базовые файлы</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Прочее</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>Shortcut Key</source>
+        <translation>Сочетание клавиш</translation>
+    </message>
+    <message>
+        <source>Use Shader</source>
+        <translation>Использовать шейдеры</translation>
+    </message>
+    <message>
+        <source>Show Shadow</source>
+        <translation>Показывать тень</translation>
+    </message>
+    <message>
+        <source>Use Normal Map</source>
+        <translation>Использовать карту нормалей</translation>
+    </message>
+    <message>
+        <source>Use VBOs</source>
+        <translation>Использовать VBO</translation>
+    </message>
+    <message>
+        <source>ANTIALIASING</source>
+        <translation>СГЛАЖИВАНИЕ</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>X2</source>
+        <translation>X2</translation>
+    </message>
+    <message>
+        <source>X4</source>
+        <translation>X4</translation>
+    </message>
+    <message>
+        <source>X8</source>
+        <translation>X8</translation>
+    </message>
+    <message>
+        <source>X16</source>
+        <translation>X16</translation>
+    </message>
+    <message>
+        <source>X32</source>
+        <translation>X32</translation>
+    </message>
+    <message>
+        <source>You need to restart the program for the changes to take effect.</source>
+        <translation>Чтобы изменения вступили в силу, перезапустите программу.</translation>
+    </message>
+    <message>
+        <source>PAN</source>
+        <translation>ПАНОРАМА</translation>
+    </message>
+    <message>
+        <source>User Preset</source>
+        <translation>Пользовательская предустановка</translation>
+    </message>
+    <message>
+        <source>Default Preset</source>
+        <translation>Предустановка по умолчанию</translation>
+    </message>
+    <message>
+        <source>Maya Preset</source>
+        <translation>Предустановка Maya</translation>
+    </message>
+    <message>
+        <source>3ds Max Preset</source>
+        <translation>Предустановка 3ds Max</translation>
+    </message>
+    <message>
+        <source>Style Cad Preset</source>
+        <translation>Предустановка Style Cad</translation>
+    </message>
+    <message>
+        <source>Tablet Preset</source>
+        <translation>Предустановка для планшета</translation>
+    </message>
+    <message>
+        <source>Axis Movement Key</source>
+        <translation>Клавиша перемещения по оси</translation>
+    </message>
+    <message>
+        <source>ZOOM</source>
+        <translation>МАСШТАБ</translation>
+    </message>
+    <message>
+        <source>Increment</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Направление</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>ROTATE (3D Garment Window Only)</source>
+        <translation>ВРАЩЕНИЕ (только 3D-окно одежды)</translation>
+    </message>
+    <message>
+        <source>POP-UP</source>
+        <translation>ВСПЛЫВАЮЩЕЕ МЕНЮ</translation>
+    </message>
+    <message>
+        <source>Avatar &amp; Garment</source>
+        <translation>Аватар и одежда</translation>
+    </message>
+    <message>
+        <source>Project File (*.ZPrj)</source>
+        <translation>Файл проекта (*.ZPrj)</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Материалы</translation>
+    </message>
+    <message>
+        <source>Fabric</source>
+        <translation>Ткань</translation>
+    </message>
+    <message>
+        <source>Physical Property</source>
+        <translation>Физические свойства</translation>
+    </message>
+    <message>
+        <source>Stitch Style</source>
+        <translation>Стиль строчки</translation>
+    </message>
+    <message>
+        <source>Topstitch (*.MSTP)</source>
+        <translation>Отстрочка (*.MSTP)</translation>
+    </message>
+    <message>
+        <source>Seam Allowance &amp; Puckering (*.SAP)</source>
+        <translation>Припуск на шов и посадка (*.SAP)</translation>
+    </message>
+    <message>
+        <source>Simulation Property</source>
+        <translation>Свойства симуляции</translation>
+    </message>
+    <message>
+        <source>Simulation Property (*.smp)</source>
+        <translation>Свойства симуляции (*.smp)</translation>
+    </message>
+    <message>
+        <source>Auto Save</source>
+        <translation>Автосохранение</translation>
+    </message>
+    <message>
+        <source>File Path</source>
+        <translation>Путь к файлу</translation>
+    </message>
+    <message>
+        <source>Folder Path</source>
+        <translation>Путь к папке</translation>
+    </message>
+    <message>
+        <source>Custom Color Palette</source>
+        <translation>Пользовательская палитра</translation>
+    </message>
+    <message>
+        <source>Palette File (*.aco)</source>
+        <translation>Файл палитры (*.aco)</translation>
+    </message>
+    <message>
+        <source>Arrangement</source>
+        <translation>Расположение</translation>
+    </message>
+    <message>
+        <source>Default Arrangement Shape Type</source>
+        <translation>Форма расположения по умолчанию</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Плоско</translation>
+    </message>
+    <message>
+        <source>Curved</source>
+        <translation>Кривая</translation>
+    </message>
+    <message>
+        <source>Default Arrangement Point Size</source>
+        <translation>Размер точки расположения по умолчанию</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Лекало</translation>
+    </message>
+    <message>
+        <source>Default Particle Distance</source>
+        <translation>Расстояние между частицами по умолчанию</translation>
+    </message>
+    <message>
+        <source>Mesh</source>
+        <translation>Сетка</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Треугольник</translation>
+    </message>
+    <message>
+        <source>Quad</source>
+        <translation>Четырёхугольник</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>дюйм</translation>
+    </message>
+    <message>
+        <source>centimeter</source>
+        <translation>сантиметр</translation>
+    </message>
+    <message>
+        <source>milimeter</source>
+        <translation>миллиметр</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Свойство</translation>
+    </message>
+    <message>
+        <source>Keep the latest stitch properties</source>
+        <translation>Сохранять последние свойства строчки</translation>
+    </message>
+    <message>
+        <source>View Point</source>
+        <translation>Точка обзора</translation>
+    </message>
+    <message>
+        <source>Default AxisY Position</source>
+        <translation>Положение по оси Y по умолчанию</translation>
+    </message>
+    <message>
+        <source>Default AxisX Angle</source>
+        <translation>Угол по оси X по умолчанию</translation>
+    </message>
+    <message>
+        <source>Gizmo</source>
+        <translation>Манипулятор</translation>
+    </message>
+    <message>
+        <source>Unified Gizmo</source>
+        <translation>Единый манипулятор</translation>
+    </message>
+    <message>
+        <source>Divided Gizmo: Select(Q), Move(W), Rotate(E)</source>
+        <translation>Раздельный манипулятор: выбор (Q), перемещение (W), вращение (E)</translation>
+    </message>
+    <message>
+        <source>Selecting the Divided Gizmo will override any existing shortcuts associated with the Q,W, and E</source>
+        <translation>Раздельный манипулятор заменяет все существующие сочетания клавиш с Q, W и E</translation>
+    </message>
+</context>
+<context>
+    <name>DialogSaveHtml</name>
+    <message>
+        <source>Turntable For Web</source>
+        <translation>Поворотный стол для веба</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Пиксели</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>Navigation Type</source>
+        <translation>Тип навигации</translation>
+    </message>
+    <message>
+        <source>Horizontal (360&quot;)</source>
+        <translation>По горизонтали (360°)</translation>
+    </message>
+    <message>
+        <source>Horizontal &amp; Vertical (720&quot;)</source>
+        <translation>По горизонтали и вертикали (720°)</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Параметр</translation>
+    </message>
+    <message>
+        <source>Transparent Background</source>
+        <translation>Прозрачный фон</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>СБРОС</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>СОХРАНИТЬ</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
+    </message>
+    <message>
+        <source>Insert a value higher than 10.</source>
+        <translation>Введите значение больше 10.</translation>
     </message>
 </context>
 <context>
     <name>DialogSelectSize</name>
     <message>
         <source>Import Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировать лекало</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворот</translation>
     </message>
     <message>
         <source>Don&apos;t Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Не поворачивать</translation>
     </message>
     <message>
         <source>Rotate Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернуть по часовой стрелке</translation>
     </message>
     <message>
         <source>Rotate Counter-clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернуть против часовой стрелки</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>DialogSelectionComboBox</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Диалог</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ОТМЕНА</translation>
     </message>
 </context>
 <context>
     <name>DialogSelector</name>
     <message>
         <source>Selector</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор</translation>
     </message>
 </context>
 <context>
     <name>DialogSnapshot</name>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок</translation>
     </message>
     <message>
         <source>Current View</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий вид</translation>
     </message>
     <message>
         <source>Multiview</source>
-        <translation type="unfinished"></translation>
+        <translation>Мультивид</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ОТМЕНА</translation>
     </message>
 </context>
 <context>
     <name>FabricItemWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Assign To Selected Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначить выбранным лекалам</translation>
     </message>
 </context>
 <context>
     <name>FabricListWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>ADD</source>
-        <translation type="unfinished"></translation>
+        <translation>ДОБАВИТЬ</translation>
     </message>
     <message>
         <source>COPY</source>
-        <translation type="unfinished"></translation>
+        <translation>КОПИРОВАТЬ</translation>
     </message>
     <message>
         <source>ASSIGN</source>
-        <translation type="unfinished"></translation>
+        <translation>НАЗНАЧИТЬ</translation>
     </message>
     <message>
         <source>Assign To New Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначить новой ткани</translation>
     </message>
     <message>
         <source>Failed to start the Webcam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить веб-камеру.</translation>
+    </message>
+    <message>
+        <source>Failed to get a picture from the Webcam.</source>
+        <translation>Не удалось получить изображение с веб-камеры.</translation>
     </message>
 </context>
 <context>
     <name>FabricPropertyWidget</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Roll Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина рулона</translation>
     </message>
     <message>
         <source>Physical Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Физические свойства</translation>
     </message>
     <message>
         <source>Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Ткань</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Материал</translation>
     </message>
     <message>
         <source>Reset Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить материал</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Лицо</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Спина</translation>
     </message>
     <message>
         <source>Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Бок</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрозрачность</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
 </context>
 <context>
     <name>FabricSelectorWidget</name>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Стиль</translation>
     </message>
     <message>
         <source>Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Ткань</translation>
     </message>
 </context>
 <context>
     <name>Finder</name>
     <message>
         <source>The specified path for Favorites is incorrect for this version. Migrate Favorites from the previous version? Folders previously added to Favorites will not be affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к «Избранному» не подходит для этой версии. Перенести «Избранное» из предыдущей версии? Папки, уже добавленные в «Избранное», не изменятся.</translation>
     </message>
     <message>
         <source>Migration has been completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перенос завершён.</translation>
     </message>
 </context>
 <context>
     <name>FinderFavoriteList</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Select  Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать папку</translation>
     </message>
     <message>
         <source>Do you want to delete favorites?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить избранное?</translation>
     </message>
     <message>
         <source>Do you want to reset favorites?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить избранное?</translation>
     </message>
 </context>
 <context>
     <name>FinderListWidgetItem</name>
     <message>
         <source>Copy the path</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать путь</translation>
     </message>
 </context>
 <context>
     <name>FinderView</name>
     <message>
         <source>The folder assigned to Favorites does not exist.  The contents of the folder cannot be viewed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка, назначенная «Избранному», не существует.  Её содержимое нельзя просмотреть.</translation>
     </message>
 </context>
 <context>
     <name>FinderViewFileProvider</name>
     <message>
         <source>Cannot move to the root folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя перейти в корневую папку.</translation>
     </message>
     <message>
         <source>No read permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на чтение.</translation>
     </message>
     <message>
         <source>Please drop image files onto a pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите файлы изображений на лекало.</translation>
     </message>
     <message>
         <source>File type not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип файла не поддерживается.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportOBJ</name>
+    <message>
+        <source>Import OBJ</source>
+        <translation>Импортировать OBJ</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выбрать все</translation>
+    </message>
+    <message>
+        <source>Single Object</source>
+        <translation>Один объект</translation>
+    </message>
+    <message>
+        <source>Multiple Objects</source>
+        <translation>Несколько объектов</translation>
+    </message>
+    <message>
+        <source>Unweld</source>
+        <translation>Разъединить</translation>
+    </message>
+    <message>
+        <source>Weld</source>
+        <translation>Сварить</translation>
+    </message>
+    <message>
+        <source>Weld Selected Patterns</source>
+        <translation>Сварить выбранные лекала</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Тонкий</translation>
+    </message>
+    <message>
+        <source>Thick</source>
+        <translation>Толстый</translation>
+    </message>
+    <message>
+        <source>Unified UV Coordinates</source>
+        <translation>Единые UV-координаты</translation>
+    </message>
+    <message>
+        <source>Include Internal Shape</source>
+        <translation>Включить внутренние формы</translation>
+    </message>
+    <message>
+        <source>Load as Avatar</source>
+        <translation>Загрузить как аватар</translation>
+    </message>
+    <message>
+        <source>Load as Scenes &amp;&amp; Props</source>
+        <translation>Загрузить как сцены &amp;&amp; реквизит</translation>
+    </message>
+    <message>
+        <source>Load as Morph Target</source>
+        <translation>Загрузить как цель морфинга</translation>
+    </message>
+    <message>
+        <source>Morphing Frame Count</source>
+        <translation>Число кадров морфинга</translation>
+    </message>
+    <message>
+        <source>24</source>
+        <translation>24</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>60</source>
+        <translation>60</translation>
+    </message>
+    <message>
+        <source> FPS</source>
+        <translation> к/с</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Свет</translation>
+    </message>
+    <message>
+        <source>Cloth Animation</source>
+        <translation>Анимация ткани</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Анимация</translation>
+    </message>
+    <message>
+        <source>Cache Animation(MC)</source>
+        <translation>Анимация в кэше (MC)</translation>
+    </message>
+    <message>
+        <source>mm (Default)</source>
+        <translation>мм (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>ft</source>
+        <translation>фт</translation>
+    </message>
+    <message>
+        <source>cm (DAZ Studio)</source>
+        <translation>см (DAZ Studio)</translation>
+    </message>
+    <message>
+        <source>8 ft (Poser)</source>
+        <translation>8 фт (Poser)</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>дюйм</translation>
+    </message>
+    <message>
+        <source>8.6 ft (Poser)</source>
+        <translation>8,6 фт (Poser)</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Auto Scale</source>
+        <translation>Автомасштаб</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>X (Up)</source>
+        <translation>X (вверх)</translation>
+    </message>
+    <message>
+        <source>Y (Up)</source>
+        <translation>Y (вверх)</translation>
+    </message>
+    <message>
+        <source>Z (Up)</source>
+        <translation>Z (вверх)</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Инвертировать</translation>
+    </message>
+    <message>
+        <source>Entire Region</source>
+        <translation>Весь диапазон</translation>
+    </message>
+    <message>
+        <source>Play Region Only</source>
+        <translation>Только диапазон воспроизведения</translation>
+    </message>
+    <message>
+        <source>Save with Texture Files (.zip)</source>
+        <translation>Сохранить с файлами текстур (.zip)</translation>
+    </message>
+    <message>
+        <source>Save with Meta Data (.xml)</source>
+        <translation>Сохранить с метаданными (.xml)</translation>
+    </message>
+    <message>
+        <source>Diffuse Color Combined on Texture</source>
+        <translation>Рассеянный цвет, совмещённый с текстурой</translation>
+    </message>
+    <message>
+        <source>Exclude Ambient Color (for Modo)</source>
+        <translation>Без фонового цвета (для Modo)</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>СБРОС</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
     </message>
 </context>
 <context>
     <name>NoticeListFrame</name>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Ещё</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
     <name>PageMaterial</name>
     <message>
         <source>Use Same Material as Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Тот же материал, что у лица</translation>
     </message>
     <message>
         <source>Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстура</translation>
     </message>
     <message>
         <source>Normal Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Карта нормалей</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Интенсивность</translation>
     </message>
     <message>
         <source>Desaturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Обесцвечивание</translation>
     </message>
     <message>
         <source>Shadow Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Интенсивность тени</translation>
     </message>
     <message>
         <source>Shadow Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Яркость тени</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет</translation>
     </message>
     <message>
         <source>Specular Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет блика</translation>
     </message>
     <message>
         <source>Shininess</source>
-        <translation type="unfinished"></translation>
+        <translation>Глянец</translation>
     </message>
     <message>
         <source>Specular Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Карта бликов</translation>
     </message>
     <message>
         <source>Emission Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет свечения</translation>
     </message>
     <message>
         <source>Diffuse Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Рассеянный цвет</translation>
     </message>
     <message>
         <source>Diffuse Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Карта рассеянного цвета</translation>
     </message>
     <message>
         <source>Ambient Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Фоновый цвет</translation>
     </message>
     <message>
         <source>Ambient Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Карта фонового цвета</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрозрачность</translation>
     </message>
     <message>
         <source>Texture Transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразование текстуры</translation>
     </message>
 </context>
 <context>
     <name>PagePhysical</name>
     <message>
         <source>Stretch-Weft</source>
-        <translation type="unfinished"></translation>
+        <translation>Растяжение по утку</translation>
     </message>
     <message>
         <source>Stiffness (g/s2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Жёсткость (г/с2)</translation>
     </message>
     <message>
         <source>Stretch-Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Растяжение по основе</translation>
     </message>
     <message>
         <source>Shear</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвиг</translation>
     </message>
     <message>
         <source>Bending-Weft</source>
-        <translation type="unfinished"></translation>
+        <translation>Изгиб по утку</translation>
     </message>
     <message>
         <source>Bending-Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Изгиб по основе</translation>
     </message>
     <message>
         <source>Buckling Ratio-Weft</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент коробления по утку</translation>
     </message>
     <message>
         <source>Length Ratio [0~1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Отношение длин [0~1]</translation>
     </message>
     <message>
         <source>Buckling Ratio-Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент коробления по основе</translation>
     </message>
     <message>
         <source>Buckling Stiffness-Weft</source>
-        <translation type="unfinished"></translation>
+        <translation>Жёсткость коробления по утку</translation>
     </message>
     <message>
         <source>Buckling Stiffness-Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Жёсткость коробления по основе</translation>
     </message>
     <message>
         <source>Internal Damping</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутреннее демпфирование</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность</translation>
     </message>
     <message>
         <source>Friction Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент трения</translation>
     </message>
     <message>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробно</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Предустановка</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить файл</translation>
     </message>
     <message>
         <source>Failed to load. Corrupted file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить. Файл повреждён.</translation>
     </message>
     <message>
         <source>Failed to save the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить файл.</translation>
     </message>
 </context>
 <context>
     <name>PagePuckering</name>
     <message>
         <source>Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Бок</translation>
     </message>
     <message>
         <source>Puckering Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Предустановка посадки</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Интенсивность</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Плотность</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина</translation>
     </message>
     <message>
         <source>Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстура</translation>
     </message>
 </context>
 <context>
     <name>PageTextureTransform</name>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота</translation>
     </message>
     <message>
         <source>Normal Map Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол карты нормалей</translation>
     </message>
     <message>
         <source>Normal Map Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина карты нормалей</translation>
     </message>
     <message>
         <source>Normal Map Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота карты нормалей</translation>
     </message>
     <message>
         <source>Specular Map Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол карты бликов</translation>
     </message>
     <message>
         <source>Specular Map Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина карты бликов</translation>
     </message>
     <message>
         <source>Specular Map Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота карты бликов</translation>
     </message>
     <message>
         <source>Lock Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять пропорции</translation>
     </message>
 </context>
 <context>
     <name>PatternPropertyWidget</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Fold</source>
-        <translation type="unfinished"></translation>
+        <translation>Сгиб</translation>
     </message>
     <message>
         <source>Fold Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила сгиба</translation>
     </message>
     <message>
         <source>Fold Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол сгиба</translation>
     </message>
     <message>
         <source>Fold Rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>Отрисовка сгиба</translation>
     </message>
     <message>
         <source>Selected Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранная линия</translation>
     </message>
     <message>
         <source>2D Line Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина линии 2D</translation>
     </message>
     <message>
         <source>    + Symmetric Line Length</source>
-        <translation type="unfinished"></translation>
+        <translation>    + длина симметричной линии</translation>
     </message>
     <message>
         <source>3D Line Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина линии 3D</translation>
     </message>
     <message>
         <source>Elastic</source>
-        <translation type="unfinished"></translation>
+        <translation>Эластичная</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Отношение</translation>
     </message>
     <message>
         <source>Segment Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина сегмента</translation>
     </message>
     <message>
         <source>Total Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Общая длина</translation>
     </message>
     <message>
         <source>Seam Taping</source>
-        <translation type="unfinished"></translation>
+        <translation>Тесьма на шов</translation>
     </message>
     <message>
         <source>Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина (мм)</translation>
     </message>
     <message>
         <source>Curved Side Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Геометрия изогнутой стороны</translation>
     </message>
     <message>
         <source>Curvature (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Кривизна (%)</translation>
     </message>
     <message>
         <source>Double Sided</source>
-        <translation type="unfinished"></translation>
+        <translation>Двусторонний</translation>
     </message>
     <message>
         <source>Simulation Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства симуляции</translation>
     </message>
     <message>
         <source>Particle Distance (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние между частицами (мм)</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Слой</translation>
     </message>
     <message>
         <source>Shrinkage Weft</source>
-        <translation type="unfinished"></translation>
+        <translation>Усадка по утку</translation>
     </message>
     <message>
         <source>Shrinkage Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Усадка по основе</translation>
     </message>
     <message>
         <source>Thickness - Simulation (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина — симуляция (мм)</translation>
     </message>
     <message>
         <source>Thickness - Rendering (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина — отрисовка (мм)</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Давление</translation>
     </message>
     <message>
         <source>Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Ткань</translation>
     </message>
     <message>
         <source>Grain Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление долевой нити</translation>
     </message>
     <message>
         <source>Arrangement</source>
-        <translation type="unfinished"></translation>
+        <translation>Расположение</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>Разное</translation>
     </message>
     <message>
         <source>Mesh Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип сетки</translation>
     </message>
     <message>
         <source>Face Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Число граней</translation>
     </message>
     <message>
         <source>Vertex Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Число вершин</translation>
     </message>
     <message>
         <source>Input a value higher than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите значение больше 0.</translation>
     </message>
     <message>
         <source>Particle Distance is below 5mm. It slows down the simulation. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние между частицами меньше 5 мм — это замедляет симуляцию. Продолжить?</translation>
     </message>
     <message>
         <source>When Layer settings are applied to patterns, they will be indicated in fluorescent green. Once the garments are draped in the desired order, please change the Layer values back to 0 for stable Simulation. </source>
-        <translation type="unfinished"></translation>
+        <translation>Лекала с настройками слоя отмечаются флуоресцентным зелёным. Когда одежда надета в нужном порядке, верните значения слоя к 0 для устойчивой симуляции. </translation>
     </message>
     <message>
         <source> (Once the desired Simulation has been achieved, returning the Layer values back to 0 will not effect the drape of the garment.)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Когда нужная симуляция получена, возврат значений слоя к 0 не меняет драпировку одежды.)</translation>
+    </message>
+    <message>
+        <source>Bond/Skive</source>
+        <translation>Склейка/спуск края</translation>
+    </message>
+    <message>
+        <source>Bond</source>
+        <translation>Склейка</translation>
+    </message>
+    <message>
+        <source>Skive</source>
+        <translation>Спуск края</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Процент</translation>
+    </message>
+</context>
+<context>
+    <name>PopupOkCancelRow</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
     </message>
 </context>
 <context>
     <name>PreviewItemWidget</name>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Лицо</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Справа</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Слева</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Спина</translation>
     </message>
     <message>
         <source>3/4 View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид 3/4</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Сверху</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Снизу</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewNoticeFeedback</name>
+    <message>
+        <source>PreviewNoticeFeedback</source>
+        <translation>PreviewNoticeFeedback</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again</source>
+        <translation>Больше не показывать</translation>
     </message>
 </context>
 <context>
     <name>PreviewNoticeWindow</name>
     <message>
         <source>NEW IN VD5</source>
-        <translation type="unfinished"></translation>
+        <translation>НОВОЕ В VD5</translation>
     </message>
     <message>
         <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше не показывать</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс</translation>
     </message>
     <message>
         <source>Import xTex File</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировать файл xTex</translation>
     </message>
     <message>
         <source>Displacement Map / Alpha Map is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Карты смещения и альфа-карты не поддерживаются.</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <source>Vizoo .xTex Files (*.xTex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы Vizoo .xTex (*.xTex)</translation>
     </message>
     <message>
         <source>See More</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробнее</translation>
     </message>
     <message>
         <source>Fit UV Guide to Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Подогнать UV-направляющую к выбранному</translation>
     </message>
     <message>
         <source>Lock/Unlock UV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокировать/разблокировать UV-направляющую</translation>
     </message>
     <message>
         <source>Thread Length (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина нити (мм)</translation>
     </message>
     <message>
         <source>Thread Length (cm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина нити (см)</translation>
     </message>
     <message>
         <source>Thread Length (inch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина нити (дюйм)</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол</translation>
     </message>
     <message>
         <source>Material</source>
-        <translation type="unfinished"></translation>
+        <translation>Материал</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Line Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина линии</translation>
     </message>
     <message>
         <source>Width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина (мм)</translation>
     </message>
     <message>
         <source>Particle Distance (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние между частицами (мм)</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Обе</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Лицо</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Спина</translation>
     </message>
     <message>
         <source>Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Грань</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Непрозрачность</translation>
     </message>
     <message>
         <source>Texture Transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразование текстуры</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота</translation>
     </message>
     <message>
         <source>Lock Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять пропорции</translation>
     </message>
     <message>
         <source>Arrangement</source>
-        <translation type="unfinished"></translation>
+        <translation>Расположение</translation>
     </message>
     <message>
         <source>Matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Матрица</translation>
     </message>
     <message>
         <source>Arrangement BV</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём расположения</translation>
     </message>
     <message>
         <source>Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Ветер</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Свет</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера</translation>
     </message>
     <message>
         <source>Element Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип элемента</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка %1</translation>
     </message>
     <message>
         <source>Fold Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила сгиба</translation>
     </message>
     <message>
         <source>Fold Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол сгиба</translation>
     </message>
     <message>
         <source>Sewing Line Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип линии шва</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение</translation>
     </message>
     <message>
         <source>Wrap Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление обёртывания</translation>
     </message>
     <message>
         <source>Joint Name 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя сустава 0</translation>
     </message>
     <message>
         <source>Joint Name 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя сустава 1</translation>
     </message>
     <message>
         <source>Radius X</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус X</translation>
     </message>
     <message>
         <source>Radius Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус Y</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетка</translation>
     </message>
     <message>
         <source>Activate Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить сетку</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние</translation>
     </message>
     <message>
         <source>Activate Snapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить привязку</translation>
     </message>
     <message>
         <source>Pattern Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя лекала</translation>
     </message>
     <message>
         <source>Base Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Базовая линия</translation>
     </message>
     <message>
         <source>Seam Line Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина линии шва</translation>
     </message>
     <message>
         <source>Mesh</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетка</translation>
     </message>
     <message>
         <source>Picking Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка захвата</translation>
     </message>
     <message>
         <source>Arrow Key Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение стрелками</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила</translation>
     </message>
     <message>
         <source>Decay [0 ~ 100]</source>
-        <translation type="unfinished"></translation>
+        <translation>Затухание [0 ~ 100]</translation>
     </message>
     <message>
         <source>Frequency (sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота (с)</translation>
     </message>
     <message>
         <source>Turbulence [0 ~ 100]</source>
-        <translation type="unfinished"></translation>
+        <translation>Турбулентность [0 ~ 100]</translation>
     </message>
     <message>
         <source>Light Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип света</translation>
     </message>
     <message>
         <source>Position/Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Положение/направление</translation>
     </message>
     <message>
         <source>Attached On Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Прикреплён к камере</translation>
     </message>
     <message>
         <source>Ambient Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Фоновый цвет</translation>
     </message>
     <message>
         <source>Diffuse Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Рассеянный цвет</translation>
     </message>
     <message>
         <source>Specular Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет блика</translation>
     </message>
     <message>
         <source>Filed of View</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле зрения</translation>
     </message>
     <message>
         <source>Focal Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Фокусное расстояние</translation>
     </message>
     <message>
         <source>Measurement Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип измерения</translation>
     </message>
     <message>
         <source>Measurement Infomation</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения об измерении</translation>
     </message>
     <message>
         <source>Basic Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Простая длина</translation>
     </message>
     <message>
         <source>Surface Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина по поверхности</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл.</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Объект</translation>
+    </message>
+    <message>
+        <source>Object Type</source>
+        <translation>Тип объекта</translation>
+    </message>
+    <message>
+        <source>FPS</source>
+        <translation>FPS</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Axis Conversion</source>
+        <translation>Преобразование осей</translation>
+    </message>
+    <message>
+        <source>Animation</source>
+        <translation>Анимация</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Select All Patterns</source>
+        <translation>Выбрать все лекала</translation>
+    </message>
+    <message>
+        <source>Select All Avatars</source>
+        <translation>Выбрать все аватары</translation>
+    </message>
+    <message>
+        <source>Select All Graphics</source>
+        <translation>Выбрать всю графику</translation>
+    </message>
+    <message>
+        <source>ADD</source>
+        <translation>ДОБАВИТЬ</translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <translation>УДАЛ.</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <translation>ОТКРЫТЬ</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>СОХРАНИТЬ</translation>
+    </message>
+    <message>
+        <source>FIT</source>
+        <translation>ПОДОГНАТЬ</translation>
     </message>
 </context>
 <context>
     <name>QtView2D</name>
     <message>
         <source>Assigning textures is only avaiilable in Simulation mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначать текстуры можно только в режиме симуляции.</translation>
     </message>
     <message>
         <source>Internal shapes should be placed inside a pattern.</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренние формы должны лежать внутри лекала.</translation>
     </message>
     <message>
         <source>Add Graphic</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить графику</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <source>Offset value should be greater than</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение должно быть больше</translation>
     </message>
 </context>
 <context>
     <name>QtView3D</name>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить файл</translation>
     </message>
     <message>
         <source>Avatar motion has been interrupted. Restart the motion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Движение аватара прервано. Запустить движение заново?</translation>
     </message>
     <message>
         <source>Garment simulation is currently turned off. Do you want to Simulate?</source>
-        <translation type="unfinished"></translation>
+        <translation>Симуляция одежды сейчас выключена. Запустить симуляцию?</translation>
     </message>
     <message>
         <source>Assigning textures is only avaiilable in Simulation mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначать текстуры можно только в режиме симуляции.</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
 </context>
 <context>
     <name>QtViewHQ</name>
     <message>
         <source>Reflecting the scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Отражение сцены</translation>
     </message>
     <message>
         <source>Failed Saving Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить изображение</translation>
+    </message>
+    <message>
+        <source>The render window draws with the external renderer %1, which is not installed: it was looked for at %2.</source>
+        <translation>Окно рендеринга рисует внешним рендерером %1, который не установлен: его искали в %2.</translation>
     </message>
 </context>
 <context>
     <name>RenderPropertyWidget</name>
     <message>
         <source>Render</source>
-        <translation type="unfinished"></translation>
+        <translation>Рендеринг</translation>
     </message>
     <message>
         <source>Image Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер изображения</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Предустановка</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ориентация</translation>
     </message>
     <message>
         <source>Width (Pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина (пиксели)</translation>
     </message>
     <message>
         <source>Height (Pixels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота (пиксели)</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Единица</translation>
     </message>
     <message>
         <source>Resolution (ppi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение (ppi)</translation>
     </message>
     <message>
         <source>Render Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество рендеринга</translation>
     </message>
     <message>
         <source>Quality (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество (%)</translation>
     </message>
     <message>
         <source>Antialiasing Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Сэмплы сглаживания</translation>
     </message>
     <message>
         <source>Max GI Bounce</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. отскоков GI</translation>
     </message>
     <message>
         <source>Max MC Rays</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. лучей MC</translation>
     </message>
     <message>
         <source>Max IC Rays</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. лучей IC</translation>
     </message>
     <message>
         <source>Use Secondary Irradiance Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Вторичный кэш освещённости</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить файл</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
+    </message>
+</context>
+<context>
+    <name>SaveOption</name>
+    <message>
+        <source>Animation Save</source>
+        <translation>Сохранение анимации</translation>
+    </message>
+    <message>
+        <source>Entire Region</source>
+        <translation>Весь диапазон</translation>
+    </message>
+    <message>
+        <source>Play Region only</source>
+        <translation>Только диапазон воспроизведения</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>CANCEL</source>
+        <translation>ОТМЕНА</translation>
     </message>
 </context>
 <context>
     <name>SeamLineStitchWidget</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Extend Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Продлить начало</translation>
     </message>
     <message>
         <source>Extend End</source>
-        <translation type="unfinished"></translation>
+        <translation>Продлить конец</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить</translation>
     </message>
     <message>
         <source>Curved</source>
-        <translation type="unfinished"></translation>
+        <translation>Кривая</translation>
     </message>
     <message>
         <source>Stitch Style Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление стиля строчки</translation>
     </message>
 </context>
 <context>
     <name>SelectConveterRefreshFile</name>
     <message>
         <source>Update Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить лекало</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ОТМЕНА</translation>
     </message>
 </context>
 <context>
     <name>SelectTreeCtrl</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Стол</translation>
     </message>
     <message>
         <source>Placement</source>
-        <translation type="unfinished"></translation>
+        <translation>Расположение</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерить</translation>
+    </message>
+</context>
+<context>
+    <name>ShapePropertyWidget</name>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Line Length</source>
+        <translation>Длина линии</translation>
+    </message>
+    <message>
+        <source>Elastic</source>
+        <translation>Эластичная</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Сила</translation>
+    </message>
+    <message>
+        <source>Ratio</source>
+        <translation>Отношение</translation>
+    </message>
+    <message>
+        <source>Fold</source>
+        <translation>Сгиб</translation>
+    </message>
+    <message>
+        <source>Seam Taping</source>
+        <translation>Тесьма на шов</translation>
+    </message>
+    <message>
+        <source>Width (mm)</source>
+        <translation>Ширина (мм)</translation>
+    </message>
+    <message>
+        <source>Stretch (g/s^2)</source>
+        <translation>Растяжение (г/с^2)</translation>
+    </message>
+    <message>
+        <source>Curved Side Geometry</source>
+        <translation>Геометрия изогнутой стороны</translation>
+    </message>
+    <message>
+        <source>Curvature (%)</source>
+        <translation>Кривизна (%)</translation>
+    </message>
+    <message>
+        <source>Double Sided</source>
+        <translation>Двусторонний</translation>
+    </message>
+    <message>
+        <source>Fold Strength</source>
+        <translation>Сила сгиба</translation>
+    </message>
+    <message>
+        <source>Fold Angle</source>
+        <translation>Угол сгиба</translation>
+    </message>
+    <message>
+        <source>Fold Rendering</source>
+        <translation>Отрисовка сгиба</translation>
     </message>
 </context>
 <context>
     <name>SimulationPropertyWidget</name>
     <message>
         <source>Simulation Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства симуляции</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Предустановка</translation>
     </message>
     <message>
         <source>Time Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг по времени</translation>
     </message>
     <message>
         <source>Number of Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Число симуляций</translation>
     </message>
     <message>
         <source>CG Finish Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Условие остановки CG</translation>
     </message>
     <message>
         <source>CG Iteration Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Число итераций CG</translation>
     </message>
     <message>
         <source>CG Residual</source>
-        <translation type="unfinished"></translation>
+        <translation>Невязка CG</translation>
     </message>
     <message>
         <source>Self Collision Iteration Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Итерации самопересечений</translation>
     </message>
     <message>
         <source>Air Damping</source>
-        <translation type="unfinished"></translation>
+        <translation>Сопротивление воздуха</translation>
     </message>
     <message>
         <source>Gravity</source>
-        <translation type="unfinished"></translation>
+        <translation>Гравитация</translation>
     </message>
     <message>
         <source>Number Of CPU In Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Число используемых ЦП</translation>
     </message>
     <message>
         <source>Ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Пол</translation>
     </message>
     <message>
         <source>Collision</source>
-        <translation type="unfinished"></translation>
+        <translation>Столкновения</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота</translation>
     </message>
     <message>
         <source>Avatar-Cloth Collision Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Обнаружение столкновений аватара с тканью</translation>
     </message>
     <message>
         <source>Triangle-Vertex</source>
-        <translation type="unfinished"></translation>
+        <translation>Треугольник-вершина</translation>
     </message>
     <message>
         <source>Vertex-Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Вершина-треугольник</translation>
     </message>
     <message>
         <source>Self-Collision Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Обнаружение самопересечений</translation>
     </message>
     <message>
         <source>Edge-Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Ребро-ребро</translation>
     </message>
     <message>
         <source>Avoidance Stiffness</source>
-        <translation type="unfinished"></translation>
+        <translation>Жёсткость отталкивания</translation>
     </message>
     <message>
         <source>Proximity Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Обнаружение близости</translation>
     </message>
     <message>
         <source>Intersection Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Устранение пересечений</translation>
     </message>
     <message>
         <source>Layer-Based Collision Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Обнаружение столкновений по слоям</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить файл</translation>
+    </message>
+</context>
+<context>
+    <name>SketchPropertyWidget</name>
+    <message>
+        <source>Basic Information</source>
+        <translation>Основные сведения</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Stroke</source>
+        <translation>Штрих</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Толщина</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Line Type</source>
+        <translation>Тип линии</translation>
     </message>
 </context>
 <context>
     <name>StitchPropertyWidget</name>
     <message>
         <source>Use this Stitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать эту строчку</translation>
     </message>
     <message>
         <source>Stitch Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина строчки</translation>
     </message>
     <message>
         <source>Offset (in)</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение (дюйм)</translation>
     </message>
     <message>
         <source>Length (SPI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина (стежков на дюйм)</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Промежуток</translation>
     </message>
     <message>
         <source>Thread Thickness</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина нити</translation>
     </message>
     <message>
         <source>Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Грань</translation>
     </message>
     <message>
         <source>Number of Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Число линий</translation>
     </message>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние</translation>
     </message>
     <message>
         <source>Puckering</source>
-        <translation type="unfinished"></translation>
+        <translation>Посадка</translation>
     </message>
     <message>
         <source>Stitch Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Стиль строчки</translation>
     </message>
     <message>
         <source>Length (Pick Interval)</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина (шаг стежка)</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Size-Cotton Count</source>
+        <translation>Толщина - хлопковый номер</translation>
+    </message>
+    <message>
+        <source>Ply </source>
+        <translation>Сложений </translation>
+    </message>
+    <message>
+        <source>Size-Tex</source>
+        <translation>Толщина - текс</translation>
     </message>
 </context>
 <context>
     <name>TopStitchStylePropertySelectorWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Stitch Style Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства стиля строчки</translation>
     </message>
     <message>
         <source>Stitch Style must be placed on a Topstitch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стиль строчки нужно размещать на отстрочке.</translation>
     </message>
     <message>
         <source>Invalid Stitch Style Property Index.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый индекс свойства стиля строчки.</translation>
     </message>
 </context>
 <context>
     <name>TopStitchStylePropertyWidget</name>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <source>Failed to save due to multiple selections. Only select one item.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить: выбрано несколько элементов. Выберите только один.</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить файл</translation>
     </message>
     <message>
         <source>Failed to save STP File. Couldn&apos;t find the selected Stitch Style Property.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить файл STP. Выбранное свойство стиля строчки не найдено.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Stitch Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Стиль строчки</translation>
     </message>
     <message>
         <source>Stitch</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Ui_DialogCreateButtonHeadHole</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Face</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Front</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of Sewing layers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Ui_DialogFileInfo</name>
-    <message>
-        <source>Garment Info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Garment ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Ui_DialogFormatBackground</name>
-    <message>
-        <source>Format Background</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Picture or Texture fill</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Solid fill</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Ui_DialogInputPanelSize</name>
-    <message>
-        <source>1:1 View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom is disabled in 1:1 View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Ui_DialogInsertString</name>
-    <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Insert String</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CheckBox</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Ui_DialogStretchingRatioDisplay</name>
-    <message>
-        <source>Stress/Strain Map Properties</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type and Range</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stress</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Strain</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Min</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Max</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Display</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weft</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warp</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shearing</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Ui_InsertMemoDlgClass</name>
-    <message>
-        <source>Memo Insertion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>Строчка</translation>
     </message>
 </context>
 <context>
     <name>VLColorPalette</name>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет</translation>
     </message>
     <message>
         <source>Eyedropper</source>
-        <translation type="unfinished"></translation>
+        <translation>Пипетка</translation>
     </message>
     <message>
         <source>Custom Palette cannot be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить пользовательскую палитру.</translation>
     </message>
     <message>
         <source>Press OK to select a folder to save the Custom Palette.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите OK, чтобы выбрать папку для пользовательской палитры.</translation>
     </message>
     <message>
         <source>Press Cancel to close the Color Dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите «Отмена», чтобы закрыть окно цвета.</translation>
     </message>
     <message>
         <source>Save Custom Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить пользовательскую палитру</translation>
     </message>
 </context>
 <context>
     <name>VLColorSwatchChip</name>
     <message>
         <source>Color Swatch Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя образца цвета</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
 </context>
 <context>
     <name>VLColorSwatchFileReader</name>
     <message>
         <source>The swatch file ends inside colour %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл образцов обрывается внутри цвета %1.</translation>
+    </message>
+    <message>
+        <source>The swatch file is too large.</source>
+        <translation>Файл образцов слишком большой.</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Открыть файл</translation>
+    </message>
+    <message>
+        <source>Save Palette</source>
+        <translation>Сохранить палитру</translation>
+    </message>
+    <message>
+        <source>Palette Files (*.aco)</source>
+        <translation>Файлы палитр (*.aco)</translation>
     </message>
 </context>
 <context>
     <name>VLColorSwatchPalette</name>
     <message>
         <source>LAB color type is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цветовой тип LAB не поддерживается.</translation>
     </message>
 </context>
 <context>
     <name>VLColorSwatchPaletteFrame</name>
     <message>
         <source>Copy to Custom Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать в пользовательскую палитру</translation>
     </message>
     <message>
         <source>Select &quot;New&quot; to delete the existing custom color swatches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите «Новая», чтобы удалить существующие пользовательские образцы цвета.</translation>
     </message>
     <message>
         <source>Select &quot;Add&quot; to keep the existing custom color swatches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите «Добавить», чтобы сохранить существующие пользовательские образцы цвета.</translation>
     </message>
 </context>
 <context>
     <name>VLComboBox</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
 </context>
 <context>
     <name>VLCustomColorPalette</name>
     <message>
         <source>   ADD</source>
-        <translation type="unfinished"></translation>
+        <translation>   ДОБАВ.</translation>
     </message>
     <message>
         <source>Add to Custom Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить в пользовательскую палитру</translation>
     </message>
     <message>
         <source>   DEL</source>
-        <translation type="unfinished"></translation>
+        <translation>   УДАЛ.</translation>
     </message>
     <message>
         <source>Delete Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить цвет</translation>
     </message>
     <message>
         <source>Open Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть палитру</translation>
     </message>
     <message>
         <source>Save as Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как палитру</translation>
     </message>
     <message>
         <source>Reset Custom Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить пользовательскую палитру</translation>
     </message>
     <message>
         <source>Select &quot;New&quot; to delete the existing color swatches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите «Новая», чтобы удалить существующие образцы цвета.</translation>
     </message>
     <message>
         <source>Select &quot;Add&quot; to keep the existing color swatches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите «Добавить», чтобы сохранить существующие образцы цвета.</translation>
     </message>
     <message>
         <source>LAB color type is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цветовой тип LAB не поддерживается.</translation>
     </message>
     <message>
         <source>Success to save ACO file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл ACO сохранён.</translation>
     </message>
     <message>
         <source>Failed to save ACO file. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить файл ACO. Повторите попытку.</translation>
     </message>
     <message>
         <source>Resetting the Custom Palette will delete existing color swatches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс пользовательской палитры удалит существующие образцы цвета.</translation>
     </message>
     <message>
         <source>Reset the Custom Color Palette?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить пользовательскую палитру?</translation>
     </message>
 </context>
 <context>
     <name>VLDockWidgetTitleBar</name>
     <message>
         <source>Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Пристыковать</translation>
     </message>
     <message>
         <source>Float</source>
-        <translation type="unfinished"></translation>
+        <translation>Плавающее</translation>
     </message>
 </context>
 <context>
     <name>VLDoubleSpinSlider</name>
     <message>
         <source>VLDoubleEditSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>VLDoubleEditSlider</translation>
     </message>
 </context>
 <context>
     <name>VLDoubleSpinbox</name>
     <message>
         <source>Input a value higher than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите значение больше 0.</translation>
     </message>
 </context>
 <context>
     <name>VLEditImage</name>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
 </context>
 <context>
     <name>VLEditImageNormalMap</name>
     <message>
         <source>Normal map from the texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Карта нормалей из текстуры</translation>
+    </message>
+</context>
+<context>
+    <name>VLPresetSelectWidget</name>
+    <message>
+        <source>Shape</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
     <name>VLPropertyWidgetT</name>
     <message>
         <source>Select All with Same Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать все с тем же свойством</translation>
     </message>
 </context>
 <context>
     <name>VLQTabWidgetEdit</name>
     <message>
         <source> Press &quot;+&quot; to add tabs.</source>
-        <translation type="unfinished"></translation>
+        <translation> Нажмите «+», чтобы добавить вкладки.</translation>
     </message>
 </context>
 <context>
     <name>VLSpinSlider</name>
     <message>
         <source>VLSpinSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>VLSpinSlider</translation>
     </message>
 </context>
 <context>
     <name>VLSpoidColorPicker</name>
     <message>
         <source>Press ESC to exit Eyedropper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите Esc, чтобы выйти из пипетки.</translation>
     </message>
 </context>
 <context>
     <name>Velira::CheckToUpdate</name>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Вопрос</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустить</translation>
     </message>
     <message>
         <source>The web service named no download page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Веб-служба не указала страницу загрузки.</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::CommentBalloon</name>
+    <message>
+        <source>3D Window does not exist</source>
+        <translation>3D-окно не существует</translation>
     </message>
 </context>
 <context>
@@ -2793,3473 +4079,3604 @@
         <source>The program ended unexpectedly the last time it ran, and a crash report was written (%1). It holds the program&apos;s version and where in the program the crash happened, nothing of your work.
 
 Send the crash report to the maker to help fix the problem?</source>
-        <translation type="unfinished"></translation>
+        <translation>При последнем запуске программа неожиданно завершилась, и был записан отчёт о сбое (%1). В нём только версия программы и место в программе, где произошёл сбой, — ничего из вашей работы.
+
+Отправить отчёт о сбое разработчику, чтобы помочь исправить проблему?</translation>
     </message>
 </context>
 <context>
     <name>Velira::Dialog3DGridBrightness</name>
     <message>
         <source>3D Grid Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Яркость 3D-сетки</translation>
     </message>
     <message>
         <source>Axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Оси</translation>
     </message>
     <message>
         <source>Grid Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Линии сетки</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>СБРОС</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ОТМЕНА</translation>
     </message>
 </context>
 <context>
     <name>Velira::DialogAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About </source>
-        <translation type="unfinished"></translation>
+        <translation>О программе </translation>
+    </message>
+</context>
+<context>
+    <name>Velira::DialogComment</name>
+    <message>
+        <source>Comment</source>
+        <translation>Комментарий</translation>
     </message>
 </context>
 <context>
     <name>Velira::DialogCopyAsInternalShapeWithOffset</name>
     <message>
         <source>Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние</translation>
     </message>
     <message>
         <source>Reverse Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратное направление</translation>
     </message>
     <message>
         <source>Extend </source>
-        <translation type="unfinished"></translation>
+        <translation>Продлить </translation>
     </message>
 </context>
 <context>
     <name>Velira::DialogCreateCircle</name>
     <message>
         <source>Create Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать круг</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Диаметр</translation>
     </message>
 </context>
 <context>
     <name>Velira::DialogCreatePolygon</name>
     <message>
         <source>Create Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать многоугольник</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина</translation>
     </message>
     <message>
         <source>CANCEl</source>
-        <translation type="unfinished"></translation>
+        <translation>ОТМЕНА</translation>
     </message>
     <message>
         <source>Create Internal Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать внутренний многоугольник</translation>
     </message>
 </context>
 <context>
     <name>Velira::DialogCreateRectangle</name>
     <message>
         <source>Create Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать прямоугольник</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::DialogEditComment</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Text Edit</source>
+        <translation>Правка текста</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Комментарий</translation>
     </message>
 </context>
 <context>
     <name>Velira::DialogEditScale</name>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразовать</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Процент</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота</translation>
     </message>
     <message>
         <source>Dimension</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
 </context>
 <context>
     <name>Velira::DialogMessageBox</name>
     <message>
         <source>Do not show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше не показывать</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Open Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть палитру</translation>
     </message>
     <message>
         <source>Copy to Custom Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать в пользовательскую палитру</translation>
     </message>
     <message>
         <source>Reset Custom Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить пользовательскую палитру</translation>
     </message>
     <message>
         <source>Please describe what you were working on when the problem occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Опишите, что вы делали, когда возникла проблема.</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание</translation>
     </message>
 </context>
 <context>
     <name>Velira::DialogPosFileLoad</name>
     <message>
         <source>Load Pose &amp; Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка позы и размеров</translation>
     </message>
     <message>
         <source>Do you want to load Pose and Size file too?</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить также файл позы и размеров?</translation>
     </message>
     <message>
         <source>For the same Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Для того же аватара</translation>
     </message>
     <message>
         <source>For the different size Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Для аватара другого размера</translation>
     </message>
     <message>
         <source>YES</source>
-        <translation type="unfinished"></translation>
+        <translation>ДА</translation>
     </message>
     <message>
         <source>NO</source>
-        <translation type="unfinished"></translation>
+        <translation>НЕТ</translation>
     </message>
 </context>
 <context>
     <name>Velira::DialogPosFileLoad2</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Диалог</translation>
     </message>
     <message>
         <source>Select load pose type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите тип загрузки позы.</translation>
     </message>
     <message>
         <source>Avatar Size + Joint Rotation &amp;&amp; Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Размеры аватара + поворот &amp;&amp; положение суставов</translation>
     </message>
     <message>
         <source>Joint Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворот суставов</translation>
     </message>
     <message>
         <source>Transition Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Переходная анимация</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source> FPS</source>
-        <translation type="unfinished"></translation>
+        <translation> к/с</translation>
     </message>
     <message>
         <source>RESET</source>
-        <translation type="unfinished"></translation>
+        <translation>СБРОС</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
+        <translation>ОТМЕНА</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::DialogPreviewWindow</name>
+    <message>
+        <source>Split</source>
+        <translation>Разделить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>To the Start</source>
+        <translation>В начало</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <source>To the End</source>
+        <translation>В конец</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Повтор</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>Audio Video Interleave Video File (*.avi)</source>
+        <translation>Видеофайл Audio Video Interleave (*.avi)</translation>
     </message>
 </context>
 <context>
     <name>Velira::DialogSelectSize</name>
     <message>
         <source>Multiple Sizes selected - Select only one size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрано несколько размеров — выберите только один.</translation>
     </message>
     <message>
         <source>No Size selected - Select a Size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер не выбран — выберите размер.</translation>
     </message>
 </context>
 <context>
     <name>Velira::DialogSetLineLength</name>
     <message>
         <source>Split Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделить линию</translation>
     </message>
     <message>
         <source>Split into two lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделить на две линии</translation>
     </message>
     <message>
         <source>Shorter Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Более короткая линия</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Отношение</translation>
     </message>
     <message>
         <source>Longer Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Более длинная линия</translation>
     </message>
     <message>
         <source>Split by length</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделить по длине</translation>
     </message>
     <message>
         <source>Segment length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина сегмента</translation>
     </message>
     <message>
         <source>Reverse direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратное направление</translation>
     </message>
     <message>
         <source>Uniform split</source>
-        <translation type="unfinished"></translation>
+        <translation>Равномерное деление</translation>
     </message>
     <message>
         <source>Number of lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Число линий</translation>
     </message>
     <message>
         <source>Total Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Общая длина</translation>
     </message>
     <message>
         <source>The line created is too short.  Please reenter the length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Созданная линия слишком короткая.  Введите длину заново.</translation>
     </message>
     <message>
         <source>The line created is too short.  Please reenter the number of segments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Созданная линия слишком короткая.  Введите число сегментов заново.</translation>
     </message>
 </context>
 <context>
     <name>Velira::DialogTranslate</name>
     <message>
         <source>Create Sewing Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать линию шва</translation>
     </message>
     <message>
         <source>Moving Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние перемещения</translation>
     </message>
     <message>
         <source>Distance Moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Пройденное расстояние</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина</translation>
     </message>
     <message>
         <source>Total Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Общая длина</translation>
     </message>
 </context>
 <context>
     <name>Velira::DialogVideoCapture</name>
     <message>
         <source>Video Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеозахват</translation>
     </message>
     <message>
         <source>Avatar Window size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер окна аватара</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Во весь экран</translation>
     </message>
     <message>
         <source>Current Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий размер</translation>
     </message>
     <message>
         <source>702x1280 (9:16)</source>
-        <translation type="unfinished"></translation>
+        <translation>702x1280 (9:16)</translation>
     </message>
     <message>
         <source>460x854 (9:16)</source>
-        <translation type="unfinished"></translation>
+        <translation>460x854 (9:16)</translation>
     </message>
     <message>
         <source>768x1024 (3:4)</source>
-        <translation type="unfinished"></translation>
+        <translation>768x1024 (3:4)</translation>
     </message>
     <message>
         <source>480x640 (3:4)</source>
-        <translation type="unfinished"></translation>
+        <translation>480x640 (3:4)</translation>
     </message>
     <message>
         <source>Custom Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой размер</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>пиксели</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Направление</translation>
     </message>
     <message>
         <source>Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>По часовой стрелке</translation>
     </message>
     <message>
         <source>Counter-Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Против часовой стрелки</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность</translation>
     </message>
     <message>
         <source> sec</source>
-        <translation type="unfinished"></translation>
+        <translation> с</translation>
     </message>
     <message>
         <source>Turntable Video Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеозахват на поворотном столе</translation>
     </message>
     <message>
         <source>Free-View Video Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеозахват со свободным видом</translation>
     </message>
 </context>
 <context>
     <name>Velira::Dialog_Create_Dart</name>
     <message>
         <source>Create Dart</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать вытачку</translation>
     </message>
     <message>
         <source>Width (Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина (слева)</translation>
     </message>
     <message>
         <source>Width (Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина (справа)</translation>
     </message>
     <message>
         <source>Height (Up)</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота (вверх)</translation>
     </message>
     <message>
         <source>Height (Down)</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота (вниз)</translation>
     </message>
 </context>
 <context>
     <name>Velira::InitializeApplication</name>
     <message>
         <source>The program is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа уже запущена.</translation>
     </message>
     <message>
         <source>The web service has a page for you:
 %1
 
 Open it in the web browser?</source>
-        <translation type="unfinished"></translation>
+        <translation>У веб-службы есть страница для вас:
+%1
+
+Открыть её в браузере?</translation>
     </message>
 </context>
 <context>
     <name>Velira::NumericEntryDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>CANCEL</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Velira::PreviewNoticeFeedback</name>
-    <message>
-        <source>PreviewNoticeFeedback</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;Preview version&lt;/h3&gt;&lt;p&gt;This is a preview of the next version of the program: some of its parts are still being finished, and garments saved with it may not open in earlier versions.&lt;/p&gt;&lt;p&gt;Click anywhere on this notice to start.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>ОТМЕНА</translation>
     </message>
 </context>
 <context>
     <name>Velira::SendDefaultDataToServer</name>
     <message>
         <source>No web service is set up to receive reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не настроена веб-служба для приёма отчётов.</translation>
     </message>
     <message>
         <source>The file %1 could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать файл %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Velira::SketchWidget</name>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Удалить все</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Полное</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
     </message>
 </context>
 <context>
     <name>VeliraRuzivodi</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Без имени</translation>
     </message>
     <message>
         <source>Simulation Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель симуляции</translation>
     </message>
     <message>
         <source>Selection Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель выбора</translation>
     </message>
     <message>
         <source>Basting Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель смётки</translation>
     </message>
     <message>
         <source>Arrangement Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель расположения</translation>
     </message>
     <message>
         <source>Motion Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель движения</translation>
     </message>
     <message>
         <source>Avatar Tape Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель сантиметра аватара</translation>
     </message>
     <message>
         <source>Measurement Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель измерений</translation>
     </message>
     <message>
         <source>3D Pattern Edit Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель 3D-правки лекал</translation>
     </message>
     <message>
         <source>3D Sewing Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель 3D-сшивания</translation>
     </message>
     <message>
         <source>Textures/Graphics Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель текстур/графики</translation>
     </message>
     <message>
         <source>Press Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель утюжки</translation>
     </message>
     <message>
         <source>Piping Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель канта</translation>
     </message>
     <message>
         <source>Button Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель пуговиц</translation>
     </message>
     <message>
         <source>Capture Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель захвата</translation>
     </message>
     <message>
         <source>3D Baseline Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель 3D базовых линий</translation>
     </message>
     <message>
         <source>Sketch Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель эскиза</translation>
     </message>
     <message>
         <source>Pattern Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель лекал</translation>
     </message>
     <message>
         <source>Sublayer Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель подслоёв</translation>
     </message>
     <message>
         <source>UV Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель UV</translation>
     </message>
     <message>
         <source>Sewing Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель сшивания</translation>
     </message>
     <message>
         <source>Seam Tape Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель тесьмы на шов</translation>
     </message>
     <message>
         <source>Topstitch Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель отстрочки</translation>
     </message>
     <message>
         <source>Texture/Graphics Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель текстуры/графики</translation>
     </message>
     <message>
         <source>Change Size Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель смены размера</translation>
     </message>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Комментарии</translation>
     </message>
     <message>
         <source>Colorway Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор цветовых вариантов</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать цвет</translation>
     </message>
     <message>
         <source>Set AVT Properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать свойства AVT.</translation>
     </message>
     <message>
         <source>Avatar ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>ID аватара: </translation>
     </message>
     <message>
         <source>Using old pose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Используется старая поза.</translation>
     </message>
     <message>
         <source>Video Capture is only available on Simulation and Animation mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеозахват доступен только в режимах симуляции и анимации.</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Булавка</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Порядок</translation>
     </message>
     <message>
         <source>Select All with Same Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать все с тем же свойством</translation>
     </message>
     <message>
         <source>Activate Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить аватар</translation>
     </message>
     <message>
         <source>Deactivate Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить аватар</translation>
     </message>
     <message>
         <source>Deactivate Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить ветер</translation>
     </message>
     <message>
         <source>Activate Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить ветер</translation>
     </message>
     <message>
         <source>Deactivate (Pattern Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить (только лекало)</translation>
     </message>
     <message>
         <source>Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить</translation>
     </message>
     <message>
         <source>Deactivate (Pattern &amp;&amp; Sewing)</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить (лекало &amp;&amp; швы)</translation>
     </message>
     <message>
         <source>Unfreeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Разморозить</translation>
     </message>
     <message>
         <source>Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>Заморозить</translation>
     </message>
     <message>
         <source>Hide 3D Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть 3D-лекало</translation>
     </message>
     <message>
         <source>Show 3D Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать 3D-лекало</translation>
     </message>
     <message>
         <source>Show Texture Repeat Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать сетку повтора текстуры</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Вращение</translation>
     </message>
     <message>
         <source>Left Docking Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Левая панель закрепления</translation>
     </message>
     <message>
         <source>Right Docking Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Правая панель закрепления</translation>
     </message>
     <message>
         <source> (Show)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Показать)</translation>
     </message>
     <message>
         <source>Open / Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть / закрыть</translation>
     </message>
     <message>
         <source>Show / Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать / скрыть</translation>
     </message>
     <message>
         <source>Comment mode only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Только в режиме комментариев.</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Flip Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить по горизонтали</translation>
     </message>
     <message>
         <source>Flip Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить по вертикали</translation>
     </message>
     <message>
         <source>Restart the program to apply the changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапустите программу, чтобы применить изменения.</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать сетку</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать</translation>
     </message>
     <message>
         <source>Delete Seam Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить тесьму на шов</translation>
     </message>
     <message>
         <source>Add Seam Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить тесьму на шов</translation>
     </message>
     <message>
         <source>    Deactivate (Pattern Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Отключить (только лекало)</translation>
     </message>
     <message>
         <source>    Deactivate (Pattern &amp;&amp; Sewing)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Отключить (лекало &amp;&amp; швы)</translation>
     </message>
     <message>
         <source>    Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>    Заморозить</translation>
     </message>
     <message>
         <source>    Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>    Плоско</translation>
     </message>
     <message>
         <source>    Strengthen</source>
-        <translation type="unfinished"></translation>
+        <translation>    Усилить</translation>
     </message>
     <message>
         <source>    Quadrangulate</source>
-        <translation type="unfinished"></translation>
+        <translation>    Четырёхугольная сетка</translation>
     </message>
     <message>
         <source>    Triangulate</source>
-        <translation type="unfinished"></translation>
+        <translation>    Треугольная сетка</translation>
     </message>
     <message>
         <source>    Curved</source>
-        <translation type="unfinished"></translation>
+        <translation>    Изогнуто</translation>
     </message>
     <message>
         <source>    Activate</source>
-        <translation type="unfinished"></translation>
+        <translation>    Включить</translation>
     </message>
     <message>
         <source>    Unfreeze</source>
-        <translation type="unfinished"></translation>
+        <translation>    Разморозить</translation>
     </message>
     <message>
         <source>    Unstrengthen</source>
-        <translation type="unfinished"></translation>
+        <translation>    Снять усиление</translation>
     </message>
     <message>
         <source>Deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить</translation>
     </message>
     <message>
         <source>Quadrangulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Четырёхугольная сетка</translation>
     </message>
     <message>
         <source>Triangulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Треугольная сетка</translation>
     </message>
     <message>
         <source>Simulation Quality changed to &quot;Complete&quot; for high quality animation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество симуляции изменено на «Полное» для высококачественной анимации.</translation>
     </message>
     <message>
         <source>Please arrange the patterns within the designated dimensions of the fabric.</source>
-        <translation type="unfinished"></translation>
+        <translation>Разместите лекала в заданных размерах ткани.</translation>
     </message>
     <message>
         <source>Animation is currently being recorded. Changing to the selected mode will stop the recording. Would you like to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт запись анимации. Переход в выбранный режим остановит запись. Продолжить?</translation>
     </message>
     <message>
         <source>This feature is only available in Animation mode. Go to Animation mode?</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта функция доступна только в режиме анимации. Перейти в режим анимации?</translation>
     </message>
     <message>
         <source>This feature is only available in Comment mode.  Go to Comment mode?</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта функция доступна только в режиме комментариев.  Перейти в режим комментариев?</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Arrangement Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка расположения</translation>
     </message>
     <message>
         <source>Arrangement BV</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём расположения</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <source>File not found - </source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не найден — </translation>
     </message>
     <message>
         <source>Importing AMX</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт AMX</translation>
     </message>
     <message>
         <source>Importing DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт DXF</translation>
     </message>
     <message>
         <source>No Avatars found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BVH motion files cannot be opened yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TCO files cannot be opened yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gerber, Lectra and Optitex files cannot be opened yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LXO files cannot be opened yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preset and style files cannot be opened yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Files of this kind cannot be opened yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Аватары не найдены.</translation>
     </message>
     <message>
         <source>Load Pose Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип загрузки позы</translation>
     </message>
     <message>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Версия: </translation>
     </message>
     <message>
         <source>No Project file (ZPRJ) specified. Please specify the correct Project file path in the User Settings menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл проекта (ZPRJ) не указан. Укажите правильный путь к файлу проекта в пользовательских настройках.</translation>
     </message>
     <message>
         <source>Autosave file exists. Do you want to recover the Autosave file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Найден файл автосохранения. Восстановить его?</translation>
     </message>
     <message>
         <source>Failed to save Project file: no temporary folder could be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить проект: не удалось создать временную папку.</translation>
     </message>
     <message>
         <source>Failed to save ZPRJ file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить файл ZPRJ</translation>
     </message>
     <message>
         <source>These parts could not be written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать эти части:</translation>
     </message>
     <message>
         <source>Failed to save Project file during compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить проект при сжатии</translation>
     </message>
     <message>
         <source>These files could not be found and were left out of the saved project:</source>
-        <translation type="unfinished"></translation>
+        <translation>Эти файлы не найдены и не вошли в сохранённый проект:</translation>
     </message>
     <message>
         <source>Failed to save thumbnail image file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить миниатюру.</translation>
     </message>
     <message>
         <source>Failed to save ZPrj file - </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить файл ZPrj — </translation>
     </message>
     <message>
         <source>Property Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор свойств</translation>
     </message>
     <message>
         <source>Only the last Avatar added will be saved. To save all Avatars, save as a Project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Будет сохранён только последний добавленный аватар. Чтобы сохранить все аватары, сохраните файл проекта.</translation>
     </message>
     <message>
         <source>Saving %1 is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение %1 пока недоступно.</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить файл</translation>
     </message>
     <message>
         <source>No write permission. Are you going to move on User Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на запись. Перейти в папку пользователя?</translation>
     </message>
     <message>
         <source>No animation data found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные анимации не найдены.</translation>
     </message>
     <message>
         <source>Invalid Play Region. Reenter the start and end time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый диапазон воспроизведения. Введите время начала и окончания заново.</translation>
     </message>
     <message>
         <source>The animation was recorded for a garment with other vertex counts and cannot be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Анимация записана для одежды с другим числом вершин и не может быть экспортирована.</translation>
     </message>
     <message>
         <source>Save Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка для сохранения</translation>
     </message>
     <message>
         <source>No animation data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет данных анимации.</translation>
     </message>
     <message>
         <source>Failed to save images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить изображения.</translation>
     </message>
     <message>
         <source>Exporting LXO</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт LXO</translation>
     </message>
     <message>
         <source>Failed to export LXO.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось экспортировать LXO.</translation>
     </message>
     <message>
         <source>No Avatar Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет данных аватара</translation>
     </message>
     <message>
         <source>Save Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить аватар</translation>
     </message>
     <message>
         <source>Select Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать аватар</translation>
     </message>
     <message>
         <source>Failed to save ZFAB file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить файл ZFAB.</translation>
     </message>
     <message>
         <source>Failed to save SEW file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить файл SEW.</translation>
     </message>
     <message>
         <source>Failed to save SST file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить файл SST.</translation>
     </message>
     <message>
         <source>Failed to save BTN file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить файл BTN.</translation>
     </message>
     <message>
         <source>Failed to save. No patterns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить. Нет лекал.</translation>
     </message>
     <message>
         <source>Failed to save thumbnail image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить миниатюру</translation>
     </message>
     <message>
         <source>Failed Saving Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить изображение</translation>
     </message>
     <message>
         <source>File not saved. Do you want to save?</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не сохранён. Сохранить?</translation>
     </message>
     <message>
         <source>No write permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет права на запись.</translation>
     </message>
     <message>
         <source>Exporting DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт DXF</translation>
     </message>
     <message>
         <source>Failed to open. No Avatar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть. Нет аватара.</translation>
     </message>
     <message>
         <source>Change Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Сменить размер</translation>
     </message>
     <message>
         <source>Set demarcation Line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Задайте линию разграничения.</translation>
     </message>
     <message>
         <source>Insert only number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG File (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вводите только числа</translation>
     </message>
     <message>
         <source>Snapshot is only available when the 3D window is displayed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок доступен, только когда показано 3D-окно.</translation>
     </message>
     <message>
         <source>Saving Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение изображения</translation>
     </message>
     <message>
         <source>The snapshot could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить снимок в %1.</translation>
     </message>
     <message>
         <source>Composition Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Составное изображение</translation>
     </message>
     <message>
         <source>The turntable page has no file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>У страницы поворотного стола нет имени файла.</translation>
     </message>
     <message>
         <source>Failed to create the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать папку %1.</translation>
     </message>
     <message>
         <source>The frame size %1 x %2 is too small.</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер кадра %1 x %2 слишком мал.</translation>
     </message>
     <message>
         <source>Saving Turntable</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение поворотного стола</translation>
     </message>
     <message>
         <source>Failed to copy %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скопировать %1.</translation>
     </message>
     <message>
         <source>Failed to render the frame %1 of the turntable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось отрендерить кадр %1 поворотного стола.</translation>
     </message>
     <message>
         <source>Failed to save %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить %1.</translation>
+    </message>
+    <message>
+        <source>This program has no reader for TCO files.</source>
+        <translation>В программе нет средства чтения файлов TCO.</translation>
+    </message>
+    <message>
+        <source>This program has no reader for Gerber, Lectra and Optitex files: export the pattern from that program as DXF-AAMA and import that.</source>
+        <translation>В программе нет средства чтения файлов Gerber, Lectra и Optitex: экспортируйте лекала из той программы в DXF-AAMA и импортируйте его.</translation>
+    </message>
+    <message>
+        <source>LXO scenes are written for the external renderer: this program has no reader that brings one into the scene.</source>
+        <translation>Сцены LXO записываются для внешнего рендерера: в программе нет средства, которое загрузило бы такую сцену.</translation>
+    </message>
+    <message>
+        <source>Stitch and seam allowance presets are chosen on the property page of a stitch or a seam allowance.</source>
+        <translation>Предустановки строчки и припуска на шов выбираются на странице свойств строчки или припуска на шов.</translation>
+    </message>
+    <message>
+        <source>This program has no reader for files of this kind.</source>
+        <translation>В программе нет средства чтения файлов этого типа.</translation>
+    </message>
+    <message>
+        <source>This topstitch style is in the style list already.</source>
+        <translation>Этот стиль отстрочки уже есть в списке стилей.</translation>
+    </message>
+    <message>
+        <source>The export could not write %1.</source>
+        <translation>Экспорту не удалось записать %1.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Экспортировано в %1.</translation>
+    </message>
+    <message>
+        <source>Exported %1 files, %2 to %3.</source>
+        <translation>Экспортировано файлов: %1, от %2 до %3.</translation>
+    </message>
+    <message>
+        <source>Failed to save PacX file.</source>
+        <translation>Не удалось сохранить файл PacX.</translation>
+    </message>
+    <message>
+        <source>Save Image File</source>
+        <translation>Сохранить файл изображения</translation>
     </message>
 </context>
 <context>
     <name>VeliraRuzivodiClass</name>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Сцена</translation>
     </message>
     <message>
         <source>Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Ткань</translation>
     </message>
     <message>
         <source>Stitch Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Стиль строчки</translation>
     </message>
     <message>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Пуговица</translation>
     </message>
     <message>
         <source>Buttonhole</source>
-        <translation type="unfinished"></translation>
+        <translation>Петля</translation>
     </message>
     <message>
         <source>A-Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка Р</translation>
     </message>
     <message>
         <source>A-BV</source>
-        <translation type="unfinished"></translation>
+        <translation>Объём Р</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерить</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Garment</source>
-        <translation type="unfinished"></translation>
+        <translation>Одежда</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Textile Coordination</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстильное сочетание</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Проект</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Лекало</translation>
     </message>
     <message>
         <source>Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Аватар</translation>
     </message>
     <message>
         <source>Ctrl+Shift+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+A</translation>
     </message>
     <message>
         <source>Pose</source>
-        <translation type="unfinished"></translation>
+        <translation>Поза</translation>
     </message>
     <message>
         <source>Ctrl+Shift+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+P</translation>
     </message>
     <message>
         <source>Joint Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Движение суставов</translation>
     </message>
     <message>
         <source>Camera Projection</source>
-        <translation type="unfinished"></translation>
+        <translation>Проекция камеры</translation>
     </message>
     <message>
         <source>Camera Transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразование камеры</translation>
     </message>
     <message>
         <source>Ctrl+Shift+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+O</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить проект</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>Ctrl+Shift+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+I</translation>
     </message>
     <message>
         <source>Surface Textures</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстуры поверхности</translation>
     </message>
     <message>
         <source>DXF-AAMA</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF-AAMA</translation>
     </message>
     <message>
         <source>Ctrl+Shift+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+D</translation>
     </message>
     <message>
         <source>OBJ</source>
-        <translation type="unfinished"></translation>
+        <translation>OBJ</translation>
     </message>
     <message>
         <source>Collada</source>
-        <translation type="unfinished"></translation>
+        <translation>Collada</translation>
     </message>
     <message>
         <source>FBX</source>
-        <translation type="unfinished"></translation>
+        <translation>FBX</translation>
     </message>
     <message>
         <source>Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Анимация</translation>
     </message>
     <message>
         <source>    Maya Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>    Кэш Maya</translation>
     </message>
     <message>
         <source>    Point Cache 2</source>
-        <translation type="unfinished"></translation>
+        <translation>    Кэш точек 2</translation>
     </message>
     <message>
         <source>    MDD Cache (Standard)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Кэш MDD (стандартный)</translation>
     </message>
     <message>
         <source>    MDD Cache (Maya/3ds Max)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Кэш MDD (Maya/3ds Max)</translation>
     </message>
     <message>
         <source>Ctrl+Shift+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+F</translation>
     </message>
     <message>
         <source>OBJ To Garment</source>
-        <translation type="unfinished"></translation>
+        <translation>OBJ как одежда</translation>
     </message>
     <message>
         <source>Pattern Outlines (DXF)</source>
-        <translation type="unfinished"></translation>
+        <translation>Контуры лекал (DXF)</translation>
     </message>
     <message>
         <source>OBJ (Selected)</source>
-        <translation type="unfinished"></translation>
+        <translation>OBJ (выбранное)</translation>
     </message>
     <message>
         <source>LXO</source>
-        <translation type="unfinished"></translation>
+        <translation>LXO</translation>
     </message>
     <message>
         <source>    OBJ Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>    Последовательность OBJ</translation>
     </message>
     <message>
         <source>3D Window</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-окно</translation>
     </message>
     <message>
         <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>F10</translation>
     </message>
     <message>
         <source>Multiview</source>
-        <translation type="unfinished"></translation>
+        <translation>Мультивид</translation>
     </message>
     <message>
         <source>Turntable</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворотный стол</translation>
     </message>
     <message>
         <source>Free View</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободный вид</translation>
     </message>
     <message>
         <source>Turntable For Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Поворотный стол для веба</translation>
     </message>
     <message>
         <source>Garment Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Сведения об одежде</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Y</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать все</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>Simulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Симуляция</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Промежуток</translation>
     </message>
     <message>
         <source>Select/Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать/переместить</translation>
     </message>
     <message>
         <source>Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Q</translation>
     </message>
     <message>
         <source>Select Mesh (Box)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать сетку (рамкой)</translation>
     </message>
     <message>
         <source>Select Mesh (Lasso)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать сетку (лассо)</translation>
     </message>
     <message>
         <source>Roll Up Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть по горизонтали</translation>
     </message>
     <message>
         <source>Roll Up Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть по вертикали</translation>
     </message>
     <message>
         <source>Pin (Box)</source>
-        <translation type="unfinished"></translation>
+        <translation>Булавка (рамкой)</translation>
     </message>
     <message>
         <source>Pin (Lasso)</source>
-        <translation type="unfinished"></translation>
+        <translation>Булавка (лассо)</translation>
     </message>
     <message>
         <source>Delete Selected Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранную булавку</translation>
     </message>
     <message>
         <source>Delete All Pins</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все булавки</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>Attach Pin To Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Прикрепить булавку к аватару</translation>
     </message>
     <message>
         <source>Attach All Pins To Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Прикрепить все булавки к аватару</translation>
     </message>
     <message>
         <source>Detach Pin From Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Открепить булавку от аватара</translation>
     </message>
     <message>
         <source>Detach All Pins From Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Открепить все булавки от аватара</translation>
     </message>
     <message>
         <source>Press</source>
-        <translation type="unfinished"></translation>
+        <translation>Утюжка</translation>
     </message>
     <message>
         <source>    Deactivate (Pattern Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Отключить (только лекало)</translation>
     </message>
     <message>
         <source>    Deactivate (Pattern &amp;&amp; Sewing)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Отключить (лекало &amp;&amp; швы)</translation>
     </message>
     <message>
         <source>    Freeze</source>
-        <translation type="unfinished"></translation>
+        <translation>    Заморозить</translation>
     </message>
     <message>
         <source>    UnFreeze</source>
-        <translation type="unfinished"></translation>
+        <translation>    Разморозить</translation>
     </message>
     <message>
         <source>    Strengthen</source>
-        <translation type="unfinished"></translation>
+        <translation>    Усилить</translation>
     </message>
     <message>
         <source>Strengthen</source>
-        <translation type="unfinished"></translation>
+        <translation>Усилить</translation>
     </message>
     <message>
         <source>    Quadrangulate</source>
-        <translation type="unfinished"></translation>
+        <translation>    Четырёхугольная сетка</translation>
     </message>
     <message>
         <source>    Triangulate</source>
-        <translation type="unfinished"></translation>
+        <translation>    Треугольная сетка</translation>
     </message>
     <message>
         <source>    Flip Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>    Развернуть нормаль</translation>
     </message>
     <message>
         <source>Arrangement</source>
-        <translation type="unfinished"></translation>
+        <translation>Расположение</translation>
     </message>
     <message>
         <source>    Reset 2D Arrangement (All)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Сбросить 2D-расположение (все)</translation>
     </message>
     <message>
         <source>    Reset 2D Arrangement (Selected)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Сбросить 2D-расположение (выбранное)</translation>
     </message>
     <message>
         <source>    Reset 3D Arrangement (All)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Сбросить 3D-расположение (все)</translation>
     </message>
     <message>
         <source>    Reset 3D Arrangement (Selected)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Сбросить 3D-расположение (выбранное)</translation>
     </message>
     <message>
         <source>Ctrl+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+F</translation>
     </message>
     <message>
         <source>    Flip Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>    Отразить по горизонтали</translation>
     </message>
     <message>
         <source>Ctrl+G</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+G</translation>
     </message>
     <message>
         <source>    Flip Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>    Отразить по вертикали</translation>
     </message>
     <message>
         <source>Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>По горизонтали</translation>
     </message>
     <message>
         <source>Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>По вертикали</translation>
     </message>
     <message>
         <source>    Arrange As Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>    Расположить плоско</translation>
     </message>
     <message>
         <source>    Flip Wrap Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>    Обратить направление обёртывания</translation>
     </message>
     <message>
         <source>    Superimpose (Under)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Наложить (снизу)</translation>
     </message>
     <message>
         <source>Ctrl+]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+]</translation>
     </message>
     <message>
         <source>    Superimpose (Over)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Наложить (сверху)</translation>
     </message>
     <message>
         <source>Ctrl+[</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+[</translation>
     </message>
     <message>
         <source>    Superimpose (Side)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Наложить (сбоку)</translation>
     </message>
     <message>
         <source>    Glue</source>
-        <translation type="unfinished"></translation>
+        <translation>    Приклеить</translation>
     </message>
     <message>
         <source>    Fold Arrangement</source>
-        <translation type="unfinished"></translation>
+        <translation>    Расположение со сгибом</translation>
     </message>
     <message>
         <source>Delete All Avatars</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все аватары</translation>
     </message>
     <message>
         <source>Delete All Scenes/Props</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все сцены/реквизит</translation>
     </message>
     <message>
         <source>Deactivate Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Выключить аватар</translation>
     </message>
     <message>
         <source>Edit Avatar Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка сантиметра аватара</translation>
     </message>
     <message>
         <source>Linear Avatar Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Линейный сантиметр аватара</translation>
     </message>
     <message>
         <source>Circumference Avatar Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Обхватный сантиметр аватара</translation>
     </message>
     <message>
         <source>Fit All Tapes To Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Подогнать все сантиметры к аватару</translation>
     </message>
     <message>
         <source>Attach To Avatar Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Прикрепить к сантиметру аватара</translation>
     </message>
     <message>
         <source>Edit Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка измерения</translation>
     </message>
     <message>
         <source>Basic Tape Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Простое измерение сантиметром</translation>
     </message>
     <message>
         <source>Surface Tape Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение сантиметром по поверхности</translation>
     </message>
     <message>
         <source>Height Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение высоты</translation>
     </message>
     <message>
         <source>Basic Circumference Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Простое измерение обхвата</translation>
     </message>
     <message>
         <source>Surface Circumference Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение обхвата по поверхности</translation>
     </message>
     <message>
         <source>Avatar Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор аватара</translation>
     </message>
     <message>
         <source>Avatar Size Loader</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка размеров аватара</translation>
     </message>
     <message>
         <source>Reset Joints</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить суставы</translation>
     </message>
     <message>
         <source>Play Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизвести движение</translation>
     </message>
     <message>
         <source>Avatar Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства аватара</translation>
     </message>
     <message>
         <source>Create 3D Body Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать 3D-модель тела</translation>
     </message>
     <message>
         <source>Edit Grainline</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка долевой нити</translation>
     </message>
     <message>
         <source>Set Sublayer</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать подслой</translation>
     </message>
     <message>
         <source>Refresh Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить лекала</translation>
     </message>
     <message>
         <source>Edit Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка лекала</translation>
     </message>
     <message>
         <source>Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Z</translation>
     </message>
     <message>
         <source>Transform Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразовать лекало</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Edit Curvature</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка кривизны</translation>
     </message>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Edit Curve Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка точки кривой</translation>
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Add Point/Split Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить точку/разделить линию</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Edit Round Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка скругления угла</translation>
     </message>
     <message>
         <source>Convert to Curve Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразовать в точку кривой</translation>
     </message>
     <message>
         <source>Convert to Segment Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразовать в точку отрезка</translation>
     </message>
     <message>
         <source>Offset As Internal Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение как внутренняя линия</translation>
     </message>
     <message>
         <source>Unfold</source>
-        <translation type="unfinished"></translation>
+        <translation>Развернуть</translation>
     </message>
     <message>
         <source>Mirror Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить зеркально</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Copy As Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать как лекало</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Copy As Internal Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать как внутреннюю форму</translation>
     </message>
     <message>
         <source>Layer Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>Клонировать слой</translation>
     </message>
     <message>
         <source>Ctrl+Shift+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+V</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Вырезать</translation>
     </message>
     <message>
         <source>Cut &amp;&amp; Sew</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрезать &amp;&amp; сшить</translation>
     </message>
     <message>
         <source>Symmetric Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Симметричное слияние</translation>
     </message>
     <message>
         <source>Remove Symmetry</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать симметрию</translation>
     </message>
     <message>
         <source>Symmetric Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить симметрично</translation>
     </message>
     <message>
         <source>Flip Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить по горизонтали</translation>
     </message>
     <message>
         <source>Flip Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить по вертикали</translation>
     </message>
     <message>
         <source>Delete All Baselines</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все базовые линии</translation>
     </message>
     <message>
         <source>Polygon</source>
-        <translation type="unfinished"></translation>
+        <translation>Многоугольник</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямоугольник</translation>
     </message>
     <message>
         <source>S</source>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Круг</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>Internal Polygon/Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренний многоугольник/линия</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>Internal Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренний прямоугольник</translation>
     </message>
     <message>
         <source>Internal Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренний круг</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>Dart</source>
-        <translation type="unfinished"></translation>
+        <translation>Вытачка</translation>
     </message>
     <message>
         <source>Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Обвести</translation>
     </message>
     <message>
         <source>I</source>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>Trace As Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Обвести как лекало</translation>
     </message>
     <message>
         <source>Trace As Internal Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Обвести как внутреннюю форму</translation>
     </message>
     <message>
         <source>Lock All Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокировать все лекала</translation>
     </message>
     <message>
         <source>Lock All Internal Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокировать все внутренние линии</translation>
     </message>
     <message>
         <source>Lock All Internal Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокировать все внутренние формы</translation>
     </message>
     <message>
         <source>    Clockwise (45º)</source>
-        <translation type="unfinished"></translation>
+        <translation>    По часовой стрелке (45º)</translation>
     </message>
     <message>
         <source>    Clockwise (90º)</source>
-        <translation type="unfinished"></translation>
+        <translation>    По часовой стрелке (90º)</translation>
     </message>
     <message>
         <source>    Counter-Clockwise (45º)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Против часовой стрелки (45º)</translation>
     </message>
     <message>
         <source>    Counter-Clockwise (90º)</source>
-        <translation type="unfinished"></translation>
+        <translation>    Против часовой стрелки (90º)</translation>
     </message>
     <message>
         <source>Bring Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить вперёд</translation>
     </message>
     <message>
         <source>Bring To Front</source>
-        <translation type="unfinished"></translation>
+        <translation>На передний план</translation>
     </message>
     <message>
         <source>Send Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить назад</translation>
     </message>
     <message>
         <source>Send To Back</source>
-        <translation type="unfinished"></translation>
+        <translation>На задний план</translation>
     </message>
     <message>
         <source>Edit Sewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка шва</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Segment Sewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Сшивание сегментов</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Free Sewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободное сшивание</translation>
     </message>
     <message>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <source>1 To N Segment Sewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Сшивание сегментов 1 к N</translation>
     </message>
     <message>
         <source>1 To N Free Sewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободное сшивание 1 к N</translation>
     </message>
     <message>
         <source>Check Sewing Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить длину шва</translation>
     </message>
     <message>
         <source>Reverse Sewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратить шов</translation>
     </message>
     <message>
         <source>Ctrl+B</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+B</translation>
     </message>
     <message>
         <source>Activate Sewing (Selected)</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить шов (выбранное)</translation>
     </message>
     <message>
         <source>Deactivate Sewing (Selected)</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить шов (выбранное)</translation>
     </message>
     <message>
         <source>Activate Sewing (All)</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить шов (все)</translation>
     </message>
     <message>
         <source>Edit Basting</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка смётки</translation>
     </message>
     <message>
         <source>Tack</source>
-        <translation type="unfinished"></translation>
+        <translation>Смётка</translation>
     </message>
     <message>
         <source>Tack On Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Смётка на аватаре</translation>
     </message>
     <message>
         <source>Add Point To Pattern On Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить точку на лекало в начале</translation>
     </message>
     <message>
         <source>Add Point To Pattern On End</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить точку на лекало в конце</translation>
     </message>
     <message>
         <source>Assign To New Stitch Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначить новому стилю строчки</translation>
     </message>
     <message>
         <source>Freeform Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободное перо</translation>
     </message>
     <message>
         <source>Poly Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ломаное перо</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Комментарий</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка</translation>
     </message>
     <message>
         <source>Seam Taping</source>
-        <translation type="unfinished"></translation>
+        <translation>Тесьма на шов</translation>
     </message>
     <message>
         <source>Reset To Basic Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Вернуть базовую ткань</translation>
     </message>
     <message>
         <source>Assign To New Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначить новой ткани</translation>
     </message>
     <message>
         <source>Transform 2D Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразовать 2D-текстуру</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>Transform 3D Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразовать 3D-текстуру</translation>
     </message>
     <message>
         <source>Texture Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок текстуры</translation>
     </message>
     <message>
         <source>Delete Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить текстуру</translation>
     </message>
     <message>
         <source>Flip Texture Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить текстуру по горизонтали</translation>
     </message>
     <message>
         <source>Flip Texture Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить текстуру по вертикали</translation>
     </message>
     <message>
         <source>Refresh Textures</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить текстуры</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Graphic (2D Pattern)</source>
-        <translation type="unfinished"></translation>
+        <translation>Графика (2D-лекало)</translation>
     </message>
     <message>
         <source>Graphic (3D Pattern)</source>
-        <translation type="unfinished"></translation>
+        <translation>Графика (3D-лекало)</translation>
     </message>
     <message>
         <source>Duplicate To Symmetric Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублировать на симметричное лекало</translation>
     </message>
     <message>
         <source>Select/Move Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать/переместить пуговицу</translation>
     </message>
     <message>
         <source>Fasten Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Застегнуть пуговицу</translation>
     </message>
     <message>
         <source>Edit Piping</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка канта</translation>
     </message>
     <message>
         <source>Piping</source>
-        <translation type="unfinished"></translation>
+        <translation>Кант</translation>
     </message>
     <message>
         <source>Edit Topstitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка отстрочки</translation>
     </message>
     <message>
         <source>J</source>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <source>Segment Topstitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Отстрочка по сегментам</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>Free Topstitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободная отстрочка</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>Edit UV</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка UV</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Воспроизвести</translation>
     </message>
     <message>
         <source>Go To Start</source>
-        <translation type="unfinished"></translation>
+        <translation>В начало</translation>
     </message>
     <message>
         <source>Go To End</source>
-        <translation type="unfinished"></translation>
+        <translation>В конец</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Повтор</translation>
     </message>
     <message>
         <source>1/4x</source>
-        <translation type="unfinished"></translation>
+        <translation>1/4x</translation>
     </message>
     <message>
         <source>1/2x</source>
-        <translation type="unfinished"></translation>
+        <translation>1/2x</translation>
     </message>
     <message>
         <source>1x</source>
-        <translation type="unfinished"></translation>
+        <translation>1x</translation>
     </message>
     <message>
         <source>2x</source>
-        <translation type="unfinished"></translation>
+        <translation>2x</translation>
     </message>
     <message>
         <source>4x</source>
-        <translation type="unfinished"></translation>
+        <translation>4x</translation>
     </message>
     <message>
         <source>8x</source>
-        <translation type="unfinished"></translation>
+        <translation>8x</translation>
     </message>
     <message>
         <source>Frame Stepping</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг кадров</translation>
     </message>
     <message>
         <source>Real Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Реальное время</translation>
     </message>
     <message>
         <source>Render</source>
-        <translation type="unfinished"></translation>
+        <translation>Рендеринг</translation>
     </message>
     <message>
         <source>Format Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат фона</translation>
     </message>
     <message>
         <source>Show 3D Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать 3D-сетку</translation>
     </message>
     <message>
         <source>Show 2D Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать 2D-сетку</translation>
     </message>
     <message>
         <source>Show 3D Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать 3D-тень</translation>
     </message>
     <message>
         <source>Show Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать сетку</translation>
     </message>
     <message>
         <source>Show Light Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать регулятор света</translation>
     </message>
     <message>
         <source>Show Wind Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать регулятор ветра</translation>
     </message>
     <message>
         <source>Show Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать камеру</translation>
     </message>
     <message>
         <source>Show Frame Rate </source>
-        <translation type="unfinished"></translation>
+        <translation>Показать частоту кадров </translation>
     </message>
     <message>
         <source>Show 3D Garment Window Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать размер 3D-окна одежды</translation>
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>Front</source>
-        <translation type="unfinished"></translation>
+        <translation>Лицо</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Спина</translation>
     </message>
     <message>
         <source>8</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Слева</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Справа</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Сверху</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Снизу</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>3/4 View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид 3/4</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>1:1 View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид 1:1</translation>
     </message>
     <message>
         <source>Focus Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб к фокусу</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Zoom Extents All</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать все</translation>
     </message>
     <message>
         <source>)</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
     <message>
         <source>Hide Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть лекало</translation>
     </message>
     <message>
         <source>Shift+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+Q</translation>
     </message>
     <message>
         <source>Show All 3D Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать все 3D-лекала</translation>
     </message>
     <message>
         <source>Shift+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+W</translation>
     </message>
     <message>
         <source>Show Garment</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать одежду</translation>
     </message>
     <message>
         <source>Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+C</translation>
     </message>
     <message>
         <source>Show Pressure Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать точки давления</translation>
     </message>
     <message>
         <source>Show Pins</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать булавки</translation>
     </message>
     <message>
         <source>Show Pattern Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать имена лекал</translation>
     </message>
     <message>
         <source>Show Internal Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать внутренние линии</translation>
     </message>
     <message>
         <source>Show Bond/Skive</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать склейку/спуск края</translation>
     </message>
     <message>
         <source>Show Chalk Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать линии мелом</translation>
     </message>
     <message>
         <source>Show Pattern Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать имя лекала</translation>
     </message>
     <message>
         <source>Show Annotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать примечания</translation>
     </message>
     <message>
         <source>Show Base Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать базовую линию</translation>
     </message>
     <message>
         <source>Show Line Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать длину линий</translation>
     </message>
     <message>
         <source>Shift+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+Z</translation>
     </message>
     <message>
         <source>Show Mesh</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать сетку ткани</translation>
     </message>
     <message>
         <source>Show Picking Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать точку захвата</translation>
     </message>
     <message>
         <source>Show Grainline</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать долевую нить</translation>
     </message>
     <message>
         <source>Show Seam Allowance</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать припуск на шов</translation>
     </message>
     <message>
         <source>Show UV Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать UV-направляющую</translation>
     </message>
     <message>
         <source>Show 2D Sewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать 2D-швы</translation>
     </message>
     <message>
         <source>Show 2D Sewing Lengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать длины 2D-швов</translation>
     </message>
     <message>
         <source>Show Sewing (Selected)</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать швы (выбранное)</translation>
     </message>
     <message>
         <source>Hide Sewing (Selected)</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть швы (выбранное)</translation>
     </message>
     <message>
         <source>Show Sewing (All)</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать швы (все)</translation>
     </message>
     <message>
         <source>Show 3D Seam Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать 3D-линии швов</translation>
     </message>
     <message>
         <source>Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+S</translation>
     </message>
     <message>
         <source>Show 3D Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать 3D-нити</translation>
     </message>
     <message>
         <source>Hide Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть аватар</translation>
     </message>
     <message>
         <source>Show All Avatars</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать все аватары</translation>
     </message>
     <message>
         <source>Show Avatar</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать аватар</translation>
     </message>
     <message>
         <source>Shift+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+A</translation>
     </message>
     <message>
         <source>Show Arrangement Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать точки расположения</translation>
     </message>
     <message>
         <source>Shift+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+F</translation>
     </message>
     <message>
         <source>Show Bounding Volumes</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать ограничивающие объёмы</translation>
     </message>
     <message>
         <source>Show X-Ray Joints</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать суставы в рентгене</translation>
     </message>
     <message>
         <source>Shift+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+X</translation>
     </message>
     <message>
         <source>Show Avatar Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать мерки аватара</translation>
     </message>
     <message>
         <source>Show Avatar Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать сантиметр аватара</translation>
     </message>
     <message>
         <source>Show 2D Textures</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать 2D-текстуры</translation>
     </message>
     <message>
         <source>Shift+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+T</translation>
     </message>
     <message>
         <source>Show 2D Topstitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать 2D-отстрочки</translation>
     </message>
     <message>
         <source>Double-Sided Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Двусторонняя поверхность</translation>
     </message>
     <message>
         <source>Show Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать пуговицы</translation>
     </message>
     <message>
         <source>Show Piping</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать кант</translation>
     </message>
     <message>
         <source>Show All Pipings</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать весь кант</translation>
     </message>
     <message>
         <source>Textured Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстурированная поверхность</translation>
     </message>
     <message>
         <source>Monochrome Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Одноцветная поверхность</translation>
     </message>
     <message>
         <source>Mesh</source>
-        <translation type="unfinished"></translation>
+        <translation>Сетка</translation>
     </message>
     <message>
         <source>Thick Textured Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Толстая текстурированная поверхность</translation>
     </message>
     <message>
         <source>Alt+1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+1</translation>
     </message>
     <message>
         <source>Alt+2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+2</translation>
     </message>
     <message>
         <source>Alt+3</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+3</translation>
     </message>
     <message>
         <source>Transparent Surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Прозрачная поверхность</translation>
     </message>
     <message>
         <source>Alt+4</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+4</translation>
     </message>
     <message>
         <source>Stress Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Карта напряжений</translation>
     </message>
     <message>
         <source>Alt+5</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+5</translation>
     </message>
     <message>
         <source>Strain Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Карта деформаций</translation>
     </message>
     <message>
         <source>Alt+6</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+6</translation>
     </message>
     <message>
         <source>Fit Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Карта посадки</translation>
     </message>
     <message>
         <source>Sketch</source>
-        <translation type="unfinished"></translation>
+        <translation>Эскиз</translation>
     </message>
     <message>
         <source>Simulation Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель симуляции</translation>
     </message>
     <message>
         <source>Select Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель выбора</translation>
     </message>
     <message>
         <source>Basting Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель смётки</translation>
     </message>
     <message>
         <source>Arrangement Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель расположения</translation>
     </message>
     <message>
         <source>3D Cloth</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-ткань</translation>
     </message>
     <message>
         <source>Motion Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель движения</translation>
     </message>
     <message>
         <source>Measurement Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель измерений</translation>
     </message>
     <message>
         <source>Texture/Graphics Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель текстуры/графики</translation>
     </message>
     <message>
         <source>3D Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-материал</translation>
     </message>
     <message>
         <source>Fold/Press Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель сгиба/утюжки</translation>
     </message>
     <message>
         <source>Button Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель пуговиц</translation>
     </message>
     <message>
         <source>Piping Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель канта</translation>
     </message>
     <message>
         <source>Chalk Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель мела</translation>
     </message>
     <message>
         <source>Sketch Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель эскиза</translation>
     </message>
     <message>
         <source>Avatar Tape Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель сантиметра аватара</translation>
     </message>
     <message>
         <source>Avatar Tape</source>
-        <translation type="unfinished"></translation>
+        <translation>Сантиметр аватара</translation>
     </message>
     <message>
         <source>Pattern Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель лекал</translation>
     </message>
     <message>
         <source>UV Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель UV</translation>
     </message>
     <message>
         <source>SubLayer Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель подслоёв</translation>
     </message>
     <message>
         <source>Sewing Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель сшивания</translation>
     </message>
     <message>
         <source>2D Seam Line</source>
-        <translation type="unfinished"></translation>
+        <translation>2D-линия шва</translation>
     </message>
     <message>
         <source>Seam Taping ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель тесьмы на шов</translation>
     </message>
     <message>
         <source>Topstitch Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель отстрочки</translation>
     </message>
     <message>
         <source>2D Stitch</source>
-        <translation type="unfinished"></translation>
+        <translation>2D-строчка</translation>
     </message>
     <message>
         <source>Textures/Graphics Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель текстур/графики</translation>
     </message>
     <message>
         <source>2D Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>2D-ткань</translation>
     </message>
     <message>
         <source>3D Garment Window</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-окно одежды</translation>
     </message>
     <message>
         <source>2D Pattern Window</source>
-        <translation type="unfinished"></translation>
+        <translation>2D-окно лекал</translation>
     </message>
     <message>
         <source>Renderer</source>
-        <translation type="unfinished"></translation>
+        <translation>Рендерер</translation>
     </message>
     <message>
         <source>Reset To Default Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Вернуть расположение окон по умолчанию</translation>
     </message>
     <message>
         <source>3D Grid Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Яркость 3D-сетки</translation>
     </message>
     <message>
         <source>Snap To Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Привязка к лекалу</translation>
     </message>
     <message>
         <source>Snap To Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Привязка к сетке</translation>
     </message>
     <message>
         <source>Simulation Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства симуляции</translation>
     </message>
     <message>
         <source>Stress/Strain Map Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства карты напряжений/деформаций</translation>
     </message>
     <message>
         <source>2D Pattern Window Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства 2D-окна лекал</translation>
     </message>
     <message>
         <source>F12</source>
-        <translation type="unfinished"></translation>
+        <translation>F12</translation>
     </message>
     <message>
         <source>Screen Coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>Экранные координаты</translation>
     </message>
     <message>
         <source>Local Coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальные координаты</translation>
     </message>
     <message>
         <source>World Coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>Мировые координаты</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычное</translation>
     </message>
     <message>
         <source>Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Полное</translation>
     </message>
     <message>
         <source>User Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Пользовательские настройки</translation>
     </message>
     <message>
         <source>中文</source>
-        <translation type="unfinished"></translation>
+        <translation>中文</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Китайский</translation>
     </message>
     <message>
         <source>日本語</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Японский</translation>
     </message>
     <message>
         <source>한국어</source>
-        <translation type="unfinished"></translation>
+        <translation>한국어</translation>
     </message>
     <message>
         <source>Korean</source>
-        <translation type="unfinished"></translation>
+        <translation>Корейский</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>Английский</translation>
     </message>
     <message>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Испанский</translation>
     </message>
     <message>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Французский</translation>
     </message>
     <message>
         <source>Italiano</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Итальянский</translation>
     </message>
     <message>
         <source>Português</source>
-        <translation type="unfinished"></translation>
+        <translation>Português</translation>
     </message>
     <message>
         <source>Portugues</source>
-        <translation type="unfinished"></translation>
+        <translation>Португальский</translation>
     </message>
     <message>
         <source>ру́сский</source>
-        <translation type="unfinished"></translation>
+        <translation>ру́сский</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>Türkçe</source>
-        <translation type="unfinished"></translation>
+        <translation>Türkçe</translation>
     </message>
     <message>
         <source>Turkish</source>
-        <translation type="unfinished"></translation>
+        <translation>Турецкий</translation>
     </message>
     <message>
         <source>العربية</source>
-        <translation type="unfinished"></translation>
+        <translation>العربية</translation>
     </message>
     <message>
         <source>Arabic</source>
-        <translation type="unfinished"></translation>
+        <translation>Арабский</translation>
     </message>
     <message>
         <source>Taiwan</source>
-        <translation type="unfinished"></translation>
+        <translation>Тайвань</translation>
     </message>
     <message>
         <source>Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Учебник</translation>
     </message>
     <message>
         <source>FAQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Частые вопросы</translation>
     </message>
     <message>
         <source>Q&amp;&amp;A</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;&amp;О</translation>
     </message>
     <message>
         <source>New In VD5</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое в VD5</translation>
     </message>
     <message>
         <source>New Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Новые функции</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Background Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Фоновое изображение</translation>
     </message>
     <message>
         <source>Edit 3D Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка 3D-лекала</translation>
     </message>
     <message>
         <source>Edit Chalk</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка мела</translation>
     </message>
     <message>
         <source>Chalk</source>
-        <translation type="unfinished"></translation>
+        <translation>Мел</translation>
     </message>
     <message>
         <source>Seam Line Topstitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Отстрочка по линии шва</translation>
     </message>
     <message>
         <source>;</source>
-        <translation type="unfinished"></translation>
+        <translation>;</translation>
     </message>
     <message>
         <source>Multiple Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Множественный выбор</translation>
     </message>
     <message>
         <source>Multiple Pinning</source>
-        <translation type="unfinished"></translation>
+        <translation>Множественные булавки</translation>
     </message>
     <message>
         <source>Circumference Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение обхвата</translation>
     </message>
     <message>
         <source>Basic Circumference Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Простое измерение обхвата</translation>
     </message>
     <message>
         <source>Tape Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Сантиметр</translation>
     </message>
     <message>
         <source>Basic Tape Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Простой сантиметр</translation>
     </message>
     <message>
         <source>Delete All Pins On Selected Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все булавки на выбранных лекалах</translation>
     </message>
     <message>
         <source>Create Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать булавку</translation>
     </message>
     <message>
         <source>Refresh All Pipings</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить весь кант</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть</translation>
     </message>
     <message>
         <source>Button Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Разблокировать пуговицу</translation>
     </message>
     <message>
         <source>Activate Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить ветер</translation>
     </message>
     <message>
         <source>Wind Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства ветра</translation>
     </message>
     <message>
         <source>Delete Sketch</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить эскиз</translation>
     </message>
     <message>
         <source>Delete Sketch Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить линию эскиза</translation>
     </message>
     <message>
         <source>Delete Sketch Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить точку эскиза</translation>
     </message>
     <message>
         <source>Delete Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить точку</translation>
     </message>
     <message>
         <source>Align to X-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Выровнять по оси X</translation>
     </message>
     <message>
         <source>Align to Y-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Выровнять по оси Y</translation>
     </message>
     <message>
         <source>Delete Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить линию</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделить</translation>
     </message>
     <message>
         <source>Delete Sewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить шов</translation>
     </message>
     <message>
         <source>Zoom To Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб к выбранному</translation>
     </message>
     <message>
         <source>Convert To Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразовать в отверстие</translation>
     </message>
     <message>
         <source>Convert To Internal Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразовать во внутреннюю форму</translation>
     </message>
     <message>
         <source>Convert to Internal Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразовать во внутреннюю форму</translation>
     </message>
     <message>
         <source>Delete All Topstitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все отстрочки</translation>
     </message>
     <message>
         <source>Delete All Stitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все строчки</translation>
     </message>
     <message>
         <source>Delete Seam Taping</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить тесьму на шов</translation>
     </message>
     <message>
         <source>Particle Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Расстояние между частицами</translation>
     </message>
     <message>
         <source>Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Слой</translation>
     </message>
     <message>
         <source>Fold Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Сила сгиба</translation>
     </message>
     <message>
         <source>Fold Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Угол сгиба</translation>
     </message>
     <message>
         <source>Fold Rendering</source>
-        <translation type="unfinished"></translation>
+        <translation>Отрисовка сгиба</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Наилучшее</translation>
     </message>
     <message>
         <source>Scale Gizmo</source>
-        <translation type="unfinished"></translation>
+        <translation>Манипулятор масштаба</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>Red Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Красный цвет</translation>
     </message>
     <message>
         <source>Seam Line Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет линии шва</translation>
     </message>
     <message>
         <source>Insert Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить заметку</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Define as a Preset Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Сделать предустановленной пуговицей</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Предварительный просмотр</translation>
     </message>
     <message>
         <source>Avatar/Garment Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Анимация аватара/одежды</translation>
     </message>
     <message>
         <source>Maya Cache (2009 and Below)</source>
-        <translation type="unfinished"></translation>
+        <translation>Кэш Maya (2009 и ранее)</translation>
     </message>
     <message>
         <source>Scenes/Props</source>
-        <translation type="unfinished"></translation>
+        <translation>Сцены/реквизит</translation>
     </message>
     <message>
         <source>Morph Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Цель морфинга</translation>
     </message>
     <message>
         <source>STL</source>
-        <translation type="unfinished"></translation>
+        <translation>STL</translation>
     </message>
     <message>
         <source>    TRZ</source>
-        <translation type="unfinished"></translation>
+        <translation>    TRZ</translation>
     </message>
     <message>
         <source>FileOpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <source>File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <source>FileSaveToolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель сохранения файла</translation>
     </message>
     <message>
         <source>File Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить файл</translation>
     </message>
     <message>
         <source>3D Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет 3D-фона</translation>
     </message>
     <message>
         <source>Korean Tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Учебник на корейском</translation>
     </message>
     <message>
         <source>Switching Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключить окно</translation>
     </message>
     <message>
         <source>Ctrl+Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Tab</translation>
     </message>
     <message>
         <source>Show Background Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать фоновое изображение</translation>
     </message>
     <message>
         <source>Show Memo</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать заметку</translation>
     </message>
     <message>
         <source>Pattern Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только лекало</translation>
     </message>
     <message>
         <source>Ctrl+J</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+J</translation>
     </message>
     <message>
         <source>Solidify All Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Сделать все лекала жёсткими</translation>
     </message>
     <message>
         <source>Draw Cut Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Нарисовать линию разреза</translation>
     </message>
     <message>
         <source>Edit Cut Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка линии разреза</translation>
     </message>
     <message>
         <source>Show Sewing (Pattern)</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать швы (лекало)</translation>
     </message>
     <message>
         <source>Hide Sewing (Pattern)</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть швы (лекало)</translation>
     </message>
     <message>
         <source>Deactivate Sewing (Pattern)</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить швы (лекало)</translation>
     </message>
     <message>
         <source>Activate Sewing (Pattern)</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить швы (лекало)</translation>
     </message>
     <message>
         <source>Delete Print Overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить наложение принта</translation>
     </message>
     <message>
         <source>Create Stitch On Selected Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать строчку на выбранных формах</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>Update Render Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить страницу рендеринга</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изображение</translation>
     </message>
     <message>
         <source>Save Image In Render</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изображение рендеринга</translation>
     </message>
     <message>
         <source>3D Seam</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-шов</translation>
     </message>
     <message>
         <source>3D Pattern Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-правка лекал</translation>
     </message>
     <message>
         <source>Sync Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель синхронизации</translation>
     </message>
     <message>
         <source>2D Line Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>2D-правка линий</translation>
     </message>
     <message>
         <source>2D Pattern Create</source>
-        <translation type="unfinished"></translation>
+        <translation>2D-создание лекал</translation>
     </message>
     <message>
         <source>2D Hem</source>
-        <translation type="unfinished"></translation>
+        <translation>2D-подгибка</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Захват</translation>
     </message>
     <message>
         <source>Animation Simulation</source>
-        <translation type="unfinished"></translation>
+        <translation>Симуляция анимации</translation>
     </message>
     <message>
         <source>Animation Object Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ объектов анимации</translation>
     </message>
     <message>
         <source>3D Trim Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель 3D-фурнитуры</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>BVH</source>
-        <translation type="unfinished"></translation>
+        <translation>BVH</translation>
     </message>
     <message>
         <source>2D CAD</source>
-        <translation type="unfinished"></translation>
+        <translation>2D САПР</translation>
     </message>
     <message>
         <source>    Gerber</source>
-        <translation type="unfinished"></translation>
+        <translation>    Gerber</translation>
     </message>
     <message>
         <source>    Lectra</source>
-        <translation type="unfinished"></translation>
+        <translation>    Lectra</translation>
     </message>
     <message>
         <source>    Optitex</source>
-        <translation type="unfinished"></translation>
+        <translation>    Optitex</translation>
     </message>
     <message>
         <source>    Letra</source>
-        <translation type="unfinished"></translation>
+        <translation>    Letra</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>Capture in Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Захват в видео</translation>
     </message>
     <message>
         <source>Activate All Patterns with Seam Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить все лекала с линиями швов</translation>
     </message>
     <message>
         <source>Show Line Lengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать длины линий</translation>
     </message>
     <message>
         <source>Avatar Size Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор размеров аватара</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим</translation>
     </message>
     <message>
         <source>Render with HQRender</source>
-        <translation type="unfinished"></translation>
+        <translation>Рендеринг в HQRender</translation>
     </message>
     <message>
         <source>Change To Internal Shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить на внутреннюю форму</translation>
     </message>
     <message>
         <source>Activate Shown Seam Lines Only </source>
-        <translation type="unfinished"></translation>
+        <translation>Включить только показанные линии швов </translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>Pattern with Seam Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Лекало с линиями швов</translation>
     </message>
     <message>
         <source>Freeze Pattern With Seam Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Заморозить лекало с линиями швов</translation>
     </message>
     <message>
         <source>Activate All Seam Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить все линии швов</translation>
     </message>
     <message>
         <source>Acc File Maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание файлов ACC</translation>
     </message>
     <message>
         <source>set Gizmo Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>задать режим манипулятора</translation>
     </message>
     <message>
         <source>Set Gizmo Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать режим манипулятора</translation>
     </message>
     <message>
         <source>Free Hem</source>
-        <translation type="unfinished"></translation>
+        <translation>Свободная подгибка</translation>
     </message>
     <message>
         <source>Freeze_with Seam Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Заморозить с линиями швов</translation>
     </message>
     <message>
         <source>UnFreeze_with Seam Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Разморозить с линиями швов</translation>
     </message>
     <message>
         <source>Lasso Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрез лассо</translation>
     </message>
     <message>
         <source>Delete Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить измерение</translation>
     </message>
     <message>
         <source>Create Hem On Selected Shapes</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать подгибку на выбранных формах</translation>
     </message>
     <message>
         <source>Point Selecting Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструмент выбора точек</translation>
     </message>
     <message>
         <source>Point Pinning Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструмент булавок на точках</translation>
     </message>
     <message>
         <source>Delete Base Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить базовую линию</translation>
     </message>
     <message>
         <source>Multple Property Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно нескольких свойств</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>Save Group Stitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить группу строчек</translation>
     </message>
     <message>
         <source>Show Grain Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать долевую нить</translation>
     </message>
     <message>
         <source>Edit Placement on Fabric</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка раскладки на ткани</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>Wrap Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Обернуть вверх</translation>
     </message>
     <message>
         <source>Wrap Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Обернуть вниз</translation>
     </message>
     <message>
         <source>Wrap Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Обернуть равномерно</translation>
     </message>
     <message>
         <source>3D Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-стерео</translation>
     </message>
     <message>
         <source>Switch to Edit Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к инструменту правки</translation>
     </message>
     <message>
         <source>Cloth Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок одежды</translation>
     </message>
     <message>
         <source>Avatar Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок аватара</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимок</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Import (Add)</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт (добавить)</translation>
     </message>
     <message>
         <source>Video Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеозахват</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Недавние</translation>
     </message>
     <message>
         <source>3D Garment</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-одежда</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Булавка</translation>
     </message>
     <message>
         <source>    Reverse-Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>    Обратное расположение</translation>
     </message>
     <message>
         <source>Measurements</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерения</translation>
     </message>
     <message>
         <source>2D Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>2D-лекало</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Вращение</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокировать</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Руководство</translation>
     </message>
     <message>
         <source>Play Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость воспроизведения</translation>
     </message>
     <message>
         <source>Play Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип воспроизведения</translation>
     </message>
     <message>
         <source>Sewing</source>
-        <translation type="unfinished"></translation>
+        <translation>Сшивание</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Материалы</translation>
     </message>
     <message>
         <source>Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстура</translation>
     </message>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>Графика</translation>
     </message>
     <message>
         <source>Topstitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Отстрочка</translation>
     </message>
     <message>
         <source>UV</source>
-        <translation type="unfinished"></translation>
+        <translation>UV</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид</translation>
     </message>
     <message>
         <source>Viewpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка обзора</translation>
     </message>
     <message>
         <source>Avatar Rendering Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Стиль отрисовки аватара</translation>
     </message>
     <message>
         <source>3D Garment Rendering Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Стиль отрисовки 3D-одежды</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр</translation>
     </message>
     <message>
         <source>2D Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>2D-панели</translation>
     </message>
     <message>
         <source>3D Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-панели</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Окна</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Simulation Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество симуляции</translation>
     </message>
     <message>
         <source>Gizmo</source>
-        <translation type="unfinished"></translation>
+        <translation>Манипулятор</translation>
+    </message>
+    <message>
+        <source>Object Browser</source>
+        <translation>Обозреватель объектов</translation>
+    </message>
+</context>
+<context>
+    <name>VideoObject</name>
+    <message>
+        <source>Making the preview video...</source>
+        <translation>Создание видео для предпросмотра...</translation>
+    </message>
+    <message>
+        <source>can&apos;t save video file. doesn&apos;t have codec.</source>
+        <translation>Не удалось сохранить видеофайл: нет кодека.</translation>
+    </message>
+    <message>
+        <source>Saving video...</source>
+        <translation>Сохранение видео...</translation>
+    </message>
+</context>
+<context>
+    <name>WebSitePages</name>
+    <message>
+        <source>No web site is set for this installation, so the page cannot be opened. An installation names its site with the line &quot;site : &lt;host&gt;&quot; in %1.</source>
+        <translation>Для этой установки не задан веб-сайт, поэтому страницу нельзя открыть. Установка указывает свой сайт строкой «site : &lt;host&gt;» в %1.</translation>
+    </message>
+    <message>
+        <source>The address this installation gives for the page is no web address, so the page cannot be opened. The addresses are the lines &quot;key : value&quot; of %1.</source>
+        <translation>Адрес страницы, указанный этой установкой, не является веб-адресом, поэтому страницу нельзя открыть. Адреса — это строки «ключ : значение» в %1.</translation>
+    </message>
+</context>
+<context>
+    <name>this</name>
+    <message>
+        <source>Library</source>
+        <translation>Библиотека</translation>
     </message>
 </context>
 </TS>

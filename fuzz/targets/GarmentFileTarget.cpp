@@ -82,7 +82,7 @@ bool Run(const std::uint8_t* data, std::size_t size)
     std::set<QString> files;
     scene.currentUserID = QStringLiteral("test");
     scene.garmentFileInfos = history;
-    scene.garmentID = id;
+    Library::GetState().garmentId = id;
     const QString again = folder + QStringLiteral("again.pac");
     if (!scene.WriteGarmentStream(again, files))
         OracleFailed(kTarget, "a garment that was read could not be written again");
@@ -91,7 +91,7 @@ bool Run(const std::uint8_t* data, std::size_t size)
         !(CountGarment(garment.editor) == read))
         OracleFailed(kTarget, "what the writer made of an accepted garment does not open as the same garment");
     scene.garmentFileInfos = history;
-    scene.garmentID = id;
+    Library::GetState().garmentId = id;
     // Under the same name in a folder of its own: the stream names the style files written beside it
     // after the garment.
     QDir().mkpath(folder + QStringLiteral("twice"));

@@ -2,16 +2,23 @@
 
 #include "engine/core/PatternImportOption.h"
 #include "engine/dxf/DXFLoader.h"
+#include "engine/dxf/DXFPatternBuilder.h"
 #include "engine/dxf/DXFWriter.h"
 #include "engine/dxf/GradeRuleTable.h"
+#include "engine/editor/PatternEditor.h"
 #include "engine/interchange/AmxLoader.h"
 #include "engine/interchange/PacxLoader.h"
+#include "engine/library/Library.h"
+#include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PatternList.h"
+#include "engine/seam/SeamLinePair.h"
 #include "support/TestData.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTemporaryFile>
 #include <QtCore/QXmlStreamWriter>
 
@@ -54,7 +61,10 @@ bool RunPacx(const std::uint8_t* data, std::size_t size)
         }
     }
     if (document.version >= 2.f) {
-        if (std::size_t(document.sizeNames.size()) != document.patterns.front().boundaryShape.pointLists.size())
+        // A single point list without a size name is a garment without sizes.
+        const std::vector<PointListElement>& lists = document.patterns.front().boundaryShape.pointLists;
+        const bool unsized = lists.size() == 1 && lists.front().size.isEmpty();
+        if (std::size_t(document.sizeNames.size()) != (unsized ? 0u : lists.size()))
             OracleFailed(kPacx, "the size names are not the first outline's point lists");
         if (!document.sizeNames.isEmpty() && document.currentSizeIndex >= quint32(document.sizeNames.size()))
             OracleFailed(kPacx, "the current size is none of the size names");
@@ -159,53 +169,70 @@ bool RunDxf(const std::uint8_t* data, std::size_t size)
                 check(line);
         }
     }
+    // The pieces as the import builds them: the marks of a block join into notches, never more.
+    DXFPatternBuilder builder(loader);
+    for (const DXFPatternBuilder::Built& made : builder.GetPatterns()) {
+        const DXFPiece& piece = loader.GetPieces()[std::size_t(made.pieceIndex)];
+        std::size_t notches = 0;
+        for (const Line* line : made.pattern->m_LineList)
+            notches += line->m_Notches.size();
+        if (piece.SampleBlock() != nullptr && notches > piece.SampleBlock()->notches.size())
+            OracleFailed(kDxf, "a piece holds more notches than its block has marks");
+    }
     return true;
 }
 
-// The program's own PacX file of two pieces, one turned, with an internal shape and a notch: the
-// frame of the file writer around the pieces' own elements.
+// The program's own PacX file, written by its writer from an editor, of two pieces in the sizes S and
+// M, one turned, with an internal shape, a placeholder shape, notch points, a notch on a line, a
+// memo, a quantity and a grain, and a seam between them.
 QByteArray WrittenPacx()
 {
-    Pattern front(std::vector<vec2>{{0, 0}, {100, 0}, {100, 80}, {0, 80}});
+    Pattern front(std::vector<vec2>{{0, 0}, {100, 0}, {100, 80}, {0, 80}}, {0, 0, 0, 0},
+                  {{{0, 0}, {0, 0}}, {{95, 0}, {100, 0}}, {{95, 75}, {100, 80}}, {{0, 75}, {0, 80}}});
     front.SetName(QStringLiteral("Front"));
     front.gid.patternGID = 3;
     front.arrangement.positionX = 0.25f;
     front.NotchPoints = {{0, 10}, {5, 10}};
+    front.Quantity = 2;
+    front.grainAngle = 30.f;
+    front.m_LineList[1]->m_Notches.emplace_back(front.m_LineList[1], 0.5f);
     Shape2D pocket;
-    for (const vec2& corner : {vec2(10, 10), vec2(30, 10), vec2(30, 30)}) {
-        auto* point = new Point(corner, false);
-        pocket.m_OwnedPointList.push_back(point);
-        pocket.m_PointList.push_back(point);
-    }
-    for (std::size_t i = 0; i < 3; ++i) {
-        auto* line = new Line(pocket.m_PointList[i], pocket.m_PointList[(i + 1) % 3]);
-        pocket.m_OwnedLineList.push_back(line);
-        pocket.m_LineList.push_back(line);
-    }
+    pocket.BuildOutline({{10, 10}, {30, 10}, {30, 30}}, &front, true);
     pocket.gid.patternGID = 4;
     front.InternalShapes.push_back(&pocket);
+    DummyShape2D mark({{50, 40}, {52, 40}, {52, 42}}, {0, 0, 0}, &front, 3, true);
+    front.DummyShapes.push_back(&mark);
+    front.AddMemo(QStringLiteral("fold: here"), vec2(5, 5));
     Pattern back(std::vector<vec2>{{200, 0}, {260, 0}, {260, 40}, {230, 60}, {200, 40}});
     back.SetName(QStringLiteral("Back"));
     back.m_Matrix[0] = 0.f;
     back.m_Matrix[1] = 1.f;
     back.m_Matrix[3] = -1.f;
     back.m_Matrix[4] = 0.f;
-    PatternList pieces;
-    pieces.push_back(&front);
-    pieces.push_back(&back);
+
+    PatternEditor* before = Library::GetPatternEditor();
     QByteArray bytes;
-    QXmlStreamWriter writer(&bytes);
-    writer.setAutoFormatting(true);
-    writer.writeStartDocument();
-    writer.writeStartElement(QStringLiteral("Pacx"));
-    writer.writeAttribute(QStringLiteral("Version"), QStringLiteral("2"));
-    writer.writeAttribute(QStringLiteral("CurrentSize"), QStringLiteral("M"));
-    pieces.WritePacxPatterns(writer);
-    pieces.WritePacxFabricList(writer);
-    writer.writeEmptyElement(QStringLiteral("FileInfo"));
-    writer.writeEndElement();
-    writer.writeEndDocument();
+    {
+        PatternEditor editor;
+        editor.m_SizeNames = {QStringLiteral("S"), QStringLiteral("M")};
+        editor.m_CurrentSize = 1;
+        editor.patterns = {&front, &back};
+        SeamLinePair seam;
+        seam.first.Set(&front, vec3(1, 0, 0), front.m_LineList[1], front.m_LineList[1], 0.f, 1.f, true);
+        seam.second.Set(&back, vec3(1, 0, 0), back.m_LineList[4], back.m_LineList[4], 1.f, 0.f, false);
+        editor.seamLinePairs.push_back(&seam);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("seed.pacx"));
+        PacxLoader writer(&editor, true);
+        QFile file(path);
+        if (writer.Save(path) && file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+        editor.seamLinePairs.clear();
+        editor.patterns.clear();
+    }
+    PatternEditor::MakeCurrent(before);
     front.InternalShapes.clear();
+    front.DummyShapes.clear();
     return bytes;
 }
 
@@ -213,6 +240,32 @@ QByteArray WrittenPacx()
 void WritePacxSeeds(std::vector<QByteArray>& seeds)
 {
     seeds.push_back(WrittenPacx());
+    // The program's elements the writer gives only with meshed pieces (a button) or internal shapes
+    // (a notch and a seam side on one), laid out as it writes them.
+    seeds.push_back("<Pacx Version=\"2\" CurrentSize=\"\"><Pattern>"
+                    "<Instance GID=\"1\" PatternName=\"Front\" R0=\"1\" R1=\"0\" R2=\"0\" R3=\"1\" X=\"0\" "
+                    "Y=\"0\" Quantity=\"2\" GrainAngle=\"15\"/>"
+                    "<BoundaryShape><PointList Size=\"\"><Point X=\"0\" Y=\"0\"/><Point X=\"50\" Y=\"0\"/>"
+                    "<Point X=\"0\" Y=\"50\"/></PointList>"
+                    "<Line GID=\"1\" Type=\"0\"><PointIndex Index=\"0\"/><PointIndex Index=\"1\"/></Line>"
+                    "<Line GID=\"2\" Type=\"0\"><PointIndex Index=\"1\"/><PointIndex Index=\"2\"/></Line>"
+                    "<Line GID=\"3\" Type=\"0\"><PointIndex Index=\"2\"/><PointIndex Index=\"0\"/></Line>"
+                    "</BoundaryShape>"
+                    "<InternalShape GID=\"1\" Hole=\"false\" R0=\"1\" R1=\"0\" R2=\"0\" R3=\"1\" X=\"0\" Y=\"0\">"
+                    "<PointList Size=\"\"><Point X=\"5\" Y=\"5\"/><Point X=\"20\" Y=\"5\"/></PointList>"
+                    "<Line GID=\"1\" Type=\"0\"><PointIndex Index=\"0\"/><PointIndex Index=\"1\"/></Line>"
+                    "</InternalShape>"
+                    "<Notch InternalShapeGID=\"1\" LineGID=\"1\" Position=\"0.5\"/>"
+                    "<Notch LineGID=\"2\" Position=\"0.25\"/>"
+                    "<Memo Text=\"note&#10;two lines\" X=\"10\" Y=\"10\"/></Pattern>"
+                    "<Button Style=\"Shirt\" Angle=\"30\" ThreadLength=\"1.5\">"
+                    "<Placement PatternGID=\"1\" X=\"10\" Y=\"20\" Side=\"0\"/></Button>"
+                    "<SeamLinePair FoldAngle=\"180\">"
+                    "<SeamLine PatternGID=\"1\" StartLineGID=\"1\" StartPosition=\"0\" EndLineGID=\"1\" "
+                    "EndPosition=\"1\" Direction=\"false\"/>"
+                    "<SeamLine PatternGID=\"1\" InternalShapeGID=\"1\" StartLineGID=\"1\" StartPosition=\"1\" "
+                    "EndLineGID=\"1\" EndPosition=\"0\" Direction=\"true\"/></SeamLinePair>"
+                    "<FabricList/><FileInfo/></Pacx>");
     seeds.push_back("<PacX Version=\"2.0\" CurrentSize=\"M\"><Pattern>"
                     "<Instance GID=\"1\" PatternName=\"Front\" R0=\"1\" R1=\"0\" R2=\"0\" R3=\"1\" X=\"0\" Y=\"0\"/>"
                     "<BoundaryShape><PointList Size=\"S\"><P X=\"0\" Y=\"0\"/><P X=\"9\" Y=\"0\"/>"
@@ -307,8 +360,8 @@ void WriteDxfSeeds(std::vector<QByteArray>& seeds)
         QByteArray(1, '\0') +
         "0\r\nSECTION\r\n2\r\nBLOCKS\r\n0\r\nBLOCK\r\n2\r\nFRONT-S\r\n0\r\nTEXT\r\n1\r\nPIECE NAME: Front\r\n"
         "0\r\nTEXT\r\n1\r\nSIZE: S\r\n0\r\nPOLYLINE\r\n70\r\n1\r\n0\r\nVERTEX\r\n8\r\n1\r\n10\r\n0\r\n20\r\n0\r\n"
-        "0\r\nVERTEX\r\n10\r\n9\r\n20\r\n0\r\n0\r\nVERTEX\r\n10\r\n9\r\n20\r\n9\r\n0\r\nPOINT\r\n8\r\n3\r\n"
-        "10\r\n9\r\n20\r\n0\r\n0\r\nSEQEND\r\n0\r\nENDBLK\r\n0\r\nENDSEC\r\n0\r\nSECTION\r\n2\r\nENTITIES\r\n"
+        "0\r\nVERTEX\r\n10\r\n9\r\n20\r\n0\r\n0\r\nVERTEX\r\n10\r\n9\r\n20\r\n9\r\n0\r\nSEQEND\r\n0\r\nPOINT\r\n"
+        "8\r\n3\r\n10\r\n9\r\n20\r\n0\r\n0\r\nENDBLK\r\n0\r\nENDSEC\r\n0\r\nSECTION\r\n2\r\nENTITIES\r\n"
         "0\r\nTEXT\r\n1\r\nSAMPLE SIZE: S\r\n0\r\nINSERT\r\n2\r\nFRONT-S\r\n10\r\n5\r\n20\r\n5\r\n"
         "0\r\nLWPOLYLINE\r\n10\r\n0\r\n20\r\n0\r\n10\r\n3\r\n20\r\n4\r\n0\r\nLINE\r\n8\r\n7\r\n11\r\n0\r\n21\r\n5\r\n"
         "0\r\nENDSEC\r\n0\r\nEOF\r\n");

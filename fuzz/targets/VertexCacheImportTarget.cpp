@@ -1,10 +1,19 @@
 #include "FuzzTarget.h"
 
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/SkinController.h"
+#include "engine/avatar/animation/AnimationController.h"
+#include "engine/avatar/animation/DeformableBodyAnimation.h"
+#include "engine/core/math/CoordinateBound.h"
+#include "engine/library/Library.h"
+#include "engine/project/ProjectTestScene.h"
 #include "engine/project/VertexCacheExport.h"
 #include "engine/project/VertexCacheImport.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+
+#include <cmath>
 
 namespace VeliraFuzz {
 
@@ -14,17 +23,125 @@ namespace VertexCacheImportTarget {
 namespace {
 
 constexpr const char* kTarget = "vertex_cache_import";
-constexpr std::uint32_t kPoints = 3;
+constexpr std::uint32_t kPoints = 4;
 
-// The first byte picks the reader (0 a Maya cache description, 1 a Maya cache data file, 2 a point
-// cache 2 file, 3 and 4 an MDD file without and with its rest frame); the rest is the file. The
-// readers expect three points a frame, as a target mesh of three vertices would.
-bool Run(const std::uint8_t* data, std::size_t size)
+QByteArray Tagged(char reader, const QByteArray& bytes)
 {
-    if (size == 0)
+    return QByteArray(1, reader) + bytes;
+}
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The file of the vertex-cache export for three frames of four points, by the reader tag of the
+// input's first byte.
+QByteArray WrittenCache(int reader)
+{
+    QTemporaryDir dir;
+    const std::vector<float> times = {0.0f, 1.0f / 30, 2.0f / 30};
+    VertexCacheExport::CacheFrames frames;
+    frames.times = &times;
+    frames.last = 2;
+    frames.pointCount = kPoints;
+    frames.points = [](int i, std::vector<float>& points) {
+        for (std::uint32_t k = 0; k < kPoints; ++k)
+            points.insert(points.end(), {float(i), float(k), 1.0f});
+    };
+    switch (reader) {
+    case 0:
+    case 1:
+        VertexCacheExport::WriteMayaCacheFiles(dir.filePath("c.mc"), dir.filePath("c.xml"),
+                                               QStringLiteral("clothShape"), frames);
+        return Bytes(dir.filePath(reader == 0 ? "c.xml" : "c.mc"));
+    case 2:
+        VertexCacheExport::WritePointCache2File(dir.filePath("c.pc2"), frames);
+        return Bytes(dir.filePath("c.pc2"));
+    default:
+        VertexCacheExport::WriteMddFile(dir.filePath("c.mdd"), frames, reader == 4);
+        return Bytes(dir.filePath("c.mdd"));
+    }
+}
+
+// The avatar the caches animate: a square, four vertices.
+constexpr const char* kSquareBody = "v 0 0 0\nv 10 0 0\nv 10 10 0\nv 0 10 0\nf 1 2 3 4\n";
+
+// The cache imported onto the avatar's mesh as File > Import brings it: an accepted cache plays
+// over a time line of finite, ordered bounds at a positive frame rate, with frames at finite times
+// in order, and wherever the clock stands it keeps every vertex finite and inside the scene.
+bool ImportOntoAvatar(int reader, const QByteArray& bytes)
+{
+    const QString folder = FreshWorkFolder();
+    const QString body = folder + QStringLiteral("body.obj");
+    const QByteArray square(kSquareBody);
+    if (!WriteBytes(body, square))
         return false;
-    QuietMessages quiet(kTarget);
-    const QByteArray bytes(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+    SceneGraphTest::ProjectLibraryState libraryState;
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    timeLine.ClearAnimations();
+    SceneGraphTest::WindowlessScene scene;
+    bool imported = false;
+    if (scene.ImportAvatar(body, 1.0f, false, 0, 1, 2, false, false, false, 3.0f, 0.8f, 0.05f, false, QString(), true,
+                           true)) {
+        SkinController* skin = SceneGraphTest::AvatarRoots().at(0)->GetMainSkinController();
+        if (skin == nullptr || skin->GetVertexCount() != kPoints)
+            OracleFailed(kTarget, "the square avatar does not have four vertices");
+        const char* const suffixes[] = {"mc", "mc", "pc2", "mdd", "mdd"};
+        const QString path = folder + QStringLiteral("cache.") + QLatin1String(suffixes[reader]);
+        // A Maya cache is two files: the input is one of them, the export writes the other.
+        const QByteArray cacheData = reader == 0 ? WrittenCache(1) : bytes;
+        if (!WriteBytes(path, cacheData))
+            return false;
+        if (reader <= 1 && !WriteBytes(folder + QStringLiteral("cache.xml"), reader == 0 ? bytes : WrittenCache(0)))
+            return false;
+        switch (reader) {
+        case 0:
+        case 1:
+            imported = scene.ImportMayaCache(path, skin, 1.0f, 0, 1, 2, false, false, false, 1.0f);
+            break;
+        case 2:
+            imported = scene.ImportPointCache(path, skin, 1.0f, 0, 1, 2, false, false, false, 30.0f);
+            break;
+        default:
+            imported = scene.ImportMddCache(path, skin, 1.0f, 0, 1, 2, false, false, false, 1.0f, reader == 4);
+            break;
+        }
+        if (imported) {
+            if (timeLine.frameRate <= 0)
+                OracleFailed(kTarget, "an imported cache sets a frame rate that is not positive");
+            // Times before 0 are the file's own (a cache recorded from a negative frame).
+            if (!std::isfinite(timeLine.rangeStart) || !std::isfinite(timeLine.rangeEnd) ||
+                timeLine.rangeStart > timeLine.rangeEnd)
+                OracleFailed(kTarget, "an imported cache leaves the time line without a sound range");
+            for (const AnimationInstance& instance : timeLine.instances) {
+                const auto* animation = dynamic_cast<const DeformableBodyAnimation*>(instance.animation);
+                if (animation == nullptr)
+                    continue;
+                const std::vector<float>& times = animation->frameTimes;
+                for (std::size_t i = 0; i < times.size(); ++i)
+                    if (!std::isfinite(times[i]) || (i > 0 && times[i] < times[i - 1]))
+                        OracleFailed(kTarget, "an imported cache has frame times that are not finite and in order");
+            }
+            const float span = timeLine.rangeEnd - timeLine.rangeStart;
+            for (const float at : {0.0f, 0.37f, 1.0f}) {
+                timeLine.SetTime(AnimationController::VertexAnimations, timeLine.rangeStart + at * span, 1.0f / 30);
+                for (std::uint32_t k = 0; k < skin->GetVertexCount(); ++k)
+                    if (!IsWithinBound(skin->positions[k]))
+                        OracleFailed(kTarget, "an imported cache moves a vertex out of the scene");
+            }
+        }
+    }
+    timeLine.ClearAnimations();
+    for (AvatarRoot* root : SceneGraphTest::AvatarRoots())
+        scene.DeleteAvatar(root);
+    return imported;
+}
+
+// The readers alone, each checked against what its file held.
+bool ReadAlone(int reader, const QByteArray& bytes)
+{
     VertexCacheImport::PointMapping mapping;
     mapping.source[0] = 2;
     mapping.invert[1] = true;
@@ -33,7 +150,7 @@ bool Run(const std::uint8_t* data, std::size_t size)
             if (frame.size() != kPoints * 3)
                 OracleFailed(kTarget, "a frame holds other than three numbers a point");
     };
-    switch (data[0] % 5) {
+    switch (reader) {
     case 0: {
         const VertexCacheImport::MayaCacheTimes times =
             VertexCacheImport::ReadMayaCacheTimes(bytes, [] { return true; });
@@ -58,7 +175,7 @@ bool Run(const std::uint8_t* data, std::size_t size)
     }
     default: {
         const VertexCacheImport::MddFile file =
-            VertexCacheImport::ReadMdd(bytes, kPoints, mapping, 1.0f, data[0] % 5 == 4, {});
+            VertexCacheImport::ReadMdd(bytes, kPoints, mapping, 1.0f, reader == 4, {});
         wholeFrames(file.frames);
         if (file.times.size() > std::size_t(std::max(file.frameCount, 0)) ||
             file.frames.size() > std::size_t(std::max(file.frameCount, 0)))
@@ -68,40 +185,26 @@ bool Run(const std::uint8_t* data, std::size_t size)
     }
 }
 
-QByteArray Tagged(char reader, const QByteArray& bytes)
+// The first byte picks the reader (0 a Maya cache description, 1 a Maya cache data file, 2 a point
+// cache 2 file, 3 and 4 an MDD file without and with its rest frame); the rest is the file. The
+// readers expect four points a frame, as a target mesh of four vertices would; then the file is
+// imported onto such a mesh.
+bool Run(const std::uint8_t* data, std::size_t size)
 {
-    return QByteArray(1, reader) + bytes;
+    if (size == 0)
+        return false;
+    QuietMessages quiet(kTarget);
+    const QByteArray bytes(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+    const int reader = data[0] % 5;
+    const bool read = ReadAlone(reader, bytes);
+    const bool imported = ImportOntoAvatar(reader, bytes);
+    return read && imported;
 }
 
-QByteArray Bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The files of the vertex-cache export for three frames of three points.
 void WriteSeeds(std::vector<QByteArray>& seeds)
 {
-    QTemporaryDir dir;
-    const std::vector<float> times = {0.0f, 1.0f / 30, 2.0f / 30};
-    VertexCacheExport::CacheFrames frames;
-    frames.times = &times;
-    frames.last = 2;
-    frames.pointCount = kPoints;
-    frames.points = [](int i, std::vector<float>& points) {
-        for (std::uint32_t k = 0; k < kPoints; ++k)
-            points.insert(points.end(), {float(i), float(k), 1.0f});
-    };
-    VertexCacheExport::WriteMayaCacheFiles(dir.filePath("c.mc"), dir.filePath("c.xml"), QStringLiteral("clothShape"),
-                                           frames);
-    seeds.push_back(Tagged(0, Bytes(dir.filePath("c.xml"))));
-    seeds.push_back(Tagged(1, Bytes(dir.filePath("c.mc"))));
-    VertexCacheExport::WritePointCache2File(dir.filePath("c.pc2"), frames);
-    seeds.push_back(Tagged(2, Bytes(dir.filePath("c.pc2"))));
-    for (const bool rest : {false, true}) {
-        VertexCacheExport::WriteMddFile(dir.filePath("c.mdd"), frames, rest);
-        seeds.push_back(Tagged(rest ? 4 : 3, Bytes(dir.filePath("c.mdd"))));
-    }
+    for (int reader = 0; reader < 5; ++reader)
+        seeds.push_back(Tagged(char(reader), WrittenCache(reader)));
 }
 
 } // namespace

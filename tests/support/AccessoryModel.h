@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/project/AccessoryMetaFile.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
@@ -37,6 +39,20 @@ inline QByteArray AccessoryModel(const char* nodeName)
 )")
         .arg(QLatin1String(nodeName))
         .toUtf8();
+}
+
+// The meta file of a hair accessory that fits every avatar, made on a body of two joints, six
+// vertices and four triangles, whose model is "hair.dae".
+inline Velira::AccessoryMetaFile HairAccessoryMeta()
+{
+    Velira::AccessoryMetaFile meta;
+    meta.category = Velira::AccessoryMetaFile::kHair;
+    meta.modelName = QStringLiteral("hair.dae");
+    meta.avatarIds = {QStringLiteral("ALL")};
+    meta.jointCount = 2;
+    meta.vertexCount = 6;
+    meta.triangleCount = 4;
+    return meta;
 }
 
 } // namespace VeliraTest

@@ -125,7 +125,7 @@ public:
         AddPiece("Front", denim);
         AddPiece("Back", lining);
         editor.SetSaveMode(3);
-        scene.garmentID = QStringLiteral("G-0017");
+        Library::GetState().garmentId = QStringLiteral("G-0017");
         ClothFileInfo earlier;
         earlier.ID = QStringLiteral("alice");
         earlier.ModifCount = 4;

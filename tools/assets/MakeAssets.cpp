@@ -10,13 +10,14 @@
 // - Palette/Default_Palette.aco, the colour palette a new user starts with, written by the
 //   palette's own writer;
 // - Materials/Button/Preset, the button and buttonhole styles of the preset picker, written by the
-//   styles' own writer.
+//   styles' own writer, and the same styles in Materials/Button/ButtonHead and ButtonHole, the
+//   folders the style pages' open dialogs start in.
 //
-//   make_assets <asset folder>
+//   xvfb-run -a build/tools/assets/make_assets data/Assets
+#include "common/ButtonStyleFiles.h"
+#include "common/ToolGlContext.h"
 #include "common/ToolMessageBoxes.h"
 
-#include "engine/cloth/trim/ButtonHeadStyle.h"
-#include "engine/cloth/trim/ButtonHoleStyle.h"
 #include "engine/material/SeamlessTextureHelper.h"
 #include "engine/scene/ColorAndStyle.h"
 #include "engine/wiring/EngineWiring.h"
@@ -215,101 +216,17 @@ QByteArray DefaultPalette()
 }
 
 // ---- Button style presets ------------------------------------------------------------------------
-// Sizes in millimetres: a button's diameter, the spacing of its holes; a buttonhole's length.
-struct ButtonPreset
+bool WriteButtonPresets(const QDir& buttons, const QDir& holes)
 {
-    const char* name;
-    float size;
-    qint32 holes;
-    float holeSpacing;
-};
-
-constexpr ButtonPreset kButtons[] = {
-    {"Basic_Button", 15.f, 4, 3.5f}, {"Shirt_Button", 11.f, 4, 2.5f}, {"Two_Hole_Button", 15.f, 2, 4.f},
-    {"Coat_Button", 25.f, 4, 5.f},   {"Jeans_Button", 17.f, 0, 0.f},
-};
-
-struct ButtonHolePreset
-{
-    const char* name;
-    float length;
-};
-
-constexpr ButtonHolePreset kButtonHoles[] = {
-    {"ButtonHole01", 18.f}, {"Shirt_Buttonhole", 13.f}, {"Coat_Buttonhole", 28.f}, {"Jeans_Buttonhole", 20.f}};
-
-// The preset picker's pictures: a button seen from the front with its holes, a buttonhole as its
-// stitched slit.
-constexpr int kPresetThumbnailSide = 37;
-
-QImage ButtonThumbnail(const ButtonPreset& button)
-{
-    QImage picture(kPresetThumbnailSide, kPresetThumbnailSide, QImage::Format_ARGB32);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QPointF centre(kPresetThumbnailSide / 2.0, kPresetThumbnailSide / 2.0);
-    // Larger buttons fill more of the picture.
-    const double radius = 9.0 + 8.0 * std::min(1.0, double(button.size) / 25.0);
-    painter.setPen(QPen(QColor(70, 58, 48), 1.5));
-    painter.setBrush(QColor(196, 170, 138));
-    painter.drawEllipse(centre, radius, radius);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(centre, radius - 3.0, radius - 3.0);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(60, 48, 40));
-    const double offset = 2.0 + button.holeSpacing * 0.6;
-    if (button.holes == 4) {
-        for (int dx : {-1, 1})
-            for (int dy : {-1, 1})
-                painter.drawEllipse(centre + QPointF(dx * offset, dy * offset), 1.8, 1.8);
-    } else if (button.holes == 2) {
-        for (int dx : {-1, 1})
-            painter.drawEllipse(centre + QPointF(dx * offset, 0.0), 1.8, 1.8);
-    } else {
-        // A shank button shows a stamped centre instead.
-        painter.drawEllipse(centre, 3.0, 3.0);
-    }
-    return picture;
-}
-
-QImage ButtonHoleThumbnail(const ButtonHolePreset& hole)
-{
-    QImage picture(kPresetThumbnailSide, kPresetThumbnailSide, QImage::Format_ARGB32);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double half = 6.0 + 10.0 * std::min(1.0, double(hole.length) / 28.0);
-    const double middle = kPresetThumbnailSide / 2.0;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(214, 208, 196));
-    painter.drawRoundedRect(QRectF(middle - half, middle - 4.0, 2.0 * half, 8.0), 2.0, 2.0);
-    painter.setBrush(QColor(40, 36, 34));
-    painter.drawRect(QRectF(middle - half + 2.5, middle - 0.75, 2.0 * half - 5.0, 1.5));
-    return picture;
-}
-
-bool WriteButtonPresets(const QDir& folder)
-{
-    bool ok = QDir().mkpath(folder.path());
-    for (const ButtonPreset& b : kButtons) {
-        ButtonHeadStyle style;
-        style.name = QLatin1String(b.name);
-        style.width = style.height = b.size;
-        style.holeCount = b.holes;
-        style.holeSpacing = b.holeSpacing;
-        style.thumbnail = ButtonThumbnail(b);
-        ok = style.SaveToFile(folder.filePath(style.name + QStringLiteral(".btn"))) && ok;
-    }
-    for (const ButtonHolePreset& h : kButtonHoles) {
-        ButtonHoleStyle style;
-        style.name = QLatin1String(h.name);
-        style.width = h.length;
-        style.height = 1.5f;
-        style.length = h.length;
-        style.thumbnail = ButtonHoleThumbnail(h);
-        ok = style.SaveToFile(folder.filePath(style.name + QStringLiteral(".bth"))) && ok;
-    }
+    bool ok = QDir().mkpath(buttons.path()) && QDir().mkpath(holes.path());
+    for (const VeliraTools::ButtonLook& button : VeliraTools::ShippedButtons())
+        ok = VeliraTools::WriteButtonStyleFile(button,
+                                               buttons.filePath(QLatin1String(button.name) + QStringLiteral(".btn"))) &&
+             ok;
+    for (const VeliraTools::ButtonholeLook& hole : VeliraTools::ShippedButtonholes())
+        ok = VeliraTools::WriteButtonholeStyleFile(hole,
+                                                   holes.filePath(QLatin1String(hole.name) + QStringLiteral(".bth"))) &&
+             ok;
     return ok;
 }
 
@@ -321,9 +238,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: make_assets <asset folder>\n");
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    // The buttonholes' pictures are loaded as the program's textures.
+    VeliraTools::ToolGlContext gl;
+    if (!gl.MakeCurrent())
+        return 1;
     WireEngine();
     VeliraTools::ToolMessageBoxes boxes;
     const QDir assets(QString::fromLocal8Bit(argv[1]));
@@ -343,7 +262,11 @@ int main(int argc, char** argv)
                      assets.filePath(QStringLiteral("Preferences/vertical.png"))) &&
          ok;
     ok = WriteFile(assets.filePath(QStringLiteral("Palette/Default_Palette.aco")), DefaultPalette()) && ok;
-    ok = WriteButtonPresets(QDir(assets.filePath(QStringLiteral("Materials/Button/Preset")))) && ok;
+    const QDir presets(assets.filePath(QStringLiteral("Materials/Button/Preset")));
+    ok = WriteButtonPresets(presets, presets) && ok;
+    ok = WriteButtonPresets(QDir(assets.filePath(QStringLiteral("Materials/Button/ButtonHead"))),
+                            QDir(assets.filePath(QStringLiteral("Materials/Button/ButtonHole")))) &&
+         ok;
     if (!ok || boxes.shown > 0) {
         std::fprintf(stderr, "make_assets: the asset folder is not complete\n");
         return 1;

@@ -407,46 +407,61 @@ QByteArray ColladaDocument(const std::vector<Vec3>& positions, const std::vector
     return doc;
 }
 
+// A pair of arrangement points on a volume, one at its front and one at its back ("<name> Front",
+// "<name> Back"), at the height of the joint `level`, or halfway up the volume without one.
+struct PointKind
+{
+    const char* name;
+    const char* level;
+};
+
 // An arrangement volume of the avatars: a band from one joint up to another (so that pieces laid
 // on it stand upright) around the body part whose vertices are mostly moved by the listed joints;
-// it reaches on below its first joint down to the joint `down` when one is named, and holds the
-// part to `below` mm under its lower end.
+// it reaches on below its first joint down to the height of the joint `down` when one is named.
 struct VolumeKind
 {
     const char* name;
     const char* joint0;
     const char* joint1;
     std::vector<const char*> parts;
-    double below;
     const char* down;
+    std::vector<PointKind> points;
 };
 
 const VolumeKind kVolumes[] = {
+    // The torso from the neck down over the hips to the knees, round both legs: a skirt or a dress
+    // hangs there, and a piece placed at the waist can be let down until its top edge meets it.
+    // Points at the chest (the chest girth's level) and at the waist (the waist girth's).
     {"Torso",
      "Hips",
      "Neck",
      {"Hips", "LowerBack", "Spine", "Spine1", "Neck", "LHipJoint", "RHipJoint", "LeftShoulder", "RightShoulder",
       "LeftUpLeg", "RightUpLeg"},
-     150,
-     nullptr},
+     "LeftLeg",
+     {{"Torso", "Spine1"}, {"Waist", "Spine"}}},
     // The upper arms, from the elbow to the shoulder.
-    {"Left Arm", "LeftForeArm", "LeftArm", {"LeftArm", "LeftForeArm"}, 0, nullptr},
-    {"Right Arm", "RightForeArm", "RightArm", {"RightArm", "RightForeArm"}, 0, nullptr},
+    {"Left Arm", "LeftForeArm", "LeftArm", {"LeftArm", "LeftForeArm"}, nullptr, {{"Left Arm", nullptr}}},
+    {"Right Arm", "RightForeArm", "RightArm", {"RightArm", "RightForeArm"}, nullptr, {{"Right Arm", nullptr}}},
     // The legs, from the knee to the hip and on down to the ankle.
-    {"Left Leg", "LeftLeg", "LeftUpLeg", {"LeftUpLeg", "LeftLeg", "LeftFoot"}, 0, "LeftFoot"},
-    {"Right Leg", "RightLeg", "RightUpLeg", {"RightUpLeg", "RightLeg", "RightFoot"}, 0, "RightFoot"},
+    {"Left Leg", "LeftLeg", "LeftUpLeg", {"LeftUpLeg", "LeftLeg", "LeftFoot"}, "LeftFoot", {{"Left Leg", nullptr}}},
+    {"Right Leg",
+     "RightLeg",
+     "RightUpLeg",
+     {"RightUpLeg", "RightLeg", "RightFoot"},
+     "RightFoot",
+     {{"Right Leg", nullptr}}},
 };
 
 // Room left between the body and its volumes, in millimetres.
 constexpr double kVolumeMargin = 40.0;
 
 // The avatar's arrangement volumes, placed between their joints as the program places them, each
-// an ellipse that holds its body part with kVolumeMargin to spare; and on each volume a point at
-// its front and one at its back. On the limbs, whose volumes run down from the body, the points
+// an ellipse that holds its body part with kVolumeMargin to spare; and on each volume its points,
+// each at its front and at its back. On the limbs, whose volumes run down from the body, the points
 // turn a piece upright.
 void BuildArrangements(const Skeleton& skeleton, const std::vector<Mat4>& jointFrames,
                        const std::vector<Vec3>& positions,
-                       const std::vector<std::vector<std::pair<int, double>>>& influences, double scale,
+                       const std::vector<std::vector<std::pair<int, double>>>& influences,
                        std::vector<Velira::Pan*>& volumes, std::vector<Velira::Arrangement*>& points)
 {
     // The joints as the program's nodes, for the volumes to attach to.
@@ -471,13 +486,12 @@ void BuildArrangements(const Skeleton& skeleton, const std::vector<Mat4>& jointF
         const Vec3 y{frame(0, 1), frame(1, 1), frame(2, 1)};
         const Vec3 z{frame(0, 2), frame(1, 2), frame(2, 2)};
         const Vec3 origin{frame(0, 3), frame(1, 3), frame(2, 3)};
-        // The reach below the first joint, down to the named joint.
-        double extra = 0;
-        if (kind.down != nullptr) {
-            const auto first = joints.find(volume->jointName0), last = joints.find(QLatin1String(kind.down));
-            if (first != joints.end() && last != joints.end())
-                extra = Velira::Length(first->second->world.GetTranslation() - last->second->world.GetTranslation());
-        }
+        const auto at = [&](const char* joint) {
+            const Velira::vec3 p = joints.at(QLatin1String(joint))->world.GetTranslation();
+            return Vec3{p.x, p.y, p.z};
+        };
+        // The reach below the first joint, along the band down to the named joint's height.
+        const double extra = kind.down != nullptr ? Dot(Minus(at(kind.joint0), at(kind.down)), y) : 0.0;
         std::vector<int> parts;
         for (const char* part : kind.parts)
             parts.push_back(int(skeleton.names.indexOf(QLatin1String(part))));
@@ -488,7 +502,7 @@ void BuildArrangements(const Skeleton& skeleton, const std::vector<Mat4>& jointF
                 continue;
             const Vec3 d = Minus(positions[v], origin);
             const double along = Dot(d, y);
-            if (along < -volume->height / 2 - extra - kind.below * scale || along > volume->height / 2)
+            if (along < -volume->height / 2 - extra || along > volume->height / 2)
                 continue;
             section.emplace_back(Dot(d, x), Dot(d, z));
         }
@@ -521,13 +535,22 @@ void BuildArrangements(const Skeleton& skeleton, const std::vector<Mat4>& jointF
         volume->SetLocalTransform(volume->jointFrame * volume->userOffset);
         volumes.push_back(volume);
 
-        for (const auto& [side, around] : {std::pair{"Front", 0.0f}, std::pair{"Back", 0.5f}}) {
-            auto* point = new Velira::Arrangement();
-            point->name = volume->name + QLatin1Char(' ') + QLatin1String(side);
-            point->volumeName = volume->name;
-            point->arrangementType = Velira::Arrangement::Curved;
-            point->positionX = around;
-            points.push_back(point);
+        // Heights on the band are fractions of its height from its middle.
+        const Velira::Matrix4& placed = volume->local;
+        const Vec3 middle{placed(0, 3), placed(1, 3), placed(2, 3)};
+        const Vec3 up{placed(0, 1), placed(1, 1), placed(2, 1)};
+        for (const PointKind& pair : kind.points) {
+            const float level =
+                pair.level != nullptr ? float(Dot(Minus(at(pair.level), middle), up) / volume->height) : 0.0f;
+            for (const auto& [side, around] : {std::pair{"Front", 0.0f}, std::pair{"Back", 0.5f}}) {
+                auto* point = new Velira::Arrangement();
+                point->name = QLatin1String(pair.name) + QLatin1Char(' ') + QLatin1String(side);
+                point->volumeName = volume->name;
+                point->arrangementType = Velira::Arrangement::Curved;
+                point->positionX = around;
+                point->positionY = level;
+                points.push_back(point);
+            }
         }
     }
 }
@@ -613,7 +636,7 @@ bool MakeAvatar(const AvatarKind& kind, const QString& source, const QString& ou
 
     std::vector<Velira::Pan*> volumes;
     std::vector<Velira::Arrangement*> points;
-    BuildArrangements(skeleton, jointFrames, positions, influences, kind.scale, volumes, points);
+    BuildArrangements(skeleton, jointFrames, positions, influences, volumes, points);
     Velira::Library::SetCurrentPans(volumes);
     Velira::Library::SetCurrentArrangements(points);
     const QString volumePath = staging.filePath(name + QStringLiteral(".pan"));

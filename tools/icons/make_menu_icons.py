@@ -366,18 +366,22 @@ def delete_pin(c):
 
 
 def attach_pins(c):
-    small_person(c, 12, 1, DIM)
+    """Every pin held to the avatar: an arrow from the pins to the figure."""
+    small_person(c, 12.5, 1, DIM)
     small_pin(c, 1.5, 9.5, GREY)
     small_pin(c, 3.5, 15, GREY)
-    c.line([(6.5, 8.5), (9.5, 8.5)], 1.3, AMBER)
+    c.line([(5.5, 7.5), (8.2, 7.5)], 1.4, AMBER)
+    c.polygon([(10.6, 7.5), (7.6, 5.3), (7.6, 9.7)], AMBER)
 
 
 def release_pins(c):
-    small_person(c, 12, 1, DIM)
+    """Every pin let go of the avatar: the arrow pointing away from the figure, the link broken."""
+    small_person(c, 12.5, 1, DIM)
     small_pin(c, 1.5, 9.5, GREY)
     small_pin(c, 3.5, 15, GREY)
-    c.line([(6.2, 6.6), (7.6, 10.4)], 1.1, AMBER)
-    c.line([(8.6, 6.6), (10, 10.4)], 1.1, AMBER)
+    c.line([(8, 12.5), (10.6, 12.5)], 1.4, AMBER)
+    c.polygon([(5.4, 12.5), (8.4, 10.3), (8.4, 14.7)], AMBER)
+    c.line([(6.6, 2), (9.6, 7)], 1.3, AMBER)
 
 
 MENU_PICTURES = {
@@ -439,17 +443,17 @@ SPEEDS = {"1-4x": "1/4x", "1-2x": "1/2x", "1x": "1x", "2x": "2x", "4x": "4x", "8
 
 
 def speed(c, text, colour):
-    cell = 1.5
-    width = (len(text) * 4 - 1) * cell
-    x0 = (c.size - width) / 2.0
-    y0 = (c.size - 5 * cell) / 2.0
-    for i, ch in enumerate(text):
+    """The caption; a short one draws its digit large, so that the speeds tell apart by it."""
+    cells = [2.2 if len(text) <= 2 and ch.isdigit() else 1.5 for ch in text]
+    width = sum(3 * cell for cell in cells) + sum(cells[1:])
+    x = (c.size - width) / 2.0
+    for ch, cell in zip(text, cells):
+        y0 = (c.size - 5 * cells[0]) / 2.0 + 5 * (cells[0] - cell)
         for row, bits in enumerate(GLYPHS[ch]):
             for col, bit in enumerate(bits):
                 if bit == "1":
-                    x = x0 + (i * 4 + col) * cell
-                    y = y0 + row * cell
-                    c.rect(x, y, x + cell, y + cell, colour)
+                    c.rect(x + col * cell, y0 + row * cell, x + (col + 1) * cell, y0 + (row + 1) * cell, colour)
+        x += 3 * cell + cell
 
 
 def pictures():

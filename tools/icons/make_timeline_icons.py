@@ -2,9 +2,10 @@
 """Draws the pictures of the animation editor's time line: the time cursor's head, the eye of an
 enabled and of a disabled animation, the zoom ends of the zoom slider and the six playback speed
 buttons in their three states, the video preview window's save, delete, start, play, stop, end and
-repeat buttons (data/icons/Animation/, RGBA PNG), and the pane's cursors (data/cursors/,
-32 x 32, black strokes with a white halo as the other cursors): the two range-handle cursors, the open
-and closed hand over an animation bar and the pointing cursor. Run by hand after changing a drawing:
+repeat buttons and the Animation menu's record button (data/icons/Animation/, RGBA PNG), and the
+pane's cursors (data/cursors/, 32 x 32, black strokes with a white halo as the other cursors): the
+two range-handle cursors, the open and closed hand over an animation bar and the pointing cursor.
+Run by hand after changing a drawing:
     python3 tools/icons/make_timeline_icons.py data/icons data/cursors
 The program reads them from its resources (src/ui/views/timeline.qrc).
 """
@@ -118,6 +119,10 @@ def stop(c, colour):
     c.rect(14, 13.5, 29, 28.5, colour)
 
 
+def record(c, colour):
+    c.ellipse(21.5, 21.5, 7.5, 7.5, colour)
+
+
 def repeat(c, colour):
     c.line([(13, 24), (13, 16), (30, 16)], 2.2, colour)
     c.polygon([(29, 11.5), (34, 16), (29, 20.5)], colour)
@@ -151,6 +156,10 @@ def player_pictures():
     for stem, glyph, states in buttons:
         for state in states:
             out.append((f"Animation/{stem}_{state}.png", 42, 43, player_button(glyph, state)))
+    # The record button: a dot at rest, the stop square while it records.
+    for name, glyph, state in (("none", record, "none"), ("over", record, "over"), ("stop_none", stop, "on"),
+                               ("stop_over", stop, "over")):
+        out.append((f"Animation/ani_02rec_{name}.png", 42, 43, player_button(glyph, state)))
     return out
 
 

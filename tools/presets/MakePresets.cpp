@@ -14,12 +14,11 @@
 // as the program would find it, and then copied to the preset folder (without the stitch textures
 // the program generates for itself at run time).
 #include "PresetPictures.h"
+#include "common/ButtonStyleFiles.h"
 #include "common/ToolGlContext.h"
 #include "common/ToolMessageBoxes.h"
 
 #include "engine/cloth/SimulationProperties.h"
-#include "engine/cloth/trim/ButtonHeadStyle.h"
-#include "engine/cloth/trim/ButtonHoleStyle.h"
 #include "engine/core/ElementType.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/StringRecord.h"
@@ -352,25 +351,14 @@ bool WriteSeamAllowances(const QDir& preset)
 }
 
 // ---- Button styles -------------------------------------------------------------------------------
-// The styles a new scene starts with: a four-hole button of 15 mm and an 18 mm buttonhole.
+// The styles a new scene starts with: the first button and buttonhole the program ships.
 bool WriteDefaultButtonStyles(const QDir& preset)
 {
-    bool ok = QDir().mkpath(preset.filePath(QStringLiteral("Button")));
-    ButtonHeadStyle button;
-    button.name = QStringLiteral("Basic_Button");
-    button.width = button.height = 15.f;
-    button.holeCount = 4;
-    button.holeSpacing = 3.5f;
-    ok = button.SaveToFile(preset.filePath(QStringLiteral("Button/Basic_Button.btn"))) && ok;
-    ButtonHoleStyle hole;
-    hole.name = QStringLiteral("ButtonHole01");
-    hole.width = 18.f;
-    hole.height = 1.5f;
-    hole.sourceFile = QStringLiteral("NULL");
-    hole.length = 18.f;
-    hole.side = 0;
-    ok = hole.SaveToFile(preset.filePath(QStringLiteral("Button/ButtonHole01.bth"))) && ok;
-    return ok;
+    return QDir().mkpath(preset.filePath(QStringLiteral("Button"))) &&
+           VeliraTools::WriteButtonStyleFile(VeliraTools::ShippedButtons().front(),
+                                             preset.filePath(QStringLiteral("Button/Basic_Button.btn"))) &&
+           VeliraTools::WriteButtonholeStyleFile(VeliraTools::ShippedButtonholes().front(),
+                                                 preset.filePath(QStringLiteral("Button/ButtonHole01.bth")));
 }
 
 // Copies every file of the folder made beside the tool into the preset folder, leaving out the

@@ -15,6 +15,7 @@
 namespace Velira {
 
 class ArticulatedBodyAnimation;
+class BvhMotion;
 class AvatarRoot;
 class Element;
 class Joint;
@@ -182,6 +183,9 @@ public:
     // is refused with a message and changes nothing.
     bool LoadBVH(const QString& path, bool transition, float scale, int xAxis, int yAxis, int zAxis, bool invertX,
                  bool invertY, bool invertZ);
+    // The same in the file's own axes, its unit taken from the size of its skeleton (metres,
+    // inches, centimetres or millimetres, as a mesh's Auto Scale takes it).
+    bool LoadBVHInItsUnit(const QString& path, bool transition);
     // Whether the last motion or BVH import put a transition in front of its motion; the project
     // keeps it with its animation import settings.
     bool motionImportTransition = false;
@@ -221,6 +225,11 @@ public:
     float demarcationLine = 25.0f;
 
 private:
+    // True when there is an avatar for a motion to play on; else the user is told.
+    bool HasAvatarForMotion();
+    // Replaces the main time line's joint motion by the read motion (LoadBVH).
+    bool PlayBVH(const BvhMotion& motion, const QString& path, bool transition, float scale, int xAxis, int yAxis,
+                 int zAxis, bool invertX, bool invertY, bool invertZ);
     AvatarRoot* GetFirstAvatarRoot() const;
     // The skin controller that drives the first render shape under the avatar node (by element
     // id) that matches.

@@ -10,6 +10,7 @@
 #include "engine/core/Messages.h"
 #include "engine/scene/BvhMotion.h"
 #include "engine/scene/Transformer3D.h"
+#include "engine/scene/shape/MeshImportOptions.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
@@ -33,19 +34,71 @@ void TellFailure(const QString& reason)
     ShowMessage(QStringLiteral("Failed to Load BVH!") + QLatin1Char('\n') + reason);
 }
 
+// The largest extent of the skeleton at rest, in file units: the joints and end sites placed by
+// their offsets from the root.
+float SkeletonExtent(const BvhMotion& motion)
+{
+    std::map<const BvhJoint*, vec3> at;
+    vec3 low(0.f, 0.f, 0.f);
+    vec3 high(0.f, 0.f, 0.f);
+    const auto take = [&low, &high](const vec3& p) {
+        for (int k = 0; k < 3; ++k) {
+            low[k] = std::min(low[k], p[k]);
+            high[k] = std::max(high[k], p[k]);
+        }
+    };
+    // Joints come in file order, each after its parent.
+    for (const std::unique_ptr<BvhJoint>& joint : motion.joints) {
+        const auto parent = at.find(joint->parent);
+        const vec3 base = parent != at.end() ? parent->second : vec3(0.f, 0.f, 0.f);
+        const vec3 p = base + vec3(float(joint->offset[0]), float(joint->offset[1]), float(joint->offset[2]));
+        at[joint.get()] = p;
+        take(p);
+        if (joint->hasEndSite)
+            take(p + vec3(float(joint->endSite[0]), float(joint->endSite[1]), float(joint->endSite[2])));
+    }
+    return std::max({high.x - low.x, high.y - low.y, high.z - low.z});
+}
+
 } // namespace AvatarBvhImportDetail
 
 bool Avatar::LoadBVH(const QString& path, bool transition, float scale, int xAxis, int yAxis, int zAxis, bool invertX,
                      bool invertY, bool invertZ)
 {
+    if (!HasAvatarForMotion())
+        return false;
+    const BvhMotion motion(path.toLocal8Bit());
+    return PlayBVH(motion, path, transition, scale, xAxis, yAxis, zAxis, invertX, invertY, invertZ);
+}
+
+bool Avatar::LoadBVHInItsUnit(const QString& path, bool transition)
+{
+    if (!HasAvatarForMotion())
+        return false;
+    const BvhMotion motion(path.toLocal8Bit());
+    // A body's skeleton is one to two metres tall: that gives the file's unit, as Auto Scale does
+    // for a mesh.
+    const float scale = MeshImportOptions::AutoScaleFactor(AvatarBvhImportDetail::SkeletonExtent(motion), false);
+    return PlayBVH(motion, path, transition, scale, 0, 1, 2, false, false, false);
+}
+
+bool Avatar::HasAvatarForMotion()
+{
+    std::vector<AvatarRoot*> roots;
+    GetAvatarRoots(roots);
+    if (avatarNode != nullptr && !roots.empty())
+        return true;
+    AvatarBvhImportDetail::TellFailure(
+        AvatarBvhImportDetail::Tr(QT_TRANSLATE_NOOP("Avatar", "There is no avatar to play the motion on.")));
+    return false;
+}
+
+bool Avatar::PlayBVH(const BvhMotion& motion, const QString& path, bool transition, float scale, int xAxis, int yAxis,
+                     int zAxis, bool invertX, bool invertY, bool invertZ)
+{
     namespace D = AvatarBvhImportDetail;
     std::vector<AvatarRoot*> roots;
     GetAvatarRoots(roots);
-    if (avatarNode == nullptr || roots.empty()) {
-        D::TellFailure(D::Tr("There is no avatar to play the motion on."));
-        return false;
-    }
-    const BvhMotion motion(path.toLocal8Bit());
     if (!motion.loaded) {
         ShowMessage(QStringLiteral("Failed to Load BVH!"));
         return false;
@@ -60,7 +113,8 @@ bool Avatar::LoadBVH(const QString& path, bool transition, float scale, int xAxi
         std::any_of(animation->channels.begin(), animation->channels.end(),
                     [](const std::unique_ptr<TransformerAnimation>& channel) { return channel->target != nullptr; });
     if (!moves) {
-        D::TellFailure(D::Tr("No joint of the motion has the name of a joint of the avatar."));
+        D::TellFailure(
+            D::Tr(QT_TRANSLATE_NOOP("Avatar", "No joint of the motion has the name of a joint of the avatar.")));
         return false;
     }
     // The avatars' joints turn from their own rest pose, the one their skins were bound in.

@@ -84,11 +84,11 @@ bool Load(const Avatar& avatar, const QString& path, int fileKind, FileRecord& c
         versionRead = ReadVersionText(stream, version);
     }
     if (!versionRead || version < 0) {
-        ShowMessage(Tr("Failed to load. Corrupted file."));
+        ShowMessage(Tr(QT_TRANSLATE_NOOP("Avatar", "Failed to load. Corrupted file.")));
         return false;
     }
     if (version >= kFirstRefusedVersion) {
-        ShowMessage(Tr("Failed to load. The file was created in a higher version."));
+        ShowMessage(Tr(QT_TRANSLATE_NOOP("Avatar", "Failed to load. The file was created in a higher version.")));
         return false;
     }
     if (version == kVersionWithAvatar) {
@@ -97,12 +97,12 @@ bool Load(const Avatar& avatar, const QString& path, int fileKind, FileRecord& c
         std::int32_t triangleCount = 0;
         if (!ReadString(stream, name) || !BinaryRecord::Read(stream, vertexCount) ||
             !BinaryRecord::Read(stream, triangleCount)) {
-            ShowMessage(Tr("Failed to load. Corrupted file."));
+            ShowMessage(Tr(QT_TRANSLATE_NOOP("Avatar", "Failed to load. Corrupted file.")));
             return false;
         }
         if (avatar.FindMatchingAvatarRoot(name, static_cast<uint32_t>(vertexCount),
                                           static_cast<uint32_t>(triangleCount)) == nullptr) {
-            ShowMessage(Tr("No matching Avatar."));
+            ShowMessage(Tr(QT_TRANSLATE_NOOP("Avatar", "No matching Avatar.")));
             return false;
         }
     }

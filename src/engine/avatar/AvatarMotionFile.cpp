@@ -110,10 +110,10 @@ void Avatar::SaveMotion(const QString& path, AvatarRoot* root, bool whole)
     namespace D = AvatarMotionFileDetail;
     if (root == nullptr)
         return;
-    VLProgressManager::SetProgress(D::Tr("Saving Motion"), 5);
+    VLProgressManager::SetProgress(D::Tr(QT_TRANSLATE_NOOP("Avatar", "Saving Motion")), 5);
     AnimationController& timeLine = AnimationController::GetMainTimeLine();
     if (!timeLine.HasJointMotion()) {
-        ShowMessage(D::Tr("No Avatar Motion data found."));
+        ShowMessage(D::Tr(QT_TRANSLATE_NOOP("Avatar", "No Avatar Motion data found.")));
         return;
     }
     FileInfoHeader container(path, FileInfoHeader::AccessCStream, FileKindNumber::MTN, QStringLiteral("w"));
@@ -126,12 +126,12 @@ void Avatar::SaveMotion(const QString& path, AvatarRoot* root, bool whole)
         const vec3 pelvis = D::BasePelvisPosition(*root);
         for (float value : {pelvis.x, pelvis.y, pelvis.z})
             BinaryRecord::Write(stream, value);
-        VLProgressManager::SetProgress(D::Tr("Saving Motion"), 10);
+        VLProgressManager::SetProgress(D::Tr(QT_TRANSLATE_NOOP("Avatar", "Saving Motion")), 10);
         timeLine.WriteMotion(stream, whole);
         if (!container.FinishContentStream(stream))
             QFile::remove(path);
     }
-    VLProgressManager::SetProgress(D::Tr("Complete"), 100);
+    VLProgressManager::SetProgress(D::Tr(QT_TRANSLATE_NOOP("Avatar", "Complete")), 100);
 }
 
 bool Avatar::LoadMotion(const QString& path, AvatarRoot* root)
@@ -150,7 +150,7 @@ bool Avatar::LoadMotion(const QString& path, AvatarRoot* root)
     } else if (version >= static_cast<int>(D::kMotionFileVersion)) {
         QString name;
         if (!ReadString(stream, name) || name != root->GetAvatarId()) {
-            ShowMessage(D::Tr("No matching Avatar."));
+            ShowMessage(D::Tr(QT_TRANSLATE_NOOP("Avatar", "No matching Avatar.")));
             return false;
         }
     }
@@ -166,24 +166,25 @@ bool Avatar::LoadMotion(const QString& path, AvatarRoot* root)
     if (version >= D::kFirstBinaryVersion) {
         float pelvis[3] = {};
         if (!BinaryRecord::Read(stream, pelvis)) {
-            ShowMessage(D::Tr("No Avatar Motion data found."));
+            ShowMessage(D::Tr(QT_TRANSLATE_NOOP("Avatar", "No Avatar Motion data found.")));
             return false;
         }
     } else if (version == D::kFirstPelvisVersion) {
         float pelvis = 0.0f;
         if (!StreamText::Float(stream, pelvis) || !StreamText::Float(stream, pelvis) ||
             !StreamText::Float(stream, pelvis) || !StreamText::Literal(stream, "|^^|")) {
-            ShowMessage(D::Tr("No Avatar Motion data found."));
+            ShowMessage(D::Tr(QT_TRANSLATE_NOOP("Avatar", "No Avatar Motion data found.")));
             return false;
         }
     } else {
-        ShowMessageBox(D::Tr("Lower file version. File may not be compatible in this version."), 0);
+        ShowMessageBox(
+            D::Tr(QT_TRANSLATE_NOOP("Avatar", "Lower file version. File may not be compatible in this version.")), 0);
     }
     std::map<QString, Transformer3D*> nodes;
     avatarNode->CollectByName(nodes);
     AnimationController& timeLine = AnimationController::GetMainTimeLine();
     if (!timeLine.LoadMotionBody(stream, QFileInfo(path).fileName(), version, nodes)) {
-        ShowMessage(D::Tr("No Avatar Motion data found."));
+        ShowMessage(D::Tr(QT_TRANSLATE_NOOP("Avatar", "No Avatar Motion data found.")));
         return false;
     }
     if (transition) {

@@ -389,15 +389,16 @@ bool Avatar::ReadPose(FILE* stream, int version, bool textMode, AvatarRoot* root
 {
     namespace D = AvatarPoseFileDetail;
     if (version > kPoseFileVersion) {
-        ShowMessage(D::Tr("Failed to load. The file was created in a higher version."));
+        ShowMessage(D::Tr(QT_TRANSLATE_NOOP("Avatar", "Failed to load. The file was created in a higher version.")));
         return false;
     }
     if (version == D::kInvalidVersion) {
-        ShowMessage(D::Tr("Failed to load the Pose file because this file is an invalid version."));
+        ShowMessage(D::Tr(
+            QT_TRANSLATE_NOOP("Avatar", "Failed to load the Pose file because this file is an invalid version.")));
         return false;
     }
     const auto corrupted = [] {
-        ShowMessage(D::Tr("Failed to load. Corrupted file."));
+        ShowMessage(D::Tr(QT_TRANSLATE_NOOP("Avatar", "Failed to load. Corrupted file.")));
         return false;
     };
     // The text versions are text, the later ones binary; a file that mixes them is damaged.

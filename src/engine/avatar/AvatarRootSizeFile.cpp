@@ -115,11 +115,13 @@ void AvatarRoot::SaveAvatarSize(const QString& path) const
 {
     namespace detail = AvatarRootSizeFileDetail;
     if (bodySpace.empty() || bodySpace.front().empty()) {
-        ShowMessage(detail::Tr("Failed to save the Avatar Size file. No Body Space data found."));
+        ShowMessage(detail::Tr(
+            QT_TRANSLATE_NOOP("AvatarRoot", "Failed to save the Avatar Size file. No Body Space data found.")));
         return;
     }
     if (mainSkinController == nullptr) {
-        ShowMessage(detail::Tr("Failed to save the Avatar Size file. Main Skin Controller not specified."));
+        ShowMessage(detail::Tr(QT_TRANSLATE_NOOP(
+            "AvatarRoot", "Failed to save the Avatar Size file. Main Skin Controller not specified.")));
         return;
     }
     FileInfoHeader container(path, FileInfoHeader::AccessCStream, FileKindNumber::AVS, QStringLiteral("w"));
@@ -140,7 +142,7 @@ bool AvatarRoot::ReadAvatarSize(FILE* stream, int version, bool rebuild)
 {
     namespace detail = AvatarRootSizeFileDetail;
     auto corrupted = []() {
-        ShowMessage(detail::Tr("Invalid Avatar Size data."));
+        ShowMessage(detail::Tr(QT_TRANSLATE_NOOP("AvatarRoot", "Invalid Avatar Size data.")));
         return false;
     };
     QString skinName;

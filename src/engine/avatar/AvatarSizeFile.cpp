@@ -41,7 +41,7 @@ bool Avatar::LoadAvatarSize(const QString& path, bool rebuild)
     namespace D = AvatarSizeFileDetail;
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile()) {
-        ShowMessage(D::Tr("Failed to load the Avatar Size file. Invalid file path."));
+        ShowMessage(D::Tr(QT_TRANSLATE_NOOP("Avatar", "Failed to load the Avatar Size file. Invalid file path.")));
         return false;
     }
     if (info.size() == 0)
@@ -55,24 +55,25 @@ bool Avatar::LoadAvatarSize(const QString& path, bool rebuild)
     FILE* stream = nullptr;
     if (container.valid) {
         if (!container.GetContentStream(stream)) {
-            ShowMessage(D::Tr("Failed to load the Avatar Size file. Invalid file path."));
+            ShowMessage(D::Tr(QT_TRANSLATE_NOOP("Avatar", "Failed to load the Avatar Size file. Invalid file path.")));
             return false;
         }
     } else {
         plain.reset(std::fopen(QFile::encodeName(path).constData(), "rb"));
         if (plain == nullptr) {
-            ShowMessage(D::Tr("Failed to load the Avatar Size file. Invalid file path."));
+            ShowMessage(D::Tr(QT_TRANSLATE_NOOP("Avatar", "Failed to load the Avatar Size file. Invalid file path.")));
             return false;
         }
         stream = plain.get();
     }
     quint32 version = 0;
     if (!BinaryRecord::Read(stream, version)) {
-        ShowMessage(D::Tr("Failed to load. Corrupted file."));
+        ShowMessage(D::Tr(QT_TRANSLATE_NOOP("Avatar", "Failed to load. Corrupted file.")));
         return false;
     }
     if (version >= D::kFirstRefusedVersion) {
-        ShowMessage(D::Tr("Failed to load the Avatar Size file. The file was created in a higher version."));
+        ShowMessage(D::Tr(QT_TRANSLATE_NOOP(
+            "Avatar", "Failed to load the Avatar Size file. The file was created in a higher version.")));
         return false;
     }
     if (version == D::kVersionWithAvatar) {
@@ -81,11 +82,11 @@ bool Avatar::LoadAvatarSize(const QString& path, bool rebuild)
         quint32 triangleCount = 0;
         if (!ReadString(stream, name) || !BinaryRecord::Read(stream, vertexCount) ||
             !BinaryRecord::Read(stream, triangleCount)) {
-            ShowMessage(D::Tr("Failed to load. Corrupted file."));
+            ShowMessage(D::Tr(QT_TRANSLATE_NOOP("Avatar", "Failed to load. Corrupted file.")));
             return false;
         }
         if (FindMatchingAvatarRoot(name, vertexCount, triangleCount) == nullptr) {
-            ShowMessage(D::Tr("No matching Avatar."));
+            ShowMessage(D::Tr(QT_TRANSLATE_NOOP("Avatar", "No matching Avatar.")));
             return false;
         }
     }

@@ -543,7 +543,13 @@ void ClothController::BuildRestMesh(std::vector<vec3>& rest, std::vector<uint32_
     triangles.assign(3 * patterns.triangleIndexMap.size(), 0);
     for (const auto& [key, solverTriangle] : patterns.triangleIndexMap) {
         const Pattern* pattern = patterns[static_cast<std::size_t>(key.first)];
-        const std::vector<quint32>& corners = pattern->GetTriangleIndices();
+        // The corners of the triangle in the pattern's 2D mesh, whose points the rest vertices are:
+        // a curved piece numbers its 2D mesh apart from its 3D one (a button's is unfolded triangle
+        // by triangle), so its 3D corners would take the rest shape of other triangles.
+        const std::vector<quint32>& corners =
+            IsCurved(pattern) && pattern->Mesh2D::triangles.size() == pattern->GetTriangleIndices().size()
+                ? pattern->Mesh2D::triangles
+                : pattern->GetTriangleIndices();
         const auto at = 3 * static_cast<std::size_t>(key.second);
         if (solverTriangle < 0 || 3 * static_cast<std::size_t>(solverTriangle) + 2 >= triangles.size() ||
             at + 2 >= corners.size())

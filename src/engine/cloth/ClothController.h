@@ -695,6 +695,9 @@ public:
     std::vector<DeforTarvicSpring>* GetSpringTable(const Pattern& pattern) override;
     std::vector<BendingWing>* GetBendingTable() override;
     void RefreshLineSprings() override { ApplyLineSpringProperties(); }
+    // The folds of the listed patterns of this controller that have their render shape
+    // (ApplyRenderFolds).
+    void RefreshRenderFolds(const std::vector<Pattern*>& list) override;
     bool HasRenderShapes() override;
     SeamLinePairList* GetSeamLinePairs() override { return &seamLinePairs; }
 

@@ -166,6 +166,17 @@ private:
 
 } // namespace detail_clothcontrollerrenderfolds
 
+void ClothController::RefreshRenderFolds(const std::vector<Pattern*>& list)
+{
+    // Only this controller's pieces; one whose render shape is not built yet gets its folds when it
+    // is.
+    PatternList shown;
+    for (Pattern* pattern : list)
+        if (IndexOfPattern(pattern) >= 0 && pattern->matShape != nullptr && pattern->matShape->shape != nullptr)
+            shown.push_back(pattern);
+    ApplyRenderFolds(shown);
+}
+
 void ClothController::ApplyRenderFolds(PatternList& list)
 {
     using namespace detail_clothcontrollerrenderfolds;

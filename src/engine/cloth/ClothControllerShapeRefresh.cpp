@@ -33,10 +33,17 @@ ClothShape* RenderShapeOf(const Pattern& pattern)
     return pattern.matShape != nullptr ? dynamic_cast<ClothShape*>(pattern.matShape->GetShape()) : nullptr;
 }
 
+// A piece read from a damaged file without a fabric or a mesh: the controller leaves it without a
+// render shape (SyncRenderShapes), and the refreshes pass it by.
+bool HasNothingToDraw(const Pattern& pattern)
+{
+    return !pattern.HasFabric() || pattern.GetVertexCount() == 0;
+}
+
 // The render shape of an ordinary pattern when it is two-sided; its absence is a failed check.
 ClothShape* TwoSidedShapeOf(const Pattern* pattern)
 {
-    if (pattern == nullptr || ClothController::IsCurved(pattern))
+    if (pattern == nullptr || ClothController::IsCurved(pattern) || HasNothingToDraw(*pattern))
         return nullptr;
     ClothShape* shape = RenderShapeOf(*pattern);
     return vlAssert(shape != nullptr, __FILE__, __LINE__) && shape->IsTwoSided() ? shape : nullptr;
@@ -73,7 +80,7 @@ void ClothController::UpdatePatternShapes(PatternList& list)
         return;
     const auto S = static_cast<uint32_t>(std::max(rimSegmentCount, 0));
     for (const Pattern* pattern : list) {
-        if (pattern == nullptr || IsCurved(pattern))
+        if (pattern == nullptr || IsCurved(pattern) || HasNothingToDraw(*pattern))
             continue;
         vlAssert(pattern->matShape != nullptr && pattern->matShape->GetShape() != nullptr, __FILE__, __LINE__);
     }
@@ -178,6 +185,8 @@ void ClothController::UpdateVertexOffsets(PatternList& list)
             continue;
         // Curved patterns and buttons: the front only, as many entries as the render shape has.
         ClothShape* shape = RenderShapeOf(*pattern);
+        if (shape == nullptr && HasNothingToDraw(*pattern))
+            continue;
         if (!vlAssert(shape != nullptr, __FILE__, __LINE__))
             continue;
         const float half = pattern->VisualThickness / 2.f;
@@ -312,7 +321,8 @@ void ClothController::UpdateRimTextureCoordinates(Pattern* pattern)
 
 void ClothController::RefreshRenderTextureCoordinates(Pattern& pattern)
 {
-    if (!HasRenderShapes() || IsCurved(&pattern) || dynamic_cast<ButtonHead*>(&pattern) != nullptr)
+    if (!HasRenderShapes() || IsCurved(&pattern) || dynamic_cast<ButtonHead*>(&pattern) != nullptr ||
+        HasNothingToDraw(pattern))
         return;
     ClothShape* shape = RenderShapeOf(pattern);
     if (!vlAssert(shape != nullptr, __FILE__, __LINE__))

@@ -83,6 +83,11 @@ void ClothController::PrepareStep()
             body->RebuildBroadPhase(full);
     }
     stepPrepared = true;
+    // A cloth just built (after the settling's welds, or draped earlier) starts where it lies on
+    // the body: its first step finds it in contact there instead of letting it fall through the
+    // reach of its contacts before they catch it again.
+    if (full)
+        DetectBodyContacts();
 }
 
 void ClothController::SetSimulating(bool on)

@@ -12,6 +12,7 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/gl/VertexBuffer.h"
 #include "engine/scene/shape/MatShape.h"
+#include "engine/seam/SeamLinePair.h"
 #include "engine/seam/ThickRegion.h"
 
 #include <QtCore/QDebug>
@@ -149,6 +150,44 @@ int ClothShape::GetGraphicFace() const
 bool ClothShape::IsHostPatternShown() const
 {
     return clothPattern == nullptr || clothPattern->ShownIn3D;
+}
+
+void ClothShape::CollectStitchBands(std::vector<StitchBand>& bands) const
+{
+    const auto* controller = dynamic_cast<const ClothController*>(owner);
+    const Pattern* pattern = GetPattern();
+    if (controller == nullptr || pattern == nullptr || !pattern->ShownIn3D || !pattern->IsActive())
+        return;
+    const auto add = [&bands](const ThickParametricLine& line, int kind, bool seamBand) {
+        for (IBandRegion* region : line.m_Regions) {
+            auto* band = dynamic_cast<ThickRegion*>(region);
+            if (band == nullptr || band->GetRegionKind() != kind)
+                continue;
+            bands.push_back({seamBand, seamBand ? band->GetPuckeringIntensity() : 0,
+                             [band](glShader* shader, bool cullBack) { band->DrawBand(shader, cullBack); }});
+        }
+    };
+    const bool seamsShown = controller->IsShown(ClothControllerDisplayState::SeamLinesShown);
+    for (const SeamLinePair* pair : controller->seamLinePairs) {
+        if (pair == nullptr)
+            continue;
+        for (const SeamLine* side : {&pair->first, &pair->second}) {
+            if (side->shape == nullptr || side->shape->GetPattern() != pattern)
+                continue;
+            add(*side, 3, true);
+            if (seamsShown)
+                add(*side, 2, true);
+        }
+    }
+    const auto addTopstitches = [&add](const Shape2D& shape) {
+        for (const ThickParametricLine* line : shape.m_ThickLineList)
+            if (line != nullptr)
+                add(*line, 5, false);
+    };
+    addTopstitches(*pattern);
+    for (const Shape2D* internal : pattern->InternalShapes)
+        if (internal != nullptr)
+            addTopstitches(*internal);
 }
 
 bool ClothShape::HasBackLayer() const

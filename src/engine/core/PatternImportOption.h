@@ -26,7 +26,9 @@ struct PatternImportOption
     bool readerFlagB = false; // handed to the DXF reader (the remote import sets it from its packet)
     bool isAmx = false;       // the source is an AMX file ("Importing AMX" instead of "Importing DXF")
     int sourceFormat = NativeGarment;
-    float scale = 1.f;           // scale factor for the DXF reader
+    float scale = 1.f; // scale factor for the DXF reader
+    // Millimetres per drawing unit of a DXF file that names no unit of its own ($INSUNITS).
+    float unitWhenUnnamed = 1.f;
     int readerValue = 0;         // handed to the DXF reader
     float readerParameter = 0.f; // handed to the DXF reader and, after a DXF import, to the pattern list
     QString sourcePath = QStringLiteral("");

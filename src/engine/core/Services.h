@@ -50,6 +50,7 @@ class ISketchEditor;
 class IStitchPresetLibrary;
 class IThickLineServices;
 class IViewToolPicking;
+class IContext;
 class MainFrameBase;
 class MatShape;
 class Mesh;
@@ -99,6 +100,7 @@ using CommentTextEditor = bool (*)(Comment* comment);
 // the function slots), not owned.
 #define VELIRA_SERVICE_SLOTS(X)                                                                                        \
     X(MainFrameBase)                                                                                                   \
+    X(IContext)                                                                                                        \
     X(LibraryPurgeFunction)                                                                                            \
     X(AutosaveFunction)                                                                                                \
     X(BugReportDetailsWriter)                                                                                          \

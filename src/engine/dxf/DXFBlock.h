@@ -115,6 +115,8 @@ public:
     QString material;
     qint32 quantity = 0;
     std::vector<DXFAnnotation> annotations;
+    // The first text of the annotation layer 15 that names no piece information.
+    QString annotationLayerName;
     // Lines of layers without a list of their own (0 and 7 among them).
     std::vector<DXFLine> otherLines;
     std::vector<DXFLine> cutLines;      // layer 1

@@ -248,6 +248,12 @@ void DXFDrawing::ReadEntities(DXFReader& reader, std::uint32_t blockId)
         stored.thickness = header.thickness;
         stored.lineTypeScale = header.lineTypeScale;
         stored.extrusion = header.extrusion;
+        if (damage.empty() && !reader.EntityDamage().empty()) {
+            damage = reader.EntityDamage();
+            for (const DXFBlockEntry& block : blocks)
+                if (blockId != 0 && block.id == blockId)
+                    damagedBlock = block.name;
+        }
         DXFEntityList* list = ListOf(blockId);
         if (list == nullptr)
             list = &entityList;
@@ -318,6 +324,21 @@ void ReadTables(DXFDrawing& drawing, DXFReader& reader)
     }
 }
 
+// The HEADER's variables: each a pair (9, name) followed by its values, up to ENDSEC. Only the
+// drawing's unit is kept.
+void ReadHeader(DXFDrawing& drawing, DXFReader& reader)
+{
+    bool units = false;
+    while (reader.ReadPair()) {
+        if (reader.Code() == 0)
+            return;
+        if (reader.Code() == 9)
+            units = reader.ValueIs("$INSUNITS");
+        else if (units && reader.Code() == 70)
+            drawing.insUnits = DXFParseInteger(reader.Value());
+    }
+}
+
 void ReadBlocks(DXFDrawing& drawing, DXFReader& reader)
 {
     while (reader.Section() == DXFSectionBlocks) {
@@ -371,6 +392,9 @@ bool LoadDXFDrawing(DXFDrawing* drawing, const QString& path, DXFLoadReport* rep
     for (int section = reader->NextSection(); section != DXFSectionNone; section = reader->NextSection()) {
         ++report->sections;
         switch (section) {
+        case DXFSectionHeader:
+            ReadHeader(*drawing, *reader);
+            break;
         case DXFSectionTables:
             ReadTables(*drawing, *reader);
             break;

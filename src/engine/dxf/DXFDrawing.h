@@ -187,6 +187,14 @@ public:
     // blocks.
     int blockCursor = -1;
 
+    // The drawing's unit, the HEADER's $INSUNITS (1 inches, 2 feet, 4 millimetres, 5 centimetres, 6
+    // metres, ...); -1 when the file does not give it.
+    int insUnits = -1;
+    // The first entity the load found damaged (DXFReader::EntityDamage): what was wrong, and the name
+    // of the block it lies in (empty for the ENTITIES section). Empty when none was.
+    std::string damage;
+    std::string damagedBlock;
+
 private:
     DXFDrawing() = default;
 

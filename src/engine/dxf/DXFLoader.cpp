@@ -2,9 +2,11 @@
 
 #include "engine/core/PatternImportOption.h"
 #include "engine/core/util/TextHelpers.h"
+#include "engine/dxf/DXFText.h"
 #include "engine/dxf/GradeRuleTable.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -237,9 +239,45 @@ struct LineBox
 
 } // namespace
 
+namespace {
+
+// The number after the word "cut" in a label text ("Cut 2", "cut: 2"); 0 when there is none.
+int CutCount(const QString& text)
+{
+    static const QRegularExpression cut(QStringLiteral("\\bcut\\s*:?\\s*(\\d+)\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = cut.match(text);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+} // namespace
+
+float MillimetresPerDrawingUnit(int insUnits)
+{
+    switch (insUnits) {
+    case 1:
+        return 25.4f; // inches
+    case 2:
+        return 304.8f; // feet
+    case 4:
+        return 1.f; // millimetres
+    case 5:
+        return 10.f; // centimetres
+    case 6:
+        return 1000.f; // metres
+    case 10:
+        return 914.4f; // yards
+    case 14:
+        return 100.f; // decimetres
+    default:
+        return 0.f; // none, or not a length a pattern is drawn in
+    }
+}
+
 DXFLoader::DXFLoader(const PatternImportOption& option)
-    : preferSewLine(option.readerFlagB), scale(option.scale), drawing(DXFDrawing::Create()),
-      patternOption(option.readerFlagA), sourcePath(option.sourcePath), rotation(option.readerParameter)
+    : preferSewLine(option.readerFlagB), scale(option.scale), unitWhenUnnamed(option.unitWhenUnnamed),
+      drawing(DXFDrawing::Create()), patternOption(option.readerFlagA), sourcePath(option.sourcePath),
+      rotation(option.readerParameter)
 {}
 
 DXFLoader::~DXFLoader() = default;
@@ -250,20 +288,37 @@ bool DXFLoader::Load()
     DXFLoadReport report;
     const bool loaded = LoadDXFDrawing(drawing.get(), sourcePath, &report);
     if (report.binary) {
-        loadFailure = LoaderText("Failed to load. This is a binary DXF file, which cannot be read; save it as an ASCII "
-                                 "DXF file and import that.");
+        loadFailure = LoaderText(QT_TRANSLATE_NOOP(
+            "Velira::DXFLoader", "Failed to load. This is a binary DXF file, which cannot be read; save it as an ASCII "
+                                 "DXF file and import that."));
         return false;
     }
     if (!loaded || !report.opened) {
-        loadFailure = LoaderText("Failed to load DXF file.");
+        loadFailure = LoaderText(QT_TRANSLATE_NOOP("Velira::DXFLoader", "Failed to load DXF file."));
         return false;
     }
     // An empty file, or one cut short, would import a part of its pieces or none as if that were
     // all of them.
     if (report.sections == 0 || !report.complete) {
-        loadFailure = LoaderText("Failed to load. Corrupted file.");
+        loadFailure = LoaderText(QT_TRANSLATE_NOOP("Velira::DXFLoader", "Failed to load. Corrupted file."));
         return false;
     }
+    // A damaged entity would bring its piece in silently wrong (a vertex moved to the origin, a
+    // polyline that lost its end): the file is refused, naming where the damage lies.
+    if (!drawing->damage.empty()) {
+        const QString where = drawing->damagedBlock.empty()
+                                  ? LoaderText(QT_TRANSLATE_NOOP("Velira::DXFLoader", "the ENTITIES section"))
+                                  : LoaderText(QT_TRANSLATE_NOOP("Velira::DXFLoader", "the block \"%1\""))
+                                        .arg(Utf8(drawing->damagedBlock.c_str()));
+        loadFailure =
+            LoaderText(QT_TRANSLATE_NOOP("Velira::DXFLoader", "Failed to load. The file is damaged in %1: %2."))
+                .arg(where, QString::fromUtf8(drawing->damage.c_str()));
+        return false;
+    }
+    // The drawing's own unit gives the millimetres per unit; a file that names none (or no length)
+    // takes the unit the caller chose for such files.
+    const float unit = MillimetresPerDrawingUnit(drawing->insUnits);
+    scale *= unit > 0.f ? unit : unitWhenUnnamed;
     return true;
 }
 
@@ -283,6 +338,8 @@ void DXFLoader::BuildBlocks()
         block.blockName = Utf8(entry.name);
         for (const DXFStoredEntity& entity : entry.entityList.entities)
             ReadBlockEntity(block, entity);
+        if (block.pieceName.isEmpty())
+            block.pieceName = block.annotationLayerName;
         AddToPiece(block);
     }
     for (const DXFStoredEntity& entity : drawing->GetEntities().entities) {
@@ -470,14 +527,29 @@ void DXFLoader::ReadTexts(DXFBlock& block, const DXFStoredText& text)
 {
     const vec2 position = Planar(text.firstAlignment);
     for (const QString& line : PlainTextLines(QString::fromUtf8(text.text.c_str()), text.multiline)) {
-        if (!ReadPieceText(block, line, position) && text.layerNumber == 15)
+        if (!ReadPieceText(block, line, position) && text.layerNumber == 15) {
             block.annotations.push_back({line, position * scale});
+            // ASTM files write the piece's name on this layer: the name of a block no "Piece Name"
+            // text names.
+            if (block.annotationLayerName.isEmpty())
+                block.annotationLayerName = line;
+        }
     }
 }
 
-bool DXFLoader::ReadPieceText(DXFBlock& block, const QString& text, const vec2& position)
+bool DXFLoader::ReadPieceText(DXFBlock& block, const QString& written, const vec2& position)
 {
-    const QString value = GetLastField(text, QStringLiteral(":"));
+    // A text that starts with one of the words and a colon gives what follows the colon, whatever
+    // it holds (an annotation about a size is no size); any other text is searched for the words,
+    // its value after its last colon. Escaped characters are read after the text is taken apart.
+    static const QStringList kKeys = {"PIECE NAME", "SAMPLE SIZE", "SIZE",     "ANNOTATION",       "AUTHOR",
+                                      "VERSION",    "QUANTITY",    "CATEGORY", "Grade Rule Table", "MATERIAL"};
+    const qsizetype colon = written.indexOf(QLatin1Char(':'));
+    const QString key = colon > 0 ? written.left(colon).trimmed() : QString();
+    const bool keyed = kKeys.contains(key, Qt::CaseInsensitive);
+    const QString text = keyed ? key : written;
+    const QString value =
+        DecodeDxfText(keyed ? written.mid(colon + 1).trimmed() : GetLastField(written, QStringLiteral(":")));
     // The words are looked for anywhere in the text and the first match counts: "SAMPLE SIZE: M"
     // names the sample size, not a size.
     if (HasWord(text, "PIECE NAME")) {
@@ -490,7 +562,7 @@ bool DXFLoader::ReadPieceText(DXFBlock& block, const QString& text, const vec2& 
         if (!value.isEmpty())
             block.sizeName = value;
     } else if (HasWord(text, "#")) {
-        block.gradePoints.push_back({Number(GetLastField(text, QStringLiteral("#"))), position * scale});
+        block.gradePoints.push_back({Number(GetLastField(written, QStringLiteral("#"))), position * scale});
     } else if (HasWord(text, "ANNOTATION")) {
         if (!value.isEmpty())
             block.annotations.push_back({value, position * scale});
@@ -507,28 +579,31 @@ bool DXFLoader::ReadPieceText(DXFBlock& block, const QString& text, const vec2& 
         gradeRuleTableName = value;
     } else if (HasWord(text, "MATERIAL")) {
         block.material = value;
+    } else if (const int cut = CutCount(text); cut > 0) {
+        // A pattern program's label ("Fabric, Cut 2", "Cut 2 on fold") gives the quantity where no
+        // "Quantity" text does.
+        if (block.quantity <= 0)
+            block.quantity = cut;
     } else {
         return false;
     }
     return true;
 }
 
-DXFPiece* DXFLoader::FindPiece(const QString& pieceName)
-{
-    if (pieceName.isEmpty())
-        return nullptr;
-    for (DXFPiece& piece : pieces) {
-        if (piece.name.compare(pieceName, Qt::CaseInsensitive) == 0)
-            return &piece;
-    }
-    return nullptr;
-}
-
 void DXFLoader::AddToPiece(const DXFBlock& block)
 {
-    if (DXFPiece* piece = FindPiece(block.pieceName)) {
-        piece->AddBlock(block);
-        return;
+    // A piece holds one block per size: a second block of a size the piece has is another piece of
+    // the same name.
+    for (DXFPiece& piece : pieces) {
+        if (block.pieceName.isEmpty() || piece.name.compare(block.pieceName, Qt::CaseInsensitive) != 0)
+            continue;
+        const bool sizeTaken = std::any_of(piece.blocks.begin(), piece.blocks.end(), [&](const DXFBlock& held) {
+            return held.sizeName.compare(block.sizeName, Qt::CaseInsensitive) == 0;
+        });
+        if (!sizeTaken) {
+            piece.AddBlock(block);
+            return;
+        }
     }
     DXFPiece piece;
     piece.AddBlock(block);
@@ -698,7 +773,9 @@ void DXFLoader::ResolveSizes(const GradeRuleTable* table)
                 sizeNames << block.sizeName;
         }
     }
-    std::sort(sizeNames.begin(), sizeNames.end(), LessByNameAndNumber);
+    // The program's own files list the sizes in the garment's order.
+    if (!ownAuthor)
+        std::sort(sizeNames.begin(), sizeNames.end(), LessByNameAndNumber);
     const auto indexOf = [this](const QString& name) {
         for (qsizetype i = 0; i < sizeNames.size(); ++i) {
             if (sizeNames[i].compare(name, Qt::CaseInsensitive) == 0)
@@ -709,7 +786,9 @@ void DXFLoader::ResolveSizes(const GradeRuleTable* table)
     QString sample = sampleSize;
     if (!sizeNames.isEmpty() && indexOf(sample) < 0) {
         if (!sample.isEmpty())
-            leftOut << LoaderText("The sample size %1 is none of the file's sizes; %2 is taken instead.")
+            leftOut << LoaderText(
+                           QT_TRANSLATE_NOOP("Velira::DXFLoader",
+                                             "The sample size %1 is none of the file's sizes; %2 is taken instead."))
                            .arg(sample, firstRead);
         sample = firstRead;
     }

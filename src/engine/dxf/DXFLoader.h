@@ -15,6 +15,10 @@ class GradeRuleTable;
 struct DXFStoredEntity;
 struct PatternImportOption;
 
+// The millimetres of a drawing unit as the HEADER's $INSUNITS names it; 0 for none, or for a unit
+// that is no length patterns are drawn in.
+float MillimetresPerDrawingUnit(int insUnits);
+
 // Turns a DXF pattern file in the AAMA/ASTM style into pattern data. Every BLOCK is one pattern
 // piece in one size: its polylines (POLYLINE and LWPOLYLINE, arcs of their bulges as curve points)
 // sorted by their AAMA layer number, its LINEs as grain lines (7), notches (4) or internal lines,
@@ -24,8 +28,8 @@ struct PatternImportOption;
 // one piece. A file without AAMA layers (no cut line or sew line anywhere) is read flat: each closed
 // polyline that lies inside no other becomes a piece, the closed ones inside it its internal lines
 // and the open ones its base lines. Every position and length taken from the file is multiplied by
-// the import scale; the file's own units are not read (a scale of 1 keeps its numbers as
-// millimetres).
+// the import scale and by the millimetres of the drawing's unit: the HEADER's $INSUNITS where it
+// names a length, else the unit the options give for files that name none.
 //
 // One loader serves one file: construction, LoadDXFDrawing into GetDrawing(), BuildBlocks, then
 // ResolveSizes (or PrepareBlocks alone for a refresh), then the reading of the pieces. GUI thread.
@@ -41,8 +45,9 @@ public:
 
     // The store the caller loads the file into; none when it could not be made.
     DXFDrawing* GetDrawing() const { return drawing.get(); }
-    // Loads the options' source file into the store (LoadDXFDrawing); false when it cannot be read,
-    // is binary DXF, is empty or ends before its end, with GetLoadFailure telling the user why.
+    // Loads the options' source file into the store (LoadDXFDrawing) and takes the drawing's unit;
+    // false when it cannot be read, is binary DXF, is empty, ends before its end or holds a damaged
+    // entity, with GetLoadFailure telling the user why (the damage with the block it lies in).
     bool Load();
     // What to tell the user when Load failed: "Failed to load DXF file." for a file that cannot be
     // opened, "Failed to load. Corrupted file." for one that is empty or cut short, and a word on
@@ -104,8 +109,8 @@ private:
     void ReadTexts(DXFBlock& block, const DXFStoredText& text);
     // True when the text named a piece information.
     bool ReadPieceText(DXFBlock& block, const QString& text, const vec2& position);
+    // The block joins the first piece of its name that has no block of its size, or starts a piece.
     void AddToPiece(const DXFBlock& block);
-    DXFPiece* FindPiece(const QString& pieceName);
     void PlaceBlock(const QString& blockName, const vec2& at, float degrees);
 
     QString author;
@@ -118,6 +123,7 @@ private:
     // The author text names this program: its own files carry their grain lines as lines.
     bool ownAuthor = false;
     float scale = 1.f;
+    float unitWhenUnnamed = 1.f;
     std::unique_ptr<DXFDrawing> drawing;
     std::vector<DXFPiece> pieces;
     bool insertsSeen = false;

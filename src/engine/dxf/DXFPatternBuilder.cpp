@@ -9,6 +9,8 @@
 #include <QtCore/QCoreApplication>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace Velira {
 
@@ -97,14 +99,87 @@ QString OutlineProblemText(DXFOutlineProblem problem)
 {
     switch (problem) {
     case DXFOutlineProblem::NoOutline:
-        return BuilderText("it has neither a closed cut line nor a sew line");
+        return BuilderText(
+            QT_TRANSLATE_NOOP("Velira::DXFPatternBuilder", "it has neither a closed cut line nor a sew line"));
     case DXFOutlineProblem::FoldsOntoItself:
-        return BuilderText("its outline runs back onto itself");
+        return BuilderText(QT_TRANSLATE_NOOP("Velira::DXFPatternBuilder", "its outline runs back onto itself"));
     case DXFOutlineProblem::TooFewPoints:
     case DXFOutlineProblem::None:
         break;
     }
-    return BuilderText("its outline has fewer than 3 points");
+    return BuilderText(QT_TRANSLATE_NOOP("Velira::DXFPatternBuilder", "its outline has fewer than 3 points"));
+}
+
+// A notch of the file: where it meets the outline and, for one drawn as a line, its inner end.
+struct NotchMark
+{
+    vec2 at;
+    vec2 inner;
+    bool drawnAsLine = false;
+};
+
+// How near the crossbar of a T-notch passes the inner end of its stem, and how far apart the strokes
+// of a double or triple notch lie where they meet the outline (pattern programs draw them 1.5 mm
+// apart, which a corner of 45 degrees stretches to 2.1 along the outline), in millimetres.
+constexpr float kCrossbarReach = 1.0f;
+constexpr float kStrokeSpacing = 2.5f;
+
+vec2 Direction(const NotchMark& mark)
+{
+    const vec2 d = mark.inner - mark.at;
+    const float length = Length(d);
+    return length > 0.f ? d / length : vec2(0.f, 0.f);
+}
+
+// The notches the marks stand for: AAMA files draw a T-notch as its stem and a crossbar across the
+// stem's inner end, and a double or triple notch as parallel strokes side by side; each is one notch
+// (the crossbar dropped, the strokes joined at their middle). Marks given as points stay as they are.
+std::vector<vec2> OneNotchPerMark(const std::vector<NotchMark>& marks)
+{
+    const std::size_t count = marks.size();
+    std::vector<bool> crossbar(count, false);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!marks[i].drawnAsLine)
+            continue;
+        const vec2 middle = (marks[i].at + marks[i].inner) * 0.5f;
+        for (std::size_t j = 0; j < count && !crossbar[i]; ++j)
+            crossbar[i] = j != i && marks[j].drawnAsLine && !crossbar[j] &&
+                          Length(middle - marks[j].inner) < kCrossbarReach &&
+                          std::fabs(Dot(Direction(marks[i]), Direction(marks[j]))) < 0.5f;
+    }
+    // Strokes joined into groups: parallel, each within the spacing of another of its group.
+    std::vector<std::size_t> group(count);
+    for (std::size_t i = 0; i < count; ++i)
+        group[i] = i;
+    const auto root = [&group](std::size_t i) {
+        while (group[i] != i)
+            i = group[i];
+        return i;
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t j = i + 1; j < count; ++j) {
+            if (!marks[i].drawnAsLine || !marks[j].drawnAsLine || crossbar[i] || crossbar[j])
+                continue;
+            if (Length(marks[i].at - marks[j].at) <= kStrokeSpacing &&
+                std::fabs(Dot(Direction(marks[i]), Direction(marks[j]))) > 0.98f)
+                group[root(j)] = root(i);
+        }
+    }
+    std::vector<vec2> notches;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (crossbar[i] || root(i) != i)
+            continue;
+        vec2 sum(0.f, 0.f);
+        int strokes = 0;
+        for (std::size_t j = 0; j < count; ++j) {
+            if (!crossbar[j] && root(j) == i) {
+                sum += marks[j].at;
+                ++strokes;
+            }
+        }
+        notches.push_back(sum / float(strokes));
+    }
+    return notches;
 }
 
 // The block holds anything a piece is drawn with; a block of texts or points alone is no piece.
@@ -130,11 +205,13 @@ std::unique_ptr<Pattern> DXFPatternBuilder::BuildPattern(const DXFPiece& piece, 
     // The checks that meshing and sewing need, on the outline alone: a piece that fails them would
     // stop the cloth of the whole garment from being made.
     if (pattern->HasCrossedPoints(false))
-        reason = BuilderText("points of its outline lie on top of each other");
+        reason = BuilderText(
+            QT_TRANSLATE_NOOP("Velira::DXFPatternBuilder", "points of its outline lie on top of each other"));
     else if (pattern->HasPointsOrLinesTooClose())
-        reason = BuilderText("lines or points of its outline are too close together");
+        reason = BuilderText(
+            QT_TRANSLATE_NOOP("Velira::DXFPatternBuilder", "lines or points of its outline are too close together"));
     else if (!pattern->CheckOutlineIntersections(false))
-        reason = BuilderText("its outline crosses itself");
+        reason = BuilderText(QT_TRANSLATE_NOOP("Velira::DXFPatternBuilder", "its outline crosses itself"));
     if (!reason.isEmpty())
         return nullptr;
 
@@ -156,17 +233,20 @@ std::unique_ptr<Pattern> DXFPatternBuilder::BuildPattern(const DXFPiece& piece, 
             AddDrawnLine(*pattern, drawn.points, drawn.kinds, 1, line.IsClosed());
     }
     const Matrix3 toLocal = pattern->GetInverseGlobalMatrix();
-    std::vector<vec2> notches;
+    std::vector<NotchMark> marks;
     for (const DXFNotch& notch : block.notches) {
-        vec2 at = toLocal.TransformPoint(notch.position);
+        NotchMark mark;
+        mark.at = toLocal.TransformPoint(notch.position);
+        mark.drawnAsLine = notch.drawnAsLine;
         // A notch drawn as a line sits at the end that lies on the outline.
         if (notch.drawnAsLine) {
-            const vec2 tip = toLocal.TransformPoint(notch.tip);
-            if (DistanceToOutline(*pattern, tip) < DistanceToOutline(*pattern, at))
-                at = tip;
+            mark.inner = toLocal.TransformPoint(notch.tip);
+            if (DistanceToOutline(*pattern, mark.inner) < DistanceToOutline(*pattern, mark.at))
+                std::swap(mark.at, mark.inner);
         }
-        notches.push_back(at);
+        marks.push_back(mark);
     }
+    const std::vector<vec2> notches = OneNotchPerMark(marks);
     if (!notches.empty())
         Shape2D::ReattachNotches(notches, pattern->m_LineList);
     for (const vec2& hole : block.drillHoles) {
@@ -221,10 +301,10 @@ DXFPatternBuilder::DXFPatternBuilder(const DXFLoader& loader)
         std::unique_ptr<Pattern> pattern = BuildPattern(piece, *block, reason);
         QString name = piece.name.isEmpty() ? block->blockName : piece.name;
         if (name.isEmpty())
-            name = BuilderText("Piece %1").arg(++unnamed);
+            name = BuilderText(QT_TRANSLATE_NOOP("Velira::DXFPatternBuilder", "Piece %1")).arg(++unnamed);
         if (pattern == nullptr) {
             if (!reason.isEmpty())
-                leftOut << BuilderText("\"%1\": %2.").arg(name, reason);
+                leftOut << BuilderText(QT_TRANSLATE_NOOP("Velira::DXFPatternBuilder", "\"%1\": %2.")).arg(name, reason);
             continue;
         }
         if (pattern->name.isEmpty())
@@ -240,13 +320,14 @@ QString DXFPatternBuilder::LeftOutMessage() const
 {
     // An import that brings nothing says so, whatever else it tells.
     if (built.empty()) {
-        const QString nothing = BuilderText("No piece of the file could be imported.");
+        const QString nothing =
+            BuilderText(QT_TRANSLATE_NOOP("Velira::DXFPatternBuilder", "No piece of the file could be imported."));
         return leftOut.isEmpty() ? nothing : nothing + QStringLiteral("\n") + leftOut.join(QStringLiteral("\n"));
     }
     if (leftOut.isEmpty())
         return QString();
-    return BuilderText("Some of the file was not imported:") + QStringLiteral("\n") +
-           leftOut.join(QStringLiteral("\n"));
+    return BuilderText(QT_TRANSLATE_NOOP("Velira::DXFPatternBuilder", "Some of the file was not imported:")) +
+           QStringLiteral("\n") + leftOut.join(QStringLiteral("\n"));
 }
 
 } // namespace Velira

@@ -20,6 +20,51 @@ bool IsSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Whether the whole text, blanks around it allowed, is a number: an integer, or with real a finite
+// decimal number with an optional exponent.
+bool IsNumberText(const char* text, bool real)
+{
+    while (IsSpace(*text))
+        ++text;
+    if (*text == '+' || *text == '-')
+        ++text;
+    bool digits = false;
+    for (; IsDigit(*text); ++text)
+        digits = true;
+    if (real) {
+        if (*text == '.') {
+            for (++text; IsDigit(*text); ++text)
+                digits = true;
+        }
+        if (digits && (*text == 'e' || *text == 'E')) {
+            ++text;
+            if (*text == '+' || *text == '-')
+                ++text;
+            if (!IsDigit(*text))
+                return false;
+            while (IsDigit(*text))
+                ++text;
+        }
+    }
+    while (IsSpace(*text))
+        ++text;
+    return digits && *text == '\0';
+}
+
+// Whether the format gives the value of a group code as a number. Integers written with a point
+// pass as well: some writers do.
+bool TakesNumber(int code)
+{
+    return (code >= 10 && code <= 99) || (code >= 110 && code <= 179) || (code >= 210 && code <= 239) ||
+           (code >= 270 && code <= 289) || (code >= 370 && code <= 389) || (code >= 400 && code <= 409) ||
+           (code >= 420 && code <= 429) || (code >= 440 && code <= 469) || (code >= 1010 && code <= 1071);
+}
+
 } // namespace
 
 // ---- Values ---------------------------------------------------------------------------------------------
@@ -206,6 +251,8 @@ bool DXFReader::ReadPair()
     if (codeLine[0] == '\0')
         return true;
     code = DXFParseInteger(codeLine);
+    if (!IsNumberText(codeLine, false))
+        NoteDamage(std::string("a group code \"") + codeLine + "\" that is no number");
     if (!ReadLine(value, kDXFValueSize))
         value[0] = '\0';
     return true;
@@ -219,12 +266,30 @@ bool DXFReader::ValueIs(const char* text) const
 template <typename Take>
 void DXFReader::ReadFieldsUntilCodeZero(Take&& take)
 {
+    // The coordinates of the points 10/20 to 18/28 given, one bit each: a point needs both.
+    unsigned xs = 0;
+    unsigned ys = 0;
     for (;;) {
         StorePosition();
         ReadPair();
         if (code == 0)
-            return;
+            break;
+        if (TakesNumber(code) && !IsNumberText(value, true))
+            NoteDamage("the value \"" + std::string(value) + "\" of group code " + std::to_string(code) +
+                       ", which is no number");
+        if (code >= 10 && code <= 18)
+            xs |= 1u << (code - 10);
+        else if (code >= 20 && code <= 28)
+            ys |= 1u << (code - 20);
         take(code, static_cast<const char*>(value));
+    }
+    if (xs != ys) {
+        const unsigned odd = xs ^ ys;
+        int k = 0;
+        while ((odd & (1u << k)) == 0)
+            ++k;
+        NoteDamage("a point with group code " + std::to_string((xs & (1u << k)) != 0 ? 10 + k : 20 + k) + " but not " +
+                   std::to_string((xs & (1u << k)) != 0 ? 20 + k : 10 + k));
     }
 }
 
@@ -539,12 +604,18 @@ void DXFReader::ReadPolyline(DXFEntityHeader& header, DXFPolylineEntity& polylin
         polyline.vertices.push_back(vertex);
     }
     // SEQEND, or whatever ended the vertices, is passed over by the next read like any unknown entity.
+    // Anything but SEQEND means the list was cut short, or a vertex's marker was lost.
+    if (!(code == 0 && ValueIs("SEQEND")))
+        NoteDamage("a POLYLINE whose vertex list ends without SEQEND");
 }
 
 void DXFReader::ReadLightweightPolyline(DXFEntityHeader& header, DXFPolylineEntity& polyline)
 {
     double pendingX = 0.0;
+    bool pending = false;
+    bool pairing = true;
     double elevation = 0.0;
+    std::int64_t count = -1;
     ReadFieldsUntilCodeZero([&](int group, const char* text) {
         ReadHeaderCode(header, group, text, true, true);
         switch (group) {
@@ -554,6 +625,9 @@ void DXFReader::ReadLightweightPolyline(DXFEntityHeader& header, DXFPolylineEnti
         case 70:
             polyline.flags = static_cast<std::uint16_t>(DXFParseInteger(text));
             break;
+        case 90:
+            count = DXFParseInteger(text);
+            break;
         case 38:
             elevation = DXFParseReal(text);
             break;
@@ -561,9 +635,13 @@ void DXFReader::ReadLightweightPolyline(DXFEntityHeader& header, DXFPolylineEnti
             polyline.constantWidth = DXFParseReal(text);
             break;
         case 10:
+            pairing = pairing && !pending;
             pendingX = DXFParseReal(text);
+            pending = true;
             break;
         case 20:
+            pairing = pairing && pending;
+            pending = false;
             polyline.vertices.push_back(DXFVertex{pendingX, DXFParseReal(text), elevation, 0.0});
             break;
         case 42:
@@ -575,6 +653,11 @@ void DXFReader::ReadLightweightPolyline(DXFEntityHeader& header, DXFPolylineEnti
             break;
         }
     });
+    if (!pairing || pending)
+        NoteDamage("an LWPOLYLINE vertex given one coordinate without the other");
+    else if (count >= 0 && count != std::int64_t(polyline.vertices.size()))
+        NoteDamage("an LWPOLYLINE of " + std::to_string(count) + " vertices that gives " +
+                   std::to_string(polyline.vertices.size()));
 }
 
 void DXFReader::ReadSpline(DXFPolylineEntity& polyline)
@@ -776,6 +859,7 @@ bool DXFReader::NextEntity(DXFEntityHeader& header, DXFEntityData& data)
         return false;
     }
     header.Reset();
+    damage.clear();
     bool result = false;
     for (;;) {
         if (ReadEntityRecord(header, data)) {

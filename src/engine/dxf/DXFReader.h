@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -323,6 +324,10 @@ public:
     // true when an entity was read. Entities of unknown kinds are passed over; ENDBLK and ENDSEC end
     // the block and the section.
     bool NextEntity(DXFEntityHeader& header, DXFEntityData& data);
+    // What was found damaged in the entity NextEntity read last, empty when nothing was: a group code
+    // or a number that does not parse, a point given one coordinate without the other, a polyline
+    // whose vertex list is cut short. The entity's values are read all the same.
+    const std::string& EntityDamage() const { return damage; }
 
     // ---- Primitives ---------------------------------------------------------------------------------
     // Copies one line (up to CR, LF, CR LF or the end of the file) into buffer, cut to size - 1 bytes
@@ -383,6 +388,13 @@ private:
     bool inBlock = false;
     bool binary = false;
     bool endsComplete = false;
+    // The first damage met since NextEntity began (EntityDamage).
+    std::string damage;
+    void NoteDamage(std::string text)
+    {
+        if (damage.empty())
+            damage = std::move(text);
+    }
 
     // The current pair. It lives in the reader rather than in the program, so that two files can be
     // read at the same time.

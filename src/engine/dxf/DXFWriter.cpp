@@ -3,6 +3,8 @@
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHole.h"
 #include "engine/core/VersionInfo.h"
+#include "engine/dxf/DXFReader.h"
+#include "engine/dxf/DXFText.h"
 #include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/LineList.h"
@@ -11,6 +13,7 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PipingPattern.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QFileInfo>
 
@@ -70,23 +73,28 @@ void WritePoint(FILE* file, int layer, const vec2& point)
     WriteReal(file, 20, point.y);
 }
 
+void WriteDrawingBytes(FILE* file, const QByteArray& text, const vec2& position)
+{
+    WriteString(file, 0, "TEXT");
+    WriteInteger(file, 8, kCutLineLayer);
+    WriteReal(file, 10, position.x);
+    WriteReal(file, 20, position.y);
+    WriteReal(file, 40, 0.25);
+    WriteReal(file, 50, 0.0);
+    WriteString(file, 1, text);
+    WriteString(file, 7, "STANDARD");
+}
+
 void WritePoints(FILE* file, int layer, const std::vector<vec2>& points)
 {
     for (const vec2& point : points)
         WritePoint(file, layer, point);
 }
 
-// The point's position in size k: its k-th size position, past the end its last one.
+// The point's position in size k (Point::PositionInSize); the origin without a point.
 vec2 PositionForSize(const Point* point, int sizeIndex)
 {
-    if (point == nullptr)
-        return vec2();
-    const std::vector<vec2>& sizes = point->sizePositions;
-    if (sizes.empty())
-        return point->position;
-    if (sizeIndex >= 0 && static_cast<std::size_t>(sizeIndex) < sizes.size())
-        return sizes[static_cast<std::size_t>(sizeIndex)];
-    return sizes.back();
+    return point != nullptr ? point->PositionInSize(sizeIndex) : vec2();
 }
 
 // Straight lines and curves through their points are written by their points; the other kinds by
@@ -140,6 +148,46 @@ QString StyleName(const QString& outputPath)
     return fileName.section(QLatin1Char('.'), 0, 0);
 }
 
+QString WriterText(const char* text)
+{
+    return QCoreApplication::translate("Velira::DXFWriter", text);
+}
+
+// Block names are the file's own keys: printable ASCII without the characters other programs refuse
+// in them, at most 255 characters, never empty. The piece's name itself goes into its PIECE NAME text.
+QString BlockNameOf(const QString& name)
+{
+    static const QString kRefused = QStringLiteral("<>/\\\":;?*|=`");
+    QString safe;
+    for (const QChar c : name) {
+        const bool printable = c.unicode() > 0x20 && c.unicode() < 0x7F;
+        safe += printable && !kRefused.contains(c) ? c : QLatin1Char('_');
+        if (safe.size() == 255)
+            break;
+    }
+    return safe.isEmpty() ? QStringLiteral("Piece") : safe;
+}
+
+// The longest start of value whose escaped form takes at most budget bytes, a surrogate pair kept
+// whole.
+QString FittingStart(const QString& value, qsizetype budget)
+{
+    if (EncodeDxfTextValue(value).size() <= budget)
+        return value;
+    qsizetype low = 0;
+    qsizetype high = value.size();
+    while (low < high) {
+        const qsizetype mid = (low + high + 1) / 2;
+        if (EncodeDxfTextValue(value.left(mid)).size() <= budget)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    if (low > 0 && value[low - 1].isHighSurrogate())
+        --low;
+    return value.left(low);
+}
+
 } // namespace
 
 // ---- Export of pattern pieces ------------------------------------------------------------------
@@ -158,37 +206,51 @@ void DXFWriter::Export(FILE* file, const std::vector<Pattern*>& patterns, const 
             continue;
         pattern->UpdateBounds(true);
         pattern->UpdateGrainLine();
+        // Every size of a piece is drawn in one frame, that of the size shown, as readers grade the
+        // sizes of a piece by their blocks' coordinates.
+        const vec2 origin = pattern->m_BoundingRectangle.m_Min;
         if (sizes.size() < 2) {
-            AddPiece(sizes, blocks, usedNames, *pattern, 0, QStringLiteral("M"));
+            AddPiece(blocks, usedNames, *pattern, -1, sizes.isEmpty() ? QString() : sizes.front(), origin);
             continue;
         }
         for (int k = 0; k < sizes.size(); ++k) {
             ApplySize(*pattern, k);
-            AddPiece(sizes, blocks, usedNames, *pattern, k, sizes[k]);
+            AddPiece(blocks, usedNames, *pattern, k, sizes[k], origin);
         }
         ApplySize(*pattern, currentSizeIndex);
     }
-    WriteFile(file, outputPath, blocks);
+    QString sample;
+    if (!sizes.isEmpty())
+        sample = sizes[std::clamp<qsizetype>(currentSizeIndex, 0, sizes.size() - 1)];
+    WriteFile(file, outputPath, blocks, sample);
 }
 
-void DXFWriter::AddPiece(const QStringList& sizeNames, std::vector<DXFWriterBlock>& blocks,
-                         std::set<QString>& usedNames, Pattern& pattern, int sizeIndex, const QString& sizeName) const
+void DXFWriter::AddPiece(std::vector<DXFWriterBlock>& blocks, std::set<QString>& usedNames, Pattern& pattern,
+                         int sizeIndex, const QString& sizeName, const vec2& origin)
 {
     DXFWriterBlock block;
     block.layer = m_SewLine ? kSewLineLayer : kCutLineLayer;
     block.pattern = &pattern;
     block.pieceName = pattern.GetName();
-    block.blockName = pattern.GetName() + QLatin1Char('_') + sizeName;
-    if (usedNames.count(block.blockName) != 0) {
-        block.blockName += QLatin1Char('_') + QString::number(pattern.id);
-        // Without sizes the block name is the only name the piece has in the file: the pattern takes
-        // it, so that a later import or refresh finds the same name on both sides.
-        if (sizeNames.isEmpty())
-            pattern.SetName(block.blockName);
+    block.sizeName = sizeName;
+    // A PIECE NAME text without a value names no piece: the reader would take the block's name.
+    if (block.pieceName.trimmed().isEmpty()) {
+        block.pieceName = WriterText(QT_TRANSLATE_NOOP("Velira::DXFWriter", "Unnamed piece %1")).arg(pattern.id);
+        if (sizeIndex <= 0)
+            m_ChangedTexts << WriterText(
+                                  QT_TRANSLATE_NOOP("Velira::DXFWriter", "A piece without a name is named \"%1\"."))
+                                  .arg(block.pieceName);
     }
-    usedNames.insert(block.blockName);
+    // Readers find blocks by name whatever the letter case.
+    const QString base =
+        BlockNameOf(sizeName.isEmpty() ? block.pieceName : block.pieceName + QLatin1Char('_') + sizeName);
+    block.blockName = base;
+    for (int n = 0; usedNames.count(block.blockName.toLower()) != 0; ++n)
+        block.blockName = base + QLatin1Char('_') + QString::number(pattern.id) +
+                          (n > 0 ? QLatin1Char('_') + QString::number(n) : QString());
+    usedNames.insert(block.blockName.toLower());
 
-    const vec2 least = pattern.m_BoundingRectangle.m_Min;
+    const vec2 least = origin;
     const Matrix3 global = pattern.GetGlobalMatrix();
     const Matrix3 toBlock = Translation(-least).Matrix3Multiply(global);
 
@@ -296,7 +358,8 @@ void DXFWriter::AddNotches(DXFWriterBlock& block, const Line& line, const Matrix
 
 // ---- The file ------------------------------------------------------------------------------------
 
-void DXFWriter::WriteFile(FILE* file, const QString& outputPath, std::vector<DXFWriterBlock>& blocks) const
+void DXFWriter::WriteFile(FILE* file, const QString& outputPath, std::vector<DXFWriterBlock>& blocks,
+                          const QString& sampleSize)
 {
     WriteHeader(file);
     for (const DXFWriterBlock& block : blocks)
@@ -318,13 +381,14 @@ void DXFWriter::WriteFile(FILE* file, const QString& outputPath, std::vector<DXF
                          QStringLiteral("%1.%2.%3").arg(version.major).arg(version.minor).arg(version.patch),
                      origin);
     WriteDrawingText(file, QStringLiteral("VERSION: 2"), origin);
-    WriteDrawingText(file, QStringLiteral("SAMPLE SIZE: M"), origin);
+    if (!sampleSize.isEmpty())
+        WriteDrawingBytes(file, "SAMPLE SIZE: " + EncodeDxfTextValue(sampleSize), origin);
     WriteDrawingText(file, QStringLiteral("UNITS: METRIC"), origin);
 
     for (const DXFWriterBlock& block : blocks) {
         WriteString(file, 0, "INSERT");
         WriteInteger(file, 8, kCutLineLayer);
-        WriteString(file, 2, block.blockName.toLocal8Bit());
+        WriteString(file, 2, block.blockName.toLatin1());
         WriteReal(file, 10, block.insertionPoint.x);
         WriteReal(file, 20, block.insertionPoint.y);
     }
@@ -394,33 +458,34 @@ void DXFWriter::WriteGrainLine(FILE* file, const std::vector<vec2>& points) cons
     WriteReal(file, 21, points[1].y);
 }
 
-void DXFWriter::WritePieceText(FILE* file, const QString& text, const vec2& position) const
+void DXFWriter::WritePieceText(FILE* file, const char* key, const QString& value, const vec2& position)
 {
+    // The reader's value line holds kDXFValueSize - 1 bytes.
+    const QByteArray prefix = QByteArray(key) + ": ";
+    const QString fitting = FittingStart(value, kDXFValueSize - 1 - prefix.size());
+    if (fitting.size() < value.size())
+        m_ChangedTexts << WriterText(QT_TRANSLATE_NOOP("Velira::DXFWriter",
+                                                       "The %1 \"%2...\" is cut to its first %3 characters."))
+                              .arg(QString::fromLatin1(key).toLower(), value.left(40))
+                              .arg(fitting.size());
     WriteString(file, 0, "TEXT");
     WriteInteger(file, 8, kCutLineLayer);
     WriteReal(file, 10, position.x);
     WriteReal(file, 20, position.y);
     WriteReal(file, 40, 8.0);
-    WriteString(file, 1, text.toLocal8Bit());
+    WriteString(file, 1, prefix + EncodeDxfTextValue(fitting));
 }
 
 void DXFWriter::WriteDrawingText(FILE* file, const QString& text, const vec2& position) const
 {
-    WriteString(file, 0, "TEXT");
-    WriteInteger(file, 8, kCutLineLayer);
-    WriteReal(file, 10, position.x);
-    WriteReal(file, 20, position.y);
-    WriteReal(file, 40, 0.25);
-    WriteReal(file, 50, 0.0);
-    WriteString(file, 1, text.toLocal8Bit());
-    WriteString(file, 7, "STANDARD");
+    WriteDrawingBytes(file, EncodeDxfText(text), position);
 }
 
-void DXFWriter::WriteBlock(FILE* file, const DXFWriterBlock& block) const
+void DXFWriter::WriteBlock(FILE* file, const DXFWriterBlock& block)
 {
     WriteString(file, 0, "BLOCK");
     WriteInteger(file, 8, 0);
-    WriteString(file, 2, block.blockName.toLocal8Bit());
+    WriteString(file, 2, block.blockName.toLatin1());
     WriteInteger(file, 70, 64);
     WriteInteger(file, 10, 0);
     WriteInteger(file, 20, 0);
@@ -450,23 +515,27 @@ void DXFWriter::WriteBlock(FILE* file, const DXFWriterBlock& block) const
     WriteString(file, 0, "ENDBLK");
 }
 
-void DXFWriter::WritePieceTexts(FILE* file, const DXFWriterBlock& block) const
+void DXFWriter::WritePieceTexts(FILE* file, const DXFWriterBlock& block)
 {
-    WritePieceText(file, QStringLiteral("PIECE NAME: ") + block.pieceName, vec2(0.f, -20.f));
-    // Every block says M: the size of a graded block is in its name.
-    WritePieceText(file, QStringLiteral("SIZE: M"), vec2(0.f, -30.f));
+    // A text cut to fit is named once, with the block of the first size.
+    const qsizetype named = m_ChangedTexts.size();
+    WritePieceText(file, "PIECE NAME", block.pieceName, vec2(0.f, -20.f));
+    // A garment without sizes gives its blocks none.
+    if (!block.sizeName.isEmpty())
+        WritePieceText(file, "SIZE", block.sizeName, vec2(0.f, -30.f));
     const Pattern& pattern = *block.pattern;
     const Matrix3 global = pattern.GetGlobalMatrix();
     for (const Memo* memo : pattern.Memos) {
         if (memo == nullptr)
             continue;
-        WritePieceText(file, QStringLiteral("ANNOTATION: ") + memo->text,
-                       global.TransformPoint(memo->position) - block.insertionPoint);
+        WritePieceText(file, "ANNOTATION", memo->text, global.TransformPoint(memo->position) - block.insertionPoint);
     }
     const int quantity = pattern.Quantity != 0 ? pattern.Quantity : 1;
-    WritePieceText(file, QStringLiteral("QUANTITY: ") + QString::number(quantity), vec2(0.f, -40.f));
+    WritePieceText(file, "QUANTITY", QString::number(quantity), vec2(0.f, -40.f));
     if (!pattern.Category.isEmpty())
-        WritePieceText(file, QStringLiteral("CATEGORY: ") + pattern.Category, vec2(0.f, -50.f));
+        WritePieceText(file, "CATEGORY", pattern.Category, vec2(0.f, -50.f));
+    if (m_ChangedTexts.size() > named && !m_NamedCuts.insert(block.pattern).second)
+        m_ChangedTexts.erase(m_ChangedTexts.begin() + named, m_ChangedTexts.end());
 }
 
 } // namespace Velira

@@ -48,8 +48,9 @@ struct DXFWriterBlock : DXFWriterPolyline
     // The pattern the block was made from (never null); its annotations, quantity and category
     // become piece texts when the file is written.
     const Pattern* pattern = nullptr;
-    QString blockName; // unique within one file
+    QString blockName; // unique within one file, whatever the letter case
     QString pieceName;
+    QString sizeName;                                // empty for a garment without sizes
     std::vector<DXFWriterPolyline> internalLines;    // internal shapes and graphics
     std::vector<DXFWriterPolyline> placeholderLines; // placeholder shapes
     std::vector<vec2> grainLine;                     // the first two points are its ends
@@ -75,14 +76,17 @@ public:
     // ---- Export of pattern pieces ------------------------------------------------------------
     // Writes the patterns (in their order) to the open stream: one block per pattern, or with two or
     // more size names one block per pattern and size, after which every pattern shows
-    // currentSizeIndex again. Piping patterns and button heads are left out. Nothing at all is
-    // written for an empty pattern list. Bounds and grain lines of the patterns are refreshed.
+    // currentSizeIndex again. Each block names its size, the garment's own, or none for a garment
+    // without sizes; the sizes of a pattern share the frame of the size shown and its insertion
+    // point. Piping patterns and button heads are left out. Nothing at all is written for an empty
+    // pattern list. Bounds and grain lines of the patterns are refreshed.
     void Export(FILE* file, const std::vector<Pattern*>& patterns, const QStringList& sizeNames, int currentSizeIndex,
                 const QString& outputPath);
-    // Appends the block of the pattern in size k named sizeName; usedNames holds the block names
-    // given so far and receives this one.
-    void AddPiece(const QStringList& sizeNames, std::vector<DXFWriterBlock>& blocks, std::set<QString>& usedNames,
-                  Pattern& pattern, int sizeIndex, const QString& sizeName) const;
+    // Appends the block of the pattern in size k named sizeName (k -1: the pattern as it is shown),
+    // origin being the point of the 2D window that becomes the block's origin and its insertion
+    // point; usedNames holds the block names given so far, in lower case, and receives this one.
+    void AddPiece(std::vector<DXFWriterBlock>& blocks, std::set<QString>& usedNames, Pattern& pattern, int sizeIndex,
+                  const QString& sizeName, const vec2& origin);
     // The line's vertices, curve points and start point (as a turn point), mapped by matrix.
     static void AddLine(DXFWriterPolyline& polyline, const Line& line, const Matrix3& matrix, int sizeIndex);
     // The line's part of the validation curve.
@@ -94,24 +98,35 @@ public:
 
     // ---- The file ---------------------------------------------------------------------------------
     // Writes the whole file from the blocks, in their order, and empties the list. Only the base name
-    // of outputPath is used (the style name: the file name up to its first dot).
-    void WriteFile(FILE* file, const QString& outputPath, std::vector<DXFWriterBlock>& blocks) const;
+    // of outputPath is used (the style name: the file name up to its first dot). sampleSize names the
+    // size the garment shows; none for a garment without sizes.
+    void WriteFile(FILE* file, const QString& outputPath, std::vector<DXFWriterBlock>& blocks,
+                   const QString& sampleSize = QString());
     void WriteHeader(FILE* file) const;
     void WritePolyline(FILE* file, int layer, const std::vector<vec2>& vertices, int closedValue, int kind) const;
     void WriteVertex(FILE* file, int layer, const vec2& point) const;
     void WriteInternalPolyline(FILE* file, const DXFWriterPolyline& polyline, int kind) const;
     void WriteGrainLine(FILE* file, const std::vector<vec2>& points) const;
-    void WritePieceText(FILE* file, const QString& text, const vec2& position) const;
+    // "key: value", the value escaped so that a reader gives it back (DXFText.h); a value too long
+    // for a reader's line is cut, and so is named in ChangedTexts.
+    void WritePieceText(FILE* file, const char* key, const QString& value, const vec2& position);
     void WriteDrawingText(FILE* file, const QString& text, const vec2& position) const;
+
+    // What the file holds otherwise than the garment, one sentence each: a piece without a name
+    // written under a stand-in name, a text cut to fit.
+    const QStringList& ChangedTexts() const { return m_ChangedTexts; }
 
     // The AUTHOR the import recognises the program's own files by.
     static constexpr const char* kAuthor = "BRE Drapeworks Inc.";
 
 private:
-    void WriteBlock(FILE* file, const DXFWriterBlock& block) const;
-    void WritePieceTexts(FILE* file, const DXFWriterBlock& block) const;
+    void WriteBlock(FILE* file, const DXFWriterBlock& block);
+    void WritePieceTexts(FILE* file, const DXFWriterBlock& block);
 
     bool m_SewLine = false;
+    QStringList m_ChangedTexts;
+    // The patterns whose cut texts were named already (a graded pattern writes them once a size).
+    std::set<const Pattern*> m_NamedCuts;
 };
 
 } // namespace Velira

@@ -28,8 +28,8 @@
 #include "engine/seam/SeamLinePair.h"
 #include "engine/undo/UnReFunctionCloth.h"
 #include "engine/undo/editing/UnReSetParameter.h"
-#include "engine/view/AvatarWindowPickingBase.h"
 #include "engine/view/View3DBase.h"
+#include "engine/view/ViewRedraw.h"
 
 #include <QtCore/QFileInfo>
 
@@ -243,8 +243,10 @@ bool PatternEditor::SynchronizeWith3D(bool full)
         m_DeferredSyncLevel = std::max(m_DeferredSyncLevel, level);
     if (level < 3) {
         ClearModificationLevels(full);
+        m_ClothInLine = true;
         return true;
     }
+    m_ClothInLine = false;
 
     // The full form holds the simulation under a progress of its own. The incremental form opens
     // none, and so closes none either: a push made inside someone else's progress leaves it open.
@@ -333,7 +335,30 @@ bool PatternEditor::SynchronizeWith3D(bool full)
         if (View3DBase* view3D = frame->GetView3D())
             view3D->Redraw(false);
     }
+    m_ClothInLine = true;
     return true;
+}
+
+bool PatternEditor::IsClothInLine() const
+{
+    if (!m_ClothInLine)
+        return false;
+    const auto changed = [](const auto& shapes) {
+        return std::any_of(shapes.begin(), shapes.end(),
+                           [](const auto* shape) { return shape != nullptr && shape->m_ModificationLevel > 0; });
+    };
+    return std::none_of(patterns.begin(), patterns.end(), [&](const Pattern* pattern) {
+        return pattern != nullptr && (pattern->m_ModificationLevel > 0 || changed(pattern->InternalShapes) ||
+                                      changed(pattern->PrintTextures));
+    });
+}
+
+void PatternEditor::SynchronizePendingWith3D()
+{
+    // A full synchronisation at the level of the current record would rebuild the cloth that
+    // record made already, and the rebuilt one has no recording, no simulation state and no picks.
+    if (!IsClothInLine())
+        SynchronizeWith3D(true);
 }
 
 void PatternEditor::CollectChangedSeamLinePairs(SeamLinePairList& pairs) const
@@ -444,10 +469,14 @@ void PatternEditor::RecordSeamFoldValues(const std::vector<SeamLinePair*>& pairs
 
 void PatternEditor::UpdatePickCenterIn3D()
 {
+    FollowSelectionIn3D(GetMainFrame());
+}
+
+void PatternEditor::UpdateView3D()
+{
     MainFrameBase* frame = GetMainFrame();
-    View3DBase* view = frame != nullptr ? frame->GetView3D() : nullptr;
-    if (auto* picking = dynamic_cast<AvatarWindowPickingBase*>(view != nullptr ? view->currentTool.get() : nullptr))
-        picking->UpdatePickCenter(nullptr);
+    if (View3DBase* view = frame != nullptr ? frame->GetView3D() : nullptr)
+        view->RevalidatePick();
 }
 
 void PatternEditor::SwapClothItems(ClothItems& items)
@@ -696,8 +725,13 @@ bool PatternEditor::ReadGarmentItems(FILE* stream, unsigned int version, const P
             pair->RebuildStitches();
         }
     }
-    for (Pattern* piece : pieces)
+    // The pieces move from the reading node into the editor's tree, where drawn pieces live: the 2D
+    // window's picks, drops and menus and the scene tree walk that tree, not the editor's lists.
+    Transformer& root = Library::GetEditorRoot();
+    for (Pattern* piece : pieces) {
         piece->DetachFromParent();
+        root.AddChild(piece);
+    }
     // A graded garment brings its sizes, unless the editor shows some already.
     if (m_SizeNames.isEmpty() && !pieces.sizeNames.isEmpty()) {
         m_SizeNames = pieces.sizeNames;

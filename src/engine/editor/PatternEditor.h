@@ -64,6 +64,7 @@ class SymmetricPairList;
 class TransformerList;
 class UnReMultipleOperations;
 class ButtonArbiter;
+class ButtonBase;
 class ButtonHead;
 class ButtonHeadStyle;
 class ButtonHole;
@@ -73,7 +74,9 @@ struct AmxPlacement;
 struct AmxPosition;
 class DXFLoader;
 class GradeRuleTable;
+struct AvatarElement;
 struct PacxDocument;
+struct ButtonElement;
 struct SewingRecord;
 class Camera;
 class DummyShape2DList;
@@ -330,6 +333,10 @@ public:
     // marks the current record. False only when the seam-line pairs cannot be rebuilt (the 3D cloth
     // and the modification levels are then left as they were).
     bool SynchronizeWith3D(bool full) override;
+    // Whether the 3D cloth shows every 2D edit: the last synchronisation succeeded and no shape
+    // has been marked changed since.
+    bool IsClothInLine() const;
+    void SynchronizePendingWith3D() override;
     // The level of the record at index (0 for -1); with full at least m_DeferredSyncLevel.
     int GetSyncLevel(bool full, int index) const;
     // Appends every seam-line pair one of whose seam lines (the first one set) lies on a pattern of
@@ -340,6 +347,9 @@ public:
     void ClearModificationLevels(bool full);
     // The highest level of the pushes since the last full synchronisation.
     int m_DeferredSyncLevel = 0;
+    // Every push, undo and redo brings the cloth in line as it happens; a synchronisation that
+    // could not rebuild the seams, or a garment taken out, leaves it waiting.
+    bool m_ClothInLine = false;
 
     void RemoveAvatarUndoRecords() override { Editor2D::RemoveAvatarUndoRecords(); }
     bool IsPatternEditor() const override { return true; }
@@ -347,6 +357,9 @@ public:
     void RefreshAllStitchLines(bool force) override;
     void UpdateButtonFastening() override;
     void UpdatePickCenterIn3D() override;
+    // After an undo or redo changed the garment: the 3D view's picking tool keeps its pick only
+    // while it is still one of the cloth's patterns.
+    void UpdateView3D() override;
     // The fold values the cloth gave the pairs are one property step over the pairs.
     void RecordSeamFoldValues(const std::vector<SeamLinePair*>& pairs, const std::vector<float>& oldValues) override;
     void SwapClothItems(ClothItems& items) override;
@@ -362,7 +375,13 @@ public:
 
     void ClearGarmentItems() override
     {
+        // The tool's picked and hovered shapes are among the pieces that go: the menus read the
+        // picked one when they open.
+        ResetInteraction();
         Library::DeselectAll();
+        // The picked and hovered shapes, the tool's operation and the previews go with the pieces
+        // they point into.
+        ResetInteraction();
         ClearPasteBuffer();
         m_SizeNames.clear();
         m_CurrentSize = 0;
@@ -383,6 +402,7 @@ public:
         patterns.clear();
         seamLinePairs.Clear();
         m_DeferredSyncLevel = 0;
+        m_ClothInLine = false;
         Library::RemoveClothController(Library::GetClothController());
         Library::ReleaseDefaultFabric();
         Library::CreateDefaultFabric();
@@ -581,12 +601,17 @@ public:
     // sew-line layer when sewLine is set; false, and nothing written, when the editor holds no
     // pattern.
     bool ExportDxf(FILE* stream, const QString& outputPath, bool sewLine);
-    // The content of a pattern interchange file: the avatar (when one is loaded) by its body's type
-    // name, the patterns and their fabric list. True.
-    bool WritePacxContent(QXmlStreamWriter& writer);
+    // The content of a pattern interchange file: the root's current size, the avatar (when one is
+    // loaded) by its body's type name, the pieces in every size, the buttons, the seams and the
+    // pieces' fabric list. replacedTexts receives the names written otherwise, with the characters
+    // XML cannot hold replaced. True.
+    bool WritePacxContent(QXmlStreamWriter& writer, QStringList* replacedTexts = nullptr);
     // The avatar type of the body file (a file name, any letter case): one of the five shipped
     // bodies' types, else "custom".
     static QString PacxAvatarTypeName(const QString& bodyFileName);
+    // The body a pattern interchange file was made for: loaded when it is not the current one,
+    // then given the file's measures, with the arrangement volumes re-bound to it.
+    void TakeOverPacxAvatar(const AvatarElement& avatar);
     // The item block alone (the pieces to the UV guide), read into the editor by the gates of the
     // version; the fabrics and style bases that the library blocks before it brought go on to the
     // pattern reader. False when the block is damaged: nothing of it stays with the editor.
@@ -629,6 +654,11 @@ public:
     std::vector<SeamLinePair*> MakeImportedSeamLinePairs(const std::vector<SewingRecord>& records);
     // One piece per instance of every pattern element, through the instance's matrix.
     void AddPacxPatterns(const PacxDocument& document);
+    // The seams of an import, sewn as one undo step with its pieces unless they overlap.
+    void AddSeamsOfImport(const std::vector<SewingRecord>& records);
+    // The buttons of a PacX file on the pieces just read, each of its style by name (the default
+    // style, with a message naming the missing ones, when the library has none of that name).
+    void AddPacxButtons(const std::vector<ButtonElement>& buttons, const PatternList& pieces);
     // One piece per piece of the file from its sample block, with its converted lines, notches and
     // drill holes and the sizes of the rule table or of the piece's blocks; moved to the blocks'
     // insert positions or laid out in rows, then turned by the file's rotation. A file without
@@ -1037,6 +1067,8 @@ public:
     // The piping whose strip the pattern is, for the layers below that know no pipings.
     Element* FindPipingOfStrip(const Pattern* strip) const override;
     const std::vector<Piping*>* GetPipings() const override { return &pipings; }
+    // The lines of every piping's path, piping by piping.
+    void CollectPipingLines(std::vector<ParametricLine*>& lines) const override;
     const std::vector<ButtonArbiter*>* GetButtonArbiters() const override { return &buttonArbiters; }
     bool AreButtonsShown() const override { return buttonsShown; }
     // ---------------------------------------------------------------------------------------
@@ -1322,10 +1354,9 @@ public:
     static int GetScaleAnchorCode(int handle);
     // Every selected shape wholly selected, no internal shape without its pattern selected.
     bool IsSelectionWhollySelected() const;
-    // The offset from the picked position (global) to m_CurrentPoint projected onto the nearest of
-    // the directions of the outline lines at the picked point (or at both ends of the picked line),
-    // on the grid when snapping; the guide lines run through the picked position along every
-    // direction. Zero, with no guide lines, without a picked point or line.
+    // ConstrainAlongAdjacentLines for m_PickedShape and m_CurrentPoint, on the grid when snapping,
+    // its guide lines in m_GuideLines. Zero, the guide lines untouched, without a picked point or
+    // line.
     vec2 ConstrainToAdjacentLines();
     // Makes each snapshot's transform again in order: kind 0 its stored moves, kind 1 a rotation
     // by m_Translation.x degrees, kind 11 nothing, other kinds a scaling by m_Translation; the
@@ -1528,12 +1559,41 @@ public:
     // point becoming the only selected one when it was not; off such a trim the user is told.
     void DropButtonStyle(ButtonHeadStyle* style, const vec2& point);
     void DropButtonHoleStyle(ButtonHoleStyle* style, const vec2& point);
+    // A style dropped on the trim (in the 2D or the 3D window) goes to the selected trims of its
+    // kind, the trim becoming the only selected one when it was not, and always to the trim itself.
+    void DropButtonStyleOn(ButtonHead& button, ButtonHeadStyle* style);
+    void DropButtonHoleStyleOn(ButtonHole& buttonHole, ButtonHoleStyle* style);
+    // A button (.btn) or buttonhole (.bth) style file dropped at point: its style joins the style
+    // list and goes to the trims as a style of the list does; off a trim of its kind the user is
+    // told, and nothing is read.
+    void DropButtonStyleFile(const QString& path, const vec2& point);
+    // The style of a style file of the trim's kind joins the style list and goes to the trims as a
+    // dropped style of the list does; a file of the other kind, or one that cannot be read, changes
+    // nothing.
+    void TakeButtonStyleFile(ButtonHead& button, const QString& path);
+    void TakeButtonHoleStyleFile(ButtonHole& buttonHole, const QString& path);
     // An image dropped at point becomes the texture of the fabrics of the selected pieces of the
     // kind under it, that piece becoming the only selected one when it was not; off every piece the
     // user is told.
     void DropTextureImage(const QString& path, const vec2& point);
-    // The shape the trim and image drops land on (picked within 12 pixels), kept as the picked one.
+    // The shape the image drops land on (picked within 12 pixels), kept as the picked one.
+    Shape2D* PickImageDropTarget(const vec2& point);
+    // The shape the style drops land on: the button or buttonhole whose placement mark lies nearest
+    // the point within 12 pixels (placed trims have no outline of their own, the shape pick would
+    // answer the piece under them), else the shape the image drops pick.
     Shape2D* PickTrimDropTarget(const vec2& point);
+
+    // One placement mark of a placed button or buttonhole: the trim, the index in its placement
+    // list and the mark's distance from the point asked about.
+    struct PlacementPick
+    {
+        ButtonBase* item = nullptr; // not owned
+        int index = -1;
+        float distance = 0.f;
+    };
+    // The in-use placement mark on one of the editor's pieces nearest to the point (world), among
+    // every button and buttonhole of the editor; none when there is no such mark.
+    PlacementPick PickPlacementMark(const vec2& point) const;
     // ---------------------------------------------------------------------------------------
 
     // ---- Graded sizes (PatternEditorSizes.cpp) -------------------------------------------------------

@@ -111,6 +111,9 @@ void PatternEditor::AddPatternsWithUndo(const ClothItems& added, const FabricLib
     else
         PushBackUndoStack(std::move(record));
     FitTransformBox();
+    // The scene tree lists the new pieces under the editor's root.
+    if (MainFrameBase* frame = GetMainFrame())
+        frame->RefreshObjectBrowserForSelection();
 }
 
 void PatternEditor::AddPatternWithUndo(Pattern* pattern, bool select)

@@ -174,7 +174,7 @@ bool PatternEditor::UpdatePatternsFromAmx(const AmxDocument& document)
         historyDropped = true;
         undoStack.clear();
         curStackPos = -1;
-        savedStackPos = -2;
+        savedStackPos = kUnreachableSave;
     };
     const auto finish = [](bool result) { return result; };
 

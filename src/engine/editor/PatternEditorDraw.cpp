@@ -385,6 +385,16 @@ void PatternEditor::DrawScene(int width, int height)
         m_ToolAction->Draw();
     }
 
+    // The seam-allowance strips the seams carry, under their seam lines.
+    if (m_ShowSeamAllowance) {
+        for (const SeamLinePair* pair : seamLinePairs) {
+            if (pair == nullptr)
+                continue;
+            pair->first.Draw2D(true, false);
+            pair->second.Draw2D(true, false);
+        }
+    }
+
     if (m_Show2DSeamLine) {
         for (SeamLinePair* pair : seamLinePairs) {
             if (pair != nullptr && pair->IsVisible())

@@ -1,6 +1,9 @@
 // Loading and importing patterns: PacX, DXF and AMX files read by the pattern file readers become
 // pieces of the editor (with the AMX seams), recorded as one undo step; seam-line pairs are made
 // from the sewing records of other systems.
+#include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/cloth/trim/ButtonStyleLibrary.h"
+#include "engine/cloth/trim/PlacedButton.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/PatternImportOption.h"
 #include "engine/core/Services.h"
@@ -216,6 +219,87 @@ void PatternEditor::AddImportedSeamLinePairs(const std::vector<SewingRecord>& re
     }
 }
 
+void PatternEditor::AddSeamsOfImport(const std::vector<SewingRecord>& records)
+{
+    // The seams join the same undo step as the pieces they sew.
+    const std::vector<SeamLinePair*> made = MakeImportedSeamLinePairs(records);
+    SeamLinePairList newPairs;
+    newPairs.insert(newPairs.end(), made.begin(), made.end());
+    if (!RejectOverlappingSeams(newPairs)) {
+        for (SeamLinePair* pair : made) {
+            seamLinePairs.push_back(pair);
+            Library::SeamLinePairs().push_back(pair);
+            ++pair->referCount;
+            pair->RebuildStitches();
+        }
+        m_SeamColourCounter += int(made.size());
+        return;
+    }
+    for (SeamLinePair* pair : made) {
+        pair->MinusRefer();
+        delete pair;
+    }
+}
+
+void PatternEditor::AddPacxButtons(const std::vector<ButtonElement>& buttons, const PatternList& pieces)
+{
+    if (buttons.empty())
+        return;
+    // A button stands on a piece's mesh, which pieces read from a file have yet to get: the pieces
+    // are meshed as they are before the cloth is made.
+    std::vector<Pattern*> all(patterns.begin(), patterns.end());
+    if (!RebuildSeamLinePairs(true, all, seamLinePairs))
+        return;
+    QStringList missingStyles;
+    for (const ButtonElement& record : buttons) {
+        ButtonHeadStyle* style = nullptr;
+        for (ButtonHeadStyle* shown : Library::ShownButtonStyles()) {
+            if (shown != nullptr && shown->GetName() == record.style) {
+                style = shown;
+                break;
+            }
+        }
+        if (style == nullptr) {
+            style = Library::GetDefaultButtonStyle();
+            if (!missingStyles.contains(record.style))
+                missingStyles << record.style;
+        }
+        std::vector<ParametricPoint> points;
+        std::vector<qint32> sides;
+        for (const ButtonPlacementElement& placement : record.placements) {
+            Pattern* host = pieces.FindByGID(ToElementGID(placement.pattern));
+            if (host == nullptr)
+                continue;
+            ParametricPoint point;
+            point.pattern = host;
+            point.position = vec2(placement.x, placement.y);
+            point.UpdateTriangle();
+            points.push_back(point);
+            sides.push_back(placement.side);
+        }
+        if (style == nullptr || points.empty() || !points.front().IsValid())
+            continue;
+        auto* button = new PlacedButton;
+        button->InitializeFromStyle(style, points, sides);
+        // Set before the button is placed, which turns it by the angle.
+        button->angle = float(((record.angle % 360) + 360) % 360);
+        button->threadLength = record.threadLength;
+        button->Rebuild(ParametricPoint());
+        button->ResetVertexFlags(true);
+        PatternList added;
+        added.AddPattern(button, &Library::GetEditorRoot());
+        patterns.push_back(button);
+        // The list took the editor's reference; the import's undo record holds the other.
+        ++button->referCount;
+    }
+    missingStyles.removeAll(QString());
+    if (!missingStyles.isEmpty())
+        ShowMessage(QCoreApplication::translate("PatternEditor",
+                                                "The button styles %1 are not in the library: their buttons take the "
+                                                "default style.")
+                        .arg(missingStyles.join(QStringLiteral(", "))));
+}
+
 void PatternEditor::AddImportedPattern(Pattern* pattern)
 {
     pattern->UpdateBounds(true);
@@ -278,8 +362,7 @@ void PatternEditor::AddDxfPatterns(const DXFLoader& loader, std::size_t patterns
     if (rotation != 0.f) {
         for (Pattern* pattern : made) {
             pattern->UpdateBounds(true);
-            pattern->Rotate2D(rotation * std::numbers::pi_v<float> / 180.f, pattern->m_BoundingRectangle.GetCentre(),
-                              false);
+            pattern->Rotate2D(rotation, pattern->m_BoundingRectangle.GetCentre(), false); // both in degrees
         }
     }
 }
@@ -369,7 +452,8 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
             refuse(QStringLiteral("Failed to load PacX file"));
             return;
         }
-        if (pacx.version >= 2.f && offerSizeChoice && !pacx.sizeNames.isEmpty()) {
+        // Only a graded file leaves something to choose: one size opens as it is, unturned.
+        if (pacx.version >= 2.f && offerSizeChoice && pacx.sizeNames.size() >= 2) {
             int size = int(pacx.currentSizeIndex);
             int rotation = 0;
             if (frame == nullptr ||
@@ -436,24 +520,7 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
         // The pieces lie at the arrangement points the file names for them.
         PatternList placed = Lent(patterns);
         ApplyAmxArrangements(placed, amx.placements);
-        // The seams join the same undo step as the pieces they sew.
-        const std::vector<SeamLinePair*> made = MakeImportedSeamLinePairs(amx.SewingRecords());
-        SeamLinePairList newPairs;
-        newPairs.insert(newPairs.end(), made.begin(), made.end());
-        if (!RejectOverlappingSeams(newPairs)) {
-            for (SeamLinePair* pair : made) {
-                seamLinePairs.push_back(pair);
-                Library::SeamLinePairs().push_back(pair);
-                ++pair->referCount;
-                pair->RebuildStitches();
-            }
-            m_SeamColourCounter += int(made.size());
-        } else {
-            for (SeamLinePair* pair : made) {
-                pair->MinusRefer();
-                delete pair;
-            }
-        }
+        AddSeamsOfImport(amx.SewingRecords());
     } else if (kind == PatternImportOption::PacX) {
         VLProgressManager::SetProgress(30);
         if (!merge && frame != nullptr && frame->GetView3D() != nullptr)
@@ -461,14 +528,14 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
         m_SizeNames += pacx.sizeNames;
         m_CurrentSize = int(pacx.currentSizeIndex);
         if (!pacx.avatar.avatarName.isEmpty()) {
-            View3DBase* view = frame != nullptr ? frame->GetView3D() : nullptr;
-            if (view != nullptr && pacx.avatar.path != Library::GetCurrentFile(Library::CurrentFile::Avatar).path)
-                view->LoadAvatar(pacx.avatar.path, false);
-            Library::ReattachPansByName();
+            TakeOverPacxAvatar(pacx.avatar);
             if (frame != nullptr)
                 frame->RefreshAllObjectTrees();
         }
         AddPacxPatterns(pacx);
+        AddSeamsOfImport(pacx.sewing);
+        AddPacxButtons(pacx.buttons,
+                       Lent(std::vector<Pattern*>(patterns.begin() + std::ptrdiff_t(patternsBefore), patterns.end())));
         ChangeSize(m_CurrentSize, false);
         if (PatternList all = Lent(patterns); all.AreMostlyOverlapping())
             all.ArrangeInRows(int(patternsBefore), std::max(rowLength, 1));
@@ -521,6 +588,10 @@ bool PatternEditor::ExportDxf(FILE* stream, const QString& outputPath, bool sewL
     DXFWriter writer(sewLine);
     std::vector<Pattern*> pieces(patterns.begin(), patterns.end());
     writer.Export(stream, pieces, m_SizeNames, m_CurrentSize, outputPath);
+    if (!writer.ChangedTexts().isEmpty())
+        ShowMessage(QCoreApplication::translate("PatternEditor", "The DXF file holds these texts otherwise than the "
+                                                                 "garment:\n") +
+                    writer.ChangedTexts().join(QLatin1Char('\n')));
     return true;
 }
 

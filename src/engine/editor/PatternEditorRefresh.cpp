@@ -128,14 +128,14 @@ bool PatternEditor::RefreshPatternsFromFile(const QString& path, const QString& 
         AmxDocument amx;
         // A file that was not read changes nothing.
         if (readers == nullptr || !readers->ReadAmx(path, amx)) {
-            ShowMessage(Translated("Failed to load AMX file."));
+            ShowMessage(Translated(QT_TRANSLATE_NOOP("PatternEditor", "Failed to load AMX file.")));
             return false;
         }
         return UpdatePatternsFromAmx(amx);
     }
     PacxDocument pacx;
     if (readers == nullptr || !readers->ReadPacx(path, sourcePath, pacx)) {
-        ShowMessage(Translated("Failed to load PacX File"));
+        ShowMessage(Translated(QT_TRANSLATE_NOOP("PatternEditor", "Failed to load PacX File")));
         return false;
     }
     return UpdatePatternsFromPacx(pacx);
@@ -164,9 +164,11 @@ bool PatternEditor::UpdatePatternsFromPacx(const PacxDocument& document)
 
     ClothItems removed;
     if (!linesCarryGIDs) {
-        const int answer = ShowMessageBox(Translated("All seamlines will be deleted. The PAC file is incompatible with "
-                                                     "the current version. Do you want to proceed?"),
-                                          MessageBoxType::YesNo);
+        const int answer =
+            ShowMessageBox(Translated(QT_TRANSLATE_NOOP(
+                               "PatternEditor", "All seamlines will be deleted. The PAC file is incompatible with "
+                                                "the current version. Do you want to proceed?")),
+                           MessageBoxType::YesNo);
         if (answer != MessageBoxResult::Yes)
             return giveUp();
         // The pairs stay alive in the record, which puts them back on undo.
@@ -175,20 +177,7 @@ bool PatternEditor::UpdatePatternsFromPacx(const PacxDocument& document)
         seamLinePairs.clear();
     }
 
-    if (!document.avatar.avatarName.isEmpty()) {
-        MainFrameBase* frame = GetMainFrame();
-        View3DBase* view = frame != nullptr ? frame->GetView3D() : nullptr;
-        if (view != nullptr && document.avatar.path != Library::GetCurrentFile(Library::CurrentFile::Avatar).path)
-            view->LoadAvatar(document.avatar.path, false);
-        const Avatar& avatar = Library::GetAvatar();
-        if (AvatarRoot* avatarRoot = avatar.GetAvatarNode() != nullptr ? avatar.GetCurrentAvatarRoot() : nullptr) {
-            std::map<QString, float> measures;
-            for (const auto& [name, value] : document.avatar.measures)
-                measures[name] = value;
-            avatarRoot->ApplyAvatarElement(measures);
-        }
-        Library::ReattachPansByName();
-    }
+    TakeOverPacxAvatar(document.avatar);
 
     if (patterns.empty()) {
         for (SeamLinePair* pair : removed.seamLinePairs)
@@ -299,9 +288,10 @@ bool PatternEditor::UpdatePatternsFromPacx(const PacxDocument& document)
 
 void PatternEditor::RefreshPatternsFromDxf(const QString& path)
 {
-    if (ShowMessageBox(
-            Translated("All seamlines will be deleted. The DXF file is incompatible. Do you want to proceed?"),
-            MessageBoxType::YesNo) != MessageBoxResult::Yes)
+    if (ShowMessageBox(Translated(QT_TRANSLATE_NOOP(
+                           "PatternEditor",
+                           "All seamlines will be deleted. The DXF file is incompatible. Do you want to proceed?")),
+                       MessageBoxType::YesNo) != MessageBoxResult::Yes)
         return;
     PatternImportOption option;
     option.sourceFormat = PatternImportOption::Dxf;
@@ -309,10 +299,10 @@ void PatternEditor::RefreshPatternsFromDxf(const QString& path)
     // The reader takes its parameter as a turn of the pieces; the refresh turns nothing.
     DXFLoader loader(option);
     if (!loader.Load()) {
-        ShowMessage(Translated("Failed to load DXF file."));
+        ShowMessage(Translated(QT_TRANSLATE_NOOP("PatternEditor", "Failed to load DXF file.")));
         return;
     }
-    VLProgressManager::SetProgress(Translated("Refresh DXF"), 1);
+    VLProgressManager::SetProgress(Translated(QT_TRANSLATE_NOOP("PatternEditor", "Refresh DXF")), 1);
     loader.BuildBlocks();
     loader.ResolveSizes(nullptr);
     DXFPatternBuilder builder(loader);

@@ -4,7 +4,9 @@
 #include "engine/cloth/trim/ButtonHole.h"
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/core/Messages.h"
+#include "engine/core/util/PathHelpers.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/library/ButtonStyleLists.h"
 #include "engine/library/Library.h"
 #include "engine/undo/UnReChangeStyle.h"
 
@@ -53,11 +55,49 @@ void PatternEditor::AssignButtonHoleStyle(const std::vector<ButtonHole*>& button
     AssignStyle(*this, buttonHoles, style, ButtonStyleExchange::kButtonHoles, Library::MasterButtonHoleStyles());
 }
 
-Shape2D* PatternEditor::PickTrimDropTarget(const vec2& point)
+PatternEditor::PlacementPick PatternEditor::PickPlacementMark(const vec2& point) const
+{
+    PlacementPick best;
+    const auto onPiece = [this](const Pattern* pattern) {
+        return pattern != nullptr && std::find(patterns.begin(), patterns.end(), pattern) != patterns.end();
+    };
+    const auto consider = [&](ButtonBase& item) {
+        for (std::size_t i = 0; i < item.placements.size(); ++i) {
+            const ButtonPlacementPoint& placement = item.placements[i];
+            if (!placement.inUse || !onPiece(placement.point.pattern) || !placement.point.IsValid())
+                continue;
+            const float distance = item.DistanceTo(point, static_cast<int>(i));
+            if (best.item == nullptr || distance < best.distance)
+                best = {&item, static_cast<int>(i), distance};
+        }
+    };
+    for (Pattern* pattern : patterns) {
+        if (pattern == nullptr)
+            continue;
+        if (auto* button = pattern->IsButtonHead() ? dynamic_cast<ButtonHead*>(pattern) : nullptr)
+            consider(*button);
+        for (FabricShape2D* graphic : pattern->PrintTextures)
+            if (auto* hole = dynamic_cast<ButtonHole*>(graphic))
+                consider(*hole);
+    }
+    return best;
+}
+
+Shape2D* PatternEditor::PickImageDropTarget(const vec2& point)
 {
     m_PickedShape =
         dynamic_cast<Shape2D*>(Library::GetEditorRoot().PickFirst(point, PixelTolerance(12.f), false, 0x14, camera));
     return GetPickedPattern();
+}
+
+Shape2D* PatternEditor::PickTrimDropTarget(const vec2& point)
+{
+    const PlacementPick mark = PickPlacementMark(point);
+    if (mark.item != nullptr && mark.distance <= PixelTolerance(12.f)) {
+        m_PickedShape = dynamic_cast<Shape2D*>(mark.item);
+        return m_PickedShape;
+    }
+    return PickImageDropTarget(point);
 }
 
 void PatternEditor::DropButtonStyle(ButtonHeadStyle* style, const vec2& point)
@@ -67,13 +107,7 @@ void PatternEditor::DropButtonStyle(ButtonHeadStyle* style, const vec2& point)
         ShowMessage(QCoreApplication::translate("PatternEditor", "Please place on a 3D Button."));
         return;
     }
-    if (!button->IsSelected()) {
-        Library::DeselectAll();
-        button->SelectExclusive(false, false, true);
-    }
-    std::vector<ButtonHead*> buttons;
-    Library::GetSelectedButtonHeads(buttons);
-    AssignButtonStyle(buttons, style);
+    DropButtonStyleOn(*button, style);
 }
 
 void PatternEditor::DropButtonHoleStyle(ButtonHoleStyle* style, const vec2& point)
@@ -83,18 +117,83 @@ void PatternEditor::DropButtonHoleStyle(ButtonHoleStyle* style, const vec2& poin
         ShowMessage(QCoreApplication::translate("PatternEditor", "Please place on a 3D Buttonhole."));
         return;
     }
-    if (!hole->IsSelected()) {
+    DropButtonHoleStyleOn(*hole, style);
+}
+
+namespace {
+
+// The trims a drop on the trim gives a style: the selected ones of its kind, the trim becoming the
+// only selected one when it was not. The trim itself is always among them: while a trim tool is on,
+// selecting a trim marks nothing that the selection records.
+template <typename Item>
+std::vector<Item*> TrimsOfDrop(Item& trim, void (*selected)(std::vector<Item*>&))
+{
+    if (!trim.IsSelected()) {
         Library::DeselectAll();
-        hole->SelectExclusive(false, false, true);
+        trim.SelectExclusive(false, false, true);
     }
-    std::vector<ButtonHole*> holes;
-    Library::GetSelectedButtonHoles(holes);
-    AssignButtonHoleStyle(holes, style);
+    std::vector<Item*> trims;
+    selected(trims);
+    if (std::find(trims.begin(), trims.end(), &trim) == trims.end())
+        trims.push_back(&trim);
+    return trims;
+}
+
+} // namespace
+
+void PatternEditor::DropButtonStyleOn(ButtonHead& button, ButtonHeadStyle* style)
+{
+    AssignButtonStyle(TrimsOfDrop(button, &Library::GetSelectedButtonHeads), style);
+}
+
+void PatternEditor::DropButtonHoleStyleOn(ButtonHole& buttonHole, ButtonHoleStyle* style)
+{
+    AssignButtonHoleStyle(TrimsOfDrop(buttonHole, &Library::GetSelectedButtonHoles), style);
+}
+
+void PatternEditor::DropButtonStyleFile(const QString& path, const vec2& point)
+{
+    const QString suffix = GetFileSuffix(path).toLower();
+    Shape2D* target = PickTrimDropTarget(point);
+    if (suffix == QLatin1String("btn")) {
+        if (auto* button = dynamic_cast<ButtonHead*>(target))
+            TakeButtonStyleFile(*button, path);
+        else
+            ShowMessage(QCoreApplication::translate("PatternEditor", "Please place on a 3D Button."));
+    } else if (suffix == QLatin1String("bth")) {
+        if (auto* hole = dynamic_cast<ButtonHole*>(target))
+            TakeButtonHoleStyleFile(*hole, path);
+        else
+            ShowMessage(QCoreApplication::translate("PatternEditor", "Please place on a 3D Buttonhole."));
+    }
+}
+
+void PatternEditor::TakeButtonStyleFile(ButtonHead& button, const QString& path)
+{
+    std::unique_ptr<ButtonHeadStyle> style = ButtonStyleLists<ButtonHeadStyle>::ReadFile(path);
+    if (style == nullptr)
+        return;
+    // Adding the style to the list selects the style instead: the trims are taken first.
+    const std::vector<ButtonHead*> buttons = TrimsOfDrop(button, &Library::GetSelectedButtonHeads);
+    ButtonHeadStyle* added = style.release();
+    Library::AddButtonStyles({added});
+    AssignButtonStyle(buttons, added);
+}
+
+void PatternEditor::TakeButtonHoleStyleFile(ButtonHole& buttonHole, const QString& path)
+{
+    std::unique_ptr<ButtonHoleStyle> style = ButtonStyleLists<ButtonHoleStyle>::ReadFile(path);
+    if (style == nullptr)
+        return;
+    const std::vector<ButtonHole*> holes = TrimsOfDrop(buttonHole, &Library::GetSelectedButtonHoles);
+    ButtonHoleStyle* added = style.release();
+    Library::AddButtonHoleStyles({added});
+    AssignButtonHoleStyle(holes, added);
 }
 
 void PatternEditor::DropTextureImage(const QString& path, const vec2& point)
 {
-    Shape2D* pattern = PickTrimDropTarget(point);
+    Shape2D* pattern = PickImageDropTarget(point);
     if (pattern == nullptr) {
         ShowMessage(QCoreApplication::translate("PatternEditor", "Texture must be placed on patterns."));
         return;

@@ -42,29 +42,6 @@ void MoveShapes(const std::vector<Shape2D*>& shapes, const vec2& whole, const ve
     }
 }
 
-// The unit directions, in global coordinates, of the lines of shape that start or end at point,
-// pointing away from it; (1, 0) for a line too short to tell.
-void AddDirectionsAt(const Shape2D& shape, const Point* point, std::vector<vec2>& directions)
-{
-    const Matrix3 matrix = shape.GetGlobalMatrix();
-    for (const Line* line : shape.m_LineList) {
-        if (line == nullptr || point == nullptr || (line->m_StartPoint != point && line->m_EndPoint != point))
-            continue;
-        const bool atStart = line->m_StartPoint == point;
-        vec2 from = point->position;
-        vec2 to = atStart ? (line->m_EndPoint != nullptr ? line->m_EndPoint->position : from)
-                          : (line->m_StartPoint != nullptr ? line->m_StartPoint->position : from);
-        if (line->m_Samples.size() >= 2) {
-            const std::size_t n = line->m_Samples.size();
-            from = atStart ? line->m_Samples[0] : line->m_Samples[n - 1];
-            to = atStart ? line->m_Samples[1] : line->m_Samples[n - 2];
-        }
-        const vec2 d = matrix.TransformVector(vec2{to.x - from.x, to.y - from.y});
-        const float length = std::sqrt(d.x * d.x + d.y * d.y);
-        directions.push_back(length < 1e-5f ? vec2{1.f, 0.f} : vec2{d.x / length, d.y / length});
-    }
-}
-
 } // namespace detail_editor_transform_preview
 
 using namespace detail_editor_transform_preview;
@@ -251,44 +228,11 @@ bool PatternEditor::KeyRelease(int key)
 
 vec2 PatternEditor::ConstrainToAdjacentLines()
 {
-    Shape2D* shape = m_PickedShape;
-    if (shape == nullptr || (shape->m_PickedPoint == nullptr && shape->m_PickedLine == nullptr))
+    if (m_PickedShape == nullptr || (m_PickedShape->m_PickedPoint == nullptr && m_PickedShape->m_PickedLine == nullptr))
         return vec2{0.f, 0.f};
-    const vec2 anchor = shape->GetGlobalMatrix().TransformPoint(shape->m_PickedPosition);
-    std::vector<vec2> directions;
-    if (shape->m_PickedPoint != nullptr) {
-        AddDirectionsAt(*shape, shape->m_PickedPoint, directions);
-    } else {
-        AddDirectionsAt(*shape, shape->m_PickedLine->m_StartPoint, directions);
-        AddDirectionsAt(*shape, shape->m_PickedLine->m_EndPoint, directions);
-    }
-    const vec2 free{m_CurrentPoint.x - anchor.x, m_CurrentPoint.y - anchor.y};
-    vec2 offset{0.f, 0.f};
-    float best = 0.f;
-    for (std::size_t i = 0; i < directions.size(); ++i) {
-        const vec2& d = directions[i];
-        const float along = free.x * d.x + free.y * d.y;
-        const vec2 candidate{d.x * along, d.y * along};
-        const float dx = free.x - candidate.x;
-        const float dy = free.y - candidate.y;
-        const float distance = dx * dx + dy * dy;
-        if (i == 0 || distance < best) {
-            offset = candidate;
-            best = distance;
-        }
-    }
-    if (m_SnapToGrid && m_GridDistance > 0.f) {
-        const float length = std::sqrt(offset.x * offset.x + offset.y * offset.y);
-        const vec2 unit = length > 1e-5f ? vec2{offset.x / length, offset.y / length} : vec2{1.f, 0.f};
-        const float snapped = std::trunc((length + m_GridDistance / 2.f) / m_GridDistance) * m_GridDistance;
-        offset = vec2{unit.x * snapped, unit.y * snapped};
-    }
     m_GuideLines.clear();
-    for (const vec2& d : directions) {
-        m_GuideLines.push_back(vec2{anchor.x + 10000.f * d.x, anchor.y + 10000.f * d.y});
-        m_GuideLines.push_back(vec2{anchor.x - 10000.f * d.x, anchor.y - 10000.f * d.y});
-    }
-    return offset;
+    return ConstrainAlongAdjacentLines(*m_PickedShape, m_CurrentPoint, m_SnapToGrid ? m_GridDistance : 0.f,
+                                       &m_GuideLines);
 }
 
 int PatternEditor::GetScaleAnchorCode(int handle)

@@ -225,6 +225,17 @@ Element* PatternEditor::FindPipingOfStrip(const Pattern* strip) const
     return FindPipingByPattern(strip);
 }
 
+void PatternEditor::CollectPipingLines(std::vector<ParametricLine*>& lines) const
+{
+    for (const Piping* piping : pipings) {
+        if (piping == nullptr)
+            continue;
+        for (ParametricLine* line : piping->lines)
+            if (line != nullptr)
+                lines.push_back(line);
+    }
+}
+
 Piping* PatternEditor::FindPipingByPattern(const Pattern* pattern) const
 {
     for (Piping* piping : pipings) {

@@ -58,7 +58,13 @@ bool SketchEditor::ReadRecord(FILE* file, unsigned int version)
     if (byteCount < 0 || width < 0 || height < 0 || !BinaryRecord::Fits(file, quint64(byteCount), 1))
         return false;
     if (format > QImage::Format_Invalid && format < QImage::NImageFormats && width > 0 && height > 0) {
-        QImage image(width, height, static_cast<QImage::Format>(format));
+        // The image is made only once its size is what the file holds: its lines are padded to
+        // 32 bits, as QImage lays them out, and the header's numbers alone could ask for terabytes.
+        const auto pixelFormat = static_cast<QImage::Format>(format);
+        const quint64 bitsPerLine = quint64(width) * QImage::toPixelFormat(pixelFormat).bitsPerPixel();
+        if ((bitsPerLine + 31) / 32 * 4 * quint64(height) != quint64(byteCount))
+            return false;
+        QImage image(width, height, pixelFormat);
         if (image.isNull() || image.sizeInBytes() != byteCount)
             return false;
         if (std::fread(image.bits(), 1, std::size_t(byteCount), file) != std::size_t(byteCount))

@@ -197,7 +197,15 @@ private:
     int ContextMenuRelease(const vec2& point, const vec2& screenPoint);
     // Shift keeps the move on the nearest of the horizontal, vertical and diagonal directions.
     vec2 ConstrainedMove(const vec2& move) const;
+    // The move of the selection for the drag to m_CurrentPoint: Shift as ConstrainedMove, else
+    // Control slides the picked point or line along the lines next to it (in point editing only a
+    // corner point).
+    vec2 DragMove() const;
     void AddPolylinePoint(const vec2& point);
+    // Where the line being drawn with the poly pen ends for the pointer at point: along the nearest
+    // of the eight directions from the last drawn point while Shift is held, and on the first or
+    // the last drawn point when it comes within 12 pixels of one.
+    vec2 PolylinePreviewEnd(const vec2& point) const;
     void PushSelectionChange(const SelectionList& before);
 };
 

@@ -12,10 +12,10 @@
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/pattern/shape/ShapePointLine.h"
+#include "engine/render/AVPreset.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/undo/UnReTranslation.h"
 #include "engine/undo/editing/UnReSelection.h"
-#include "engine/render/AVPreset.h"
 
 #include <cmath>
 
@@ -147,7 +147,9 @@ void SketchEditor::MousePress(const vec2& point, int& cursorCode, bool doubleCli
         Library::DeselectAll();
         m_PickedShape = PickSketchShape(point, 3, false);
         if (m_PickedShape != nullptr) {
-            m_PickedShape->FinishPick();
+            // Point editing selects points; a line under the press is picked but selects nothing.
+            if (m_PickedShape->m_PickedPoint != nullptr)
+                m_PickedShape->FinishPick();
             cursorCode = m_PickedShape->m_PickedPoint != nullptr || m_PickedShape->m_PickedLine != nullptr ? 11 : 12;
             PushSelectionChange(before);
         } else {
@@ -160,7 +162,8 @@ void SketchEditor::MousePress(const vec2& point, int& cursorCode, bool doubleCli
         break;
     case kPolyPen:
         cursorCode = 15;
-        AddPolylinePoint(point);
+        // The point goes where the preview showed it.
+        AddPolylinePoint(PolylinePreviewEnd(point));
         // An arrow keeps a second point on its balloon's border.
         if (m_DrawingCommentArrow && m_DrawnPoints.size() == 1) {
             m_DrawnPoints.push_back(point);
@@ -231,6 +234,21 @@ void SketchEditor::AddPolylinePoint(const vec2& point)
     m_DrawnKinds.push_back(0);
 }
 
+vec2 SketchEditor::PolylinePreviewEnd(const vec2& point) const
+{
+    // A comment arrow keeps to where the pointer is; its balloon decides where it starts.
+    if (m_DrawnPoints.empty() || m_DrawingCommentArrow)
+        return point;
+    vec2 end = point;
+    if (ShiftHeld())
+        end = m_DrawnPoints.back() + ConstrainedMove(point - m_DrawnPoints.back());
+    const float reach = 12.f * UnitsPerPixel();
+    for (const vec2& drawn : {m_DrawnPoints.front(), m_DrawnPoints.back()})
+        if (Length(end - drawn) < reach)
+            return drawn;
+    return end;
+}
+
 // ---- Move ------------------------------------------------------------------------------------------
 
 vec2 SketchEditor::ConstrainedMove(const vec2& move) const
@@ -246,6 +264,19 @@ vec2 SketchEditor::ConstrainedMove(const vec2& move) const
     const float snapped = std::round(angle / step) * step;
     const vec2 direction(std::cos(snapped), std::sin(snapped));
     return direction * (move.x * direction.x + move.y * direction.y);
+}
+
+vec2 SketchEditor::DragMove() const
+{
+    const vec2 drag = m_CurrentPoint - m_PressPoint;
+    if (ShiftHeld())
+        return ConstrainedMove(drag);
+    if (!ControlHeld() || m_PickedShape == nullptr)
+        return drag;
+    const Shape2D& shape = *m_PickedShape;
+    const bool slides = editMode == kPointEdit ? shape.m_PickedPoint != nullptr && shape.m_PickedPoint->kind == 0
+                                               : shape.m_PickedPoint != nullptr || shape.m_PickedLine != nullptr;
+    return slides ? ConstrainAlongAdjacentLines(shape, m_CurrentPoint, 0.f, nullptr) : drag;
 }
 
 bool SketchEditor::MouseMove(const vec2& /*screenPoint*/, const vec2& point, const vec2& /*delta*/, bool buttonDown,
@@ -266,7 +297,7 @@ bool SketchEditor::MouseMove(const vec2& /*screenPoint*/, const vec2& point, con
             if (firstDragMove && m_PickedShape != nullptr)
                 CreateDragCopies();
             if (!m_DragCopies.empty() && m_PickedShape != nullptr)
-                MoveDragCopies(ConstrainedMove(m_CurrentPoint - m_PressPoint), editMode == kPointEdit ? 2 : 0);
+                MoveDragCopies(DragMove(), editMode == kPointEdit ? 2 : 0);
             else if (m_RubberBandActive)
                 m_RubberBandEnd = m_CurrentPoint;
             return true;
@@ -285,6 +316,7 @@ bool SketchEditor::MouseMove(const vec2& /*screenPoint*/, const vec2& point, con
         return true;
     case kPolyPen:
         cursorCode = 15;
+        m_CurrentPoint = PolylinePreviewEnd(point);
         return !m_DrawnPoints.empty();
     case kFreePen:
         cursorCode = 15;
@@ -387,8 +419,12 @@ int SketchEditor::MouseRelease(const vec2& point, const vec2& screenPoint)
     case kSketchEditAlike: {
         const vec2 drag = m_CurrentPoint - m_PressPoint;
         const bool moved = drag.x != 0.f || drag.y != 0.f;
-        if (m_PickedShape != nullptr && moved && m_DragStarted) {
-            MoveSelection(ConstrainedMove(drag), editMode == kPointEdit ? 2 : 0);
+        if (m_PickedShape != nullptr && moved && m_DragStarted && m_PickedShape->m_IsCommentArrow &&
+            m_CurrentComment != nullptr && m_CurrentComment->IsInBox(point)) {
+            // An arrow whose tip is let go inside its balloon would point at nothing: the drag is
+            // dropped and the arrow stays where it was.
+        } else if (m_PickedShape != nullptr && moved && m_DragStarted) {
+            MoveSelection(DragMove(), editMode == kPointEdit ? 2 : 0);
         } else if (m_PickedShape != nullptr) {
             ClickSelect(point, cursorCode);
         } else if (m_RubberBandActive) {
@@ -509,11 +545,13 @@ int SketchEditor::ContextMenuRelease(const vec2& point, const vec2& screenPoint)
         Shape2D* shape = PickSketchShape(point, 3, false);
         Library::DeselectAll();
         if (shape != nullptr) {
-            shape->FinishPick();
-            code = shape->m_PickedPoint != nullptr && shape->m_PickedPoint->IsSelected() &&
-                           shape->m_PickedPoint->kind > 0
-                       ? 18
-                       : 0;
+            // A line found here selects nothing and shows no menu.
+            if (shape->m_PickedPoint != nullptr)
+                shape->FinishPick();
+            code =
+                shape->m_PickedPoint != nullptr && shape->m_PickedPoint->IsSelected() && shape->m_PickedPoint->kind > 0
+                    ? 18
+                    : 0;
         }
     } else {
         Library::DeselectAll();

@@ -131,11 +131,11 @@ bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool
             delete root;
             root = nullptr;
         }
-        ShowMessageBox(Tr("Failed to load. Corrupted file."), 2);
+        ShowMessageBox(Tr(QT_TRANSLATE_NOOP("ColladaLoader", "Failed to load. Corrupted file.")), 2);
         return false;
     };
 
-    Progress("Reading COLLADA File", 2);
+    Progress(QT_TRANSLATE_NOOP("ColladaLoader", "Reading COLLADA File"), 2);
     Logger::Print("Start Collada File (%s) Loading\n", path.toLocal8Bit().constData());
     // The document is read through Qt and handed to the DOM with its address, so that files under
     // paths of any script load; references to other documents resolve against that address.
@@ -145,7 +145,7 @@ bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool
         text = file.readAll();
     const std::string address = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded).toStdString();
     auto* collada = text.isEmpty() ? nullptr : As<domCOLLADA>(OpenDocument(*dom, address, text));
-    Progress("Reading COLLADA File", 20);
+    Progress(QT_TRANSLATE_NOOP("ColladaLoader", "Reading COLLADA File"), 20);
     if (collada == nullptr)
         return fail("Load failed in COLLADA DOM\n");
 
@@ -161,9 +161,13 @@ bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool
             if (name != nullptr && std::strncmp(name, "Google SketchUp", 15) == 0)
                 sketchUp = true;
         }
-        if (const domAsset::domUnitRef unit = asset->getUnit(); unit != nullptr && unit->getMeter() != 0.0) {
+        if (const domAsset::domUnitRef unit = asset->getUnit(); unit != nullptr) {
+            // A unit of no length (meter="0", negative or not a number) names none; the format's
+            // own unit, the metre, stands for it rather than the caller's scale, which would bring
+            // a file written in metres in a thousand times too small.
             unitGiven = true;
-            unitScale = static_cast<float>(unit->getMeter());
+            const double meter = unit->getMeter();
+            unitScale = meter > 0.0 && std::isfinite(meter) ? static_cast<float>(meter) : 1.0f;
         }
         if (const domAsset::domUp_axisRef up = asset->getUp_axis())
             upAxis = static_cast<int>(up->getValue());
@@ -179,18 +183,19 @@ bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool
     if (visualScene == nullptr)
         return fail("Unable to locate visual scene!");
 
-    Progress("Loading Materials", 40);
+    Progress(QT_TRANSLATE_NOOP("ColladaLoader", "Loading Materials"), 40);
     const domLibrary_materials_Array& materialLibraries = collada->getLibrary_materials_array();
     for (std::size_t l = 0; l < materialLibraries.getCount(); ++l) {
         const domMaterial_Array& materials = materialLibraries[l]->getMaterial_array();
         const std::size_t n = materials.getCount();
         for (std::size_t j = 0; j < n; ++j) {
-            Progress("Loading Materials", static_cast<int>(40 + 10 * static_cast<float>(j) / static_cast<float>(n)));
+            Progress(QT_TRANSLATE_NOOP("ColladaLoader", "Loading Materials"),
+                     static_cast<int>(40 + 10 * static_cast<float>(j) / static_cast<float>(n)));
             CreateMaterial(materials[j]);
         }
     }
 
-    Progress("Loading Shapes", 50);
+    Progress(QT_TRANSLATE_NOOP("ColladaLoader", "Loading Shapes"), 50);
     const domLibrary_geometries_Array& geometryLibraries = collada->getLibrary_geometries_array();
     for (std::size_t l = 0; l < geometryLibraries.getCount(); ++l) {
         const domGeometry_Array& geometries = geometryLibraries[l]->getGeometry_array();
@@ -198,10 +203,10 @@ bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool
             CreateShape(*this, geometries[g]);
     }
 
-    Progress("Loading Transformers", 55);
+    Progress(QT_TRANSLATE_NOOP("ColladaLoader", "Loading Transformers"), 55);
     root = CreateTransformerHierarchy(visualScene);
 
-    Progress("Loading Controllers", 60);
+    Progress(QT_TRANSLATE_NOOP("ColladaLoader", "Loading Controllers"), 60);
     const domLibrary_controllers_Array& controllerLibraries = collada->getLibrary_controllers_array();
     for (std::size_t l = 0; l < controllerLibraries.getCount(); ++l) {
         const domController_Array& controllers = controllerLibraries[l]->getController_array();
@@ -221,7 +226,7 @@ bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool
         animationLibraries[0]->getAnimation_array().getCount() > 0)
         CreateBodyAnimation(collada);
 
-    Progress("Constructing Scene Graph", 70);
+    Progress(QT_TRANSLATE_NOOP("ColladaLoader", "Constructing Scene Graph"), 70);
     CreateVisualScene(visualScene);
 
     if (root != nullptr) {
@@ -239,7 +244,7 @@ bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool
     }
 
     if (!keepGeometry) {
-        Progress("Optimizing Geometry", 0);
+        Progress(QT_TRANSLATE_NOOP("ColladaLoader", "Optimizing Geometry"), 0);
         for (const auto& [geometry, shape] : geometryMap) {
             shape->OptimizeGeometry(true);
             for (IndexedMesh* mesh : shape->meshes)
@@ -254,7 +259,7 @@ bool ColladaLoader::Load(const QString& path, bool rigidSkins, float scale, bool
     ClearTables();
     if (root != nullptr)
         return true;
-    ShowMessageBox(Tr("Failed to load the COLLADA file."), 2);
+    ShowMessageBox(Tr(QT_TRANSLATE_NOOP("ColladaLoader", "Failed to load the COLLADA file.")), 2);
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/VLProgressManager.h"
 #include "engine/interchange/FBXLoader.h"
 #include "engine/interchange/FBXWriter.h"
+#include "engine/project/KeptDrape.h"
 #include "engine/scene/shape/MatShape.h"
 #include "platform/fbx/FbxTypes.h"
 #include "platform/fbx/MayaCache.h"
@@ -125,6 +126,7 @@ bool ExportFbxFile(const QString& path, const MeshExportOption& options, bool av
     auto* loader = dynamic_cast<FBXLoader*>(kept);
     const bool reuse = loader != nullptr && loader->GetScene() != nullptr;
     FBXWriter writer(path, options, reuse);
+    writer.takesWritten = avatarAnimation;
     if (reuse)
         writer.loader = loader;
     writer.InitScene();
@@ -135,6 +137,7 @@ bool ExportFbxFile(const QString& path, const MeshExportOption& options, bool av
         std::vector<DeformableBodyAnimation*> recorded;
         AnimationController::GetMainTimeLine().GetClothAnimations(recorded);
         if (!recorded.empty()) {
+            const KeptDrape drape;
             const QString cachePath = path.endsWith(QLatin1String(".fbx"), Qt::CaseInsensitive)
                                           ? path.left(path.size() - 4) + QStringLiteral(".mc")
                                           : path + QStringLiteral(".mc");

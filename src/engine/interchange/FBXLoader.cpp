@@ -65,7 +65,7 @@ void FBXLoader::Release()
 
 bool FBXLoader::InitializeImporter(QStringList& errors)
 {
-    Progress("Create FBX Importer", 5);
+    Progress(QT_TRANSLATE_NOOP("FBXLoader", "Create FBX Importer"), 5);
     if (manager == nullptr)
         return false;
     importer = FbxImporter::Create(*manager, QString());
@@ -75,14 +75,14 @@ bool FBXLoader::InitializeImporter(QStringList& errors)
         format = registry.FindReaderIDByDescription(QStringLiteral("FBX binary (*.fbx)"));
     if (importer->Initialize(path, format))
         return true;
-    errors.append(FbxText("Failed FBX Importer Initialization"));
+    errors.append(FbxText(QT_TRANSLATE_NOOP("FBXLoader", "Failed FBX Importer Initialization")));
     errors.append(importer->GetStatus().GetErrorString());
     return false;
 }
 
 bool FBXLoader::ImportScene(QStringList& errors)
 {
-    Progress("Create FBX Scene", 10);
+    Progress(QT_TRANSLATE_NOOP("FBXLoader", "Create FBX Scene"), 10);
     if (manager == nullptr || importer == nullptr)
         return false;
     scene = std::make_unique<FbxScene>();
@@ -98,7 +98,7 @@ bool FBXLoader::ImportScene(QStringList& errors)
         importer.reset();
         return true;
     }
-    errors.append(FbxText("Faild Loaded FBX Scene"));
+    errors.append(FbxText(QT_TRANSLATE_NOOP("FBXLoader", "Failed to load the FBX scene.")));
     errors.append(importer->GetStatus().GetErrorString());
     Release();
     return false;
@@ -117,7 +117,8 @@ bool FBXLoader::Load(QStringList& errors, bool autoScale, float scale)
     CreateReaders();
     if (scene == nullptr) {
         // Paths in any script open here, so the reason is the file itself; the error list says more.
-        ShowMessage(FbxText("Failed to load. The file is missing or is not a readable FBX file."));
+        ShowMessage(FbxText(
+            QT_TRANSLATE_NOOP("FBXLoader", "Failed to load. The file is missing or is not a readable FBX file.")));
         return false;
     }
     PrepareScene(autoScale, scale);
@@ -162,6 +163,27 @@ bool FBXLoader::HasStartNode() const
     return scene != nullptr && FindStartNode(scene->GetRootNode()) != nullptr;
 }
 
+namespace {
+
+bool HoldsMeshBelow(const FbxNode* node)
+{
+    if (node == nullptr)
+        return false;
+    if (node->GetMesh() != nullptr)
+        return true;
+    for (int i = 0; i < node->GetChildCount(); ++i)
+        if (HoldsMeshBelow(node->GetChild(i)))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool FBXLoader::HoldsMesh() const
+{
+    return scene != nullptr && HoldsMeshBelow(FindStartNode(scene->GetRootNode()));
+}
+
 void FBXLoader::ImportCameras(SceneGraph& sceneGraph)
 {
     FbxNode* start = scene != nullptr ? FindStartNode(scene->GetRootNode()) : nullptr;
@@ -178,16 +200,16 @@ AvatarRoot* FBXLoader::BuildAvatar(bool loadAnimations, bool loadVertexCaches)
         return result;
     FbxNode* start = FindStartNode(scene->GetRootNode());
     const FbxTime atStart;
-    Progress("Loading Shapes", 30);
+    Progress(QT_TRANSLATE_NOOP("FBXLoader", "Loading Shapes"), 30);
     result = skeletonMesh->BuildHierarchy(start, atStart);
     if (!skeletonMesh->HoldsUsableLengths()) {
-        ShowMessage(FbxText("Failed to load. Corrupted file."));
+        ShowMessage(FbxText(QT_TRANSLATE_NOOP("FBXLoader", "Failed to load. Corrupted file.")));
         result->DeleteChildrenRecursive();
         delete result;
         result = nullptr;
         return nullptr;
     }
-    Progress("Loading Controllers", 70);
+    Progress(QT_TRANSLATE_NOOP("FBXLoader", "Loading Controllers"), 70);
     skeletonMesh->BuildSkins(start, atStart);
     for (int i = 0; start != nullptr && i < start->GetChildCount(); ++i)
         skeletonMesh->AttachMaterialShapes(start->GetChild(i));
@@ -195,7 +217,7 @@ AvatarRoot* FBXLoader::BuildAvatar(bool loadAnimations, bool loadVertexCaches)
     std::map<quint32, MatShape*> shapes;
     result->CollectMatShapes(shapes, false);
     if (shapes.empty()) {
-        ShowMessage(FbxText("Failed to load. File does not have any mesh nodes."));
+        ShowMessage(FbxText(QT_TRANSLATE_NOOP("FBXLoader", "Failed to load. File does not have any mesh nodes.")));
         result->DeleteChildrenRecursive();
         delete result;
         result = nullptr;
@@ -235,7 +257,7 @@ AvatarRoot* FBXLoader::BuildAvatar(bool loadAnimations, bool loadVertexCaches)
         if (loadVertexCaches)
             skeletonMesh->LoadVertexCacheAnimations(name, layer, FbxTime(), scene->GetGlobalSettings().GetTimeMode());
     }
-    Progress("Constructing Scene Graph", 70);
+    Progress(QT_TRANSLATE_NOOP("FBXLoader", "Constructing Scene Graph"), 70);
     return result;
 }
 

@@ -42,6 +42,7 @@ public:
     // only for a file that names no unit, and then not with autoScale, which takes centimetres.
     bool Load(QStringList& errors, bool autoScale, float scale) override;
     bool HasStartNode() const override;
+    bool HoldsMesh() const override;
     void ImportCameras(SceneGraph& sceneGraph) override;
     AvatarRoot* BuildAvatar(bool loadAnimations, bool loadVertexCaches) override;
 

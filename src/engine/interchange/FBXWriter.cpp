@@ -148,6 +148,8 @@ void FBXWriter::UpdateSubtree(FbxNode* node)
 
 bool FBXWriter::Write()
 {
+    if (exporter != nullptr)
+        exporter->SetTakesWritten(takesWritten);
     if (exporter == nullptr || scene == nullptr || !exporter->Export(*scene))
         ok = false;
     else if (!exporter->GetStatus().warning.isEmpty())

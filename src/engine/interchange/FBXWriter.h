@@ -36,7 +36,6 @@ struct FbxVector4;
 // kept, on that loader's scene, so that the file keeps the avatar's skeleton, skins and takes as
 // they were read, the skeleton posed as the avatar stands now.
 //
-// The FBX layer writes ASCII FBX: the binary files of the library below it cannot be read back.
 // Made, set up, filled and written once by the FBX export, then destroyed.
 class FBXWriter
 {
@@ -99,6 +98,8 @@ public:
     std::vector<MatShape*> clothShapes;
     std::vector<MatShape*> skinShapes;
     bool reuseScene = false;
+    // The file carries the scene's takes: the reused avatar's animation.
+    bool takesWritten = true;
     bool ok = true;
     float scale = 1.0f;
     std::map<ClothController*, FbxNode*> clothNodes;
@@ -114,6 +115,8 @@ public:
 
 private:
     void UpdateSubtree(FbxNode* node);
+    // A shape of the avatar whose scene is reused: its mesh is in that scene already, skinned.
+    bool InReusedScene(const MatShape& shape) const;
 
     void AddToRoot(std::unique_ptr<FbxNode> node);
     void BuildVertexContext(const MeshExportOption& options);

@@ -185,6 +185,7 @@ void FBXWriter::RebuildChannelKeys(VDFbxAnimation& record)
                 FbxAnimCurve::Key key;
                 key.time.SetSecondDouble(track->times[m]);
                 key.value = static_cast<float>(track->weights[m]);
+                key.interpolation = FbxAnimCurve::eInterpolationCubic;
                 // Keys stay in time order; a key at a time already keyed replaces it.
                 const auto at = std::lower_bound(
                     curve.keys.begin(), curve.keys.end(), key,

@@ -4,6 +4,9 @@
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/interchange/FBXWriter.h"
+
+#include "engine/interchange/FBXLoader.h"
+#include "engine/interchange/VDFbxSkeletonMesh.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
 #include "engine/material/graphic/PrintTexture.h"
@@ -143,6 +146,15 @@ void FBXWriter::BuildVertexContext(const MeshExportOption& options)
     cloth->ComputeExportNormals(exportPatterns, exportNormals);
 }
 
+bool FBXWriter::InReusedScene(const MatShape& shape) const
+{
+    const VDFbxSkeletonMesh* skeleton = reuseScene && loader != nullptr ? loader->GetSkeletonMesh() : nullptr;
+    if (skeleton == nullptr || shape.shape == nullptr)
+        return false;
+    return std::any_of(skeleton->nodeToShape.begin(), skeleton->nodeToShape.end(),
+                       [&shape](const auto& entry) { return entry.second == shape.shape; });
+}
+
 void FBXWriter::CollectSingleObjectShapes(const MeshExportOption& options)
 {
     clothShapes.clear();
@@ -152,7 +164,7 @@ void FBXWriter::CollectSingleObjectShapes(const MeshExportOption& options)
             continue;
         if (IsClothShape(*shape))
             clothShapes.push_back(shape);
-        else if (IsSkinShape(*shape))
+        else if (IsSkinShape(*shape) && !InReusedScene(*shape))
             skinShapes.push_back(shape);
     }
     for (MatShape* shape : options.objects)
@@ -195,19 +207,20 @@ void FBXWriter::ExportSingleObject(const MeshExportOption& options)
         int offset = 0;
         for (std::size_t j = 0; j < clothShapes.size(); ++j) {
             WriteMergedControlPoints(*mesh, *clothShapes[j], offset, options);
-            WriterProgress("Export Cloth Vertex", static_cast<double>(j) / n);
+            WriterProgress(QT_TRANSLATE_NOOP("FBXWriter", "Export Cloth Vertex"), static_cast<double>(j) / n);
         }
         for (std::size_t j = 0; j < clothShapes.size(); ++j) {
             WriteNormals(*mesh, *clothShapes[j], options);
-            WriterProgress("Export Cloth Normal", static_cast<double>(j) / n);
+            WriterProgress(QT_TRANSLATE_NOOP("FBXWriter", "Export Cloth Normal"), static_cast<double>(j) / n);
         }
         for (std::size_t j = 0; j < clothShapes.size(); ++j) {
             WriteUVs(*mesh, *clothShapes[j], options);
-            WriterProgress("Export Cloth Texture Coordination", static_cast<double>(j) / n);
+            WriterProgress(QT_TRANSLATE_NOOP("FBXWriter", "Export Cloth Texture Coordination"),
+                           static_cast<double>(j) / n);
         }
         int overlayOrdinal = 0;
         for (std::size_t j = 0; j < clothShapes.size(); ++j) {
-            WriterProgress("Export Cloth Index", static_cast<double>(j) / n);
+            WriterProgress(QT_TRANSLATE_NOOP("FBXWriter", "Export Cloth Index"), static_cast<double>(j) / n);
             WritePolygons(*mesh, *clothShapes[j], IsPrintOverlay(*clothShapes[j]), 0, overlayOrdinal);
             nodeOfShape[clothShapes[j]] = node.get();
         }
@@ -230,7 +243,7 @@ void FBXWriter::ExportSingleObject(const MeshExportOption& options)
         FinishUVs(*mesh);
         written += points;
         nodeOfShape[&shape] = node.get();
-        WriterProgress("Export Avatar Skin", static_cast<double>(j) / m);
+        WriterProgress(QT_TRANSLATE_NOOP("FBXWriter", "Export Avatar Skin"), static_cast<double>(j) / m);
         AddToRoot(std::move(node));
     }
 }
@@ -245,7 +258,8 @@ void FBXWriter::ExportMultipleObjects(const MeshExportOption& options)
         if (shape != nullptr && !IsClothShape(*shape) && IsPrintOverlay(*shape))
             list.push_back(shape);
     for (MatShape* shape : options.objects)
-        if (shape != nullptr && !IsClothShape(*shape) && !IsPrintOverlay(*shape) && IsSkinShape(*shape))
+        if (shape != nullptr && !IsClothShape(*shape) && !IsPrintOverlay(*shape) && IsSkinShape(*shape) &&
+            !InReusedScene(*shape))
             list.push_back(shape);
     BuildVertexContext(options);
     const double steps = 4.0 * static_cast<double>(list.size());
@@ -260,15 +274,15 @@ void FBXWriter::ExportMultipleObjects(const MeshExportOption& options)
             SetNodeTransform(node.get(), parent->local, 1.0f);
         const int offset = written;
         written += WriteControlPoints(*mesh, *shape, options);
-        WriterProgress("Export Mesh Vertex Point", s / steps);
+        WriterProgress(QT_TRANSLATE_NOOP("FBXWriter", "Export Mesh Vertex Point"), s / steps);
         WriteNormals(*mesh, *shape, options);
-        WriterProgress("Export Mesh Normal", (s + 1) / steps);
+        WriterProgress(QT_TRANSLATE_NOOP("FBXWriter", "Export Mesh Normal"), (s + 1) / steps);
         WriteUVs(*mesh, *shape, options);
-        WriterProgress("Export Mesh Texture Coordination", (s + 2) / steps);
+        WriterProgress(QT_TRANSLATE_NOOP("FBXWriter", "Export Mesh Texture Coordination"), (s + 2) / steps);
         s += 3;
         WritePolygons(*mesh, *shape, IsPrintOverlay(*shape), offset, overlayOrdinal);
         FinishUVs(*mesh);
-        WriterProgress("Export Mesh Index", s / steps);
+        WriterProgress(QT_TRANSLATE_NOOP("FBXWriter", "Export Mesh Index"), s / steps);
         s += 1;
         nodeOfShape[shape] = node.get();
         AddToRoot(std::move(node));
@@ -435,7 +449,7 @@ void FBXWriter::WritePolygons(FbxMesh& mesh, const MatShape& shape, bool overlay
                 const int percent = std::min(static_cast<int>(static_cast<double>(j) / t * 100.0), 100);
                 if (percent != shownPercent) {
                     shownPercent = percent;
-                    WriterProgress("Export Index", static_cast<double>(j) / t);
+                    WriterProgress(QT_TRANSLATE_NOOP("FBXWriter", "Export Index"), static_cast<double>(j) / t);
                 }
                 const unsigned int n = indexed->kind == PrimitiveKind::Lines       ? 2
                                        : indexed->kind == PrimitiveKind::Triangles ? 3

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -35,7 +36,7 @@ QString Tr(const char* text)
 
 void ReportProgress(int percentage)
 {
-    VLProgressManager::SetProgress(Tr("Loading OBJ"), percentage);
+    VLProgressManager::SetProgress(Tr(QT_TRANSLATE_NOOP("ObjLoader", "Loading OBJ")), percentage);
 }
 
 enum class Keyword
@@ -147,6 +148,7 @@ public:
                 return;
             case Keyword::SkipLine:
                 SkipLine(file);
+                lastElement = Element::None;
                 break;
             case Keyword::Vertex:
                 out.positions.push_back(ReadVector(true));
@@ -156,7 +158,7 @@ public:
                 break;
             case Keyword::TexCoord: {
                 float values[2] = {1.0f, 0.0f};
-                ReadFloats(file, 2, values, &nonFinite);
+                Note(ReadFloats(file, 2, values, &nonFinite) >= 1);
                 out.texCoords.push_back({values[0], values[1]});
                 break;
             }
@@ -165,14 +167,17 @@ public:
                 break;
             case Keyword::Group:
                 ReadGroup();
+                lastElement = Element::None;
                 break;
             case Keyword::MaterialUse:
                 ReadTrimmedLine(file, buffer, kLineBufferSize);
                 materialName = QString::fromLocal8Bit(buffer);
                 openMesh = false;
+                lastElement = Element::None;
                 break;
             case Keyword::MaterialLibrary:
                 ReadMaterialLibrary();
+                lastElement = Element::None;
                 break;
             }
         }
@@ -181,11 +186,23 @@ public:
     // A number of a vertex, normal or texture line was no finite float.
     bool nonFinite = false;
 
+    // The last line read was a vertex, normal, texture or face line that lacked numbers or corners.
+    bool LastElementIncomplete() const { return lastElement == Element::Incomplete; }
+    bool LastLineWasElement() const { return lastElement != Element::None; }
+
 private:
+    enum class Element
+    {
+        None,
+        Complete,
+        Incomplete,
+    };
+    void Note(bool complete) { lastElement = complete ? Element::Complete : Element::Incomplete; }
+
     vec3 ReadVector(bool position)
     {
         float values[3] = {1.0f, 0.0f, 0.0f};
-        ReadFloats(file, 3, values, &nonFinite);
+        Note(ReadFloats(file, 3, values, &nonFinite) == 3);
         if (position && !detectUnits) {
             for (float& value : values)
                 value *= scale;
@@ -240,6 +257,7 @@ private:
                 break;
         }
         mesh.faceSizes.push_back(corners);
+        Note(corners >= 3);
         if (!lineEnded)
             SkipLine(file);
     }
@@ -290,6 +308,7 @@ private:
     QString materialName;
     std::int32_t groupRole = Display;
     bool openMesh = false;
+    Element lastElement = Element::None;
     char buffer[kLineBufferSize] = {};
 };
 
@@ -325,24 +344,16 @@ void ReverseFaces(ObjMesh& mesh)
     }
 }
 
-void DetectUnits(std::vector<vec3>& positions)
+// Whether the file's last byte is a line end (an empty file has none to miss).
+bool EndsWithLineEnd(std::FILE* file)
 {
-    if (positions.empty())
-        return;
-    vec3 low = positions.front();
-    vec3 high = positions.front();
-    for (const vec3& p : positions) {
-        for (int k = 0; k < 3; ++k) {
-            low[k] = std::min(low[k], p[k]);
-            high[k] = std::max(high[k], p[k]);
-        }
-    }
-    const float extent = std::max({high.x - low.x, high.y - low.y, high.z - low.z});
-    const float factor = MeshImportOptions::AutoScaleFactor(extent, true);
-    if (factor == 1.0f)
-        return;
-    for (vec3& p : positions)
-        p *= factor;
+    if (std::fseek(file, 0, SEEK_END) != 0)
+        return true;
+    const long size = std::ftell(file);
+    if (size <= 0 || std::fseek(file, size - 1, SEEK_SET) != 0)
+        return true;
+    const int last = std::getc(file);
+    return last == EOF || IsLineEnd(last);
 }
 
 // Whether every index names an element of an array of count.
@@ -369,24 +380,50 @@ ObjLoader::ObjLoader(const QString& path, float scale, bool loadMaterials, bool 
         return;
     if (!simulationMode)
         ReportProgress(1);
+    if (!detectUnits && !(scale > 0.0f && std::isfinite(scale))) {
+        ShowMessageBox(Tr(QT_TRANSLATE_NOOP("ObjLoader", "Failed to load. The import scale must be greater than 0.")),
+                       2);
+        return;
+    }
     ObjReader reader(*this, file.get(), scale, loadMaterials, detectUnits, axes, negate, simulationMode, objPath);
     reader.Read();
+    const bool endsWithLineEnd = EndsWithLineEnd(file.get());
     file.reset();
+    // OBJ files have no end mark: a file cut short shows in its last line, which then has no line
+    // end. One that also lacks numbers or corners is refused; one that looks whole may still have
+    // lost the rest of a number or the lines after it, which the user is told.
+    if (!endsWithLineEnd && reader.LastLineWasElement()) {
+        if (reader.LastElementIncomplete()) {
+            ShowMessageBox(Tr(QT_TRANSLATE_NOOP(
+                               "ObjLoader", "Failed to load. The OBJ file is cut short: its last line is incomplete.")),
+                           2);
+            return;
+        }
+        ShowMessageBox(
+            Tr(QT_TRANSLATE_NOOP("ObjLoader",
+                                 "The OBJ file may be cut short: its last line has no line end. Check that the mesh is "
+                                 "whole.")),
+            2);
+    }
 
     if (meshes.empty()) {
-        ShowMessageBox(Tr("No Object data found. Please check the OBJ file."), 2);
+        ShowMessageBox(Tr(QT_TRANSLATE_NOOP("ObjLoader", "No Object data found. Please check the OBJ file.")), 2);
         return;
     }
     bool mismatchShown = false;
     for (ObjMesh& mesh : meshes) {
         if (mesh.positionIndices.empty()) {
-            ShowMessageBox(Tr("Failed to load the OBJ file. No position data found."), 2);
+            ShowMessageBox(Tr(QT_TRANSLATE_NOOP("ObjLoader", "Failed to load the OBJ file. No position data found.")),
+                           2);
             return;
         }
         if (!mesh.texCoordIndices.empty() && mesh.texCoordIndices.size() != mesh.positionIndices.size()) {
             if (!mismatchShown)
                 ShowMessageBox(
-                    Tr("Mismatched position and TEXCOORD indexes. Some texture images may not load properly."), 2);
+                    Tr(QT_TRANSLATE_NOOP(
+                        "ObjLoader",
+                        "Mismatched position and TEXCOORD indexes. Some texture images may not load properly.")),
+                    2);
             mismatchShown = true;
             mesh.texCoordIndices.clear();
         }
@@ -397,7 +434,7 @@ ObjLoader::ObjLoader(const QString& path, float scale, bool loadMaterials, bool 
     }
     // Faces over a file without a single vertex name nothing the shape builders could use.
     if (positions.empty()) {
-        ShowMessageBox(Tr("Failed to load the OBJ file. No position data found."), 2);
+        ShowMessageBox(Tr(QT_TRANSLATE_NOOP("ObjLoader", "Failed to load the OBJ file. No position data found.")), 2);
         return;
     }
     // A corner naming a vertex the file does not have (0, one past the last, or further back than
@@ -406,7 +443,7 @@ ObjLoader::ObjLoader(const QString& path, float scale, bool loadMaterials, bool 
         return IndicesWithin(mesh.positionIndices, positions.size());
     });
     if (reader.nonFinite || !cornersNamed) {
-        ShowMessageBox(Tr("Failed to load. Corrupted file."), 2);
+        ShowMessageBox(Tr(QT_TRANSLATE_NOOP("ObjLoader", "Failed to load. Corrupted file.")), 2);
         return;
     }
 
@@ -429,11 +466,18 @@ ObjLoader::ObjLoader(const QString& path, float scale, bool loadMaterials, bool 
             ReverseFaces(mesh);
     }
     if (detectUnits)
-        DetectUnits(positions);
+        MeshImportOptions::ApplyAutoScale(positions, true);
     // Numbers the file gives, scaled or given a unit, may still lie beyond any scene.
     if (!std::all_of(positions.begin(), positions.end(), [](const vec3& p) { return IsWithinBound(p); })) {
         loaded = false;
-        ShowMessageBox(Tr("Failed to load. Corrupted file."), 2);
+        // Numbers a scene could hold that the chosen scale carried out of it: the scale is wrong.
+        const bool byScale = !detectUnits && std::all_of(positions.begin(), positions.end(),
+                                                         [scale](const vec3& p) { return IsWithinBound(p / scale); });
+        ShowMessageBox(
+            byScale ? Tr(QT_TRANSLATE_NOOP("ObjLoader",
+                                           "Failed to load. At this import scale the mesh would reach beyond 10 km."))
+                    : Tr(QT_TRANSLATE_NOOP("ObjLoader", "Failed to load. Corrupted file.")),
+            2);
         return;
     }
 

@@ -15,6 +15,7 @@
 #include <QtXml/QDomDocument>
 #include <QtXml/QDomElement>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -209,9 +210,26 @@ const std::array<const char*, 25> kMeasureNames = {
 bool HoldsUsableNumbers(const QDomElement& root)
 {
     static const QStringList kLengths = [] {
-        QStringList names = {"X",         "Y",           "R0",          "R1",        "R2",
-                             "R3",        "StartPointX", "StartPointY", "EndPointX", "EndPointY",
-                             "PositionX", "PositionY",   "Orientation", "Offset"};
+        QStringList names = {"X",
+                             "Y",
+                             "R0",
+                             "R1",
+                             "R2",
+                             "R3",
+                             "StartPointX",
+                             "StartPointY",
+                             "EndPointX",
+                             "EndPointY",
+                             "PositionX",
+                             "PositionY",
+                             "Orientation",
+                             "Offset",
+                             "GrainAngle",
+                             "Position",
+                             "ThreadLength",
+                             "FoldAngle",
+                             "StartPosition",
+                             "EndPosition"};
         for (const char* measure : kMeasureNames)
             names << QString::fromLatin1(measure);
         return names;
@@ -274,7 +292,8 @@ bool PacxLoader::Read(const QByteArray& bytes, const QString& filePath, const QS
     if (!RequireAttribute(root, QStringLiteral("Version"), QStringLiteral("0")))
         return false;
     if (!HoldsUsableNumbers(root)) {
-        ShowMessageBox(Translated("Failed to load. Corrupted file."), MessageBoxType::ProblemReport);
+        ShowMessageBox(Translated(QT_TRANSLATE_NOOP("PacxLoader", "Failed to load. Corrupted file.")),
+                       MessageBoxType::ProblemReport);
         return false;
     }
     document.version = FloatAttribute(root, QStringLiteral("Version"));
@@ -291,12 +310,18 @@ bool PacxLoader::Read(const QByteArray& bytes, const QString& filePath, const QS
             ++read;
         } else if (name == QLatin1String("Avatar")) {
             ReadAvatar(node.toElement());
+        } else if (name == QLatin1String("Button")) {
+            ReadButton(node.toElement());
+        } else if (name == QLatin1String("SeamLinePair")) {
+            ReadSeam(node.toElement());
         }
     }
     if (document.patterns.empty())
         return false;
-    if (IsVersion2()) {
-        const std::vector<PointListElement>& lists = document.patterns.front().boundaryShape.pointLists;
+    // A single point list without a size name is a garment without sizes.
+    const std::vector<PointListElement>& lists = document.patterns.front().boundaryShape.pointLists;
+    const bool sized = !(lists.size() == 1 && lists.front().size.isEmpty());
+    if (IsVersion2() && sized) {
         for (std::size_t i = 0; i < lists.size(); ++i) {
             document.sizeNames << lists[i].size;
             if (lists[i].size == currentSize)
@@ -311,20 +336,36 @@ bool PacxLoader::Read(const QByteArray& bytes, const QString& filePath, const QS
 
 bool PacxLoader::Save(const QString& filePath)
 {
+    saveFailure.clear();
     QSaveFile file(filePath);
-    if (owner == nullptr || !file.open(QIODevice::WriteOnly | QIODevice::Text))
+    if (owner == nullptr)
         return false;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        saveFailure = file.errorString();
+        return false;
+    }
     QXmlStreamWriter writer(&file);
     writer.setAutoFormatting(true);
     writer.writeStartDocument();
     writer.writeStartElement(QStringLiteral("Pacx"));
     writer.writeAttribute(QStringLiteral("Version"), QString::number(2.0, 'g', 6));
-    writer.writeAttribute(QStringLiteral("CurrentSize"), QStringLiteral("M"));
-    owner->WritePacxContent(writer);
+    QStringList replaced;
+    owner->WritePacxContent(writer, &replaced);
     writer.writeEmptyElement(QStringLiteral("FileInfo"));
     writer.writeEndElement();
     writer.writeEndDocument();
-    return !writer.hasError() && file.commit();
+    if (writer.hasError() || !file.commit()) {
+        saveFailure = file.errorString();
+        return false;
+    }
+    if (!replaced.isEmpty())
+        ShowMessage(Translated(QT_TRANSLATE_NOOP(
+                                   "PacxLoader",
+                                   "Some names hold characters that a PacX file cannot keep; they are written with %1 "
+                                   "in their place:\n"))
+                        .arg(QChar(QChar::ReplacementCharacter)) +
+                    replaced.join(QLatin1Char('\n')));
+    return true;
 }
 
 bool PacxLoader::RequireAttribute(const QDomElement& element, const QString& name, const QString& gidText) const
@@ -352,6 +393,14 @@ void PacxLoader::ReadPattern(const QDomElement& element)
             ReadNotchPoint(pattern, child);
         else if (name == QLatin1String("LinkMark"))
             ReadLinkMark(pattern, child);
+        else if (name == QLatin1String("Notch"))
+            ReadLineNotch(pattern, child);
+        else if (name == QLatin1String("PlaceholderShape"))
+            ReadPlaceholderShape(pattern, child);
+        else if (name == QLatin1String("Memo"))
+            pattern.memos.push_back({child.attribute(QStringLiteral("Text")),
+                                     FloatAttribute(child, QStringLiteral("X")),
+                                     FloatAttribute(child, QStringLiteral("Y"))});
         else
             ShowMessage(QStringLiteral("Unknown Element - ") + name);
     }
@@ -360,6 +409,8 @@ void PacxLoader::ReadPattern(const QDomElement& element)
     if (!keepLineEnds) {
         TrimSharedEndPoints(pattern.boundaryShape.lines);
         for (InternalShapeElement& shape : pattern.internalShapes)
+            TrimSharedEndPoints(shape.lines);
+        for (PlaceholderShapeElement& shape : pattern.placeholderShapes)
             TrimSharedEndPoints(shape.lines);
     }
     document.patterns.push_back(std::move(pattern));
@@ -373,6 +424,9 @@ bool PacxLoader::ReadInstance(PatternElement& pattern, const QDomElement& elemen
     instance.gid = InterchangeId(sourceTag, UIntAttribute(element, QStringLiteral("GID")), 0);
     instance.patternName = element.attribute(QStringLiteral("PatternName"));
     instance.matrix = ReadTransform(element, &instance);
+    if (element.hasAttribute(QStringLiteral("Quantity")))
+        instance.quantity = std::max(IntAttribute(element, QStringLiteral("Quantity")), 0);
+    instance.grainAngle = FloatAttribute(element, QStringLiteral("GrainAngle"));
     for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.nodeName() == QLatin1String("Arrangement"))
             ReadArrangement(instance, node.toElement());
@@ -512,7 +566,8 @@ bool PacxLoader::ReadShapeLines(const PatternElement& pattern, const QDomElement
     if (IsVersion2()) {
         const long failed = ResolvePointIndices(lines, pointLists);
         if (failed >= 0) {
-            ShowMessage(Translated("PacX Spec Violation - ") + Translated("Line GID : ") +
+            ShowMessage(Translated(QT_TRANSLATE_NOOP("PacxLoader", "PacX Spec Violation - ")) +
+                        Translated(QT_TRANSLATE_NOOP("PacxLoader", "Line GID : ")) +
                         QString::number(lines[std::size_t(failed)].gid.shapeGid));
             return false;
         }
@@ -530,7 +585,8 @@ bool PacxLoader::ReadBoundaryShape(PatternElement& pattern, const QDomElement& e
     }
     if (!CheckLinesConnected(shape.lines, shape.closed)) {
         for (const InstanceElement& instance : pattern.instances)
-            ShowMessage(Translated("PacX Spec Violation - ") + Translated("Pattern Name : ") + instance.patternName);
+            ShowMessage(Translated(QT_TRANSLATE_NOOP("PacxLoader", "PacX Spec Violation - ")) +
+                        Translated(QT_TRANSLATE_NOOP("PacxLoader", "Pattern Name : ")) + instance.patternName);
         pattern.Clear();
         return false;
     }
@@ -562,9 +618,97 @@ bool PacxLoader::ReadInternalShape(PatternElement& pattern, const QDomElement& e
         pattern.internalShapes.push_back(std::move(shape));
         return true;
     }
-    ShowMessage(Translated("PacX Spec Violoation - ") + Translated("InternalShape GID : ") +
-                QString::number(shape.gid.patternGid) + Translated("Pattern Name : ") + InstanceNames(pattern));
+    ShowMessage(Translated(QT_TRANSLATE_NOOP("PacxLoader", "PacX Spec Violoation - ")) +
+                Translated(QT_TRANSLATE_NOOP("PacxLoader", "InternalShape GID : ")) +
+                QString::number(shape.gid.patternGid) + Translated(QT_TRANSLATE_NOOP("PacxLoader", "Pattern Name : ")) +
+                InstanceNames(pattern));
     return false;
+}
+
+bool PacxLoader::ReadPlaceholderShape(PatternElement& pattern, const QDomElement& element)
+{
+    if (!RequireAttribute(element, QStringLiteral("GID"), InstanceGIDList(pattern)) || pattern.instances.empty())
+        return false;
+    PlaceholderShapeElement shape;
+    shape.gid = InterchangeId(sourceTag, UIntAttribute(element, QStringLiteral("GID")), 0);
+    shape.kind = IntAttribute(element, QStringLiteral("Type"));
+    shape.matrix = ReadTransform(element, &pattern.instances.front());
+    if (!ReadShapeLines(pattern, element, shape.lines, shape.pointLists, false, shape.closed) ||
+        !CheckLinesConnected(shape.lines, shape.closed))
+        return false;
+    pattern.placeholderShapes.push_back(std::move(shape));
+    return true;
+}
+
+bool PacxLoader::ReadLineNotch(PatternElement& pattern, const QDomElement& element) const
+{
+    const QString gids = InstanceGIDList(pattern);
+    if (!RequireAttribute(element, QStringLiteral("LineGID"), gids) ||
+        !RequireAttribute(element, QStringLiteral("Position"), gids) || pattern.instances.empty())
+        return false;
+    LineNotchElement notch;
+    // A line carries the number of its shape: the piece's, or the internal shape's it lies on.
+    quint32 owner = pattern.instances.front().gid.patternGid;
+    if (element.hasAttribute(QStringLiteral("InternalShapeGID"))) {
+        notch.onInternalShape = true;
+        owner = UIntAttribute(element, QStringLiteral("InternalShapeGID"));
+        notch.internalShape = InterchangeId(sourceTag, owner, 0);
+    }
+    notch.line = InterchangeId(sourceTag, owner, UIntAttribute(element, QStringLiteral("LineGID")));
+    notch.position = FloatAttribute(element, QStringLiteral("Position"));
+    pattern.lineNotches.push_back(notch);
+    return true;
+}
+
+void PacxLoader::ReadButton(const QDomElement& element)
+{
+    ButtonElement button;
+    button.style = element.attribute(QStringLiteral("Style"));
+    button.angle = IntAttribute(element, QStringLiteral("Angle"));
+    button.threadLength = FloatAttribute(element, QStringLiteral("ThreadLength"));
+    for (QDomElement child = element.firstChildElement(QStringLiteral("Placement")); !child.isNull();
+         child = child.nextSiblingElement(QStringLiteral("Placement"))) {
+        if (!RequireAttribute(child, QStringLiteral("PatternGID"), QStringLiteral("0")))
+            continue;
+        ButtonPlacementElement placement;
+        placement.pattern = InterchangeId(sourceTag, UIntAttribute(child, QStringLiteral("PatternGID")), 0);
+        placement.x = FloatAttribute(child, QStringLiteral("X"));
+        placement.y = FloatAttribute(child, QStringLiteral("Y"));
+        placement.side = IntAttribute(child, QStringLiteral("Side")) != 0 ? 1 : 0;
+        button.placements.push_back(placement);
+    }
+    if (!button.placements.empty())
+        document.buttons.push_back(std::move(button));
+}
+
+void PacxLoader::ReadSeam(const QDomElement& element)
+{
+    SewingRecord record;
+    record.foldAngle = FloatAttribute(element, QStringLiteral("FoldAngle"), QStringLiteral("180"));
+    int sides = 0;
+    for (QDomElement child = element.firstChildElement(QStringLiteral("SeamLine")); !child.isNull() && sides < 2;
+         child = child.nextSiblingElement(QStringLiteral("SeamLine"))) {
+        for (const char* name : {"PatternGID", "StartLineGID", "StartPosition", "EndLineGID", "EndPosition"}) {
+            if (!RequireAttribute(child, QString::fromLatin1(name), QStringLiteral("0")))
+                return;
+        }
+        SewingRecordSide& side = record.sides[sides++];
+        const quint32 pattern = UIntAttribute(child, QStringLiteral("PatternGID"));
+        side.pattern = InterchangeId(sourceTag, pattern, 0);
+        quint32 owner = pattern;
+        if (child.hasAttribute(QStringLiteral("InternalShapeGID"))) {
+            side.onInternalShape = true;
+            owner = UIntAttribute(child, QStringLiteral("InternalShapeGID"));
+            side.internalShape = InterchangeId(sourceTag, owner, 0);
+        }
+        side.startLine = InterchangeId(sourceTag, owner, UIntAttribute(child, QStringLiteral("StartLineGID")));
+        side.startPosition = std::clamp(FloatAttribute(child, QStringLiteral("StartPosition")), 0.f, 1.f);
+        side.endLine = InterchangeId(sourceTag, owner, UIntAttribute(child, QStringLiteral("EndLineGID")));
+        side.endPosition = std::clamp(FloatAttribute(child, QStringLiteral("EndPosition")), 0.f, 1.f);
+        side.direction = BoolAttribute(child, QStringLiteral("Direction"));
+    }
+    if (sides == 2)
+        document.sewing.push_back(record);
 }
 
 bool PacxLoader::ReadIndexedLine(const QDomElement& element, LineElement& line) const
@@ -619,8 +763,10 @@ bool PacxLoader::ReadLegacyLine(const QDomElement& element, const PatternElement
     case 3:
         if (n % 3 != 1) {
             if (named)
-                ShowMessage(Translated("Invalid Line Element Data - Line GID : ") + gid +
-                            Translated(". Patterns including points will not be loaded.") + names);
+                ShowMessage(
+                    Translated(QT_TRANSLATE_NOOP("PacxLoader", "Invalid Line Element Data - Line GID : ")) + gid +
+                    Translated(QT_TRANSLATE_NOOP("PacxLoader", ". Patterns including points will not be loaded.")) +
+                    names);
             return false;
         }
         break;

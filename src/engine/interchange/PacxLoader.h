@@ -28,9 +28,13 @@ public:
     bool Load(const QString& filePath, const QString& tag);
     // The same over the file's bytes (the path only names the file).
     bool Read(const QByteArray& bytes, const QString& filePath, const QString& tag);
-    // Writes the owner's patterns and avatar as a version 2 file of the one size "M". False when the
-    // file cannot be written; a file already at the path is replaced only once the new one is whole.
+    // Writes the owner's pieces in every size of the garment, with their notches, internal and
+    // placeholder shapes, memos, quantities and grain, then its buttons and seams and the avatar,
+    // as a version 2 file. False when the file cannot be written, SaveFailure then saying why; a
+    // file already at the path is replaced only once the new one is whole. Names holding
+    // characters XML cannot keep are written with U+FFFD in their place, and the user is told.
     bool Save(const QString& filePath);
+    const QString& SaveFailure() const { return saveFailure; }
 
     PacxDocument document;
     PatternEditor* owner = nullptr;
@@ -53,9 +57,15 @@ private:
                         std::vector<PointListElement>& pointLists, bool reportOthers, bool& closed) const;
     bool ReadBoundaryShape(PatternElement& pattern, const QDomElement& element);
     bool ReadInternalShape(PatternElement& pattern, const QDomElement& element);
+    bool ReadPlaceholderShape(PatternElement& pattern, const QDomElement& element);
+    bool ReadLineNotch(PatternElement& pattern, const QDomElement& element) const;
+    void ReadButton(const QDomElement& element);
+    void ReadSeam(const QDomElement& element);
     bool ReadIndexedLine(const QDomElement& element, LineElement& line) const;
     bool ReadLegacyLine(const QDomElement& element, const PatternElement& pattern, LineElement& line) const;
     bool IsVersion2() const { return document.version >= 2.f; }
+
+    QString saveFailure;
 };
 
 // The pattern GIDs of the pattern's instances in decimal, joined by ", ".

@@ -5,6 +5,7 @@
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/math/CoordinateBound.h"
 #include "engine/interchange/MeshAxes.h"
+#include "engine/scene/shape/MeshImportOptions.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -27,7 +28,7 @@ QString Tr(const char* text)
 
 void ReportProgress(int percentage)
 {
-    VLProgressManager::SetProgress(Tr("Loading STL"), percentage);
+    VLProgressManager::SetProgress(Tr(QT_TRANSLATE_NOOP("StlLoader", "Loading STL")), percentage);
 }
 
 constexpr int kEnd = -1;
@@ -56,6 +57,14 @@ public:
 
     int Get() { return at < bytes.size() ? static_cast<unsigned char>(bytes[at++]) : kEnd; }
     qsizetype Position() const { return at; }
+    // Nothing but white space follows.
+    bool RestIsBlank() const
+    {
+        for (qsizetype k = at; k < bytes.size(); ++k)
+            if (!IsBlank(static_cast<unsigned char>(bytes[k])))
+                return false;
+        return true;
+    }
     qsizetype Size() const { return bytes.size(); }
 
     // A number as the C library's "%f" reads it, white space before it skipped; false when there is
@@ -66,9 +75,19 @@ public:
             ++at;
         const char* begin = bytes.constData() + at;
         const char* end = bytes.constData() + bytes.size();
-        if (begin != end && *begin == '+')
+        bool negative = false;
+        if (begin != end && (*begin == '+' || *begin == '-')) {
+            negative = *begin == '-';
             ++begin;
-        const auto [stop, error] = std::from_chars(begin, end, value);
+        }
+        // "%f" takes hexadecimal numbers too ("0x1p3" is 8).
+        const bool hexadecimal = end - begin > 2 && begin[0] == '0' && (begin[1] == 'x' || begin[1] == 'X');
+        if (hexadecimal)
+            begin += 2;
+        const auto [stop, error] =
+            std::from_chars(begin, end, value, hexadecimal ? std::chars_format::hex : std::chars_format::general);
+        if (negative)
+            value = -value;
         if (error == std::errc::result_out_of_range) {
             // Beyond a float's range: as large as it gets, which the bound check refuses.
             value = std::numeric_limits<float>::infinity();
@@ -79,10 +98,51 @@ public:
         return true;
     }
 
+    // The line, from 1, that holds the character at the position.
+    qsizetype LineAt(qsizetype position) const { return 1 + bytes.left(position).count('\n'); }
+    // A byte no text holds (NUL, or 0x80 and above) is anywhere in the file.
+    bool HoldsNonText() const
+    {
+        return std::any_of(bytes.begin(), bytes.end(), [](char c) { return c == '\0' || (c & 0x80) != 0; });
+    }
+
 private:
     const QByteArray& bytes;
     qsizetype at = 0;
 };
+
+// Why a text with corners gives no facet a body can be made of, or none when some facet does: a
+// loop the file's end cuts, loops of fewer than three corners, or loops none of whose triangles (a
+// fan from the first corner, as the shape builder makes them) has three distinct corners.
+const char* NoFacetReason(const StlMesh& mesh, std::int32_t openCorners)
+{
+    std::size_t at = 0;
+    bool longLoop = false;
+    for (const std::int32_t size : mesh.faceSizes) {
+        const std::size_t end = at + static_cast<std::size_t>(size);
+        if (size >= 3) {
+            longLoop = true;
+            const std::int32_t first = mesh.positionIndices[at];
+            for (std::size_t k = at + 1; k + 1 < end; ++k) {
+                const std::int32_t b = mesh.positionIndices[k];
+                const std::int32_t c = mesh.positionIndices[k + 1];
+                if (first != b && b != c && first != c)
+                    return nullptr;
+            }
+        }
+        at = end;
+    }
+    if (mesh.positionIndices.empty())
+        return nullptr; // no vertex at all: the callers refuse an empty mesh themselves
+    if (longLoop)
+        return QT_TRANSLATE_NOOP(
+            "StlLoader", "Failed to load. Corrupted file. No facet of the STL file has three distinct corners.");
+    if (openCorners > 0)
+        return QT_TRANSLATE_NOOP(
+            "StlLoader",
+            "Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by \"endloop\".");
+    return "Failed to load. Corrupted file. No facet of the STL file has three corners.";
+}
 
 // The rest of a keyword whose first letter was read: the keyword when every letter follows, else
 // an other word (the letters read so far, the mismatching one too, are passed over).
@@ -152,6 +212,21 @@ Step Classify(Characters& in)
     }
 }
 
+// The last line that is not blank begins with "endsolid", in any case (white space before it
+// allowed).
+bool EndsWithEndSolid(const QByteArray& contents)
+{
+    qsizetype end = contents.size();
+    while (end > 0 && IsBlank(static_cast<unsigned char>(contents[end - 1])))
+        --end;
+    qsizetype start = end;
+    while (start > 0 && contents[start - 1] != '\n' && contents[start - 1] != '\r')
+        --start;
+    while (start < end && IsBlank(static_cast<unsigned char>(contents[start])))
+        ++start;
+    return contents.mid(start, end - start).toLower().startsWith("endsolid");
+}
+
 struct PositionOrder
 {
     bool operator()(const vec3& a, const vec3& b) const
@@ -171,7 +246,7 @@ StlLoader::StlLoader(const QString& path, float scale, bool keepUnits, int axisX
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ShowMessage(StlLoaderDetail::Tr("Faild file open"));
+        ShowMessage(StlLoaderDetail::Tr(QT_TRANSLATE_NOOP("StlLoader", "Failed to open the file.")));
         return;
     }
     const QByteArray contents = file.readAll();
@@ -194,6 +269,11 @@ void StlLoader::Read(const QByteArray& contents, float scale, bool keepUnits, in
     const std::array<bool, 3> negate{negateX, negateY, negateZ};
     if (!IsAxisPermutation(axes))
         return;
+    if (!keepUnits && !(scale > 0.0f && std::isfinite(scale))) {
+        ShowMessageBox(
+            D::Tr(QT_TRANSLATE_NOOP("StlLoader", "Failed to load. The import scale must be greater than 0.")), 2);
+        return;
+    }
 
     D::ReportProgress(1);
     StlMesh& mesh = meshes.emplace_back();
@@ -210,7 +290,7 @@ void StlLoader::Read(const QByteArray& contents, float scale, bool keepUnits, in
         return result;
     };
     const auto corrupted = [this] {
-        ShowMessageBox(D::Tr("Failed to load. Corrupted file."), 2);
+        ShowMessageBox(D::Tr(QT_TRANSLATE_NOOP("StlLoader", "Failed to load. Corrupted file.")), 2);
         loaded = false;
     };
 
@@ -222,9 +302,25 @@ void StlLoader::Read(const QByteArray& contents, float scale, bool keepUnits, in
         switch (step) {
         case Step::Vertex:
         case Step::FacetNormal: {
+            const qsizetype keywordEnd = in.Position();
             std::array<float, 3> values{};
             if (!in.Number(values[0]) || !in.Number(values[1]) || !in.Number(values[2])) {
-                ReportBinary();
+                // Numbers missing at the very end: the file was cut there. Missing in a file of text
+                // only, they are a damaged text, not a binary file.
+                if (in.RestIsBlank()) {
+                    ReportCutShort();
+                } else if (in.HoldsNonText()) {
+                    ReportBinary();
+                } else {
+                    ShowMessageBox(
+                        D::Tr(QT_TRANSLATE_NOOP(
+                                  "StlLoader", "Failed to load. Corrupted file. The %1 on line %2 of the STL file does "
+                                               "not hold three numbers."))
+                            .arg(step == Step::Vertex ? QStringLiteral("vertex") : QStringLiteral("facet normal"))
+                            .arg(in.LineAt(keywordEnd)),
+                        2);
+                    loaded = false;
+                }
                 return;
             }
             if (!std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); })) {
@@ -242,7 +338,14 @@ void StlLoader::Read(const QByteArray& contents, float scale, bool keepUnits, in
             const vec3 position = transform(values);
             // Positions the scene could not hold, the file's own or carried there by the scale.
             if (!IsWithinBound(position)) {
-                corrupted();
+                if (!keepUnits && IsWithinBound(position / scale))
+                    ShowMessageBox(
+                        D::Tr(QT_TRANSLATE_NOOP(
+                            "StlLoader", "Failed to load. At this import scale the mesh would reach beyond 10 km.")),
+                        2);
+                else
+                    corrupted();
+                loaded = false;
                 return;
             }
             const auto [found, added] = indexOf.emplace(position, static_cast<std::int32_t>(positions.size()));
@@ -271,6 +374,20 @@ void StlLoader::Read(const QByteArray& contents, float scale, bool keepUnits, in
         }
     }
 
+    if (const char* reason = D::NoFacetReason(mesh, corners)) {
+        ShowMessageBox(D::Tr(reason), 2);
+        return;
+    }
+    // A text STL ends with its "endsolid" line: a file that stops before it, or inside a facet's
+    // loop, has lost what came after the cut.
+    if (corners != 0 || (!contents.trimmed().isEmpty() && !D::EndsWithEndSolid(contents))) {
+        ReportCutShort();
+        return;
+    }
+    // Auto scale takes the unit the mesh's size suggests: a 2-unit sphere is one of 2 metres.
+    if (keepUnits)
+        MeshImportOptions::ApplyAutoScale(positions, false);
+
     D::ReportProgress(80);
     if (IsAxisReflection(axes, negate)) {
         std::size_t at = 0;
@@ -285,9 +402,19 @@ void StlLoader::Read(const QByteArray& contents, float scale, bool keepUnits, in
     loaded = true;
 }
 
+void StlLoader::ReportCutShort()
+{
+    ShowMessageBox(StlLoaderDetail::Tr(QT_TRANSLATE_NOOP(
+                       "StlLoader", "Failed to load. The STL file is cut short: it ends before its \"endsolid\" "
+                                    "line.")),
+                   2);
+    loaded = false;
+}
+
 void StlLoader::ReportBinary()
 {
-    ShowMessageBox(StlLoaderDetail::Tr("Failed to load. Binary STL not supported - W14004"), 9);
+    ShowMessageBox(
+        StlLoaderDetail::Tr(QT_TRANSLATE_NOOP("StlLoader", "Failed to load. Binary STL not supported - W14004")), 9);
     loaded = false;
     binary = true;
 }

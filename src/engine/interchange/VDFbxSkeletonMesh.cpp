@@ -287,8 +287,9 @@ void VDFbxSkeletonMesh::LoadMesh(FbxNode* node, const FbxAMatrix& transform)
     float* uvs = withUvs ? Floats(slotCount * 2) : nullptr;
     unsigned int corner = 0;
     for (unsigned int i = 0; i < polygons; ++i) {
-        VLProgressManager::SetProgress(MeshText("Loading Vertex"), static_cast<int>(std::min<std::size_t>(
-                                                                       100, std::size_t{corner} * 100 / slotCount)));
+        VLProgressManager::SetProgress(
+            MeshText(QT_TRANSLATE_NOOP("VDFbxSkeletonMesh", "Loading Vertex")),
+            static_cast<int>(std::min<std::size_t>(100, std::size_t{corner} * 100 / slotCount)));
         // Every polygon is a triangle after the scene's triangulation; one that is not is left out.
         if (mesh->GetPolygonSize(static_cast<int>(i)) != 3)
             continue;
@@ -357,7 +358,7 @@ void VDFbxSkeletonMesh::LoadMesh(FbxNode* node, const FbxAMatrix& transform)
     Library::Shapes().push_back(shape.release());
 }
 
-void VDFbxSkeletonMesh::BuildSkins(FbxNode* /*start*/, FbxTime /*time*/)
+void VDFbxSkeletonMesh::BuildSkins(FbxNode* /*start*/, FbxTime time)
 {
     // Every skin has every joint of the file, a joint's index being its place in the joint list;
     // the joint nodes themselves are set when the skin goes onto its node.
@@ -392,24 +393,38 @@ void VDFbxSkeletonMesh::BuildSkins(FbxNode* /*start*/, FbxTime /*time*/)
             skin->jointNames.push_back(nodeToTransformer.at(joint)->name);
         skin->inverseBindMatrices.assign(jointCount, Matrix4());
         // The first cluster's link mode governs the skin: normalised weights are divided by their
-        // sum per vertex, the others used as they stand.
-        const bool normalize = fileSkin->GetCluster(0)->GetLinkMode() == FbxCluster::eNormalize;
+        // sum per vertex, the others used as they stand; an additive skin also moves the points it
+        // weighs by its clusters' transforms at the time, its rest shape being the moved one.
+        const FbxCluster::ELinkMode mode = fileSkin->GetCluster(0)->GetLinkMode();
+        const bool additive = mode == FbxCluster::eAdditive;
+        const FbxNode* parentNode = node->GetParent();
+        const FbxAMatrix parentTransform = GetGlobalTransformAt(parentNode, time);
         std::vector<double> weightSums(weights.size(), 0.0);
+        std::vector<FbxAMatrix> deformations(additive ? weights.size() : 0);
+        std::vector<bool> deformed(deformations.size(), false);
         for (int d = 0; d < mesh->GetDeformerCount(FbxMesh::eSkin); ++d) {
             const FbxSkin* deformer = mesh->GetSkin(d);
             for (int c = 0; c < deformer->GetClusterCount(); ++c) {
                 const FbxCluster* cluster = deformer->GetCluster(c);
+                if (cluster->GetLink() == nullptr)
+                    continue;
                 const auto joint = jointIndex.find(cluster->GetLink());
                 if (joint == jointIndex.end())
                     continue; // a joint outside the start node's tree cannot move the skin
                 const std::uint32_t index = joint->second;
-                const Matrix4 inverseBind = Matrix4Inverse(ToEngineMatrix(cluster->transformLink, importScale));
+                FbxAMatrix link;
+                FbxAMatrix linkParent;
+                cluster->GetTransformLinkMatrix(link);
+                cluster->GetTransformParentMatrix(linkParent);
+                const Matrix4 inverseBind = Matrix4Inverse(ToEngineMatrix(link * linkParent, importScale));
                 // A bind transform that cannot be inverted leaves the joint unbound: it would turn the
                 // skin into infinities.
                 if (!std::all_of(std::begin(inverseBind.m), std::end(inverseBind.m),
                                  [](float v) { return std::isfinite(v); }))
                     continue;
                 skin->inverseBindMatrices[index] = inverseBind;
+                const FbxAMatrix moved =
+                    additive ? ComputeClusterTransform(parentTransform, *node, *cluster, time) : FbxAMatrix();
                 for (int i = 0; i < cluster->GetControlPointIndicesCount(); ++i) {
                     const auto point = static_cast<std::size_t>(cluster->GetControlPointIndices()[i]);
                     const auto weight = static_cast<float>(cluster->GetControlPointWeights()[i]);
@@ -420,14 +435,39 @@ void VDFbxSkeletonMesh::BuildSkins(FbxNode* /*start*/, FbxTime /*time*/)
                     influence.weights.push_back(weight);
                     weightSums[point] += weight;
                     ++influence.count;
+                    if (additive) {
+                        // Each cluster moves the point on from where the ones before left it, by
+                        // its own share: weight w of its transform and 1 - w of staying put.
+                        FbxAMatrix share;
+                        for (int r = 0; r < 4; ++r)
+                            for (int k = 0; k < 4; ++k)
+                                share.Set(r, k, moved.Get(r, k) * weight + (r == k ? 1.0 - weight : 0.0));
+                        deformations[point] = share * deformations[point];
+                        deformed[point] = true;
+                    }
                 }
             }
         }
-        if (normalize)
+        if (mode == FbxCluster::eNormalize)
             for (std::size_t v = 0; v < weights.size(); ++v)
                 for (float& weight : weights[v].weights)
                     if (weightSums[v] != 0.0)
                         weight = static_cast<float>(weight / weightSums[v]);
+        if (additive) {
+            // The mesh itself takes the moved points, so that what later reads them sees the shape
+            // the skin rests in.
+            FbxMesh* moving = node->GetMesh();
+            for (std::size_t v = 0; v < deformations.size(); ++v) {
+                if (!deformed[v])
+                    continue;
+                FbxVector4& point = moving->controlPoints[v];
+                point = deformations[v].MultT(FbxVector4(point[0], point[1], point[2], 1.0));
+                const vec3 rest(static_cast<float>(point[0]) * importScale, static_cast<float>(point[1]) * importScale,
+                                static_cast<float>(point[2]) * importScale);
+                skin->restPositions[v] = meshNode->world.TransformPoint(rest);
+                skin->positions[v] = skin->restPositions[v];
+            }
+        }
         // Vertices no joint weighs follow the mesh's own node, one slot past the joints.
         bool ownSlot = false;
         for (SkinController::JointWeight& influence : weights) {
@@ -451,6 +491,30 @@ void VDFbxSkeletonMesh::BuildSkins(FbxNode* /*start*/, FbxTime /*time*/)
         nodeToSkin[node] = made;
         Library::AddController(made);
     }
+}
+
+FbxAMatrix VDFbxSkeletonMesh::ComputeClusterTransform(const FbxAMatrix& parentTransform, const FbxNode& meshNode,
+                                                      const FbxCluster& cluster, FbxTime time)
+{
+    FbxAMatrix bound;
+    cluster.GetTransformMatrix(bound);
+    const FbxAMatrix meshAtBinding = bound * GetGeometricTransform(&meshNode);
+    FbxAMatrix linkAtBinding;
+    cluster.GetTransformLinkMatrix(linkAtBinding);
+    const FbxAMatrix linkNow = GetGlobalTransformAt(cluster.GetLink(), time);
+    const FbxNode* associate = cluster.GetAssociateModel();
+    if (cluster.GetLinkMode() == FbxCluster::eAdditive && associate != nullptr) {
+        // The link moves the mesh relative to the associate model: the model's motion since
+        // binding is taken out again.
+        FbxAMatrix associateAtBinding;
+        cluster.GetTransformAssociateModelMatrix(associateAtBinding);
+        associateAtBinding = associateAtBinding * GetGeometricTransform(associate);
+        const FbxAMatrix associateNow = GetGlobalTransformAt(associate, time);
+        linkAtBinding = linkAtBinding * GetGeometricTransform(cluster.GetLink());
+        return meshAtBinding.Inverse() * associateAtBinding * associateNow.Inverse() * linkNow *
+               linkAtBinding.Inverse() * meshAtBinding;
+    }
+    return (parentTransform.Inverse() * linkNow) * (linkAtBinding.Inverse() * meshAtBinding);
 }
 
 void VDFbxSkeletonMesh::AttachMaterialShapes(FbxNode* node)

@@ -61,6 +61,11 @@ public:
     // places, each joint's inverse bind matrix from its bind transform; vertices no joint of the
     // tree weighs follow the mesh's own node.
     void BuildSkins(FbxNode* start, FbxTime time);
+    // Where a cluster carries the points it weighs at the time, in the frame of the mesh node's
+    // parent (parentTransform, its global transform then); relative to its associate model when an
+    // additive cluster has one.
+    static FbxAMatrix ComputeClusterTransform(const FbxAMatrix& parentTransform, const FbxNode& meshNode,
+                                              const FbxCluster& cluster, FbxTime time);
     // The node's materials of the file as library materials, in material order (a material the file
     // does not give is left out); their colours, factors, shininess and picture maps.
     std::vector<Material*> LoadMaterials(const FbxNode* node);

@@ -357,9 +357,22 @@ bool ButtonStyleLists<Style>::ChangeStylesWithUndo(const std::vector<Style*>& st
 }
 
 template <typename Style>
+std::unique_ptr<Style> ButtonStyleLists<Style>::ReadFile(const QString& path)
+{
+    if (!path.endsWith(Kind<Style>::Suffix(), Qt::CaseInsensitive))
+        return nullptr;
+    bool loaded = false;
+    auto style = std::make_unique<Style>(path, false, 0u, loaded, false);
+    if (!loaded)
+        return nullptr;
+    style->name = QFileInfo(path).completeBaseName();
+    return style;
+}
+
+template <typename Style>
 void ButtonStyleLists<Style>::LoadFileIntoStyles(const std::vector<Style*>& styles, const QString& path)
 {
-    if (styles.empty() || !path.endsWith(Kind<Style>::Suffix(), Qt::CaseInsensitive))
+    if (styles.empty())
         return;
     ChangeStylesWithUndo(
         styles, [&path](Style& style) { style.LoadFromFile(path); }, true);
@@ -435,7 +448,7 @@ bool ButtonStyleLists<Style>::Read(FILE* file, const QString& folder, unsigned i
     qint32 count = 0;
     // Every entry is at least a string record's byte count.
     if (!BinaryRecord::Read(file, count) || count < 0 || !BinaryRecord::Fits(file, quint64(count), 4)) {
-        ShowMessage(Tr("Failed to load. Corrupted file."));
+        ShowMessage(Tr(QT_TRANSLATE_NOOP("Library", "Failed to load. Corrupted file.")));
         return false;
     }
     if (merge)
@@ -444,7 +457,7 @@ bool ButtonStyleLists<Style>::Read(FILE* file, const QString& folder, unsigned i
     for (qint32 i = 0; i < count; ++i) {
         QString name;
         if (!ReadString(file, name)) {
-            ShowMessage(Tr("Failed to load. Corrupted file."));
+            ShowMessage(Tr(QT_TRANSLATE_NOOP("Library", "Failed to load. Corrupted file.")));
             sound = false;
             break;
         }

@@ -44,9 +44,13 @@ public:
     void Delete(const std::vector<Style*>& styles);
     void AssignSelectedToNewStyle();
 
-    // Reads the style file at path into every one of styles (a file of the other kind changes
-    // nothing), as one undoable edit of the pattern editor that puts back all their former
-    // values. A style whose file cannot be read keeps its values (the reader said why).
+    // A new style read from a style file of the kind, named after the file; none for a file of the
+    // other kind or one that cannot be read (the reader said why).
+    static std::unique_ptr<Style> ReadFile(const QString& path);
+    // Reads the style file at path into every one of styles, as one undoable edit of the pattern
+    // editor that puts back all their former values. A style whose file cannot be read (a file of
+    // the other kind among them) keeps its values and is still part of the edit (the reader said
+    // why); the callers that must not load another kind (a drop on a row) check the suffix.
     static void LoadFileIntoStyles(const std::vector<Style*>& styles, const QString& path);
     // Gives every one of styles the look of the preset file at path (each keeps its own name), as
     // one undoable edit. A file that cannot be read changes no style. False when nothing changed.

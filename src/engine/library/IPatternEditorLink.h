@@ -39,6 +39,10 @@ public:
     // Brings the 3D cloth in line with every edit so far (full) or with the latest (incremental).
     // False when the seams could not be rebuilt.
     virtual bool SynchronizeWith3D(bool full) = 0;
+    // The full synchronisation when a 2D edit has not reached the 3D cloth yet; nothing when the
+    // cloth shows every edit already, so that a command that only needs the cloth current (an
+    // export) keeps it as it is, with its recording, its simulation state and its picks.
+    virtual void SynchronizePendingWith3D() { SynchronizeWith3D(true); }
 
     // Appends every selected parametric line of every piece and of each piece's internal shapes.
     virtual void CollectSelectedThickLines(std::vector<ParametricLine*>& lines) const = 0;

@@ -669,14 +669,16 @@ void Library::ComputeFrameTimeStep(float& substepLength, std::uint32_t& substepC
     substepCount = count;
     targetTime = 0.0f;
 
-    const AnimationController& recording = GetRecordingTimeLine();
-    if (recording.recording) {
+    // The recording switch marks the main time line, which holds the avatar's motion; the
+    // recording time line holds the garment's recording and its clock.
+    const AnimationController& timeLine = GetMainTimeLine();
+    if (timeLine.recording) {
         float start = 0.0f;
-        if (recording.HasBodyAnimation()) {
-            start = recording.currentTime;
-            targetTime = recording.GetNextStepTime(timeStep);
+        if (timeLine.HasBodyAnimation()) {
+            start = timeLine.currentTime;
+            targetTime = timeLine.GetNextStepTime(timeStep);
         } else {
-            start = GetMainTimeLine().currentTime;
+            start = GetRecordingTimeLine().currentTime;
             targetTime = start + timeStep;
         }
         const float interval = targetTime - start;

@@ -270,7 +270,9 @@ public:
         CacheImportOptions cacheImportOptions;
         QString cacheImportState = QStringLiteral("NULL");
         std::array<bool, 7> projectFlags{};
-        QString garmentInformation = QStringLiteral("Default");
+        // The garment ID: what the garment writer stores and a garment or project read gives back,
+        // edited in the garment information box.
+        QString garmentId = QStringLiteral("Default");
         std::int32_t animationFrameCounter = 0;
         // 0 animation, 1 simulation, 2 sketch, 3 placement on fabric, 4 colorway.
         std::uint32_t applicationMode = 1;
@@ -527,9 +529,10 @@ public:
 
     // ---- Simulation step sizing ---------------------------------------------------------------------
     // The solver substeps of the next simulation frame: normally the active settings' count n of
-    // substeps of time step / n, and target time 0. While the cloth is recorded the frame instead
-    // reaches exactly the next time of the recording (the recording time line's next body frame,
-    // else the main time line's clock plus the time step), which becomes the target time: an
+    // substeps of time step / n, and target time 0. While the cloth is recorded (the main time
+    // line's recording flag) the frame instead reaches exactly the next time of the recording (the
+    // main time line's next body frame when it holds an avatar motion, else the recording clock
+    // plus the time step), which becomes the target time: an
     // interval shorter than one normal substep is one substep, a longer one is cut into as many
     // whole normal substeps as fit; an empty interval (1e-5 s or less) keeps the normal substeps.
     // A substep is never shorter than kMinimumSubstepLength.

@@ -140,7 +140,7 @@ public:
             // A container whose content cannot be had is damaged (cut short, say).
             if (!container.GetContentStream(stream)) {
                 stream = nullptr;
-                ShowMessage(Tr("Failed to load. Corrupted file."));
+                ShowMessage(Tr(QT_TRANSLATE_NOOP("Velira::Library", "Failed to load. Corrupted file.")));
             }
             return;
         }
@@ -249,7 +249,7 @@ bool ReadInto(Lists<Item>& lists, std::int32_t count, const QString& progressTex
 {
     std::vector<std::unique_ptr<Item>> read = ReadRecords<Item>(count, progressText, readRecord);
     if (std::ssize(read) != count) {
-        ShowMessage(Tr("Failed to load. Corrupted file."));
+        ShowMessage(Tr(QT_TRANSLATE_NOOP("Velira::Library", "Failed to load. Corrupted file.")));
         return false;
     }
     SelectionList selectionBefore;
@@ -357,7 +357,7 @@ void Library::PurgeArrangementElements()
 
 bool Library::LoadArrangementBoundingVolume(const QString& path, bool recordUndo)
 {
-    const QString progressText = arr::Tr("Load Arrangement Bounding Volume");
+    const QString progressText = arr::Tr(QT_TRANSLATE_NOOP("Velira::Library", "Load Arrangement Bounding Volume"));
     arr::OpenedFile file(path, FileKindNumber::PAN);
     if (file.stream == nullptr)
         return false;
@@ -368,12 +368,13 @@ bool Library::LoadArrangementBoundingVolume(const QString& path, bool recordUndo
                                 ? BinaryRecord::Read(file.stream, version) && BinaryRecord::Read(file.stream, count)
                                 : arr::ReadPanTextHeader(file.stream, version, count);
     if (headerRead && version >= 4) {
-        ShowMessage(arr::Tr("Failed to load. The file was created in a higher version."));
+        ShowMessage(
+            arr::Tr(QT_TRANSLATE_NOOP("Velira::Library", "Failed to load. The file was created in a higher version.")));
         return false;
     }
     // A text record takes at least a few bytes; a binary one its fixed fields.
     if (!headerRead || version < 1 || !arr::CountFits(file.stream, count, version > 2 ? arr::kSmallestPanRecord : 8)) {
-        ShowMessage(arr::Tr("Failed to load. Corrupted file."));
+        ShowMessage(arr::Tr(QT_TRANSLATE_NOOP("Velira::Library", "Failed to load. Corrupted file.")));
         return false;
     }
     const std::map<QString, Transformer3D*> joints = arr::AvatarJoints();
@@ -384,7 +385,7 @@ bool Library::LoadArrangementBoundingVolume(const QString& path, bool recordUndo
 
 bool Library::LoadArrangementPoint(const QString& path, bool recordUndo)
 {
-    const QString progressText = arr::Tr("Load Arrangement Point");
+    const QString progressText = arr::Tr(QT_TRANSLATE_NOOP("Velira::Library", "Load Arrangement Point"));
     arr::OpenedFile file(path, FileKindNumber::ARR);
     if (file.stream == nullptr)
         return false;
@@ -393,12 +394,13 @@ bool Library::LoadArrangementPoint(const QString& path, bool recordUndo)
     std::int32_t count = 0;
     const bool versionRead = BinaryRecord::Read(file.stream, version);
     if (versionRead && version > arr::kPointFileVersion) {
-        ShowMessage(arr::Tr("Failed to load the Arrangement file. The file was created in a higher version."));
+        ShowMessage(arr::Tr(QT_TRANSLATE_NOOP(
+            "Velira::Library", "Failed to load the Arrangement file. The file was created in a higher version.")));
         return false;
     }
     if (!versionRead || version < 0 || !BinaryRecord::Read(file.stream, count) ||
         !arr::CountFits(file.stream, count, version >= 50 ? arr::kSmallestPointRecord : 8)) {
-        ShowMessage(arr::Tr("Failed to load. Corrupted file."));
+        ShowMessage(arr::Tr(QT_TRANSLATE_NOOP("Velira::Library", "Failed to load. Corrupted file.")));
         return false;
     }
     return arr::ReadInto(

@@ -118,10 +118,14 @@ void Library::CheckGraphicsCapabilities(IGraphicsDeviceProbe& device)
         const char* message;
     };
     static const Switch switches[] = {
-        {kShader, &GraphicOptions::useShader, "Shader is not supported on the current graphic device."},
-        {kShadowMap, &GraphicOptions::viewShadow, "Shadow map is not supported on the current graphic device."},
-        {kNormalMap, &GraphicOptions::useNormalBump, "Normal map is not supported on the current graphic device."},
-        {kVertexBuffer, &GraphicOptions::useVBOs, "Vertex buffer is not supported on the current graphic device."},
+        {kShader, &GraphicOptions::useShader,
+         QT_TRANSLATE_NOOP("Library", "Shader is not supported on the current graphic device.")},
+        {kShadowMap, &GraphicOptions::viewShadow,
+         QT_TRANSLATE_NOOP("Library", "Shadow map is not supported on the current graphic device.")},
+        {kNormalMap, &GraphicOptions::useNormalBump,
+         QT_TRANSLATE_NOOP("Library", "Normal map is not supported on the current graphic device.")},
+        {kVertexBuffer, &GraphicOptions::useVBOs,
+         QT_TRANSLATE_NOOP("Library", "Vertex buffer is not supported on the current graphic device.")},
     };
     for (const Switch& entry : switches) {
         if (flags[std::size_t(entry.capability)])

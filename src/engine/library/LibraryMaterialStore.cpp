@@ -1,5 +1,8 @@
 #include "engine/library/LibraryMaterialStore.h"
 
+#include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/cloth/trim/ButtonStyleLibrary.h"
+#include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
@@ -47,6 +50,18 @@ void LibraryMaterialStore::FindFabricsOfMaterials(const std::vector<const Materi
     for (const Material* material : materials)
         looked.push_back(const_cast<Material*>(material));
     Library::FindFabricsOfMaterials(looked, fabrics);
+}
+
+void LibraryMaterialStore::RefreshButtonStyleOf(const Material* material)
+{
+    for (ButtonHeadStyle* style : Library::MasterButtonStyles()) {
+        if (style == nullptr || material == nullptr || style->GetMaterial(0) != material)
+            continue;
+        style->RefreshColorwayMaterials();
+        if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>())
+            mainFrame->RefreshColorwayList(true);
+        return;
+    }
 }
 
 } // namespace Velira

@@ -21,6 +21,9 @@ public:
     // garment's pieces and graphics.
     Element* FindMaterialOwner(const Material* material) override;
     void FindFabricsOfMaterials(const std::vector<const Material*>& materials, std::vector<Fabric*>& fabrics) override;
+    // The first of the library's button styles whose front material it is refreshes its colorway
+    // thumbnails and list entry, and the colorway list shows the change.
+    void RefreshButtonStyleOf(const Material* material) override;
 };
 
 } // namespace Velira

@@ -108,6 +108,11 @@ Texture* LibraryPieceServices::LoadTexture(const QString& path, const QString& f
     return Library::LoadTexture(path, folder);
 }
 
+void LibraryPieceServices::PurgeUnreferencedTextures()
+{
+    Library::GetMaterialStore().PurgeTextures();
+}
+
 bool LibraryPieceServices::KeepSeamLinePair(SeamLinePair* pair)
 {
     if (pair == nullptr)

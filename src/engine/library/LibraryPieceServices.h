@@ -30,6 +30,8 @@ public:
 
     SeamAllowanceProperty* GetDefaultSeamAllowance() const override;
     Texture* LoadTexture(const QString& path, const QString& folder) override;
+    // The library's textures, then its images, that nothing refers to any more.
+    void PurgeUnreferencedTextures() override;
     bool KeepSeamLinePair(SeamLinePair* pair) override;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/util/ContentExtraction.h"
 #include "engine/core/util/FileRemoval.h"
 #include "engine/core/util/TemporaryFolders.h"
+#include "engine/core/util/TextHelpers.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/IFabricHost.h"
 #include "engine/material/Image.h"
@@ -169,7 +170,7 @@ bool Fabric::LoadFromFile(const QString& path)
         QStringList files;
         QString folder;
         if (!UnzipToTemporaryFolder(zipPath, files, folder, log, true)) {
-            const QString text = Tr("Failed to read the Fabric file. Unzip error") +
+            const QString text = Tr(QT_TRANSLATE_NOOP("Fabric", "Failed to read the Fabric file. Unzip error")) +
                                  QStringLiteral(" - %1, log=%2").arg(path, log) + QStringLiteral(" (W14009)");
             ShowErrorWithLog(text, QStringLiteral("W14009"), __FILE__, __LINE__);
             return false;
@@ -190,17 +191,17 @@ bool Fabric::LoadFromFile(const QString& path)
 
     qint32 version = 0;
     if (!BinaryRecord::Read(in, version)) {
-        ShowMessage(Tr("Failed to load. Corrupted file."));
+        ShowMessage(Tr(QT_TRANSLATE_NOOP("Fabric", "Failed to load. Corrupted file.")));
         return false;
     }
     if (version >= 9) {
-        ShowMessage(Tr("Failed to load. The file was created in a higher version."));
+        ShowMessage(Tr(QT_TRANSLATE_NOOP("Fabric", "Failed to load. The file was created in a higher version.")));
         return false;
     }
     // The record is read into a fabric of its own first: a damaged file leaves this one as it was.
     Fabric loaded(QString(), m_OwnerFlag);
     if (version < 0 || !loaded.ReadFabricFileRecord(in, textureFolder, unsigned(version), tinySize)) {
-        ShowMessage(Tr("Failed to load. Corrupted file."));
+        ShowMessage(Tr(QT_TRANSLATE_NOOP("Fabric", "Failed to load. Corrupted file.")));
         return false;
     }
     lockAspectRatio = loaded.lockAspectRatio;
@@ -219,7 +220,9 @@ bool Fabric::LoadFromFile(const QString& path)
 void Fabric::WritePhysicalPropertyXml(QXmlStreamWriter& writer, std::map<const Fabric*, QString>& names,
                                       QStringList& written) const
 {
-    const QString unique = physical.name + QLatin1Char('_') + QString::number(written.count(physical.name));
+    // An XML attribute cannot hold every character a name may hold.
+    const QString unique =
+        XmlSafeText(physical.name) + QLatin1Char('_') + QString::number(written.count(physical.name));
     writer.writeStartElement(QStringLiteral("PhysicalProperty"));
     writer.writeAttribute(QStringLiteral("PhysicalPropertyName"), unique);
     const std::pair<const char*, float> values[] = {

@@ -7,6 +7,7 @@
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/material/NormalMapHelper.h"
 #include "engine/material/TextureColorChangeHelper.h"
+#include "engine/scene/gl/CurrentContext.h"
 
 #include <GL/glew.h>
 
@@ -27,12 +28,6 @@
 namespace Velira {
 
 namespace detail_image {
-
-// Without a current context the GL library's dispatch answers every query with nothing.
-bool HasCurrentContext()
-{
-    return glGetString(GL_VERSION) != nullptr;
-}
 
 struct BitmapUnloader
 {
@@ -68,7 +63,8 @@ BitmapPtr WithTransparency(BitmapPtr bitmap, const QString& path)
 
 void ShowUnsupportedBits(int bitsPerPixel)
 {
-    ShowMessage(ImageText("Failed to load the image file. Unsupported image bits (48-bit or 64-bit color)."));
+    ShowMessage(ImageText(QT_TRANSLATE_NOOP(
+        "Velira::Image", "Failed to load the image file. Unsupported image bits (48-bit or 64-bit color).")));
     std::fprintf(stderr, "Image::SetTextureColor: m_BPP(=%d) is not applicable !!\n", bitsPerPixel);
 }
 
@@ -124,7 +120,7 @@ Image::Image(const Texture2DDescription& description, int target, int filterPres
     if (!vlAssert(description.width > 0 && description.height > 0, __FILE__, __LINE__) ||
         !vlAssert(GetRenderTargetFormat(description.format, internalFormat, pixelFormat, pixelType), __FILE__,
                   __LINE__) ||
-        !HasCurrentContext())
+        !EnsureCurrentContext())
         return;
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -274,7 +270,7 @@ void Image::ResetState()
 
 void Image::Release()
 {
-    if (m_TextureId != 0 && HasCurrentContext()) {
+    if (m_TextureId != 0 && EnsureCurrentContext()) {
         glBindTexture(GL_TEXTURE_2D, 0);
         const GLuint name = m_TextureId;
         glDeleteTextures(1, &name);
@@ -343,8 +339,8 @@ bool Image::Load(const QString& path)
         return true;
     m_Width = m_Height = 0;
     m_DotsPerMeterX = m_DotsPerMeterY = 72;
-    QString message = ImageText("Failed to create OpenGL texture.");
-    if (HasCurrentContext()) {
+    QString message = ImageText(QT_TRANSLATE_NOOP("Velira::Image", "Failed to create OpenGL texture."));
+    if (EnsureCurrentContext()) {
         const GLenum error = glGetError();
         if (error != GL_NO_ERROR) {
             if (const auto* text = reinterpret_cast<const char*>(gluErrorString(error)))
@@ -357,7 +353,7 @@ bool Image::Load(const QString& path)
 
 bool Image::Upload(FIBITMAP* bitmap)
 {
-    if (!HasCurrentContext())
+    if (!EnsureCurrentContext())
         return false;
     const unsigned bitsPerPixel = FreeImage_GetBPP(bitmap);
     if (bitsPerPixel != 24 && bitsPerPixel != 32)
@@ -385,7 +381,7 @@ void Image::SetFrame(const uchar* pixels, int width, int height)
     m_Width = quint32(std::max(width, 0));
     m_Height = quint32(std::max(height, 0));
     m_BPP = 24;
-    if (pixels == nullptr || width <= 0 || height <= 0 || !HasCurrentContext())
+    if (pixels == nullptr || width <= 0 || height <= 0 || !EnsureCurrentContext())
         return;
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -609,7 +605,8 @@ bool PrepareColorOutput(FIBITMAP* loaded, ColorOutput& out)
     out.output.reset(new (std::nothrow) uchar[size]);
     if (!out.output) {
         std::fputs("bad_alloc caught: std::bad_alloc\n", stderr);
-        ShowMessage(ImageText("Failed to change texture color - not enough memory."));
+        ShowMessage(
+            ImageText(QT_TRANSLATE_NOOP("Velira::Image", "Failed to change texture color - not enough memory.")));
         return false;
     }
     return true;

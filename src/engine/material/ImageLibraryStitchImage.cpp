@@ -75,17 +75,19 @@ bool ImageLibrary::GenerateStitchImage(const QString& sourcePath, const QString&
 {
     // The log lines of the refusals go to the discarding logger: only the messages remain.
     if (!(length > 0.f) || !(space >= 0.f) || !(thickness > 0.f)) {
-        Refuse("ImageLibrary::GenerateStitchImage: Invalid Arguments.");
+        Refuse(QT_TRANSLATE_NOOP("Velira::ImageLibrary", "ImageLibrary::GenerateStitchImage: Invalid Arguments."));
         return false;
     }
     if (sourcePath.isEmpty()) {
         std::fputs("ImageLibrary::GenerateStitchImage:: error. srcName is NULL-string\n", stderr);
-        Refuse("ImageLibrary::GenerateStitchImage:: error. srcName is NULL-string.");
+        Refuse(QT_TRANSLATE_NOOP("Velira::ImageLibrary",
+                                 "ImageLibrary::GenerateStitchImage:: error. srcName is NULL-string."));
         return false;
     }
     const QFileInfo source(sourcePath);
     if (!source.isFile()) {
-        Refuse("ImageLibrary::GenerateStitchImage: Invalid Image File Path.");
+        Refuse(
+            QT_TRANSLATE_NOOP("Velira::ImageLibrary", "ImageLibrary::GenerateStitchImage: Invalid Image File Path."));
         return false;
     }
     const QString absolute = source.absoluteFilePath();
@@ -94,7 +96,8 @@ bool ImageLibrary::GenerateStitchImage(const QString& sourcePath, const QString&
     if (format == FIF_UNKNOWN) {
         std::fprintf(stderr, "ImageLibrary::GenerateStitchImage:: Unsupported Image File Type (%s)\n",
                      absolute.toLocal8Bit().constData());
-        Refuse("ImageLibrary::GenerateStitchImage:: Unsupported Image File Type.");
+        Refuse(QT_TRANSLATE_NOOP("Velira::ImageLibrary",
+                                 "ImageLibrary::GenerateStitchImage:: Unsupported Image File Type."));
         return false;
     }
     float scale = 1.f;
@@ -102,7 +105,7 @@ bool ImageLibrary::GenerateStitchImage(const QString& sourcePath, const QString&
         loaded.reset(LimitImageSize(loaded.release(), scale, FILTER_BILINEAR));
     if (!loaded) {
         std::fputs("ImageLibrary::GenerateStitchImage: Image Loading Error!!\n", stderr);
-        Refuse("ImageLibrary::GenerateStitchImage: Image Loading Error!!");
+        Refuse(QT_TRANSLATE_NOOP("Velira::ImageLibrary", "ImageLibrary::GenerateStitchImage: Image Loading Error!!"));
         return false;
     }
     qint32 dotsPerMeterX = 0;
@@ -120,7 +123,9 @@ bool ImageLibrary::GenerateStitchImage(const QString& sourcePath, const QString&
     StitchBitmapPtr rescaled(sized ? FreeImage_Rescale(loaded.get(), int(width), int(height), FILTER_BILINEAR)
                                    : nullptr);
     if (!rescaled) {
-        Refuse("ImageLibrary::GenerateStitchImage: Failed to create the rescaled target image instance!!");
+        Refuse(QT_TRANSLATE_NOOP(
+            "Velira::ImageLibrary",
+            "ImageLibrary::GenerateStitchImage: Failed to create the rescaled target image instance!!"));
         return false;
     }
     StitchBitmapPtr converted;
@@ -128,12 +133,15 @@ bool ImageLibrary::GenerateStitchImage(const QString& sourcePath, const QString&
         converted.reset(FreeImage_ConvertTo24Bits(rescaled.get()));
     } else if (bits != 24 && bits != 32) {
         std::fprintf(stderr, "ImageLibrary::GenerateStitchImage: m_BPP(=%d) is not applicable !!\n", bits);
-        Refuse("ImageLibrary::GenerateStitchImage: m_BPP is not applicable !!");
+        Refuse(
+            QT_TRANSLATE_NOOP("Velira::ImageLibrary", "ImageLibrary::GenerateStitchImage: m_BPP is not applicable !!"));
         return false;
     }
     FIBITMAP* stitch = converted ? converted.get() : rescaled.get();
     if (stitch == nullptr || int(FreeImage_GetBPP(stitch)) != bytes * 8) {
-        Refuse("ImageLibrary::GenerateStitchImage: Failed to create the rescaled target image instance!!");
+        Refuse(QT_TRANSLATE_NOOP(
+            "Velira::ImageLibrary",
+            "ImageLibrary::GenerateStitchImage: Failed to create the rescaled target image instance!!"));
         return false;
     }
 
@@ -153,7 +161,8 @@ bool ImageLibrary::GenerateStitchImage(const QString& sourcePath, const QString&
         result && FreeImage_Save(FIF_PNG, result.get(), targetPath.toLocal8Bit().constData(), PNG_DEFAULT) != FALSE;
     if (!saved) {
         std::fputs("ImageLibrary::GenerateStitchImage: Failed to save the generated image. !!\n", stderr);
-        Refuse("ImageLibrary::GenerateStitchImage: Failed to save the generated image. !!");
+        Refuse(QT_TRANSLATE_NOOP("Velira::ImageLibrary",
+                                 "ImageLibrary::GenerateStitchImage: Failed to save the generated image. !!"));
     }
     return saved;
 }

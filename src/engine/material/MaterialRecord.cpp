@@ -1,5 +1,6 @@
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/core/util/PathHelpers.h"
+#include "engine/core/util/TextHelpers.h"
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/material/Image.h"
 #include "engine/material/Material.h"
@@ -193,7 +194,8 @@ bool Material::ReadLatestBinary(FILE* stream, const QString& textureFolder, unsi
 
 void Material::WriteMtl(FILE* stream, std::set<QString>& files, const MtlExportOptions& options) const
 {
-    std::fprintf(stream, "newmtl %s\n", name.toLocal8Bit().constData());
+    // On one line, as the OBJ export's "usemtl" records name it.
+    std::fprintf(stream, "newmtl %s\n", SingleLineText(name, QLatin1Char('_')).toUtf8().constData());
     if (!options.omitAmbient)
         std::fprintf(stream, "Ka %f %f %f\n", double(m_AmbientFront[0]), double(m_AmbientFront[1]),
                      double(m_AmbientFront[2]));

@@ -72,6 +72,21 @@ struct FileCloser
 
 } // namespace detail_physical
 
+void PatternPhysicalProperty::SetBondedLayerValues()
+{
+    density = 3.8e-5f;
+    stretchWeft = 185428.f;
+    stretchWarp = 185428.f;
+    shear = 185428.f;
+    bendingWeft = 151.f;
+    bendingWarp = 151.f;
+    bucklingRatioWeft = 0.8f;
+    bucklingRatioWarp = 0.8f;
+    friction = 0.03f;
+    bucklingStiffnessWeft = 0.6f;
+    bucklingStiffnessWarp = 0.6f;
+}
+
 bool PatternPhysicalProperty::IsEqual(const PatternPhysicalProperty& other) const
 {
     return density == other.density && stretchWeft == other.stretchWeft && stretchWarp == other.stretchWarp &&

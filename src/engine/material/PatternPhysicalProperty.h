@@ -35,6 +35,10 @@ public:
     // index and the per-vertex value are not compared.
     bool IsEqual(const PatternPhysicalProperty& other) const;
 
+    // The values of a bonded layer (a seam tape, a bonded region of a piece): light and stiff. The
+    // name, the preset index and the damping keep theirs.
+    void SetBondedLayerValues();
+
     // The preset record, version 6: the name and the twelve values.
     void WriteBinary(FILE* stream) const;
     // The same record; kept for the writers of pattern records that call it by this name.

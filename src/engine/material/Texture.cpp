@@ -280,7 +280,9 @@ void Texture::SetTextureColor(int intensity, int grayAdjust)
     if (changed->m_TextureId == 0) {
         delete changed;
         detail_texture::ShowVariantError(
-            "Failed to load image for Texture::SetTextureColor. Image Color will not be changed.", path);
+            QT_TRANSLATE_NOOP("Velira::Texture",
+                              "Failed to load image for Texture::SetTextureColor. Image Color will not be changed."),
+            path);
         return;
     }
     library.push_back(changed);
@@ -312,7 +314,8 @@ bool Texture::SetNormalMap(int intensity)
     auto* map = new Image(path, Image::kNormalMap, intensity, 0);
     if (map->m_TextureId == 0) {
         delete map;
-        detail_texture::ShowVariantError("Failed to load image for Texture::SetNormalMap.", path);
+        detail_texture::ShowVariantError(
+            QT_TRANSLATE_NOOP("Velira::Texture", "Failed to load image for Texture::SetNormalMap."), path);
         return false;
     }
     library.push_back(map);

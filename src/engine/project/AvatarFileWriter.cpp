@@ -117,7 +117,7 @@ bool PackAvatarFile(const QString& path, const AvatarMetaFile& meta, const QStri
 bool SaveAvatarFile(const QString& path, AvatarRoot* root, bool exportObj)
 {
     const auto fail = [] {
-        ShowMessageBox(SceneGraphText("Failed to save AVT file."), 2);
+        ShowMessageBox(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to save AVT file.")), 2);
         return false;
     };
     if (root == nullptr)

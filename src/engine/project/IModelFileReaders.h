@@ -27,6 +27,8 @@ public:
     virtual bool Load(QStringList& errors, bool autoScale, float scale) = 0;
     // Whether the file's node tree has a node to start the avatar from.
     virtual bool HasStartNode() const = 0;
+    // Whether a mesh hangs below that node: without one the file gives no avatar.
+    virtual bool HoldsMesh() const = 0;
     // Adds the file's cameras to the scene graph.
     virtual void ImportCameras(SceneGraph& sceneGraph) = 0;
     // The avatar of the file, owned by the caller; null after telling the user when the file holds

@@ -316,7 +316,7 @@ LxoLightInfo LightRecord(const Light& light, int& directionalCount, int& pointCo
 } // namespace
 
 bool ExportLxo(const SceneGraph* scene, const QString& path, const Camera& camera, const QString& progressCaption,
-               const std::vector<MatShape*>& givenShapes, float scale, int simulationMesh)
+               const std::vector<MatShape*>& givenShapes, float scale, int renderShapes)
 {
     ClothController* cloth = Library::GetClothController();
     if (cloth == nullptr)
@@ -353,8 +353,9 @@ bool ExportLxo(const SceneGraph* scene, const QString& path, const Camera& camer
 
     LxoMaterialRecords materials;
     std::vector<std::unique_ptr<LxoMaterialInfo>> defaults;
-    // The piece variants take the simulated mesh (0) or the thick render shape (1).
-    const int geometry = simulationMesh == 1 ? 0 : 1;
+    // A piece's positions and its triangles come from the same mesh: the render shape (1), whose
+    // material meshes index its vertices, or the simulated mesh (0), which the piece's triangles do.
+    const int geometry = renderShapes == 1 ? 1 : 0;
     for (std::size_t k = 0; k < shapes.size(); ++k) {
         if (shapes[k] == nullptr)
             continue;
@@ -362,7 +363,7 @@ bool ExportLxo(const SceneGraph* scene, const QString& path, const Camera& camer
         Pattern* model = ModelElementOf(shape);
         const auto* button = dynamic_cast<const ButtonHead*>(model);
         const auto* style = button != nullptr ? dynamic_cast<const ButtonHeadStyle*>(button->style) : nullptr;
-        const bool modelTriangles = button != nullptr || (model != nullptr && simulationMesh == 0);
+        const bool modelTriangles = button != nullptr || (model != nullptr && geometry == 0);
         std::vector<float> positions;
         std::vector<float> normals;
         std::vector<float> texCoords;

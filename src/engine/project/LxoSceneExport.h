@@ -21,12 +21,14 @@ struct LxoMaterialInfo;
 // garment's first; each material mesh as a mesh item with the LXO material of its scene material
 // (MakeLxoMaterial; a grey "Material%05d" without one), sharing its shape's vertex arrays; the
 // window's lights, the camera given, a four-colour gradient environment and the render set-up.
-// Positions are multiplied by scale; pieces give their simulated mesh with simulationMesh 1, their
-// thick render shape otherwise. The texture files go into the scene file's folder. False without a
+// Positions are multiplied by scale. With renderShapes 1 a piece is written as the 3D window
+// draws it, its render shape (with the garment's thickness when it is shown thick) and each
+// material mesh's own triangles; with 0 as its simulated mesh with the piece's triangles, once per
+// material mesh. The texture files go into the scene file's folder. False without a
 // cloth controller, when the file cannot be made or a write fails (the file then stays framed but
 // incomplete). The progress caption is shown while the scene is written, with "Complete" at the end.
 bool ExportLxo(const SceneGraph* scene, const QString& path, const Camera& camera, const QString& progressCaption,
-               const std::vector<MatShape*>& shapes = {}, float scale = 1.f, int simulationMesh = 1);
+               const std::vector<MatShape*>& shapes = {}, float scale = 1.f, int renderShapes = 1);
 
 // The scene's shapes of the export: the avatar's (those of its node and below, by element id) when
 // there is no window or the avatar is shown; when there is no window or the garment is shown, the

@@ -1,18 +1,22 @@
 #include "engine/project/ObjExport.h"
 
+#include "engine/project/KeptDrape.h"
+
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/core/Assert.h"
+#include "engine/core/Messages.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/util/Archives.h"
 #include "engine/core/util/PathHelpers.h"
+#include "engine/core/util/TextHelpers.h"
 #include "engine/library/Library.h"
 #include "engine/material/ColorWay.h"
-#include "engine/material/IMaterialLibrary.h"
 #include "engine/material/Fabric.h"
+#include "engine/material/IMaterialLibrary.h"
 #include "engine/material/Material.h"
 #include "engine/pattern/line/SeamLine.h"
 #include "engine/pattern/piece/Pattern.h"
@@ -275,6 +279,7 @@ void ExportObj(const QString& path, DeformableBodyAnimation* animation, int firs
     if (sceneRoot != nullptr)
         sceneRoot->UpdateWorldRecursive(sceneRoot->GetParentWorldMatrix());
     if (animation != nullptr) {
+        const KeptDrape drape;
         const float step = 1.f / float(std::max<std::uint32_t>(1, animation->GetFrameRate()));
         for (int i = first; i <= last; ++i) {
             const QString framePath = SequenceFileName(path, i);
@@ -297,6 +302,28 @@ void ExportObj(const QString& path, DeformableBodyAnimation* animation, int firs
     WriteMtlFiles(mtlPath, textures, written, option);
     if (option.zipWithTextures && animation == nullptr)
         ZipExportFiles(objPath, written, textures);
+
+    // The names the files hold otherwise: a line break in a name would have started a record.
+    std::vector<Material*> materials;
+    CollectExportMaterials(option.objects, materials);
+    QStringList names;
+    for (const MatShape* shape : option.objects)
+        names << shape->GetName();
+    for (const Material* material : materials)
+        names << material->GetName();
+    QStringList changed;
+    for (const QString& name : names) {
+        bool replaced = false;
+        const QString single = SingleLineText(name, QLatin1Char('_'), &replaced);
+        if (replaced && !changed.contains(single))
+            changed << single;
+    }
+    if (!changed.isEmpty())
+        ShowMessage(QCoreApplication::translate("ObjExport",
+                                                "Some names hold line breaks or other control characters, "
+                                                "which a line of an OBJ file cannot hold; they are written "
+                                                "with _ in their place:\n") +
+                    changed.join(QLatin1Char('\n')));
 }
 
 void WriteObjMetaData(const QString& objPath, const std::vector<MatShape*>& shapes, const IndexMaps& maps,

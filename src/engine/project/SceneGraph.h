@@ -57,6 +57,7 @@ public:
     // ---- Window and OpenGL ------------------------------------------------------------------------
     // Draws through the attached window renderer; nothing without one.
     void Render() override;
+    // The 3D window's timer runs the ticks; nothing calls the engine's idle hook.
     void OnIdle() override {}
     // The 3000 by 3000 floor grid and its visibility, which the drawing passes ask for.
     virtual void DrawGrid() = 0;
@@ -300,9 +301,6 @@ public:
     // The loader of the last FBX avatar, owned; none without one.
     std::unique_ptr<IFbxAvatarImport> fbxLoader;
 
-    // Stand-in until Avatar file: the kept loader becomes a new loader for path (none for an empty
-    // path); the previous one is released.
-    IFbxAvatarImport* CreateFbxLoader(const QString& path);
     // ---------------------------------------------------------------------------------------------
 
     // ---- Avatar files ------------------------------------------------------------------------------
@@ -360,10 +358,13 @@ public:
     // history; garmentId the stream's garment ID; fitToAvatar gives the nearest avatar the sizes
     // saved with the garment; a project member records no last-loaded garment; readOption goes to
     // the pattern reader. False, with the user told, when the file cannot be read: a damaged
-    // container, form, version or history leaves the patterns as they were.
+    // container, form, version or history leaves the patterns, the history and the ID as they were.
+    // makeWay, when given, runs once the container and the stream's head have been read and
+    // checked, before anything of the garment is read: an open that replaces the work clears it
+    // there.
     bool LoadGarment(const QString& path, PatternEditor* patternEditor, bool merge,
                      std::vector<ClothFileInfo>* fileInfoOwner, QString& garmentId, bool fitToAvatar, bool unusedFlag,
-                     bool projectMember, bool readOption);
+                     bool projectMember, bool readOption, const std::function<void()>& makeWay = {});
     // The bodies a new cloth collides with: the library's ground plane first, then the collision
     // mesh of every skin under the avatar node.
     void CollectCollisionMeshes(std::vector<Mesh*>& meshes) const;
@@ -375,8 +376,9 @@ public:
                                        bool applyRenderFolds);
     // Writes the garment stream to path (through a temporary file renamed over it once complete);
     // the style files written beside it are added to files. False when anything failed to be
-    // written; an earlier file at path is then left as it was.
-    bool WriteGarmentStream(const QString& path, std::set<QString>& files);
+    // written, with cause (when given) saying what: the system's word for a full disk, say. An
+    // earlier file at path is then left as it was.
+    bool WriteGarmentStream(const QString& path, std::set<QString>& files, QString* cause = nullptr);
     // Writes the garment file in the zip form: the stream, the avatar pose, the fabrics' texture
     // images, the topstitch styles' stitch images and the button and buttonhole style files. A
     // member missing on disk is left out and named in garmentFilesLeftOut (the user is told); a
@@ -384,9 +386,9 @@ public:
     bool SaveGarmentContainer(const QString& path, const QString& thumbnailPath);
 
     // The save history of the open garment, which the writer extends and the garment information
-    // dialog shows; the garment's ID; the ID of the user who saves (empty when nobody signed in).
+    // dialog shows; the ID of the user who saves (empty when nobody signed in). The garment's own ID
+    // is the library's program-wide one (State::garmentId).
     std::vector<ClothFileInfo> garmentFileInfos;
-    QString garmentID;
     QString currentUserID;
     // The body sizes the last loaded garment was made on (empty when it stored none).
     std::vector<float> garmentAvatarSizes;

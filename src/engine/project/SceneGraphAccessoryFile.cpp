@@ -155,7 +155,7 @@ bool SceneGraph::AttachAccessory(Transformer3D* node, int kind, AvatarRoot* avat
         }
     }
     if (target == nullptr) {
-        ShowMessageBox(SceneGraphText("Invalid file. Mismatched joint name."), 2);
+        ShowMessageBox(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Invalid file. Mismatched joint name.")), 2);
         return false;
     }
 
@@ -185,10 +185,10 @@ bool SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScal
 {
     Avatar& avatar = Avatar::Instance();
     if (avatar.GetCurrentAvatarRoot() == nullptr) {
-        ShowMessageBox(SceneGraphText("Avatar data not found."), 2);
+        ShowMessageBox(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Avatar data not found.")), 2);
         return false;
     }
-    const QString failed = SceneGraphText("Failed to load Accessory.");
+    const QString failed = SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load Accessory."));
     LoadedAccessory loaded;
     AvatarRoot* chosenAvatar = nullptr;
     QString contentPath;
@@ -225,16 +225,20 @@ bool SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScal
         loaded.fromAccessoryFile = true;
         QString log;
         if (!MakeContentToFile(path, FileKindNumber::ZACS, contentPath, temporaryContent, log)) {
-            ShowErrorWithLog(SceneGraphText("Failed to read the ZACS file - unzip error - %1, log=%2").arg(path, log) +
-                                 QStringLiteral(" (E12013)"),
-                             QStringLiteral("E12013"), __FILE__, __LINE__);
+            ShowErrorWithLog(
+                SceneGraphText(
+                    QT_TRANSLATE_NOOP("SceneGraph", "Failed to read the ZACS file - unzip error - %1, log=%2"))
+                        .arg(path, log) +
+                    QStringLiteral(" (E12013)"),
+                QStringLiteral("E12013"), __FILE__, __LINE__);
             return false;
         }
         QStringList files;
         if (!UnzipToTemporaryFolder(contentPath, files, extractionFolder, log, true)) {
-            ShowErrorWithLog(SceneGraphText("Failed to read the Accessory file - unzip error") +
-                                 QStringLiteral(" - %1, log=%2").arg(contentPath, log) + QStringLiteral(" (W14009)"),
-                             QStringLiteral("W14009"), __FILE__, __LINE__);
+            ShowErrorWithLog(
+                SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to read the Accessory file - unzip error")) +
+                    QStringLiteral(" - %1, log=%2").arg(contentPath, log) + QStringLiteral(" (W14009)"),
+                QStringLiteral("W14009"), __FILE__, __LINE__);
             cleanUp();
             return false;
         }
@@ -255,7 +259,8 @@ bool SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScal
             const AccessoryMetaFile::Result result = meta.Read(metaFile.readAll());
             metaFile.close();
             if (result == AccessoryMetaFile::Result::HigherVersion) {
-                ShowMessage(SceneGraphText("Failed to load. The file was created in a higher version."));
+                ShowMessage(SceneGraphText(
+                    QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. The file was created in a higher version.")));
             } else if (result == AccessoryMetaFile::Result::Read) {
                 const QString folder = QFileInfo(metaPath).path() + QLatin1Char('/');
                 loaded.kind = meta.category == AccessoryMetaFile::kShoes  ? kShoeAccessory
@@ -273,7 +278,7 @@ bool SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScal
                 if (chosenAvatar != nullptr)
                     loaded.model = LoadColladaModel(nullptr, folder + meta.modelName, true, scale, true);
                 else
-                    ShowMessage(SceneGraphText("No matching Avatar."));
+                    ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "No matching Avatar.")));
             }
             // A damaged meta file, or one naming a member outside the archive's folder, loads nothing.
         }
@@ -294,7 +299,7 @@ bool SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScal
     if (loaded.mapping) {
         mappingFile.reset(std::fopen(QFile::encodeName(loaded.mappingPath).constData(), "rb"));
         if (mappingFile == nullptr) {
-            ShowMessageBox(SceneGraphText("Invalid ACC file path."), 0);
+            ShowMessageBox(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Invalid ACC file path.")), 0);
             DeleteModelTree(loaded.model);
             cleanUp();
             return false;
@@ -303,7 +308,8 @@ bool SceneGraph::LoadAccessory(const QString& path, float scale, bool /*autoScal
             std::int32_t mappingVersion = -1;
             BinaryRecord::Read(mappingFile.get(), mappingVersion);
             if (mappingVersion > 1) {
-                ShowMessage(SceneGraphText("Failed to load. The file was created in a higher version."));
+                ShowMessage(SceneGraphText(
+                    QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. The file was created in a higher version.")));
                 DeleteModelTree(loaded.model);
                 cleanUp();
                 return false;
@@ -386,7 +392,7 @@ bool SceneGraph::BindToBody(Transformer3D& node, const std::map<quint32, MatShap
             continue;
         SkinController& skin = **driven;
         skin.attached = true;
-        VLProgressManager::SetProgress(SceneGraphText("Loading ACC Map"), 78);
+        VLProgressManager::SetProgress(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Loading ACC Map")), 78);
         if (!skin.ReadAttachment(mapping, textForm)) {
             skin.attached = false;
             return false;

@@ -44,7 +44,7 @@ using namespace SceneGraphAnimationDetail;
 
 bool SceneGraph::LoadAnimation(const QString& path, bool fitRangeToCloth, bool /*spare*/)
 {
-    VLProgressManager::SetProgress(SceneGraphText("Loading Animation"), 1);
+    VLProgressManager::SetProgress(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Loading Animation")), 1);
     AnimationController& mainTimeLine = Library::GetMainTimeLine();
     std::map<QString, Transformer3D*> nodes;
     if (Transformer3D* avatarNode = Avatar::Instance().GetAvatarNode())
@@ -55,7 +55,7 @@ bool SceneGraph::LoadAnimation(const QString& path, bool fitRangeToCloth, bool /
     AnimationController loaded;
     CopyPlayback(mainTimeLine, loaded);
     if (!loaded.LoadTimeLine(path, nodes)) {
-        VLProgressManager::SetProgress(SceneGraphText("Complete"), 100);
+        VLProgressManager::SetProgress(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Complete")), 100);
         return false;
     }
 
@@ -74,17 +74,17 @@ bool SceneGraph::LoadAnimation(const QString& path, bool fitRangeToCloth, bool /
         mainTimeLine.rangeStart = mainTimeLine.GetClothAnimationStartTime();
         mainTimeLine.rangeEnd = mainTimeLine.GetClothAnimationEndTime();
     }
-    VLProgressManager::SetProgress(SceneGraphText("Loading Animation"), 98);
+    VLProgressManager::SetProgress(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Loading Animation")), 98);
     if (currentCamera != nullptr)
         currentCamera->SetFrontView(3000.f);
     RefreshEditorAvatarDisplay();
-    VLProgressManager::SetProgress(SceneGraphText("Complete"), 100);
+    VLProgressManager::SetProgress(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Complete")), 100);
     return true;
 }
 
 bool SceneGraph::SaveAnimation(const QString& path, bool whole)
 {
-    VLProgressManager::SetProgress(SceneGraphText("Saving Animation"), 1);
+    VLProgressManager::SetProgress(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Saving Animation")), 1);
     Library::GetMainTimeLine().SaveTimeLine(path, whole);
     // The writer removes a file it could not finish.
     return QFileInfo::exists(path);
@@ -103,7 +103,7 @@ bool SceneGraph::ApplyPoseFile(const QString& path, int poseOption, bool askHow,
     AvatarRoot* target =
         version < 17 || useCurrentAvatar ? avatar.GetCurrentAvatarRoot() : avatar.FindAvatarRootForPoseFile(path);
     if (target == nullptr) {
-        ShowMessage(SceneGraphText("No matching Avatar."));
+        ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "No matching Avatar.")));
         return false;
     }
     int poseType = 0;

@@ -39,19 +39,19 @@ const char* InvalidMemberMessage(int member)
 {
     switch (member) {
     case AvatarMetaFile::Hair:
-        return "Invalid Avatar Hair file path.";
+        return QT_TRANSLATE_NOOP("SceneGraph", "Invalid Avatar Hair file path.");
     case AvatarMetaFile::LeftShoe:
-        return "Invalid Avatar Left Shoe file path.";
+        return QT_TRANSLATE_NOOP("SceneGraph", "Invalid Avatar Left Shoe file path.");
     case AvatarMetaFile::RightShoe:
-        return "Invalid Avatar Right Shoe file path.";
+        return QT_TRANSLATE_NOOP("SceneGraph", "Invalid Avatar Right Shoe file path.");
     case AvatarMetaFile::Size:
-        return "Invalid Avatar Size file path.";
+        return QT_TRANSLATE_NOOP("SceneGraph", "Invalid Avatar Size file path.");
     case AvatarMetaFile::ArrangementVolume:
-        return "Invalid Arrangement Bounding Volume file path.";
+        return QT_TRANSLATE_NOOP("SceneGraph", "Invalid Arrangement Bounding Volume file path.");
     case AvatarMetaFile::ArrangementPoint:
-        return "Invalid Arrangement Point file path.";
+        return QT_TRANSLATE_NOOP("SceneGraph", "Invalid Arrangement Point file path.");
     case AvatarMetaFile::Pose:
-        return "Invalid Pose file path.";
+        return QT_TRANSLATE_NOOP("SceneGraph", "Invalid Pose file path.");
     default:
         return "Invalid Avatar file path.";
     }
@@ -88,9 +88,11 @@ bool SceneGraph::LoadAvatar(const QString& path, bool add)
     bool temporary = false;
     QString log;
     if (!MakeContentToFile(path, FileKindNumber::AVT, contentPath, temporary, log)) {
-        ShowErrorWithLog(SceneGraphText("Failed to read the Avatar file - unzip error - %1, log=%2").arg(path, log) +
-                             QStringLiteral(" (E12013)"),
-                         QStringLiteral("E12013"), __FILE__, __LINE__);
+        ShowErrorWithLog(
+            SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to read the Avatar file - unzip error - %1, log=%2"))
+                    .arg(path, log) +
+                QStringLiteral(" (E12013)"),
+            QStringLiteral("E12013"), __FILE__, __LINE__);
         return false;
     }
     const auto removeContent = qScopeGuard([&] {
@@ -101,9 +103,10 @@ bool SceneGraph::LoadAvatar(const QString& path, bool add)
     QStringList files;
     QString folder;
     if (!UnzipToTemporaryFolder(contentPath, files, folder, log, true)) {
-        ShowErrorWithLog(SceneGraphText("Failed to read the Avatar file - unzip error") +
-                             QStringLiteral(" - %1, log=%2").arg(contentPath, log) + QStringLiteral(" (W14009)"),
-                         QStringLiteral("W14009"), __FILE__, __LINE__);
+        ShowErrorWithLog(
+            SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to read the Avatar file - unzip error")) +
+                QStringLiteral(" - %1, log=%2").arg(contentPath, log) + QStringLiteral(" (W14009)"),
+            QStringLiteral("W14009"), __FILE__, __LINE__);
         return false;
     }
     if (files.isEmpty())
@@ -117,10 +120,12 @@ bool SceneGraph::LoadAvatar(const QString& path, bool add)
         if (metaFile.open(QIODevice::ReadOnly | QIODevice::Text)) {
             switch (meta.Read(metaFile.readAll())) {
             case AvatarMetaFile::Result::HigherVersion:
-                ShowMessage(SceneGraphText("Failed to load. The file was created in a higher version."));
+                ShowMessage(SceneGraphText(
+                    QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. The file was created in a higher version.")));
                 return false;
             case AvatarMetaFile::Result::NoModelParameter:
-                ShowMessage(SceneGraphText("Failed to read the Avatar meta file - avatarModelPath"));
+                ShowMessage(SceneGraphText(
+                    QT_TRANSLATE_NOOP("SceneGraph", "Failed to read the Avatar meta file - avatarModelPath")));
                 return false;
             case AvatarMetaFile::Result::Read:
                 break;
@@ -155,7 +160,7 @@ bool SceneGraph::LoadAvatar(const QString& path, bool add)
     const QString& modelPath = paths[AvatarMetaFile::Model];
     if (modelPath == QLatin1String("NULL") || !IsExistingFile(modelPath) ||
         Record(Library::CurrentFile::AvatarModelMesh).IsSameFile(QFileInfo(modelPath))) {
-        ShowMessageBox(SceneGraphText("No Avatar found."), 2);
+        ShowMessageBox(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "No Avatar found.")), 2);
         return false;
     }
 

@@ -18,6 +18,7 @@
 #include <QtCore/QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Velira {
 
@@ -99,17 +100,30 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
         avatar.SetSkeletonVisible(skeletonVisible);
     };
 
+    const QString suffix = path.right(4).toLower();
+    // A mesh file, and an FBX file, is read before the avatars it replaces go: one that cannot be
+    // read leaves them as they were. A COLLADA body is read into the avatar node, with its motion on
+    // the time line, so the old avatars go first.
+    const bool readFirst = suffix == QLatin1String(".obj") || suffix == QLatin1String(".zip") ||
+                           suffix == QLatin1String(".stl") || suffix == QLatin1String(".fbx");
     if (add) {
         for (const Library::CurrentFile kind : kAvatarSideRecords)
             Library::GetCurrentFile(kind).SetFile(QStringLiteral("NULL"));
-    } else {
+    } else if (!readFirst) {
         RemoveAllAvatars();
     }
     if (avatar.GetAvatarNode() == nullptr)
         add = false; // nothing to add to
+    if (!(scale > 0.0f && std::isfinite(scale))) {
+        ShowError(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. The import scale must be greater than 0."));
+        restoreDisplay();
+        return false;
+    }
     Transformer3D& avatarNode = *EnsureAvatarNode();
-
-    const QString suffix = path.right(4).toLower();
+    const auto replaceAvatars = [this, add] {
+        if (!add)
+            RemoveAllAvatars();
+    };
     AvatarRoot* candidate = nullptr;
     bool readerSpoke = false;
     if (suffix == QLatin1String(".dae")) {
@@ -131,8 +145,9 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
                 ? readers->ReadObjShape(path, scale, autoScale, xSource, ySource, zSource, invertX, invertY, invertZ)
                 : nullptr;
         if (shape != nullptr) {
+            replaceAvatars();
             candidate = BuildMeshAvatar(std::move(shape), QStringLiteral("Obj_Avatar_Shape"), path, avatarNode);
-            VLProgressManager::SetProgress(SceneGraphText("Loading OBJ"), 90);
+            VLProgressManager::SetProgress(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Loading OBJ")), 90);
         }
     } else if (suffix == QLatin1String(".stl")) {
         // The import's auto-scale keeps the file's units: STL files name none to detect.
@@ -141,9 +156,11 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
                                               ? readers->ReadStlShape(path, scale, autoScale, xSource, ySource, zSource,
                                                                       invertX, invertY, invertZ, readerSpoke)
                                               : nullptr;
-        if (shape != nullptr)
+        if (shape != nullptr) {
+            replaceAvatars();
             candidate = BuildMeshAvatar(std::move(shape), QStringLiteral("Stl_Avatar_Shape"), path, avatarNode);
-        VLProgressManager::SetProgress(SceneGraphText("Loading STL"), 90);
+        }
+        VLProgressManager::SetProgress(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Loading STL")), 90);
     }
 
     bool added = false;
@@ -152,7 +169,7 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
     const bool hasBody = candidate != nullptr && candidate->FindMainSkinController() &&
                          (suffix != QLatin1String(".dae") || candidate->mainSkinController->skinReady);
     if (candidate != nullptr && !hasBody) {
-        ShowError("Failed to Load Avatar - No Body Skin Controller.");
+        ShowError(QT_TRANSLATE_NOOP("SceneGraph", "Failed to Load Avatar - No Body Skin Controller."));
         DeleteAvatar(candidate);
     } else if (candidate != nullptr) {
         candidate->avatarId = avatarId.isEmpty() ? QStringLiteral("NULL") : avatarId;
@@ -185,47 +202,58 @@ bool SceneGraph::ImportAvatar(const QString& path, float scale, bool autoScale, 
         added = true;
     } else {
         if (!readerSpoke)
-            ShowError("Failed to Load Avatar.");
-        if (!add)
-            RemoveAllAvatars();
+            ShowError(QT_TRANSLATE_NOOP("SceneGraph", "Failed to Load Avatar."));
+        if (!readFirst)
+            replaceAvatars();
     }
     RefreshEditorAvatarDisplay();
     restoreDisplay();
-    VLProgressManager::SetProgress(SceneGraphText("Complete"), 100);
+    VLProgressManager::SetProgress(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Complete")), 100);
     return added;
 }
 
 bool SceneGraph::ImportFbxAvatar(const QString& path, float scale, bool autoScale, bool importCameras,
                                  bool /*importLights*/, bool importAnimation, bool importCacheAnimation)
 {
-    RemoveAllAvatars();
-    VLProgressManager::SetProgress(SceneGraphText("Load FBX file"), 2);
-    if (fbxLoader == nullptr && CreateFbxLoader(path) == nullptr)
+    VLProgressManager::SetProgress(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Load FBX file")), 2);
+    // The file is read, and shown to hold a body, before the avatars it replaces go: a file that
+    // cannot be read leaves the stage as it was.
+    IModelFileReaders* readers = Services::Get<IModelFileReaders>();
+    std::unique_ptr<IFbxAvatarImport> reading =
+        !path.isEmpty() && readers != nullptr ? readers->MakeFbxImport(path) : nullptr;
+    if (reading == nullptr)
         return false;
+    if (!(scale > 0.0f && std::isfinite(scale))) {
+        ShowError(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. The import scale must be greater than 0."));
+        return false;
+    }
     QStringList messages;
-    const bool loaded = fbxLoader->Load(messages, autoScale, scale);
+    const bool loaded = reading->Load(messages, autoScale, scale);
     for (const QString& message : messages)
         ShowMessage(message);
-    if (!loaded) {
-        fbxLoader.reset();
+    if (!loaded)
+        return false;
+    if (!reading->HasStartNode()) {
+        ShowError(QT_TRANSLATE_NOOP("SceneGraph", "Error root node."));
         return false;
     }
-    if (!fbxLoader->HasStartNode()) {
-        ShowError("Error root node.");
-        fbxLoader.reset();
+    if (!reading->HoldsMesh()) {
+        ShowError(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. File does not have any mesh nodes."));
         return false;
     }
+    RemoveAllAvatars();
+    fbxLoader = std::move(reading);
     if (importCameras)
         fbxLoader->ImportCameras(*this);
     Transformer3D& avatarNode = *EnsureAvatarNode();
     AvatarRoot* avatarRoot = fbxLoader->BuildAvatar(importAnimation, importCacheAnimation);
     if (avatarRoot == nullptr) {
         fbxLoader.reset();
-        VLProgressManager::SetProgress(SceneGraphText("Complete"), 100);
+        VLProgressManager::SetProgress(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Complete")), 100);
         return false;
     }
     if (!avatarRoot->FindMainSkinController()) {
-        ShowError("Failed to Load Avatar - No Body Skin Controller.");
+        ShowError(QT_TRANSLATE_NOOP("SceneGraph", "Failed to Load Avatar - No Body Skin Controller."));
         DeleteAvatar(avatarRoot);
         fbxLoader.reset();
         return false;
@@ -237,7 +265,7 @@ bool SceneGraph::ImportFbxAvatar(const QString& path, float scale, bool autoScal
     if (currentCamera != nullptr)
         currentCamera->SetFrontView(kFrontViewDistance);
     Library::GetCurrentFile(Library::CurrentFile::AvatarModelMesh).SetFile(path);
-    VLProgressManager::SetProgress(SceneGraphText("Complete"), 100);
+    VLProgressManager::SetProgress(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Complete")), 100);
     return true;
 }
 
@@ -281,15 +309,6 @@ void SceneGraph::FinishImportedAvatar(AvatarRoot* avatarRoot, const QString& pat
     avatarRoot->AttachToClothController();
     // The avatar editor's size page goes on with the avatar loaded last.
     Avatar::Instance().editedAvatarRoot = avatarRoot;
-}
-
-IFbxAvatarImport* SceneGraph::CreateFbxLoader(const QString& path)
-{
-    fbxLoader.reset();
-    IModelFileReaders* readers = Services::Get<IModelFileReaders>();
-    if (!path.isEmpty() && readers != nullptr)
-        fbxLoader = readers->MakeFbxImport(path);
-    return fbxLoader.get();
 }
 
 } // namespace Velira

@@ -23,8 +23,12 @@ namespace CacheImportDetail {
 
 constexpr float kCacheFrontViewDistance = 3000.0f;
 
-const char* const kVertexCountMessage = "Failed to load file. Difference in vertex count. Please check if the vertex "
-                                        "counts of Object and Vertex Cache are same.";
+const char* const kVertexCountMessage =
+    QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file. Difference in vertex count. Please check if the vertex "
+                                    "counts of Object and Vertex Cache are same.");
+// A cache of non-finite or unbounded points, or of times the time line cannot play, as the other
+// mesh readers refuse such numbers.
+const char* const kCorruptedMessage = QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file.");
 
 VertexCacheImport::PointMapping CacheMapping(float scale, int xSource, int ySource, int zSource, bool invertX,
                                              bool invertY, bool invertZ, bool negateZ)
@@ -72,8 +76,9 @@ void SceneGraph::AddCacheAnimation(const QString& path, InteractiveMesh* target,
     std::vector<const float*> framePointers;
     for (const std::vector<float>& frame : frames)
         framePointers.push_back(frame.data());
-    auto* animation = new DeformableBodyAnimation(QFileInfo(path).fileName(), target, framePointers.data(),
-                                                  times.data(), std::uint32_t(frames.size()), target->GetVertexCount());
+    auto* animation =
+        new DeformableBodyAnimation(QFileInfo(path).fileName(), target, framePointers.data(), times.data(),
+                                    std::uint32_t(frames.size()), DeformableBodyAnimation::FrameVertexCount(*target));
     AnimationController& timeLine = Library::GetMainTimeLine();
     timeLine.frameRate = std::int32_t(animation->GetFrameRate());
     timeLine.AddAnimation(animation, 0.0f, true);
@@ -87,22 +92,26 @@ bool SceneGraph::ImportMayaCache(const QString& path, InteractiveMesh* target, f
 {
     if (target == nullptr)
         return false;
-    const QString progressText = SceneGraphText("Import Maya Cache");
+    const QString progressText = SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Import Maya Cache"));
     VLProgressManager::SetProgress(progressText, 5);
     QByteArray xml;
     if (!ReadCacheFile(ReplaceFileSuffix(path, QStringLiteral("xml")), xml))
-        ShowMessage(SceneGraphText("XML file not found. Animation data could not be loaded properly."));
+        ShowMessage(SceneGraphText(
+            QT_TRANSLATE_NOOP("SceneGraph", "XML file not found. Animation data could not be loaded properly.")));
     const VertexCacheImport::MayaCacheTimes times = VertexCacheImport::ReadMayaCacheTimes(xml, [] {
-        return ShowMessageBox(SceneGraphText("Start or end time includes negative value.\nWe only provides "
-                                             "non-negative value for those time values.\nSo if you want to shift the "
-                                             "values to non-negatives, press YES button.\nIf not, press NO button "
-                                             "and the import process will be aborted."),
-                              3) == 0;
+        return ShowMessageBox(
+                   SceneGraphText(QT_TRANSLATE_NOOP(
+                       "SceneGraph", "Start or end time includes negative value.\nWe only provides "
+                                     "non-negative value for those time values.\nSo if you want to shift the "
+                                     "values to non-negatives, press YES button.\nIf not, press NO button "
+                                     "and the import process will be aborted.")),
+                   3) == 0;
     });
     if (times.refused)
         return false;
     if (!times.valid) {
-        ShowMessage(SceneGraphText("Failed to load XML file. The input data is invalid."));
+        ShowMessage(
+            SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load XML file. The input data is invalid.")));
         return false;
     }
     VLProgressManager::SetProgress(progressText, 15);
@@ -110,13 +119,14 @@ bool SceneGraph::ImportMayaCache(const QString& path, InteractiveMesh* target, f
     bool added = false;
     QByteArray data;
     if (!ReadCacheFile(path, data)) {
-        ShowMessage(SceneGraphText("Failed to load file."));
+        ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file.")));
     } else {
         const std::int32_t first = times.StartFrame();
         const std::int32_t last = times.EndFrame();
         if (first == last)
-            ShowMessage(SceneGraphText("Failed to load cache data. The start and end times are the same."));
-        const std::uint32_t pointCount = target->GetVertexCount();
+            ShowMessage(SceneGraphText(
+                QT_TRANSLATE_NOOP("SceneGraph", "Failed to load cache data. The start and end times are the same.")));
+        const std::uint32_t pointCount = DeformableBodyAnimation::FrameVertexCount(*target);
         const VertexCacheImport::MayaCacheBlocks blocks = VertexCacheImport::ReadMayaCacheBlocks(
             data, std::int64_t(last) - first + 1, pointCount,
             CacheMapping(scale, xSource, ySource, zSource, invertX, invertY, invertZ, false), [&](std::int64_t i) {
@@ -131,9 +141,11 @@ bool SceneGraph::ImportMayaCache(const QString& path, InteractiveMesh* target, f
         for (const std::int32_t tick : blocks.ticks)
             keyTimes.push_back(float(double(tick + shift) / times.ticksPerFrame) * dt * timeScale);
         if (!blocks.anyBlock || (blocks.lastPointCount == pointCount && blocks.points.empty())) {
-            ShowMessage(SceneGraphText("Failed to load file."));
+            ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file.")));
         } else if (blocks.lastPointCount != pointCount) {
             ShowMessage(SceneGraphText(kVertexCountMessage));
+        } else if (!VertexCacheImport::IsPlayable(blocks.points, keyTimes)) {
+            ShowMessage(SceneGraphText(kCorruptedMessage));
         } else {
             AddCacheAnimation(path, target, blocks.points, keyTimes);
             added = true;
@@ -142,7 +154,7 @@ bool SceneGraph::ImportMayaCache(const QString& path, InteractiveMesh* target, f
         RememberCacheImport(path, scale, xSource, ySource, zSource, invertX, invertY, invertZ);
         Library::GetState().cacheImportOptions.timeScale = timeScale;
     }
-    VLProgressManager::SetProgress(SceneGraphText("Complete"), 100);
+    VLProgressManager::SetProgress(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Complete")), 100);
     return added;
 }
 
@@ -151,14 +163,14 @@ bool SceneGraph::ImportPointCache(const QString& path, InteractiveMesh* target, 
 {
     if (target == nullptr)
         return false;
-    const QString progressText = SceneGraphText("Import Point Cache");
+    const QString progressText = SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Import Point Cache"));
     VLProgressManager::SetProgress(progressText, 5);
     bool added = false;
     QByteArray data;
     if (!ReadCacheFile(path, data)) {
-        ShowMessage(SceneGraphText("Failed to load file."));
+        ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file.")));
     } else {
-        const std::uint32_t pointCount = target->GetVertexCount();
+        const std::uint32_t pointCount = DeformableBodyAnimation::FrameVertexCount(*target);
         const VertexCacheImport::PointCacheFile file = VertexCacheImport::ReadPointCache(
             data, pointCount, CacheMapping(scale, xSource, ySource, zSource, invertX, invertY, invertZ, false),
             [&](std::int64_t i, std::int64_t count) {
@@ -168,20 +180,24 @@ bool SceneGraph::ImportPointCache(const QString& path, InteractiveMesh* target, 
         if (file.pointCount != pointCount) {
             ShowMessage(SceneGraphText(kVertexCountMessage));
         } else if (file.samples.empty()) {
-            ShowMessage(SceneGraphText("Failed to load file."));
+            ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file.")));
         } else {
             const float secondsPerFrame = framesPerSecond < 0.00001f ? 0.03333333f : 1.0f / framesPerSecond;
             std::vector<float> keyTimes;
             for (std::size_t i = 0; i < file.samples.size(); ++i)
                 keyTimes.push_back(file.startFrame * secondsPerFrame + float(i) * file.sampleRate * secondsPerFrame);
-            AddCacheAnimation(path, target, file.samples, keyTimes);
-            VLProgressManager::SetProgress(progressText, 95);
-            added = true;
+            if (!VertexCacheImport::IsPlayable(file.samples, keyTimes)) {
+                ShowMessage(SceneGraphText(kCorruptedMessage));
+            } else {
+                AddCacheAnimation(path, target, file.samples, keyTimes);
+                VLProgressManager::SetProgress(progressText, 95);
+                added = true;
+            }
         }
         RememberCacheImport(path, scale, xSource, ySource, zSource, invertX, invertY, invertZ);
         Library::GetState().cacheImportOptions.frameRate = framesPerSecond;
     }
-    VLProgressManager::SetProgress(SceneGraphText("Complete"), 100);
+    VLProgressManager::SetProgress(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Complete")), 100);
     return added;
 }
 
@@ -190,14 +206,14 @@ bool SceneGraph::ImportMddCache(const QString& path, InteractiveMesh* target, fl
 {
     if (target == nullptr)
         return false;
-    const QString progressText = SceneGraphText("Import MDD Cache");
+    const QString progressText = SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Import MDD Cache"));
     VLProgressManager::SetProgress(progressText, 5);
     bool added = false;
     QByteArray data;
     if (!ReadCacheFile(path, data)) {
-        ShowMessage(SceneGraphText("Failed to load file."));
+        ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file.")));
     } else {
-        const std::uint32_t pointCount = target->GetVertexCount();
+        const std::uint32_t pointCount = DeformableBodyAnimation::FrameVertexCount(*target);
         const VertexCacheImport::MddFile file = VertexCacheImport::ReadMdd(
             data, pointCount, CacheMapping(scale, xSource, ySource, zSource, invertX, invertY, invertZ, true),
             timeScale, restFrame, [&](int part, std::int64_t i, std::int64_t count) {
@@ -210,19 +226,23 @@ bool SceneGraph::ImportMddCache(const QString& path, InteractiveMesh* target, fl
         if (file.pointCount != pointCount) {
             ShowMessage(SceneGraphText(kVertexCountMessage));
         } else if (frames == 0) {
-            ShowMessage(SceneGraphText("Failed to load file."));
+            ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file.")));
         } else {
             const std::vector<std::vector<float>> kept(file.frames.begin(),
                                                        file.frames.begin() + std::ptrdiff_t(frames));
             const std::vector<float> keyTimes(file.times.begin(), file.times.begin() + std::ptrdiff_t(frames));
-            AddCacheAnimation(path, target, kept, keyTimes);
-            VLProgressManager::SetProgress(progressText, 95);
-            added = true;
+            if (!VertexCacheImport::IsPlayable(kept, keyTimes)) {
+                ShowMessage(SceneGraphText(kCorruptedMessage));
+            } else {
+                AddCacheAnimation(path, target, kept, keyTimes);
+                VLProgressManager::SetProgress(progressText, 95);
+                added = true;
+            }
         }
         RememberCacheImport(path, scale, xSource, ySource, zSource, invertX, invertY, invertZ);
         Library::GetState().cacheImportOptions.timeScale = timeScale;
     }
-    VLProgressManager::SetProgress(SceneGraphText("Complete"), 100);
+    VLProgressManager::SetProgress(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Complete")), 100);
     return added;
 }
 

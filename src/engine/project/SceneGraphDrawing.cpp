@@ -12,6 +12,7 @@
 #include "engine/render/PartialPhysicalPropertyHelper.h"
 #include "engine/render/RenderOptions.h"
 #include "engine/render/ShadowDepthPass.h"
+#include "engine/render/TexturedQuad.h"
 #include "engine/scene/Texture2DDescription.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/gl/ShaderSupport.h"
@@ -88,9 +89,8 @@ bool GroundFailsAlphaTest()
     bool textured = false;
     for (GLint unit = 0; unit < unitCount && !textured; ++unit) {
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-        for (const GLenum target :
-             {GLenum(GL_TEXTURE_1D), GLenum(GL_TEXTURE_2D), GLenum(GL_TEXTURE_3D), GLenum(GL_TEXTURE_CUBE_MAP),
-              GLenum(GL_TEXTURE_RECTANGLE)})
+        for (const GLenum target : {GLenum(GL_TEXTURE_1D), GLenum(GL_TEXTURE_2D), GLenum(GL_TEXTURE_3D),
+                                    GLenum(GL_TEXTURE_CUBE_MAP), GLenum(GL_TEXTURE_RECTANGLE)})
             textured = textured || glIsEnabled(target) == GL_TRUE;
     }
     glActiveTexture(static_cast<GLenum>(activeUnit));
@@ -516,17 +516,7 @@ void SceneGraph::DrawBackground()
     glPushMatrix();
     glLoadIdentity();
     glMatrixMode(GL_MODELVIEW);
-    glColor4f(1.f, 1.f, 1.f, 1.f);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.f, 0.f);
-    glVertex3f(left, bottom, z);
-    glTexCoord2f(1.f, 0.f);
-    glVertex3f(right, bottom, z);
-    glTexCoord2f(1.f, 1.f);
-    glVertex3f(right, top, z);
-    glTexCoord2f(0.f, 1.f);
-    glVertex3f(left, top, z);
-    glEnd();
+    DrawTexturedQuad(left, bottom, right, top, z);
     glMatrixMode(GL_TEXTURE);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);

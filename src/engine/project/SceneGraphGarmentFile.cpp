@@ -39,7 +39,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace Velira {
@@ -65,6 +67,12 @@ using Stream = std::unique_ptr<FILE, StreamCloser>;
 FILE* OpenStream(const QString& path, const char* mode)
 {
     return std::fopen(QFile::encodeName(path).constData(), mode);
+}
+
+// What the system said of the last failed call, as the user reads it ("No space left on device").
+QString SystemCause(int error)
+{
+    return error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : QString();
 }
 
 bool EndsWith(const QString& path, const char* suffix)
@@ -268,17 +276,19 @@ void SceneGraph::AppendToRunningCloth(ClothController& cloth, const ClothItems& 
 
 bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, bool merge,
                              std::vector<ClothFileInfo>* fileInfoOwner, QString& garmentId, bool fitToAvatar,
-                             bool /*unusedFlag*/, bool projectMember, bool readOption)
+                             bool /*unusedFlag*/, bool projectMember, bool readOption,
+                             const std::function<void()>& makeWay)
 {
     QString contentPath;
     bool extracted = false;
     QString log;
     if (!MakeContentToFile(path, FileKindNumber::ZPAC, contentPath, extracted, log)) {
         if (FileInfoHeader(path).damaged) {
-            ShowMessage(Tr("Failed to load. Corrupted file."));
+            ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file.")));
             return false;
         }
-        ShowErrorWithLog(Tr("Failed to read the ZPac file - unzip error - %1, log=%2").arg(contentPath, log) +
+        ShowErrorWithLog(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to read the ZPac file - unzip error - %1, log=%2"))
+                                 .arg(contentPath, log) +
                              QStringLiteral(" (E12013)"),
                          QStringLiteral("E12013"), __FILE__, __LINE__);
         return false;
@@ -292,7 +302,7 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
         dropContent();
         return false;
     }
-    VLProgressManager::SetProgress(Tr("Loading Cloth"), 1);
+    VLProgressManager::SetProgress(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Loading Cloth")), 1);
 
     QString scratchPath;
     GetTemporaryFilePath(contentPath, scratchPath);
@@ -305,13 +315,13 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
         if (probe.open(QIODevice::ReadOnly))
             start = probe.read(2);
         if (start.size() < 2)
-            ShowMessage(Tr("Failed to load file."));
+            ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file.")));
         else if (start == "PK")
-            ShowMessage(Tr("Failed to load ZPAC file."));
+            ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load ZPAC file.")));
         else if (start == "\x1f\x8b")
-            ShowMessage(Tr("Failed to load PAC file."));
+            ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load PAC file.")));
         else
-            ShowMessage(Tr("Failed to load file."));
+            ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file.")));
         dropContent();
         return false;
     }
@@ -343,14 +353,18 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
                 frame->RefreshColorwayPanel();
             }
         }
-        VLProgressManager::SetProgress(Tr("Complete"), 100);
+        VLProgressManager::SetProgress(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Complete")), 100);
         dropContent();
         return true;
     };
 
     Stream stream(streamPath.isEmpty() ? nullptr : OpenStream(streamPath, "rb"));
-    if (stream == nullptr)
-        return finish(); // nothing to read: the garment file holds no stream
+    if (stream == nullptr) {
+        // Nothing to read: the garment file holds no stream, and its garment is an empty one.
+        if (makeWay)
+            makeWay();
+        return finish();
+    }
     const auto fail = [&](const QString& message) {
         ShowMessage(message);
         stream.reset();
@@ -361,22 +375,33 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
         return false;
     };
 
+    // The head goes to the garment only once it has been read whole.
     StreamHead head;
-    switch (ReadStreamHead(stream.get(), form == GarmentFileForm::Gzip, head, garmentId, fileInfoOwner)) {
+    QString readId;
+    std::vector<ClothFileInfo> history;
+    switch (ReadStreamHead(stream.get(), form == GarmentFileForm::Gzip, head, readId,
+                           fileInfoOwner != nullptr ? &history : nullptr)) {
     case HeadResult::Read:
         break;
     case HeadResult::Corrupted:
-        return fail(Tr("Failed to load. Corrupted file."));
+        return fail(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file.")));
     case HeadResult::HigherVersion:
-        return fail(Tr("Failed to load. The file was created in a higher version."));
+        return fail(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. The file was created in a higher version.")));
     case HeadResult::BadHistory:
-        return fail(Tr("Corrupted file."));
+        return fail(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Corrupted file.")));
     }
+    // A garment of a version this program reads: the work it replaces makes way.
+    if (makeWay)
+        makeWay();
+    garmentId = readId;
+    if (fileInfoOwner != nullptr)
+        *fileInfoOwner = std::move(history);
     const unsigned int v = head.version;
     if (v < 43)
-        ShowMessage(Tr("This file was created in very initial version. For safety drape again patterns using "
-                       "\"Initilalize Pattern Arrangement\" function if they include inner shapes like pockets or "
-                       "buttons."));
+        ShowMessage(Tr(QT_TRANSLATE_NOOP(
+            "SceneGraph", "This file was created in very initial version. For safety drape again patterns using "
+                          "\"Initilalize Pattern Arrangement\" function if they include inner shapes like pockets or "
+                          "buttons.")));
 
     // What the editor held before the read, to tell what a merge adds; the bodies the cloth collides
     // with: the running cloth's, else the scene's.
@@ -396,14 +421,14 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
                         : extracted                  ? path
                                                      : contentPath;
     if (!editor->ImportPatternFile(stream.get(), v, option, 0, readOption))
-        return fail(Tr("Failed to load. Corrupted file."));
+        return fail(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file.")));
     if (!merge)
         editor->SetSaveMode(head.saveMode);
-    VLProgressManager::SetProgress(Tr("Loading Cloth"), 40);
+    VLProgressManager::SetProgress(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Loading Cloth")), 40);
     if (v <= 49) {
         int end = -1;
         if (std::fscanf(stream.get(), "DeforTarvic\n%n", &end) < 0 || end < 0)
-            return fail(Tr("Failed to load. Corrupted file."));
+            return fail(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file.")));
     }
 
     // The cloth of the garment: the read pieces join the running cloth when merging, else the
@@ -413,7 +438,7 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
     if (merge && running != nullptr) {
         bool stored = false;
         if (v >= 200 && !ClothController::ReadAvatarSizeBlock(stream.get(), v, garmentAvatarSizes, stored))
-            return fail(Tr("Failed to load. Corrupted file."));
+            return fail(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file.")));
         // Older streams keep the sizes behind the solver's state; nothing after them is read.
         if (v < 200)
             ClothController::ReadOldAvatarSizes(stream.get(), v, garmentAvatarSizes, stored);
@@ -431,7 +456,7 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
                                 Library::GetClothDisplayState(), readFailed);
         if (readFailed) {
             delete cloth;
-            return fail(Tr("Failed to load. Corrupted file."));
+            return fail(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file.")));
         }
         Library::AddController(cloth);
         clothNode->AddController(cloth);
@@ -443,20 +468,21 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
             if (HasAvatarSizeData(root))
                 root->SetSizeParameters(cloth->storedAvatarSizes);
             else if (Avatar::Instance().GetAvatarNode() != nullptr)
-                ShowMessage(Tr("Cannot fit the garment to Avatar. Avatar Size data not found. Please load the "
-                               "Avatar Size data."));
+                ShowMessage(Tr(QT_TRANSLATE_NOOP(
+                    "SceneGraph", "Cannot fit the garment to Avatar. Avatar Size data not found. Please load the "
+                                  "Avatar Size data.")));
         }
         cloth->SyncRenderShapes(v > 42, cloth->patterns, clothNode);
     }
     if (!editor->GetPatterns().empty() && v >= 200) {
-        VLProgressManager::SetProgress(Tr("Loading Cloth"), 70);
+        VLProgressManager::SetProgress(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Loading Cloth")), 70);
         if (v < 77) {
             Library::ClearSketches();
         } else if (!Library::ReadSketches(stream.get(), v, GetCurrentCamera(), merge)) {
-            return fail(Tr("Failed to load. Corrupted file."));
+            return fail(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file.")));
         }
     }
-    VLProgressManager::SetProgress(Tr("Loading Cloth"), 90);
+    VLProgressManager::SetProgress(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Loading Cloth")), 90);
     // Files up to this version stored the seam vertices of internal shapes in an older form.
     if (v <= 83)
         editor->RebuildInternalSeamLineIndices();
@@ -469,26 +495,40 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
     return finish();
 }
 
-bool SceneGraph::WriteGarmentStream(const QString& path, std::set<QString>& files)
+bool SceneGraph::WriteGarmentStream(const QString& path, std::set<QString>& files, QString* cause)
 {
+    const auto say = [cause](const QString& text) {
+        if (cause != nullptr)
+            *cause = text;
+    };
+    say(QString());
     // Written beside the target and renamed over it once complete, so that a failed save never
     // leaves a half-written stream where an earlier one was.
     const QString writingPath = path + QStringLiteral(".writing");
+    errno = 0;
     Stream stream(OpenStream(writingPath, "wb+"));
-    if (stream == nullptr)
+    if (stream == nullptr) {
+        say(Tr(QT_TRANSLATE_NOOP("SceneGraph", "The file could not be created: %1")).arg(SystemCause(errno)));
         return false;
+    }
+    // Writes that fail leave their cause in errno (a full disk: "No space left on device").
+    errno = 0;
     const auto fail = [&]() {
+        const int error = errno;
+        say(std::ferror(stream.get()) != 0 && error != 0
+                ? Tr(QT_TRANSLATE_NOOP("SceneGraph", "The file could not be written: %1")).arg(SystemCause(error))
+                : Tr(QT_TRANSLATE_NOOP("SceneGraph", "The garment's pieces could not be written.")));
         stream.reset();
         RemoveFile(writingPath);
         return false;
     };
-    VLProgressManager::SetProgress(Tr("Saving Cloth file"), 1);
+    VLProgressManager::SetProgress(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Saving Cloth file")), 1);
 
     IPatternEditorLink* editor = Services::Get<IPatternEditorLink>();
     FILE* out = stream.get();
     BinaryRecord::Write(out, qint32(kGarmentVersion));
     BinaryRecord::Write(out, qint32(editor != nullptr ? editor->GetSaveMode() : 0));
-    WriteString(out, garmentID);
+    WriteString(out, Library::GetState().garmentId);
     UpdateHistory(garmentFileInfos, currentUserID, editor);
     BinaryRecord::Write(out, qint32(garmentFileInfos.size()));
     for (ClothFileInfo& entry : garmentFileInfos)
@@ -503,17 +543,25 @@ bool SceneGraph::WriteGarmentStream(const QString& path, std::set<QString>& file
     Library::WriteTopStitchStyles(out);
     if (editor == nullptr || !editor->WriteGarmentItems(out))
         return fail();
-    VLProgressManager::SetProgress(Tr("Saving Cloth file"), 50);
+    VLProgressManager::SetProgress(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Saving Cloth file")), 50);
     WriteAvatarSizes(out);
     Library::WriteSketches(out);
 
     const bool written = std::fflush(out) == 0 && std::ferror(out) == 0;
+    int error = errno;
     const bool closed = std::fclose(stream.release()) == 0;
+    if (error == 0)
+        error = errno;
     if (!written || !closed) {
+        say(error != 0
+                ? Tr(QT_TRANSLATE_NOOP("SceneGraph", "The file could not be written: %1")).arg(SystemCause(error))
+                : Tr(QT_TRANSLATE_NOOP("SceneGraph", "The file could not be written.")));
         RemoveFile(writingPath);
         return false;
     }
+    errno = 0;
     if (std::rename(QFile::encodeName(writingPath).constData(), QFile::encodeName(path).constData()) != 0) {
+        say(Tr(QT_TRANSLATE_NOOP("SceneGraph", "The file could not be put in place: %1")).arg(SystemCause(errno)));
         RemoveFile(writingPath);
         return false;
     }
@@ -529,15 +577,19 @@ bool SceneGraph::SaveGarmentContainer(const QString& path, const QString& /*thum
     SynchronizeWith3D(1);
     QString folder;
     if (!GetNewTemporaryFolder(folder)) {
-        ShowMessage(Tr("Failed to save PAC file."));
+        ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to save PAC file.")) + QStringLiteral("\n") +
+                    Tr(QT_TRANSLATE_NOOP("SceneGraph", "No temporary folder could be made for it.")));
         return false;
     }
     const QString base = folder + QLatin1Char('/') + QFileInfo(path).completeBaseName();
     const QString streamPath = base + QStringLiteral(".pac");
     std::set<QString> files;
-    if (!WriteGarmentStream(streamPath, files)) {
+    // The stream is written in the temporary folder: what failed there follows (a full disk).
+    QString cause;
+    if (!WriteGarmentStream(streamPath, files, &cause)) {
         RemovePath(folder);
-        ShowMessage(Tr("Failed to save PAC file."));
+        ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to save PAC file.")) + QStringLiteral(" : ") +
+                    streamPath + QStringLiteral("\n") + cause);
         return false;
     }
     files.insert(streamPath);
@@ -546,24 +598,27 @@ bool SceneGraph::SaveGarmentContainer(const QString& path, const QString& /*thum
     const QString archivePath = base + QStringLiteral(".zip");
     bool saved = false;
     if (!ZipFiles(archivePath, files, garmentFilesLeftOut)) {
-        ShowMessage(Tr("Failed to save ZPAC file on Compression") + QStringLiteral(" : ") + path);
+        ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to save ZPAC file on Compression")) +
+                    QStringLiteral(" : ") + path);
     } else {
         FileInfoHeader container(path, FileInfoHeader::AccessQtFile, FileKindNumber::ZPAC, QStringLiteral("w"));
         saved = container.TakeContentFromFile(archivePath) && container.Write();
         // What failed follows: a folder that cannot be written to, a full disk.
         if (!saved)
-            ShowMessage(Tr("Failed to save ZPAC file on Header Creation") + QStringLiteral(" : ") + path +
+            ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to save ZPAC file on Header Creation")) +
+                        QStringLiteral(" : ") + path +
                         (container.writeError.isEmpty() ? QString() : QStringLiteral("\n") + container.writeError));
     }
     if (saved && !garmentFilesLeftOut.isEmpty())
-        ShowMessage(Tr("These files could not be found and were left out of the saved garment:") +
+        ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph",
+                                         "These files could not be found and were left out of the saved garment:")) +
                     QStringLiteral("\n") + garmentFilesLeftOut.join(QLatin1Char('\n')));
     for (const QString& file : files) {
         if (EndsWith(file, ".pac") || EndsWith(file, ".pos"))
             RemoveFile(file);
     }
     RemovePath(folder);
-    VLProgressManager::SetProgress(Tr("Complete"), 100);
+    VLProgressManager::SetProgress(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Complete")), 100);
     return saved;
 }
 

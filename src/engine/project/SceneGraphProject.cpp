@@ -137,7 +137,8 @@ bool CheckMemberNames(const ProjectManifest& manifest, const std::array<bool, Pr
             continue;
         for (const QString& name : entry.names) {
             if (!IsBareFileName(name)) {
-                ShowMessage(SceneGraphText("Failed to read the Project meta file - ") + QLatin1String(entry.field));
+                ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to read the Project meta file - ")) +
+                            QLatin1String(entry.field));
                 return false;
             }
         }
@@ -158,16 +159,20 @@ bool SceneGraph::LoadProject(const QString& contentPath, PatternEditor* patternE
 {
     projectOutsideFiles.clear();
     if (!IsExistingFile(contentPath)) {
-        ShowMessage(SceneGraphText("Failed to read the ZPrj file, %1 file is not exist.").arg(contentPath));
+        ShowMessage(
+            SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to read the ZPrj file, %1 file is not exist."))
+                .arg(contentPath));
         return false;
     }
     QStringList files;
     QString folder;
     QString log;
     if (!UnzipToTemporaryFolder(contentPath, files, folder, log, createFolder)) {
-        ShowErrorWithLog(SceneGraphText("Failed to read the Project file : ") + SceneGraphText("Unzip error - %1, log=%2").arg(folder, log) +
-                             QStringLiteral(" (W14009)"),
-                         QStringLiteral("W14009"), __FILE__, __LINE__);
+        ShowErrorWithLog(
+            SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to read the Project file : ")) +
+                SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Unzip error - %1, log=%2")).arg(folder, log) +
+                QStringLiteral(" (W14009)"),
+            QStringLiteral("W14009"), __FILE__, __LINE__);
         // What a failed extraction wrote into a folder of this load's own goes with the folder.
         if (createFolder && !folder.isEmpty())
             RemovePath(folder);
@@ -190,7 +195,8 @@ bool SceneGraph::LoadProject(const QString& contentPath, PatternEditor* patternE
     ResolveFilePath(manifestPath);
     QFile manifestFile(manifestPath);
     if (manifestPath.isEmpty() || !manifestFile.open(QIODevice::ReadOnly)) {
-        ShowMessage(SceneGraphText("Failed to read the Project file - ") + manifestPath);
+        ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to read the Project file - ")) +
+                    manifestPath);
         return false;
     }
     ProjectManifest manifest;
@@ -200,16 +206,19 @@ bool SceneGraph::LoadProject(const QString& contentPath, PatternEditor* patternE
     case ProjectManifest::Status::Read:
         break;
     case ProjectManifest::Status::NoVersion:
-        ShowMessage(SceneGraphText("Failed to read the Project file - ") + manifestPath);
+        ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to read the Project file - ")) +
+                    manifestPath);
         return false;
     case ProjectManifest::Status::HigherVersion:
-        ShowMessage(SceneGraphText("Failed to load the Project file. The file was created in a higher version."));
+        ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP(
+            "SceneGraph", "Failed to load the Project file. The file was created in a higher version.")));
         return false;
     case ProjectManifest::Status::FieldMismatch:
-        ShowMessage(SceneGraphText("Failed to read the Project meta file - ") + manifest.failedField);
+        ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to read the Project meta file - ")) +
+                    manifest.failedField);
         return false;
     case ProjectManifest::Status::AvatarEntriesMissing:
-        ShowMessage(SceneGraphText("Failed to read AVT file."));
+        ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to read AVT file.")));
         return false;
     }
     const int version = manifest.version;
@@ -305,7 +314,8 @@ bool SceneGraph::LoadProject(const QString& contentPath, PatternEditor* patternE
 
     if (IsExistingDifferentFile(garment, Library::CurrentFile::Garment))
         // The garment's save history and ID go where the garment writer takes them from.
-        LoadGarment(garment, patternEditor, false, &garmentFileInfos, garmentID, false, false, true, garmentReadOption);
+        LoadGarment(garment, patternEditor, false, &garmentFileInfos, Library::GetState().garmentId, false, false, true,
+                    garmentReadOption);
 
     for (const ProjectManifest::SceneProp& prop : props) {
         if (!IsExistingFile(prop.path))
@@ -341,8 +351,8 @@ bool SceneGraph::LoadProject(const QString& contentPath, PatternEditor* patternE
         mainFrame->RefreshColorwayPanel();
     }
     if (!projectOutsideFiles.isEmpty())
-        ShowMessage(
-            SceneGraphText("The project uses these files from outside it:\n%1").arg(projectOutsideFiles.join(QLatin1Char('\n'))));
+        ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "The project uses these files from outside it:\n%1"))
+                        .arg(projectOutsideFiles.join(QLatin1Char('\n'))));
     return true;
 }
 

@@ -67,7 +67,7 @@ bool SceneGraph::LoadMorphTarget(const QString& path, float scale, int frameCoun
     const std::uint32_t count = shape != nullptr ? shape->GetVertexCount() : 0;
     SkinController* skin = count > 0 ? Avatar::Instance().FindSkinControllerByVertexCount(count) : nullptr;
     if (skin == nullptr || shape->GetPositionData() == nullptr) {
-        ShowMessageBox(SceneGraphText("Incompatible with the current Avatar."), 2);
+        ShowMessageBox(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Incompatible with the current Avatar.")), 2);
         return false;
     }
 
@@ -122,7 +122,7 @@ Transformer3D* SceneGraph::LoadSceneProp(const QString& path, float scale, bool 
     if (path.right(4).compare(QLatin1String(".dae"), Qt::CaseInsensitive) == 0) {
         node = newNode();
         if (LoadColladaModel(node, path, false, scale, false) == nullptr) {
-            ShowMessageBox(SceneGraphText("Failed to Load Avatar."), 2);
+            ShowMessageBox(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to Load Avatar.")), 2);
             node->DeleteChildrenRecursive();
             delete node;
             return nullptr;
@@ -132,7 +132,7 @@ Transformer3D* SceneGraph::LoadSceneProp(const QString& path, float scale, bool 
         std::unique_ptr<MatShape> shape = ReadPropOrMorphShape(path, scale, autoScale, xSource, ySource, zSource,
                                                                invertX, invertY, invertZ, otherSuffix);
         if (shape == nullptr) {
-            ShowMessageBox(SceneGraphText("Failed to Load Avatar."), 2);
+            ShowMessageBox(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to Load Avatar.")), 2);
             return nullptr;
         }
         node = newNode();

@@ -45,7 +45,7 @@ void SceneGraph::SetClothRecording(View3DBase* /*view*/, bool start)
             }
         }
         for (Animation* animation : kept)
-            mainTimeLine.AddAnimation(animation, 0.f, false);
+            mainTimeLine.AddAnimation(animation, 0.f, true);
         mainTimeLine.currentTime = recordingTimeLine.currentTime;
         recordingTimeLine.ClearAnimations();
         if (cloth != nullptr)
@@ -62,7 +62,7 @@ void SceneGraph::LoadPatternFile(const QString& path, bool merge, int importOpti
     IPatternEditorLink* editor = Services::Get<IPatternEditorLink>();
     if (editor == nullptr)
         return;
-    VLProgressManager::SetProgress(SceneGraphText("Loading Cloth"), 1);
+    VLProgressManager::SetProgress(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Loading Cloth")), 1);
     PatternImportOption option;
     option.addToScene = merge;
     option.readerFlagA = false;
@@ -74,7 +74,7 @@ void SceneGraph::LoadPatternFile(const QString& path, bool merge, int importOpti
     option.sourcePath = path;
     option.secondPath = QString();
     editor->ImportPatternFile(nullptr, kGarmentVersion, option, importOption, true);
-    VLProgressManager::SetProgress(SceneGraphText("Complete"), 100);
+    VLProgressManager::SetProgress(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Complete")), 100);
 }
 
 } // namespace Velira

@@ -1,5 +1,7 @@
 #include "engine/project/VertexCacheExport.h"
 
+#include "engine/project/KeptDrape.h"
+
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
 #include "engine/cloth/ClothController.h"
@@ -444,6 +446,7 @@ Result ExportMayaCache(const QString& path, DeformableBodyAnimation& animation, 
     const Result prepared = PrepareVertexCacheExport(path, animation, n, maps, option);
     if (prepared != Result::Written)
         return prepared;
+    const KeptDrape drape;
     StartProgress();
     CacheFrames frames = FramesOf(animation, first, last, option, n);
     frames.points = AnimatedPoints{animation, option, maps, frames.frameRate, false};
@@ -461,6 +464,7 @@ Result ExportPointCache2(const QString& path, DeformableBodyAnimation& animation
     const Result prepared = PrepareVertexCacheExport(path, animation, n, maps, option);
     if (prepared != Result::Written)
         return prepared;
+    const KeptDrape drape;
     StartProgress();
     CacheFrames frames = FramesOf(animation, first, last, option, n);
     frames.points = AnimatedPoints{animation, option, maps, frames.frameRate, false};
@@ -476,6 +480,7 @@ Result ExportMddCache(const QString& path, DeformableBodyAnimation& animation, i
     const Result prepared = PrepareVertexCacheExport(path, animation, n, maps, option);
     if (prepared != Result::Written)
         return prepared;
+    const KeptDrape drape;
     StartProgress();
     CacheFrames frames = FramesOf(animation, first, last, option, n);
     frames.points = AnimatedPoints{animation, option, maps, frames.frameRate, true};

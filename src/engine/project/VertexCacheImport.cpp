@@ -1,11 +1,14 @@
 #include "engine/project/VertexCacheImport.h"
 
+#include "engine/core/math/CoordinateBound.h"
+
 #include <QtCore/QStringList>
 #include <QtXml/QDomDocument>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace Velira {
 
@@ -259,6 +262,25 @@ MddFile ReadMdd(const QByteArray& bytes, std::uint32_t pointCount, const PointMa
             progress(1, i, stored);
     }
     return file;
+}
+
+bool IsPlayable(const std::vector<std::vector<float>>& frames, const std::vector<float>& times)
+{
+    for (const std::vector<float>& frame : frames)
+        if (!std::all_of(frame.begin(), frame.end(), [](float v) { return IsWithinBound(v); }))
+            return false;
+    // The time line keeps its frame rate in an int32: a shorter interval would wrap it negative.
+    constexpr double kShortestInterval = 1.0 / double(std::numeric_limits<std::int32_t>::max());
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        if (!std::isfinite(times[i]))
+            return false;
+        if (i == 0)
+            continue;
+        const double interval = double(times[i]) - double(times[i - 1]);
+        if (interval < 0.0 || (interval > 0.0 && interval < kShortestInterval))
+            return false;
+    }
+    return true;
 }
 
 } // namespace VertexCacheImport

@@ -108,6 +108,14 @@ struct MddFile
 MddFile ReadMdd(const QByteArray& bytes, std::uint32_t pointCount, const PointMapping& mapping, float timeScale,
                 bool restFrame, const std::function<void(int, std::int64_t, std::int64_t)>& progress);
 
+// ---- What every cache must hold -------------------------------------------------------------------
+// Whether the mapped frames and their times make an animation the time line can play: every point
+// finite and inside the scene (a non-finite point spoils the good frames beside it, which are
+// blended with it), every time finite and none before the one ahead of it, and no two frames so
+// close that the frame rate they give passes what the time line holds. The importers refuse any
+// other cache.
+bool IsPlayable(const std::vector<std::vector<float>>& frames, const std::vector<float>& times);
+
 } // namespace VertexCacheImport
 
 } // namespace Velira

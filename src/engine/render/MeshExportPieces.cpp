@@ -7,6 +7,7 @@
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Services.h"
+#include "engine/core/util/TextHelpers.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/Material.h"
 #include "engine/pattern/line/Line.h"
@@ -28,6 +29,17 @@
 #include <cmath>
 
 namespace Velira::MeshExport {
+
+namespace {
+
+// A name on a line of an OBJ file: a line break in it would start a record of its own (the MTL
+// writer names the materials the same way).
+QByteArray ObjName(const QString& name)
+{
+    return SingleLineText(name, QLatin1Char('_')).toUtf8();
+}
+
+} // namespace
 
 namespace MeshExportDetail {
 
@@ -234,14 +246,14 @@ void WriteObjShapeFaces(const MatShape& shape, FILE* file, int vertexOffset, int
 {
     if (!MeshExportDetail::HasGeometry(shape))
         return;
-    const QByteArray name = shape.GetName().toUtf8();
+    const QByteArray name = ObjName(shape.GetName());
     for (std::size_t i = 0; i < shape.matMeshes.size(); ++i) {
         const MatMesh* mesh = shape.matMeshes[i];
         if (!firstIsPrintOverlay && !singleObject)
             std::fprintf(file, "g %s%d\n", name.constData(), static_cast<int>(i));
         std::fprintf(file, "s %d\n", static_cast<int>(i) + 1);
         const QByteArray material =
-            mesh != nullptr && mesh->material != nullptr ? mesh->material->GetName().toUtf8() : QByteArray();
+            mesh != nullptr && mesh->material != nullptr ? ObjName(mesh->material->GetName()) : QByteArray();
         std::fprintf(file, "usemtl %s\n", material.constData());
         if (mesh != nullptr && mesh->indexedMesh != nullptr)
             mesh->indexedMesh->WriteObjFaces(file, vertexOffset, normalOffset, texCoordOffset);
@@ -470,7 +482,7 @@ void WriteObjFaces(const MatShape& shape, FILE* file, const VertexNumbers& verte
     if (!D::HasGeometry(shape))
         return;
     if (!options.singleObject)
-        std::fprintf(file, "g %s\n", shape.GetName().toUtf8().constData());
+        std::fprintf(file, "g %s\n", ObjName(shape.GetName()).constData());
     Pattern* pattern = D::OwningPattern(shape);
     if (pattern == nullptr || ClothController::Current() == nullptr)
         return;
@@ -483,7 +495,7 @@ void WriteObjFaces(const MatShape& shape, FILE* file, const VertexNumbers& verte
     std::fprintf(file, "s %d\n", 1);
     Fabric* fabric = pattern->GetFabric();
     const Material* front = fabric != nullptr ? fabric->GetMaterial(0) : nullptr;
-    std::fprintf(file, "usemtl %s\n", front != nullptr ? front->GetName().toUtf8().constData() : "");
+    std::fprintf(file, "usemtl %s\n", front != nullptr ? ObjName(front->GetName()).constData() : "");
     const auto number = [&](quint32 vertex) {
         return D::Lookup(vertexNumbers, {list, static_cast<qint32>(vertex)}, -1) + 1;
     };
@@ -566,7 +578,7 @@ void WriteObjCurves(const MatShape& shape, FILE* file, qint32& vertexCount, cons
     }
     if (!vlAssert(positions != nullptr || count == 0, __FILE__, __LINE__))
         return;
-    const QByteArray name = shape.GetName().toUtf8();
+    const QByteArray name = ObjName(shape.GetName());
     for (const Shape2D* internal : pattern->InternalShapes) {
         if (internal == nullptr)
             continue;

@@ -9,6 +9,7 @@
 #include "engine/render/PartialPhysicalPropertyHelper.h"
 #include "engine/render/RenderOptions.h"
 #include "engine/render/ShadowDepthPass.h"
+#include "engine/render/TexturedQuad.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/gl/ShaderSupport.h"
@@ -360,18 +361,7 @@ void SceneRenderer::FinishFrame(float left, float right, float bottom, float top
     } else {
         glDisable(GL_TEXTURE_2D);
     }
-    glColor4f(1.f, 1.f, 1.f, 1.f);
-    const float z = -(nearDistance + 0.0001f);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.f, 0.f);
-    glVertex3f(left, bottom, z);
-    glTexCoord2f(1.f, 0.f);
-    glVertex3f(right, bottom, z);
-    glTexCoord2f(1.f, 1.f);
-    glVertex3f(right, top, z);
-    glTexCoord2f(0.f, 1.f);
-    glVertex3f(left, top, z);
-    glEnd();
+    DrawTexturedQuad(left, bottom, right, top, -(nearDistance + 0.0001f));
     glBindTexture(GL_TEXTURE_2D, 0);
     glPopMatrix();
     glMatrixMode(GL_TEXTURE);

@@ -51,6 +51,7 @@ QtPreviewThread::~QtPreviewThread()
     CloseLink();
 }
 
+// The closing result string is not used: nothing in the program waits on it.
 void QtPreviewThread::handleResults(const QString&) {}
 
 bool QtPreviewThread::OpenLink(const QString& executablePath, const QString& previewPipeName)

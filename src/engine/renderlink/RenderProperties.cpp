@@ -300,6 +300,14 @@ void RenderProperties::UpdatePixelSize()
     RenderSettingsApplying = true;
     if (orientation == 1)
         std::swap(width, height);
+    ComputePixelScale();
+    RenderSettingsApplying = false;
+    if (MainFrameBase* frame = Frame())
+        frame->ResumeRendererPreview();
+}
+
+void RenderProperties::ComputePixelScale()
+{
     if (unit == 0)
         pixelsPerUnit = 1.f;
     else if (unit == 2)
@@ -309,9 +317,6 @@ void RenderProperties::UpdatePixelSize()
     else
         pixelsPerUnit = float(resolution);
     ComputePixelSize();
-    RenderSettingsApplying = false;
-    if (MainFrameBase* frame = Frame())
-        frame->ResumeRendererPreview();
 }
 
 void RenderProperties::ComputePixelSize()

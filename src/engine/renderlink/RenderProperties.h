@@ -63,6 +63,8 @@ public:
     // Exchanges width and height for a landscape image (on every call), takes the pixels per unit
     // from unit and resolution and computes the pixel size.
     void UpdatePixelSize();
+    // pixelsPerUnit from unit and resolution, then the pixel size.
+    void ComputePixelScale();
     // pixelWidth and pixelHeight from the size and pixelsPerUnit; the render window is told.
     void ComputePixelSize();
 

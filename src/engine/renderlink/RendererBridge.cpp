@@ -9,6 +9,10 @@
 #include <QtCore/QTemporaryFile>
 #include <QtCore/QThread>
 
+#include <csignal>
+#include <mutex>
+
+#include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -19,6 +23,10 @@ namespace {
 Q_LOGGING_CATEGORY(lcRenderer, "velira.renderer", QtInfoMsg)
 
 constexpr qsizetype kBlockBytes = 4095;
+
+// The interrupts that stop the renderer's waits, and what they did before the bridge took them.
+constexpr int kInterrupts[] = {SIGINT, SIGQUIT};
+struct sigaction previousActions[std::size(kInterrupts)];
 // The renderer's greeting may take its time while the program starts; it is awaited this long.
 constexpr int kGreetingWaitMs = 60000;
 
@@ -50,6 +58,60 @@ RendererBridge::RendererBridge()
     // A folder only this user can enter, with a name nobody knows beforehand: the channels and the
     // macro files live there, out of reach of other users' programs.
     folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/velira-renderer-XXXXXX"));
+    // The renderer keeps its buckets there; a folder it cannot have only costs it the buckets.
+    if (folder->isValid()) {
+        QDir(folder->path()).mkdir(QStringLiteral("Buckets"));
+        QDir(folder->path()).mkdir(QStringLiteral("IrrBuckets"));
+    }
+    InstallInterruptHandlers();
+}
+
+QString RendererBridge::BucketFolder() const
+{
+    return folder != nullptr && folder->isValid() ? folder->filePath(QStringLiteral("Buckets")) : QString();
+}
+
+QString RendererBridge::IrradianceBucketFolder() const
+{
+    return folder != nullptr && folder->isValid() ? folder->filePath(QStringLiteral("IrrBuckets")) : QString();
+}
+
+void RendererBridge::InstallInterruptHandlers()
+{
+    static std::once_flag installed;
+    std::call_once(installed, [] {
+        struct sigaction action
+        {};
+        action.sa_handler = &RendererBridge::OnInterrupt;
+        sigemptyset(&action.sa_mask);
+        // Interrupted reads and waits go on and find the flag.
+        action.sa_flags = SA_RESTART;
+        for (std::size_t i = 0; i < std::size(kInterrupts); ++i)
+            ::sigaction(kInterrupts[i], &action, &previousActions[i]);
+    });
+}
+
+void RendererBridge::OnInterrupt(int number)
+{
+    const bool again = abortRequested.exchange(true);
+    for (std::size_t i = 0; i < std::size(kInterrupts); ++i) {
+        if (kInterrupts[i] != number)
+            continue;
+        const struct sigaction& previous = previousActions[i];
+        if ((previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler == SIG_IGN)
+            return;
+        if ((previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler == SIG_DFL) {
+            // The first interrupt stops the renderer's waits; one more does what it always did.
+            if (again) {
+                ::sigaction(number, &previous, nullptr);
+                ::raise(number);
+            }
+            return;
+        }
+        if ((previous.sa_flags & SA_SIGINFO) == 0)
+            previous.sa_handler(number);
+        return;
+    }
 }
 
 RendererBridge::~RendererBridge()

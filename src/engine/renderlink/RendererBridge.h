@@ -89,7 +89,9 @@ public:
     // quote, a line break or a NUL, which could end the command early or add another one.
     static QByteArray QuotedPath(const QString& path);
 
-    // Reads and waits of every bridge stop while it is set; a new bridge clears it.
+    // Reads and waits of every bridge stop while it is set; a new bridge clears it. An interrupt
+    // (SIGINT, or SIGQUIT from the keyboard) sets it once the first bridge was made; a second
+    // interrupt while it is set ends the program as the signal would have without the bridge.
     static void RequestAbort() { abortRequested = true; }
     static bool IsAbortRequested() { return abortRequested; }
 
@@ -99,6 +101,9 @@ public:
     qint64 ProcessId() const;
     bool IsRunning() const;
     const QStringList& MacroFiles() const { return macroFiles; }
+    // The renderer's bucket folders in the channel folder, made with the bridge.
+    QString BucketFolder() const;
+    QString IrradianceBucketFolder() const;
 
     // How long a reply read waits before it counts as no data, and the bounded wait for the renderer
     // to quit.
@@ -110,6 +115,8 @@ public:
 private:
     bool ProcessEnded();
     void RemoveMacro(const QString& path);
+    static void InstallInterruptHandlers();
+    static void OnInterrupt(int number);
 
     static inline std::atomic<bool> abortRequested{false};
 

@@ -284,13 +284,14 @@ void MultiStitchProperty::SaveToFile(const QString& path)
         },
         members, m_Preview.get())) {
     case PresetArchive::DataFileFailed:
-        ShowMessage(translate("Failed to save Multi Stitch Preset (MSTP)."));
+        ShowMessage(translate(QT_TRANSLATE_NOOP("MultiStitchProperty", "Failed to save Multi Stitch Preset (MSTP).")));
         break;
     case PresetArchive::ArchiveFailed:
-        ShowMessage(translate("Failed to save Sewing Style Property preset during compression."));
+        ShowMessage(translate(QT_TRANSLATE_NOOP("MultiStitchProperty",
+                                                "Failed to save Sewing Style Property preset during compression.")));
         break;
     case PresetArchive::ContainerFailed:
-        ShowMessageBox(translate("Failed to save Stitch preset (MSTP)."), 2);
+        ShowMessageBox(translate(QT_TRANSLATE_NOOP("MultiStitchProperty", "Failed to save Stitch preset (MSTP).")), 2);
         break;
     case PresetArchive::Saved:
         break;

@@ -59,6 +59,9 @@ public:
         first.CopyFrom(&firstLine, false);
         second.CopyFrom(&secondLine, false);
         sewingKind = kind;
+        // A seam the user sews gets the default seam allowance on its chosen sides at once.
+        if (kind != 0)
+            ApplySeamAllowanceSides();
     }
 
     SeamLine first;

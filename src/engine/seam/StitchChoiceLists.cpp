@@ -104,6 +104,31 @@ QStringList SilkTexSizeLabels()
     return WithNotAvailable({"T-27", "T-45", "T-82", "T-109", "T-136"});
 }
 
+QStringList ThreadKindLabels()
+{
+    return {QCoreApplication::translate("StitchProperty", "Cotton"),
+            QCoreApplication::translate("StitchProperty", "Polyester"),
+            QCoreApplication::translate("StitchProperty", "Silk")};
+}
+
+QStringList ThreadPlyLabels()
+{
+    QStringList list{NotAvailableLabel()};
+    for (int plies = 1; plies <= 6; ++plies)
+        list.push_back(QString::number(plies));
+    return list;
+}
+
+QStringList ThreadCountLabels(int threadKind)
+{
+    return threadKind == kSilkThreadKind ? SilkCountLabels() : CottonCountLabels();
+}
+
+QStringList ThreadTexLabels(int threadKind)
+{
+    return threadKind == kSilkThreadKind ? SilkTexSizeLabels() : TexSizeLabels();
+}
+
 QStringList MultiStitchPresetNames()
 {
     QStringList names;

@@ -34,6 +34,15 @@ QStringList SilkCountLabels();
 QStringList TexSizeLabels();
 // The five silk-thread tex sizes.
 QStringList SilkTexSizeLabels();
+// The thread kinds of the Type row: entry k is thread kind k + 1 (cotton, polyester, silk). Silk
+// threads are sized in lists of their own.
+constexpr int kSilkThreadKind = 3;
+QStringList ThreadKindLabels();
+// The plies of a cotton-count thread: entry k is k plies, 1 to 6.
+QStringList ThreadPlyLabels();
+// The cotton counts and the tex sizes that a thread of the kind is offered in.
+QStringList ThreadCountLabels(int threadKind);
+QStringList ThreadTexLabels(int threadKind);
 // The library's multi-stitch presets by name without suffix, the built-in "None" first.
 QStringList MultiStitchPresetNames();
 

@@ -70,7 +70,7 @@ void StitchProperty::InitializeDefaults()
     m_FlagA = m_FlagB = false;
     m_Face = 1;
     SetDistanceByIndex(5);
-    m_ImagePath = detail_stitch::TopStitchImageFolder() + QStringLiteral("None_0956821e_bre.png");
+    m_ImagePath = DefaultImagePath();
     auto texture = std::make_unique<Texture>(m_ImagePath, QString());
     if (texture->GetImage() != nullptr) {
         if (Material* material = GetMaterial()) {
@@ -329,6 +329,11 @@ bool StitchProperty::IsStraightType(const QString& typeName)
 {
     return typeName == u"Basic(Straight Stitch)" || typeName == u"Basic" || typeName == u"Basic_Offset_0" ||
            typeName == u"Pick Stitch";
+}
+
+QString StitchProperty::DefaultImagePath()
+{
+    return detail_stitch::TopStitchImageFolder() + QStringLiteral("None_0956821e_bre.png");
 }
 
 bool StitchProperty::IsPickedType(const QString& typeName)
@@ -621,13 +626,16 @@ void StitchProperty::SaveToFile(const QString& path)
         },
         members, &thumbnail)) {
     case PresetArchive::DataFileFailed:
-        ShowMessage(detail_stitch::Translate("Failed to save Stitch Preset.(.ss)"));
+        ShowMessage(
+            detail_stitch::Translate(QT_TRANSLATE_NOOP("StitchProperty", "Failed to save Stitch Preset.(.ss)")));
         break;
     case PresetArchive::ArchiveFailed:
-        ShowMessage(detail_stitch::Translate("Failed to save stitch preset while compressing."));
+        ShowMessage(detail_stitch::Translate(
+            QT_TRANSLATE_NOOP("StitchProperty", "Failed to save stitch preset while compressing.")));
         break;
     case PresetArchive::ContainerFailed:
-        ShowMessageBox(detail_stitch::Translate("Failed to save stitch preset(.STP)"), 2);
+        ShowMessageBox(
+            detail_stitch::Translate(QT_TRANSLATE_NOOP("StitchProperty", "Failed to save stitch preset(.STP)")), 2);
         break;
     case PresetArchive::Saved:
         break;
@@ -643,7 +651,8 @@ bool StitchProperty::LoadFromFile(const QString& path)
     case PresetArchive::ArchiveUnreadable:
         return true;
     case PresetArchive::UnzipFailed:
-        archive.ShowUnzipError(detail_stitch::Translate("Failed to read the stitch preset - unzip error"));
+        archive.ShowUnzipError(detail_stitch::Translate(
+            QT_TRANSLATE_NOOP("StitchProperty", "Failed to read the stitch preset - unzip error")));
         break;
     case PresetArchive::Opened:
         break;

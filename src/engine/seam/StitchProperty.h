@@ -90,6 +90,8 @@ public:
     QString ChooseStitchSourceImage() const;
     static bool IsStraightType(const QString& typeName);
     static bool IsPickedType(const QString& typeName);
+    // The plain stitch image of a new stitch, in the program's topstitch image folder.
+    static QString DefaultImagePath();
 
     // ---- Records and presets -----------------------------------------------------------------------
     // The stitch record at the current version.

@@ -203,6 +203,10 @@ public:
     void GetDrawRange(bool twoSided, int& first, int& count) const;
     void DrawBand(const glShader* shader, bool twoSided);
     void DrawStitch2D();
+    // A seam-allowance strip (kinds 2 and 3) in the 2D window: its pieces filled in the appearance's
+    // seam-allowance colour. Its texture is the cloth shader's relief map, which shows nothing
+    // flat.
+    void DrawSeamAllowance2D();
     // 0 none, 1 near the path's start, 2 near its end, 3 on a piece.
     int HitTest(const vec2& point, float tolerance, float& position, Line*& hitLine) const;
     void RefreshStitchMaterial();
@@ -241,7 +245,11 @@ public:
     {
         BuildBandMesh(records, grid);
     }
-    void Draw2D() override { DrawStitch2D(); }
+    void Draw2D() override
+    {
+        DrawStitch2D();
+        DrawSeamAllowance2D();
+    }
     void Draw3D(bool firstPass) override { DrawBand(nullptr, !firstPass); }
     void DrawOverlay(glShader* context, int pass) override;
     MatShape* GetStitchOverlay() const override { return drawable; }
@@ -324,6 +332,8 @@ private:
     float GetKindMetric(float stitchValue, float builtInValue, bool across) const;
     // The width and height of the puckering's base texture; false without one.
     bool GetPuckeringImageSize(float& width, float& height) const;
+    // The pieces as quads under the shape's matrix, with their texture coordinates when textured.
+    void DrawPieces2D(bool textured) const;
 };
 
 } // namespace Velira

@@ -6,6 +6,7 @@
 #include "engine/material/Texture.h"
 #include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/IPatternHost.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/scene/gl/GraphicOptions.h"
 #include "engine/scene/gl/ShaderSupport.h"
@@ -261,6 +262,27 @@ void ThickRegion::DrawBand(const glShader* shader, bool twoSided)
     glPopClientAttrib();
 }
 
+void ThickRegion::DrawPieces2D(bool textured) const
+{
+    // The pieces lie in the shape's frame.
+    const Matrix3 m = GetShape()->GetGlobalMatrix();
+    const GLfloat matrix[16] = {m[0], m[1], 0.f, 0.f, m[3], m[4], 0.f, 0.f, 0.f, 0.f, 1.f, 0.f, m[6], m[7], 0.f, 1.f};
+    glPushMatrix();
+    glMultMatrixf(matrix);
+    glBegin(GL_QUADS);
+    for (const BandPiece& piece : pieces) {
+        if (piece.corners.size() != 4)
+            continue;
+        for (std::size_t c = 0; c < 4; ++c) {
+            if (textured && piece.texCoords.size() == 4)
+                glTexCoord2f(piece.texCoords[c].x, piece.texCoords[c].y);
+            glVertex2f(piece.corners[c].x, piece.corners[c].y);
+        }
+    }
+    glEnd();
+    glPopMatrix();
+}
+
 void ThickRegion::DrawStitch2D()
 {
     if (kind != 0 || GetMaterial() == nullptr || GetShape() == nullptr)
@@ -272,22 +294,24 @@ void ThickRegion::DrawStitch2D()
         glEnable(GL_TEXTURE_2D);
         texture->Bind(0, nullptr);
     }
-    const Matrix3 m = GetShape()->GetGlobalMatrix();
-    const GLfloat matrix[16] = {m[0], m[1], 0.f, 0.f, m[3], m[4], 0.f, 0.f, 0.f, 0.f, 1.f, 0.f, m[6], m[7], 0.f, 1.f};
-    glPushMatrix();
-    glMultMatrixf(matrix);
-    glBegin(GL_QUADS);
-    for (const BandPiece& piece : pieces) {
-        if (piece.corners.size() != 4)
-            continue;
-        for (std::size_t c = 0; c < 4; ++c) {
-            if (piece.texCoords.size() == 4)
-                glTexCoord2f(piece.texCoords[c].x, piece.texCoords[c].y);
-            glVertex2f(piece.corners[c].x, piece.corners[c].y);
-        }
-    }
-    glEnd();
-    glPopMatrix();
+    DrawPieces2D(true);
+    glPopAttrib();
+}
+
+void ThickRegion::DrawSeamAllowance2D()
+{
+    if ((kind != 2 && kind != 3) || GetShape() == nullptr || pieces.empty())
+        return;
+    glPushAttrib(GL_ENABLE_BIT | GL_POLYGON_BIT | GL_CURRENT_BIT);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    const vec3 colour = AppearanceRgb(QStringLiteral("SEAMALLOWANCE_NORMAL_COLOR"));
+    glColor4f(colour.x, colour.y, colour.z, 0.8f);
+    DrawPieces2D(false);
     glPopAttrib();
 }
 

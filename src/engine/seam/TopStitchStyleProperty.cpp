@@ -136,13 +136,17 @@ bool TopStitchStyleProperty::SaveToFile(const QString& path)
         },
         members, &thumbnail)) {
     case PresetArchive::DataFileFailed:
-        ShowMessage(detail_style::Translate("Failed to save Stitch Style Property Preset."));
+        ShowMessage(detail_style::Translate(
+            QT_TRANSLATE_NOOP("TopStitchStyleProperty", "Failed to save Stitch Style Property Preset.")));
         return false;
     case PresetArchive::ArchiveFailed:
-        ShowMessage(detail_style::Translate("Failed to save Stitch Style Property Preset during compression."));
+        ShowMessage(detail_style::Translate(QT_TRANSLATE_NOOP(
+            "TopStitchStyleProperty", "Failed to save Stitch Style Property Preset during compression.")));
         return false;
     case PresetArchive::ContainerFailed:
-        ShowMessageBox(detail_style::Translate("Failed to save Stitch Style preset (SST)."), 2);
+        ShowMessageBox(detail_style::Translate(
+                           QT_TRANSLATE_NOOP("TopStitchStyleProperty", "Failed to save Stitch Style preset (SST).")),
+                       2);
         return false;
     case PresetArchive::Saved:
         break;
@@ -157,7 +161,8 @@ bool TopStitchStyleProperty::LoadFromFile(const QString& path)
     if (opened == PresetArchive::ContentFailed)
         return false;
     if (opened == PresetArchive::UnzipFailed) {
-        archive.ShowUnzipError(detail_style::Translate("Failed to read the Sewing Style preset. Unzip error."));
+        archive.ShowUnzipError(detail_style::Translate(
+            QT_TRANSLATE_NOOP("TopStitchStyleProperty", "Failed to read the Sewing Style preset. Unzip error.")));
         return false;
     }
     bool result = false;
@@ -165,14 +170,14 @@ bool TopStitchStyleProperty::LoadFromFile(const QString& path)
     if (opened == PresetArchive::Opened && !reference.isEmpty()) {
         const QString folder = QFileInfo(reference).absolutePath() + QLatin1Char('/');
         bool anyRead = false;
-        const bool allRead = archive.ReadDataFiles(
-            {QStringLiteral(".sew.tmp"), QStringLiteral(".sst.tmp")},
-            QStringLiteral("The SEW file was made on the higher version of the software"),
-            [&](FILE* data, qint32 version) {
-                // A damaged record is not a loaded style.
-                anyRead = ReadBinary(data, folder, unsigned(version));
-                return anyRead;
-            });
+        const bool allRead =
+            archive.ReadDataFiles({QStringLiteral(".sew.tmp"), QStringLiteral(".sst.tmp")},
+                                  QStringLiteral("The SEW file was made on the higher version of the software"),
+                                  [&](FILE* data, qint32 version) {
+                                      // A damaged record is not a loaded style.
+                                      anyRead = ReadBinary(data, folder, unsigned(version));
+                                      return anyRead;
+                                  });
         result = anyRead && allRead;
     }
     const QString fileName = GetLastPathSection(path);

@@ -269,6 +269,8 @@ private:
     // from the force its constraint had to supply.
     void ContactStatePass(bool advance);
     void UpdateContactState(uint32_t v, const vec3& residual);
+    // The displacement in this step of the body surface that vertex v is in contact with.
+    vec3 ContactSurfaceDisplacement(uint32_t v) const;
     // The start of the next step: previous positions, with normals when asked, and the speed.
     void EndStep(bool withNormals);
 

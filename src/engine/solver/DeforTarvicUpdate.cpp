@@ -143,10 +143,44 @@ void DeforTarvic::UpdateContactState(uint32_t v, const vec3& residual)
         } else if (record.contactBody != nullptr && !vertexInfo[v].triangles.empty()) {
             const uint32_t triangle = vertexInfo[v].triangles.front();
             const float mu = (elements.triangleRecords[triangle].friction + record.contactBody->kineticFriction) * 0.5f;
-            if (load < mu * pressure)
+            // A small load sticks at once. A larger one sticks where the vertex has come to rest
+            // on the body: the friction of this step could have stopped what it slid, and static
+            // friction holds the load. Without the second rule a vertex that stopped on a slope
+            // (a waistband held by its own tension) never sticks, and creeps down with every
+            // load that moves it again.
+            if (load < mu * pressure) {
                 code = ConstraintCode::Stuck;
+            } else if (load <= pressure * record.contactBody->staticFriction) {
+                const vec3 slid = workspace.stepDisplacement[v] - ContactSurfaceDisplacement(v);
+                const vec3 along = slid - normal * Dot(slid, normal);
+                if (state.vertexMasses[v] * Length(along) <= mu * pressure)
+                    code = ConstraintCode::Stuck;
+            }
         }
     }
+}
+
+vec3 DeforTarvic::ContactSurfaceDisplacement(uint32_t v) const
+{
+    // How far the body's surface under the vertex moved in this step.
+    const DeforTarvicVertex& record = state.vertexRecords[v];
+    const Mesh* body = record.contactBody;
+    vec3 moved;
+    if (!record.onBodySurface) {
+        body->GetDisplacement(record.contactIndex, moved);
+        return moved;
+    }
+    const std::vector<VertexSolidTriangleCollision>& contacts = bodyContacts.vertices[v];
+    const auto triangle = static_cast<size_t>(record.contactIndex);
+    if (contacts.empty() || 3 * triangle + 2 >= body->triangleIndices.size())
+        return moved;
+    const uint32_t* corners = body->triangleIndices.data() + 3 * triangle;
+    for (int k = 0; k < 3; ++k) {
+        vec3 corner;
+        body->GetDisplacement(static_cast<int>(corners[k]), corner);
+        moved += corner * contacts.front().weights[k];
+    }
+    return moved;
 }
 
 } // namespace Velira

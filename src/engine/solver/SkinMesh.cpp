@@ -20,6 +20,7 @@ constexpr float kReach = 0.3f;     // how far beyond the tolerance a near contac
 constexpr float kLateSlack = 0.1f; // late contacts need the point this far inside the tolerance
 constexpr float kDeepest = 5.0f;   // deepest a point below the surface is still caught
 constexpr float kInsideSlack = 0.01f;
+constexpr float kEdgeContactTime = 2e-6f; // after a near contact over a triangle (1e-6)
 constexpr double kRootTolerance = 1e-6;
 
 // Skew coordinates of p in the plane of the triangle with corner o0, unit edges e1 and e2 of
@@ -239,6 +240,17 @@ bool SkinMesh::TestVertexTriangle(uint32_t triangle, const vec3& P, const vec3& 
     if (height >= -D::kLateSlack && height < d + D::kReach && near) {
         if (D::InsideWithSlack(P, o0, e1, l1, e2, l2, u, v)) {
             t = 1e-6f;
+            return true;
+        }
+        // A point resting over a convex edge or corner of the surface lies above neither of the
+        // triangles that meet there: within reach of this one's nearest point it is still in
+        // contact, and is placed on the triangle at that point. Any triangle the point lies over
+        // comes first (the earlier time).
+        float s = 0.0f, w = 0.0f;
+        if (ClosestPointOnTriangle(static_cast<int>(triangle), P, s, w) < d + D::kReach) {
+            u = s;
+            v = w;
+            t = D::kEdgeContactTime;
             return true;
         }
     }
@@ -562,17 +574,19 @@ vec3 SkinMesh::GetPointVector(int triangle, const float* weights) const
 
 void SkinMesh::RemoveFaceNormalComponent(vec3& v, int triangle, const float* weights) const
 {
-    // Relative to the moving surface only the normal part of the velocity remains.
+    // Relative to the moving surface only the normal part of the velocity remains, and of that
+    // only a part that leaves the surface: the vertex was just put back on it, so a speed into it
+    // would be a motion that did not happen (and that the next step's contact test pulls away from).
     const vec3 surface = GetPointVector(triangle, weights);
     const vec3& n = faceNormals[static_cast<size_t>(triangle)];
-    v = surface + n * Dot(v - surface, n);
+    v = surface + n * std::max(Dot(v - surface, n), 0.0f);
 }
 
 void SkinMesh::RemoveVertexNormalComponent(vec3& v, int vertex) const
 {
     const vec3& surface = velocities[static_cast<size_t>(vertex)];
     const vec3& n = vertexNormals[static_cast<size_t>(vertex)];
-    v = surface + n * Dot(v - surface, n);
+    v = surface + n * std::max(Dot(v - surface, n), 0.0f);
 }
 
 } // namespace Velira

@@ -6,10 +6,7 @@
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/MainFrameBase.h"
-#include "engine/core/Services.h"
-#include "engine/core/util/ViewControlInput.h"
 #include "engine/library/Library.h"
-#include "engine/render/AVPreset.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/tools/ToolSupport.h"
@@ -202,13 +199,8 @@ bool AvatarWindowAvatarTapeAction::MouseMove(const vec2& position, bool shift, b
 bool AvatarWindowAvatarTapeAction::MousePress(const vec2& position, const vec2& screenPosition, bool doubleClick,
                                               bool shift, bool control, int* cursorCode)
 {
-    const bool answer =
-        AvatarWindowPickingAction::MousePress(position, screenPosition, doubleClick, shift, control, cursorCode);
-    if (handled)
-        return answer;
-    if (cursorCode != nullptr)
-        *cursorCode = 72;
-    if (!Gate() || camera == nullptr)
+    bool answer = false;
+    if (!BeginPress(position, screenPosition, doubleClick, shift, control, cursorCode, 72, answer))
         return answer;
     if (tapeKind == EditTapes) {
         SelectTapeUnderMouse(position);
@@ -253,18 +245,13 @@ bool AvatarWindowAvatarTapeAction::MousePress(const vec2& position, const vec2& 
 bool AvatarWindowAvatarTapeAction::MouseRelease(const vec2& position, const vec2& screenPosition, int* cursorCode)
 {
     const bool answer = AvatarWindowCameraAction::MouseRelease(position, screenPosition, cursorCode);
-    if (handled)
-        return answer;
-    const AVPreset& preset = AVPreset::Program();
-    if (!IsInputBindingActive(preset.GetPopupMenuKeys(), preset.popupMenuMouse))
+    if (handled || !ToolSupport::PopupMenuInput())
         return answer;
     Measure* tape = FindTapeUnderMouse(position);
     if (tape == nullptr)
         return answer;
     handled = true;
-    ToolSupport::SelectForMenu(*tape);
-    if (MainFrameBase* frame = Services::Get<MainFrameBase>())
-        frame->ShowAvatarTapeMenu(static_cast<int>(screenPosition.x), static_cast<int>(screenPosition.y));
+    ToolSupport::OpenMenuOn(*tape, screenPosition, &MainFrameBase::ShowAvatarTapeMenu);
     return true;
 }
 

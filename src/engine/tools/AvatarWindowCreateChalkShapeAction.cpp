@@ -95,11 +95,8 @@ void AvatarWindowCreateChalkShapeAction::ApplyToolDisplayMode()
 
 void AvatarWindowCreateChalkShapeAction::ResetState()
 {
-    pickedId = 0;
-    pickCenter = vec3();
     pickedVertexIndex = -1;
-    if (ClothController* cloth = Library::GetClothController())
-        cloth->ClearPickedVertices();
+    ClearPickedElement();
     stroke.clear();
     hoverPattern = nullptr;
 }

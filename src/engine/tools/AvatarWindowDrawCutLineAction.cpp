@@ -23,10 +23,7 @@ AvatarWindowDrawCutLineAction::AvatarWindowDrawCutLineAction(Camera* camera, std
 
 void AvatarWindowDrawCutLineAction::ResetState()
 {
-    pickCenter = vec3();
-    pickedId = 0;
-    if (ClothController* cloth = Library::GetClothController())
-        cloth->ClearPickedVertices();
+    ClearPickedElement();
     currentLine.ReleasePoints();
     hoverValid = false;
 }

@@ -4,7 +4,6 @@
 
 #include "engine/cloth/ClothController.h"
 #include "engine/core/MainFrameBase.h"
-#include "engine/core/Services.h"
 #include "engine/core/util/ViewControlInput.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
@@ -14,7 +13,6 @@
 #include "engine/pattern/line/TackOnAvatar.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/IPatternHost.h"
-#include "engine/render/AVPreset.h"
 #include "engine/scene/mesh/Mesh.h"
 #include "engine/tools/AvatarWindowTackOnAvatarAction.h"
 #include "engine/tools/ToolSupport.h"
@@ -214,15 +212,12 @@ bool AvatarWindowEditBastingAction::MouseRelease(const vec2& position, const vec
     const bool answer = AvatarWindowCameraAction::MouseRelease(position, screenPosition, cursorCode);
     if (handled)
         return answer;
-    const AVPreset& preset = AVPreset::Program();
-    if (IsInputBindingActive(preset.GetPopupMenuKeys(), preset.popupMenuMouse)) {
+    if (ToolSupport::PopupMenuInput()) {
         Basting* basting = PickBasting(position);
         if (basting == nullptr)
             return false;
         handled = true;
-        ToolSupport::SelectForMenu(*basting);
-        if (MainFrameBase* frame = Services::Get<MainFrameBase>())
-            frame->ShowTackMenu(static_cast<int>(screenPosition.x), static_cast<int>(screenPosition.y));
+        ToolSupport::OpenMenuOn(*basting, screenPosition, &MainFrameBase::ShowTackMenu);
         return true;
     }
     const bool moved = position.x != pressPosition.x || position.y != pressPosition.y;

@@ -10,7 +10,6 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/line/DummyShape2D.h"
-#include "engine/render/AVPreset.h"
 #include "engine/tools/ToolSupport.h"
 #include "engine/view/View3DBase.h"
 
@@ -104,18 +103,13 @@ bool AvatarWindowEditChalkShapeAction::MousePress(const vec2& position, const ve
 bool AvatarWindowEditChalkShapeAction::MouseRelease(const vec2& position, const vec2& screenPosition, int* cursorCode)
 {
     const bool answer = AvatarWindowCameraAction::MouseRelease(position, screenPosition, cursorCode);
-    if (handled)
-        return answer;
-    const AVPreset& preset = AVPreset::Program();
-    if (!IsInputBindingActive(preset.GetPopupMenuKeys(), preset.popupMenuMouse))
+    if (handled || !ToolSupport::PopupMenuInput())
         return answer;
     DummyShape2D* shape = PickChalkShape(position);
     if (shape == nullptr)
         return answer;
     handled = true;
-    ToolSupport::SelectForMenu(*shape);
-    if (MainFrameBase* frame = Services::Get<MainFrameBase>())
-        frame->ShowChalkMenu(static_cast<int>(screenPosition.x), static_cast<int>(screenPosition.y));
+    ToolSupport::OpenMenuOn(*shape, screenPosition, &MainFrameBase::ShowChalkMenu);
     return true;
 }
 

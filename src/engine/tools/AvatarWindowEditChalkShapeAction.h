@@ -19,6 +19,7 @@ public:
     AvatarWindowEditChalkShapeAction(Camera* camera, std::vector<Transformer3D*>* sceneObjects);
 
     bool DeleteSelection() override;
+    // Select All leaves the chalk shapes alone here; the creation tool's selects them all.
     void SelectAll() override {}
     bool IsBusy() const override { return hoverShape != nullptr; }
     void DrawOverlay() override;

@@ -479,7 +479,12 @@ void AvatarWindowEditClothWindowAction::RemoveHiddenVertices(SelectingTool3D::Re
                         lowest = std::min(lowest, d);
                         highest = std::max(highest, d);
                     }
-                keep = std::abs(centre - wz) < tolerance || (wz > lowest - tolerance && wz < highest + tolerance);
+                // A vertex at the bottom of a fold or on its crest lies beyond every depth around
+                // it, by as much as the surface's slope over the part of a pixel between it and the
+                // nearest pixel centre; the spread of the nine depths bounds that, while a layer in
+                // front lies far beyond them.
+                const double slack = tolerance + (highest - lowest);
+                keep = std::abs(centre - wz) < tolerance || (wz > lowest - slack && wz < highest + slack);
             }
         }
         it = keep ? std::next(it) : vertices.erase(it);

@@ -40,10 +40,7 @@ AvatarWindowEditCutLineAction::AvatarWindowEditCutLineAction(Camera* camera, std
 
 void AvatarWindowEditCutLineAction::ResetState()
 {
-    pickCenter = vec3();
-    pickedId = 0;
-    if (ClothController* cloth = Library::GetClothController())
-        cloth->ClearPickedVertices();
+    ClearPickedElement();
     draggedPoint = nullptr;
     hoverValid = false;
 }

@@ -138,10 +138,7 @@ void AvatarWindowFoldPatternAction::FreeWorkData()
 
 void AvatarWindowFoldPatternAction::ResetState()
 {
-    pickedId = 0;
-    pickCenter = vec3();
-    if (ClothController* cloth = Library::GetClothController())
-        cloth->ClearPickedVertices();
+    ClearPickedElement();
     ClearPicks();
     hover = FoldTarget();
     AvatarWindowNewGizmoAction::ShowGizmo(false);

@@ -112,6 +112,23 @@ void AvatarWindowGizmoAction::OnSimulationStart()
     ReleaseHandle();
 }
 
+void AvatarWindowGizmoAction::SetHandleState(bool grabbed)
+{
+    if (!grabbed)
+        ReleaseHandle();
+}
+
+void AvatarWindowGizmoAction::SetSelectionChanged(bool changed)
+{
+    if (!changed) {
+        ReleaseHandle();
+        return;
+    }
+    const Element* element = GetPickedElement();
+    if (gizmoShown && (element == nullptr || !element->IsSelected()))
+        ShowGizmo(false);
+}
+
 bool AvatarWindowGizmoAction::CanShowGizmo() const
 {
     if (relocating || Library::GetState().applicationMode == 0)

@@ -21,6 +21,11 @@ public:
     // The gizmo, and while a relocation target is found a ghost of the moved elements there.
     void DrawOverlay() override;
     void OnSimulationStart() override;
+    // An undo or redo moved what the held handle drags: the handle lets go (false).
+    void SetHandleState(bool grabbed) override;
+    // The selection changed elsewhere (a click in the 2D window): the gizmo of an element no longer
+    // selected goes, so that no handle drags what is not selected; false only drops the handle.
+    void SetSelectionChanged(bool changed) override;
     bool MousePress(const vec2& position, const vec2& screenPosition, bool doubleClick, bool shift, bool control,
                     int* cursorCode) override;
     bool MouseMove(const vec2& position, bool shift, bool control, int* cursorCode) override;

@@ -42,11 +42,8 @@ AvatarWindowGlueAction::AvatarWindowGlueAction(Camera* camera, std::vector<Trans
 
 void AvatarWindowGlueAction::ResetState()
 {
-    pickCenter = vec3();
-    pickedId = 0;
     pickedVertexIndex = -1;
-    if (ClothController* cloth = Library::GetClothController())
-        cloth->ClearPickedVertices();
+    ClearPickedElement();
     ShowGizmo(false);
     sourcePattern = targetPattern = nullptr;
     placing = false;

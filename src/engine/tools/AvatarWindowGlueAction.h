@@ -18,6 +18,7 @@ public:
     AvatarWindowGlueAction(Camera* camera, std::vector<Transformer3D*>* sceneObjects);
 
     bool DeleteSelection() override { return true; }
+    // Gluing takes one piece at a time: Select All has nothing to do here.
     void SelectAll() override {}
     bool IsBusy() const override { return sourcePattern != nullptr && targetPattern != nullptr; }
     void ResetState() override;

@@ -87,10 +87,7 @@ void AvatarWindowLinePinAction::ForgetPick()
 
 void AvatarWindowLinePinAction::ResetState()
 {
-    pickCenter = vec3();
-    pickedId = 0;
-    if (ClothController* cloth = Library::GetClothController())
-        cloth->ClearPickedVertices();
+    ClearPickedElement();
     ForgetPick();
     hoverLine = nullptr;
     hoverPattern = nullptr;

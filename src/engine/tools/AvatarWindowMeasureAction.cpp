@@ -262,6 +262,17 @@ void AvatarWindowMeasureAction::Restart()
     InitTabTarget();
 }
 
+bool AvatarWindowMeasureAction::BeginPress(const vec2& position, const vec2& screenPosition, bool doubleClick,
+                                           bool shift, bool control, int* cursorCode, int cursor, bool& answer)
+{
+    answer = AvatarWindowPickingAction::MousePress(position, screenPosition, doubleClick, shift, control, cursorCode);
+    if (handled)
+        return false;
+    if (cursorCode != nullptr)
+        *cursorCode = cursor;
+    return Gate() && camera != nullptr;
+}
+
 bool AvatarWindowMeasureAction::Gate() const
 {
     const AVPreset& preset = AVPreset::Program();
@@ -634,13 +645,8 @@ bool AvatarWindowMeasureAction::MouseMove(const vec2& position, bool shift, bool
 bool AvatarWindowMeasureAction::MousePress(const vec2& position, const vec2& screenPosition, bool doubleClick,
                                            bool shift, bool control, int* cursorCode)
 {
-    const bool answer =
-        AvatarWindowPickingAction::MousePress(position, screenPosition, doubleClick, shift, control, cursorCode);
-    if (handled)
-        return answer;
-    if (cursorCode != nullptr)
-        *cursorCode = 36;
-    if (!Gate() || camera == nullptr)
+    bool answer = false;
+    if (!BeginPress(position, screenPosition, doubleClick, shift, control, cursorCode, 36, answer))
         return answer;
     if (kind == Edit) {
         SelectMeasureUnderMouse(position);

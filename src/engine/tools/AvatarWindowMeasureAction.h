@@ -111,6 +111,11 @@ public:
 protected:
     // A plain left press or release that no navigation binding takes.
     bool Gate() const;
+    // The start both measuring tools' presses share: the picking base's press, whose result goes
+    // into answer and which may take the press (handled); else the cursor is set, and the gate and
+    // a camera must hold. True when the tool's own step follows.
+    bool BeginPress(const vec2& position, const vec2& screenPosition, bool doubleClick, bool shift, bool control,
+                    int* cursorCode, int cursor, bool& answer);
     int CursorOfKind() const;
     // The distance in pixels from a scene position to the window position of a world point.
     float PixelsTo(const vec3& p, const vec2& position) const;

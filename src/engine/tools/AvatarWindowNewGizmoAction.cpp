@@ -39,10 +39,7 @@ void AvatarWindowNewGizmoAction::ShowGizmo(bool shown)
 
 void AvatarWindowNewGizmoAction::ResetState()
 {
-    pickedId = 0;
-    pickCenter = vec3();
-    if (ClothController* cloth = Library::GetClothController())
-        cloth->ClearPickedVertices();
+    ClearPickedElement();
     ShowGizmo(false);
 }
 
@@ -50,6 +47,12 @@ void AvatarWindowNewGizmoAction::OnSimulationStart()
 {
     ResetState();
     ShowGizmo(false);
+}
+
+void AvatarWindowNewGizmoAction::SetHandleState(bool grabbed)
+{
+    if (!grabbed)
+        ReleaseHandle();
 }
 
 void AvatarWindowNewGizmoAction::DrawOverlay()

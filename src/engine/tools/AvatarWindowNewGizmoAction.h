@@ -23,6 +23,8 @@ public:
     void ResetState() override;
     void DrawOverlay() override;
     void OnSimulationStart() override;
+    // An undo or redo moved what the held handle drags: the handle lets go (false).
+    void SetHandleState(bool grabbed) override;
     bool MousePress(const vec2& position, const vec2& screenPosition, bool doubleClick, bool shift, bool control,
                     int* cursorCode) override;
     bool MouseMove(const vec2& position, bool shift, bool control, int* cursorCode) override;

@@ -128,10 +128,7 @@ void AvatarWindowPickingAction::BeforeFilteredPress()
 
 void AvatarWindowPickingAction::ResetState()
 {
-    pickedId = 0;
-    pickCenter = vec3();
-    if (ClothController* cloth = Library::GetClothController())
-        cloth->ClearPickedVertices();
+    ClearPickedElement();
 }
 
 void AvatarWindowPickingAction::ResetPicking()

@@ -33,10 +33,7 @@ AvatarWindowTackAction::AvatarWindowTackAction(Camera* camera, std::vector<Trans
 
 void AvatarWindowTackAction::ResetState()
 {
-    pickedId = 0;
-    pickCenter = vec3();
-    if (ClothController* cloth = Library::GetClothController())
-        cloth->ClearPickedVertices();
+    ClearPickedElement();
     first = second = hover = GarmentPoint();
 }
 

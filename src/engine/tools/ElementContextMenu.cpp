@@ -51,25 +51,31 @@ Entry SubMenu(const char* title, std::vector<Entry> children)
 // The one "Pin" sub-menu of the pattern menus.
 Entry PinSubMenu()
 {
-    return SubMenu("Pin",
-                   {MenuAction("actionAttach_All_Pins_to_Avatar", "Attach All Pins To Avatar"),
-                    MenuAction("actionDetach_All_Pins_from_Avatar", "Detach All Pins From Avatar"),
-                    MenuAction("actionRemove_All_Pins", "Delete All Pins"),
-                    MenuAction("actionRemove_All_Pins_on_Selected_Patterns", "Delete All Pins On Selected Patterns")});
+    return SubMenu(QT_TRANSLATE_NOOP("ElementContextMenu", "Pin"),
+                   {MenuAction("actionAttach_All_Pins_to_Avatar",
+                               QT_TRANSLATE_NOOP("ElementContextMenu", "Attach All Pins To Avatar")),
+                    MenuAction("actionDetach_All_Pins_from_Avatar",
+                               QT_TRANSLATE_NOOP("ElementContextMenu", "Detach All Pins From Avatar")),
+                    MenuAction("actionRemove_All_Pins", QT_TRANSLATE_NOOP("ElementContextMenu", "Delete All Pins")),
+                    MenuAction("actionRemove_All_Pins_on_Selected_Patterns",
+                               QT_TRANSLATE_NOOP("ElementContextMenu", "Delete All Pins On Selected Patterns"))});
 }
 
 // The pattern header and its deactivate, freeze and unfreeze entries (unfreeze hidden until the
 // menu update decides).
 void AddActivationEntries(std::vector<Entry>& menu)
 {
-    menu.push_back(MenuAction("action_3DGarment_Pattern_Menu", "Pattern", false));
-    menu.push_back(MenuAction("actionActivate_Pattern_with_Seam_Lines", "    Deactivate (Pattern Only)"));
-    menu.push_back(MenuAction("actionDeactivate_Pattern_with_Sewings", "    Deactivate (Pattern && Sewing)"));
-    menu.push_back(MenuAction("actionFreeze_Only_Pattern", "    Freeze"));
-    Entry unfreeze = MenuAction("actionUnFreeze_Only_Pattern", "    UnFreeze");
+    menu.push_back(
+        MenuAction("action_3DGarment_Pattern_Menu", QT_TRANSLATE_NOOP("ElementContextMenu", "Pattern"), false));
+    menu.push_back(MenuAction("actionActivate_Pattern_with_Seam_Lines",
+                              QT_TRANSLATE_NOOP("ElementContextMenu", "    Deactivate (Pattern Only)")));
+    menu.push_back(MenuAction("actionDeactivate_Pattern_with_Sewings",
+                              QT_TRANSLATE_NOOP("ElementContextMenu", "    Deactivate (Pattern && Sewing)")));
+    menu.push_back(MenuAction("actionFreeze_Only_Pattern", QT_TRANSLATE_NOOP("ElementContextMenu", "    Freeze")));
+    Entry unfreeze = MenuAction("actionUnFreeze_Only_Pattern", QT_TRANSLATE_NOOP("ElementContextMenu", "    UnFreeze"));
     unfreeze.visible = false;
     menu.push_back(unfreeze);
-    menu.push_back(MenuAction("actionPattern_Strengthen", "    Strengthen"));
+    menu.push_back(MenuAction("actionPattern_Strengthen", QT_TRANSLATE_NOOP("ElementContextMenu", "    Strengthen")));
 }
 
 bool IsArranged(const Pattern& pattern)
@@ -188,73 +194,98 @@ std::vector<ElementContextMenu::Entry> ElementContextMenu::Entries(bool animatio
     switch (kind) {
     case Pattern3D:
         if (animationMode) {
-            menu = {PinSubMenu(),
-                    Separator(),
-                    MenuAction("actionHide_Pattern", "Hide Pattern"),
-                    MenuAction("actionShow_All_Patterns", "Show All 3D Patterns"),
-                    MenuAction("action_ShowShadow", "Show 3D Shadow"),
-                    Separator(),
-                    MenuAction("actionRefresh_Textures", "Refresh Textures"),
-                    Separator(),
-                    MenuAction("actionZoom_to_Selected", "Focus Zoom"),
-                    MenuAction("actionShow_All_Patterns_in_Window", "Zoom Extents All")};
+            menu = {
+                PinSubMenu(),
+                Separator(),
+                MenuAction("actionHide_Pattern", QT_TRANSLATE_NOOP("ElementContextMenu", "Hide Pattern")),
+                MenuAction("actionShow_All_Patterns", QT_TRANSLATE_NOOP("ElementContextMenu", "Show All 3D Patterns")),
+                MenuAction("action_ShowShadow", QT_TRANSLATE_NOOP("ElementContextMenu", "Show 3D Shadow")),
+                Separator(),
+                MenuAction("actionRefresh_Textures", QT_TRANSLATE_NOOP("ElementContextMenu", "Refresh Textures")),
+                Separator(),
+                MenuAction("actionZoom_to_Selected", QT_TRANSLATE_NOOP("ElementContextMenu", "Focus Zoom")),
+                MenuAction("actionShow_All_Patterns_in_Window",
+                           QT_TRANSLATE_NOOP("ElementContextMenu", "Zoom Extents All"))};
             break;
         }
         AddActivationEntries(menu);
-        menu.push_back(MenuAction("action_Quadrangulate_Selected", "    Quadrangulate"));
-        menu.push_back(MenuAction("action_Triangulate_Selected", "    Triangulate"));
-        menu.push_back(MenuAction("actionFlip_Normal", "    Flip Normal"));
+        menu.push_back(
+            MenuAction("action_Quadrangulate_Selected", QT_TRANSLATE_NOOP("ElementContextMenu", "    Quadrangulate")));
+        menu.push_back(
+            MenuAction("action_Triangulate_Selected", QT_TRANSLATE_NOOP("ElementContextMenu", "    Triangulate")));
+        menu.push_back(MenuAction("actionFlip_Normal", QT_TRANSLATE_NOOP("ElementContextMenu", "    Flip Normal")));
         menu.push_back(Separator());
         menu.push_back(PinSubMenu());
         menu.push_back(Separator());
-        menu.push_back(MenuAction("action_3DGarment_Arrangement_Menu", "Arrangement", false));
-        menu.push_back(
-            MenuAction("actionReset_To_2D_Arrangement", "    Reset 2D Arrangement (Selected)", !noActivePattern));
+        menu.push_back(MenuAction("action_3DGarment_Arrangement_Menu",
+                                  QT_TRANSLATE_NOOP("ElementContextMenu", "Arrangement"), false));
+        menu.push_back(MenuAction("actionReset_To_2D_Arrangement",
+                                  QT_TRANSLATE_NOOP("ElementContextMenu", "    Reset 2D Arrangement (Selected)"),
+                                  !noActivePattern));
         menu.push_back(MenuAction("actionInitialize_Selected_Pattern_Arrangement",
-                                  "    Reset 3D Arrangement (Selected)", !noActivePattern));
-        menu.push_back(MenuAction("actionReverse_Horizontally", "    Flip Horizontally"));
-        menu.push_back(MenuAction("actionReverse_Vertically", "    Flip Vertically"));
-        menu.push_back(SubMenu("    Reverse-Arrange",
-                               {MenuAction("actionReverse_arrange_Horizontally", "Horizontally", !notArranged),
-                                MenuAction("actionReverse_arrange_Vertically", "Vertically", !notArranged)}));
-        menu.push_back(MenuAction("actionFlip_Wrap_Direction", "    Flip Wrap Direction", !notArranged));
+                                  QT_TRANSLATE_NOOP("ElementContextMenu", "    Reset 3D Arrangement (Selected)"),
+                                  !noActivePattern));
+        menu.push_back(
+            MenuAction("actionReverse_Horizontally", QT_TRANSLATE_NOOP("ElementContextMenu", "    Flip Horizontally")));
+        menu.push_back(
+            MenuAction("actionReverse_Vertically", QT_TRANSLATE_NOOP("ElementContextMenu", "    Flip Vertically")));
+        menu.push_back(SubMenu(QT_TRANSLATE_NOOP("ElementContextMenu", "    Reverse-Arrange"),
+                               {MenuAction("actionReverse_arrange_Horizontally",
+                                           QT_TRANSLATE_NOOP("ElementContextMenu", "Horizontally"), !notArranged),
+                                MenuAction("actionReverse_arrange_Vertically",
+                                           QT_TRANSLATE_NOOP("ElementContextMenu", "Vertically"), !notArranged)}));
+        menu.push_back(MenuAction("actionFlip_Wrap_Direction",
+                                  QT_TRANSLATE_NOOP("ElementContextMenu", "    Flip Wrap Direction"), !notArranged));
         menu.push_back(Separator());
-        menu.push_back(MenuAction("actionSuperimpose_Over", "    Superimpose (Over)"));
-        menu.push_back(MenuAction("actionSuperimpose_Under", "    Superimpose (Under)"));
-        menu.push_back(MenuAction("actionSuperimpose_Side", "    Superimpose (Side)"));
+        menu.push_back(
+            MenuAction("actionSuperimpose_Over", QT_TRANSLATE_NOOP("ElementContextMenu", "    Superimpose (Over)")));
+        menu.push_back(
+            MenuAction("actionSuperimpose_Under", QT_TRANSLATE_NOOP("ElementContextMenu", "    Superimpose (Under)")));
+        menu.push_back(
+            MenuAction("actionSuperimpose_Side", QT_TRANSLATE_NOOP("ElementContextMenu", "    Superimpose (Side)")));
         menu.push_back(Separator());
-        menu.push_back(MenuAction("actionHide_Pattern", "Hide Pattern"));
-        menu.push_back(MenuAction("actionShow_All_Patterns", "Show All 3D Patterns"));
-        menu.push_back(MenuAction("actionRefresh_Textures", "Refresh Textures"));
+        menu.push_back(MenuAction("actionHide_Pattern", QT_TRANSLATE_NOOP("ElementContextMenu", "Hide Pattern")));
+        menu.push_back(
+            MenuAction("actionShow_All_Patterns", QT_TRANSLATE_NOOP("ElementContextMenu", "Show All 3D Patterns")));
+        menu.push_back(
+            MenuAction("actionRefresh_Textures", QT_TRANSLATE_NOOP("ElementContextMenu", "Refresh Textures")));
         menu.push_back(Separator());
-        menu.push_back(MenuAction("actionZoom_to_Selected", "Focus Zoom"));
-        menu.push_back(MenuAction("actionZoom_Extents_All_3D", "Zoom Extents All"));
+        menu.push_back(MenuAction("actionZoom_to_Selected", QT_TRANSLATE_NOOP("ElementContextMenu", "Focus Zoom")));
+        menu.push_back(
+            MenuAction("actionZoom_Extents_All_3D", QT_TRANSLATE_NOOP("ElementContextMenu", "Zoom Extents All")));
         break;
     case CurvedPattern3D:
         AddActivationEntries(menu);
         menu.push_back(Separator());
         menu.push_back(PinSubMenu());
         menu.push_back(Separator());
-        menu.push_back(MenuAction("actionHide_Pattern", "Hide Pattern"));
-        menu.push_back(MenuAction("actionShow_All_Patterns", "Show All 3D Patterns"));
-        menu.push_back(MenuAction("actionRefresh_Textures", "Refresh Textures"));
+        menu.push_back(MenuAction("actionHide_Pattern", QT_TRANSLATE_NOOP("ElementContextMenu", "Hide Pattern")));
+        menu.push_back(
+            MenuAction("actionShow_All_Patterns", QT_TRANSLATE_NOOP("ElementContextMenu", "Show All 3D Patterns")));
+        menu.push_back(
+            MenuAction("actionRefresh_Textures", QT_TRANSLATE_NOOP("ElementContextMenu", "Refresh Textures")));
         menu.push_back(Separator());
-        menu.push_back(MenuAction("actionZoom_to_Selected", "Focus Zoom"));
-        menu.push_back(MenuAction("actionZoom_Extents_All_3D", "Zoom Extents All"));
+        menu.push_back(MenuAction("actionZoom_to_Selected", QT_TRANSLATE_NOOP("ElementContextMenu", "Focus Zoom")));
+        menu.push_back(
+            MenuAction("actionZoom_Extents_All_3D", QT_TRANSLATE_NOOP("ElementContextMenu", "Zoom Extents All")));
         break;
     case PinToolPattern:
-        menu = {MenuAction("actionCreate_Pin", "Create Pin"), Separator(),
-                MenuAction("actionRoll_Up_Horizontally", "Roll Up Horizontally"),
-                MenuAction("actionRoll_Up_Vertically", "Roll Up Vertically")};
+        menu = {
+            MenuAction("actionCreate_Pin", QT_TRANSLATE_NOOP("ElementContextMenu", "Create Pin")), Separator(),
+            MenuAction("actionRoll_Up_Horizontally", QT_TRANSLATE_NOOP("ElementContextMenu", "Roll Up Horizontally")),
+            MenuAction("actionRoll_Up_Vertically", QT_TRANSLATE_NOOP("ElementContextMenu", "Roll Up Vertically"))};
         break;
     case Pin: {
-        menu = {MenuAction("actionRemove_Pin", "Delete Selected Pin"),
-                MenuAction("actionRemove_All_Pins", "Delete All Pins"),
-                Separator(),
-                MenuAction("actionAttach_to_Avatar", "Attach Pin To Avatar"),
-                MenuAction("actionDetach_from_Avatar", "Detach Pin From Avatar"),
-                MenuAction("actionAttach_All_Pins_to_Avatar", "Attach All Pins To Avatar"),
-                MenuAction("actionDetach_All_Pins_from_Avatar", "Detach All Pins From Avatar")};
+        menu = {
+            MenuAction("actionRemove_Pin", QT_TRANSLATE_NOOP("ElementContextMenu", "Delete Selected Pin")),
+            MenuAction("actionRemove_All_Pins", QT_TRANSLATE_NOOP("ElementContextMenu", "Delete All Pins")),
+            Separator(),
+            MenuAction("actionAttach_to_Avatar", QT_TRANSLATE_NOOP("ElementContextMenu", "Attach Pin To Avatar")),
+            MenuAction("actionDetach_from_Avatar", QT_TRANSLATE_NOOP("ElementContextMenu", "Detach Pin From Avatar")),
+            MenuAction("actionAttach_All_Pins_to_Avatar",
+                       QT_TRANSLATE_NOOP("ElementContextMenu", "Attach All Pins To Avatar")),
+            MenuAction("actionDetach_All_Pins_from_Avatar",
+                       QT_TRANSLATE_NOOP("ElementContextMenu", "Detach All Pins From Avatar"))};
         // The first selected pin shows the one of attach and detach that applies to it.
         if (const Velira::Pin* first = FirstSelectedPin()) {
             menu[3].visible = !first->attached;
@@ -263,17 +294,18 @@ std::vector<ElementContextMenu::Entry> ElementContextMenu::Entries(bool animatio
         break;
     }
     case Piping:
-        menu = {MenuAction("action_DeletePiping", "Delete"),
-                MenuAction("action_RefreshPiping", "Refresh All Pipings"),
+        menu = {MenuAction("action_DeletePiping", QT_TRANSLATE_NOOP("ElementContextMenu", "Delete")),
+                MenuAction("action_RefreshPiping", QT_TRANSLATE_NOOP("ElementContextMenu", "Refresh All Pipings")),
                 Separator(),
-                MenuAction("actionActivate_Pattern_with_Seam_Lines", "Deactivate (Pattern Only)"),
-                MenuAction("actionFreeze_Only_Pattern", "Freeze"),
-                MenuAction("actionUnFreeze_Only_Pattern", "UnFreeze"),
-                MenuAction("action_Quadrangulate_Selected", "Quadrangulate"),
-                MenuAction("action_Triangulate_Selected", "Triangulate"),
+                MenuAction("actionActivate_Pattern_with_Seam_Lines",
+                           QT_TRANSLATE_NOOP("ElementContextMenu", "Deactivate (Pattern Only)")),
+                MenuAction("actionFreeze_Only_Pattern", QT_TRANSLATE_NOOP("ElementContextMenu", "Freeze")),
+                MenuAction("actionUnFreeze_Only_Pattern", QT_TRANSLATE_NOOP("ElementContextMenu", "UnFreeze")),
+                MenuAction("action_Quadrangulate_Selected", QT_TRANSLATE_NOOP("ElementContextMenu", "Quadrangulate")),
+                MenuAction("action_Triangulate_Selected", QT_TRANSLATE_NOOP("ElementContextMenu", "Triangulate")),
                 Separator(),
-                MenuAction("action_HidePiping", "Hide"),
-                MenuAction("action_ShowAll3DPipings", "Show All Pipings")};
+                MenuAction("action_HidePiping", QT_TRANSLATE_NOOP("ElementContextMenu", "Hide")),
+                MenuAction("action_ShowAll3DPipings", QT_TRANSLATE_NOOP("ElementContextMenu", "Show All Pipings"))};
         menu[5].visible = false;
         if (animationMode) {
             for (std::size_t i : {0, 3, 4, 6, 7})
@@ -281,31 +313,33 @@ std::vector<ElementContextMenu::Entry> ElementContextMenu::Entries(bool animatio
         }
         break;
     case Button:
-        menu = {MenuAction("actionButton_Unlock", "Button Unlock")};
+        menu = {MenuAction("actionButton_Unlock", QT_TRANSLATE_NOOP("ElementContextMenu", "Button Unlock"))};
         break;
     case Wind: {
         const WindController* wind = Library::GetWindController();
-        menu = {MenuAction("actionActivate_Wind",
-                           wind != nullptr && wind->IsActivated() ? "Deactivate Wind" : "Activate Wind"),
-                MenuAction("actionShow_Wind", "Show Wind Controller"),
-                MenuAction("actionSet_Wind_Property", "Wind Properties")};
+        menu = {MenuAction("actionActivate_Wind", wind != nullptr && wind->IsActivated()
+                                                      ? QT_TRANSLATE_NOOP("ElementContextMenu", "Deactivate Wind")
+                                                      : QT_TRANSLATE_NOOP("ElementContextMenu", "Activate Wind")),
+                MenuAction("actionShow_Wind", QT_TRANSLATE_NOOP("ElementContextMenu", "Show Wind Controller")),
+                MenuAction("actionSet_Wind_Property", QT_TRANSLATE_NOOP("ElementContextMenu", "Wind Properties"))};
         break;
     }
     case Avatar: {
-        menu = {MenuAction("actionClear_Avatar", "Delete All Avatars"),
-                MenuAction("actionClear_Scenes_Props", "Delete All Scenes/Props"),
-                MenuAction("actionReset_Joint", "Reset Joints"),
-                MenuAction("actionActivate_Avatar", "Deactivate Avatar"),
-                Separator(),
-                MenuAction("actionHide_Avatar", "Hide Avatar"),
-                MenuAction("actionShow_All_Avatars", "Show All Avatars"),
-                Separator(),
-                MenuAction("actionShow_All_Patterns", "Show All 3D Patterns"),
-                MenuAction("actionRefresh_Textures", "Refresh Textures")};
+        menu = {
+            MenuAction("actionClear_Avatar", QT_TRANSLATE_NOOP("ElementContextMenu", "Delete All Avatars")),
+            MenuAction("actionClear_Scenes_Props", QT_TRANSLATE_NOOP("ElementContextMenu", "Delete All Scenes/Props")),
+            MenuAction("actionReset_Joint", QT_TRANSLATE_NOOP("ElementContextMenu", "Reset Joints")),
+            MenuAction("actionActivate_Avatar", QT_TRANSLATE_NOOP("ElementContextMenu", "Deactivate Avatar")),
+            Separator(),
+            MenuAction("actionHide_Avatar", QT_TRANSLATE_NOOP("ElementContextMenu", "Hide Avatar")),
+            MenuAction("actionShow_All_Avatars", QT_TRANSLATE_NOOP("ElementContextMenu", "Show All Avatars")),
+            Separator(),
+            MenuAction("actionShow_All_Patterns", QT_TRANSLATE_NOOP("ElementContextMenu", "Show All 3D Patterns")),
+            MenuAction("actionRefresh_Textures", QT_TRANSLATE_NOOP("ElementContextMenu", "Refresh Textures"))};
         std::vector<AvatarRoot*> roots;
         Library::GetAvatar().GetSelectedAvatarRoots(roots);
         if (!roots.empty() && roots.front() != nullptr && !roots.front()->IsActivated())
-            menu[3].caption = Tr("Activate Avatar");
+            menu[3].caption = Tr(QT_TRANSLATE_NOOP("ElementContextMenu", "Activate Avatar"));
         break;
     }
     case None:

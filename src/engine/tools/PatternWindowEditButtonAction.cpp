@@ -123,32 +123,10 @@ PatternWindowEditButtonAction::PlacementRef PatternWindowEditButtonAction::PickP
 {
     mousePosition = point;
     hoverPoint = PointAt(point);
-    PlacementRef best;
-    float nearest = 0.f;
-    const auto consider = [&](ButtonBase& item) {
-        for (std::size_t i = 0; i < item.placements.size(); ++i) {
-            const ButtonPlacementPoint& placement = item.placements[i];
-            if (!placement.inUse || !OnEditorPattern(editor, placement.point.pattern) || !placement.point.IsValid())
-                continue;
-            const float distance = item.DistanceTo(point, static_cast<int>(i));
-            if (best.item == nullptr || distance < nearest) {
-                best = {&item, static_cast<int>(i)};
-                nearest = distance;
-            }
-        }
-    };
-    for (Pattern* pattern : editor.patterns) {
-        if (pattern == nullptr)
-            continue;
-        if (auto* button = pattern->IsButtonHead() ? dynamic_cast<ButtonHead*>(pattern) : nullptr)
-            consider(*button);
-        for (FabricShape2D* graphic : pattern->PrintTextures)
-            if (auto* hole = dynamic_cast<ButtonHole*>(graphic))
-                consider(*hole);
-    }
-    if (best.item == nullptr || nearest > kPickDistance)
+    const PatternEditor::PlacementPick mark = editor.PickPlacementMark(point);
+    if (mark.item == nullptr || mark.distance > kPickDistance)
         return {};
-    return best;
+    return {mark.item, mark.index};
 }
 
 void PatternWindowEditButtonAction::SyncTargetTo3DTool()

@@ -38,12 +38,14 @@ public:
     ~PatternWindowUVGuideAction() override;
 
     bool DeleteSelection() override { return false; }
+    // The guide is one box: there is nothing to select all of, and no drag that outlives its release.
     void SelectAll() override {}
     void CancelOperation() override {}
     bool IsBusy() const override { return false; }
     void MousePress(const vec2& point, bool doubleClick, int modifiers, int* cursorCode) override;
     bool MouseMove(const vec2& point, bool buttonHeld, int modifiers, int* cursorCode, bool* firstDragMove) override;
     void MouseRelease(const vec2& point, const vec2& displacement) override;
+    // Keys go on to the window: the tool has none of its own.
     bool KeyPress(QKeyEvent& /*event*/, int* /*cursorCode*/) override { return false; }
     bool KeyRelease(QKeyEvent& /*event*/, int* /*cursorCode*/) override { return false; }
     void Draw() override;

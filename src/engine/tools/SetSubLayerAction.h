@@ -21,12 +21,14 @@ public:
 
     // Takes the selected records out of the editor's list, one step when any went.
     bool DeleteSelection() override;
+    // Records are chosen one at a time, by their line.
     void SelectAll() override {}
     void CancelOperation() override { firstPatternId = secondPatternId = 0; }
     // A first piece is chosen and waits for its partner.
     bool IsBusy() const override { return firstPatternId != 0; }
     void MousePress(const vec2& point, bool doubleClick, int modifiers, int* cursorCode) override;
     bool MouseMove(const vec2& point, bool buttonHeld, int modifiers, int* cursorCode, bool* firstDragMove) override;
+    // Every click does its work at the press.
     void MouseRelease(const vec2& /*point*/, const vec2& /*displacement*/) override {}
     bool KeyPress(QKeyEvent& /*event*/, int* /*cursorCode*/) override { return false; }
     bool KeyRelease(QKeyEvent& /*event*/, int* /*cursorCode*/) override { return false; }

@@ -30,6 +30,12 @@ bool NavigationInput()
            IsInputBindingActive(preset.GetZoomKeys(), preset.zoomMouse);
 }
 
+bool PopupMenuInput()
+{
+    const AVPreset& preset = AVPreset::Program();
+    return IsInputBindingActive(preset.GetPopupMenuKeys(), preset.popupMenuMouse);
+}
+
 Editor2D* UndoEditor()
 {
     return dynamic_cast<Editor2D*>(Services::Get<IPatternEditorLink>());
@@ -61,6 +67,13 @@ void SelectForMenu(Element& element)
         Library::DeselectAll();
     element.Select();
     RecordSelectionChange(std::move(before));
+}
+
+void OpenMenuOn(Element& element, const vec2& screenPosition, void (MainFrameBase::*show)(int, int))
+{
+    SelectForMenu(element);
+    if (MainFrameBase* frame = Services::Get<MainFrameBase>())
+        (frame->*show)(static_cast<int>(screenPosition.x), static_cast<int>(screenPosition.y));
 }
 
 FabricOpacities DimGarment(float opacity)

@@ -14,11 +14,14 @@ class Camera;
 class Editor2D;
 class Element;
 class Fabric;
+class MainFrameBase;
 
 namespace ToolSupport {
 
 // A panning, rotation or zoom binding of the view-control preset matches the current input.
 bool NavigationInput();
+// The context-menu binding of the view-control preset matches the current input.
+bool PopupMenuInput();
 // The 2D editor whose undo stack the 3D tools record on; null without one.
 Editor2D* UndoEditor();
 // The current selection.
@@ -28,6 +31,9 @@ bool RecordSelectionChange(SelectionList before);
 // Selects the element a context menu opens on, as one undo step: an element already selected keeps
 // the rest of the selection with it, any other one is selected alone.
 void SelectForMenu(Element& element);
+// A context menu opened on the element at a screen position: SelectForMenu, then the main frame's
+// show(x, y) (one of its Show...Menu operations); no menu without a main frame.
+void OpenMenuOn(Element& element, const vec2& screenPosition, void (MainFrameBase::*show)(int, int));
 // Fabrics with the opacity each had.
 using FabricOpacities = std::vector<std::pair<Fabric*, float>>;
 // Dims the fabric of every pattern of the garment to the opacity; what it returns gives them back.

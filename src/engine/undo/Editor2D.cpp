@@ -6,6 +6,8 @@
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
 #include "engine/core/selection/SelectedElement.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/Point.h"
 #include "engine/pattern/shape/BoundingRectangle.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/undo/UnReChangeAvatarTape.h"
@@ -16,6 +18,7 @@
 #include "engine/undo/UnReFunctionCloth.h"
 #include "engine/undo/UnReShowHideMeasure.h"
 
+#include <algorithm>
 #include <cmath>
 #include <typeinfo>
 
@@ -48,6 +51,29 @@ private:
     std::unique_ptr<FabricUndoStep> step;
 };
 
+// The unit directions, in global coordinates, of the lines of shape that start or end at point,
+// pointing away from it; (1, 0) for a line too short to tell.
+void AddDirectionsAt(const Shape2D& shape, const Point* point, std::vector<vec2>& directions)
+{
+    const Matrix3 matrix = shape.GetGlobalMatrix();
+    for (const Line* line : shape.m_LineList) {
+        if (line == nullptr || point == nullptr || (line->m_StartPoint != point && line->m_EndPoint != point))
+            continue;
+        const bool atStart = line->m_StartPoint == point;
+        vec2 from = point->position;
+        vec2 to = atStart ? (line->m_EndPoint != nullptr ? line->m_EndPoint->position : from)
+                          : (line->m_StartPoint != nullptr ? line->m_StartPoint->position : from);
+        if (line->m_Samples.size() >= 2) {
+            const std::size_t n = line->m_Samples.size();
+            from = atStart ? line->m_Samples[0] : line->m_Samples[n - 1];
+            to = atStart ? line->m_Samples[1] : line->m_Samples[n - 2];
+        }
+        const vec2 d = matrix.TransformVector(vec2{to.x - from.x, to.y - from.y});
+        const float length = std::sqrt(d.x * d.x + d.y * d.y);
+        directions.push_back(length < 1e-5f ? vec2{1.f, 0.f} : vec2{d.x / length, d.y / length});
+    }
+}
+
 } // namespace
 
 Editor2D::~Editor2D()
@@ -63,10 +89,29 @@ void Editor2D::PushRecord(std::unique_ptr<UnReFunction> record)
 {
     if (record == nullptr)
         return;
+    // The saved state in the redo tail that goes is still the present one when the records between
+    // only selected; otherwise no position holds it any more.
+    if (savedStackPos > curStackPos)
+        savedStackPos = ChangeBetween(curStackPos, savedStackPos) ? kUnreachableSave : curStackPos;
     while (static_cast<int>(undoStack.size()) > curStackPos + 1)
         undoStack.pop_back();
     undoStack.push_back(std::move(record));
     ++curStackPos;
+}
+
+bool Editor2D::ChangeBetween(int from, int to) const
+{
+    for (int i = std::min(from, to) + 1; i <= std::max(from, to); ++i)
+        if (i < 0 || i >= static_cast<int>(undoStack.size()) || undoStack[static_cast<std::size_t>(i)]->ChangesWork())
+            return true;
+    return false;
+}
+
+bool Editor2D::ChangedSinceSave() const
+{
+    if (curStackPos < 0 || curStackPos == savedStackPos)
+        return false;
+    return savedStackPos < -1 || ChangeBetween(savedStackPos, curStackPos);
 }
 
 void Editor2D::PushBackUndoStack(std::unique_ptr<UnReFunction> record)
@@ -236,6 +281,48 @@ void Editor2D::RecordAvatarTapeChange(MeasureListChange change)
 void Editor2D::RecordShowHideMeasures(const std::vector<Measure*>& changed)
 {
     PushBackUndoStack(std::make_unique<UnReShowHideMeasure>(changed));
+}
+
+vec2 Editor2D::ConstrainAlongAdjacentLines(const Shape2D& shape, const vec2& current, float gridDistance,
+                                           std::vector<vec2>* guides)
+{
+    if (shape.m_PickedPoint == nullptr && shape.m_PickedLine == nullptr)
+        return vec2{0.f, 0.f};
+    const vec2 anchor = shape.GetGlobalMatrix().TransformPoint(shape.m_PickedPosition);
+    std::vector<vec2> directions;
+    if (shape.m_PickedPoint != nullptr) {
+        AddDirectionsAt(shape, shape.m_PickedPoint, directions);
+    } else {
+        AddDirectionsAt(shape, shape.m_PickedLine->m_StartPoint, directions);
+        AddDirectionsAt(shape, shape.m_PickedLine->m_EndPoint, directions);
+    }
+    const vec2 free{current.x - anchor.x, current.y - anchor.y};
+    vec2 offset{0.f, 0.f};
+    float best = 0.f;
+    for (std::size_t i = 0; i < directions.size(); ++i) {
+        const vec2& d = directions[i];
+        const float along = free.x * d.x + free.y * d.y;
+        const vec2 candidate{d.x * along, d.y * along};
+        const float dx = free.x - candidate.x;
+        const float dy = free.y - candidate.y;
+        const float distance = dx * dx + dy * dy;
+        if (i == 0 || distance < best) {
+            offset = candidate;
+            best = distance;
+        }
+    }
+    if (gridDistance > 0.f) {
+        const float length = std::sqrt(offset.x * offset.x + offset.y * offset.y);
+        const vec2 unit = length > 1e-5f ? vec2{offset.x / length, offset.y / length} : vec2{1.f, 0.f};
+        const float snapped = std::trunc((length + gridDistance / 2.f) / gridDistance) * gridDistance;
+        offset = vec2{unit.x * snapped, unit.y * snapped};
+    }
+    if (guides != nullptr)
+        for (const vec2& d : directions) {
+            guides->push_back(vec2{anchor.x + 10000.f * d.x, anchor.y + 10000.f * d.y});
+            guides->push_back(vec2{anchor.x - 10000.f * d.x, anchor.y - 10000.f * d.y});
+        }
+    return offset;
 }
 
 } // namespace Velira

@@ -2,6 +2,7 @@
 
 #include "engine/avatar/IAvatarMeasureUndo.h"
 #include "engine/cloth/IClothShapeUndo.h"
+#include "engine/core/math/Vector.h"
 #include "engine/material/IFabricUndoStack.h"
 #include "engine/pattern/shape/BoundingRectangle.h"
 #include "engine/undo/UnReFunction.h"
@@ -54,7 +55,18 @@ public:
     virtual void Undo();
     virtual void Redo();
     bool CanUndo() const { return curStackPos >= 0; }
+    // The drag from the picked point or line of shape (at its pick position, in global
+    // coordinates) to current, held on the nearest of the lines that meet the picked point, or
+    // either end of the picked line, so that Control slides what is dragged along its neighbours.
+    // A grid distance above 0 rounds the length to the grid. guides, when given, gets both far ends
+    // of each such line through the pick position. (0, 0) when shape has nothing picked.
+    static vec2 ConstrainAlongAdjacentLines(const Shape2D& shape, const vec2& current, float gridDistance,
+                                            std::vector<vec2>* guides);
     bool CanRedo() const { return curStackPos + 1 < static_cast<int>(undoStack.size()); }
+    // Whether the work differs from what was last saved: some record between the saved position and
+    // the current one changes it (selections alone do not), or the saved state is no longer on the
+    // stack. Undoing every step (a negative position) leaves nothing to save.
+    bool ChangedSinceSave() const;
     // The record's own undo (redo), the pivot exchange of a garment record and, for a record with
     // the measures flag, the refresh of the measure tree or object browser. curStackPos still points
     // at the record.
@@ -143,8 +155,10 @@ public:
 
     std::vector<std::unique_ptr<UnReFunction>> undoStack;
     int curStackPos = -1;
-    // curStackPos when the garment was last saved.
+    // curStackPos when the garment was last saved; kUnreachableSave when no position of the stack
+    // holds the saved state.
     int savedStackPos = -1;
+    static constexpr int kUnreachableSave = -2;
     // The left button is down without a navigation binding; the panning binding is active; the
     // context-menu binding was pressed and the menu follows. While any is set undo and redo do
     // nothing.
@@ -167,6 +181,9 @@ private:
     // After a record with m_RefreshMeasures: the measure tree for a selected measure, else the
     // object browser for the selection.
     void RefreshMeasures();
+    // Whether a record after the lower position up to the higher one changes the work (a position
+    // off the stack counts as a change).
+    bool ChangeBetween(int from, int to) const;
 };
 
 } // namespace Velira

@@ -3,13 +3,13 @@
 #include "engine/core/Assert.h"
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/LibraryPurge.h"
-#include "engine/core/MainFrameBase.h"
 #include "engine/garment/GarmentSelection.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/undo/Editor2D.h"
 #include "engine/undo/HierarchyDeposit.h"
+#include "engine/undo/UndoShapeLists.h"
 
 #include <utility>
 
@@ -22,8 +22,7 @@ void RefreshInnerShapeBrowser(Editor2D* editor, const SelectionList& selection)
     if (editor == nullptr)
         return;
     editor->UpdateView3D();
-    if (MainFrameBase* frame = editor->GetMainFrame())
-        frame->RefreshObjectBrowserItem(selection.empty() ? nullptr : selection.front().GetElement());
+    RefreshBrowserItemOfSelection(editor, selection);
 }
 
 } // namespace
@@ -53,17 +52,7 @@ UnReAddInnerShapeAndSeamList::UnReAddInnerShapeAndSeamList(
 
 UnReAddInnerShapeAndSeamList::~UnReAddInnerShapeAndSeamList()
 {
-    for (std::size_t k = 0; k < m_CreatedShapes.size(); ++k) {
-        for (Shape2D* shape : m_CreatedShapes[k]) {
-            if (shape == nullptr)
-                continue;
-            if (m_Done && k < m_Patterns.size() && m_Patterns[k] != nullptr)
-                m_Patterns[k]->OwnedInternalShapes.push_back(shape);
-            else
-                delete shape;
-        }
-        m_CreatedShapes[k].clear();
-    }
+    HandBackCreatedShapes(m_CreatedShapes, m_Patterns, m_Done, &Pattern::OwnedInternalShapes);
     for (SeamLinePair* pair : m_AddedSeamLinePairs) {
         pair->MinusRefer();
         PurgeLibrary(true);
@@ -95,12 +84,8 @@ void UnReAddInnerShapeAndSeamList::Apply(Editor2D* editor, HierarchyDeposit& hie
         for (Shape2D* shape : created)
             shape->ClearLineMeshData();
     }
-    for (std::size_t k = 0; k < m_Patterns.size() && k < m_SavedInternalShapes.size(); ++k) {
-        Shape2DList& live = m_Patterns[k]->InternalShapes;
-        std::swap(static_cast<std::vector<Shape2D*>&>(live),
-                  static_cast<std::vector<Shape2D*>&>(m_SavedInternalShapes[k]));
-        std::swap(live.owning, m_SavedInternalShapes[k].owning);
-    }
+    for (std::size_t k = 0; k < m_Patterns.size() && k < m_SavedInternalShapes.size(); ++k)
+        ExchangeOwningLists(m_Patterns[k]->InternalShapes, m_SavedInternalShapes[k]);
     if (SeamLinePairList* pairs = editor != nullptr ? editor->GetSeamLinePairs() : nullptr)
         std::swap(*pairs, m_SavedSeamLinePairs);
     m_Done = done;

@@ -3,13 +3,13 @@
 #include "engine/cloth/trim/Piping.h"
 #include "engine/core/Assert.h"
 #include "engine/core/ElementIdMap.h"
-#include "engine/core/MainFrameBase.h"
 #include "engine/garment/GarmentSelection.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PipingPattern.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/undo/Editor2D.h"
 #include "engine/undo/HierarchyDeposit.h"
+#include "engine/undo/UndoShapeLists.h"
 
 #include <algorithm>
 #include <utility>
@@ -17,12 +17,6 @@
 namespace Velira {
 
 namespace {
-
-void RefreshPipingBrowser(Editor2D* editor, const SelectionList& selection)
-{
-    if (MainFrameBase* frame = editor != nullptr ? editor->GetMainFrame() : nullptr)
-        frame->RefreshObjectBrowserItem(selection.empty() ? nullptr : selection.front().GetElement());
-}
 
 // The entries of after that before lacks, in order.
 template <typename T>
@@ -56,7 +50,7 @@ UnReAddPiping::UnReAddPiping(Editor2D* editor, std::unique_ptr<HierarchyDeposit>
         const auto addedPairs = EntriesAddedTo<SeamLinePair>(m_SeamLinePairs, live.seamLinePairs);
         m_AddedItems.seamLinePairs.assign(addedPairs.begin(), addedPairs.end());
     }
-    RefreshPipingBrowser(editor, m_SelectionAfter);
+    RefreshBrowserItemOfSelection(editor, m_SelectionAfter);
 }
 
 UnReAddPiping::~UnReAddPiping()
@@ -120,7 +114,7 @@ void UnReAddPiping::Exchange(Editor2D* editor, const SelectionList& selection, b
     ElementIdMap::DeselectAll();
     for (const SelectedElement& entry : selection)
         RestoreSelection(entry);
-    RefreshPipingBrowser(editor, selection);
+    RefreshBrowserItemOfSelection(editor, selection);
 }
 
 } // namespace Velira

@@ -10,20 +10,11 @@
 #include "engine/pattern/shape/FabricShape2D.h"
 #include "engine/undo/Editor2D.h"
 #include "engine/undo/HierarchyDeposit.h"
+#include "engine/undo/UndoShapeLists.h"
 
 #include <utility>
 
 namespace Velira {
-
-namespace {
-
-void RefreshGraphicsBrowser(Editor2D* editor, const SelectionList& selection)
-{
-    if (MainFrameBase* frame = editor != nullptr ? editor->GetMainFrame() : nullptr)
-        frame->RefreshObjectBrowserItem(selection.empty() ? nullptr : selection.front().GetElement());
-}
-
-} // namespace
 
 UnReAddPrintTextureList::UnReAddPrintTextureList(Editor2D* editor, std::unique_ptr<HierarchyDeposit> hierarchyBefore,
                                                  std::unique_ptr<HierarchyDeposit> hierarchyAfter,
@@ -42,7 +33,7 @@ UnReAddPrintTextureList::UnReAddPrintTextureList(Editor2D* editor, std::unique_p
         list.owning = false;
     if (editor != nullptr)
         editor->UpdateView3D();
-    RefreshGraphicsBrowser(editor, m_SelectionAfter);
+    RefreshBrowserItemOfSelection(editor, m_SelectionAfter);
 }
 
 UnReAddPrintTextureList::~UnReAddPrintTextureList()
@@ -80,9 +71,7 @@ void UnReAddPrintTextureList::OnAfterChange(Editor2D* editor, bool undo)
     for (std::size_t k = 0; k < m_Patterns.size(); ++k) {
         PrintTextureList& live = m_Patterns[k]->PrintTextures;
         vlAssert(!live.owning, "UndoFunctions", __LINE__);
-        std::swap(static_cast<std::vector<FabricShape2D*>&>(live),
-                  static_cast<std::vector<FabricShape2D*>&>(m_GraphicsLists[k]));
-        std::swap(live.owning, m_GraphicsLists[k].owning);
+        ExchangeOwningLists(live, m_GraphicsLists[k]);
     }
     m_Done = !undo;
     if (IPatternLibrary* library = Services::Get<IPatternLibrary>())
@@ -103,7 +92,7 @@ void UnReAddPrintTextureList::OnAfterChange(Editor2D* editor, bool undo)
         frame->RefreshFabricList();
     if (editor != nullptr)
         editor->UpdateView3D();
-    RefreshGraphicsBrowser(editor, selection);
+    RefreshBrowserItemOfSelection(editor, selection);
 }
 
 } // namespace Velira

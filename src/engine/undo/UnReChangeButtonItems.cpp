@@ -6,6 +6,7 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/undo/Editor2D.h"
 #include "engine/undo/HierarchyDeposit.h"
+#include "engine/undo/UndoShapeLists.h"
 
 #include <algorithm>
 #include <utility>
@@ -129,9 +130,7 @@ void UnReChangeButtonItems::OnAfterChange(Editor2D* editor, bool /*undo*/)
             if (graphic != nullptr)
                 pattern.RemoveChild(graphic);
         }
-        std::swap(static_cast<std::vector<FabricShape2D*>&>(pattern.PrintTextures),
-                  static_cast<std::vector<FabricShape2D*>&>(m_GraphicsLists[k]));
-        std::swap(pattern.PrintTextures.owning, m_GraphicsLists[k].owning);
+        ExchangeOwningLists(pattern.PrintTextures, m_GraphicsLists[k]);
         for (FabricShape2D* graphic : pattern.PrintTextures) {
             if (graphic == nullptr)
                 continue;

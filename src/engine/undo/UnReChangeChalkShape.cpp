@@ -2,12 +2,12 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/ElementIdMap.h"
-#include "engine/core/MainFrameBase.h"
 #include "engine/garment/GarmentSelection.h"
 #include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/undo/Editor2D.h"
 #include "engine/undo/HierarchyDeposit.h"
+#include "engine/undo/UndoShapeLists.h"
 
 #include <utility>
 
@@ -15,20 +15,12 @@ namespace Velira {
 
 namespace {
 
-// Pointers and owning flag change places.
-void ExchangeChalkList(DummyShape2DList& a, DummyShape2DList& b)
-{
-    std::swap(static_cast<std::vector<DummyShape2D*>&>(a), static_cast<std::vector<DummyShape2D*>&>(b));
-    std::swap(a.owning, b.owning);
-}
-
 void RefreshBrowser(Editor2D* editor, const SelectionList& selection)
 {
     if (editor == nullptr)
         return;
     editor->UpdateView3D();
-    if (MainFrameBase* frame = editor->GetMainFrame())
-        frame->RefreshObjectBrowserItem(selection.empty() ? nullptr : selection.front().GetElement());
+    RefreshBrowserItemOfSelection(editor, selection);
 }
 
 } // namespace
@@ -55,17 +47,7 @@ UnReChangeChalkShape::UnReChangeChalkShape(Editor2D* editor, std::unique_ptr<Hie
 
 UnReChangeChalkShape::~UnReChangeChalkShape()
 {
-    for (std::size_t k = 0; k < m_CreatedDummyShapes.size(); ++k) {
-        for (DummyShape2D* shape : m_CreatedDummyShapes[k]) {
-            if (shape == nullptr)
-                continue;
-            if (m_Done && k < m_Patterns.size() && m_Patterns[k] != nullptr)
-                m_Patterns[k]->OwnedDummyShapes.push_back(shape);
-            else
-                delete shape;
-        }
-        m_CreatedDummyShapes[k].clear();
-    }
+    HandBackCreatedShapes(m_CreatedDummyShapes, m_Patterns, m_Done, &Pattern::OwnedDummyShapes);
 }
 
 void UnReChangeChalkShape::Apply(Editor2D* editor, HierarchyDeposit& hierarchy, const SelectionList& selection,
@@ -79,7 +61,7 @@ void UnReChangeChalkShape::Apply(Editor2D* editor, HierarchyDeposit& hierarchy, 
             shape->ClearLineMeshData();
     }
     for (std::size_t k = 0; k < m_Patterns.size() && k < m_SavedChalkShapes.size(); ++k)
-        ExchangeChalkList(m_Patterns[k]->DummyShapes, m_SavedChalkShapes[k]);
+        ExchangeOwningLists(m_Patterns[k]->DummyShapes, m_SavedChalkShapes[k]);
     m_Done = done;
     ElementIdMap::DeselectAll();
     for (const SelectedElement& entry : selection)

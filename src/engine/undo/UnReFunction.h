@@ -36,6 +36,9 @@ public:
     // so that the synchronisation rebuilds them; returns GetSyncLevel. The stack calls it only for
     // work at level 3 or more, so a record must not rely on it.
     virtual int MarkShapesModified() { return GetSyncLevel(); }
+    // Whether the edit changes what a save writes. A change of the selection alone does not: picking
+    // leaves saved work saved.
+    virtual bool ChangesWork() const { return true; }
     // Appends the record's lines of the undo-stack dump: "O <class name>\n", the name as the
     // run-time type information spells it; some records add lines beginning "- ".
     virtual void Print(QByteArray& out) const;

@@ -8,6 +8,7 @@
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/undo/Editor2D.h"
+#include "engine/undo/UndoShapeLists.h"
 
 #include <algorithm>
 #include <utility>
@@ -67,8 +68,7 @@ void Reselect(Editor2D* editor, const SelectionList& selection)
     for (const SelectedElement& entry : selection)
         RestoreSelection(entry);
     editor->UpdateView3D();
-    if (MainFrameBase* frame = editor->GetMainFrame())
-        frame->RefreshObjectBrowserItem(selection.empty() ? nullptr : selection.front().GetElement());
+    RefreshBrowserItemOfSelection(editor, selection);
 }
 
 void RefreshFirstShape(Editor2D* editor, const std::vector<Shape2D*>& shapes)

@@ -38,4 +38,10 @@ int UnReMultipleOperations::MarkShapesModified()
     return GetSyncLevel();
 }
 
+bool UnReMultipleOperations::ChangesWork() const
+{
+    return std::any_of(m_Operations.begin(), m_Operations.end(),
+                       [](const std::unique_ptr<UnReFunction>& part) { return part->ChangesWork(); });
+}
+
 } // namespace Velira

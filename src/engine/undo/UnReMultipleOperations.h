@@ -26,6 +26,8 @@ public:
     // The highest level of the parts; 0 without parts.
     int GetSyncLevel() const override;
     int MarkShapesModified() override;
+    // Whether any part does.
+    bool ChangesWork() const override;
 
     std::vector<std::unique_ptr<UnReFunction>> m_Operations;
 };

@@ -2,13 +2,13 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/ElementIdMap.h"
-#include "engine/core/MainFrameBase.h"
 #include "engine/garment/GarmentSelection.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/undo/Editor2D.h"
 #include "engine/undo/HierarchyDeposit.h"
 #include "engine/undo/ISketchShapeList.h"
+#include "engine/undo/UndoShapeLists.h"
 
 #include <algorithm>
 #include <utility>
@@ -16,19 +16,6 @@
 namespace Velira {
 
 namespace {
-
-// Pointers and owning flag change places.
-void ExchangeSketchShapeLists(Shape2DList& a, Shape2DList& b)
-{
-    std::swap(static_cast<std::vector<Shape2D*>&>(a), static_cast<std::vector<Shape2D*>&>(b));
-    std::swap(a.owning, b.owning);
-}
-
-void RefreshSketchBrowser(Editor2D* editor, const SelectionList& selection)
-{
-    if (MainFrameBase* frame = editor != nullptr ? editor->GetMainFrame() : nullptr)
-        frame->RefreshObjectBrowserItem(selection.empty() ? nullptr : selection.front().GetElement());
-}
 
 // Samples, outline positions and bounds after the outline lists changed; a twin shape is paired
 // again with the new outline and refreshed.
@@ -66,7 +53,7 @@ UnReDeleteSketch::UnReDeleteSketch(Editor2D* editor, std::unique_ptr<HierarchyDe
         }
     }
     SetGapLineOwnership(false);
-    RefreshSketchBrowser(editor, m_SelectionAfter);
+    RefreshBrowserItemOfSelection(editor, m_SelectionAfter);
 }
 
 UnReDeleteSketch::~UnReDeleteSketch()
@@ -107,7 +94,7 @@ void UnReDeleteSketch::Apply(Editor2D* editor, HierarchyDeposit& hierarchy, cons
     auto* sketch = dynamic_cast<ISketchShapeList*>(editor);
     if (sketch == nullptr)
         return;
-    ExchangeSketchShapeLists(sketch->GetShapeList(), m_SavedShapeList);
+    ExchangeOwningLists(sketch->GetShapeList(), m_SavedShapeList);
     for (UndoShapePointLine& snapshot : m_ShapeSnapshots) {
         Shape2D* shape = snapshot.m_Shape;
         if (shape == nullptr)
@@ -123,7 +110,7 @@ void UnReDeleteSketch::Apply(Editor2D* editor, HierarchyDeposit& hierarchy, cons
     ElementIdMap::DeselectAll();
     for (const SelectedElement& entry : selection)
         RestoreSelection(entry);
-    RefreshSketchBrowser(editor, selection);
+    RefreshBrowserItemOfSelection(editor, selection);
 }
 
 // ---- Adding sketch shapes -----------------------------------------------------------------------
@@ -140,7 +127,7 @@ UnReChangeShapeList::UnReChangeShapeList(Editor2D* editor, std::unique_ptr<Hiera
     vlAssert(m_HierarchyBefore != nullptr && m_HierarchyAfter != nullptr, "UndoFunctions", __LINE__);
     // The record decides who frees the added shapes.
     m_CreatedShapes.owning = false;
-    RefreshSketchBrowser(editor, m_SelectionAfter);
+    RefreshBrowserItemOfSelection(editor, m_SelectionAfter);
 }
 
 UnReChangeShapeList::~UnReChangeShapeList()
@@ -158,12 +145,12 @@ void UnReChangeShapeList::Apply(Editor2D* editor, HierarchyDeposit& hierarchy, c
     auto* sketch = dynamic_cast<ISketchShapeList*>(editor);
     if (sketch == nullptr)
         return;
-    ExchangeSketchShapeLists(sketch->GetShapeList(), m_SavedShapeList);
+    ExchangeOwningLists(sketch->GetShapeList(), m_SavedShapeList);
     m_Done = done;
     sketch->DeselectShapes();
     for (const SelectedElement& entry : selection)
         RestoreSelection(entry);
-    RefreshSketchBrowser(editor, selection);
+    RefreshBrowserItemOfSelection(editor, selection);
 }
 
 } // namespace Velira

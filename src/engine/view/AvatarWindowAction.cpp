@@ -95,9 +95,19 @@ int AvatarWindowAction::DrawScene(View3DBase& view, int width, int height)
 
 void AvatarWindowAction::SetClothDisplayMode(int mode)
 {
-    ClothController* cloth = Library::GetClothController();
     View3DBase* view = View3D();
-    if (cloth == nullptr || view == nullptr)
+    if (Library::GetClothController() == nullptr || view == nullptr)
+        return;
+    const qint32 mapKind = StressMapSettings::MapKindOfDisplayMode(mode);
+    // The maps are computed on the cloth as the 2D patterns make it now. Bringing the cloth in line
+    // may build a new controller in place of the current one, so it runs first and the mode goes
+    // to the controller it leaves.
+    if (mapKind >= 0) {
+        if (IPatternEditorLink* editor = Services::Get<IPatternEditorLink>())
+            editor->SynchronizeWith3D(false);
+    }
+    ClothController* cloth = Library::GetClothController();
+    if (cloth == nullptr)
         return;
     if (mode == 0) {
         if (cloth->displayMode != 0)
@@ -105,7 +115,6 @@ void AvatarWindowAction::SetClothDisplayMode(int mode)
     } else if (cloth->displayMode == 0) {
         view->SetClothDisplayMode(mode);
     }
-    const qint32 mapKind = StressMapSettings::MapKindOfDisplayMode(mode);
     if (mapKind >= 0)
         StressMapSettings::Current().mapKind = mapKind;
     cloth->displayMode = mode;
@@ -113,12 +122,8 @@ void AvatarWindowAction::SetClothDisplayMode(int mode)
         cloth->ApplyDisplayMode();
     // The mode the default tool goes back to.
     cloth->secondDisplayMode = mode;
-    if (mapKind >= 0) {
-        // The maps are computed on the cloth as the 2D patterns make it now.
-        if (IPatternEditorLink* editor = Services::Get<IPatternEditorLink>())
-            editor->SynchronizeWith3D(false);
+    if (mapKind >= 0)
         cloth->UpdateStressMap();
-    }
     view->Redraw(false);
 }
 

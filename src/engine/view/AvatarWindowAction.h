@@ -40,7 +40,8 @@ public:
     // Drops (false) a grabbed gizmo handle after an undo or redo; tools without handles ignore it.
     virtual void SetHandleState(bool /*grabbed*/) {}
     // The selection may have changed elsewhere (a click in the 2D window): tools that show handles
-    // on the selection recompute them; the others ignore it.
+    // on the selection recompute them; the others ignore it (the glue, fold and button tools place
+    // theirs on the target their own press picked, which a selection elsewhere does not change).
     virtual void SetSelectionChanged(bool /*changed*/) {}
     // Draws the view's scene into a viewport of the size while the tool is current, with the
     // arrangement points and volumes, the measures and the avatar tapes while they are shown.

@@ -265,7 +265,7 @@ void AvatarWindowPickingBase::MouseRay(const Camera& camera, float x, float y, v
     Normalize3(direction);
 }
 
-std::int64_t AvatarWindowPickingBase::ResolveHit(int hitCount, const std::uint32_t* buffer)
+std::int64_t AvatarWindowPickingBase::ResolveHit(int hitCount, const std::uint32_t* buffer, bool graphicsOnTop)
 {
     const auto better = [](std::int64_t& best, std::uint32_t& bestDepth, std::uint32_t depth, std::uint32_t name) {
         if (best < 0 || depth < bestDepth) {
@@ -306,6 +306,11 @@ std::int64_t AvatarWindowPickingBase::ResolveHit(int hitCount, const std::uint32
             if (!candidate)
                 continue;
         }
+        // A graphic is drawn at the depth of its piece, and over it.
+        if (graphicsOnTop && best >= 0 && depth == bestDepth && IsPrintTextureName(name, false)) {
+            best = name;
+            continue;
+        }
         better(best, bestDepth, depth, name);
     }
     return best;
@@ -331,7 +336,8 @@ int AvatarWindowPickingBase::PickDraw(int x, int y, int mask, bool pushAvatarsBa
                 continue;
             if (skipSelected && pattern->IsSelected())
                 continue;
-            if (dynamic_cast<const ButtonHead*>(pattern) != nullptr && toolId != 0 && toolId != 25 && toolId != 26)
+            if (dynamic_cast<const ButtonHead*>(pattern) != nullptr && (mask & PickDropTargets) == 0 && toolId != 0 &&
+                toolId != 25 && toolId != 26)
                 continue;
             DrawPatternMesh(*pattern);
             DrawPrintTextures(*pattern);
@@ -405,7 +411,7 @@ Element* AvatarWindowPickingBase::PickElement(const vec2& position, int mask, bo
         PickDraw(x, y, mask, pushAvatarsBack, pushPatternsBack, skipSelected, pickWidth, pickHeight, *camera);
     if (hits == 0)
         return nullptr;
-    const std::int64_t name = ResolveHit(hits, selectionBuffer.data());
+    const std::int64_t name = ResolveHit(hits, selectionBuffer.data(), (mask & PickDropTargets) != 0);
     if (name < 0)
         return nullptr;
     Element* element = ElementIdMap::Find(static_cast<std::uint32_t>(name));
@@ -724,6 +730,14 @@ Pattern* AvatarWindowPickingBase::PickLineSegment(int x, int y, float pickSize, 
         }
     }
     return found ? pattern : nullptr;
+}
+
+void AvatarWindowPickingBase::ClearPickedElement()
+{
+    pickedId = 0;
+    pickCenter = vec3();
+    if (ClothController* cloth = Library::GetClothController())
+        cloth->ClearPickedVertices();
 }
 
 bool AvatarWindowPickingBase::PickClothVertex(const vec2& position, Camera* camera)

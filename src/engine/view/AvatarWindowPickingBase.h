@@ -43,6 +43,9 @@ public:
         PickPipings = 0x800,
         PickTacks = 0x1000,
         PickChalkShapes = 0x2000,
+        // With PickPatterns, what a drop lands on: buttons under any tool (only the selection and
+        // button tools pick them otherwise), and a graphic rather than the piece it lies on.
+        PickDropTargets = 0x4000,
         PickAvatarTapes = 0x8000,
         PickNewGizmo = 0x10000,
         PickSeamLinePairs = 0x20000,
@@ -114,6 +117,8 @@ public:
     // y up, as those tools pass it) on an active pattern and sets the hover flags; false only
     // without a cloth controller.
     bool PickClothVertex(const vec2& position, Camera* camera);
+    // A tool's reset: no picked element or centre, and no cloth vertex marked as picked.
+    void ClearPickedElement();
 
     // Whether some simulated pattern has a graphic (a buttonhole when asked) drawn by the mesh
     // of that id.
@@ -122,8 +127,9 @@ public:
     // The name of the hit records that wins: the smallest minimum depth (the first of equal ones),
     // a joint of the shown skeleton before anything else unless a gizmo handle is among the hits, only buttonholes,
     // buttons and gizmo handles for tool ids 25 and 26, the first print-texture mesh at once for tool id 6; -1 for
-    // none.
-    static std::int64_t ResolveHit(int hitCount, const std::uint32_t* buffer);
+    // none. With graphicsOnTop a print-texture mesh wins over the hits as near as it (the piece it is
+    // drawn on).
+    static std::int64_t ResolveHit(int hitCount, const std::uint32_t* buffer, bool graphicsOnTop = false);
     // The ray through a window point (OpenGL window coordinates) of the camera.
     static void MouseRay(const Camera& camera, float x, float y, vec3& origin, vec3& direction);
 

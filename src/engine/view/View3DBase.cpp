@@ -72,14 +72,17 @@ void View3DBase::Tick()
         // nothing.
         Redraw(false);
     }
+    // Anything of this tick that wants the next one soon: the window rests otherwise.
+    bool busy = false;
     if (!settling)
-        ExecuteNextCommand();
+        busy = ExecuteNextCommand();
 
     AnimationController& timeLine = Library::GetMainTimeLine();
     ClothController* cloth = Library::GetClothController();
     const bool simulating = cloth != nullptr && cloth->IsActive();
     const float timeStep = SimulationProperties::GetActive().timeStep;
     if (Library::GetState().applicationMode == 1) {
+        busy = busy || simulating;
         if (simulating) {
             const std::int64_t start = PerformanceTimer::ReadCounter();
             const float timeBefore = timeLine.currentTime;
@@ -106,19 +109,24 @@ void View3DBase::Tick()
             }
             RequestFrame();
         } else if (Library::HasAvatarPoseChanged()) {
+            busy = true;
             Library::UpdateAvatarSkins();
             RequestFrame();
         }
     } else if (simulating && timeLine.recording) {
+        busy = true;
         float target = 0.f;
         StepSimulation(target);
         AnimationController& recordingTimeLine = Library::GetRecordingTimeLine();
         const float reached = timeLine.HasBodyAnimation() ? target : recordingTimeLine.currentTime + timeStep;
-        recordingTimeLine.SetTime(AnimationController::AllAnimations, reached, timeStep);
+        // Recording appends the frame: moving the recording time line to the time instead would
+        // clamp it to the range its one frame spans, and no later frame would be kept.
+        recordingTimeLine.RecordFrame(reached);
         if (mainFrame != nullptr)
             mainFrame->UpdateTimeline();
         RequestFrame();
     } else if (timeLine.IsPlayable()) {
+        busy = true;
         const float timeBefore = timeLine.currentTime;
         const float step = timeLine.realTimePlayback
                                ? static_cast<float>(RestartPlaybackClock()) / 1000.f * timeLine.playbackSpeed
@@ -135,11 +143,14 @@ void View3DBase::Tick()
     }
 
     if ((currentCamera != nullptr && currentCamera->flyDuration > 0) ||
-        (currentTool && currentTool->NeedsRedrawEachTick()))
+        (currentTool && currentTool->NeedsRedrawEachTick())) {
+        busy = true;
         RequestFrame();
+    }
 
     if (mainFrame != nullptr) {
         if (mainFrame->IsVideoFrameDue()) {
+            busy = true;
             mainFrame->CaptureVideoFrame(timeStep);
         } else if (mainFrame->IsVideoCaptureOn()) {
             mainFrame->SetVideoCaptureActive(false);
@@ -152,6 +163,9 @@ void View3DBase::Tick()
         mainFrame->UpdateMenusAndToolBars();
         mainFrame->UpdateSimulationActions();
     }
+    // A refused paint is drawn by a later tick once drawing is on again (a message box closed).
+    if (!busy && !settling && !paintRefused && GetQueuedCommandCount() == 0)
+        RestTick();
 }
 
 void View3DBase::RunStartUpSteps()
@@ -170,13 +184,14 @@ void View3DBase::RunStartUpSteps()
         mainFrame->ShowNewFeaturesNotice();
 }
 
-void View3DBase::ExecuteNextCommand()
+bool View3DBase::ExecuteNextCommand()
 {
     std::unique_ptr<Breket> packet = TakeQueuedCommand();
     if (!packet)
-        return;
+        return false;
     if (MainFrameBase* commandFrame = Library::GetMainFrame())
         commandFrame->ExecuteCommand(*packet);
+    return true;
 }
 
 std::unique_ptr<Breket> View3DBase::TakeQueuedCommand()
@@ -191,8 +206,11 @@ std::unique_ptr<Breket> View3DBase::TakeQueuedCommand()
 
 void View3DBase::QueueCommand(std::unique_ptr<Breket> packet)
 {
-    QMutexLocker lock(&commandLock);
-    commandQueue.push_back(std::move(packet));
+    {
+        QMutexLocker lock(&commandLock);
+        commandQueue.push_back(std::move(packet));
+    }
+    WakeTick();
 }
 
 std::size_t View3DBase::GetQueuedCommandCount()
@@ -276,7 +294,7 @@ void View3DBase::StepSimulation(float& target)
             DeforTarvicProperty parameters = active.parameters;
             cloth->StepSubsteps(StepMode::Folding, substeps, active.timeStep / static_cast<float>(substeps),
                                 &parameters);
-            VLProgressManager::SetProgress(D::Translate("Folding"), percent);
+            VLProgressManager::SetProgress(D::Translate(QT_TRANSLATE_NOOP("View3DBase", "Folding")), percent);
             ++settleCount;
         } else if (settleCount < folding + D::kDrapingTicks) {
             if (settleCount == folding && folding != 0)
@@ -286,7 +304,7 @@ void View3DBase::StepSimulation(float& target)
             DeforTarvicProperty draping = active.parameters;
             draping.airDamping = 10.f;
             cloth->StepSubsteps(StepMode::Draping, substeps, 0.01f / static_cast<float>(substeps), &draping);
-            VLProgressManager::SetProgress(D::Translate("Draping"), percent);
+            VLProgressManager::SetProgress(D::Translate(QT_TRANSLATE_NOOP("View3DBase", "Draping")), percent);
             ++settleCount;
         } else {
             cloth->ResetSimulation();
@@ -308,6 +326,7 @@ void View3DBase::StepSimulation(float& target)
 
 void View3DBase::SetSimulation(bool on)
 {
+    WakeTick();
     ClothController* cloth = Library::GetClothController();
     if (cloth != nullptr && cloth->IsActive() && settling && VLProgressManager::GetDepth() > 0)
         VLProgressManager::EndProgress();
@@ -316,10 +335,10 @@ void View3DBase::SetSimulation(bool on)
             auto* button = dynamic_cast<ButtonHead*>(pattern);
             if (button == nullptr || button->threadLength >= 0.f)
                 continue;
-            const int answer =
-                ShowMessageBox(View3DBaseDetail::Translate("Buttons with negative thread lengths could make the "
-                                                           "simulation unstable. Do you want to continue?"),
-                               MessageBoxType::YesNo);
+            const int answer = ShowMessageBox(View3DBaseDetail::Translate(QT_TRANSLATE_NOOP(
+                                                  "View3DBase", "Buttons with negative thread lengths could make the "
+                                                                "simulation unstable. Do you want to continue?")),
+                                              MessageBoxType::YesNo);
             if (answer != MessageBoxResult::Yes)
                 return;
             break;

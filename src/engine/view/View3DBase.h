@@ -55,6 +55,12 @@ public:
     // Makes and starts the repeating 1 ms timer whose timeout calls Tick.
     virtual void CreateTimer() {}
     virtual bool IsTimerActive() const { return false; }
+    // A tick found nothing to simulate, play, carry out or draw: the window may stop its timer
+    // until something happens (WakeTick, or any input the window sees), while the timer counts as
+    // running for IsTimerActive and SetTimerRunning.
+    virtual void RestTick() {}
+    // Something wants the tick again soon; callable from any thread.
+    virtual void WakeTick() {}
     // Asks the window for a new frame.
     virtual void Redraw(bool /*force*/) {}
     virtual QObject* GetGLWidget() { return nullptr; }
@@ -281,7 +287,8 @@ protected:
 private:
     // The main window's deferred start-up steps, in their order, inside a progress display.
     void RunStartUpSteps();
-    void ExecuteNextCommand();
+    // Carries out the next queued command; false when there was none.
+    bool ExecuteNextCommand();
     // Advances every pending avatar size morph one frame; true while the last one met still runs.
     bool StepSizeMorphs();
     void RequestFrame();

@@ -92,12 +92,15 @@ Element* View3DBase::PickDropTarget(float x, float y)
     auto* picking = dynamic_cast<AvatarWindowPickingBase*>(currentTool.get());
     if (!vlAssert(picking != nullptr, __FILE__, __LINE__))
         return nullptr;
-    Element* hit = picking->PickElement(vec2(x, y), AvatarWindowPickingBase::PickPatterns, false, false, false, 12.f,
-                                        12.f, GetCurrentCamera());
+    // Styles are dropped on buttons also while the tool that placed them is still on.
+    Element* hit = picking->PickElement(
+        vec2(x, y), AvatarWindowPickingBase::PickPatterns | AvatarWindowPickingBase::PickDropTargets, false, false,
+        false, 12.f, 12.f, GetCurrentCamera());
     ClothController* cloth = Library::GetClothController();
     if (hit == nullptr || cloth == nullptr)
         return nullptr;
-    // A mesh of a pattern's render shape stands for the pattern.
+    // A mesh of a pattern's render shape stands for the pattern; any other mesh is selected itself,
+    // and the drop lands on the graphic (or buttonhole) it draws, if any.
     auto* mesh = dynamic_cast<MatMesh*>(hit);
     Pattern* pattern = mesh != nullptr ? PatternOfMesh(*cloth, mesh) : dynamic_cast<Pattern*>(hit);
     Element* target = pattern != nullptr ? static_cast<Element*>(pattern) : hit;

@@ -96,6 +96,7 @@ void View3DBase::DrawBackground(double width, double height)
 {
     if (!View3DDrawingEnabled) {
         paintRefused = true;
+        WakeTick();
         return;
     }
     const int w = static_cast<int>(width);

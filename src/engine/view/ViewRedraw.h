@@ -4,8 +4,13 @@ namespace Velira {
 
 class MainFrameBase;
 
-// After an edit both windows show: the 2D view redraws, the 3D view without forcing a frame.
-// Nothing without a main frame or for a view it does not have.
+// After an edit both windows show: the 2D view redraws, the 3D view without forcing a frame, and
+// the 3D tool's gizmo follows what it works on (FollowSelectionIn3D). Nothing without a main frame
+// or for a view it does not have.
 void RedrawBothViews(MainFrameBase* frame);
+
+// The current 3D tool, when it picks, puts its gizmo again on what it works on: an edit that moved
+// the selection (its arrangement on the property page, say) leaves no gizmo behind.
+void FollowSelectionIn3D(MainFrameBase* frame);
 
 } // namespace Velira

@@ -30,6 +30,7 @@ void Premultiply(FbxScene& scene, const FbxAMatrix& matrix)
             for (const auto& cluster : skin->clusters) {
                 cluster->transform = matrix * cluster->transform;
                 cluster->transformLink = matrix * cluster->transformLink;
+                cluster->transformAssociateModel = matrix * cluster->transformAssociateModel;
             }
         }
     }

@@ -38,7 +38,9 @@ bool ReadAll(const QString& path, QByteArray& bytes, FbxStatus* status)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Fail(status, Tr("The cache file %1 cannot be opened: %2").arg(path, file.errorString()));
+        return Fail(
+            status,
+            Tr(QT_TRANSLATE_NOOP("FbxCache", "The cache file %1 cannot be opened: %2")).arg(path, file.errorString()));
     bytes = file.readAll();
     return true;
 }
@@ -47,7 +49,8 @@ bool WriteAll(const QString& path, const QByteArray& bytes, FbxStatus* status)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return Fail(status, Tr("The converted cache %1 cannot be written: %2").arg(path, file.errorString()));
+        return Fail(status, Tr(QT_TRANSLATE_NOOP("FbxCache", "The converted cache %1 cannot be written: %2"))
+                                .arg(path, file.errorString()));
     return true;
 }
 
@@ -131,7 +134,8 @@ bool FbxCache::OpenFileForRead(FbxStatus* status)
     Close();
     const QString path = FilePath();
     if (path.isEmpty())
-        return Fail(status, Tr("The cache file %1 cannot be found.").arg(absolute.isEmpty() ? relative : absolute));
+        return Fail(status, Tr(QT_TRANSLATE_NOOP("FbxCache", "The cache file %1 cannot be found."))
+                                .arg(absolute.isEmpty() ? relative : absolute));
     QByteArray bytes;
     QString error;
     if (format == eMaxPointCacheV2) {
@@ -139,17 +143,18 @@ bool FbxCache::OpenFileForRead(FbxStatus* status)
         if (!ReadAll(path, bytes, status))
             return false;
         if (!ReadPointCache2(bytes, *read, error))
-            return Fail(status, Tr("%1: %2").arg(path, error));
+            return Fail(status, Tr(QT_TRANSLATE_NOOP("FbxCache", "%1: %2")).arg(path, error));
         pointCache = std::move(read);
         return true;
     }
     if (format != eMayaCache)
-        return Fail(status, Tr("The cache file %1 is of no format that can be read.").arg(path));
+        return Fail(status,
+                    Tr(QT_TRANSLATE_NOOP("FbxCache", "The cache file %1 is of no format that can be read.")).arg(path));
     auto read = std::make_unique<MayaCache>();
     if (!ReadAll(path, bytes, status))
         return false;
     if (!ReadMayaCacheDescription(bytes, *read, error))
-        return Fail(status, Tr("%1: %2").arg(path, error));
+        return Fail(status, Tr(QT_TRANSLATE_NOOP("FbxCache", "%1: %2")).arg(path, error));
     // The data files sit beside the description, named after it.
     const QFileInfo description(path);
     const QString base = description.completeBaseName();
@@ -164,12 +169,12 @@ bool FbxCache::OpenFileForRead(FbxStatus* status)
         dataFiles.push_back(description.dir().filePath(base + extension));
     }
     if (dataFiles.isEmpty())
-        return Fail(status, Tr("The Maya cache %1 has no data files.").arg(path));
+        return Fail(status, Tr(QT_TRANSLATE_NOOP("FbxCache", "The Maya cache %1 has no data files.")).arg(path));
     for (const QString& dataFile : dataFiles) {
         if (!ReadAll(dataFile, bytes, status))
             return false;
         if (!ReadMayaCacheData(bytes, *read, error))
-            return Fail(status, Tr("%1: %2").arg(dataFile, error));
+            return Fail(status, Tr(QT_TRANSLATE_NOOP("FbxCache", "%1: %2")).arg(dataFile, error));
     }
     mayaCache = std::move(read);
     return true;
@@ -193,10 +198,10 @@ bool FbxCache::GetAnimationRange(int channel, FbxTime& start, FbxTime& stop, Fbx
 {
     using namespace FbxCacheDetail;
     if (channel < 0 || channel >= GetChannelCount())
-        return Fail(status, Tr("The cache has no channel %1.").arg(channel));
+        return Fail(status, Tr(QT_TRANSLATE_NOOP("FbxCache", "The cache has no channel %1.")).arg(channel));
     if (pointCache != nullptr) {
         if (pointCache->sampleCount == 0)
-            return Fail(status, Tr("The point cache holds no samples."));
+            return Fail(status, Tr(QT_TRANSLATE_NOOP("FbxCache", "The point cache holds no samples.")));
         const double last = pointCache->startFrame + double(pointCache->sampleCount - 1) * pointCache->sampleRate;
         start.SetSecondDouble(pointCache->startFrame / kPointCacheFrameRate);
         stop.SetSecondDouble(last / kPointCacheFrameRate);
@@ -204,7 +209,7 @@ bool FbxCache::GetAnimationRange(int channel, FbxTime& start, FbxTime& stop, Fbx
     }
     const MayaCacheChannel& read = mayaCache->channels[std::size_t(channel)];
     if (read.samples.empty())
-        return Fail(status, Tr("The cache channel %1 holds no samples.").arg(read.name));
+        return Fail(status, Tr(QT_TRANSLATE_NOOP("FbxCache", "The cache channel %1 holds no samples.")).arg(read.name));
     start.SetSecondDouble(double(read.samples.begin()->first) / kMayaTicksPerSecond);
     stop.SetSecondDouble(double(read.samples.rbegin()->first) / kMayaTicksPerSecond);
     return true;
@@ -229,27 +234,31 @@ bool FbxCache::Read(int channel, FbxTime time, double* buffer, unsigned int poin
 {
     using namespace FbxCacheDetail;
     if (channel < 0 || channel >= GetChannelCount())
-        return Fail(status, Tr("The cache has no channel %1.").arg(channel));
+        return Fail(status, Tr(QT_TRANSLATE_NOOP("FbxCache", "The cache has no channel %1.")).arg(channel));
     if (pointCache != nullptr) {
         const double frame = time.GetSecondDouble() * kPointCacheFrameRate;
         const double sample = std::round((frame - pointCache->startFrame) / pointCache->sampleRate);
         const double at = pointCache->startFrame + sample * pointCache->sampleRate;
         if (!(sample >= 0 && sample < double(pointCache->sampleCount)) ||
             std::abs(at - frame) > kNearestSeconds * kPointCacheFrameRate)
-            return Fail(status, Tr("The point cache has no sample at %1 s.").arg(time.GetSecondDouble()));
+            return Fail(status, Tr(QT_TRANSLATE_NOOP("FbxCache", "The point cache has no sample at %1 s."))
+                                    .arg(time.GetSecondDouble()));
         const std::size_t size = std::size_t(pointCache->pointCount) * 3;
         const auto first = pointCache->positions.begin() + std::ptrdiff_t(std::size_t(sample) * size);
         if (!Fill(std::vector<double>(first, first + std::ptrdiff_t(size)), buffer, pointCount))
-            return Fail(status, Tr("The point cache holds other points than the mesh."));
+            return Fail(status, Tr(QT_TRANSLATE_NOOP("FbxCache", "The point cache holds other points than the mesh.")));
         return true;
     }
     const MayaCacheChannel& read = mayaCache->channels[std::size_t(channel)];
     const std::vector<double>* sample = Nearest(read, Ticks(time));
     if (sample == nullptr)
-        return Fail(status,
-                    Tr("The cache channel %1 has no sample at %2 s.").arg(read.name).arg(time.GetSecondDouble()));
+        return Fail(status, Tr(QT_TRANSLATE_NOOP("FbxCache", "The cache channel %1 has no sample at %2 s."))
+                                .arg(read.name)
+                                .arg(time.GetSecondDouble()));
     if (!Fill(*sample, buffer, pointCount))
-        return Fail(status, Tr("The cache channel %1 holds other points than the mesh.").arg(read.name));
+        return Fail(
+            status,
+            Tr(QT_TRANSLATE_NOOP("FbxCache", "The cache channel %1 holds other points than the mesh.")).arg(read.name));
     return true;
 }
 
@@ -257,7 +266,7 @@ bool FbxCache::Read(unsigned int frameIndex, double* buffer, unsigned int pointC
 {
     using namespace FbxCacheDetail;
     if (pointCache == nullptr)
-        return Fail(status, Tr("Only a point cache is read by frame."));
+        return Fail(status, Tr(QT_TRANSLATE_NOOP("FbxCache", "Only a point cache is read by frame.")));
     FbxTime time;
     time.SetSecondDouble(double(frameIndex) / kPointCacheFrameRate);
     return Read(0, time, buffer, pointCount, status);
@@ -291,9 +300,11 @@ bool FbxCache::OpenForConversion(double frameRate, FbxStatus* status)
     if (!OpenFileForRead(status))
         return false;
     if (conversionFolder.isEmpty())
-        return Fail(status, Tr("There is no temporary folder to convert the cache into."));
+        return Fail(status,
+                    Tr(QT_TRANSLATE_NOOP("FbxCache", "There is no temporary folder to convert the cache into.")));
     if (!(frameRate > 0.0) || !std::isfinite(frameRate))
-        return Fail(status, Tr("The frame rate %1 cannot be converted to.").arg(frameRate));
+        return Fail(status,
+                    Tr(QT_TRANSLATE_NOOP("FbxCache", "The frame rate %1 cannot be converted to.")).arg(frameRate));
     return true;
 }
 
@@ -302,7 +313,7 @@ bool FbxCache::ConvertFromPC2ToMC(EMCFileCount fileCount, double frameRate, EMCB
 {
     using namespace FbxCacheDetail;
     if (format != eMaxPointCacheV2)
-        return Fail(status, Tr("The cache is not a point cache."));
+        return Fail(status, Tr(QT_TRANSLATE_NOOP("FbxCache", "The cache is not a point cache.")));
     if (!OpenForConversion(frameRate, status))
         return false;
     MayaCache made;
@@ -318,7 +329,8 @@ bool FbxCache::ConvertFromPC2ToMC(EMCFileCount fileCount, double frameRate, EMCB
         const double frame = pointCache->startFrame + double(s) * pointCache->sampleRate;
         const double tick = std::round(frame / kPointCacheFrameRate * kMayaTicksPerSecond);
         if (!(std::abs(tick) <= 2147483647.0))
-            return Fail(status, Tr("The point cache's frames lie beyond what a Maya cache can hold."));
+            return Fail(status, Tr(QT_TRANSLATE_NOOP(
+                                    "FbxCache", "The point cache's frames lie beyond what a Maya cache can hold.")));
         const auto first = pointCache->positions.begin() + std::ptrdiff_t(s * size);
         channel.samples[std::int32_t(tick)] = std::vector<double>(first, first + std::ptrdiff_t(size));
     }
@@ -348,20 +360,22 @@ bool FbxCache::ConvertFromMCToPC2(double frameRate, unsigned int channel, FbxSta
 {
     using namespace FbxCacheDetail;
     if (format != eMayaCache)
-        return Fail(status, Tr("The cache is not a Maya cache."));
+        return Fail(status, Tr(QT_TRANSLATE_NOOP("FbxCache", "The cache is not a Maya cache.")));
     if (!OpenForConversion(frameRate, status))
         return false;
     if (channel >= mayaCache->channels.size())
-        return Fail(status, Tr("The cache has no channel %1.").arg(channel));
+        return Fail(status, Tr(QT_TRANSLATE_NOOP("FbxCache", "The cache has no channel %1.")).arg(channel));
     const MayaCacheChannel& read = mayaCache->channels[channel];
     if (read.samples.empty())
-        return Fail(status, Tr("The cache channel %1 holds no samples.").arg(read.name));
+        return Fail(status, Tr(QT_TRANSLATE_NOOP("FbxCache", "The cache channel %1 holds no samples.")).arg(read.name));
     const double first = read.samples.begin()->first;
     const double span = double(read.samples.rbegin()->first) - first;
     const double count = std::floor(span / kMayaTicksPerSecond * frameRate + 1e-6) + 1.0;
     const std::size_t size = read.samples.begin()->second.size();
     if (count * double(size) * 4.0 > kMaxPointCacheBytes)
-        return Fail(status, Tr("The cache channel %1 is too long for a point cache.").arg(read.name));
+        return Fail(
+            status,
+            Tr(QT_TRANSLATE_NOOP("FbxCache", "The cache channel %1 is too long for a point cache.")).arg(read.name));
     PointCache2 made;
     made.startFrame = float(first / kMayaTicksPerSecond * kPointCacheFrameRate);
     made.sampleRate = float(kPointCacheFrameRate / frameRate);
@@ -371,7 +385,10 @@ bool FbxCache::ConvertFromMCToPC2(double frameRate, unsigned int channel, FbxSta
     for (std::uint32_t s = 0; s < made.sampleCount; ++s) {
         const std::vector<double>* sample = Nearest(read, first + double(s) * kMayaTicksPerSecond / frameRate);
         if (sample == nullptr || sample->size() != size)
-            return Fail(status, Tr("The cache channel %1 has no sample at frame %2 to convert.").arg(read.name).arg(s));
+            return Fail(status,
+                        Tr(QT_TRANSLATE_NOOP("FbxCache", "The cache channel %1 has no sample at frame %2 to convert."))
+                            .arg(read.name)
+                            .arg(s));
         for (const double value : *sample)
             made.positions.push_back(float(value));
     }

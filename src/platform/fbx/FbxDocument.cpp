@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 #include <map>
@@ -53,7 +54,6 @@ bool IsPassedOver(const QByteArray& name)
                                                "TransformLink",
                                                "Matrix",
                                                "KeyAttrDataFloat",
-                                               "TransformAssociateModel",
                                                "Visibility",
                                                "Content"};
     return names.count(name) > 0;
@@ -75,7 +75,7 @@ public:
     bool Read(FbxRecord& root)
     {
         if (bytes.size() < 27 || !bytes.startsWith(kBinaryMagic))
-            return Fail(Tr("The file is no binary FBX file."));
+            return Fail(Tr(QT_TRANSLATE_NOOP("FbxDocument", "The file is no binary FBX file.")));
         version = LittleEndian<std::uint32_t>(bytes.constData() + 23);
         wide = version >= 7500;
         std::uint64_t at = 27;
@@ -97,7 +97,7 @@ private:
         error = reason;
         return false;
     }
-    bool Damaged() { return Fail(Tr("The binary FBX records are damaged.")); }
+    bool Damaged() { return Fail(Tr(QT_TRANSLATE_NOOP("FbxDocument", "The binary FBX records are damaged."))); }
 
     bool Take(std::uint64_t& at, std::uint64_t count, const char*& out)
     {
@@ -291,7 +291,7 @@ public:
         if (!ReadRecords(root, 0))
             return false;
         if (root.children.empty())
-            return Fail(Tr("The file holds no FBX records."));
+            return Fail(Tr(QT_TRANSLATE_NOOP("FbxDocument", "The file holds no FBX records.")));
         return true;
     }
 
@@ -301,7 +301,11 @@ private:
         error = reason;
         return false;
     }
-    bool Damaged() { return Fail(Tr("The ASCII FBX records are damaged near byte %1.").arg(offset())); }
+    bool Damaged()
+    {
+        return Fail(
+            Tr(QT_TRANSLATE_NOOP("FbxDocument", "The ASCII FBX records are damaged near byte %1.")).arg(offset()));
+    }
     qsizetype offset() const { return static_cast<qsizetype>(at - begin); }
 
     static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -507,12 +511,12 @@ private:
     }
     Step TooLarge()
     {
-        Refuse(Tr("The file declares an array larger than its data can hold."));
+        Refuse(Tr(QT_TRANSLATE_NOOP("FbxDocument", "The file declares an array larger than its data can hold.")));
         return Step::Refused;
     }
     Step TooDeep()
     {
-        Refuse(Tr("The file's records are nested too deeply."));
+        Refuse(Tr(QT_TRANSLATE_NOOP("FbxDocument", "The file's records are nested too deeply.")));
         return Step::Refused;
     }
 
@@ -628,7 +632,8 @@ private:
                 return Step::Lost;
             // The library gives up on a damaged stream part-way, leaving its inflater behind.
             if (encoding == 1 && !InflatesTo(data + at, stored, needed)) {
-                Refuse(Tr("The file holds a compressed array that does not unpack to its length."));
+                Refuse(Tr(QT_TRANSLATE_NOOP("FbxDocument",
+                                            "The file holds a compressed array that does not unpack to its length.")));
                 return Step::Refused;
             }
             at += stored;
@@ -679,7 +684,7 @@ private:
                     ++at;
             } else if (c == '{') {
                 if (++depth > kMaxDepth)
-                    return Refuse(Tr("The file's records are nested too deeply."));
+                    return Refuse(Tr(QT_TRANSLATE_NOOP("FbxDocument", "The file's records are nested too deeply.")));
             } else if (c == '}') {
                 depth = std::max(depth - 1, 0);
             } else if (c == '*') {
@@ -690,7 +695,8 @@ private:
                     ++digits;
                 }
                 if (digits > at + 1 && length > size - digits)
-                    return Refuse(Tr("The file declares an array larger than its data can hold."));
+                    return Refuse(Tr(
+                        QT_TRANSLATE_NOOP("FbxDocument", "The file declares an array larger than its data can hold.")));
                 at = digits - 1;
             }
         }
@@ -886,7 +892,7 @@ public:
             if (object->name == "Deformer" && SubClass(*object) == "BlendShape")
                 BindBlendShape(id, *object);
             else if (object->name == "Deformer" && SubClass(*object) == "Skin")
-                BindSkinningType(id, *object);
+                BindSkin(id, *object);
         }
     }
 
@@ -991,21 +997,79 @@ private:
         mesh->vertexCaches.push_back(std::move(deformer));
     }
 
-    // The library below the layer makes every skin linear; the file's record says how it blends.
-    void BindSkinningType(std::int64_t id, const FbxRecord& deformer)
+    // The library below the layer makes every skin linear and every cluster normalising, and knows
+    // neither the parent matrix nor the associate model: the file's records say them.
+    void BindSkin(std::int64_t id, const FbxRecord& deformer)
     {
         const FbxRecord* geometry = nullptr;
         FbxMesh* mesh = MeshOf(id, geometry);
-        const FbxRecord* type = deformer.Child("SkinningType");
-        if (mesh == nullptr || type == nullptr || type->Value(0) == nullptr)
+        if (mesh == nullptr)
             return;
-        const QByteArray text = type->Value(0)->text;
-        const FbxSkin::EType kind = text == "Rigid"            ? FbxSkin::eRigid
-                                    : text == "DualQuaternion" ? FbxSkin::eDualQuaternion
-                                    : text == "Blend"          ? FbxSkin::eBlend
-                                                               : FbxSkin::eLinear;
-        for (const auto& skin : mesh->skins)
-            skin->skinningType = kind;
+        if (const FbxRecord* type = deformer.Child("SkinningType"); type != nullptr && type->Value(0) != nullptr) {
+            const QByteArray text = type->Value(0)->text;
+            const FbxSkin::EType kind = text == "Rigid"            ? FbxSkin::eRigid
+                                        : text == "DualQuaternion" ? FbxSkin::eDualQuaternion
+                                        : text == "Blend"          ? FbxSkin::eBlend
+                                                                   : FbxSkin::eLinear;
+            for (const auto& skin : mesh->skins)
+                skin->skinningType = kind;
+        }
+        for (const auto& [clusterId, clusterRecord] : Linked(id, true, "Deformer")) {
+            if (SubClass(*clusterRecord) != "Cluster")
+                continue;
+            const auto links = Linked(clusterId, true, "Model");
+            FbxNode* link = nullptr;
+            for (const auto& [modelId, model] : links) {
+                if (!IsObjectLink(modelId, clusterId))
+                    continue;
+                link = FindNode(ObjectName(*model));
+                break;
+            }
+            if (link == nullptr)
+                continue;
+            for (const auto& skin : mesh->skins)
+                for (const auto& cluster : skin->clusters)
+                    if (cluster->link == link)
+                        BindCluster(clusterId, *clusterRecord, *cluster);
+        }
+    }
+
+    void BindCluster(std::int64_t id, const FbxRecord& record, FbxCluster& cluster) const
+    {
+        if (const FbxRecord* mode = record.Child("Mode"); mode != nullptr && mode->Value(0) != nullptr) {
+            const QByteArray text = mode->Value(0)->text;
+            cluster.linkMode = text == "Additive"                       ? FbxCluster::eAdditive
+                               : text == "TotalOne" || text == "Total1" ? FbxCluster::eTotalOne
+                                                                        : FbxCluster::eNormalize;
+        }
+        Matrix(record, "TransformParent", cluster.transformParent);
+        for (const auto& [modelId, model] : Linked(id, true, "Model", "AssociateModel")) {
+            if (FbxNode* associate = FindNode(ObjectName(*model))) {
+                cluster.associateModel = associate;
+                Matrix(record, "TransformAssociateModel", cluster.transformAssociateModel);
+                break;
+            }
+        }
+    }
+
+    // A matrix child of sixteen numbers, column after column; any other count leaves it as it is.
+    static void Matrix(const FbxRecord& record, const char* child, FbxAMatrix& matrix)
+    {
+        const std::vector<double> values = Reals(record, child);
+        if (values.size() != 16 ||
+            !std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); }))
+            return;
+        for (int k = 0; k < 16; ++k)
+            matrix.Set(k % 4, k / 4, values[static_cast<std::size_t>(k)]);
+    }
+
+    // Whether the child hangs below the parent by an object-object connection (the cluster's link),
+    // not by a property (its associate model).
+    bool IsObjectLink(std::int64_t child, std::int64_t parent) const
+    {
+        return std::any_of(links.begin(), links.end(), [&](const Link& link) {
+            return link.child == child && link.parent == parent && link.property.isEmpty();
+        });
     }
 
     void BindBlendShape(std::int64_t id, const FbxRecord& deformer)
@@ -1029,6 +1093,9 @@ private:
             }
             channel->fullWeights = Reals(*channelRecord, "FullWeights");
             const std::size_t n = channel->shapes.size();
+            // One weight for several targets is the full weight of each of them.
+            if (channel->fullWeights.size() == 1 && n > 1)
+                channel->fullWeights.assign(n, channel->fullWeights.front());
             if (channel->fullWeights.size() != n) {
                 channel->fullWeights.clear();
                 for (std::size_t k = 0; k < n; ++k)
@@ -1075,11 +1142,34 @@ private:
             const FbxRecord& curveRecord = *curves.front().second;
             const std::vector<std::int64_t> times = Integers(curveRecord, "KeyTime");
             const std::vector<double> values = Reals(curveRecord, "KeyValueFloat");
+            const std::vector<FbxAnimCurve::EInterpolationType> interpolations =
+                KeyInterpolations(curveRecord, std::min(times.size(), values.size()));
             FbxAnimCurve curve;
             for (std::size_t k = 0; k < times.size() && k < values.size(); ++k)
-                curve.keys.push_back({FbxTime(times[k]), static_cast<float>(values[k])});
+                curve.keys.push_back({FbxTime(times[k]), static_cast<float>(values[k]), interpolations[k]});
             layer->shapeCurves[&channel] = std::move(curve);
         }
+    }
+
+    // Each key's interpolation: the flags of the key attributes, each shared by the run of keys its
+    // reference count gives, in order; keys no attribute covers, or flags of no known kind, are
+    // linear.
+    static std::vector<FbxAnimCurve::EInterpolationType> KeyInterpolations(const FbxRecord& curve, std::size_t count)
+    {
+        std::vector<FbxAnimCurve::EInterpolationType> kinds(count, FbxAnimCurve::eInterpolationLinear);
+        const std::vector<std::int64_t> flags = Integers(curve, "KeyAttrFlags");
+        const std::vector<std::int64_t> runs = Integers(curve, "KeyAttrRefCount");
+        std::size_t at = 0;
+        for (std::size_t a = 0; a < flags.size() && a < runs.size() && at < count; ++a) {
+            const std::int64_t kind = flags[a] & 0x0E;
+            const FbxAnimCurve::EInterpolationType type =
+                kind == FbxAnimCurve::eInterpolationConstant ? FbxAnimCurve::eInterpolationConstant
+                : kind == FbxAnimCurve::eInterpolationCubic  ? FbxAnimCurve::eInterpolationCubic
+                                                             : FbxAnimCurve::eInterpolationLinear;
+            for (std::int64_t k = 0; k < runs[a] && at < count; ++k)
+                kinds[at++] = type;
+        }
+        return kinds;
     }
 
     // The first layer of the layer's take, the take made when the scene has none of its name.

@@ -11,22 +11,22 @@ namespace Velira {
 class FbxManager;
 class FbxScene;
 
-// Writes a scene as an ASCII FBX file: its node tree with the transforms its nodes have now, its
-// meshes with their normals, texture coordinates, materials and skins, and its axis system and
-// unit. Vertex caches and blend shapes are not written (the library below the layer has no records
-// for them): a write that leaves vertex-cache deformers or blend shapes out says so in its status's
-// warning, naming the caches (which stay beside the file) and the meshes. The binary form is not
-// offered.
+// Writes a scene as a binary FBX file (version 7.4): its node tree with the transforms its nodes
+// have now, its meshes with their normals, texture coordinates, materials with their picture files,
+// skins, blend shapes and vertex caches, its takes with the keys of every animated node and blend
+// shape, and its axis system, unit and frame rate.
 class FbxExporter
 {
 public:
-    static constexpr int kAsciiWriter = 1;
+    static constexpr int kBinaryWriter = 1;
 
     static std::unique_ptr<FbxExporter> Create(FbxManager& manager, const QString& name);
 
-    // Takes the path to write; the format is the ASCII writer (-1 picks it). False, with the reason
-    // in the status, for another format or a path whose folder does not exist.
+    // Takes the path to write; the format is the binary writer (-1 picks it). False, with the
+    // reason in the status, for another format or a path whose folder does not exist.
     bool Initialize(const QString& path, int fileFormat = -1);
+    // Without takes the file holds the scene as it stands, no animation.
+    void SetTakesWritten(bool written) { takesWritten = written; }
     // Writes the scene to the path initialised; false, with the reason in the status, when the file
     // could not be written.
     bool Export(const FbxScene& scene);
@@ -38,6 +38,7 @@ private:
     FbxStatus status;
     QString path;
     bool initialised = false;
+    bool takesWritten = true;
 };
 
 } // namespace Velira

@@ -142,7 +142,7 @@ public:
     bool Read()
     {
         if (!ReadSettings(file, scene.GetGlobalSettings())) {
-            problem = Tr("The file's unit is no length a scene is measured in.");
+            problem = Tr(QT_TRANSLATE_NOOP("FbxImporter", "The file's unit is no length a scene is measured in."));
             return false;
         }
         if (file.mNumMeshes > 0 && file.mMeshes == nullptr)
@@ -533,11 +533,11 @@ bool FbxImporter::Initialize(const QString& filePath, int fileFormat)
     path = filePath;
     initialised = false;
     if (fileFormat != FbxIOPluginRegistry::kBinaryReader && fileFormat != FbxIOPluginRegistry::kAsciiReader) {
-        status.error = FbxImporterDetail::Tr("Unknown file format.");
+        status.error = FbxImporterDetail::Tr(QT_TRANSLATE_NOOP("FbxImporter", "Unknown file format."));
         return false;
     }
     if (!QFileInfo(filePath).isFile()) {
-        status.error = FbxImporterDetail::Tr("File not found: %1").arg(filePath);
+        status.error = FbxImporterDetail::Tr(QT_TRANSLATE_NOOP("FbxImporter", "File not found: %1")).arg(filePath);
         return false;
     }
     initialised = true;
@@ -554,7 +554,7 @@ bool FbxImporter::Import(FbxScene& scene)
     scene.current = nullptr;
     scene.settings = FbxGlobalSettings();
     if (!initialised) {
-        status.error = Tr("The importer was not initialised with a file.");
+        status.error = Tr(QT_TRANSLATE_NOOP("FbxImporter", "The importer was not initialised with a file."));
         return false;
     }
     QFile records(path);
@@ -571,13 +571,16 @@ bool FbxImporter::Import(FbxScene& scene)
     case FbxTrialResult::Read:
         break;
     case FbxTrialResult::Refused:
-        status.error = refusal.isEmpty() ? Tr("The file could not be read.") : refusal;
+        status.error =
+            refusal.isEmpty() ? Tr(QT_TRANSLATE_NOOP("FbxImporter", "The file could not be read.")) : refusal;
         return false;
     case FbxTrialResult::Stopped:
-        status.error = Tr("The file is damaged: the FBX library fails on it.");
+        status.error = Tr(QT_TRANSLATE_NOOP("FbxImporter", "The file is damaged: the FBX library fails on it."));
         return false;
     case FbxTrialResult::TimedOut:
-        status.error = Tr("The file could not be read within %1 seconds and the memory allowed.").arg(kTrialSeconds);
+        status.error =
+            Tr(QT_TRANSLATE_NOOP("FbxImporter", "The file could not be read within %1 seconds and the memory allowed."))
+                .arg(kTrialSeconds);
         return false;
     }
     Assimp::Importer importer;
@@ -587,12 +590,14 @@ bool FbxImporter::Import(FbxScene& scene)
     const aiScene* file = importer.ReadFile(QFile::encodeName(path).toStdString(), kPostProcessing);
     if (file == nullptr) {
         const QString reason = QString::fromUtf8(importer.GetErrorString());
-        status.error = reason.isEmpty() ? Tr("The file could not be read.") : reason;
+        status.error = reason.isEmpty() ? Tr(QT_TRANSLATE_NOOP("FbxImporter", "The file could not be read.")) : reason;
         return false;
     }
     SceneReader reader(*file, scene);
     if (!reader.Read()) {
-        status.error = reader.problem.isEmpty() ? Tr("The file holds inconsistent data.") : reader.problem;
+        status.error = reader.problem.isEmpty()
+                           ? Tr(QT_TRANSLATE_NOOP("FbxImporter", "The file holds inconsistent data."))
+                           : reader.problem;
         scene.root = std::make_unique<FbxNode>(QStringLiteral("RootNode"));
         scene.root->scene = &scene;
         scene.stacks.clear();

@@ -230,10 +230,14 @@ FbxNodeAttribute* FbxNode::GetSkeleton() const
 
 FbxAMatrix FbxNode::EvaluateLocalTransform(FbxTime time) const
 {
+    const FbxAnimStack* stack = scene != nullptr ? scene->GetCurrentAnimationStack() : nullptr;
+    return EvaluateLocalTransform(time, stack != nullptr ? stack->GetMember(0) : nullptr);
+}
+
+FbxAMatrix FbxNode::EvaluateLocalTransform(FbxTime time, const FbxAnimLayer* layer) const
+{
     namespace D = FbxSceneDetail;
     FbxAMatrix evaluated = local;
-    const FbxAnimStack* stack = scene != nullptr ? scene->GetCurrentAnimationStack() : nullptr;
-    const FbxAnimLayer* layer = stack != nullptr ? stack->GetMember(0) : nullptr;
     if (const FbxNodeKeys* keys = layer != nullptr ? layer->FindKeys(this) : nullptr) {
         // The channels without keys keep what the file's own transform gives.
         std::array<double, 3> t{local.Get(0, 3), local.Get(1, 3), local.Get(2, 3)};

@@ -58,6 +58,11 @@ public:
     const double* GetControlPointWeights() const { return weights.data(); }
     void GetTransformMatrix(FbxAMatrix& matrix) const { matrix = transform; }
     void GetTransformLinkMatrix(FbxAMatrix& matrix) const { matrix = transformLink; }
+    void GetTransformParentMatrix(FbxAMatrix& matrix) const { matrix = transformParent; }
+    // The model an additive cluster moves the mesh relative to, and its global transform when the
+    // skin was bound.
+    FbxNode* GetAssociateModel() const { return associateModel; }
+    void GetTransformAssociateModelMatrix(FbxAMatrix& matrix) const { matrix = transformAssociateModel; }
 
     FbxNode* link = nullptr; // not owned
     ELinkMode linkMode = eNormalize;
@@ -65,6 +70,9 @@ public:
     std::vector<double> weights; // one per index
     FbxAMatrix transform;
     FbxAMatrix transformLink;
+    FbxAMatrix transformParent;         // identity unless the file gives it
+    FbxNode* associateModel = nullptr;  // not owned
+    FbxAMatrix transformAssociateModel; // global, as transform and transformLink
 };
 
 // A target of a blend-shape channel: a whole set of control points, one for each of its mesh's.
@@ -114,15 +122,28 @@ public:
 class FbxAnimCurve
 {
 public:
+    // How the curve runs from a key to the next, as the file's key attribute flags say it.
+    enum EInterpolationType
+    {
+        eInterpolationConstant = 0x02,
+        eInterpolationLinear = 0x04,
+        eInterpolationCubic = 0x08,
+    };
+
     struct Key
     {
         FbxTime time;
         float value = 0.0f;
+        EInterpolationType interpolation = eInterpolationLinear;
     };
 
     int KeyGetCount() const { return static_cast<int>(keys.size()); }
     FbxTime KeyGetTime(int index) const { return InRange(index) ? keys[Index(index)].time : FbxTime(); }
     float KeyGetValue(int index) const { return InRange(index) ? keys[Index(index)].value : 0.0f; }
+    EInterpolationType KeyGetInterpolation(int index) const
+    {
+        return InRange(index) ? keys[Index(index)].interpolation : eInterpolationLinear;
+    }
 
     std::vector<Key> keys;
 
@@ -458,6 +479,9 @@ public:
     int GetMaterialCount() const { return static_cast<int>(materialNames.size()); }
 
     FbxAMatrix EvaluateLocalTransform(FbxTime time = FbxTime()) const;
+    // The same with the keys of that layer (none: the file's own transform), whichever take is
+    // current.
+    FbxAMatrix EvaluateLocalTransform(FbxTime time, const FbxAnimLayer* layer) const;
     FbxAMatrix EvaluateGlobalTransform(FbxTime time = FbxTime()) const;
     // What moves only the node's attribute, not its children. The library below the layer folds
     // geometric transforms into the nodes it gives, so this is the identity for read files.

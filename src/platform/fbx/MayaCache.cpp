@@ -136,7 +136,7 @@ bool ReadMayaCacheDescription(const QByteArray& xml, MayaCache& cache, QString& 
         const QXmlStreamAttributes a = reader.attributes();
         if (!root) {
             if (reader.name() != QLatin1String("Autodesk_Cache_File")) {
-                error = Tr("The file is not a Maya cache description.");
+                error = Tr(QT_TRANSLATE_NOOP("MayaCache", "The file is not a Maya cache description."));
                 return false;
             }
             root = true;
@@ -158,8 +158,8 @@ bool ReadMayaCacheDescription(const QByteArray& xml, MayaCache& cache, QString& 
         }
     }
     if (reader.hasError() || !root) {
-        error = Tr("The Maya cache description cannot be read: %1")
-                    .arg(root ? reader.errorString() : Tr("no cache description"));
+        error = Tr(QT_TRANSLATE_NOOP("MayaCache", "The Maya cache description cannot be read: %1"))
+                    .arg(root ? reader.errorString() : Tr(QT_TRANSLATE_NOOP("MayaCache", "no cache description")));
         return false;
     }
     return true;
@@ -169,11 +169,11 @@ bool ReadMayaCacheData(const QByteArray& bytes, MayaCache& cache, QString& error
 {
     using namespace MayaCacheDetail;
     const auto damaged = [&error](const QString& why) {
-        error = Tr("The Maya cache file is damaged: %1").arg(why);
+        error = Tr(QT_TRANSLATE_NOOP("MayaCache", "The Maya cache file is damaged: %1")).arg(why);
         return false;
     };
     if (bytes.size() < 4 || (!bytes.startsWith("FOR4") && !bytes.startsWith("FOR8")))
-        return damaged(Tr("it does not start with a chunk group"));
+        return damaged(Tr(QT_TRANSLATE_NOOP("MayaCache", "it does not start with a chunk group")));
     const Layout layout{bytes.startsWith("FOR8")};
     ChunkReader top(bytes.constData(), bytes.constData() + bytes.size(), layout);
     std::optional<std::int32_t> start;
@@ -181,7 +181,7 @@ bool ReadMayaCacheData(const QByteArray& bytes, MayaCache& cache, QString& error
     while (!top.AtEnd()) {
         Chunk group;
         if (!top.Next(group) || group.size < 4)
-            return damaged(Tr("a chunk runs past the end of the file"));
+            return damaged(Tr(QT_TRANSLATE_NOOP("MayaCache", "a chunk runs past the end of the file")));
         if (group.tag != "FOR4" && group.tag != "FOR8")
             continue;
         const QByteArray type(group.data, 4);
@@ -191,7 +191,7 @@ bool ReadMayaCacheData(const QByteArray& bytes, MayaCache& cache, QString& error
             Chunk chunk;
             while (!inner.AtEnd()) {
                 if (!inner.Next(chunk))
-                    return damaged(Tr("a chunk runs past its group"));
+                    return damaged(Tr(QT_TRANSLATE_NOOP("MayaCache", "a chunk runs past its group")));
                 if (chunk.tag == "STIM")
                     start = IntegerChunk(chunk);
             }
@@ -200,14 +200,14 @@ bool ReadMayaCacheData(const QByteArray& bytes, MayaCache& cache, QString& error
         if (type != "MYCH")
             continue;
         if (!header)
-            return damaged(Tr("samples come before the header"));
+            return damaged(Tr(QT_TRANSLATE_NOOP("MayaCache", "samples come before the header")));
         std::optional<std::int32_t> tick = start;
         QString channelName;
         std::int64_t count = -1; // none yet
         Chunk chunk;
         while (!inner.AtEnd()) {
             if (!inner.Next(chunk))
-                return damaged(Tr("a chunk runs past its group"));
+                return damaged(Tr(QT_TRANSLATE_NOOP("MayaCache", "a chunk runs past its group")));
             if (chunk.tag == "TIME") {
                 tick = IntegerChunk(chunk);
             } else if (chunk.tag == "CHNM") {
@@ -216,14 +216,15 @@ bool ReadMayaCacheData(const QByteArray& bytes, MayaCache& cache, QString& error
             } else if (chunk.tag == "SIZE") {
                 const std::optional<std::int32_t> size = IntegerChunk(chunk);
                 if (!size || *size < 0)
-                    return damaged(Tr("a channel's size is not a count"));
+                    return damaged(Tr(QT_TRANSLATE_NOOP("MayaCache", "a channel's size is not a count")));
                 count = *size;
             } else if (chunk.tag == "FVCA" || chunk.tag == "DVCA") {
                 const std::uint64_t width = chunk.tag == "FVCA" ? 4 : 8;
                 if (channelName.isEmpty() || count < 0 || !tick)
-                    return damaged(Tr("channel data without its name, size or time"));
+                    return damaged(Tr(QT_TRANSLATE_NOOP("MayaCache", "channel data without its name, size or time")));
                 if (std::uint64_t(count) * 3 * width > chunk.size)
-                    return damaged(Tr("channel \"%1\" holds fewer values than its size").arg(channelName));
+                    return damaged(Tr(QT_TRANSLATE_NOOP("MayaCache", "channel \"%1\" holds fewer values than its size"))
+                                       .arg(channelName));
                 int index = cache.ChannelIndex(channelName);
                 if (index < 0) {
                     MayaCacheChannel added;
@@ -252,7 +253,7 @@ bool ReadMayaCacheData(const QByteArray& bytes, MayaCache& cache, QString& error
         }
     }
     if (!header)
-        return damaged(Tr("it has no header"));
+        return damaged(Tr(QT_TRANSLATE_NOOP("MayaCache", "it has no header")));
     return true;
 }
 

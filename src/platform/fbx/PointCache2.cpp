@@ -41,7 +41,7 @@ bool ReadPointCache2(const QByteArray& bytes, PointCache2& cache, QString& error
     using namespace PointCache2Detail;
     cache = PointCache2();
     if (bytes.size() < kHeaderBytes || std::memcmp(bytes.constData(), kSignature, sizeof(kSignature)) != 0) {
-        error = Tr("The file is not a point cache 2 file.");
+        error = Tr(QT_TRANSLATE_NOOP("PointCache2", "The file is not a point cache 2 file."));
         return false;
     }
     const char* at = bytes.constData() + sizeof(kSignature);
@@ -51,17 +51,18 @@ bool ReadPointCache2(const QByteArray& bytes, PointCache2& cache, QString& error
     const auto sampleRate = Little<float>(at + 12);
     const auto samples = Little<std::int32_t>(at + 16);
     if (version != kVersion) {
-        error = Tr("The point cache file has version %1; only version 1 is read.").arg(version);
+        error = Tr(QT_TRANSLATE_NOOP("PointCache2", "The point cache file has version %1; only version 1 is read."))
+                    .arg(version);
         return false;
     }
     if (points < 0 || samples < 0 || !std::isfinite(startFrame) || !std::isfinite(sampleRate) || sampleRate <= 0.0f) {
-        error = Tr("The point cache file's header is damaged.");
+        error = Tr(QT_TRANSLATE_NOOP("PointCache2", "The point cache file's header is damaged."));
         return false;
     }
     // In 64 bits: counts up to 2^31 each cannot overflow here.
     const std::uint64_t floats = std::uint64_t(points) * std::uint64_t(samples) * 3;
     if (floats * 4 > std::uint64_t(bytes.size() - kHeaderBytes)) {
-        error = Tr("The point cache file ends before its last sample.");
+        error = Tr(QT_TRANSLATE_NOOP("PointCache2", "The point cache file ends before its last sample."));
         return false;
     }
     cache.startFrame = startFrame;

@@ -80,6 +80,7 @@ void AccessoryListWidget::mousePressEvent(QMouseEvent* event)
         dialog->OnSelectShoes(item);
 }
 
+// The first press already put the item on the avatar; a double click adds nothing.
 void AccessoryListWidget::mouseDoubleClickEvent(QMouseEvent* /*event*/) {}
 
 void AccessoryListWidget::mouseMoveEvent(QMouseEvent* event)

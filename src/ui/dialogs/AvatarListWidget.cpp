@@ -104,6 +104,7 @@ void AvatarListWidget::mousePressEvent(QMouseEvent* event)
         dialog->OnSelectAvatar(item);
 }
 
+// The first press already loaded the avatar; a double click must not load it a second time.
 void AvatarListWidget::mouseDoubleClickEvent(QMouseEvent* /*event*/) {}
 
 void AvatarListWidget::mouseMoveEvent(QMouseEvent* event)

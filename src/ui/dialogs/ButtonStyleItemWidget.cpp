@@ -13,15 +13,11 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/ButtonStyleLists.h"
 #include "engine/library/Library.h"
-#include "engine/material/Fabric.h"
-#include "engine/material/FaceMaterial.h"
-#include "engine/material/IMaterialLibrary.h"
-#include "engine/material/Material.h"
-#include "engine/material/Material2D.h"
 #include "engine/undo/editing/UnReSelection.h"
 #include "ui/dialogs/ButtonStyleListWidget.h"
 #include "ui/dialogs/DialogHost.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
+#include "ui/widgets/Swatches.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDrag>
@@ -196,30 +192,8 @@ ButtonStyleBase* ButtonStyleItemWidget::GetStyle() const
 
 void ButtonStyleItemWidget::ShowThumbnail()
 {
-    ButtonStyleBase* style = GetStyle();
-    if (style == nullptr)
-        return;
-    // The picture its style file brought, else the current colorway's front material of the style's
-    // fabric (a buttonhole style's hole graphic's), else the style's one material. Every button
-    // style wears a fabric of its own, so the fabric's swatch would hide every preset's picture.
-    if (!style->thumbnail.isNull()) {
-        textureImage->setPixmap(QPixmap::fromImage(style->thumbnail));
-        return;
-    }
-    const Material* front = nullptr;
-    const Fabric* own = nullptr;
-    if (auto* hole = dynamic_cast<ButtonHoleStyle*>(style))
-        own = hole->printTexture != nullptr ? hole->GetFabric() : nullptr;
-    else
-        own = dynamic_cast<const Fabric*>(style->fabric);
-    const int colorway = IMaterialLibrary::Get().GetCurrentColorwayIndex();
-    if (own != nullptr && colorway >= 0 && colorway < own->GetColorwayEntryCount())
-        if (const Material2D* sets = own->GetMaterial2D(colorway))
-            front = sets->m_Front;
-    if (front == nullptr)
-        front = style->GetMaterial(0);
-    const QPixmap* swatch = front != nullptr ? front->GetThumbnail() : nullptr;
-    textureImage->setPixmap(swatch != nullptr ? *swatch : QPixmap());
+    if (ButtonStyleBase* style = GetStyle())
+        textureImage->setPixmap(ButtonStyleSwatch(*style));
 }
 
 void ButtonStyleItemWidget::UpdateNameWidth()
@@ -449,12 +423,9 @@ void ButtonStyleItemWidget::dropEvent(QDropEvent* event)
         return;
     const QString suffix = GetFileSuffix(path).toLower();
     const bool matches = style->isButtonStyle ? suffix == QLatin1String("btn") : suffix == QLatin1String("bth");
+    // The file goes into the row's style only: the selection and the current style stay as they
+    // were, so a drop does not also turn the property page and the assign command to this style.
     if (matches) {
-        if (!style->IsSelected()) {
-            Library::DeselectAll();
-            style->Select();
-            ButtonStyleListWidget::MakeCurrent(*style);
-        }
         if (auto* button = dynamic_cast<ButtonHeadStyle*>(style))
             ButtonStyleLists<ButtonHeadStyle>::LoadFileIntoStyles({button}, path);
         else if (auto* hole = dynamic_cast<ButtonHoleStyle*>(style))

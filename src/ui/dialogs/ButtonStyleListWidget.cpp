@@ -21,7 +21,6 @@
 #include "ui/widgets/ViewInputState.h"
 
 #include <QtCore/QFile>
-#include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
 #include <QtCore/QUrl>
 #include <QtGui/QDragEnterEvent>
@@ -612,28 +611,31 @@ void ButtonStyleListWidget::dropEvent(QDropEvent* event)
 {
     if (!TakesDrops())
         return;
+    AddStyleFiles(DroppedPaths(*event->mimeData()));
+}
+
+bool ButtonStyleListWidget::AddStyleFiles(const QStringList& paths)
+{
     Library::DeselectAll();
     const QString wanted = buttonMode ? QStringLiteral("btn") : QStringLiteral("bth");
     std::vector<std::unique_ptr<ButtonStyleBase>> read;
-    for (const QString& path : DroppedPaths(*event->mimeData())) {
+    for (const QString& path : paths) {
         // A drop that names no file, or a file that cannot be read, adds nothing at all.
         if (path.isEmpty())
-            return;
+            return false;
         if (GetFileSuffix(path).toLower() != wanted)
             continue;
-        bool loaded = false;
         std::unique_ptr<ButtonStyleBase> style;
         if (buttonMode)
-            style = std::make_unique<ButtonHeadStyle>(path, false, 0u, loaded, false);
+            style = ButtonStyleLists<ButtonHeadStyle>::ReadFile(path);
         else
-            style = std::make_unique<ButtonHoleStyle>(path, false, 0u, loaded, false);
-        if (!loaded)
-            return;
-        style->name = QFileInfo(path).completeBaseName();
+            style = ButtonStyleLists<ButtonHoleStyle>::ReadFile(path);
+        if (style == nullptr)
+            return false;
         read.push_back(std::move(style));
     }
     if (read.empty())
-        return;
+        return false;
     std::vector<ButtonStyleBase*> added;
     for (std::unique_ptr<ButtonStyleBase>& style : read)
         added.push_back(style.release());
@@ -643,4 +645,5 @@ void ButtonStyleListWidget::dropEvent(QDropEvent* event)
         Library::AddButtonHoleStyles(Typed<ButtonHoleStyle>(added));
     MakeCurrent(*added.back());
     UpdateStyleList();
+    return true;
 }

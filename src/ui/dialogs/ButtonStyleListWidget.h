@@ -34,6 +34,10 @@ public:
     // The rows again from the shown styles of the kind; old rows go through the event loop, since
     // the row whose handler asked for the rebuild may still be running.
     void UpdateStyleList();
+    // Reads the style files of the list's kind (.btn or .bth; others are passed over) and adds them
+    // to the styles in one undo step, the last one current. False, and nothing added, when a path
+    // is empty or a file cannot be read (its reader said why), or none is of the kind.
+    bool AddStyleFiles(const QStringList& paths);
     // The marks, the buttons' states and the rows' colours, names and check marks.
     void RefreshItems();
     void RefreshThumbnails();

@@ -255,12 +255,12 @@ void Ui_DialogAccFileMaker::setupUi(QDialog* dialog)
 void Ui_DialogAccFileMaker::retranslateUi(QDialog* dialog)
 {
     const auto text = [](const char* source) { return QCoreApplication::translate("DialogAccFileMaker", source); };
-    dialog->setWindowTitle(text("Accessory Maker"));
-    label_3->setText(text("Offset"));
-    checkBox->setText(text("Create"));
-    checkBox_skinTexture->setText(text("Use"));
-    makeButton->setText(text("Make"));
-    closeButton->setText(text("Close"));
+    dialog->setWindowTitle(text(QT_TRANSLATE_NOOP("DialogAccFileMaker", "Accessory Maker")));
+    label_3->setText(text(QT_TRANSLATE_NOOP("DialogAccFileMaker", "Offset")));
+    checkBox->setText(text(QT_TRANSLATE_NOOP("DialogAccFileMaker", "Create")));
+    checkBox_skinTexture->setText(text(QT_TRANSLATE_NOOP("DialogAccFileMaker", "Use")));
+    makeButton->setText(text(QT_TRANSLATE_NOOP("DialogAccFileMaker", "Make")));
+    closeButton->setText(text(QT_TRANSLATE_NOOP("DialogAccFileMaker", "Close")));
     for (QLabel* empty : {label, label_4, label_7, label_2, label_6, label_8, label_5, thumbnailLabel})
         empty->setText(QString());
 }

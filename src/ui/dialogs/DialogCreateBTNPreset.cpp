@@ -2,13 +2,13 @@
 
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/cloth/trim/ButtonHoleStyle.h"
+#include "engine/core/Assert.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Messages.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/FileKindSuffixes.h"
 #include "engine/core/util/ImageLoading.h"
 #include "engine/core/util/ProgramFolders.h"
-#include "engine/core/Assert.h"
 #include "engine/library/Library.h"
 #include "ui/dialogs/DialogResources.h"
 #include "ui/widgets/TitleBar.h"
@@ -232,23 +232,23 @@ void Ui_DialogCreateBTNPreset::retranslateUi(QDialog* dialog)
 {
     const auto tr = [](const char* text) { return QCoreApplication::translate("DialogCreateBTNPreset", text); };
     dialog->setWindowTitle(QString());
-    labelName->setText(tr("Name"));
-    lineEditName->setText(tr("Custom Button"));
-    labelType1->setText(tr("Type 1"));
-    radioButtonButtonHead->setText(tr("Button"));
-    radioButtonButtonHole->setText(tr("Buttonhole"));
-    labelType2->setText(tr("Type 2"));
-    comboBoxType2->setItemText(0, tr("Basic Button"));
-    labelThumbnail->setText(tr("Thumbnail"));
-    labelThumbnailSize->setText(tr("37px X 37px"));
-    labelType2_2->setText(tr("OBJ"));
-    toolButtonImportOBJ->setText(tr("1"));
-    labelType2_3->setText(tr("Button Hole"));
-    toolButtonLoadButtonHoleImage->setText(tr("1"));
-    labelType2_4->setText(tr("Map"));
-    toolButtonButtonHoleMap->setText(tr("1"));
-    labelScale->setText(tr("Scale"));
-    pushButtonCreate->setText(tr("Create"));
+    labelName->setText(tr(QT_TRANSLATE_NOOP("DialogCreateBTNPreset", "Name")));
+    lineEditName->setText(tr(QT_TRANSLATE_NOOP("DialogCreateBTNPreset", "Custom Button")));
+    labelType1->setText(tr(QT_TRANSLATE_NOOP("DialogCreateBTNPreset", "Type 1")));
+    radioButtonButtonHead->setText(tr(QT_TRANSLATE_NOOP("DialogCreateBTNPreset", "Button")));
+    radioButtonButtonHole->setText(tr(QT_TRANSLATE_NOOP("DialogCreateBTNPreset", "Buttonhole")));
+    labelType2->setText(tr(QT_TRANSLATE_NOOP("DialogCreateBTNPreset", "Type 2")));
+    comboBoxType2->setItemText(0, tr(QT_TRANSLATE_NOOP("DialogCreateBTNPreset", "Basic Button")));
+    labelThumbnail->setText(tr(QT_TRANSLATE_NOOP("DialogCreateBTNPreset", "Thumbnail")));
+    labelThumbnailSize->setText(tr(QT_TRANSLATE_NOOP("DialogCreateBTNPreset", "37px X 37px")));
+    labelType2_2->setText(tr(QT_TRANSLATE_NOOP("DialogCreateBTNPreset", "OBJ")));
+    toolButtonImportOBJ->setText(tr(QT_TRANSLATE_NOOP("DialogCreateBTNPreset", "1")));
+    labelType2_3->setText(tr(QT_TRANSLATE_NOOP("DialogCreateBTNPreset", "Button Hole")));
+    toolButtonLoadButtonHoleImage->setText(tr(QT_TRANSLATE_NOOP("DialogCreateBTNPreset", "1")));
+    labelType2_4->setText(tr(QT_TRANSLATE_NOOP("DialogCreateBTNPreset", "Map")));
+    toolButtonButtonHoleMap->setText(tr(QT_TRANSLATE_NOOP("DialogCreateBTNPreset", "1")));
+    labelScale->setText(tr(QT_TRANSLATE_NOOP("DialogCreateBTNPreset", "Scale")));
+    pushButtonCreate->setText(tr(QT_TRANSLATE_NOOP("DialogCreateBTNPreset", "Create")));
 }
 
 // ---- Dialog --------------------------------------------------------------------------------------

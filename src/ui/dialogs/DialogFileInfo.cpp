@@ -97,10 +97,10 @@ void Ui_DialogFileInfo::setupUi(QDialog* dialog)
 void Ui_DialogFileInfo::retranslateUi(QDialog* dialog)
 {
     const auto tr = [](const char* text) { return QCoreApplication::translate("DialogFileInfo", text); };
-    dialog->setWindowTitle(tr("Garment Info"));
-    label->setText(tr("Garment ID"));
-    okButton->setText(tr("OK"));
-    cancelButton->setText(tr("CANCEL"));
+    dialog->setWindowTitle(tr(QT_TRANSLATE_NOOP("DialogFileInfo", "Garment Info")));
+    label->setText(tr(QT_TRANSLATE_NOOP("DialogFileInfo", "Garment ID")));
+    okButton->setText(tr(QT_TRANSLATE_NOOP("DialogFileInfo", "OK")));
+    cancelButton->setText(tr(QT_TRANSLATE_NOOP("DialogFileInfo", "CANCEL")));
 }
 
 namespace Velira {

@@ -126,12 +126,12 @@ void Ui_DialogFormatBackground::setupUi(QDialog* dialog)
 void Ui_DialogFormatBackground::retranslateUi(QDialog* dialog)
 {
     const auto tr = [](const char* text) { return QCoreApplication::translate("DialogFormatBackground", text); };
-    dialog->setWindowTitle(tr("Format Background"));
-    rbPictureTexture->setText(tr("Picture or Texture fill"));
+    dialog->setWindowTitle(tr(QT_TRANSLATE_NOOP("DialogFormatBackground", "Format Background")));
+    rbPictureTexture->setText(tr(QT_TRANSLATE_NOOP("DialogFormatBackground", "Picture or Texture fill")));
     tbPictureTexture->setText(QStringLiteral("..."));
-    rbColorPalette->setText(tr("Solid fill"));
-    pbOk->setText(tr("OK"));
-    pbCancel->setText(tr("CANCEL"));
+    rbColorPalette->setText(tr(QT_TRANSLATE_NOOP("DialogFormatBackground", "Solid fill")));
+    pbOk->setText(tr(QT_TRANSLATE_NOOP("DialogFormatBackground", "OK")));
+    pbCancel->setText(tr(QT_TRANSLATE_NOOP("DialogFormatBackground", "CANCEL")));
 }
 
 DialogFormatBackground::DialogFormatBackground(QWidget* parent, DialogHost* host) : VLDialog(parent), mainWindow(host)

@@ -128,7 +128,7 @@ DialogHQRender::SceneFiles DialogHQRender::SceneFilesFor(int scene, int backgrou
 void DialogHQRender::BuildForm()
 {
     setObjectName(QStringLiteral("DialogHQRender"));
-    setWindowTitle(Tr("HQRender"));
+    setWindowTitle(Tr(QT_TRANSLATE_NOOP("DialogHQRender", "HQRender")));
     auto* grid = new QGridLayout(this);
     int row = 0;
     const auto addRow = [&](const char* caption, QWidget* field, QWidget* button = nullptr) {
@@ -159,31 +159,38 @@ void DialogHQRender::BuildForm()
     // Return in a field finishes the entry; it must not open a file chooser.
     exeButton->setAutoDefault(false);
     outButton->setAutoDefault(false);
-    orientationComboBox = combo("orientationComboBox", {Tr("Landscape"), Tr("Portrait")});
+    orientationComboBox = combo("orientationComboBox", {Tr(QT_TRANSLATE_NOOP("DialogHQRender", "Landscape")),
+                                                        Tr(QT_TRANSLATE_NOOP("DialogHQRender", "Portrait"))});
     aspectComboBox = combo("aspectComboBox", {});
     for (const char* name : kAspectNames)
         aspectComboBox->addItem(QLatin1String(name));
-    resolutionComboBox = combo("resolutionComboBox", {Tr("Low"), Tr("Medium"), Tr("High")});
+    resolutionComboBox = combo("resolutionComboBox", {Tr(QT_TRANSLATE_NOOP("DialogHQRender", "Low")),
+                                                      Tr(QT_TRANSLATE_NOOP("DialogHQRender", "Medium")),
+                                                      Tr(QT_TRANSLATE_NOOP("DialogHQRender", "High"))});
     widthEdit = edit("widthEdit");
     heightEdit = edit("heightEdit");
     samplesEdit = edit("samplesEdit");
-    sceneComboBox = combo("sceneComboBox", {Tr("Avatar"), Tr("Manikin"), Tr("Garment only")});
-    backgroundComboBox = combo("backgroundComboBox", {Tr("Backdrop"), Tr("Illumination"), Tr("None")});
-    exitCheckBox = new QCheckBox(Tr("Exit HQRender after rendering"), this);
+    sceneComboBox = combo("sceneComboBox", {Tr(QT_TRANSLATE_NOOP("DialogHQRender", "Avatar")),
+                                            Tr(QT_TRANSLATE_NOOP("DialogHQRender", "Manikin")),
+                                            Tr(QT_TRANSLATE_NOOP("DialogHQRender", "Garment only"))});
+    backgroundComboBox = combo("backgroundComboBox", {Tr(QT_TRANSLATE_NOOP("DialogHQRender", "Backdrop")),
+                                                      Tr(QT_TRANSLATE_NOOP("DialogHQRender", "Illumination")),
+                                                      Tr(QT_TRANSLATE_NOOP("DialogHQRender", "None"))});
+    exitCheckBox = new QCheckBox(Tr(QT_TRANSLATE_NOOP("DialogHQRender", "Exit HQRender after rendering")), this);
     exitCheckBox->setObjectName(QStringLiteral("exitCheckBox"));
 
-    addRow("HQRender", exePathEdit, exeButton);
-    addRow("Output Image", outPathEdit, outButton);
-    addRow("Orientation", orientationComboBox);
-    addRow("Aspect", aspectComboBox);
-    addRow("Resolution", resolutionComboBox);
-    addRow("Width", widthEdit);
-    addRow("Height", heightEdit);
-    addRow("Samples", samplesEdit);
-    addRow("Scene", sceneComboBox);
-    addRow("Background", backgroundComboBox);
+    addRow(QT_TRANSLATE_NOOP("DialogHQRender", "HQRender"), exePathEdit, exeButton);
+    addRow(QT_TRANSLATE_NOOP("DialogHQRender", "Output Image"), outPathEdit, outButton);
+    addRow(QT_TRANSLATE_NOOP("DialogHQRender", "Orientation"), orientationComboBox);
+    addRow(QT_TRANSLATE_NOOP("DialogHQRender", "Aspect"), aspectComboBox);
+    addRow(QT_TRANSLATE_NOOP("DialogHQRender", "Resolution"), resolutionComboBox);
+    addRow(QT_TRANSLATE_NOOP("DialogHQRender", "Width"), widthEdit);
+    addRow(QT_TRANSLATE_NOOP("DialogHQRender", "Height"), heightEdit);
+    addRow(QT_TRANSLATE_NOOP("DialogHQRender", "Samples"), samplesEdit);
+    addRow(QT_TRANSLATE_NOOP("DialogHQRender", "Scene"), sceneComboBox);
+    addRow(QT_TRANSLATE_NOOP("DialogHQRender", "Background"), backgroundComboBox);
     grid->addWidget(exitCheckBox, row++, 0, 1, 3);
-    startButton = new QPushButton(Tr("Start"), this);
+    startButton = new QPushButton(Tr(QT_TRANSLATE_NOOP("DialogHQRender", "Start")), this);
     startButton->setObjectName(QStringLiteral("startButton"));
     startButton->setAutoDefault(false);
     grid->addWidget(startButton, row, 2);
@@ -219,6 +226,7 @@ void DialogHQRender::WriteEdits()
     heightEdit->setText(QString::number(height));
 }
 
+// Nothing connects it: the renderer runs as its own program and has no plug-in mode to switch to.
 void DialogHQRender::OnHQRenderPlugInMode() {}
 
 void DialogHQRender::OnOpenFile()
@@ -239,8 +247,10 @@ void DialogHQRender::OnOpenFile()
         start = GetAssetFolderPath();
     const QString chosen =
         executable
-            ? QFileDialog::getOpenFileName(this, Tr("Specify HQRender EXE File"), start, Tr("EXE File (*.exe)"))
-            : GetSaveFileName(this, Tr("Specify Output Image"), start, Tr("PNG File (*.png)"), {QStringLiteral("png")});
+            ? QFileDialog::getOpenFileName(this, Tr(QT_TRANSLATE_NOOP("DialogHQRender", "Specify HQRender EXE File")),
+                                           start, Tr(QT_TRANSLATE_NOOP("DialogHQRender", "EXE File (*.exe)")))
+            : GetSaveFileName(this, Tr(QT_TRANSLATE_NOOP("DialogHQRender", "Specify Output Image")), start,
+                              Tr(QT_TRANSLATE_NOOP("DialogHQRender", "PNG File (*.png)")), {QStringLiteral("png")});
     if (!chosen.isEmpty()) {
         (executable ? exePathEdit : outPathEdit)->setText(chosen);
         store.setValue(key, chosen);
@@ -294,9 +304,10 @@ void DialogHQRender::OnStartRendering()
     const QString executable = exePathEdit->text();
     const bool validExecutable = !executable.isEmpty() && executable.right(4) == QLatin1String(".exe");
     if (!validExecutable)
-        ShowMessage(Tr("Invalid HQRender Executable path"));
+        ShowMessage(Tr(QT_TRANSLATE_NOOP("DialogHQRender", "Invalid HQRender Executable path")));
     if (outPathEdit->text().isEmpty()) {
-        ShowMessage(Tr("No output image path specified. Please specify the output image path."));
+        ShowMessage(Tr(QT_TRANSLATE_NOOP("DialogHQRender",
+                                         "No output image path specified. Please specify the output image path.")));
         return;
     }
     if (!validExecutable)

@@ -59,7 +59,7 @@ using namespace detail_import_dxf;
 DialogImportDXF::DialogImportDXF(QWidget* parent) : VLDialog(parent)
 {
     setObjectName(QStringLiteral("DialogImportDXF"));
-    setWindowTitle(DxfText("DXF Import Options"));
+    setWindowTitle(DxfText(QT_TRANSLATE_NOOP("DialogImportDXF", "DXF Import Options")));
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(4, 4, 4, 10);
     auto* outer = new VLOutterFrame(this);
@@ -67,12 +67,15 @@ DialogImportDXF::DialogImportDXF(QWidget* parent) : VLDialog(parent)
     auto* page = new QVBoxLayout(outer);
 
     QList<QRadioButton*> scales;
-    scaleGroup =
-        AddChoiceSection(this, page, DxfText("Scale"),
-                         {DxfText("Inch"), DxfText("Millimeter"), DxfText("Centimeter"), DxfText("Decimeter")}, scales);
+    scaleGroup = AddChoiceSection(this, page, DxfText(QT_TRANSLATE_NOOP("DialogImportDXF", "Scale")),
+                                  {DxfText(QT_TRANSLATE_NOOP("DialogImportDXF", "Inch")),
+                                   DxfText(QT_TRANSLATE_NOOP("DialogImportDXF", "Millimeter")),
+                                   DxfText(QT_TRANSLATE_NOOP("DialogImportDXF", "Centimeter")),
+                                   DxfText(QT_TRANSLATE_NOOP("DialogImportDXF", "Decimeter"))},
+                                  scales);
     defaultScaleButton = scales[1];
     auto* valueRow = new QHBoxLayout();
-    valueRow->addWidget(new QLabel(DxfText("Scale (%)"), this));
+    valueRow->addWidget(new QLabel(DxfText(QT_TRANSLATE_NOOP("DialogImportDXF", "Scale (%)")), this));
     scaleValue = new QDoubleSpinBox(this);
     scaleValue->setObjectName(QStringLiteral("scaleValue"));
     scaleValue->setRange(0.0, 100000.0);
@@ -81,17 +84,19 @@ DialogImportDXF::DialogImportDXF(QWidget* parent) : VLDialog(parent)
     page->addLayout(valueRow);
 
     QList<QRadioButton*> rotations;
-    rotationGroup =
-        AddChoiceSection(this, page, DxfText("Rotation"),
-                         {DxfText("None"), DxfText("90 Clockwise"), DxfText("90 Counter-clockwise")}, rotations);
+    rotationGroup = AddChoiceSection(this, page, DxfText(QT_TRANSLATE_NOOP("DialogImportDXF", "Rotation")),
+                                     {DxfText(QT_TRANSLATE_NOOP("DialogImportDXF", "None")),
+                                      DxfText(QT_TRANSLATE_NOOP("DialogImportDXF", "90 Clockwise")),
+                                      DxfText(QT_TRANSLATE_NOOP("DialogImportDXF", "90 Counter-clockwise"))},
+                                     rotations);
     defaultRotationButton = rotations[0];
 
-    swapOutlineBox = new QCheckBox(DxfText("Swap Outline"), this);
-    autoTraceBox = new QCheckBox(DxfText("Auto Trace"), this);
+    swapOutlineBox = new QCheckBox(DxfText(QT_TRANSLATE_NOOP("DialogImportDXF", "Swap Outline")), this);
+    autoTraceBox = new QCheckBox(DxfText(QT_TRANSLATE_NOOP("DialogImportDXF", "Auto Trace")), this);
     page->addWidget(swapOutlineBox);
     page->addWidget(autoTraceBox);
     auto* pointsRow = new QHBoxLayout();
-    pointsRow->addWidget(new QLabel(DxfText("Curve Point Count"), this));
+    pointsRow->addWidget(new QLabel(DxfText(QT_TRANSLATE_NOOP("DialogImportDXF", "Curve Point Count")), this));
     curvePointCount = new QDoubleSpinBox(this);
     curvePointCount->setObjectName(QStringLiteral("curvePointCount"));
     curvePointCount->setRange(2.0, 100.0);
@@ -103,11 +108,11 @@ DialogImportDXF::DialogImportDXF(QWidget* parent) : VLDialog(parent)
     auto* buttons = new QHBoxLayout();
     resetButton =
         new QPushButton(QIcon(QStringLiteral(":/VeliraRuzivodi/Resources/Popup/pop_txtbtn1_icon_reset_none.png")),
-                        DxfText("RESET"), this);
+                        DxfText(QT_TRANSLATE_NOOP("DialogImportDXF", "RESET")), this);
     resetButton->setObjectName(QStringLiteral("resetButton"));
     resetButton->setMinimumSize(73, 29);
     buttons->addWidget(resetButton);
-    buttons->addLayout(MakePopupOkCancelRow(this, "DialogImportDXF", okButton, cancelButton));
+    buttons->addLayout(MakePopupOkCancelRow(this, okButton, cancelButton));
     top->addLayout(buttons);
 
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -144,15 +149,51 @@ void DialogImportDXF::LoadSettings()
     curvePoints = static_cast<float>(curvePointCount->value());
 }
 
-void DialogImportDXF::OnSelectScale()
+float DialogImportDXF::ScaleOfChoice(int id, float otherwise)
 {
     const float factors[] = {25.4f, 1.0f, 10.0f, 100.0f};
-    const int id = scaleGroup->checkedId();
-    if (id >= 0 && id < 4)
-        scaleFactor = factors[id];
+    return id >= 0 && id < 4 ? factors[id] : otherwise;
+}
+
+float DialogImportDXF::RotationOfChoice(int id)
+{
+    return id == 0 ? 0.0f : id == 1 ? -90.0f : 90.0f;
+}
+
+void DialogImportDXF::StoredChoices(float& scale, float& rotation)
+{
+    QSettings store = DxfStore();
+    store.beginGroup(QStringLiteral("DXF"));
+    scale = ScaleOfChoice(store.value(QStringLiteral("Scale"), 1).toInt(), 1.0f);
+    const int turn = store.value(QStringLiteral("Rotation"), 0).toInt();
+    rotation = turn >= 0 && turn <= 2 ? RotationOfChoice(turn) : 0.0f;
+    store.endGroup();
+}
+
+void DialogImportDXF::accept()
+{
+    StoreChoices();
+    VLDialog::accept();
+}
+
+void DialogImportDXF::StoreChoices()
+{
+    QSettings store = DxfStore();
+    store.beginGroup(QStringLiteral("DXF"));
+    store.setValue(QStringLiteral("Scale"), scaleGroup->checkedId());
+    store.setValue(QStringLiteral("Rotation"), rotationGroup->checkedId());
+    store.setValue(QStringLiteral("AutoTrace"), autoTraceBox->isChecked());
+    store.setValue(QStringLiteral("CurvePointCount"), curvePointCount->value());
+    store.endGroup();
+}
+
+void DialogImportDXF::OnSelectScale()
+{
+    scaleFactor = ScaleOfChoice(scaleGroup->checkedId(), scaleFactor);
     scaleValue->setValue(scaleFactor * 100.0);
 }
 
+// The factor follows the scale choice only (OnSelectScale); a typed value is shown, not taken.
 void DialogImportDXF::OnChangeScale() {}
 
 void DialogImportDXF::OnSwapOutLine()
@@ -167,8 +208,7 @@ void DialogImportDXF::OnAutoTrace()
 
 void DialogImportDXF::OnRotate()
 {
-    const int id = rotationGroup->checkedId();
-    rotationAngle = id == 0 ? 0.0f : id == 1 ? -90.0f : 90.0f;
+    rotationAngle = RotationOfChoice(rotationGroup->checkedId());
 }
 
 void DialogImportDXF::OnReset()
@@ -181,13 +221,7 @@ void DialogImportDXF::OnReset()
     autoTrace = false;
     curvePointCount->setValue(5.0);
     curvePoints = 5.0f;
-    QSettings store = DxfStore();
-    store.beginGroup(QStringLiteral("DXF"));
-    store.setValue(QStringLiteral("Scale"), scaleGroup->checkedId());
-    store.setValue(QStringLiteral("Rotation"), rotationGroup->checkedId());
-    store.setValue(QStringLiteral("AutoTrace"), autoTraceBox->isChecked());
-    store.setValue(QStringLiteral("CurvePointCount"), curvePointCount->value());
-    store.endGroup();
+    StoreChoices();
 }
 
 } // namespace Velira

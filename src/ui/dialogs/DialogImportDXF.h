@@ -15,7 +15,8 @@ class TitleBar;
 // The options of a DXF pattern import: the unit scale (inch 25.4, millimetre 1, centimetre 10,
 // decimetre 100), a rotation (none, 90 degrees clockwise, 90 degrees counter-clockwise), swapped
 // outlines, automatic tracing and the points per curve. The dialog opens with the choices of the
-// "DXF" group of the "preference" store; RESET puts the built-in choices back and stores them.
+// "DXF" group of the "preference" store; OK stores the choices, RESET puts the built-in ones back and
+// stores them. The import takes the unit for a file whose header names none.
 // GUI thread; modal.
 class DialogImportDXF : public VLDialog
 {
@@ -47,7 +48,16 @@ public:
     // Degrees.
     float rotationAngle = 0.0f;
 
+    // The millimetres per unit of a scale choice (otherwise for an id no button has) and the
+    // degrees of a rotation choice.
+    static float ScaleOfChoice(int id, float otherwise);
+    static float RotationOfChoice(int id);
+    // The scale and rotation the store holds, as the dialog opens with them.
+    static void StoredChoices(float& scale, float& rotation);
+
 public slots:
+    // Keeps the choices in the store for the next import, then closes.
+    void accept() override;
     void OnSelectScale();
     // Typing a scale by hand leaves the factor as the chosen unit gives it.
     void OnChangeScale();
@@ -59,6 +69,7 @@ public slots:
 private:
     // The stored choices, before any handler is connected.
     void LoadSettings();
+    void StoreChoices();
 };
 
 } // namespace Velira

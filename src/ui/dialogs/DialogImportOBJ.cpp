@@ -83,51 +83,56 @@ const std::vector<ModeView>& ModeViews()
         "frame_Unit_Inner", "frame_AxisConversion_Inner", "frame_AxisConversion", "frame_Animation_Inner",
         "frame_Animation",  "frame_File_inner",           "frame_File",           "frameThickType"};
     static const std::vector<ModeView> views = {
-        {IMPORT_COLLADA_AVATAR, "Import COLLADA Avatar", {"frame_Unit_Inner"}, false, 0},
-        {IMPORT_OBJ_AVATAR, "Import OBJ Avatar", meshImport, true, 0},
-        {IMPORT_COLLADA_ENVIRONMENT, "Load COLLADA Scenes/Props", {}, false, 1},
-        {IMPORT_OBJ_ENVIRONMENT, "Load OBJ Scenes/Props", meshImport, false, 1},
-        {IMPORT_OBJ_MORPH_TARGET, "Load Morph Target", meshImport, false, 2},
-        {IMPORT_OBJ_TO_GARMENT, "Import OBJ To Garment", meshImport, false, -1},
+        {IMPORT_COLLADA_AVATAR,
+         QT_TRANSLATE_NOOP("DialogImportOBJ", "Import COLLADA Avatar"),
+         {"frame_Unit_Inner"},
+         false,
+         0},
+        {IMPORT_OBJ_AVATAR, QT_TRANSLATE_NOOP("DialogImportOBJ", "Import OBJ Avatar"), meshImport, true, 0},
+        {IMPORT_COLLADA_ENVIRONMENT, QT_TRANSLATE_NOOP("DialogImportOBJ", "Load COLLADA Scenes/Props"), {}, false, 1},
+        {IMPORT_OBJ_ENVIRONMENT, QT_TRANSLATE_NOOP("DialogImportOBJ", "Load OBJ Scenes/Props"), meshImport, false, 1},
+        {IMPORT_OBJ_MORPH_TARGET, QT_TRANSLATE_NOOP("DialogImportOBJ", "Load Morph Target"), meshImport, false, 2},
+        {IMPORT_OBJ_TO_GARMENT, QT_TRANSLATE_NOOP("DialogImportOBJ", "Import OBJ To Garment"), meshImport, false, -1},
         {IMPORT_COLLADA_ANY,
-         "Import COLLADA",
+         QT_TRANSLATE_NOOP("DialogImportOBJ", "Import COLLADA"),
          {"frame_ObjectType_Inner", "frame_ObjectType", "ui_Option1", "ui_Option2"},
          false,
          -1},
         {IMPORT_OBJ_ANY,
-         "Import OBJ",
+         QT_TRANSLATE_NOOP("DialogImportOBJ", "Import OBJ"),
          {"frame_ObjectType_Inner", "frame_ObjectType", "ui_Option1", "ui_Option2", "ui_Option3", "frame_Unit_Inner",
           "checkBoxAutoScale", "frame_AxisConversion_Inner", "frame_AxisConversion"},
          true,
          -1},
-        {IMPORT_MAYACACHE, "Import Maya Cache (.mc)", cacheImport, false, -1},
-        {IMPORT_POINTCACHE, "Import Point Cache (.pc2)", pointCacheImport, false, -1},
-        {IMPORT_MDDCACHE, "Import MDD Cache (.mdd)", cacheImport, false, -1},
+        {IMPORT_MAYACACHE, QT_TRANSLATE_NOOP("DialogImportOBJ", "Import Maya Cache (.mc)"), cacheImport, false, -1},
+        {IMPORT_POINTCACHE, QT_TRANSLATE_NOOP("DialogImportOBJ", "Import Point Cache (.pc2)"), pointCacheImport, false,
+         -1},
+        {IMPORT_MDDCACHE, QT_TRANSLATE_NOOP("DialogImportOBJ", "Import MDD Cache (.mdd)"), cacheImport, false, -1},
         {IMPORT_STL_ANY,
-         "Load STL",
+         QT_TRANSLATE_NOOP("DialogImportOBJ", "Load STL"),
          {"frame_ObjectType_Inner", "frame_ObjectType", "ui_Option1", "ui_Option2", "ui_Option3", "frame_Unit_Inner",
           "frame_AxisConversion_Inner", "frame_AxisConversion"},
          true,
          -1},
-        {IMPORT_STL_AVATAR, "Load STL Avatar", meshImport, true, -1},
+        {IMPORT_STL_AVATAR, QT_TRANSLATE_NOOP("DialogImportOBJ", "Load STL Avatar"), meshImport, true, -1},
         {IMPORT_FBX,
-         "Import FBX",
+         QT_TRANSLATE_NOOP("DialogImportOBJ", "Import FBX"),
          {"FbxOption", "animationCheckBox", "cacheAnimationCheckBox", "frame_Unit_Inner", "checkBoxAutoScale",
           "cameraCheckBox"},
          false,
          0},
         {EXPORT_FBX,
-         "Export FBX",
+         QT_TRANSLATE_NOOP("DialogImportOBJ", "Export FBX"),
          {"FbxOption", "frame_Object", "frameSingleObject", "frameWeldingType", "ui_MatchingUVLayOut",
           "frame_Unit_Inner", "checkBoxAutoScale", "animationCheckBox", "cacheAnimationCheckBox", "frameThickType"},
          false,
          -1},
-        {EXPORT_OBJ, "Export OBJ", objExport, false, -1},
-        {EXPORT_OBJ_ANIMATION, "Export OBJ Animation", sequenceExport, false, -1},
-        {EXPORT_MAYACACHE, "Export Maya Cache (.mc)", cacheExport, false, -1},
-        {EXPORT_POINTCACHE, "Export Point Cache (.pc2)", cacheExport, false, -1},
-        {EXPORT_MDDCACHE, "Export MDD Cache (.mdd)", cacheExport, false, -1},
-        {EXPORT_OBJ_SELECTED, "Export OBJ", objExport, false, -1},
+        {EXPORT_OBJ, QT_TRANSLATE_NOOP("DialogImportOBJ", "Export OBJ"), objExport, false, -1},
+        {EXPORT_OBJ_ANIMATION, QT_TRANSLATE_NOOP("DialogImportOBJ", "Export OBJ Animation"), sequenceExport, false, -1},
+        {EXPORT_MAYACACHE, QT_TRANSLATE_NOOP("DialogImportOBJ", "Export Maya Cache (.mc)"), cacheExport, false, -1},
+        {EXPORT_POINTCACHE, QT_TRANSLATE_NOOP("DialogImportOBJ", "Export Point Cache (.pc2)"), cacheExport, false, -1},
+        {EXPORT_MDDCACHE, QT_TRANSLATE_NOOP("DialogImportOBJ", "Export MDD Cache (.mdd)"), cacheExport, false, -1},
+        {EXPORT_OBJ_SELECTED, QT_TRANSLATE_NOOP("DialogImportOBJ", "Export OBJ"), objExport, false, -1},
     };
     return views;
 }
@@ -188,16 +193,16 @@ void DialogImportOBJ::SetUpFrame()
     okButton->setDefault(true);
 
     const auto groupTitle = [](const char* text) { return QCoreApplication::translate("QObject", text); };
-    frame_Object->SetTitle(groupTitle("Object"));
-    frame_ObjectType->SetTitle(groupTitle("Object Type"));
-    frame_FPS->SetTitle(groupTitle("FPS"));
-    frame_Scale->SetTitle(groupTitle("Scale"));
-    frame_AxisConversion->SetTitle(groupTitle("Axis Conversion"));
-    frame_Animation->SetTitle(groupTitle("Animation"));
-    frame_File->SetTitle(groupTitle("File"));
-    frame_SelectAllPatterns->SetTitle(groupTitle("Select All Patterns"));
-    frame_SelectAllAvatars->SetTitle(groupTitle("Select All Avatars"));
-    frame_SelectAllStitchs->SetTitle(groupTitle("Select All Graphics"));
+    frame_Object->SetTitle(groupTitle(QT_TRANSLATE_NOOP("QObject", "Object")));
+    frame_ObjectType->SetTitle(groupTitle(QT_TRANSLATE_NOOP("QObject", "Object Type")));
+    frame_FPS->SetTitle(groupTitle(QT_TRANSLATE_NOOP("QObject", "FPS")));
+    frame_Scale->SetTitle(groupTitle(QT_TRANSLATE_NOOP("QObject", "Scale")));
+    frame_AxisConversion->SetTitle(groupTitle(QT_TRANSLATE_NOOP("QObject", "Axis Conversion")));
+    frame_Animation->SetTitle(groupTitle(QT_TRANSLATE_NOOP("QObject", "Animation")));
+    frame_File->SetTitle(groupTitle(QT_TRANSLATE_NOOP("QObject", "File")));
+    frame_SelectAllPatterns->SetTitle(groupTitle(QT_TRANSLATE_NOOP("QObject", "Select All Patterns")));
+    frame_SelectAllAvatars->SetTitle(groupTitle(QT_TRANSLATE_NOOP("QObject", "Select All Avatars")));
+    frame_SelectAllStitchs->SetTitle(groupTitle(QT_TRANSLATE_NOOP("QObject", "Select All Graphics")));
 
     radioButtonWeldGroup = buttonGroup;
     radioButtonWeldGroup->setId(radioButtonUnweld, 0);
@@ -243,6 +248,7 @@ void DialogImportOBJ::HideModeControls()
                                                             frame_FPS,
                                                             FbxOption,
                                                             labelFrameCount,
+                                                            labelFileUnit,
                                                             ui_editFrameCount,
                                                             frame_SelectAllPatterns,
                                                             frame_SelectAllAvatars,
@@ -291,6 +297,11 @@ void DialogImportOBJ::ApplyMode()
     }
     if (mode == EXPORT_FBX)
         InitFbxAnimationChoices();
+    // An FBX file states its own unit; the meshes and caches of the other exports do not.
+    if (mode > IMPORT_FBX && mode != EXPORT_FBX) {
+        labelFileUnit->show();
+        ShowFileUnit();
+    }
 }
 
 void DialogImportOBJ::ShowModeControls(const std::vector<const char*>& names, const QString& title, bool import,
@@ -352,35 +363,26 @@ QWidget* DialogImportOBJ::ModeControl(const char* name) const
 
 void DialogImportOBJ::InitFbxAnimationChoices()
 {
-    const AnimationController& timeLine = AnimationController::GetMainTimeLine();
-    if (timeLine.instances.empty()) {
-        for (QCheckBox* box : {cacheAnimationCheckBox, animationCheckBox}) {
-            box->setChecked(false);
-            box->setEnabled(false);
-        }
-        return;
+    // The avatar's animation (its joint motion, or the vertex animation of its blend shapes) goes
+    // into the file with its take; the garment's recording as the vertex cache of the merged
+    // garment, which multiple objects have none of. A camera animation is neither.
+    bool avatar = false;
+    bool cloth = false;
+    for (const AnimationInstance& instance : AnimationController::GetMainTimeLine().instances) {
+        if (instance.animation == nullptr || instance.animation->IsCameraAnimation())
+            continue;
+        if (instance.animation->IsClothAnimation())
+            cloth = true;
+        else if (instance.animation->IsBodyAnimation())
+            avatar = true;
     }
-    // Each animation acts on what the ones before it left, so a later one can undo an earlier one.
-    for (const AnimationInstance& instance : timeLine.instances) {
-        const auto* vertexAnimation = dynamic_cast<const DeformableBodyAnimation*>(instance.animation);
-        if (vertexAnimation != nullptr && vertexAnimation->IsClothAnimation()) {
-            if (!cacheAnimationCheckBox->isChecked() && !radioButtonMultipleObjects->isChecked()) {
-                cacheAnimationCheckBox->setChecked(true);
-                cacheAnimationCheckBox->setEnabled(true);
-                radioButtonSingleObject->setChecked(true);
-            }
-        } else if (vertexAnimation != nullptr) {
-            if (!animationCheckBox->isChecked() && !radioButtonMultipleObjects->isChecked()) {
-                animationCheckBox->setChecked(true);
-                animationCheckBox->setEnabled(true);
-            }
-        } else {
-            for (QCheckBox* box : {cacheAnimationCheckBox, animationCheckBox}) {
-                box->setChecked(false);
-                box->setEnabled(false);
-            }
-        }
-    }
+    animationCheckBox->setChecked(avatar);
+    animationCheckBox->setEnabled(avatar);
+    const bool cache = cloth && !radioButtonMultipleObjects->isChecked();
+    if (cache)
+        radioButtonSingleObject->setChecked(true);
+    cacheAnimationCheckBox->setChecked(cache);
+    cacheAnimationCheckBox->setEnabled(cache);
 }
 
 void DialogImportOBJ::SetObjectTypeChecks(bool avatar, bool props, bool morphTarget)
@@ -427,6 +429,7 @@ void DialogImportOBJ::ConnectControls()
     made.push_back(
         connect(ui_Option3, &QRadioButton::toggled, this, &DialogImportOBJ::OnChangeLoadObjectTypeButtonGroup));
     made.push_back(connect(rb_scale, &QRadioButton::clicked, this, &DialogImportOBJ::OnSelectScaleSpin));
+    made.push_back(connect(scaleSpin, &QDoubleSpinBox::valueChanged, this, &DialogImportOBJ::ShowFileUnit));
     made.push_back(connect(resetButton, &QPushButton::clicked, this, &DialogImportOBJ::OnLoadDefaultSetting));
 }
 

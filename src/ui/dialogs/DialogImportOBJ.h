@@ -19,7 +19,7 @@ namespace Velira {
 
 class MainFrameBase;
 class MatShape;
-class SkinMesh;
+class InteractiveMesh;
 class TitleBar;
 class Transformer3D;
 class View3DBase;
@@ -83,8 +83,8 @@ public:
     int mode = 0;
     // Modes 0 to 15.
     bool isImport = false;
-    // Import modes: the mesh of the first ticked avatar row, or none.
-    SkinMesh* cacheTarget = nullptr;
+    // Import modes: the mesh of the first ticked avatar or garment row, or none.
+    InteractiveMesh* cacheTarget = nullptr;
     // Every object offered in the lists (patterns, then graphics and stitches, then scene shapes);
     // after OK in the exports only those ticked, in the same order. Not owned.
     std::vector<MatShape*> listedObjects;
@@ -97,7 +97,8 @@ public:
     std::vector<MatShape*> patternEntries;
     std::vector<MatShape*> sceneEntries;
     std::vector<MatShape*> graphicEntries;
-    std::vector<SkinMesh*> avatarMeshEntries;
+    // The avatar meshes, then in the vertex-cache imports the garment.
+    std::vector<InteractiveMesh*> avatarMeshEntries;
     TitleBar* titleBar = nullptr;
     // The form's weld group: Unweld 0, Weld 2, Weld Selected Patterns 3.
     QButtonGroup* radioButtonWeldGroup = nullptr;
@@ -135,6 +136,9 @@ public slots:
 private:
     void SetUpFrame();
     void HideModeControls();
+    // The unit the export's coordinates are in, from the scale box: the unit whose choice gives the
+    // box's value, or the millimetres one file unit stands for.
+    void ShowFileUnit();
     // The mode's title, shown controls and presets; for the FBX export also its animation choices.
     void ApplyMode();
     void ShowModeControls(const std::vector<const char*>& names, const QString& title, bool import,

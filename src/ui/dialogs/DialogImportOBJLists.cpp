@@ -4,6 +4,7 @@
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/SkinController.h"
+#include "engine/avatar/animation/DeformableBodyAnimation.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/Piping.h"
 #include "engine/core/Assert.h"
@@ -22,6 +23,7 @@
 #include "engine/view/View3DBase.h"
 #include "ui/widgets/VLFrame.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QRadioButton>
@@ -32,6 +34,14 @@
 namespace Velira {
 
 namespace detail_import_obj_lists {
+
+// The garment by the node that holds it, as the scene tree names it.
+QString GarmentRowName(const ClothController& cloth)
+{
+    return cloth.parent != nullptr && !cloth.parent->name.isEmpty()
+               ? cloth.parent->name
+               : QCoreApplication::translate("DialogImportOBJ", "Garment");
+}
 
 // A graphic or stitch band as its row offers it.
 struct ListedBand
@@ -226,6 +236,17 @@ void DialogImportOBJ::FillObjectLists(Transformer3D* root)
             avatarMeshEntries.push_back(skin);
             AddRow(ui_SelectAllAvatarsList,
                    skin->GetName() + QStringLiteral("     ") + QString::number(skin->GetVertexCount()), Tick::Ticked);
+        }
+        // A vertex cache moves the garment as well as an avatar mesh; unticked, so that the first
+        // avatar mesh stays the choice it was.
+        ClothController* cloth = Library::GetClothController();
+        const std::uint32_t garmentCount =
+            cloth != nullptr ? DeformableBodyAnimation::FrameVertexCount(*cloth) : std::uint32_t{0};
+        if (mode >= IMPORT_MAYACACHE && mode <= IMPORT_MDDCACHE && garmentCount > 0) {
+            avatarMeshEntries.push_back(cloth);
+            AddRow(ui_SelectAllAvatarsList,
+                   GarmentRowName(*cloth) + QStringLiteral("     ") + QString::number(garmentCount),
+                   skins.empty() ? Tick::Ticked : Tick::Unticked);
         }
     }
 }

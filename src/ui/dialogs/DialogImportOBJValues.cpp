@@ -16,6 +16,7 @@
 #include <QtWidgets/QRadioButton>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace Velira {
@@ -29,11 +30,18 @@ struct UnitScale
     float import;
     float exportValue;
     int exportDecimals;
+    // What the coordinates of an exported file are in.
+    const char* exportUnit;
 };
 
 constexpr UnitScale kUnitScales[] = {
-    {100.f, 100.f, 1},   {1000.f, 10.f, 3},         {2540.f, 3.937008f, 3},    {30480.f, 0.328084f, 6},
-    {100000.f, 0.1f, 6}, {243840.f, 0.0410105f, 6}, {262128.f, 0.0381493f, 6},
+    {100.f, 100.f, 1, QT_TRANSLATE_NOOP("DialogImportOBJ", "millimetres")},
+    {1000.f, 10.f, 3, QT_TRANSLATE_NOOP("DialogImportOBJ", "centimetres")},
+    {2540.f, 3.937008f, 3, QT_TRANSLATE_NOOP("DialogImportOBJ", "inches")},
+    {30480.f, 0.328084f, 6, QT_TRANSLATE_NOOP("DialogImportOBJ", "feet")},
+    {100000.f, 0.1f, 6, QT_TRANSLATE_NOOP("DialogImportOBJ", "metres")},
+    {243840.f, 0.0410105f, 6, QT_TRANSLATE_NOOP("DialogImportOBJ", "Poser units of 8 ft")},
+    {262128.f, 0.0381493f, 6, QT_TRANSLATE_NOOP("DialogImportOBJ", "Poser units of 8.6 ft")},
 };
 
 } // namespace detail_import_obj_values
@@ -54,6 +62,24 @@ void DialogImportOBJ::OnSelectMeasureUnit()
         scaleSpin->setValue(unit.exportValue);
     }
     scaleSpin->setEnabled(false);
+}
+
+void DialogImportOBJ::ShowFileUnit()
+{
+    if (labelFileUnit == nullptr)
+        return;
+    const double percentage = scaleSpin->value();
+    QString unit;
+    for (const UnitScale& known : kUnitScales) {
+        // The box holds the unit's value rounded to the unit's decimals.
+        if (std::abs(percentage - double(known.exportValue)) <= 0.5 * std::pow(10.0, -known.exportDecimals))
+            unit = QCoreApplication::translate("DialogImportOBJ", known.exportUnit);
+    }
+    if (unit.isEmpty() && percentage > 0.0)
+        unit = QCoreApplication::translate("DialogImportOBJ", "units of %1 mm").arg(100.0 / percentage, 0, 'g', 6);
+    labelFileUnit->setText(
+        unit.isEmpty() ? QString()
+                       : QCoreApplication::translate("DialogImportOBJ", "Coordinates in the file: %1").arg(unit));
 }
 
 void DialogImportOBJ::OnSelectScaleSpin()

@@ -137,14 +137,14 @@ void Ui_DialogInputPanelSize::setupUi(QDialog* dialog)
 void Ui_DialogInputPanelSize::retranslateUi(QDialog* dialog)
 {
     const auto tr = [](const char* text) { return QCoreApplication::translate("DialogInputPanelSize", text); };
-    dialog->setWindowTitle(tr("1:1 View"));
-    label_2->setText(tr("Width"));
+    dialog->setWindowTitle(tr(QT_TRANSLATE_NOOP("DialogInputPanelSize", "1:1 View")));
+    label_2->setText(tr(QT_TRANSLATE_NOOP("DialogInputPanelSize", "Width")));
     widthLabel->setText(QStringLiteral("cm"));
-    label_3->setText(tr("Height"));
+    label_3->setText(tr(QT_TRANSLATE_NOOP("DialogInputPanelSize", "Height")));
     heightLabel->setText(QStringLiteral("cm"));
-    label->setText(tr("Zoom is disabled in 1:1 View"));
-    okButton->setText(tr("OK"));
-    cancelButton->setText(tr("CANCEL"));
+    label->setText(tr(QT_TRANSLATE_NOOP("DialogInputPanelSize", "Zoom is disabled in 1:1 View")));
+    okButton->setText(tr(QT_TRANSLATE_NOOP("DialogInputPanelSize", "OK")));
+    cancelButton->setText(tr(QT_TRANSLATE_NOOP("DialogInputPanelSize", "CANCEL")));
 }
 
 namespace Velira {

@@ -427,6 +427,10 @@ void DialogMultiview::LoadSettings()
         store.endGroup();
         UpdatePixelsPerUnit();
         UpdatePixelSize();
+    } else {
+        // Nothing kept yet: the custom size is the 3D window's.
+        customWidth = view3DWidth;
+        customHeight = view3DHeight;
     }
     store.beginGroup(QStringLiteral("save_as"));
     transparent = store.value(QStringLiteral("save_transparent"), false).toBool();

@@ -60,7 +60,8 @@ constexpr int kRowCount = int(std::size(kFileRows));
 
 void FilesRestartNotice()
 {
-    ShowMessage(FilesText("The program must be restarted for the changes to take effect."));
+    ShowMessage(FilesText(
+        QT_TRANSLATE_NOOP("DialogPreference", "The program must be restarted for the changes to take effect.")));
 }
 
 // The program makes its own private temporary folder for every run; storing that folder's name
@@ -173,10 +174,12 @@ void DialogPreference::OnOpenDefaultFiles(int row)
         QString error;
         // A folder made for the probe stays, whatever the probe finds.
         if (!QDir().mkpath(folder) || !CheckFolderReadWrite(folder, error)) {
-            ShowMessageBox(FilesText("Permission access denied to the selected folder. Please select another folder "
-                                     "to save the temporary files.  A temporary folder is required for the program "
-                                     "to run properly."),
-                           MessageBoxType::Information);
+            ShowMessageBox(
+                FilesText(QT_TRANSLATE_NOOP(
+                    "DialogPreference", "Permission access denied to the selected folder. Please select another folder "
+                                        "to save the temporary files.  A temporary folder is required for the program "
+                                        "to run properly.")),
+                MessageBoxType::Information);
             return;
         }
         edit->setText(folder);
@@ -254,7 +257,8 @@ void DialogPreference::OnOpenProjectFile()
     if (start.isEmpty())
         start = GetAssetFolderPath() + QStringLiteral("Project/");
     const QString chosen =
-        QFileDialog::getOpenFileName(this, FilesText("Project File"), start, QStringLiteral("Project File (*.ZPrj)"));
+        QFileDialog::getOpenFileName(this, FilesText(QT_TRANSLATE_NOOP("DialogPreference", "Project File")), start,
+                                     QStringLiteral("Project File (*.ZPrj)"));
     if (chosen.isEmpty())
         return;
     ProjectFilePath->setText(chosen);

@@ -393,7 +393,8 @@ void DialogPreference::OnValueChanged(int /*position*/)
         ApplyMouseButtonRule(list);
         ColorViewControlLists();
         SaveViewControlPage();
-        ShowMessageBox(ViewControlText("This setting is set to ") + taken + ViewControlText(" and cannot be applied."),
+        ShowMessageBox(ViewControlText(QT_TRANSLATE_NOOP("DialogPreference", "This setting is set to ")) + taken +
+                           ViewControlText(QT_TRANSLATE_NOOP("DialogPreference", " and cannot be applied.")),
                        MessageBoxType::Information);
         return;
     }

@@ -65,7 +65,7 @@ DialogRadioButtonListWidget::DialogRadioButtonListWidget(QWidget* parent, const 
     Velira::PutInGrid(outer, inner, "gridLayout_3", true);
     top->addWidget(outer);
 
-    QHBoxLayout* buttons = Velira::MakePopupOkCancelRow(this, "DialogRadioButtonListWidget", okButton, cancelButton);
+    QHBoxLayout* buttons = Velira::MakePopupOkCancelRow(this, okButton, cancelButton);
     buttons->setObjectName(QStringLiteral("horizontalLayout_2"));
     top->addLayout(buttons);
 

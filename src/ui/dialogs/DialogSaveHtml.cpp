@@ -107,10 +107,10 @@ void DialogSaveHtml::BuildForm()
 {
     setObjectName(QStringLiteral("DialogSaveHtml"));
     resize(260, 322);
-    setWindowTitle(Tr("Turntable For Web"));
+    setWindowTitle(Tr(QT_TRANSLATE_NOOP("DialogSaveHtml", "Turntable For Web")));
     auto* grid = new QGridLayout(this);
 
-    grid->addLayout(SectionTitle(this, "Size"), 0, 0);
+    grid->addLayout(SectionTitle(this, QT_TRANSLATE_NOOP("DialogSaveHtml", "Size")), 0, 0);
     auto* sizeFrame = new VLSubFrame(this);
     auto* sizeGrid = new QGridLayout(sizeFrame);
     windowSizeComboBox = new QComboBox(sizeFrame);
@@ -121,30 +121,30 @@ void DialogSaveHtml::BuildForm()
     widthSpinBox = SizeBox(sizeFrame, "widthSpinBox");
     heightSpinBox = SizeBox(sizeFrame, "heightSpinBox");
     sizeGrid->addWidget(windowSizeComboBox, 0, 0, 1, 3);
-    sizeGrid->addWidget(new QLabel(Tr("Width"), sizeFrame), 1, 0);
+    sizeGrid->addWidget(new QLabel(Tr(QT_TRANSLATE_NOOP("DialogSaveHtml", "Width")), sizeFrame), 1, 0);
     sizeGrid->addWidget(widthSpinBox, 1, 1);
-    sizeGrid->addWidget(new QLabel(Tr("Pixels"), sizeFrame), 1, 2);
-    sizeGrid->addWidget(new QLabel(Tr("Height"), sizeFrame), 2, 0);
+    sizeGrid->addWidget(new QLabel(Tr(QT_TRANSLATE_NOOP("DialogSaveHtml", "Pixels")), sizeFrame), 1, 2);
+    sizeGrid->addWidget(new QLabel(Tr(QT_TRANSLATE_NOOP("DialogSaveHtml", "Height")), sizeFrame), 2, 0);
     sizeGrid->addWidget(heightSpinBox, 2, 1);
-    sizeGrid->addWidget(new QLabel(Tr("Pixels"), sizeFrame), 2, 2);
+    sizeGrid->addWidget(new QLabel(Tr(QT_TRANSLATE_NOOP("DialogSaveHtml", "Pixels")), sizeFrame), 2, 2);
     grid->addWidget(sizeFrame, 1, 0);
 
-    grid->addLayout(SectionTitle(this, "Navigation Type"), 2, 0);
+    grid->addLayout(SectionTitle(this, QT_TRANSLATE_NOOP("DialogSaveHtml", "Navigation Type")), 2, 0);
     auto* navigationFrame = new VLSubFrame(this);
     auto* navigationGrid = new QGridLayout(navigationFrame);
     navigationTypeComboBox = new QComboBox(navigationFrame);
     navigationTypeComboBox->setObjectName(QStringLiteral("navigationTypeComboBox"));
     navigationTypeComboBox->setMaximumWidth(150);
-    navigationTypeComboBox->addItem(Tr("Horizontal (360\")"));
-    navigationTypeComboBox->addItem(Tr("Horizontal & Vertical (720\")"));
+    navigationTypeComboBox->addItem(Tr(QT_TRANSLATE_NOOP("DialogSaveHtml", "Horizontal (360\")")));
+    navigationTypeComboBox->addItem(Tr(QT_TRANSLATE_NOOP("DialogSaveHtml", "Horizontal & Vertical (720\")")));
     navigationGrid->addWidget(navigationTypeComboBox, 0, 0);
     grid->addWidget(navigationFrame, 3, 0);
 
-    grid->addLayout(SectionTitle(this, "Option"), 4, 0);
+    grid->addLayout(SectionTitle(this, QT_TRANSLATE_NOOP("DialogSaveHtml", "Option")), 4, 0);
     auto* optionFrame = new QFrame(this);
     optionFrame->setFrameShape(QFrame::StyledPanel);
     auto* optionGrid = new QGridLayout(optionFrame);
-    transparentCheckBox = new QCheckBox(Tr("Transparent Background"), optionFrame);
+    transparentCheckBox = new QCheckBox(Tr(QT_TRANSLATE_NOOP("DialogSaveHtml", "Transparent Background")), optionFrame);
     transparentCheckBox->setObjectName(QStringLiteral("transparentCheckBox"));
     optionGrid->addWidget(transparentCheckBox, 0, 0);
     grid->addWidget(optionFrame, 5, 0);
@@ -153,11 +153,12 @@ void DialogSaveHtml::BuildForm()
     auto* buttons = new QHBoxLayout();
     buttons->setSpacing(6);
     buttons->setContentsMargins(0, 0, 0, 0);
-    resetButton =
-        NewButton(this, "resetButton", "RESET", ":/VeliraRuzivodi/Resources/Popup/pop_btn_obj_dialog_reset.png");
-    okButton = NewButton(this, "okButton", "SAVE", ":/VeliraRuzivodi/Resources/Popup/pop_txtbtn1_icon_ok_none.png");
-    cancelButton =
-        NewButton(this, "cancelButton", "CANCEL", ":/VeliraRuzivodi/Resources/Popup/pop_txtbtn1_icon_cancel_none.png");
+    resetButton = NewButton(this, "resetButton", QT_TRANSLATE_NOOP("DialogSaveHtml", "RESET"),
+                            ":/VeliraRuzivodi/Resources/Popup/pop_btn_obj_dialog_reset.png");
+    okButton = NewButton(this, "okButton", QT_TRANSLATE_NOOP("DialogSaveHtml", "SAVE"),
+                         ":/VeliraRuzivodi/Resources/Popup/pop_txtbtn1_icon_ok_none.png");
+    cancelButton = NewButton(this, "cancelButton", QT_TRANSLATE_NOOP("DialogSaveHtml", "CANCEL"),
+                             ":/VeliraRuzivodi/Resources/Popup/pop_txtbtn1_icon_cancel_none.png");
     buttons->addWidget(resetButton);
     buttons->addWidget(okButton);
     buttons->addWidget(cancelButton);
@@ -196,8 +197,14 @@ void DialogSaveHtml::LoadSettings()
 {
     QSettings store = SettingsStore();
     store.beginGroup(QStringLiteral("size"));
-    if (store.contains(QStringLiteral("sizePreset")))
-        windowSizeComboBox->setCurrentIndex(store.value(QStringLiteral("sizePreset")).toInt());
+    if (store.contains(QStringLiteral("sizePreset"))) {
+        // A stored entry the list does not have (an edited or damaged store) keeps the default
+        // "Current": an index outside the list would leave the list showing nothing.
+        bool number = false;
+        const int preset = store.value(QStringLiteral("sizePreset")).toInt(&number);
+        if (number && preset >= 0 && preset < windowSizeComboBox->count())
+            windowSizeComboBox->setCurrentIndex(preset);
+    }
     if (store.contains(QStringLiteral("width")))
         widthSpinBox->setValue(store.value(QStringLiteral("width")).toFloat());
     if (store.contains(QStringLiteral("height")))
@@ -281,7 +288,7 @@ void DialogSaveHtml::OnUpdateChangedWindowValue()
     width = widthSpinBox->value();
     height = heightSpinBox->value();
     if (width < 10.0 || height < 10.0) {
-        ShowMessage(Tr("Insert a value higher than 10."));
+        ShowMessage(Tr(QT_TRANSLATE_NOOP("DialogSaveHtml", "Insert a value higher than 10.")));
         if (widthSpinBox->value() < 10.0)
             widthSpinBox->setValue(previousWidth);
         if (heightSpinBox->value() < 10.0)

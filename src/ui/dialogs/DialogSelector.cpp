@@ -37,7 +37,7 @@ DialogSelector::DialogSelector(QWidget* parent) : VLDialog(parent)
     Velira::PutInGrid(outer, inner, "gridLayout_2", false);
     top->addWidget(outer, 0, 0);
     top->addItem(new QSpacerItem(20, 16, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
-    QHBoxLayout* buttons = Velira::MakePopupOkCancelRow(this, "DialogSelector", okButton, cancelButton);
+    QHBoxLayout* buttons = Velira::MakePopupOkCancelRow(this, okButton, cancelButton);
     buttons->setObjectName(QStringLiteral("horizontalLayout"));
     top->addLayout(buttons, 2, 0);
 

@@ -157,21 +157,21 @@ void Ui_DialogStretchingRatioDisplay::setupUi(QDialog* dialog)
 void Ui_DialogStretchingRatioDisplay::retranslateUi(QDialog* dialog)
 {
     const auto tr = [](const char* text) { return QCoreApplication::translate("DialogStretchingRatioDisplay", text); };
-    dialog->setWindowTitle(tr("Stress/Strain Map Properties"));
-    label_4->setText(tr("Type and Range"));
-    radioButtonStress->setText(tr("Stress"));
-    radioButtonStrain->setText(tr("Strain"));
-    radioButtonFit->setText(tr("Fit"));
-    label->setText(tr("Min"));
-    label_2->setText(tr("Max"));
-    label_5->setText(tr("Unit"));
+    dialog->setWindowTitle(tr(QT_TRANSLATE_NOOP("DialogStretchingRatioDisplay", "Stress/Strain Map Properties")));
+    label_4->setText(tr(QT_TRANSLATE_NOOP("DialogStretchingRatioDisplay", "Type and Range")));
+    radioButtonStress->setText(tr(QT_TRANSLATE_NOOP("DialogStretchingRatioDisplay", "Stress")));
+    radioButtonStrain->setText(tr(QT_TRANSLATE_NOOP("DialogStretchingRatioDisplay", "Strain")));
+    radioButtonFit->setText(tr(QT_TRANSLATE_NOOP("DialogStretchingRatioDisplay", "Fit")));
+    label->setText(tr(QT_TRANSLATE_NOOP("DialogStretchingRatioDisplay", "Min")));
+    label_2->setText(tr(QT_TRANSLATE_NOOP("DialogStretchingRatioDisplay", "Max")));
+    label_5->setText(tr(QT_TRANSLATE_NOOP("DialogStretchingRatioDisplay", "Unit")));
     radioButton_kPa->setText(QStringLiteral("kPa"));
     radioButton_gfcm2->setText(QStringLiteral("gf/cm2"));
     radioButton_mmHg->setText(QStringLiteral("mmHg"));
-    label_7->setText(tr("Display"));
-    checkBoxWeftStretching->setText(tr("Weft"));
-    checkBoxWarpStretching->setText(tr("Warp"));
-    checkBoxShearing->setText(tr("Shearing"));
+    label_7->setText(tr(QT_TRANSLATE_NOOP("DialogStretchingRatioDisplay", "Display")));
+    checkBoxWeftStretching->setText(tr(QT_TRANSLATE_NOOP("DialogStretchingRatioDisplay", "Weft")));
+    checkBoxWarpStretching->setText(tr(QT_TRANSLATE_NOOP("DialogStretchingRatioDisplay", "Warp")));
+    checkBoxShearing->setText(tr(QT_TRANSLATE_NOOP("DialogStretchingRatioDisplay", "Shearing")));
 }
 
 DialogStretchingRatioDisplay::DialogStretchingRatioDisplay(QWidget* parent, DialogHost* host)

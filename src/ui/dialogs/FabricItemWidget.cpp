@@ -23,6 +23,7 @@
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/dialogs/PlacementOnFabricTabBar.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
+#include "ui/widgets/Swatches.h"
 #include "ui/widgets/ViewInputState.h"
 
 #include <QtCore/QFileInfo>
@@ -196,11 +197,8 @@ Fabric* FabricItemWidget::GetFabric() const
 
 void FabricItemWidget::ShowThumbnail()
 {
-    Fabric* fabric = GetFabric();
-    if (fabric == nullptr)
-        return;
-    const Material* front = fabric->GetMaterial(0);
-    textureImage->setPixmap(front != nullptr && front->GetThumbnail() != nullptr ? *front->GetThumbnail() : QPixmap());
+    if (Fabric* fabric = GetFabric())
+        textureImage->setPixmap(FabricSwatch(*fabric));
 }
 
 void FabricItemWidget::FitNameWidth()

@@ -255,6 +255,9 @@ void Ui_ImportOBJ::setupUi(QDialog* dialog)
     scaleLayout->addWidget(frame_Unit_Inner, 0, 0, 1, 2);
     checkBoxAutoScale = NewControl<QCheckBox>(frame_Scale_Inner, "checkBoxAutoScale");
     scaleLayout->addWidget(checkBoxAutoScale, 3, 0);
+    labelFileUnit = NewControl<QLabel>(frame_Scale_Inner, "labelFileUnit");
+    labelFileUnit->setWordWrap(true);
+    scaleLayout->addWidget(labelFileUnit, 4, 0, 1, 2);
     verticalLayout_2->addWidget(frame_Scale);
 
     // ---- Axis conversion -------------------------------------------------------------------------
@@ -328,54 +331,59 @@ void Ui_ImportOBJ::setupUi(QDialog* dialog)
 
 void Ui_ImportOBJ::retranslateUi(QDialog* dialog)
 {
-    dialog->setWindowTitle(Caption("Import OBJ"));
-    ui_AllSelection->setText(Caption("Select All"));
-    radioButtonSingleObject->setText(Caption("Single Object"));
-    radioButtonMultipleObjects->setText(Caption("Multiple Objects"));
-    radioButtonUnweld->setText(Caption("Unweld"));
-    radioButtonWeld->setText(Caption("Weld"));
-    radioButtonWeldSelectedPatterns->setText(Caption("Weld Selected Patterns"));
-    radioButtonThin->setText(Caption("Thin"));
-    radioButtonThick->setText(Caption("Thick"));
-    ui_MatchingUVLayOut->setText(Caption("Unified UV Coordinates"));
-    includeInnerShape->setText(Caption("Include Internal Shape"));
-    ui_Option1->setText(Caption("Load as Avatar"));
-    ui_Option2->setText(Caption("Load as Scenes && Props"));
-    ui_Option3->setText(Caption("Load as Morph Target"));
-    labelFrameCount->setText(Caption("Morphing Frame Count"));
-    radioButton24->setText(Caption("24"));
-    radioButton30->setText(Caption("30"));
-    radioButton60->setText(Caption("60"));
-    DirectInputBox->setSuffix(Caption(" FPS"));
-    cameraCheckBox->setText(Caption("Camera"));
-    lightCheckBox->setText(Caption("Light"));
-    clothAnimationCheckBox->setText(Caption("Cloth Animation"));
-    animationCheckBox->setText(Caption("Animation"));
-    cacheAnimationCheckBox->setText(Caption("Cache Animation(MC)"));
-    rb_mm->setText(Caption("mm (Default)"));
-    rb_feet->setText(Caption("ft"));
-    rb_cm->setText(Caption("cm (DAZ Studio)"));
-    rb_8feet->setText(Caption("8 ft (Poser)"));
-    rb_inch->setText(Caption("in"));
-    rb_8_6_feet->setText(Caption("8.6 ft (Poser)"));
-    rb_m->setText(Caption("m"));
+    dialog->setWindowTitle(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "Import OBJ")));
+    ui_AllSelection->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "Select All")));
+    radioButtonSingleObject->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "Single Object")));
+    radioButtonMultipleObjects->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "Multiple Objects")));
+    radioButtonUnweld->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "Unweld")));
+    radioButtonWeld->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "Weld")));
+    radioButtonWeldSelectedPatterns->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "Weld Selected Patterns")));
+    radioButtonThin->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "Thin")));
+    radioButtonThick->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "Thick")));
+    ui_MatchingUVLayOut->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "Unified UV Coordinates")));
+    includeInnerShape->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "Include Internal Shape")));
+    ui_Option1->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "Load as Avatar")));
+    ui_Option2->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "Load as Scenes && Props")));
+    ui_Option3->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "Load as Morph Target")));
+    labelFrameCount->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "Morphing Frame Count")));
+    radioButton24->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "24")));
+    radioButton30->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "30")));
+    radioButton60->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "60")));
+    DirectInputBox->setSuffix(Caption(QT_TRANSLATE_NOOP("ImportOBJ", " FPS")));
+    cameraCheckBox->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "Camera")));
+    lightCheckBox->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "Light")));
+    clothAnimationCheckBox->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "Cloth Animation")));
+    animationCheckBox->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "Animation")));
+    cacheAnimationCheckBox->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "Cache Animation(MC)")));
+    rb_mm->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "mm (Default)")));
+    rb_feet->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "ft")));
+    rb_cm->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "cm (DAZ Studio)")));
+    rb_8feet->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "8 ft (Poser)")));
+    rb_inch->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "in")));
+    rb_8_6_feet->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "8.6 ft (Poser)")));
+    rb_m->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "m")));
     rb_scale->setText(QString());
-    scaleSpin->setSuffix(Caption("%"));
-    checkBoxAutoScale->setText(Caption("Auto Scale"));
-    const char* const axisItems[3][3] = {{"X", "Y", "Z"}, {"X (Up)", "Y (Up)", "Z (Up)"}, {"X", "Y", "Z"}};
+    scaleSpin->setSuffix(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "%")));
+    checkBoxAutoScale->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "Auto Scale")));
+    const char* const axisItems[3][3] = {
+        {QT_TRANSLATE_NOOP("ImportOBJ", "X"), QT_TRANSLATE_NOOP("ImportOBJ", "Y"), QT_TRANSLATE_NOOP("ImportOBJ", "Z")},
+        {QT_TRANSLATE_NOOP("ImportOBJ", "X (Up)"), QT_TRANSLATE_NOOP("ImportOBJ", "Y (Up)"),
+         QT_TRANSLATE_NOOP("ImportOBJ", "Z (Up)")},
+        {QT_TRANSLATE_NOOP("ImportOBJ", "X"), QT_TRANSLATE_NOOP("ImportOBJ", "Y"),
+         QT_TRANSLATE_NOOP("ImportOBJ", "Z")}};
     QComboBox* const axisBoxes[3] = {comboBoxFromXTo, comboBoxFromYTo, comboBoxFromZTo};
     for (int box = 0; box < 3; ++box)
         for (int item = 0; item < 3; ++item)
             axisBoxes[box]->setItemText(item, Caption(axisItems[box][item]));
     for (QCheckBox* invert : {checkBoxInvertX, checkBoxInvertY, checkBoxInvertZ})
-        invert->setText(Caption("Invert"));
-    EntireRegion->setText(Caption("Entire Region"));
-    PlayRegion->setText(Caption("Play Region Only"));
-    compress_obj->setText(Caption("Save with Texture Files (.zip)"));
-    checkBox_meta_data->setText(Caption("Save with Meta Data (.xml)"));
-    diffuse_combined_texture->setText(Caption("Diffuse Color Combined on Texture"));
-    checkBox_modo->setText(Caption("Exclude Ambient Color (for Modo)"));
-    resetButton->setText(Caption("RESET"));
-    okButton->setText(Caption("OK"));
-    cancelButton->setText(Caption("CANCEL"));
+        invert->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "Invert")));
+    EntireRegion->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "Entire Region")));
+    PlayRegion->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "Play Region Only")));
+    compress_obj->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "Save with Texture Files (.zip)")));
+    checkBox_meta_data->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "Save with Meta Data (.xml)")));
+    diffuse_combined_texture->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "Diffuse Color Combined on Texture")));
+    checkBox_modo->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "Exclude Ambient Color (for Modo)")));
+    resetButton->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "RESET")));
+    okButton->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "OK")));
+    cancelButton->setText(Caption(QT_TRANSLATE_NOOP("ImportOBJ", "CANCEL")));
 }

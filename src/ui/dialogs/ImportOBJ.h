@@ -100,6 +100,8 @@ public:
     QRadioButton* rb_scale = nullptr;
     VLCustomDoubleSpinBox* scaleSpin = nullptr;
     QCheckBox* checkBoxAutoScale = nullptr;
+    // The exports of files that name no unit say which unit their coordinates are in.
+    QLabel* labelFileUnit = nullptr;
 
     // ---- Axis conversion -------------------------------------------------------------------------
     VLGroupFrame* frame_AxisConversion = nullptr;

@@ -88,9 +88,9 @@ void Ui_InsertMemoDlgClass::setupUi(QDialog* dialog)
 void Ui_InsertMemoDlgClass::retranslateUi(QDialog* dialog)
 {
     const auto tr = [](const char* text) { return QCoreApplication::translate("InsertMemoDlgClass", text); };
-    dialog->setWindowTitle(tr("Memo Insertion"));
-    okButton->setText(tr("OK"));
-    cancelButton->setText(tr("CANCEL"));
+    dialog->setWindowTitle(tr(QT_TRANSLATE_NOOP("InsertMemoDlgClass", "Memo Insertion")));
+    okButton->setText(tr(QT_TRANSLATE_NOOP("InsertMemoDlgClass", "OK")));
+    cancelButton->setText(tr(QT_TRANSLATE_NOOP("InsertMemoDlgClass", "CANCEL")));
 }
 
 InsertMemoDlg::InsertMemoDlg() : VLDialog(nullptr)

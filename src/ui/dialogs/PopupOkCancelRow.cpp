@@ -17,8 +17,7 @@ static void InitPopupRowResources()
 
 namespace Velira {
 
-QHBoxLayout* MakePopupOkCancelRow(QDialog* dialog, const char* context, QPushButton*& okButton,
-                                  QPushButton*& cancelButton)
+QHBoxLayout* MakePopupOkCancelRow(QDialog* dialog, QPushButton*& okButton, QPushButton*& cancelButton)
 {
     InitPopupRowResources();
     const auto button = [&](const char* name, const char* text, const char* icon) {
@@ -26,12 +25,12 @@ QHBoxLayout* MakePopupOkCancelRow(QDialog* dialog, const char* context, QPushBut
         made->setObjectName(QLatin1String(name));
         made->setMinimumSize(73, 29);
         made->setIcon(QIcon(QStringLiteral(":/VeliraRuzivodi/Resources/Popup/") + QLatin1String(icon)));
-        made->setText(QCoreApplication::translate(context, text));
+        made->setText(QCoreApplication::translate("PopupOkCancelRow", text));
         return made;
     };
-    okButton = button("okButton", QT_TRANSLATE_NOOP("DialogSelector", "OK"), "pop_txtbtn1_icon_ok_none.png");
+    okButton = button("okButton", QT_TRANSLATE_NOOP("PopupOkCancelRow", "OK"), "pop_txtbtn1_icon_ok_none.png");
     cancelButton =
-        button("cancelButton", QT_TRANSLATE_NOOP("DialogSelector", "CANCEL"), "pop_txtbtn1_icon_cancel_none.png");
+        button("cancelButton", QT_TRANSLATE_NOOP("PopupOkCancelRow", "CANCEL"), "pop_txtbtn1_icon_cancel_none.png");
     auto* row = new QHBoxLayout();
     row->setSpacing(1);
     row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));

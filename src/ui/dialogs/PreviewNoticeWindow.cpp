@@ -3,12 +3,12 @@
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ServiceAddress.h"
 #include "ui/widgets/VLFrame.h"
+#include "ui/widgets/WebSitePages.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
-#include <QtGui/QDesktopServices>
 #include <QtGui/QIcon>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QCheckBox>
@@ -143,15 +143,8 @@ void PreviewNoticeWindow::OnClickedButton(QAbstractButton* button)
 {
     if (button == GetSeeMoreButton()) {
         // The notice page of the program's web site, over HTTPS whatever scheme the installation
-        // wrote; nothing opens while no site is installed.
-        QString site = GetWebSiteUrl().trimmed();
-        if (const int scheme = site.indexOf(QLatin1String("://")); scheme >= 0)
-            site = site.mid(scheme + 3);
-        while (site.endsWith(QLatin1Char('/')))
-            site.chop(1);
-        const QUrl page(QStringLiteral("https://") + site + QStringLiteral("/notice"), QUrl::StrictMode);
-        if (!site.isEmpty() && page.isValid() && !page.host().isEmpty() && page.userInfo().isEmpty())
-            QDesktopServices::openUrl(page);
+        // wrote.
+        OpenWebSitePage(this, GetWebSitePageUrl(QString(), QStringLiteral("/notice")));
     }
     QSettings store(GetVersionInfo().GetProductFullName(), QStringLiteral("New VD Notice_ver_2.3"));
     store.setValue(QStringLiteral("show"), !ui.checkBox->isChecked());

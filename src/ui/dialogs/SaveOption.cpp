@@ -38,7 +38,7 @@ SaveOption::SaveOption(QWidget* /*parent*/) : VLDialog(nullptr)
     resize(216, 155);
     setStyleSheet(QString());
     setSizeGripEnabled(true);
-    setWindowTitle(Tr("Animation Save"));
+    setWindowTitle(Tr(QT_TRANSLATE_NOOP("SaveOption", "Animation Save")));
 
     auto* grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
@@ -55,10 +55,10 @@ SaveOption::SaveOption(QWidget* /*parent*/) : VLDialog(nullptr)
     auto* sub = new VLSubFrame(outer);
     auto* subGrid = new QGridLayout(sub);
     subGrid->setObjectName(QStringLiteral("gridLayout_2"));
-    EntireRegion = new QRadioButton(Tr("Entire Region"), sub);
+    EntireRegion = new QRadioButton(Tr(QT_TRANSLATE_NOOP("SaveOption", "Entire Region")), sub);
     EntireRegion->setObjectName(QStringLiteral("EntireRegion"));
     EntireRegion->setChecked(true);
-    PlayRegion = new QRadioButton(Tr("Play Region only"), sub);
+    PlayRegion = new QRadioButton(Tr(QT_TRANSLATE_NOOP("SaveOption", "Play Region only")), sub);
     PlayRegion->setObjectName(QStringLiteral("PlayRegion"));
     subGrid->addWidget(EntireRegion, 0, 0);
     subGrid->addWidget(PlayRegion, 1, 0);
@@ -69,9 +69,10 @@ SaveOption::SaveOption(QWidget* /*parent*/) : VLDialog(nullptr)
     auto* buttons = new QHBoxLayout();
     buttons->setObjectName(QStringLiteral("horizontalLayout"));
     buttons->addItem(new QSpacerItem(20, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    okButton = NewButton(this, "okButton", "OK", ":/VeliraRuzivodi/Resources/Popup/pop_txtbtn1_icon_ok_none.png");
-    cancelButton =
-        NewButton(this, "cancelButton", "CANCEL", ":/VeliraRuzivodi/Resources/Popup/pop_txtbtn1_icon_cancel_none.png");
+    okButton = NewButton(this, "okButton", QT_TRANSLATE_NOOP("SaveOption", "OK"),
+                         ":/VeliraRuzivodi/Resources/Popup/pop_txtbtn1_icon_ok_none.png");
+    cancelButton = NewButton(this, "cancelButton", QT_TRANSLATE_NOOP("SaveOption", "CANCEL"),
+                             ":/VeliraRuzivodi/Resources/Popup/pop_txtbtn1_icon_cancel_none.png");
     buttons->addWidget(okButton);
     buttons->addWidget(cancelButton);
     grid->addLayout(buttons, 2, 0);

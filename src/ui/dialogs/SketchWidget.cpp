@@ -61,6 +61,10 @@ SketchListWidget::SketchListWidget(SketchWidget* owner) : QListWidget(owner), pa
     setSpacing(3);
     setViewMode(QListView::IconMode);
     setBatchSize(100);
+    // The page's own menu opens on the release of the right button: the press is no context menu
+    // request, which would travel up to the dock and the main window and open theirs.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
     connect(this, &QListWidget::itemSelectionChanged, this, &SketchListWidget::OnRefreshSelect);
 }
 
@@ -91,7 +95,8 @@ void SketchListWidget::mouseReleaseEvent(QMouseEvent* event)
 void SketchListWidget::ActivateItem(QListWidgetItem* item)
 {
     const auto* sketchItem = dynamic_cast<ListWidgetSketchItem*>(item);
-    auto* sketch = sketchItem != nullptr ? dynamic_cast<SketchEditor*>(ElementIdMap::Find(sketchItem->sketchId)) : nullptr;
+    auto* sketch =
+        sketchItem != nullptr ? dynamic_cast<SketchEditor*>(ElementIdMap::Find(sketchItem->sketchId)) : nullptr;
     if (panel == nullptr || !panel->HasView3D())
         return;
     MainFrameBase* frame = FrameOf(panel);

@@ -33,7 +33,6 @@ namespace avatar_editor_form {
 using Form = Ui_DialogAvatarEditor;
 
 constexpr const char* kContext = "DialogAvatarEditor";
-#define FORM_TEXT(text) QT_TRANSLATE_NOOP("DialogAvatarEditor", text)
 
 QString Popup(const char* name)
 {
@@ -113,22 +112,62 @@ struct Header
     const char* text;
 };
 
-const Header kAvatarHeader = {
-    &Form::label, "label", &Form::label_5, "label_5", &Form::avatarListButton, "avatarListButton", FORM_TEXT("AVATAR")};
-const Header kHairHeader = {&Form::label_2,        "label_2",        &Form::label_33,  "label_33",
-                            &Form::hairListButton, "hairListButton", FORM_TEXT("HAIR")};
-const Header kShoesHeader = {&Form::label_3,         "label_3",         &Form::label_35,   "label_35",
-                             &Form::shoesListButton, "shoesListButton", FORM_TEXT("SHOES")};
-const Header kSelectAvatarHeader = {&Form::label_10, "label_10", &Form::label_49,           "label_49",
-                                    nullptr,         nullptr,    FORM_TEXT("SELECT AVATAR")};
-const Header kBodyTypeHeader = {&Form::label_4, "label_4", &Form::label_48,       "label_48",
-                                nullptr,        nullptr,   FORM_TEXT("BODY TYPE")};
-const Header kHeightHeader = {&Form::label_6, "label_6", &Form::label_50,    "label_50",
-                              nullptr,        nullptr,   FORM_TEXT("HEIGHT")};
-const Header kLengthHeader = {&Form::label_8, "label_8", &Form::label_56,    "label_56",
-                              nullptr,        nullptr,   FORM_TEXT("LENGTH")};
-const Header kWidthHeader = {&Form::label_7, "label_7", &Form::label_61,   "label_61",
-                             nullptr,        nullptr,   FORM_TEXT("WIDTH")};
+const Header kAvatarHeader = {&Form::label,
+                              "label",
+                              &Form::label_5,
+                              "label_5",
+                              &Form::avatarListButton,
+                              "avatarListButton",
+                              QT_TRANSLATE_NOOP("DialogAvatarEditor", "AVATAR")};
+const Header kHairHeader = {&Form::label_2,
+                            "label_2",
+                            &Form::label_33,
+                            "label_33",
+                            &Form::hairListButton,
+                            "hairListButton",
+                            QT_TRANSLATE_NOOP("DialogAvatarEditor", "HAIR")};
+const Header kShoesHeader = {&Form::label_3,
+                             "label_3",
+                             &Form::label_35,
+                             "label_35",
+                             &Form::shoesListButton,
+                             "shoesListButton",
+                             QT_TRANSLATE_NOOP("DialogAvatarEditor", "SHOES")};
+const Header kSelectAvatarHeader = {&Form::label_10,
+                                    "label_10",
+                                    &Form::label_49,
+                                    "label_49",
+                                    nullptr,
+                                    nullptr,
+                                    QT_TRANSLATE_NOOP("DialogAvatarEditor", "SELECT AVATAR")};
+const Header kBodyTypeHeader = {&Form::label_4,
+                                "label_4",
+                                &Form::label_48,
+                                "label_48",
+                                nullptr,
+                                nullptr,
+                                QT_TRANSLATE_NOOP("DialogAvatarEditor", "BODY TYPE")};
+const Header kHeightHeader = {&Form::label_6,
+                              "label_6",
+                              &Form::label_50,
+                              "label_50",
+                              nullptr,
+                              nullptr,
+                              QT_TRANSLATE_NOOP("DialogAvatarEditor", "HEIGHT")};
+const Header kLengthHeader = {&Form::label_8,
+                              "label_8",
+                              &Form::label_56,
+                              "label_56",
+                              nullptr,
+                              nullptr,
+                              QT_TRANSLATE_NOOP("DialogAvatarEditor", "LENGTH")};
+const Header kWidthHeader = {&Form::label_7,
+                             "label_7",
+                             &Form::label_61,
+                             "label_61",
+                             nullptr,
+                             nullptr,
+                             QT_TRANSLATE_NOOP("DialogAvatarEditor", "WIDTH")};
 
 const Header* const kHeaders[] = {&kAvatarHeader,   &kHairHeader,   &kShoesHeader,  &kSelectAvatarHeader,
                                   &kBodyTypeHeader, &kHeightHeader, &kLengthHeader, &kWidthHeader};
@@ -194,35 +233,59 @@ struct MeasurementRow
     }
 
 const MeasurementRow kRows[] = {
-    ROW(Height, FORM_TEXT("To Neck"), label_Height_ToNeck, horizontalSliderToNeck, doubleSpinBoxToNeck),
-    ROW(Height, FORM_TEXT("To Waist"), label_Height_ToWaist, horizontalSliderToWaist, doubleSpinBoxToWaist),
-    ROW(Height, FORM_TEXT("To Hip"), label_Height_ToHip, horizontalSliderToHip, doubleSpinBoxToHip),
-    ROW(Height, FORM_TEXT("To Knee"), label_Height_ToKnee, horizontalSliderToKnee, doubleSpinBoxToKnee),
-    SHOWN_ROW(Length, FORM_TEXT("Head"), label_Length_Head, label_67, doubleSpinBoxHeadLength),
-    ROW(Length, FORM_TEXT("Neck"), label_Length_Neck, horizontalSliderNeckLength, doubleSpinBoxNeckLength),
-    SHOWN_ROW(Length, FORM_TEXT("Back"), label_Length_Back, label_68, doubleSpinBoxBackLength),
-    ROW(Length, FORM_TEXT("Shoulder"), label_Length_Shoulder, horizontalSliderShoulderWidth,
-        doubleSpinBoxShoulderWidth),
-    ROW(Length, FORM_TEXT("Arm"), label_Length_Arm, horizontalSliderArmLength, doubleSpinBoxArmLength),
-    ROW(Length, FORM_TEXT("Upper Arm"), label_Length_UpperArm, horizontalSliderUpperArmLength,
-        doubleSpinBoxUpperArmLength),
-    ROW(Width, FORM_TEXT("Head"), label_Width_Head, horizontalSliderHead, doubleSpinBoxHead),
-    ROW(Width, FORM_TEXT("Neck"), label_Width_Neck, horizontalSliderNeck, doubleSpinBoxNeck),
-    ROW(Width, FORM_TEXT("Upper Chest"), label_Width_UpperChest, horizontalSliderUpperChest, doubleSpinBoxUpperChest),
-    ROW(Width, FORM_TEXT("Upper Back"), label_Width_UpperBack, horizontalSliderUpperBack, doubleSpinBoxUpperBack),
-    ROW(Width, FORM_TEXT("Chest"), label_Width_Chest, horizontalSliderChest, doubleSpinBoxChest),
-    ROW(Width, FORM_TEXT("Waist"), label_Width_Waist, horizontalSliderWaist, doubleSpinBoxWaist),
-    ROW(Width, FORM_TEXT("Hip"), label_Width_Hip, horizontalSliderHip, doubleSpinBoxHip),
-    ROW(Width, FORM_TEXT("Bicep"), label_Width_Bicep, horizontalSliderBicep, doubleSpinBoxBicep),
-    ROW(Width, FORM_TEXT("Elbow"), label_Width_Elbow, horizontalSliderElbow, doubleSpinBoxElbow),
-    ROW(Width, FORM_TEXT("Forearm"), label_Width_Forearm, horizontalSliderForearm, doubleSpinBoxForearm),
-    ROW(Width, FORM_TEXT("Wrist"), label_Width_Wrist, horizontalSliderWrist, doubleSpinBoxWrist),
-    ROW(Width, FORM_TEXT("Hand"), label_Width_Hand, horizontalSliderHand, doubleSpinBoxHand),
-    ROW(Width, FORM_TEXT("Thigh"), label_Width_Thigh, horizontalSliderThigh, doubleSpinBoxThigh),
-    ROW(Width, FORM_TEXT("Knee"), label_Width_Knee, horizontalSliderKnee, doubleSpinBoxKnee),
-    ROW(Width, FORM_TEXT("Calf"), label_Width_Calf, horizontalSliderCalf, doubleSpinBoxCalf),
-    ROW(Width, FORM_TEXT("Ankle"), label_Width_Ankle, horizontalSliderAnkle, doubleSpinBoxAnkle),
-    ROW(Width, FORM_TEXT("Foot"), label_Width_Foot, horizontalSliderFoot, doubleSpinBoxFoot),
+    ROW(Height, QT_TRANSLATE_NOOP("DialogAvatarEditor", "To Neck"), label_Height_ToNeck, horizontalSliderToNeck,
+        doubleSpinBoxToNeck),
+    ROW(Height, QT_TRANSLATE_NOOP("DialogAvatarEditor", "To Waist"), label_Height_ToWaist, horizontalSliderToWaist,
+        doubleSpinBoxToWaist),
+    ROW(Height, QT_TRANSLATE_NOOP("DialogAvatarEditor", "To Hip"), label_Height_ToHip, horizontalSliderToHip,
+        doubleSpinBoxToHip),
+    ROW(Height, QT_TRANSLATE_NOOP("DialogAvatarEditor", "To Knee"), label_Height_ToKnee, horizontalSliderToKnee,
+        doubleSpinBoxToKnee),
+    SHOWN_ROW(Length, QT_TRANSLATE_NOOP("DialogAvatarEditor", "Head"), label_Length_Head, label_67,
+              doubleSpinBoxHeadLength),
+    ROW(Length, QT_TRANSLATE_NOOP("DialogAvatarEditor", "Neck"), label_Length_Neck, horizontalSliderNeckLength,
+        doubleSpinBoxNeckLength),
+    SHOWN_ROW(Length, QT_TRANSLATE_NOOP("DialogAvatarEditor", "Back"), label_Length_Back, label_68,
+              doubleSpinBoxBackLength),
+    ROW(Length, QT_TRANSLATE_NOOP("DialogAvatarEditor", "Shoulder"), label_Length_Shoulder,
+        horizontalSliderShoulderWidth, doubleSpinBoxShoulderWidth),
+    ROW(Length, QT_TRANSLATE_NOOP("DialogAvatarEditor", "Arm"), label_Length_Arm, horizontalSliderArmLength,
+        doubleSpinBoxArmLength),
+    ROW(Length, QT_TRANSLATE_NOOP("DialogAvatarEditor", "Upper Arm"), label_Length_UpperArm,
+        horizontalSliderUpperArmLength, doubleSpinBoxUpperArmLength),
+    ROW(Width, QT_TRANSLATE_NOOP("DialogAvatarEditor", "Head"), label_Width_Head, horizontalSliderHead,
+        doubleSpinBoxHead),
+    ROW(Width, QT_TRANSLATE_NOOP("DialogAvatarEditor", "Neck"), label_Width_Neck, horizontalSliderNeck,
+        doubleSpinBoxNeck),
+    ROW(Width, QT_TRANSLATE_NOOP("DialogAvatarEditor", "Upper Chest"), label_Width_UpperChest,
+        horizontalSliderUpperChest, doubleSpinBoxUpperChest),
+    ROW(Width, QT_TRANSLATE_NOOP("DialogAvatarEditor", "Upper Back"), label_Width_UpperBack, horizontalSliderUpperBack,
+        doubleSpinBoxUpperBack),
+    ROW(Width, QT_TRANSLATE_NOOP("DialogAvatarEditor", "Chest"), label_Width_Chest, horizontalSliderChest,
+        doubleSpinBoxChest),
+    ROW(Width, QT_TRANSLATE_NOOP("DialogAvatarEditor", "Waist"), label_Width_Waist, horizontalSliderWaist,
+        doubleSpinBoxWaist),
+    ROW(Width, QT_TRANSLATE_NOOP("DialogAvatarEditor", "Hip"), label_Width_Hip, horizontalSliderHip, doubleSpinBoxHip),
+    ROW(Width, QT_TRANSLATE_NOOP("DialogAvatarEditor", "Bicep"), label_Width_Bicep, horizontalSliderBicep,
+        doubleSpinBoxBicep),
+    ROW(Width, QT_TRANSLATE_NOOP("DialogAvatarEditor", "Elbow"), label_Width_Elbow, horizontalSliderElbow,
+        doubleSpinBoxElbow),
+    ROW(Width, QT_TRANSLATE_NOOP("DialogAvatarEditor", "Forearm"), label_Width_Forearm, horizontalSliderForearm,
+        doubleSpinBoxForearm),
+    ROW(Width, QT_TRANSLATE_NOOP("DialogAvatarEditor", "Wrist"), label_Width_Wrist, horizontalSliderWrist,
+        doubleSpinBoxWrist),
+    ROW(Width, QT_TRANSLATE_NOOP("DialogAvatarEditor", "Hand"), label_Width_Hand, horizontalSliderHand,
+        doubleSpinBoxHand),
+    ROW(Width, QT_TRANSLATE_NOOP("DialogAvatarEditor", "Thigh"), label_Width_Thigh, horizontalSliderThigh,
+        doubleSpinBoxThigh),
+    ROW(Width, QT_TRANSLATE_NOOP("DialogAvatarEditor", "Knee"), label_Width_Knee, horizontalSliderKnee,
+        doubleSpinBoxKnee),
+    ROW(Width, QT_TRANSLATE_NOOP("DialogAvatarEditor", "Calf"), label_Width_Calf, horizontalSliderCalf,
+        doubleSpinBoxCalf),
+    ROW(Width, QT_TRANSLATE_NOOP("DialogAvatarEditor", "Ankle"), label_Width_Ankle, horizontalSliderAnkle,
+        doubleSpinBoxAnkle),
+    ROW(Width, QT_TRANSLATE_NOOP("DialogAvatarEditor", "Foot"), label_Width_Foot, horizontalSliderFoot,
+        doubleSpinBoxFoot),
 };
 
 QHBoxLayout* BuildRow(Form& form, QWidget* parent, const MeasurementRow& row)
@@ -598,7 +661,7 @@ void Ui_DialogAvatarEditor::setupUi(QDialog* dialog)
 
 void Ui_DialogAvatarEditor::retranslateUi(QDialog* dialog)
 {
-    dialog->setWindowTitle(Translate("Avatar Editor"));
+    dialog->setWindowTitle(Translate(QT_TRANSLATE_NOOP("DialogAvatarEditor", "Avatar Editor")));
     for (const Header* header : kHeaders) {
         (this->*header->icon)->setText(QString());
         (this->*header->caption)->setText(Translate(header->text));
@@ -610,27 +673,31 @@ void Ui_DialogAvatarEditor::retranslateUi(QDialog* dialog)
         if (row.placeholder != nullptr)
             (this->*row.placeholder)->setText(QString());
     }
-    label_70->setText(Translate("Unit  "));
+    label_70->setText(Translate(QT_TRANSLATE_NOOP("DialogAvatarEditor", "Unit  ")));
     unitComboBox->clear();
-    unitComboBox->insertItems(0,
-                              {Translate("Feet"), Translate("Inch"), Translate("Centimeter"), Translate("Milimeter")});
+    unitComboBox->insertItems(0, {Translate(QT_TRANSLATE_NOOP("DialogAvatarEditor", "Feet")),
+                                  Translate(QT_TRANSLATE_NOOP("DialogAvatarEditor", "Inch")),
+                                  Translate(QT_TRANSLATE_NOOP("DialogAvatarEditor", "Centimeter")),
+                                  Translate(QT_TRANSLATE_NOOP("DialogAvatarEditor", "Milimeter"))});
     for (QPushButton* button : {slimShortPushButton, heavyShortPushButton, slimTallPushButton, heavyTallPushButton})
         button->setText(QString());
-    label_BodySpace_Width->setText(Translate("Width"));
-    label_BodySpace_Height->setText(Translate("Height"));
-    label_74->setText(Translate("Avatar Size File"));
-    avatarSizeOpenButton->setText(Translate("OPEN"));
-    avatarSizeSaveButton->setText(Translate("SAVE"));
-    avatarEditor->setTabText(avatarEditor->indexOf(avatarStyle), Translate("AVATAR STYLE"));
-    avatarEditor->setTabText(avatarEditor->indexOf(avatarSize), Translate("AVATAR SIZE"));
-    openButton->setText(Translate("OPEN"));
-    saveButton->setText(Translate("SAVE"));
-    closeButton->setText(Translate("OK"));
-    DialogOpenCheckBox->setText(Translate("Don't show again"));
+    label_BodySpace_Width->setText(Translate(QT_TRANSLATE_NOOP("DialogAvatarEditor", "Width")));
+    label_BodySpace_Height->setText(Translate(QT_TRANSLATE_NOOP("DialogAvatarEditor", "Height")));
+    label_74->setText(Translate(QT_TRANSLATE_NOOP("DialogAvatarEditor", "Avatar Size File")));
+    avatarSizeOpenButton->setText(Translate(QT_TRANSLATE_NOOP("DialogAvatarEditor", "OPEN")));
+    avatarSizeSaveButton->setText(Translate(QT_TRANSLATE_NOOP("DialogAvatarEditor", "SAVE")));
+    avatarEditor->setTabText(avatarEditor->indexOf(avatarStyle),
+                             Translate(QT_TRANSLATE_NOOP("DialogAvatarEditor", "AVATAR STYLE")));
+    avatarEditor->setTabText(avatarEditor->indexOf(avatarSize),
+                             Translate(QT_TRANSLATE_NOOP("DialogAvatarEditor", "AVATAR SIZE")));
+    openButton->setText(Translate(QT_TRANSLATE_NOOP("DialogAvatarEditor", "OPEN")));
+    saveButton->setText(Translate(QT_TRANSLATE_NOOP("DialogAvatarEditor", "SAVE")));
+    closeButton->setText(Translate(QT_TRANSLATE_NOOP("DialogAvatarEditor", "OK")));
+    DialogOpenCheckBox->setText(Translate(QT_TRANSLATE_NOOP("DialogAvatarEditor", "Don't show again")));
     label_9->setText(QString());
-    DefaultSettingCheckBox->setText(Translate("Do you want to keep the current setting at start-up?"));
+    DefaultSettingCheckBox->setText(
+        Translate(QT_TRANSLATE_NOOP("DialogAvatarEditor", "Do you want to keep the current setting at start-up?")));
 }
 
-#undef FORM_TEXT
 #undef ROW
 #undef SHOWN_ROW

@@ -426,7 +426,7 @@ void Ui_DialogAvatarSizingLoader::setupUi(QDialog* dialog)
 
 void Ui_DialogAvatarSizingLoader::retranslateUi(QDialog* dialog)
 {
-    dialog->setWindowTitle(L::Translate("Avatar Size Loader"));
+    dialog->setWindowTitle(L::Translate(QT_TRANSLATE_NOOP("DialogAvatarSizingLoader", "Avatar Size Loader")));
     for (QLabel* icon : {label_26, label_27, label_24, label_25})
         icon->setText(QString());
     for (QPushButton* button :
@@ -482,13 +482,21 @@ void Ui_DialogAvatarSizingLoader::retranslateUi(QDialog* dialog)
     };
     for (const auto& entry : buttons)
         entry.button->setText(L::Translate(entry.text));
-    checkBoxFixFirstJoint->setText(L::Translate("Fix First Joint"));
-    tableWidgetLengthMeasurement->horizontalHeaderItem(0)->setText(L::Translate("Length"));
-    tableWidgetLengthMeasurement->horizontalHeaderItem(1)->setText(L::Translate("Value"));
-    tableWidgetFatnessMeasurement->horizontalHeaderItem(0)->setText(L::Translate("Width"));
-    tableWidgetFatnessMeasurement->horizontalHeaderItem(1)->setText(L::Translate("Value"));
-    tabWidget->setTabText(tabWidget->indexOf(tab), L::Translate("Length"));
-    tabWidget->setTabText(tabWidget->indexOf(tab_2), L::Translate("Width"));
-    tabWidget_2->setTabText(tabWidget_2->indexOf(tab_3), L::Translate("Measurement List"));
-    tabWidget_2->setTabText(tabWidget_2->indexOf(tab_4), L::Translate("Segment List"));
+    checkBoxFixFirstJoint->setText(L::Translate(QT_TRANSLATE_NOOP("DialogAvatarSizingLoader", "Fix First Joint")));
+    tableWidgetLengthMeasurement->horizontalHeaderItem(0)->setText(
+        L::Translate(QT_TRANSLATE_NOOP("DialogAvatarSizingLoader", "Length")));
+    tableWidgetLengthMeasurement->horizontalHeaderItem(1)->setText(
+        L::Translate(QT_TRANSLATE_NOOP("DialogAvatarSizingLoader", "Value")));
+    tableWidgetFatnessMeasurement->horizontalHeaderItem(0)->setText(
+        L::Translate(QT_TRANSLATE_NOOP("DialogAvatarSizingLoader", "Width")));
+    tableWidgetFatnessMeasurement->horizontalHeaderItem(1)->setText(
+        L::Translate(QT_TRANSLATE_NOOP("DialogAvatarSizingLoader", "Value")));
+    tabWidget->setTabText(tabWidget->indexOf(tab),
+                          L::Translate(QT_TRANSLATE_NOOP("DialogAvatarSizingLoader", "Length")));
+    tabWidget->setTabText(tabWidget->indexOf(tab_2),
+                          L::Translate(QT_TRANSLATE_NOOP("DialogAvatarSizingLoader", "Width")));
+    tabWidget_2->setTabText(tabWidget_2->indexOf(tab_3),
+                            L::Translate(QT_TRANSLATE_NOOP("DialogAvatarSizingLoader", "Measurement List")));
+    tabWidget_2->setTabText(tabWidget_2->indexOf(tab_4),
+                            L::Translate(QT_TRANSLATE_NOOP("DialogAvatarSizingLoader", "Segment List")));
 }

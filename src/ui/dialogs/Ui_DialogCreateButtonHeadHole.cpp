@@ -98,11 +98,11 @@ void Ui_DialogCreateButtonHeadHole::setupUi(QDialog* dialog)
 void Ui_DialogCreateButtonHeadHole::retranslateUi(QDialog* dialog)
 {
     const auto tr = [](const char* text) { return QCoreApplication::translate("DialogCreateButtonHeadHole", text); };
-    dialog->setWindowTitle(tr("Form"));
-    label_2->setText(tr("Face"));
-    comboBoxFace->setItemText(0, tr("Front"));
-    comboBoxFace->setItemText(1, tr("Back"));
-    label_4->setText(tr("Number of Sewing layers"));
-    pushButtonOK->setText(tr("OK"));
-    pushButtonCancel->setText(tr("CANCEL"));
+    dialog->setWindowTitle(tr(QT_TRANSLATE_NOOP("DialogCreateButtonHeadHole", "Form")));
+    label_2->setText(tr(QT_TRANSLATE_NOOP("DialogCreateButtonHeadHole", "Face")));
+    comboBoxFace->setItemText(0, tr(QT_TRANSLATE_NOOP("DialogCreateButtonHeadHole", "Front")));
+    comboBoxFace->setItemText(1, tr(QT_TRANSLATE_NOOP("DialogCreateButtonHeadHole", "Back")));
+    label_4->setText(tr(QT_TRANSLATE_NOOP("DialogCreateButtonHeadHole", "Number of Sewing layers")));
+    pushButtonOK->setText(tr(QT_TRANSLATE_NOOP("DialogCreateButtonHeadHole", "OK")));
+    pushButtonCancel->setText(tr(QT_TRANSLATE_NOOP("DialogCreateButtonHeadHole", "CANCEL")));
 }

@@ -144,12 +144,15 @@ void FillCombo(QComboBox* box, std::initializer_list<const char*> items)
 
 void FillKeys(QComboBox* box)
 {
-    FillCombo(box, {"None", "Ctrl", "Alt", "Shift"});
+    FillCombo(box, {QT_TRANSLATE_NOOP("DialogPreference", "None"), QT_TRANSLATE_NOOP("DialogPreference", "Ctrl"),
+                    QT_TRANSLATE_NOOP("DialogPreference", "Alt"), QT_TRANSLATE_NOOP("DialogPreference", "Shift")});
 }
 
 void FillButtons(QComboBox* box)
 {
-    FillCombo(box, {"Left Mouse Button + Alt", "Right Mouse Button", "Middle Mouse Button"});
+    FillCombo(box, {QT_TRANSLATE_NOOP("DialogPreference", "Left Mouse Button + Alt"),
+                    QT_TRANSLATE_NOOP("DialogPreference", "Right Mouse Button"),
+                    QT_TRANSLATE_NOOP("DialogPreference", "Middle Mouse Button")});
 }
 
 } // namespace preference_form
@@ -559,96 +562,111 @@ void Ui_DialogPreference::SetUpOthersPage()
 
 void Ui_DialogPreference::retranslateUi(QDialog* dialog)
 {
-    dialog->setWindowTitle(pf::Tr("User Settings"));
-    resetButton->setText(pf::Tr("RESET"));
-    okButton->setText(pf::Tr("OK"));
-    closeButton->setText(pf::Tr("CLOSE"));
+    dialog->setWindowTitle(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "User Settings")));
+    resetButton->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "RESET")));
+    okButton->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "OK")));
+    closeButton->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "CLOSE")));
 
     const bool sorting = SelectListWidget->isSortingEnabled();
     SelectListWidget->setSortingEnabled(false);
-    const char* const pages[] = {"Shortcuts", "Graphic Options", "View Controls", "Default Files", "Others"};
+    const char* const pages[] = {
+        QT_TRANSLATE_NOOP("DialogPreference", "Shortcuts"), QT_TRANSLATE_NOOP("DialogPreference", "Graphic Options"),
+        QT_TRANSLATE_NOOP("DialogPreference", "View Controls"), QT_TRANSLATE_NOOP("DialogPreference", "Default Files"),
+        QT_TRANSLATE_NOOP("DialogPreference", "Others")};
     for (int row = 0; row < 5; ++row)
         SelectListWidget->item(row)->setText(pf::Tr(pages[row]));
     SelectListWidget->setSortingEnabled(sorting);
 
     QTreeWidgetItem* header = Shortcut->headerItem();
-    const char* const columns[] = {"Action", "Shortcut Key", "Reset", "Delete"};
+    const char* const columns[] = {
+        QT_TRANSLATE_NOOP("DialogPreference", "Action"), QT_TRANSLATE_NOOP("DialogPreference", "Shortcut Key"),
+        QT_TRANSLATE_NOOP("DialogPreference", "Reset"), QT_TRANSLATE_NOOP("DialogPreference", "Delete")};
     for (int column = 0; column < 4; ++column)
         header->setText(column, pf::Tr(columns[column]));
 
-    UseShader->setText(pf::Tr("Use Shader"));
-    ViewShadow->setText(pf::Tr("Show Shadow"));
-    UseNormalBump->setText(pf::Tr("Use Normal Map"));
-    UseVBOs->setText(pf::Tr("Use VBOs"));
-    label_14->setText(pf::Tr("ANTIALIASING"));
-    OffButton->setText(pf::Tr("Off"));
-    XTwoButton->setText(pf::Tr("X2"));
-    XFourButton->setText(pf::Tr("X4"));
-    XEightButton->setText(pf::Tr("X8"));
-    XSixTeenButton->setText(pf::Tr("X16"));
-    XThirtyTwoButton->setText(pf::Tr("X32"));
-    label->setText(pf::Tr("You need to restart the program for the changes to take effect."));
+    UseShader->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Use Shader")));
+    ViewShadow->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Show Shadow")));
+    UseNormalBump->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Use Normal Map")));
+    UseVBOs->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Use VBOs")));
+    label_14->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "ANTIALIASING")));
+    OffButton->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Off")));
+    XTwoButton->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "X2")));
+    XFourButton->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "X4")));
+    XEightButton->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "X8")));
+    XSixTeenButton->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "X16")));
+    XThirtyTwoButton->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "X32")));
+    label->setText(pf::Tr(
+        QT_TRANSLATE_NOOP("DialogPreference", "You need to restart the program for the changes to take effect.")));
 
-    label_9->setText(pf::Tr("PAN"));
-    pf::FillCombo(AVPresetComboBox, {"User Preset", "Default Preset", "Maya Preset", "3ds Max Preset",
-                                     "Style Cad Preset", "Tablet Preset"});
+    label_9->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "PAN")));
+    pf::FillCombo(AVPresetComboBox, {QT_TRANSLATE_NOOP("DialogPreference", "User Preset"),
+                                     QT_TRANSLATE_NOOP("DialogPreference", "Default Preset"),
+                                     QT_TRANSLATE_NOOP("DialogPreference", "Maya Preset"),
+                                     QT_TRANSLATE_NOOP("DialogPreference", "3ds Max Preset"),
+                                     QT_TRANSLATE_NOOP("DialogPreference", "Style Cad Preset"),
+                                     QT_TRANSLATE_NOOP("DialogPreference", "Tablet Preset")});
     for (QComboBox* keys : {AVPanning_key1, AVPanning_key2, AxisMovementKey, AVZoom_key1, AVZoom_key2, AVRotation_key1,
                             AVRotation_key2, AVPopupMenu_key1, AVPopupMenu_key2})
         pf::FillKeys(keys);
     for (QComboBox* buttons : {AVPanning_mouse, AVZoom_mouse, AVRotation_mouse, AVPopupMenu_mouse})
         pf::FillButtons(buttons);
-    label_25->setText(pf::Tr("Axis Movement Key"));
-    label_8->setText(pf::Tr("ZOOM"));
-    ZoomIncrementLable_4->setText(pf::Tr("Increment"));
-    ZoomDirectionLable_4->setText(pf::Tr("Direction"));
-    pf::FillCombo(ZoomDirection, {"Forward", "Backward"});
-    label_7->setText(pf::Tr("ROTATE (3D Garment Window Only)"));
-    label_6->setText(pf::Tr("POP-UP"));
+    label_25->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Axis Movement Key")));
+    label_8->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "ZOOM")));
+    ZoomIncrementLable_4->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Increment")));
+    ZoomDirectionLable_4->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Direction")));
+    pf::FillCombo(ZoomDirection, {QT_TRANSLATE_NOOP("DialogPreference", "Forward"),
+                                  QT_TRANSLATE_NOOP("DialogPreference", "Backward")});
+    label_7->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "ROTATE (3D Garment Window Only)")));
+    label_6->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "POP-UP")));
 
-    label_29->setText(pf::Tr("Avatar & Garment"));
-    label_30->setText(pf::Tr("Project File (*.ZPrj)"));
-    label_32->setText(pf::Tr("Materials"));
-    label_33->setText(pf::Tr("Fabric"));
-    label_35->setText(pf::Tr("Physical Property"));
-    label_34->setText(pf::Tr("Stitch Style"));
-    label_36->setText(pf::Tr("Topstitch (*.MSTP)"));
-    label_37->setText(pf::Tr("Seam Allowance & Puckering (*.SAP)"));
-    label_40->setText(pf::Tr("Simulation Property"));
-    label_38->setText(pf::Tr("Simulation Property (*.smp)"));
-    label_42->setText(pf::Tr("Auto Save"));
-    label_43->setText(pf::Tr("File Path"));
-    label_45->setText(pf::Tr("Temp Folder"));
-    label_46->setText(pf::Tr("Folder Path"));
-    label_48->setText(pf::Tr("Custom Color Palette"));
-    label_49->setText(pf::Tr("Palette File (*.aco)"));
+    label_29->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Avatar & Garment")));
+    label_30->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Project File (*.ZPrj)")));
+    label_32->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Materials")));
+    label_33->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Fabric")));
+    label_35->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Physical Property")));
+    label_34->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Stitch Style")));
+    label_36->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Topstitch (*.MSTP)")));
+    label_37->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Seam Allowance & Puckering (*.SAP)")));
+    label_40->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Simulation Property")));
+    label_38->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Simulation Property (*.smp)")));
+    label_42->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Auto Save")));
+    label_43->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "File Path")));
+    label_45->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Temp Folder")));
+    label_46->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Folder Path")));
+    label_48->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Custom Color Palette")));
+    label_49->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Palette File (*.aco)")));
     for (QPushButton* button : {ProjectFileOpen, ProjectFileReset, PhysicalPropertyOpen, PhysicalPropertyReset,
                                 MSTPOpen, MSTPReset, SAPOpen, SAPReset, SMPOpen, SMPReset, AutoSaveOpen, AutoSaveReset,
                                 TempFolderOpen, TempFolderReset, CustomPaletteOpen, CustomPaletteReset})
         button->setText(QString());
 
-    label_12->setText(pf::Tr("Arrangement"));
-    label_2->setText(pf::Tr("Default Arrangement Shape Type"));
-    pf::FillCombo(ArrangeTypeComboBox, {"Flat", "Curved"});
-    label_3->setText(pf::Tr("Default Arrangement Point Size"));
-    label_11->setText(pf::Tr("Pattern"));
-    label_4->setText(pf::Tr("Default Particle Distance"));
-    label_26->setText(pf::Tr("Mesh"));
-    radioButton_triangle->setText(pf::Tr("Triangle"));
-    radioButton_quadrangle->setText(pf::Tr("Quad"));
-    label_5->setText(pf::Tr("Unit"));
-    inchRadioButton->setText(pf::Tr("inch"));
-    centimeterRadioButton->setText(pf::Tr("centimeter"));
-    milimeterRadioButton->setText(pf::Tr("milimeter"));
-    label_24->setText(pf::Tr("Property"));
-    checkBoxKeepTheLatestStitchProperties->setText(pf::Tr("Keep the latest stitch properties"));
-    view_point->setText(pf::Tr("View Point"));
-    cameraAxisYpos_label->setText(pf::Tr("Default AxisY Position"));
-    cameraAxisXangle_label_2->setText(pf::Tr("Default AxisX Angle"));
-    Gizmo->setText(pf::Tr("Gizmo"));
-    Gizmo_Unified->setText(pf::Tr("Unified Gizmo"));
-    Gizmo_Divided->setText(pf::Tr("Divided Gizmo: Select(Q), Move(W), Rotate(E)"));
-    label_10->setText(
-        pf::Tr("Selecting the Divided Gizmo will override any existing shortcuts associated with the Q,W, and E"));
+    label_12->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Arrangement")));
+    label_2->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Default Arrangement Shape Type")));
+    pf::FillCombo(ArrangeTypeComboBox,
+                  {QT_TRANSLATE_NOOP("DialogPreference", "Flat"), QT_TRANSLATE_NOOP("DialogPreference", "Curved")});
+    label_3->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Default Arrangement Point Size")));
+    label_11->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Pattern")));
+    label_4->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Default Particle Distance")));
+    label_26->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Mesh")));
+    radioButton_triangle->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Triangle")));
+    radioButton_quadrangle->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Quad")));
+    label_5->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Unit")));
+    inchRadioButton->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "inch")));
+    centimeterRadioButton->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "centimeter")));
+    milimeterRadioButton->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "milimeter")));
+    label_24->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Property")));
+    checkBoxKeepTheLatestStitchProperties->setText(
+        pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Keep the latest stitch properties")));
+    view_point->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "View Point")));
+    cameraAxisYpos_label->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Default AxisY Position")));
+    cameraAxisXangle_label_2->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Default AxisX Angle")));
+    Gizmo->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Gizmo")));
+    Gizmo_Unified->setText(pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Unified Gizmo")));
+    Gizmo_Divided->setText(
+        pf::Tr(QT_TRANSLATE_NOOP("DialogPreference", "Divided Gizmo: Select(Q), Move(W), Rotate(E)")));
+    label_10->setText(pf::Tr(QT_TRANSLATE_NOOP(
+        "DialogPreference",
+        "Selecting the Divided Gizmo will override any existing shortcuts associated with the Q,W, and E")));
     for (QLabel* mark :
          {label_13, label_19, label_20, label_21, label_22, label_28, label_31, label_39, label_41, label_44, label_47,
           label_15, label_16, label_27, label_18, label_23, view_point_front, Gizmo1})

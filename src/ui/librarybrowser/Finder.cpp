@@ -528,6 +528,7 @@ void Finder::AddFavorite(int index, const FinderFavoriteInfo& record)
     RebuildAll();
 }
 
+// Hovering a file shows nothing beyond the item's own highlight.
 void Finder::HoverFile(const QString& /*path*/) {}
 
 void Finder::UpdateViewLayout()

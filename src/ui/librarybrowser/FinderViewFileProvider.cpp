@@ -433,6 +433,7 @@ void FinderViewFileProvider::leaveEvent(QEvent* event)
     QWidget::leaveEvent(event);
 }
 
+// The menu's entries are the same for every file of the view: nothing to update before it shows.
 void FinderViewFileProvider::UpdateMenu() {}
 
 void FinderViewFileProvider::OnAddToWorkplace()

@@ -127,7 +127,7 @@ void ObjectBrowserDockWidget::SetupUi()
 
 void ObjectBrowserDockWidget::RetranslateUi()
 {
-    const QString title = Translated("Object Browser");
+    const QString title = Translated(QT_TRANSLATE_NOOP("VeliraRuzivodiClass", "Object Browser"));
     GetTitleBar()->titleLabel->setText(title);
     setWindowTitle(title);
     for (const PageRow& row : kPages)

@@ -9,6 +9,7 @@
 #include "ui/mainwindow/VLMenuStyle.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLProgressBar.h"
+#include "ui/widgets/WebSitePages.h"
 
 #include <QtCore/QUrl>
 #include <QtCore/QUrlQuery>
@@ -89,29 +90,6 @@ constexpr ModeLook kModeLooks[] = {
     {"placement_on_fabric", "titlebar_mode_printlayout_select.png", false, false, true},
     {"colorway", "titlebar_mode_colorway_select.png", false, false, false},
 };
-
-// The page at path of the installation's web site; an empty address while no site is named.
-QUrl WebSiteAddress(const QString& path)
-{
-    const QString site = Velira::GetWebSiteUrl();
-    if (site.isEmpty())
-        return QUrl();
-    // The installation names the site by its host; its pages are opened over HTTPS only.
-    QUrl url(site.contains(QLatin1String("://")) ? site : QStringLiteral("https://") + site);
-    QString base = url.path();
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    url.setPath(base + path);
-    return url;
-}
-
-// Only secure pages of a named site are opened: without a site the address would have no host and
-// be taken for a local file.
-void OpenWebPage(const QUrl& url)
-{
-    if (url.isValid() && !url.host().isEmpty() && url.scheme() == QLatin1String("https"))
-        QDesktopServices::openUrl(url);
-}
 
 } // namespace
 
@@ -313,7 +291,9 @@ void VLTitleBar::CreateLayouts()
     buttonLayout = new QHBoxLayout(buttonFrame);
     buttonLayout->setContentsMargins(0, 0, 0, 0);
     buttonLayout->setSpacing(0);
-    buttonLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    // The stretch before the buttons asks for no width of its own: what the buttons leave over
+    // goes to the menus.
+    buttonLayout->addItem(new QSpacerItem(0, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     const std::pair<QWidget*, Qt::Alignment> row[] = {
         {userIdLabel, {}},
         {userSpacer, {}},
@@ -343,11 +323,13 @@ void VLTitleBar::CreateLayouts()
     titleBarLayout->setContentsMargins(0, 0, 0, 0);
     titleBarLayout->setSpacing(0);
     titleBarLayout->addWidget(logoFrame, 0, 0, Qt::AlignLeft);
-    titleBarLayout->addWidget(menuFrame, 0, 1, Qt::AlignLeft);
+    // The menus take the room between the logo and the buttons: a menu bar laid out right to left
+    // reports too small a size hint until it has its width, and would be squeezed to one menu.
+    titleBarLayout->addWidget(menuFrame, 0, 1);
     titleBarLayout->addWidget(buttonFrame, 0, 2, Qt::AlignRight);
     titleBarLayout->setColumnStretch(0, 0);
-    titleBarLayout->setColumnStretch(1, 0);
-    titleBarLayout->setColumnStretch(2, 1);
+    titleBarLayout->setColumnStretch(1, 1);
+    titleBarLayout->setColumnStretch(2, 0);
 }
 
 void VLTitleBar::Connect(bool connected)
@@ -418,7 +400,9 @@ QString VLTitleBar::UserId() const
 
 QUrl VLTitleBar::WebSitePageUrl(const QString& path) const
 {
-    QUrl url = WebSiteAddress(path);
+    QUrl url = Velira::GetWebSitePageUrl(QString(), path);
+    if (url.isEmpty())
+        return url;
     // The id goes in as one query value: characters such as "&", "#" or "+" in it stay part of the
     // id and cannot add query items or cut the address.
     QUrlQuery query;
@@ -442,17 +426,17 @@ QUrl VLTitleBar::MyPageUrl() const
 
 void VLTitleBar::StoreButtonClicked()
 {
-    OpenWebPage(StorePageUrl());
+    Velira::OpenWebSitePage(this, StorePageUrl());
 }
 
 void VLTitleBar::MyPageButtonClicked()
 {
-    OpenWebPage(MyPageUrl());
+    Velira::OpenWebSitePage(this, MyPageUrl());
 }
 
 void VLTitleBar::NoticeButtonClicked()
 {
-    OpenWebPage(WebSiteAddress(QStringLiteral("/community/forum/News")));
+    Velira::OpenWebSitePage(this, Velira::GetWebSitePageUrl(QString(), QStringLiteral("/community/forum/News")));
 }
 
 void VLTitleBar::FeedBackButtonClicked()

@@ -394,17 +394,15 @@ void VeliraRuzivodi::ConnectMenuStateUpdates()
                         ui.menuMaterials, ui.menuPreferences})
         if (menu != nullptr)
             connect(menu, &QMenu::aboutToShow, this, &VeliraRuzivodi::OnUpdateMenu);
-    // Menus that later forms add are found by their object names.
-    for (const char* name :
-         {"menu_Materials_Fabric", "menu_Materials_Texture", "menu_Display_3DGarment", "menu_Display_Window"})
-        if (auto* menu = findChild<QMenu*>(QLatin1String(name)))
+    for (QMenu* menu :
+         {ui.menu_Materials_Fabric, ui.menu_Materials_Texture, ui.menu_Display_3DGarment, ui.menu_Display_Window})
+        if (menu != nullptr)
             connect(menu, &QMenu::aboutToShow, this, &VeliraRuzivodi::OnUpdateMenu);
-    if (ui.menu_Sewing != nullptr)
-        connect(ui.menu_Sewing, &QMenu::aboutToShow, this, &VeliraRuzivodi::OnUpdateSewingMenu);
-    if (auto* menu = findChild<QMenu*>(QStringLiteral("menu_Display_Sewing")))
-        connect(menu, &QMenu::aboutToShow, this, &VeliraRuzivodi::OnUpdateSewingMenu);
-    for (const char* name : {"menu_Display_3DToolbars", "menu_Display_2DToolbars"})
-        if (auto* menu = findChild<QMenu*>(QLatin1String(name)))
+    for (QMenu* menu : {ui.menu_Sewing, ui.menu_Display_Sewing})
+        if (menu != nullptr)
+            connect(menu, &QMenu::aboutToShow, this, &VeliraRuzivodi::OnUpdateSewingMenu);
+    for (QMenu* menu : {ui.menu_Display_3DToolbars, ui.menu_Display_2DToolbars})
+        if (menu != nullptr)
             connect(menu, &QMenu::aboutToShow, this, &VeliraRuzivodi::OnUpdateToolBarMenu);
     for (QMenu* menu : {ui.menuAnimation, ui.menuSketch})
         if (menu != nullptr)
@@ -750,7 +748,7 @@ void VeliraRuzivodi::ConnectApplicationMessages(QObject* application)
     // signal (the tests' own) hand nothing over.
     if (application == nullptr || application->metaObject()->indexOfSignal("messageReceived(QString)") < 0)
         return;
-    connect(application, SIGNAL(messageReceived(QString)), this, SLOT(AppMessage(QString)),
+    connect(application, SIGNAL(messageReceived(QString)), this, SLOT(LaterStartMessage(QString)),
             Qt::ConnectionType(Qt::UniqueConnection | Qt::QueuedConnection));
 }
 

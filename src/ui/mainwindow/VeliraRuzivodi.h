@@ -337,6 +337,9 @@ public:
     void RefreshAllObjectTrees() override { RefreshAllObjectTrees(nullptr); }
     void RefreshAllObjectTrees(Velira::Element* element) override;
     void ShowElementProperties(Velira::Element* element);
+    // What the style lists ask after they are rebuilt: the page of their selected styles, and both
+    // views drawn again.
+    void ShowElementProperties(const std::vector<Velira::Element*>& elements) override { ShowPage(elements); }
     void ShowPropertyPageFor(Velira::Element* element) override;
     // Gives each stitch-line page of the topstitch style page its two stitch copies.
     void ResetStitchPropertyPages() override;
@@ -349,6 +352,10 @@ public:
     void RefreshMeasureTree(Velira::Element* element);
     void RefreshSelectedMeasures() override { RefreshMeasureTreeForSelection(); }
     void RefreshMeasureTreeForSelection();
+    // The property page of the avatar's first selected measure, or the general page without one.
+    void RefreshMeasurePropertyPage() override;
+    // The measure tree's show column follows the measures' shown flags, and the 3D view redraws.
+    void UpdateMeasureStates(const std::vector<Velira::Measure*>& measures) override;
     void RefreshPanTree() override;
     // The pieces of the 2D editor forget the vertices the cloth-window tool marked on them.
     void ResetPatternMarks() override;
@@ -499,7 +506,11 @@ public:
     void SaveOver(bool garment);
     void StopView3DTimer() override;
     void StartView3DTimer() override;
-    void ResumeView3DTimer() override { StartView3DTimer(); }
+    void ResumeView3DTimer() override
+    {
+        ReleaseViewInteraction();
+        StartView3DTimer();
+    }
     // The start-up command line, its arguments joined by "^": a first argument that is no launch
     // token names a file to open, and then no project is asked for.
     void SetStartUpCommandLine(const QString& joined) { startUpCommandLine = joined; }
@@ -561,8 +572,13 @@ public:
     // The kinds whose open replaces the garment (unless it merges): garments and pattern files.
     static bool ReplacesGarment(int code);
     // A DXF (15), AMX (16) or PacX (31) file through the pattern import, in place of the garment or
-    // added to it; true when pieces came in.
-    bool ImportPatternFileOfType(int code, const QString& path, bool merge);
+    // added to it; true when pieces came in. A DXF file chosen in the open dialog (askOptions) first
+    // asks its options.
+    bool ImportPatternFileOfType(int code, const QString& path, bool merge, bool askOptions);
+    // The DXF import's unit for a file that names none, its rotation and whether the sew line is
+    // the outline: the DXF options dialog's answers when ask, else the choices kept from the last
+    // time. False when the dialog was cancelled.
+    bool AskDxfOptions(Velira::PatternImportOption& option, bool ask);
     // The pattern import: the garment is cleared unless the option adds to it, the file named by the
     // option goes to the pattern editor's import (which tells of a file it cannot read), both views
     // are redrawn and a replaced garment's name becomes the title.
@@ -580,11 +596,13 @@ public:
     // What the library browser asks: an open by path, and a file added to the open scene.
     void OpenFileByPath(const QString& path, bool /*update*/) override { OpenFileByPath(path); }
     void AddFileToWorkspace(int kind, const QString& path, bool flag) override { OpenFileOfType(kind, path, flag); }
-    using VeliraRuzivodiInterface::ShowElementProperties;
-    // The kinds that have no reader or no way in yet (environment objects, morph targets, vertex
-    // caches, BVH, TCO, the converter's CAD files, LXO, presets and styles, and unknown kinds): the
-    // user is told so and the answer is true.
-    bool TellCannotOpenYet(int code);
+    // The kinds this program has no reader for (TCO, the CAD files of Gerber, Lectra and Optitex,
+    // LXO scenes, and unknown kinds) and the presets chosen on a property page (stitch and seam
+    // allowance): the user is told so and the answer is true.
+    bool TellNoReader(int code);
+    // Adds the topstitch style preset file (.sst, .sew) to the style list as a drop on it does;
+    // false when nothing was added (the reader said why).
+    bool AddTopStitchStyleFile(const QString& path);
     // Whether the pose and the avatar size saved with a garment come in too: asked only while an
     // avatar is loaded, and taken as yes in an automated test run.
     bool AskPoseAndSize();
@@ -726,10 +744,17 @@ public:
     // drops what it draws (sketch mode), the 3D tool ends its drag and pick, the pattern editor
     // cancels what it is doing, and both windows are redrawn.
     void CancelCurrentTools() override;
+    // Before and after a modal step or a long file operation: the 3D view forgets its held buttons
+    // and its tool ends its drag, the current 2D editor drops what it was doing, and a progress
+    // left half open (entries without a bar, or a bar without entries) is reset. A dialog that
+    // opens in the middle of a drag takes the button's release away from the views.
+    void ReleaseViewInteraction() override;
     // A paste waiting for its click goes back to the mode before it, the sub-layer and round-corner
     // tools cancel their own operation, any other mode drops its drag, rubber band, drawing or
     // sewing.
     static void CancelPatternEditorAction(Velira::PatternEditor& editor);
+    // The 3D view forgets its held buttons and its current tool ends its drag and its pick.
+    static void ReleaseView3DTool(Velira::View3DBase& view3D);
     // Undo (or redo) in the pattern editor unless a half-done operation is only cancelled; then the
     // property page, both views and the 3D tool's handle are brought up to date.
     void UndoOrRedo(bool undo);
@@ -1137,7 +1162,9 @@ private:
     bool RunToolOption(const QStringList& check);
     bool RunAutomaticTestOption(const QStringList& check);
     bool RunOpenTest(const QStringList& check);
-    void RunBatchOptions(const QStringList& items);
+    // laterStart: the line came from a later start, whose file may have gone since it was checked.
+    void RunBatchOptions(const QStringList& items, bool laterStart);
+    void CarryOutCommandLine(const QString& message, bool laterStart);
     void OpenBatchGarment(const QString& path);
     // The avatar's sizes move to sizes (2 or 8 in centimetres, fitted; 25 as they are) over frames.
     bool StartAvatarSizeMorph(Velira::AvatarRoot& root, std::vector<float> sizes, bool heightToNeck, float frames);
@@ -1148,6 +1175,10 @@ public slots:
     // and test options or the batch options run, and a first argument that is neither a file nor a
     // launch argument ends the program.
     void AppMessage(const QString& message);
+    // What a later start hands over, after the hand-over's check and once the event at hand is
+    // handled: as AppMessage, except that a file gone meanwhile is reported and the program goes
+    // on, the user's work with it.
+    void LaterStartMessage(const QString& message);
     // ---- Side docks and their docking bars (VeliraRuzivodiDocking.cpp) --------------------------------
     // Ties every side dock to the docking bar of its side and puts the bars at the window's edges.
     void OnChangedDockWidgetLocation();
@@ -1281,7 +1312,7 @@ public slots:
     void OnMergeDXF();
     void OnFileLoadPACX();
     void OnFileSavePACX();
-    // Import > TRZ: the program reads no TRZ files and says so.
+    // Import > TRZ: the AMX pattern import in place of the garment.
     void OnImportTRZ();
     void OnPacxFileMergeCloth();
     // 2D Pattern > Lock: every pattern, or every internal shape, locked or unlocked with the entry's
@@ -1390,7 +1421,7 @@ public slots:
     void Quit();
 
 public:
-    // A later start's command lines, which the application object announces, to AppMessage.
+    // A later start's command lines, which the application object announces, to LaterStartMessage.
     void ConnectApplicationMessages(QObject* application);
     // ---- Video capture of the 3D window (VeliraRuzivodiCapture.cpp) --------------------------------
     // The capture dialog for a turntable or a free-view take; only in simulation and animation.
@@ -1433,9 +1464,9 @@ public:
     // the window come out whole; without the statistics line, and with the second display switch
     // only when second is set.
     bool RenderTiledImage(QImage& image, int width, int height, bool transparent, bool second) override;
-    // The snapshot commands: the output file is asked for (PNG, in the folder of the last snapshot),
-    // then the snapshot dialog opens in mode 0 (modal; the image is saved when accepted) or mode 1
-    // (multiview, non-modal). False when cancelled or the 3D window is not displayed.
+    // The snapshot commands, through the save dispatcher: the output file is asked for (PNG, in the
+    // folder of the last snapshot), then the snapshot dialog opens in mode 0 (modal; the image is
+    // saved when accepted) or mode 1 (multiview, non-modal). False when no file was chosen.
     bool SaveSnapshot(int mode);
     // The capture entry of the 3D window: a picture of the window as it is, to a chosen PNG file.
     void OnFileSave3DScreen();

@@ -21,10 +21,10 @@
 #include "ui/mainwindow/VeliraRuzivodiClass.h"
 #include "ui/views/QtView2D.h"
 #include "ui/views/View2DWidget.h"
-#include "ui/widgets/VLIcons.h"
 #include "ui/widgets/ViewInputState.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QIcon>
 #include <QtWidgets/QMenu>
 
 #include <algorithm>
@@ -107,15 +107,18 @@ void VeliraRuzivodi::CreateContextMenus()
     auto& f = ui;
     // The submenus: one pin menu shared by three menus, an order menu of each menu that has one.
     auto* pin = new QMenu(tr("Pin"), this);
+    pin->setIcon(f.menu_PinFix->icon());
     Fill(pin, {f.actionAttach_All_Pins_to_Avatar, f.actionDetach_All_Pins_from_Avatar, f.actionRemove_All_Pins,
                f.actionRemove_All_Pins_on_Selected_Patterns});
     const auto order = [this, &f] {
         auto* menu = new QMenu(tr("Order"), this);
+        menu->setIcon(f.menuArrangement->icon());
         Fill(menu, {f.action_Bring_Forward, f.action_Bring_To_Front, f.action_Send_Backward, f.action_Send_To_Back});
         return menu;
     };
     const auto sameProperty = [this](std::initializer_list<Entry> entries) {
         auto* menu = new QMenu(tr("Select All with Same Property"), this);
+        menu->setIcon(QIcon(QStringLiteral(":/VeliraRuzivodi/Resources/Menu/select_same_property.png")));
         Fill(menu, entries);
         return menu;
     };
@@ -323,10 +326,10 @@ void VeliraRuzivodi::CreateContextMenus()
     // Both UV-guide entries carry the same object name, as the menus have always named them.
     actionFitUVGuide = new QAction(QObject::tr("Fit UV Guide to Selected"), this);
     actionFitUVGuide->setObjectName(QStringLiteral("actionSelectUVGuide"));
-    actionFitUVGuide->setIcon(VLIcons::FromTheme("zoom-fit-best"));
+    actionFitUVGuide->setIcon(QIcon(QStringLiteral(":/VeliraRuzivodi/Resources/Menu/fit_uv_guide.png")));
     actionLockUVGuide = new QAction(QObject::tr("Lock/Unlock UV Guide"), this);
     actionLockUVGuide->setObjectName(QStringLiteral("actionSelectUVGuide"));
-    actionLockUVGuide->setIcon(VLIcons::FromTheme("object-locked"));
+    actionLockUVGuide->setIcon(QIcon(QStringLiteral(":/VeliraRuzivodi/Resources/Menu/lock_uv_guide.png")));
     if (QtView2D* scene2D = view2DWidget != nullptr ? view2DWidget->GetScene() : nullptr) {
         connect(actionFitUVGuide, &QAction::triggered, scene2D, &QtView2D::OnActivateSelectUVGuide);
         connect(actionLockUVGuide, &QAction::triggered, scene2D, &QtView2D::OnActivateLockUVGuide);
@@ -574,13 +577,12 @@ void VeliraRuzivodi::OfferCutEntries(const PatternEditor& editor)
 
 void VeliraRuzivodi::ShowPointMenu(int x, int y)
 {
-    // Lining points up needs at least two of them.
+    // Lining points up needs at least two of them: the entries stay in the menu, disabled until
+    // then, so that a person sees the command is there.
     PatternEditor* editor = Library::GetPatternEditor();
     const bool align = editor != nullptr && editor->CanAlignSelectedPoints();
-    for (QAction* action : {ui.action_xAxisPointSort, ui.action_yAxisPointSort}) {
-        SetActionVisible(action, align);
-        SetActionEnabled(action, align);
-    }
+    for (QAction* action : {ui.action_xAxisPointSort, ui.action_yAxisPointSort})
+        OfferInContextMenu(action, true, align);
     // A corner can become a curve point unless it ends an open line (nothing to bend through); a
     // curve point can become a corner.
     const Shape2D* shape = editor != nullptr ? editor->m_PickedShape : nullptr;
@@ -673,6 +675,7 @@ void VeliraRuzivodi::ShowThickLineMenu(int x, int y)
     PopContextMenu(ContextMenu::Topstitch, x, y);
 }
 
+// No element of the garment has type 26, so no right click reaches a menu here.
 void VeliraRuzivodi::ShowMenuForType26(int /*x*/, int /*y*/) {}
 
 void VeliraRuzivodi::ShowMenuForType27(int x, int y)

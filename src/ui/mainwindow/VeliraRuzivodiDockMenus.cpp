@@ -16,6 +16,7 @@
 #include "ui/widgets/ViewInputState.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QIcon>
 #include <QtGui/QPainter>
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
@@ -23,10 +24,29 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolButton>
 
+#include <utility>
+
 namespace {
 
 const QLatin1String kAnimationEditorDock("Animation Editor");
 const QLatin1String kCommentsDock("Comments");
+
+// The picture of a side panel's entries (Menu/panel_<name>.png, "_side" for folding it into the side
+// bar): each panel shows its own, so that the two lists tell their panels apart.
+QIcon PanelIcon(const QDockWidget* dock, bool side)
+{
+    static const std::pair<QLatin1String, const char*> kPictures[] = {
+        {QLatin1String("Object Browser"), "object_browser"},
+        {QLatin1String("Property Editor"), "property_editor"},
+        {kCommentsDock, "comments"},
+        {kAnimationEditorDock, "animation_editor"},
+        {QLatin1String("Library"), "library"}};
+    for (const auto& [name, picture] : kPictures)
+        if (dock->objectName() == name)
+            return QIcon(QStringLiteral(":/VeliraRuzivodi/Resources/Menu/panel_%1%2.png")
+                             .arg(QLatin1String(picture), side ? QStringLiteral("_side") : QString()));
+    return Velira::VLIcons::FromTheme(side ? "go-last-view" : "window-new");
+}
 
 QDockWidget* DockOf(const QAction* action)
 {
@@ -55,7 +75,8 @@ void VeliraRuzivodi::CreateDockMenuActions()
     QList<QDockWidget*> panels;
     for (VLDockWidget* dock : findChildren<VLDockWidget*>())
         panels.append(dock);
-    if (animationEditor != nullptr)
+    // The editor is a side panel of the window too, once it has been put in its place: one entry only.
+    if (animationEditor != nullptr && !panels.contains(animationEditor))
         panels.append(animationEditor);
     for (QDockWidget* dock : panels) {
         auto* show = new QAction(dock);
@@ -63,7 +84,7 @@ void VeliraRuzivodi::CreateDockMenuActions()
         // Until a menu shows them, the captions are the translated names.
         show->setText(tr(dock->objectName().toUtf8().constData()));
         show->setCheckable(true);
-        show->setIcon(Velira::VLIcons::FromTheme("window-new"));
+        show->setIcon(PanelIcon(dock, false));
         connect(show, &QAction::triggered, this, &VeliraRuzivodi::OnToggledDockWidgetShowAction);
         dockShowActions.append(show);
         if (dock->objectName() == kAnimationEditorDock || qobject_cast<VLDockWidget*>(dock) == nullptr)
@@ -72,7 +93,7 @@ void VeliraRuzivodi::CreateDockMenuActions()
         docking->setObjectName(QStringLiteral("Action Docking %1").arg(dock->objectName()));
         docking->setText(tr(dock->objectName().toUtf8().constData()) + tr(" (Show)"));
         docking->setCheckable(true);
-        docking->setIcon(Velira::VLIcons::FromTheme("go-last-view"));
+        docking->setIcon(PanelIcon(dock, true));
         if (dock->objectName() == QLatin1String("Library"))
             docking->setShortcut(QKeySequence(QStringLiteral("Y")));
         connect(docking, &QAction::triggered, this, &VeliraRuzivodi::OnToggledDockWidgetDockingAction);
@@ -83,20 +104,20 @@ void VeliraRuzivodi::CreateDockMenuActions()
     if (windows == nullptr)
         return;
     QAction* before = ui.action_Window_Default_Layout;
-    const auto heading = [&](const QString& text) {
+    const auto heading = [&](const QString& text, const char* picture) {
         auto* title = new QAction(text, windows);
-        title->setIcon(Velira::VLIcons::FromTheme("window-new"));
+        title->setIcon(QIcon(QStringLiteral(":/VeliraRuzivodi/Resources/Menu/%1.png").arg(QLatin1String(picture))));
         title->setEnabled(false);
         windows->insertAction(before, title);
     };
     // A single panel needs no list of its own.
     if (dockShowActions.size() >= 2) {
-        heading(tr("Open / Close"));
+        heading(tr("Open / Close"), "panels_open_close");
         windows->insertActions(before, dockShowActions);
     }
     if (dockDockingActions.size() >= 2) {
         windows->insertSeparator(before);
-        heading(tr("Show / Hide"));
+        heading(tr("Show / Hide"), "panels_show_hide");
         windows->insertActions(before, dockDockingActions);
         windows->insertSeparator(before);
     }

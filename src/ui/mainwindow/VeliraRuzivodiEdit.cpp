@@ -7,6 +7,8 @@
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHole.h"
 #include "engine/cloth/trim/Piping.h"
+#include "engine/core/Services.h"
+#include "engine/core/VLProgressManager.h"
 #include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/editor/SketchEditor.h"
@@ -93,17 +95,39 @@ void VeliraRuzivodi::CancelCurrentTools()
                 view3D->Redraw(false);
         }
     }
-    // The 3D tool lets go of its drag and its pick, and no button counts as held any more.
-    if (view3D != nullptr) {
-        view3D->buttonsPressed = {};
-        if (view3D->currentTool != nullptr)
-            view3D->currentTool->CancelOperation();
-    }
+    if (view3D != nullptr)
+        ReleaseView3DTool(*view3D);
     if (GetView2D() != nullptr)
         if (PatternEditor* editor = Library::GetPatternEditor())
             CancelPatternEditorAction(*editor);
     Redraw3DView();
     Redraw2DView();
+}
+
+void VeliraRuzivodi::ReleaseView3DTool(View3DBase& view3D)
+{
+    // The 3D tool lets go of its drag and its pick, and no button counts as held any more.
+    view3D.buttonsPressed = {};
+    if (view3D.currentTool != nullptr)
+        view3D.currentTool->CancelOperation();
+}
+
+void VeliraRuzivodi::ReleaseViewInteraction()
+{
+    if (View3DBase* view3D = GetView3D())
+        ReleaseView3DTool(*view3D);
+    if (GetView2D() != nullptr) {
+        if (GetPlayMode() == PlayModeSketch) {
+            if (ISketchEditor* sketch = Library::GetCurrent2DEditor())
+                sketch->ResetInteraction();
+        } else if (PatternEditor* editor = Library::GetPatternEditor()) {
+            editor->ResetInteraction();
+        }
+    }
+    // Only a display can show a bar: without one, open levels are no sign of a progress gone wrong.
+    if (Services::Get<IProgressDisplay>() != nullptr &&
+        (VLProgressManager::GetDepth() > 0) != VLProgressManager::HasProgressBar())
+        VLProgressManager::Reset();
 }
 
 void VeliraRuzivodi::CancelPatternEditorAction(PatternEditor& editor)
@@ -189,9 +213,13 @@ void VeliraRuzivodi::OnDelete()
         if (dynamic_cast<ButtonHead*>(element) != nullptr || dynamic_cast<ButtonHole*>(element) != nullptr)
             buttonSelected = true;
     }
-    // The comment editor handles its own keys.
-    if (GetPlayMode() == PlayModeSketch)
+    // In sketch mode the selected strokes of the current page go (a comment's text editor takes the
+    // key itself before it becomes a shortcut).
+    if (GetPlayMode() == PlayModeSketch) {
+        if (QtView3D* scene = view3DWidget != nullptr ? view3DWidget->GetScene() : nullptr)
+            scene->OnDeleteSketchShape();
         return;
+    }
     View3DBase* view3D = GetView3D();
     // A press in the 3D window gives the focus to the frame that holds its widget (FocusView3D), so the
     // focus anywhere in that frame is the 3D window's.

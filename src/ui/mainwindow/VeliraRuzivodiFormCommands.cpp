@@ -281,7 +281,7 @@ void VeliraRuzivodi::OnClickedInnerShapeLockFunction(bool lock)
         scene2D->OnInnerShapeLock(lock);
 }
 
-// The DXF-AAMA and PacX entries of Import and Import (Add): the pattern import in place of the
+// The DXF-AAMA, TRZ and PacX entries of Import and Import (Add): the pattern import in place of the
 // garment or added to it.
 void VeliraRuzivodi::OnImportDXF()
 {
@@ -295,7 +295,8 @@ void VeliraRuzivodi::OnMergeDXF()
 
 void VeliraRuzivodi::OnImportTRZ()
 {
-    ShowMessage(tr("TRZ files cannot be imported yet."));
+    // TRZ patterns are AMX files: the pattern import reads them in place of the garment.
+    OpenFileDialog(16, 0, 0);
 }
 
 void VeliraRuzivodi::OnFileLoadPACX()

@@ -142,6 +142,16 @@ std::vector<float> VeliraRuzivodi::AvatarSizesFromGroups(const QStringList& grou
 
 void VeliraRuzivodi::AppMessage(const QString& message)
 {
+    CarryOutCommandLine(message, false);
+}
+
+void VeliraRuzivodi::LaterStartMessage(const QString& message)
+{
+    CarryOutCommandLine(message, true);
+}
+
+void VeliraRuzivodi::CarryOutCommandLine(const QString& message, bool laterStart)
+{
     // The program path and each argument, each followed by "^": L has an empty last item, C not.
     const QStringList items = message.split(QLatin1Char('^'));
     QStringList check = items;
@@ -151,7 +161,7 @@ void VeliraRuzivodi::AppMessage(const QString& message)
         return;
     if (RunToolOption(check) || RunAutomaticTestOption(check) || RunOpenTest(check))
         return;
-    RunBatchOptions(items);
+    RunBatchOptions(items, laterStart);
 }
 
 bool VeliraRuzivodi::RunToolOption(const QStringList& check)
@@ -266,7 +276,7 @@ bool VeliraRuzivodi::RunOpenTest(const QStringList& check)
     return true;
 }
 
-void VeliraRuzivodi::RunBatchOptions(const QStringList& items)
+void VeliraRuzivodi::RunBatchOptions(const QStringList& items, bool laterStart)
 {
     BatchValues batch;
     View3DBase* view3D = GetView3D();
@@ -282,6 +292,12 @@ void VeliraRuzivodi::RunBatchOptions(const QStringList& items)
             VLProgressManager::EndProgress();
             if (OpenFileByPath(QFileInfo(item).absoluteFilePath()))
                 return;
+            if (laterStart && !launchArgument) {
+                // The hand-over let only existing files through: this one went before it could be
+                // opened. The program the user works in goes on.
+                IsInvalidLoadFile(item);
+                return;
+            }
             if (!launchArgument) {
                 // Neither a file nor a launch argument: the program ends, after saying so for a
                 // name that is no option.
@@ -447,8 +463,8 @@ void VeliraRuzivodi::OpenBatchGarment(const QString& path)
     View3DBase* view3D = GetView3D();
     if (view3D == nullptr)
         return;
-    view3D->LoadGarment(path, Library::GetPatternEditor(), false, &view3D->garmentFileInfos, view3D->garmentID, false,
-                        false, false, true);
+    view3D->LoadGarment(path, Library::GetPatternEditor(), false, &view3D->garmentFileInfos,
+                        Library::GetState().garmentId, false, false, false, true);
     RefreshObjectBrowserForSelection();
 }
 

@@ -5,62 +5,32 @@
 #include "engine/core/util/ServiceAddress.h"
 #include "ui/mainwindow/TitleFrame.h"
 #include "ui/mainwindow/VLTitleBar.h"
+#include "ui/widgets/WebSitePages.h"
 
 #include <QtCore/QUrl>
 #include <QtCore/QUrlQuery>
-#include <QtGui/QDesktopServices>
 
 namespace {
 
 // An installation can point a link elsewhere through its address file (key); without that entry
 // the link is the page at page of the web site.
-QString HelpLinkAddress(const char* key, const char* page)
+void OpenHelpLink(QWidget* asker, const char* key, const char* page)
 {
-    const QString installed = Velira::ReadAddressFileValue(QLatin1String(key));
-    if (!installed.isEmpty())
-        return installed;
-    QString site = Velira::GetWebSiteUrl().trimmed();
-    if (site.isEmpty())
-        return QString();
-    while (site.endsWith(QLatin1Char('/')))
-        site.chop(1);
-    return site + QLatin1String(page);
-}
-
-// The address opened over HTTPS whatever scheme it names: the help pages are never fetched in the
-// clear, and an address with another scheme (a local file, a program's handler) opens nothing else.
-QUrl SecureHelpUrl(const QString& address)
-{
-    QString text = address.trimmed();
-    const int scheme = text.indexOf(QLatin1String("://"));
-    if (scheme >= 0)
-        text = text.mid(scheme + 3);
-    QUrl url(QStringLiteral("https://") + text, QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty())
-        return QUrl();
-    return url;
-}
-
-void OpenHelpLink(const char* key, const char* page)
-{
-    const QUrl url = SecureHelpUrl(HelpLinkAddress(key, page));
-    // Like a browser's link: a page that does not open is not reported.
-    if (!url.isEmpty())
-        QDesktopServices::openUrl(url);
+    Velira::OpenWebSitePage(asker, Velira::GetWebSitePageUrl(QLatin1String(key), QLatin1String(page)));
 }
 
 // The page with the signed-in user's id in braces as the query item "userid". The id is one query
 // value: "&", "#" or "+" in it stay part of the id and cannot add items or cut the address.
-void OpenUserHelpLink(const char* key, const char* page, const QString& userId)
+void OpenUserHelpLink(QWidget* asker, const char* key, const char* page, const QString& userId)
 {
-    QUrl url = SecureHelpUrl(HelpLinkAddress(key, page));
-    if (url.isEmpty())
-        return;
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("userid"),
-                       QLatin1Char('{') + QString::fromLatin1(QUrl::toPercentEncoding(userId)) + QLatin1Char('}'));
-    url.setQuery(query);
-    QDesktopServices::openUrl(url);
+    QUrl url = Velira::GetWebSitePageUrl(QLatin1String(key), QLatin1String(page));
+    if (!url.isEmpty()) {
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("userid"),
+                           QLatin1Char('{') + QString::fromLatin1(QUrl::toPercentEncoding(userId)) + QLatin1Char('}'));
+        url.setQuery(query);
+    }
+    Velira::OpenWebSitePage(asker, url);
 }
 
 } // namespace
@@ -73,23 +43,23 @@ QString VeliraRuzivodi::CurrentUserId() const
 
 void VeliraRuzivodi::OnClickedFAQButton()
 {
-    OpenUserHelpLink("faq", "/move/1104", CurrentUserId());
+    OpenUserHelpLink(this, "faq", "/move/1104", CurrentUserId());
 }
 
 void VeliraRuzivodi::OnClickedQAButton()
 {
-    OpenUserHelpLink("qna", "/move/1105", CurrentUserId());
+    OpenUserHelpLink(this, "qna", "/move/1105", CurrentUserId());
 }
 
 void VeliraRuzivodi::OnClickedWhatsNewButton()
 {
-    OpenHelpLink("whats_new", "/whatsnew");
+    OpenHelpLink(this, "whats_new", "/whatsnew");
 }
 
 void VeliraRuzivodi::OnClickCreate3DBodyModel()
 {
     // The maker's page is told where the visitor came from.
-    OpenHelpLink("body_model", "/bodymodel?ref=velira");
+    OpenHelpLink(this, "body_model", "/bodymodel?ref=velira");
 }
 
 void VeliraRuzivodi::ConnectHelpLinks()
@@ -103,35 +73,35 @@ void VeliraRuzivodi::ConnectHelpLinks()
 
 void VeliraRuzivodi::OnEnglishManual()
 {
-    OpenHelpLink("manual_english", "/manual/en");
+    OpenHelpLink(this, "manual_english", "/manual/en");
 }
 
 void VeliraRuzivodi::OnKoreanManual()
 {
-    OpenHelpLink("manual_korean", "/manual/ko");
+    OpenHelpLink(this, "manual_korean", "/manual/ko");
 }
 
 void VeliraRuzivodi::OnChineseManual()
 {
-    OpenHelpLink("manual_chinese", "/manual/zh");
+    OpenHelpLink(this, "manual_chinese", "/manual/zh");
 }
 
 void VeliraRuzivodi::OnJapaneseManual()
 {
-    OpenHelpLink("manual_japanese", "/manual/ja");
+    OpenHelpLink(this, "manual_japanese", "/manual/ja");
 }
 
 void VeliraRuzivodi::OnKoreanTutorial()
 {
-    OpenHelpLink("tutorial_korean", "/manual/ko/tutorial.pdf");
+    OpenHelpLink(this, "tutorial_korean", "/manual/ko/tutorial.pdf");
 }
 
 void VeliraRuzivodi::OnEnglishTutorial()
 {
-    OpenHelpLink("tutorial_english", "/move/1103");
+    OpenHelpLink(this, "tutorial_english", "/move/1103");
 }
 
 void VeliraRuzivodi::OnCorvellMenual()
 {
-    OpenHelpLink("partner_3d", "/partner/3d");
+    OpenHelpLink(this, "partner_3d", "/partner/3d");
 }

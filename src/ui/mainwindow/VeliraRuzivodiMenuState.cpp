@@ -245,6 +245,9 @@ void VeliraRuzivodi::OnUpdateMenu()
         SetActionChecked(FindAction("actionShow_Seam_Line_Length"), editor->m_ShowSeamLineLength);
         SetActionChecked(FindAction("action_ShowMesh"), (editor->m_DisplayFlags & (1u << 1)) != 0);
         SetActionChecked(FindAction("actionShow_PickedPoint"), (editor->m_DisplayFlags & (1u << 4)) != 0);
+        // The button tools switch the buttons on by themselves.
+        SetActionChecked(ui.action_ShowButton, editor->buttonsShown);
+        SetActionChecked(ui.actionShow_SeamAllowance, editor->m_ShowSeamAllowance);
     }
     const Transformer3D* avatarNode = avatar.GetAvatarNode();
     SetActionChecked(FindAction("actionX_Ray"), avatarNode != nullptr && avatarNode->jointMarker);

@@ -77,21 +77,23 @@ void VeliraRuzivodi::CreateObjectBrowserContents()
     arrangementTree->setObjectName(QStringLiteral("arrangementTree"));
     boundingVolumeTree = new SelectTreeCtrl(dock->tabArrangementBV, this);
     boundingVolumeTree->setObjectName(QStringLiteral("boundingVolumeTree"));
-    QWidget* pointBar = ButtonBar(objectBrowserTabs, arrangementTree,
-                                  {{"addButton", "ADD", 50, "add", &SelectTreeCtrl::OnAdd},
-                                   {"delButton", "DEL", 50, "del", &SelectTreeCtrl::OnDelete},
-                                   {"openButton2", "OPEN", 55, "open", &SelectTreeCtrl::OnLoad},
-                                   {"saveButton2", "SAVE", 55, "save", &SelectTreeCtrl::OnSave}},
-                                  &pointTools);
+    QWidget* pointBar =
+        ButtonBar(objectBrowserTabs, arrangementTree,
+                  {{"addButton", QT_TRANSLATE_NOOP("QObject", "ADD"), 50, "add", &SelectTreeCtrl::OnAdd},
+                   {"delButton", QT_TRANSLATE_NOOP("QObject", "DEL"), 50, "del", &SelectTreeCtrl::OnDelete},
+                   {"openButton2", QT_TRANSLATE_NOOP("QObject", "OPEN"), 55, "open", &SelectTreeCtrl::OnLoad},
+                   {"saveButton2", QT_TRANSLATE_NOOP("QObject", "SAVE"), 55, "save", &SelectTreeCtrl::OnSave}},
+                  &pointTools);
     pointBar->setObjectName(QStringLiteral("arrangementPointBar"));
     pointTools->setMinimumWidth(50);
-    QWidget* volumeBar = ButtonBar(objectBrowserTabs, boundingVolumeTree,
-                                   {{"addButton", "ADD", 50, "add", &SelectTreeCtrl::OnAddPan},
-                                    {"delButton", "DEL", 50, "del", &SelectTreeCtrl::OnDeletePan},
-                                    {"fitButton", "FIT", 50, "fit", &SelectTreeCtrl::OnFitPan},
-                                    {"openButton2", "OPEN", 55, "open", &SelectTreeCtrl::OnLoadPan},
-                                    {"saveButton2", "SAVE", 55, "save", &SelectTreeCtrl::OnSavePan}},
-                                   &volumeTools);
+    QWidget* volumeBar =
+        ButtonBar(objectBrowserTabs, boundingVolumeTree,
+                  {{"addButton", QT_TRANSLATE_NOOP("QObject", "ADD"), 50, "add", &SelectTreeCtrl::OnAddPan},
+                   {"delButton", QT_TRANSLATE_NOOP("QObject", "DEL"), 50, "del", &SelectTreeCtrl::OnDeletePan},
+                   {"fitButton", QT_TRANSLATE_NOOP("QObject", "FIT"), 50, "fit", &SelectTreeCtrl::OnFitPan},
+                   {"openButton2", QT_TRANSLATE_NOOP("QObject", "OPEN"), 55, "open", &SelectTreeCtrl::OnLoadPan},
+                   {"saveButton2", QT_TRANSLATE_NOOP("QObject", "SAVE"), 55, "save", &SelectTreeCtrl::OnSavePan}},
+                  &volumeTools);
     volumeBar->setObjectName(QStringLiteral("arrangementVolumeBar"));
     volumeTools->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
@@ -113,6 +115,8 @@ void VeliraRuzivodi::CreateObjectBrowserContents()
     topStitchStyleList = new VLTopStitchStyleListWidget(dock->tabSewingStyle, this);
     topStitchStyleList->setObjectName(QStringLiteral("topStitchStyleList"));
     topStitchStyleList->m_Library = Library::GetTopStitchStyleList();
+    // The first style is the one every topstitch starts with: it cannot be deleted.
+    topStitchStyleList->m_ProtectFirstItem = true;
     dock->m_Tab_SewingStyleLayout->addWidget(topStitchStyleList);
     objectBrowserTabs->setCurrentWidget(dock->tabFabric);
     dock->resize(100, 300);
@@ -170,12 +174,13 @@ void VeliraRuzivodi::CreateMeasurePanel()
     dock->m_Tab_MeasureLayout->addWidget(measureTree, 1, 0);
     measureTree->header()->hide();
     QToolBar* tools = nullptr;
-    QWidget* bar = ButtonBar(dock->tabMeasure, measureTree,
-                             {{"delButton", "DEL", 50, "del", &SelectTreeCtrl::OnDeleteMeasure},
-                              {"fitButton", "FIT", 50, "fit", &SelectTreeCtrl::OnFittingMeasure},
-                              {"openButton2", "OPEN", 55, "open", &SelectTreeCtrl::OnLoadMeasure},
-                              {"saveButton2", "SAVE", 55, "save", &SelectTreeCtrl::OnSaveMeasure}},
-                             &tools);
+    QWidget* bar =
+        ButtonBar(dock->tabMeasure, measureTree,
+                  {{"delButton", QT_TRANSLATE_NOOP("QObject", "DEL"), 50, "del", &SelectTreeCtrl::OnDeleteMeasure},
+                   {"fitButton", QT_TRANSLATE_NOOP("QObject", "FIT"), 50, "fit", &SelectTreeCtrl::OnFittingMeasure},
+                   {"openButton2", QT_TRANSLATE_NOOP("QObject", "OPEN"), 55, "open", &SelectTreeCtrl::OnLoadMeasure},
+                   {"saveButton2", QT_TRANSLATE_NOOP("QObject", "SAVE"), 55, "save", &SelectTreeCtrl::OnSaveMeasure}},
+                  &tools);
     bar->setObjectName(QStringLiteral("measureBar"));
     dock->m_Tab_MeasureLayout->addWidget(bar, 0, 0, Qt::AlignTop);
 }

@@ -1,6 +1,7 @@
 // The open commands: the open dialog with its start folder and filter per file type, and the
 // dispatcher that hands the chosen file to the loader of its type and remembers its folder.
 #include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/mainwindow/WorkReplacement.h"
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/animation/AnimationController.h"
@@ -26,13 +27,17 @@
 #include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/shape/SymmetricPairList.h"
 #include "engine/scene/camera/Camera.h"
+#include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/solver/SkinMesh.h"
 #include "engine/view/View3DBase.h"
+#include "ui/dialogs/ButtonStyleListWidget.h"
+#include "ui/dialogs/DialogImportDXF.h"
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/dialogs/DialogPosFileLoad.h"
 #include "ui/dialogs/DialogPosFileLoad2.h"
 #include "ui/views/View3DWidget.h"
 #include "ui/widgets/VLCustomSpinBox.h"
+#include "ui/widgets/VLElementList.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -106,6 +111,18 @@ const char* const kImagePatterns =
 QString FolderOf(const QString& path)
 {
     return QFileInfo(path).absolutePath() + QLatin1Char('/');
+}
+
+// Whether the file's name fits one of the patterns of a dialog filter such as "Garment File (*.pac
+// *.zpac *.png)", in any letter case.
+bool FitsFilter(const QString& filter, const QString& path)
+{
+    const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
+    const qsizetype close = filter.lastIndexOf(QLatin1Char(')'));
+    if (open < 0 || close < open)
+        return false;
+    return QDir::match(filter.mid(open + 1, close - open - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts),
+                       QFileInfo(path).fileName());
 }
 
 // What the options dialog's import-as choice names.
@@ -189,8 +206,8 @@ void VeliraRuzivodi::OpenDialogStart(int code, QString& folder, QString& filter)
 void VeliraRuzivodi::OpenFileDialog(int code, int merge, int update)
 {
     // A file that replaces the garment first asks whether the work is to be saved.
-    // A kind that cannot be opened says so before the work is offered for saving.
-    if (code != kAnyFileType && TellCannotOpenYet(code))
+    // A kind without a reader says so before the work is offered for saving.
+    if (code != kAnyFileType && TellNoReader(code))
         return;
     if (ReplacesGarment(code) && merge == 0 && SaveGarmentAs() == MessageBoxResult::Cancel)
         return;
@@ -219,13 +236,16 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
     if (!CheckAvatarPresent(code))
         return false;
     // The kind the chosen filter gives is checked once it is known.
-    if (code != kAnyFileType && TellCannotOpenYet(code))
+    if (code != kAnyFileType && TellNoReader(code))
         return false;
     SuspendView3DTimer();
     QString selectedFilter;
     if (code == kAnyFileType)
         selectedFilter = QStringLiteral("Garment File (*.pac *.zpac *.png)");
-    if (path.isEmpty() && store != nullptr)
+    // A file chosen in the dialog comes with the questions of its kind's options; one named by path
+    // takes the options kept from the last time.
+    const bool chosen = path.isEmpty() && store != nullptr;
+    if (chosen)
         path = QFileDialog::getOpenFileName(this, tr("Open File"), folder, filter, &selectedFilter);
     if (path.isEmpty()) {
         ResumeView3DTimer();
@@ -236,11 +256,25 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         code = FileTypeFromFilter(selectedFilter);
         // A kind that replaces the work is known only now: the work is offered for saving as every
         // other way of opening such a file does.
-        if (!CheckAvatarPresent(code) || TellCannotOpenYet(code) ||
+        if (!CheckAvatarPresent(code) || TellNoReader(code) ||
             (!merge && (code == 27 || ReplacesGarment(code)) && SaveGarmentAs() == MessageBoxResult::Cancel)) {
             ResumeView3DTimer();
             return false;
         }
+    }
+    // A name typed into the dialog of one kind may name a file of another: it opens as what it is
+    // (a garment dialog never reads a PacX file as a garment), after the save question that kind
+    // asks when the dialog's did not.
+    if (const int named = FileTypeFromPath(path);
+        chosen && named != code && named != kUnknownFileType &&
+        !FitsFilter(selectedFilter.isEmpty() ? filter : selectedFilter, path)) {
+        const auto asks = [merge](int kind) { return kind == 27 || (!merge && ReplacesGarment(kind)); };
+        if (!CheckAvatarPresent(named) || TellNoReader(named) ||
+            (asks(named) && !asks(code) && SaveGarmentAs() == MessageBoxResult::Cancel)) {
+            ResumeView3DTimer();
+            return false;
+        }
+        code = named;
     }
     if (IsInvalidLoadFile(path)) {
         ResumeView3DTimer();
@@ -266,22 +300,25 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
             loaded = false;
             break;
         }
-        if (!merge)
-            NewGarment();
         // A .zpac garment carries its pose and size; an older .pac one has them in a .pos file
         // beside it.
         const bool pac = garment.endsWith(QLatin1String(".pac"), Qt::CaseInsensitive);
         const QString posePath = pac ? ReplaceFileSuffix(garment, QStringLiteral("pos")) : QString();
         const bool withPose = !merge && (!pac || IsExistingFile(posePath)) && AskPoseAndSize();
-        view3D->garmentFileInfos.clear();
-        UnlockAllShapes();
+        // The garment added to the work finds its pieces unlocked; one that replaces it unlocks
+        // nothing of the work it may yet leave as it was.
+        if (merge)
+            UnlockAllShapes();
         VLProgressManager::StartProgress(true);
+        WorkReplacement replacement(*this, WorkReplacement::Garment);
         loaded = view3D->LoadGarment(garment, Library::GetPatternEditor(), merge, &view3D->garmentFileInfos,
-                                     view3D->garmentID, withPose, false, false, true);
-        if (withPose && pac)
+                                     Library::GetState().garmentId, withPose, false, false, true,
+                                     merge ? std::function<void()>() : replacement.Step());
+        if (loaded && withPose && pac)
             view3D->ApplyPoseFile(posePath, 0, true, false, false);
-        if (PatternEditor* editor = Library::GetPatternEditor())
-            RefreshSizeList(editor->m_SizeNames, merge ? 1 : 0);
+        replacement.Finish(loaded);
+        if (PatternEditor* editor = Library::GetPatternEditor(); editor != nullptr && merge)
+            RefreshSizeList(editor->m_SizeNames, 1);
         // The garment starts at rest: a simulation running over the old one stops.
         view3D->SetSimulation(false);
         storeKey("CurrentPacFilePath");
@@ -464,7 +501,8 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         RefreshAvatarEditor();
         StopTimeLine();
         storeKey("CurrentProjectFilePath");
-        Library::GetCurrentFile(Library::CurrentFile::Project).SetFile(path);
+        if (loaded)
+            Library::GetCurrentFile(Library::CurrentFile::Project).SetFile(path);
         break;
     case 36:
     case 37:
@@ -480,9 +518,30 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
     case 31:
         // Pattern files come in through the pattern import, which replaces the garment (starting a
         // new one once the file has been read) or adds to it.
-        loaded = ImportPatternFileOfType(code, path, merge);
+        loaded = ImportPatternFileOfType(code, path, merge, chosen);
         storeKey(code == 31 ? "CurrentPacxFilePath" : "CurrentDxfFilePath");
         RefreshObjectBrowserForSelection();
+        break;
+    case 17:
+        // A motion capture moves the avatar's joints, in the file's own unit.
+        VLProgressManager::StartProgress(true);
+        loaded = Avatar::Instance().LoadBVHInItsUnit(path, false);
+        RefreshObjectBrowserForSelection();
+        StopTimeLine();
+        break;
+    case 49:
+    case 57:
+        // A topstitch style preset joins the style list, as dropped on it.
+        loaded = AddTopStitchStyleFile(path);
+        break;
+    case 52:
+    case 53:
+        // A button or buttonhole style joins its style list, as dropped on it; its pictures become
+        // textures of the 3D view's context.
+        if (view3DWidget != nullptr)
+            view3DWidget->makeCurrent();
+        loaded = code == 52 ? buttonStyleList != nullptr && buttonStyleList->AddStyleFiles({path})
+                            : buttonHoleStyleList != nullptr && buttonHoleStyleList->AddStyleFiles({path});
         break;
     case 51:
         loaded = ImportFbx(path, store);
@@ -493,7 +552,7 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         RefreshAllObjectTrees(nullptr);
         break;
     default:
-        // Every kind without a step was told so before the file was asked for.
+        // Every kind without a reader was told so before the file was asked for.
         loaded = false;
         break;
     }
@@ -505,13 +564,6 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         AddRecentFile(path);
         if (!merge)
             SetWindowTitlesAfterOpen(code, path);
-        // A garment that was just opened in place of the work is saved as it is: the new garment
-        // it was opened into counts as no change.
-        if (!merge && ReplacesGarment(code)) {
-            garmentModified = false;
-            if (PatternEditor* editor = Library::GetPatternEditor())
-                editor->savedStackPos = editor->curStackPos;
-        }
     }
     ResumeView3DTimer();
     return true;
@@ -522,13 +574,15 @@ bool VeliraRuzivodi::ReplacesGarment(int code)
     return code == 0 || code == 15 || code == 16 || code == 31 || code == 38 || code == 39 || code == 40;
 }
 
-bool VeliraRuzivodi::ImportPatternFileOfType(int code, const QString& path, bool merge)
+bool VeliraRuzivodi::ImportPatternFileOfType(int code, const QString& path, bool merge, bool askOptions)
 {
     const PatternEditor* editor = Library::GetPatternEditor();
     if (editor == nullptr)
         return false;
     const std::size_t before = merge ? editor->GetPatterns().size() : 0;
     PatternImportOption option;
+    if (code == 15 && !AskDxfOptions(option, askOptions))
+        return false;
     option.addToScene = merge;
     option.sourceFormat = code == 15   ? PatternImportOption::Dxf
                           : code == 16 ? PatternImportOption::Amx
@@ -536,18 +590,35 @@ bool VeliraRuzivodi::ImportPatternFileOfType(int code, const QString& path, bool
     option.isAmx = code == 16;
     option.sourcePath = path;
     // The new garment (with its empty save history) comes once the file has been read.
-    bool replaced = false;
+    WorkReplacement replacement(*this, WorkReplacement::Garment);
     if (!merge)
-        option.makeWay = [this, &replaced] {
-            NewGarment();
-            replaced = true;
-        };
+        option.makeWay = replacement.Step();
     else if (View3DBase* view3D = GetView3D())
         view3D->garmentFileInfos.clear();
     VLProgressManager::StartProgress(true);
     ImportPatternFile(option);
     // The import tells of a file it cannot read; what came in says whether it opened.
-    return (merge || replaced) && editor->GetPatterns().size() > before;
+    const bool loaded = (merge || replacement.Replaced()) && editor->GetPatterns().size() > before;
+    replacement.Finish(loaded);
+    return loaded;
+}
+
+bool VeliraRuzivodi::AskDxfOptions(PatternImportOption& option, bool ask)
+{
+    DialogImportDXF::StoredChoices(option.unitWhenUnnamed, option.readerParameter);
+    if (!ask)
+        return true;
+    DialogImportDXF options(this);
+    if (automatedTestMode) {
+        options.autoAccept = true;
+        options.installEventFilter(&options);
+    }
+    if (options.exec() != QDialog::Accepted)
+        return false;
+    option.unitWhenUnnamed = options.scaleFactor;
+    option.readerParameter = options.rotationAngle;
+    option.readerFlagB = options.swapOutline;
+    return true;
 }
 
 void VeliraRuzivodi::ImportPatternFile(const PatternImportOption& option)
@@ -570,48 +641,61 @@ void VeliraRuzivodi::ImportPatternFile(const PatternImportOption& option)
 
 bool VeliraRuzivodi::CheckAvatarPresent(int code)
 {
-    // Motions, poses, morph targets and vertex caches act on an avatar's skeleton or skin.
-    const bool needsAvatar = code == 2 || code == 3 || code == 6 || (code >= 21 && code <= 26);
+    // Motions (BVH captures too), poses, morph targets and vertex caches act on an avatar's skeleton
+    // or skin.
+    const bool needsAvatar = code == 2 || code == 3 || code == 6 || code == 17 || (code >= 21 && code <= 26);
     if (!needsAvatar || HasAvatar())
         return true;
     ShowMessage(tr("No Avatars found."));
     return false;
 }
 
-bool VeliraRuzivodi::TellCannotOpenYet(int code)
+bool VeliraRuzivodi::TellNoReader(int code)
 {
     const char* text = nullptr;
     switch (code) {
-    case 17:
-        text = QT_TR_NOOP("BVH motion files cannot be opened yet.");
-        break;
     case 32:
-        text = QT_TR_NOOP("TCO files cannot be opened yet.");
+        text = QT_TR_NOOP("This program has no reader for TCO files.");
         break;
     case 38:
     case 39:
     case 40:
-        text = QT_TR_NOOP("Gerber, Lectra and Optitex files cannot be opened yet.");
+        text = QT_TR_NOOP("This program has no reader for Gerber, Lectra and Optitex files: export the pattern from "
+                          "that program as DXF-AAMA and import that.");
         break;
     case 54:
-        text = QT_TR_NOOP("LXO files cannot be opened yet.");
+        text = QT_TR_NOOP("LXO scenes are written for the external renderer: this program has no reader that brings "
+                          "one into the scene.");
         break;
     case 46:
     case 48:
-    case 49:
-    case 52:
-    case 53:
-    case 57:
-        text = QT_TR_NOOP("Preset and style files cannot be opened yet.");
+        text = QT_TR_NOOP("Stitch and seam allowance presets are chosen on the property page of a stitch or a seam "
+                          "allowance.");
         break;
     case kAnyFileType:
     case kUnknownFileType:
-        text = QT_TR_NOOP("Files of this kind cannot be opened yet.");
+        text = QT_TR_NOOP("This program has no reader for files of this kind.");
         break;
     default:
         return false;
     }
     ShowMessage(tr(text));
+    return true;
+}
+
+bool VeliraRuzivodi::AddTopStitchStyleFile(const QString& path)
+{
+    if (topStitchStyleList == nullptr || topStitchStyleList->m_Library == nullptr)
+        return false;
+    const std::size_t before = topStitchStyleList->m_Library->size();
+    topStitchStyleList->DropFiles({path});
+    if (topStitchStyleList->m_Library->size() == before) {
+        // The list takes no second copy of a style it shows; a file that reads is one of those.
+        if (TopStitchStyleProperty().LoadFromFile(path))
+            ShowMessage(tr("This topstitch style is in the style list already."));
+        return false;
+    }
+    topStitchStyleList->UpdateItems();
     return true;
 }
 
@@ -759,8 +843,7 @@ void VeliraRuzivodi::OnOpenRecentFile()
     const int code = FileTypeFromPath(path);
     // A file that replaces the garment asks first whether the work is to be saved, as every other
     // way of opening it does.
-    if (TellCannotOpenYet(code) ||
-        ((code == 27 || ReplacesGarment(code)) && SaveGarmentAs() == MessageBoxResult::Cancel))
+    if (TellNoReader(code) || ((code == 27 || ReplacesGarment(code)) && SaveGarmentAs() == MessageBoxResult::Cancel))
         return;
     QString folder;
     OpenOrImportFile(code, false, nullptr, folder, QString(), path, false);
@@ -840,7 +923,7 @@ bool VeliraRuzivodi::OpenFileByPath(const QString& path)
     const bool asks = code == 27 || ReplacesGarment(code);
     if (code == 51)
         ImportFbx(path, &store);
-    else if (!TellCannotOpenYet(code) && (!asks || SaveGarmentAs() != MessageBoxResult::Cancel))
+    else if (!TellNoReader(code) && (!asks || SaveGarmentAs() != MessageBoxResult::Cancel))
         OpenOrImportFile(code, false, &store, folder, QString(), opened, false);
     if (View2DBase* view2D = GetView2D())
         view2D->Redraw();
@@ -860,11 +943,11 @@ int VeliraRuzivodi::FileTypeFromPath(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     static const std::pair<const char*, int> kSuffixes[] = {
-        {"pac", 0},   {"zpac", 0}, {"mtn", 2},  {"pos", 3},  {"avt", 4},  {"dae", 7},  {"anm", 8},
-        {"pan", 9},   {"arr", 10}, {"obj", 12}, {"zip", 12}, {"stl", 14}, {"dxf", 15}, {"aam", 15},
-        {"aama", 15}, {"amx", 16}, {"bvh", 17}, {"mc", 23},  {"pc2", 24}, {"mdd", 25}, {"zprj", 27},
-        {"pacx", 31}, {"tco", 32}, {"cmp", 36}, {"cmt", 37}, {"mdl", 39}, {"dsn", 40}, {"fbx", 51},
-        {"zacs", 56}, {"stp", 46}, {"sap", 48}, {"sew", 49}, {"btn", 52}, {"bth", 53}, {"sst", 57},
+        {"pac", 0},  {"zpac", 0}, {"mtn", 2},  {"pos", 3},  {"avt", 4},   {"dae", 7},   {"anm", 8},   {"pan", 9},
+        {"arr", 10}, {"obj", 12}, {"zip", 12}, {"stl", 14}, {"dxf", 15},  {"aam", 15},  {"aama", 15}, {"amx", 16},
+        {"bvh", 17}, {"mc", 23},  {"pc2", 24}, {"mdd", 25}, {"zprj", 27}, {"pacx", 31}, {"tco", 32},  {"cmp", 36},
+        {"cmt", 37}, {"mdl", 39}, {"dsn", 40}, {"fbx", 51}, {"zacs", 56}, {"stp", 46},  {"sap", 48},  {"sew", 49},
+        {"btn", 52}, {"bth", 53}, {"sst", 57}, {"lxo", 54},
     };
     // A Gerber pattern archive is a zip too: it holds a file ending in "tmp".
     if (suffix == QLatin1String("zip") && IsGerberZipFile(path))

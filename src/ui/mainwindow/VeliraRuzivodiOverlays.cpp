@@ -62,10 +62,12 @@ void VeliraRuzivodi::CreateView3DIconPanels()
         ActionsNamed(*this, {"actionAvatar_Icon", "action_AvatarHide", "action_ShowArrangement", "action_ShowPan",
                              "actionX_Ray", "actionShow_Measure", "action_Show_Avatar_Tape"}),
         10, step + 10, 1);
-    scene->garmentStylePanel = scene->CreateGroupIconPanel(
-        scene, findChild<QMenu*>(QStringLiteral("menu_Display_3DGarment_Rendering_Style")), 10, 2 * step + 10, 0, 0);
-    scene->avatarStylePanel = scene->CreateGroupIconPanel(
-        scene, findChild<QMenu*>(QStringLiteral("menu_Display_Avatar_Rendering_Style")), 10, 3 * step + 10, 0, 1);
+    // The style menus are the form's own: the start-up moves the menu bar into the title frame's
+    // bar, out of this window's children.
+    scene->garmentStylePanel =
+        scene->CreateGroupIconPanel(scene, ui.menu_Display_3DGarment_Rendering_Style, 10, 2 * step + 10, 0, 0);
+    scene->avatarStylePanel =
+        scene->CreateGroupIconPanel(scene, ui.menu_Display_Avatar_Rendering_Style, 10, 3 * step + 10, 0, 1);
 
     // The one-to-one view's panels sit at the top right, hidden until that view shows them.
     const int width = view3DWidget->GetGraphicsView() != nullptr ? view3DWidget->GetGraphicsView()->viewport()->width()

@@ -300,6 +300,21 @@ void VeliraRuzivodi::RefreshMeasureTreeForSelection()
     RefreshMeasureTree(selected.empty() ? nullptr : selected.front());
 }
 
+void VeliraRuzivodi::RefreshMeasurePropertyPage()
+{
+    std::vector<Measure*> selected;
+    Library::GetAvatar().GetSelectedMeasures(selected);
+    ShowPropertyPageFor(selected.empty() ? nullptr : selected.front());
+}
+
+void VeliraRuzivodi::UpdateMeasureStates(const std::vector<Measure*>& measures)
+{
+    if (measureTree != nullptr)
+        measureTree->RefreshMeasureItems(measures);
+    if (View3DBase* view3D = GetView3D())
+        view3D->Redraw(false);
+}
+
 void VeliraRuzivodi::RefreshPanTree()
 {
     RefreshBoundingVolumeTree(AsElements(Library::CurrentPans()), nullptr);

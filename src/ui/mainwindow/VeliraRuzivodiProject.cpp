@@ -82,7 +82,8 @@ void VeliraRuzivodi::InitializeProject()
         // settings on the root node, wind and lights) comes before the project, whose garment and
         // avatar take the defaults for granted. A start with a file to open still stands on the
         // default project when there is one, but says nothing when there is none.
-        view3D->Initialize(projectPath, editor, this, view3D->garmentID, plainStart || IsExistingFile(projectPath));
+        view3D->Initialize(projectPath, editor, this, Library::GetState().garmentId,
+                           plainStart || IsExistingFile(projectPath));
     }
     RefreshAvatarEditor();
     SetTitleText(Library::GetCurrentFile(Library::CurrentFile::Garment).fileName);
@@ -100,6 +101,8 @@ void VeliraRuzivodi::InitializeProject()
     RecoverAutosave();
 
     RefreshAllObjectTrees(nullptr);
+    // The scene's set-up published the shipped topstitch styles after the list was made.
+    ReloadTopStitchStyleList(0);
     if (View2DBase* view2D = GetView2D())
         view2D->Redraw();
     if (view3D != nullptr)
@@ -118,8 +121,8 @@ void VeliraRuzivodi::RecoverAutosave()
     // next start until then.
     if (ShowMessageBox(tr("Autosave file exists. Do you want to recover the Autosave file?"), MessageBoxType::YesNo) ==
         MessageBoxResult::Ok) {
-        view3D->LoadGarment(autosave, Library::GetPatternEditor(), false, &view3D->garmentFileInfos, view3D->garmentID,
-                            false, false, false, true);
+        view3D->LoadGarment(autosave, Library::GetPatternEditor(), false, &view3D->garmentFileInfos,
+                            Library::GetState().garmentId, false, false, false, true);
         // The recovered garment has no file of its own: a save-over asks for one.
         Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(QString());
         garmentModified = true;
@@ -142,11 +145,8 @@ void VeliraRuzivodi::StartView3DTimer()
 
 bool VeliraRuzivodi::IsModified()
 {
-    // Undoing every step (a negative position) leaves nothing of the 2D editor to save.
     const PatternEditor* editor = Library::GetPatternEditor();
-    const bool editorChanged =
-        editor != nullptr && editor->curStackPos >= 0 && editor->curStackPos != editor->savedStackPos;
-    return editorChanged || garmentModified;
+    return (editor != nullptr && editor->ChangedSinceSave()) || garmentModified;
 }
 
 void VeliraRuzivodi::OnNewGarmentFile()
@@ -166,6 +166,7 @@ void VeliraRuzivodi::NewGarment()
     if (View3DBase* view3D = GetView3D())
         view3D->garmentFileInfos.clear();
     Library::ClearGarment();
+    RefreshSizeList({}, 0);
     UnselectAllSketches();
     UpdateTimeline();
     // A new garment starts with an empty guide that fits itself again.

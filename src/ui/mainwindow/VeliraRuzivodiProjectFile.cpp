@@ -1,6 +1,7 @@
 // Writing the project file: the whole scene staged part by part, named in a text manifest and packed
 // into one container; and opening a project file into the scene.
 #include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/mainwindow/WorkReplacement.h"
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
@@ -278,20 +279,10 @@ bool VeliraRuzivodi::OpenProjectFile(const QString& path)
         return false;
     // The open garment, the avatars' state and the scene props make way only once the whole file
     // was read and checked: a missing or damaged project is told and leaves the work as it was.
-    bool replaced = false;
-    const auto makeWay = [this, &replaced] {
-        NewGarment();
-        Library::ResetAvatarState();
-        Library::RemoveAllSceneProps();
-        replaced = true;
-    };
-    const bool loaded = view3D->OpenProject(path, Library::GetPatternEditor(), this, view3D->garmentID, makeWay);
-    if (replaced) {
-        // What was just opened is saved as it is.
-        garmentModified = false;
-        if (PatternEditor* editor = Library::GetPatternEditor())
-            editor->savedStackPos = editor->curStackPos;
-        RefreshAllObjectTrees(nullptr);
-    }
+    WorkReplacement replacement(*this, WorkReplacement::Scene);
+    const bool loaded =
+        view3D->OpenProject(path, Library::GetPatternEditor(), this, Library::GetState().garmentId, replacement.Step());
+    // What was just opened is saved as it is.
+    replacement.Finish(loaded);
     return loaded;
 }

@@ -425,8 +425,8 @@ void VeliraRuzivodi::RemoteOpenGarment(const QString& path, bool merge)
     const QString current = Library::GetCurrentFile(Library::CurrentFile::Garment).fileName;
     View3DBase* view3D = GetView3D();
     if (name != current && view3D != nullptr) {
-        view3D->LoadGarment(path, Library::GetPatternEditor(), merge, &view3D->garmentFileInfos, view3D->garmentID,
-                            false, false, false, true);
+        view3D->LoadGarment(path, Library::GetPatternEditor(), merge, &view3D->garmentFileInfos,
+                            Library::GetState().garmentId, false, false, false, true);
         RefreshObjectBrowserForSelection();
     }
     Redraw2DView();

@@ -44,6 +44,7 @@
 #include "ui/views/QtView3D.h"
 #include "ui/views/View3DWidget.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
@@ -248,6 +249,27 @@ PatternEditor* EditorWithoutPieces()
     return editor != nullptr && editor->patterns.empty() ? editor : nullptr;
 }
 
+// Every export of the File menu ends here once its writer is done: the user is told where the files
+// went, or which of them are not there (the mesh and cache writers pass over a file they cannot open
+// without a word).
+void ReportExport(const QStringList& files)
+{
+    QStringList written;
+    QStringList missing;
+    for (const QString& file : files)
+        (QFileInfo(file).isFile() ? written : missing) << QDir::toNativeSeparators(file);
+    if (!missing.isEmpty()) {
+        ShowMessage(VeliraRuzivodi::tr("The export could not write %1.").arg(missing.join(QStringLiteral(", "))));
+        return;
+    }
+    if (written.size() == 1)
+        ShowMessage(VeliraRuzivodi::tr("Exported to %1.").arg(written.front()));
+    else if (!written.isEmpty())
+        ShowMessage(VeliraRuzivodi::tr("Exported %1 files, %2 to %3.")
+                        .arg(written.size())
+                        .arg(written.front(), QFileInfo(written.back()).fileName()));
+}
+
 // The recorded garment animation the animation exports write, or none after telling the user.
 DeformableBodyAnimation* RecordedClothAnimation()
 {
@@ -278,12 +300,15 @@ bool ExportedFrames(const DialogImportOBJ& options, const DeformableBodyAnimatio
     return true;
 }
 
-// A recording made for another state of the garment cannot be applied to it.
-bool ReportCacheResult(VertexCacheExport::Result result)
+// A recording made for another state of the garment cannot be applied to it; a cache written is
+// reported with its path.
+bool ReportCacheResult(VertexCacheExport::Result result, const QString& path)
 {
     if (result == VertexCacheExport::Result::GarmentMismatch)
         ShowMessage(VeliraRuzivodi::tr("The animation was recorded for a garment with other vertex counts and "
                                        "cannot be exported."));
+    if (result == VertexCacheExport::Result::Written)
+        ReportExport({path});
     return result != VertexCacheExport::Result::GarmentMismatch;
 }
 
@@ -527,16 +552,24 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
     case 53:
         remember("CurrentBTHFilePath");
         return SaveSelectedButtonStyle(Library::ShownButtonHoleStyles(), path, folder + fileName);
-    case 15:
+    case 15: {
         remember("CurrentDxfFilePath");
-        return ExportDxf(path, false);
+        const bool exported = ExportDxf(path, false);
+        if (exported)
+            ReportExport({path});
+        return exported;
+    }
     case 31: {
         remember("CurrentPacxFilePath");
         PatternEditor* editor = Library::GetPatternEditor();
         if (editor == nullptr)
             return false;
         PacxLoader writer(editor, true);
-        return writer.Save(path);
+        if (writer.Save(path))
+            return true;
+        ShowMessage(tr("Failed to save PacX file.") +
+                    (writer.SaveFailure().isEmpty() ? QString() : QLatin1Char(' ') + writer.SaveFailure()));
+        return false;
     }
     case 12:
     case 50: {
@@ -552,6 +585,7 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
         VLProgressManager::StartProgress(true);
         ObjExport::ExportObj(path, nullptr, 0, 0, options->option, view3D->rootNode.get());
         VLProgressManager::EndProgress();
+        ReportExport({options->option.zipWithTextures ? ReplaceFileSuffix(path, QStringLiteral("zip")) : path});
         return true;
     }
     case 20:
@@ -588,17 +622,23 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
             if (QFile::exists(path))
                 QFile::remove(path);
             ObjExport::ExportObj(path, animation, first, last, options->option, view3D->rootNode.get());
+            {
+                QStringList frames;
+                for (int frame = first; frame <= last; ++frame)
+                    frames << ObjExport::SequenceFileName(path, frame);
+                ReportExport(frames);
+            }
             return true;
         case 21:
         case 22:
             return ReportCacheResult(
-                VertexCacheExport::ExportMayaCache(path, *animation, first, last, kind == 21, options->option));
+                VertexCacheExport::ExportMayaCache(path, *animation, first, last, kind == 21, options->option), path);
         case 24:
             return ReportCacheResult(
-                VertexCacheExport::ExportPointCache2(path, *animation, first, last, options->option));
+                VertexCacheExport::ExportPointCache2(path, *animation, first, last, options->option), path);
         default:
             return ReportCacheResult(
-                VertexCacheExport::ExportMddCache(path, *animation, first, last, kind == 25, options->option));
+                VertexCacheExport::ExportMddCache(path, *animation, first, last, kind == 25, options->option), path);
         }
     }
     case 54: {
@@ -609,6 +649,8 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
         const bool written = ExportLxo(view3D, path, *view3D->GetCurrentCamera(), tr("Exporting LXO"));
         if (!written)
             ShowMessage(tr("Failed to export LXO."));
+        else
+            ReportExport({path});
         remember("CurrentLXOFilePath");
         return written;
     }
@@ -624,6 +666,8 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
         const bool written = ExportFbx(path, options->option, options->animationCheckBox->isChecked(),
                                        options->cacheAnimationCheckBox->isChecked());
         VLProgressManager::EndProgress();
+        if (written)
+            ReportExport({path});
         return written;
     }
     case 56:
@@ -918,6 +962,9 @@ void VeliraRuzivodi::RestoreViewAfterThumbnail(int kind)
 
 void VeliraRuzivodi::SetWindowTitlesAfterSave(int kind, const QString& path)
 {
+    // An exported mesh or outline is no file of the work: the windows keep their names.
+    if (kind == 12 || kind == 15)
+        return;
     if (kind == 27)
         Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(QStringLiteral("NULL"));
     SetWindowTitlesAfterOpen(kind, path);
@@ -1049,12 +1096,9 @@ bool VeliraRuzivodi::ExportDxf(const QString& path, bool sewLine)
         target.cancelWriting();
         return false;
     }
-    RefreshObjectBrowser(nullptr);
     VLProgressManager::SetProgress(80);
-    if (!target.commit())
-        return false;
-    SetTitleText(QFileInfo(path).fileName());
-    return true;
+    // The outlines are a copy for other programs: the garment keeps its name and its picks.
+    return target.commit();
 }
 
 void VeliraRuzivodi::OnExportDxf()
@@ -1121,7 +1165,7 @@ void VeliraRuzivodi::OnExportLightWaveMDDCache()
 void VeliraRuzivodi::PrepareGarmentForExport()
 {
     if (IPatternEditorLink* editor = Services::Get<IPatternEditorLink>())
-        editor->SynchronizeWith3D(true);
+        editor->SynchronizePendingWith3D();
     if (ClothController* cloth = Library::GetClothController())
         cloth->MergeSeamVertices(false);
 }

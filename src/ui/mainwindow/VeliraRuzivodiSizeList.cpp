@@ -49,9 +49,11 @@ bool VeliraRuzivodi::RefreshSizeList(const QStringList& sizes, int option)
 {
     if (sizeComboBox == nullptr)
         return false;
-    if (sizes.isEmpty())
+    // Names without a size leave a merged box as it is; a garment of its own without sizes shows
+    // none.
+    if (sizes.isEmpty() && option != 0)
         return true;
-    QStringList names = sizes;
+    QStringList names = sizes.isEmpty() ? QStringList{QStringLiteral("None")} : sizes;
     if (option != 0 && sizeComboBox->count() >= 2) {
         QStringList shown;
         for (int i = 0; i < sizeComboBox->count(); ++i)

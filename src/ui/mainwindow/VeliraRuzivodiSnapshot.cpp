@@ -1,7 +1,6 @@
 // Snapshots of the 3D window: the snapshot commands, the tiled rendering at any output size and the
 // single-view snapshot file.
 #include "engine/cloth/ClothController.h"
-#include "engine/core/FileDialogService.h"
 #include "engine/core/Messages.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/library/Library.h"
@@ -19,7 +18,6 @@
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
-#include <QtCore/QSettings>
 #include <QtGui/QAction>
 #include <QtGui/QPainter>
 #include <QtOpenGL/QOpenGLFramebufferObject>
@@ -193,6 +191,9 @@ void VeliraRuzivodi::CreateSnapshots()
     connect(multiviewDialog, &QDialog::finished, this, [this](int result) {
         if (result == QDialog::Accepted && multiviewDialog->GetMode() != DialogMultiview::SingleView)
             SaveComposedSnapshot(multiviewDialog->GetOutputPath());
+        // The 3D window leaves the capture: no output frame left over the view. A single snapshot is
+        // drawn after this, whole, without the frame.
+        multiviewDialog->HideOutputFrame();
         View3DBase::composingMultiviewSnapshot = false;
         DisableActionsForSnapshot(false);
     });
@@ -211,21 +212,9 @@ void VeliraRuzivodi::OnFileSave3DScreen()
 
 bool VeliraRuzivodi::SaveSnapshot(int mode)
 {
-    View3DBase* view = GetView3D();
-    if (view == nullptr || multiviewDialog == nullptr)
-        return false;
-    QSettings paths = PathStore();
-    const QString folderKey = QStringLiteral("CurrentScreenCaptureFilePath");
-    SaveFileDialogRequest request;
-    request.parent = this;
-    request.caption = tr("Save As");
-    request.folder = paths.value(folderKey).toString();
-    request.filter = tr("PNG File (*.png)");
-    const QString path = GetFileDialogService().GetSaveFileName(request);
-    if (path.isEmpty())
-        return false;
-    paths.setValue(folderKey, QFileInfo(path).absolutePath());
-    return CaptureSnapshot(mode, path);
+    // The save dispatcher asks for the file (a name without a suffix becomes a PNG file's) and runs
+    // the capture.
+    return SaveFile(mode == DialogMultiview::Multiview ? 42 : 18, false, QString(), 1);
 }
 
 bool VeliraRuzivodi::CaptureSnapshot(int mode, const QString& path)

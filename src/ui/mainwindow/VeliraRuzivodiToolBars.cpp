@@ -215,9 +215,9 @@ void VeliraRuzivodi::FillToolBars(QActionGroup* tools3D)
     }
     if (VLToolBar* bar = FindToolBar("Measure ToolBar")) {
         addButtons(bar, {"actionEdit_Measure_Line"});
-        measureCircumButton = AddDropDownButton(
-            bar, "actionCreate_Circumference_Measure",
-            {"actionBasic_Circumference_Measure", "actionSurface_Circumference_Measure"}, tools3D);
+        measureCircumButton =
+            AddDropDownButton(bar, "actionCreate_Circumference_Measure",
+                              {"actionBasic_Circumference_Measure", "actionSurface_Circumference_Measure"}, tools3D);
         measureLengthButton = AddDropDownButton(
             bar, "actionCreate_Tape_Measure",
             {"actionBasic_Tape_Measure", "actionSurface_Tape_Measure", "actionBasic_Height_Measure"}, tools3D);
@@ -323,12 +323,11 @@ void VeliraRuzivodi::CreateActionGroups(QActionGroup* tools3D)
           "action_PatternEdit");
     // The language group came with the language menu; the 3D tools the tool bars did not bring follow.
     group({"actionMove_Pattern", "actionEdit_Texture_3D", "actionCreate_Print_Overlay_3D", "actionPress",
-           "actionEdit_Basting", "actionTack", "actionTack_on_Avatar", "actionCreate_Piping_3D",
-           "action_EditPiping_3D", "actionEdit_Button_Button_Hole", "actionCreate_Button", "actionCreate_ButtonHole",
-           "actionButton_Lock", "actionDefine_as_a_Preset_Button"},
+           "actionEdit_Basting", "actionTack", "actionTack_on_Avatar", "actionCreate_Piping_3D", "action_EditPiping_3D",
+           "actionEdit_Button_Button_Hole", "actionCreate_Button", "actionCreate_ButtonHole", "actionButton_Lock",
+           "actionDefine_as_a_Preset_Button"},
           nullptr, tools3D);
-    group({"actionNormal_Simulation", "actionComplete_Simulation", "actionBest_Simulation"},
-          "actionNormal_Simulation");
+    group({"actionNormal_Simulation", "actionComplete_Simulation", "actionBest_Simulation"}, "actionNormal_Simulation");
     group({"actionRed_Color", "actionSeam_Line_Color"}, "actionSeam_Line_Color");
     // One sketch tool at a time; none is chosen until sketch mode is entered.
     group({"actionFree_Pen", "actionPoly_Pen", "actionComment", "action_SketchEdit"}, nullptr);
@@ -344,14 +343,16 @@ void VeliraRuzivodi::ConnectToolBarToggles()
     }
 }
 
+// The tool bar menus are the form's own: the start-up moves the menu bar into the title frame's bar,
+// out of this window's children.
 void VeliraRuzivodi::Get3DWindowToolBarMenuActions(QList<QAction*>& actions)
 {
-    if (auto* menu = findChild<QMenu*>(QStringLiteral("menu_Display_3DToolbars")))
-        actions = menu->actions();
+    if (ui.menu_Display_3DToolbars != nullptr)
+        actions = ui.menu_Display_3DToolbars->actions();
 }
 
 void VeliraRuzivodi::Get2DWindowToolBarMenuActions(QList<QAction*>& actions)
 {
-    if (auto* menu = findChild<QMenu*>(QStringLiteral("menu_Display_2DToolbars")))
-        actions = menu->actions();
+    if (ui.menu_Display_2DToolbars != nullptr)
+        actions = ui.menu_Display_2DToolbars->actions();
 }

@@ -4,6 +4,7 @@
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/cloth/trim/ButtonHole.h"
 #include "engine/cloth/trim/ButtonHoleStyle.h"
+#include "engine/cloth/trim/ButtonStyleBase.h"
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
@@ -13,8 +14,10 @@
 #include "engine/undo/UnReChangeStyle.h"
 #include "ui/properties/VLSubPropertyItemT.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
+#include "ui/widgets/Swatches.h"
 
 #include <QtCore/QSignalBlocker>
+#include <QtGui/QIcon>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -103,8 +106,11 @@ void FabricSelectorWidget::BindStyles()
     }
     const QSignalBlocker quiet(combo);
     combo->clear();
-    for (Element* style : listedStyles)
-        combo->addItem(QStringLiteral(" ") + style->GetName());
+    for (Element* style : listedStyles) {
+        auto* own = dynamic_cast<ButtonStyleBase*>(style);
+        combo->addItem(own != nullptr ? QIcon(ButtonStyleSwatch(*own)) : QIcon(),
+                       QStringLiteral(" ") + style->GetName());
+    }
     const auto at =
         current == nullptr ? listedStyles.end() : std::find(listedStyles.begin(), listedStyles.end(), current);
     combo->setCurrentIndex(at == listedStyles.end() ? -1 : int(at - listedStyles.begin()));
@@ -175,8 +181,12 @@ void FabricSelectorWidget::SetTargetElements(const std::vector<Element*>& elemen
     {
         const QSignalBlocker quiet(combo);
         combo->clear();
-        for (Fabric* fabric : listedFabrics)
-            combo->addItem(fabric != nullptr ? fabric->GetName() : QString());
+        for (Fabric* fabric : listedFabrics) {
+            if (fabric != nullptr)
+                combo->addItem(QIcon(FabricSwatch(*fabric)), QStringLiteral(" ") + fabric->GetName());
+            else
+                combo->addItem(QString());
+        }
         const auto at = std::find(listedFabrics.begin(), listedFabrics.end(), shapes.front()->GetFabric());
         combo->setCurrentIndex(at == listedFabrics.end() ? -1 : int(at - listedFabrics.begin()));
     }
@@ -202,9 +212,12 @@ void FabricSelectorWidget::OnActivated(int index)
     if (index < 0 || std::size_t(index) >= listedFabrics.size() || listedFabrics[std::size_t(index)] == nullptr)
         return;
     const std::vector<FabricShape2D*> shapes = CollectShapes(true);
-    if (shapes.empty())
+    Fabric* fabric = listedFabrics[std::size_t(index)];
+    // Choosing the fabric the shapes wear already is no edit.
+    if (std::none_of(shapes.begin(), shapes.end(),
+                     [fabric](const FabricShape2D* shape) { return shape->fabric != fabric; }))
         return;
-    Library::AssignFabricToShapes(listedFabrics[std::size_t(index)], shapes);
+    Library::AssignFabricToShapes(fabric, shapes);
     VLSubPropertyItemT::RedrawViews();
     SetTargetElements(std::vector<Element*>(targetElements));
 }

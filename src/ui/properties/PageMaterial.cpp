@@ -4,9 +4,14 @@
 #include "engine/core/ElementType.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/FaceMaterial.h"
+#include "engine/material/IMaterialLibrary.h"
 #include "engine/material/Material.h"
+#include "engine/material/Material2D.h"
 #include "engine/material/Texture.h"
 #include "engine/scene/gl/GraphicOptions.h"
+#include "engine/seam/MultiStitchProperty.h"
+#include "engine/seam/SewingStyleStitchProperty.h"
+#include "engine/seam/TopStitchStyleProperty.h"
 #include "ui/properties/PageTextureTransform.h"
 #include "ui/properties/VLCheckboxT.h"
 #include "ui/properties/VLEditColorT.h"
@@ -62,7 +67,12 @@ PageMaterial::PageMaterial(QWidget* parent, int value, int kind) : QWidget(paren
 {
     SetupBaseLayout(this, QStringLiteral("Material"), false);
     setWindowFlags(Qt::FramelessWindowHint);
-    // The stitch layout (kind 44) belongs to the stitch pages; every other kind names a face here.
+    if (ownerKind == kStitch) {
+        stitchIndex = value;
+        BuildStitchLayout();
+        return;
+    }
+    // Every other kind names a face here.
     side = value;
     vlAssert(side != 0, __FILE__, __LINE__);
     AddSameAsFrontRow();
@@ -136,7 +146,7 @@ void PageMaterial::AddTextureRows()
         fabricMode, side, tr("Texture"), this);
     textureRow = AddPropertyItem(textureControl, baseLayout, true);
     followRows.emplace_back(textureRow, textureControl);
-    if (ownerKind == kGraphic)
+    if (ownerKind == kGraphic || ownerKind == kStitch)
         return;
     // Built on every device; the rows show only while the shader and normal-map options are on,
     // which the start-up check switches off where the device cannot draw normal maps.
@@ -196,6 +206,17 @@ void PageMaterial::BuildTextureLayout()
     setStyleSheet(QStringLiteral("background: %1;").arg(g_colorAndStyleSheet.VL_BG_BASE_1DEPTH_COLOR));
 }
 
+void PageMaterial::BuildStitchLayout()
+{
+    // The thread: its colour and the stitch image it is drawn with. A colour undone or redone draws
+    // the styles' lines again.
+    colorControl = AddColorRow(
+        tr("Color"), 4, [](const Material& m) { return m.GetColor(); }, [](Material& m, QColor c) { m.SetColor(c); },
+        nullptr);
+    colorControl->refreshStylesOnUndo = true;
+    AddTextureRows();
+}
+
 void PageMaterial::BuildPlainLayout()
 {
     diffuseColorControl = AddColorRow(
@@ -241,8 +262,47 @@ Material* PageMaterial::GetFirstMaterial() const
 {
     if (targetElements.empty())
         return nullptr;
+    if (ownerKind == kStitch) {
+        const std::vector<Element*> first = CollectMaterials({targetElements.front()});
+        return first.empty() ? nullptr : dynamic_cast<Material*>(first.front());
+    }
     auto* fabric = dynamic_cast<Fabric*>(targetElements.front());
     return fabric != nullptr ? fabric->GetMaterial(side) : nullptr;
+}
+
+std::vector<Element*> PageMaterial::CollectMaterials(const std::vector<Element*>& elements) const
+{
+    // The thread of the page's stitch line in the current colorway: of a style's or a set's line,
+    // or of the line itself.
+    const auto threadOf = [](const StitchProperty* stitch) -> Material* {
+        const Material2D* faces =
+            stitch != nullptr ? stitch->GetMaterial2D(IMaterialLibrary::Get().GetCurrentColorwayIndex()) : nullptr;
+        return faces != nullptr ? faces->m_Front : nullptr;
+    };
+    std::vector<Element*> materials;
+    for (Element* element : elements) {
+        if (element == nullptr)
+            continue;
+        Material* material = nullptr;
+        const MultiStitchProperty* set = nullptr;
+        if (const auto* style = dynamic_cast<const TopStitchStyleProperty*>(element))
+            set = style->stitchDefinition.get();
+        else
+            set = dynamic_cast<const MultiStitchProperty*>(element);
+        if (set != nullptr || dynamic_cast<const TopStitchStyleProperty*>(element) != nullptr) {
+            // A stitch set has a thread only on the stitch pages.
+            if (ownerKind == kStitch && set != nullptr)
+                material = threadOf(set->GetStitchProperty(stitchIndex));
+        } else if (const auto* stitch = dynamic_cast<const SewingStyleStitchProperty*>(element)) {
+            if (ownerKind == kStitch)
+                material = threadOf(stitch);
+        } else {
+            material = element->GetMaterial(side);
+        }
+        if (material != nullptr)
+            materials.push_back(material);
+    }
+    return materials;
 }
 
 void PageMaterial::ConnectChangeSignals(bool /*unused*/)
@@ -288,12 +348,13 @@ void PageMaterial::SetTargetElements(const std::vector<Element*>& elements)
     if (first == nullptr || !EditsMaterialsOf(first->type))
         return;
 
+    const std::vector<Element*> materials = CollectMaterials(targetElements);
     if (textureControl != nullptr) {
         // Every distinct base-texture image among the faces; the thumbnail shows the last one.
         std::set<QString> paths;
         const Texture* shown = nullptr;
-        for (Element* element : targetElements) {
-            Material* material = element == nullptr ? nullptr : element->GetMaterial(side);
+        for (Element* element : materials) {
+            const auto* material = dynamic_cast<const Material*>(element);
             if (const Texture* base = material != nullptr ? material->FindTexture(Texture::kBaseTexture) : nullptr) {
                 paths.insert(base->GetImagePath());
                 shown = base;
@@ -303,12 +364,6 @@ void PageMaterial::SetTargetElements(const std::vector<Element*>& elements)
         EditImageSteps::ShowTexture(*textureControl, shown);
         textureControl->currentFilePath = shown != nullptr ? shown->GetImagePath() : QString();
     }
-
-    std::vector<Element*> materials;
-    for (Element* element : targetElements)
-        if (element != nullptr)
-            if (Material* material = element->GetMaterial(side))
-                materials.push_back(material);
     boundMaterials = materials;
 
     // A re-binding is no colour edit: the swatch's report of its new colour is not relayed.

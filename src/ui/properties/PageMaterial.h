@@ -47,8 +47,9 @@ public:
     // The graphic's page: the texture layout.
     explicit PageMaterial(QWidget* parent);
     // The back (1) or side (2) face of a fabric: the texture layout under the check box. A side of
-    // 0 is a failed check.
-    PageMaterial(QWidget* parent, int side, int ownerKind);
+    // 0 is a failed check. With the stitch kind the value is a line of the stitch sets instead, and
+    // the page edits that line's thread: its colour and its stitch image.
+    PageMaterial(QWidget* parent, int value, int ownerKind);
     ~PageMaterial() override;
 
     // An empty list hides the page; a first element of a kind the page does not edit leaves it as
@@ -56,7 +57,8 @@ public:
     void SetTargetElements(const std::vector<Velira::Element*>& elements) override;
 
     // The material of the first target for the page's face: a fabric's face material (the front's
-    // where the face has none); null for anything else.
+    // where the face has none), on a stitch page the thread of the first target's line; null for
+    // anything else.
     Velira::Material* GetFirstMaterial() const;
     // Relays the edits of the texture, desaturation and slider rows as PropertyChange (colour edits
     // are relayed as ColorChange after every binding whether or not this was called).
@@ -67,6 +69,9 @@ public:
 
     int GetSide() const { return side; }
     int GetOwnerKind() const { return ownerKind; }
+    // The stitch line whose thread a stitch page edits.
+    int GetStitchIndex() const { return stitchIndex; }
+    void SetStitchIndex(int index) { stitchIndex = index; }
 
     // Null when the layout has no such row.
     VLEditColorT<Velira::Material>* colorControl = nullptr;
@@ -128,6 +133,10 @@ protected:
 private:
     void BuildTextureLayout();
     void BuildPlainLayout();
+    void BuildStitchLayout();
+    // The materials of the page's face of the elements, in order: a stitch set's thread (of the
+    // page's line) only on a stitch page.
+    std::vector<Velira::Element*> CollectMaterials(const std::vector<Velira::Element*>& elements) const;
     void AddSameAsFrontRow();
     void AddTextureTransformRows();
     VLEditColorT<Velira::Material>* AddColorRow(const QString& caption, int colorKind,
@@ -152,5 +161,6 @@ private:
     std::vector<Velira::Element*> boundMaterials;
     int side = 0;
     int ownerKind = kOwnMaterial;
+    int stitchIndex = 0;
     bool relaying = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/material/Fabric.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/piece/PieceNames.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/pattern/shape/Shape2DPropertyCallbacks.h"
 #include "engine/scene/Mesh2D.h"
@@ -48,18 +49,18 @@ using namespace Velira;
 
 namespace {
 
-using ShapeRows::IsInternalShape;
-using ShapeRows::IsPatternOutline;
-using ShapeRows::HasSelectedLine;
-using ShapeRows::CollectFoldStrengthValues;
-using ShapeRows::CollectFoldAngleValues;
-using ShapeRows::CollectElasticLineValues;
-using ShapeRows::CollectStrengthValues;
 using ShapeRows::CollectCurvatureValues;
 using ShapeRows::CollectCurvedSideValues;
 using ShapeRows::CollectDoubleSidedValues;
+using ShapeRows::CollectElasticLineValues;
+using ShapeRows::CollectFoldAngleValues;
+using ShapeRows::CollectFoldStrengthValues;
 using ShapeRows::CollectSeamTapingValues;
 using ShapeRows::CollectSeamTapingWidthValues;
+using ShapeRows::CollectStrengthValues;
+using ShapeRows::HasSelectedLine;
+using ShapeRows::IsInternalShape;
+using ShapeRows::IsPatternOutline;
 using ShapeRows::LengthText;
 
 using PatternDecimal = VLDoubleSpinboxT<Pattern, float>;
@@ -106,11 +107,14 @@ PatternPropertyWidget::PatternPropertyWidget(QWidget* parent) : QWidget(parent)
 {
     SetupPage();
     auto* name = new VLEditorT<Element, QString>(&Element::SetName, &Element::GetName, tr("Name"), contentWidget);
+    // Every file the garment is written to holds the name as it is typed.
+    name->refusal = &RefusedPieceName;
     AddPropertyItem(name, baseLayout, true);
     AddFoldSection();
     AddSelectedLineSection();
     AddSimulationSection();
     AddFabricSection();
+    AddBondSkiveSection();
     AddArrangementSection();
     AddMiscellaneousSection();
     AddSpacerLayout(baseLayout);
@@ -457,6 +461,65 @@ void PatternPropertyWidget::AddFabricSection()
     }
 }
 
+void PatternPropertyWidget::AddBondSkiveSection()
+{
+    if (!PlugIn::IsOn(PlugIn::kBondSkive))
+        return;
+    bondSkiveSection = AddLabelItem(tr("Bond/Skive"), g_colorAndStyleSheet.VL_HIGHLIGHT_GROUP_COLOR);
+    // Level 5: a layer of its own changes the cloth the region is simulated with.
+    bond = new VLCheckboxT<Shape2D, bool>([](Shape2D& shape, bool on) { SetBond(&shape, on); },
+                                          [](const Shape2D& shape) { return IsBond(const_cast<Shape2D*>(&shape)); },
+                                          tr("Bond"), contentWidget, true, 5);
+    bondRow = AddSubPropertyItem(bondSkiveSection, bond, true);
+    bondPhysical = new PagePhysical(contentWidget, PagePhysical::BondMode);
+    if (explicitSubItemMargins)
+        bondRow->AddSubItem(bondPhysical, subItemLeftMargin, subItemRightMargin);
+    else
+        bondRow->AddSubItem(bondPhysical);
+    skive = new VLCheckboxT<Shape2D, bool>([](Shape2D& shape, bool on) { SetSkive(&shape, on); },
+                                           [](const Shape2D& shape) { return IsSkive(const_cast<Shape2D*>(&shape)); },
+                                           tr("Skive"), contentWidget, true, 5);
+    skive->setFocusPolicy(Qt::ClickFocus);
+    skiveRow = AddSubPropertyItem(bondSkiveSection, skive, true);
+    skivePercent = new VLSpinSliderT<Shape2D, int>(
+        [](Shape2D& shape, int percent) { SetSkivePercent(&shape, percent); },
+        [](const Shape2D& shape) { return GetSkivePercent(const_cast<Shape2D*>(&shape)); }, tr("Percent"),
+        contentWidget);
+    skivePercent->SetRange(1, 100);
+    AddSubPropertyItem(skiveRow, skivePercent, true);
+    // A layer made or taken away changes what the rows below show: the bond layer's values, the
+    // percent. The page binds anew once the click's step is done.
+    for (VLCheckboxT<Shape2D, bool>* box : {bond, skive})
+        connect(box, &VLPropertyWidget::CheckTriggered, this, &PatternPropertyWidget::OnEditingFinished,
+                Qt::QueuedConnection);
+}
+
+void PatternPropertyWidget::RefreshBondSkiveRows()
+{
+    if (bondSkiveSection == nullptr)
+        return;
+    const auto counts = [](const Shape2D* shape) {
+        return shape != nullptr && shape->m_LineList.IsClosed() && !shape->m_IsHole;
+    };
+    bool anyRegion = false;
+    std::vector<Element*> layers;
+    for (Element* element : targetElements) {
+        const auto* shape = dynamic_cast<const Shape2D*>(element);
+        if (!counts(shape))
+            continue;
+        anyRegion = true;
+        if (Fabric* layer = shape->GetOwnFabric())
+            layers.push_back(layer);
+        // The mirrored region is edited with it: its layer shows as well.
+        const auto* twin = dynamic_cast<const Shape2D*>(shape->GetTwin());
+        if (counts(twin))
+            if (Fabric* layer = twin->GetOwnFabric())
+                layers.push_back(layer);
+    }
+    ShowFabricLayerRows(anyRegion, bondRow, bond->IsChecked(), bondPhysical, layers, skiveRow, skive->IsChecked(),
+                        skivePercent->ownerItem);
+}
+
 void PatternPropertyWidget::AddArrangementSection()
 {
     arrangementSection = AddLabelItem(tr("Arrangement"), g_colorAndStyleSheet.VL_HIGHLIGHT_GROUP_COLOR);
@@ -530,9 +593,14 @@ void PatternPropertyWidget::SetTargetElements(const std::vector<Element*>& eleme
         arrangementPage->SetTargetElements(targets);
     foldSection->setVisible(anyInternalShape);
     OnSeamTapingCheckBoxClicked();
+    RefreshBondSkiveRows();
     // Unchecked headings keep their sub-rows closed.
     SyncSubItemsWithCheck(curvedSideRow, curvedSide);
     SyncSubItemsWithCheck(elasticRow, elastic);
+    if (bondSkiveSection != nullptr) {
+        SyncSubItemsWithCheck(bondRow, bond);
+        SyncSubItemsWithCheck(skiveRow, skive);
+    }
 }
 
 void PatternPropertyWidget::OnEditingFinished()

@@ -13,9 +13,13 @@ class QWheelEvent;
 class VLEditor;
 class VLPropertyItem;
 template <typename T, typename V>
+class VLCheckboxT;
+template <typename T, typename V>
 class VLCheckboxVT;
 template <typename T, typename V>
 class VLDoubleSpinboxT;
+template <typename T, typename V>
+class VLSpinSliderT;
 template <typename T, typename V>
 class VLSpinSliderVT;
 
@@ -26,8 +30,8 @@ class Shape2D;
 
 // The property page of pattern pieces and internal shapes: in one scrolling column the name, the
 // fold of internal shapes, the lengths and per-line values of the selected lines, the simulation
-// properties, the fabric, the arrangement and the mesh
-// type of the selection. The page shows the sections that fit what is selected: the fold only with
+// properties, the fabric, a bond or skive layer of its own, the arrangement and the mesh type of the
+// selection. The page shows the sections that fit what is selected: the fold only with
 // an internal shape, the piece sections only with a pattern piece. Handed fabrics, it edits the
 // pieces cut from them. The page is built once and keeps its selection between bindings.
 class PatternPropertyWidget : public QWidget, public PropertyEditorUtil
@@ -68,6 +72,12 @@ public:
     VLPropertyItem* GetElasticRow() const { return elasticRow; }
     VLPropertyItem* GetCurvedSideRow() const { return curvedSideRow; }
     VLPropertyItem* GetSeamTapingRow() const { return seamTapingRow; }
+    // Null while the bond and skive switch is off.
+    VLPropertyItem* GetBondSkiveSection() const { return bondSkiveSection; }
+    VLPropertyItem* GetBondRow() const { return bondRow; }
+    VLPropertyItem* GetSkiveRow() const { return skiveRow; }
+    PagePhysical* GetBondPhysicalPage() const { return bondPhysical; }
+    VLSpinSliderT<Velira::Shape2D, int>* GetSkivePercentControl() const { return skivePercent; }
 
     // The summed lengths of the selected lines in the display unit, flat or on the draped cloth;
     // the symmetric forms add the mirrored lines whose own counterpart is not selected.
@@ -95,6 +105,10 @@ private:
     void RefreshSelectedLineRows();
     void AddSimulationSection();
     void AddFabricSection();
+    void AddBondSkiveSection();
+    // The bond and skive rows offered for closed outlines that are no holes; the bond layers' values
+    // below the checked Bond row.
+    void RefreshBondSkiveRows();
     void AddArrangementSection();
     void AddMiscellaneousSection();
     void OnParticleDistanceWheel(QWheelEvent* wheel);
@@ -125,6 +139,14 @@ private:
     VLPropertyItem* seamTapingRow = nullptr;
     VLCheckboxVT<Velira::Shape2D, bool>* seamTaping = nullptr;
     PagePhysical* seamTapingPhysical = nullptr;
+    // Built only with the bond and skive switch on.
+    VLPropertyItem* bondSkiveSection = nullptr;
+    VLPropertyItem* bondRow = nullptr;
+    VLPropertyItem* skiveRow = nullptr;
+    PagePhysical* bondPhysical = nullptr;
+    VLCheckboxT<Velira::Shape2D, bool>* bond = nullptr;
+    VLCheckboxT<Velira::Shape2D, bool>* skive = nullptr;
+    VLSpinSliderT<Velira::Shape2D, int>* skivePercent = nullptr;
     // Set when the Particle Distance box takes the focus, cleared when the pointer leaves it.
     bool wheelArmed = false;
 };

@@ -1,6 +1,7 @@
 #include "ui/properties/PropertyEditorUtil.h"
 
 #include "engine/core/Element.h"
+#include "ui/properties/PagePhysical.h"
 #include "ui/properties/VLSubPropertyItemT.h"
 #include "ui/widgets/VLPropertyItem.h"
 
@@ -214,4 +215,22 @@ void PropertyEditorUtil::SyncSubItemsWithCheck(VLPropertyItem* row, VLSubPropert
     row->ui.lbClose->hide();
     row->ui.lbOpen->hide();
     row->ui.lbNone->show();
+}
+
+void PropertyEditorUtil::ShowFabricLayerRows(bool anyRegion, VLPropertyItem* layerRow, bool layerOn,
+                                             PagePhysical* physical, const std::vector<Velira::Element*>& layers,
+                                             VLPropertyItem* thinnerRow, bool thinnerOn, QWidget* percentRow)
+{
+    layerRow->setVisible(anyRegion);
+    thinnerRow->setVisible(anyRegion);
+    if (anyRegion && layerOn) {
+        physical->show();
+        if (!layers.empty()) {
+            physical->setEnabled(true);
+            physical->SetTargetElements(layers);
+        }
+    } else {
+        physical->hide();
+    }
+    percentRow->setVisible(anyRegion && thinnerOn);
 }

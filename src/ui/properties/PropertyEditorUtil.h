@@ -10,6 +10,7 @@ class QHBoxLayout;
 class QScrollArea;
 class QSpacerItem;
 class QVBoxLayout;
+class PagePhysical;
 class QWidget;
 class VLPropertyItem;
 class VLSubPropertyItemT;
@@ -75,6 +76,12 @@ public:
     // and otherwise shows its closed arrow; unchecked, the row closes without an arrow, so that its
     // sub-rows cannot be opened. Nothing without a row or a control.
     static void SyncSubItemsWithCheck(VLPropertyItem* row, VLSubPropertyItemT* check);
+    // The rows of a region's own fabric layer, shown when the selection holds a region that takes
+    // one: the layers' values under the checked layer row (enabled and bound when there are
+    // layers), the percent under the checked thinner-layer row.
+    static void ShowFabricLayerRows(bool anyRegion, VLPropertyItem* layerRow, bool layerOn, PagePhysical* physical,
+                                    const std::vector<Velira::Element*>& layers, VLPropertyItem* thinnerRow,
+                                    bool thinnerOn, QWidget* percentRow);
 
     const std::vector<Velira::Element*>& GetTargetElements() const { return targetElements; }
     const std::vector<VLSubPropertyItemT*>& GetRegisteredControls() const { return registeredControls; }

@@ -145,8 +145,18 @@ void RenderPropertyWidget::CreateControls()
     preset->pageToRefresh = this;
     AddSubPropertyItem(imageSize, preset, true);
 
+    // The row's slot turns the image before the row writes the orientation; the setter turns it
+    // only when the orientation changes, which is what undo and redo do.
     orientation = RenderChoiceRow(
-        this, tr("Orientation"), [](Settings& s, int v) { s.orientation = v; },
+        this, tr("Orientation"),
+        [](Settings& s, int v) {
+            const bool turns = v != s.orientation && v >= 0 && v < 2 && s.orientation >= 0 && s.orientation < 2;
+            s.orientation = v;
+            if (turns) {
+                std::swap(s.width, s.height);
+                s.ComputePixelSize();
+            }
+        },
         [](const Settings& s) { return s.orientation; }, RenderItemNames({"Portrait", "Landscape"}));
     AddSubPropertyItem(imageSize, orientation, true);
 
@@ -159,9 +169,17 @@ void RenderPropertyWidget::CreateControls()
         [](const Settings& s) { return s.height; });
     AddSubPropertyItem(imageSize, height, true);
 
+    // Likewise the unit: its slot converts the size first, undo and redo convert through the setter.
     unit = RenderChoiceRow(
-        this, tr("Unit"), [](Settings& s, int v) { s.unit = v; }, [](const Settings& s) { return s.unit; },
-        RenderItemNames({"Pixels", "Inches", "Milimeters", "Centimeters"}));
+        this, tr("Unit"),
+        [](Settings& s, int v) {
+            if (v != s.unit) {
+                ConvertImageSizeUnit(s.unit, v, s.resolution, s.width, s.height);
+                s.unit = v;
+                s.ComputePixelScale();
+            }
+        },
+        [](const Settings& s) { return s.unit; }, RenderItemNames({"Pixels", "Inches", "Milimeters", "Centimeters"}));
     AddSubPropertyItem(imageSize, unit, true);
 
     resolution =
@@ -313,17 +331,7 @@ void RenderPropertyWidget::ShowHeight(double value)
 
 void RenderPropertyWidget::UpdateImageScale()
 {
-    Settings& settings = CurrentRenderSettings();
-    float scale = 1.f;
-    if (settings.unit != 0) {
-        scale = float(settings.resolution);
-        if (settings.unit == 2)
-            scale /= 25.4f;
-        else if (settings.unit == 3)
-            scale /= 2.54f;
-    }
-    settings.pixelsPerUnit = scale;
-    settings.ComputePixelSize();
+    CurrentRenderSettings().ComputePixelScale();
 }
 
 void RenderPropertyWidget::OnChangeOrientation(int index)

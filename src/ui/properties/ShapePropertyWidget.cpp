@@ -103,22 +103,20 @@ ShapePropertyWidget::ShapePropertyWidget(QWidget* parent) : QWidget(parent)
     AddSubPropertyItem(curvedSideRow, doubleSided, true);
 
     if (PlugIn::IsOn(PlugIn::kBondSkive)) {
-        putFabricOver = new VLCheckboxT<Shape2D, bool>([](Shape2D& shape, bool on) { SetBond(&shape, on); },
-                                                       [](const Shape2D& shape) {
-                                                           return IsBond(const_cast<Shape2D*>(&shape));
-                                                       },
-                                                       QStringLiteral("Put Fabric Over"), contentWidget, true, 5);
+        putFabricOver =
+            new VLCheckboxT<Shape2D, bool>([](Shape2D& shape, bool on) { SetBond(&shape, on); },
+                                           [](const Shape2D& shape) { return IsBond(const_cast<Shape2D*>(&shape)); },
+                                           QStringLiteral("Put Fabric Over"), contentWidget, true, 5);
         putFabricOverRow = AddPropertyItem(putFabricOver, baseLayout, true);
         physicalPage = new PagePhysical(contentWidget, PagePhysical::BondMode);
         if (explicitSubItemMargins)
             putFabricOverRow->AddSubItem(physicalPage, subItemLeftMargin, subItemRightMargin);
         else
             putFabricOverRow->AddSubItem(physicalPage);
-        shaveFabricOff = new VLCheckboxT<Shape2D, bool>([](Shape2D& shape, bool on) { SetSkive(&shape, on); },
-                                                        [](const Shape2D& shape) {
-                                                            return IsSkive(const_cast<Shape2D*>(&shape));
-                                                        },
-                                                        QStringLiteral("Shave Fabric Off"), contentWidget, true, 5);
+        shaveFabricOff =
+            new VLCheckboxT<Shape2D, bool>([](Shape2D& shape, bool on) { SetSkive(&shape, on); },
+                                           [](const Shape2D& shape) { return IsSkive(const_cast<Shape2D*>(&shape)); },
+                                           QStringLiteral("Shave Fabric Off"), contentWidget, true, 5);
         shaveFabricOffRow = AddPropertyItem(shaveFabricOff, baseLayout, true);
         percent = new VLSpinSliderT<Shape2D, int>(
             [](Shape2D& shape, int value) { SetSkivePercent(&shape, value); },
@@ -211,18 +209,8 @@ void ShapePropertyWidget::RefreshGroups()
             if (Fabric* layer = shape->GetOwnFabric())
                 layers.push_back(layer);
         }
-        putFabricOverRow->setVisible(anyRegion);
-        shaveFabricOffRow->setVisible(anyRegion);
-        if (anyRegion && putFabricOver->IsChecked()) {
-            physicalPage->show();
-            if (!layers.empty()) {
-                physicalPage->setEnabled(true);
-                physicalPage->SetTargetElements(layers);
-            }
-        } else {
-            physicalPage->hide();
-        }
-        percent->setVisible(anyRegion && shaveFabricOff->IsChecked());
+        ShowFabricLayerRows(anyRegion, putFabricOverRow, putFabricOver->IsChecked(), physicalPage, layers,
+                            shaveFabricOffRow, shaveFabricOff->IsChecked(), percent);
     }
 
     if (targets.empty() || targets.front() == nullptr)

@@ -55,17 +55,6 @@ float UnitFactor()
     return GetLengthUnitFactor(int(Library::GetState().lengthUnit));
 }
 
-bool IsZigzagLike(const QString& type)
-{
-    return type == u"Zigzag" || type == u"Overlock" || type == u"ButtonHole";
-}
-
-// Types whose drawn width is the thread itself.
-bool WidthIsThread(const QString& type)
-{
-    return type == u"Basic(Straight Stitch)" || type == u"Basic" || type == u"Basic_Offset_0" || type == kPickStitch;
-}
-
 void RecomputePeriod(StitchProperty& stitch)
 {
     stitch.m_Period = stitch.m_Length + stitch.m_Space;
@@ -130,7 +119,7 @@ StitchPropertyWidget::StitchPropertyWidget(QWidget* parent, int line, int /*kind
     stitchWidthRow = AddSubPropertyItem(stitchStyleSection, stitchWidthValue, true);
     itemList.push_back(stitchWidthRow);
 
-    materialPage = new PageMaterial(this, true);
+    materialPage = new PageMaterial(this, lineIndex, PageMaterial::kStitch);
     stitchStyleSection->AddSubItem(materialPage, 0, 0);
 
     offsetCombo = new Combo(
@@ -160,6 +149,7 @@ StitchPropertyWidget::StitchPropertyWidget(QWidget* parent, int line, int /*kind
                     tr("Thread Thickness") + QStringLiteral(" (") + unit + QStringLiteral(")"), 0.25f, 0.f, 0.03);
     threadThicknessRow = AddSubPropertyItem(stitchStyleSection, threadThicknessValue, true);
     itemList.push_back(threadThicknessRow);
+    AddThreadRows();
 
     faceCombo = new Combo(
         &StitchProperty::SetFace, &StitchProperty::GetFace, [](const StitchProperty&) { return StitchFaceLabels(); },
@@ -213,6 +203,8 @@ StitchPropertyWidget::StitchPropertyWidget(QWidget* parent, int line, int /*kind
     connect(distanceCombo, &VLPropertyWidget::VLCurrentIndexChanged, this,
             &StitchPropertyWidget::OnSelectedStitchDistance);
     connect(offsetCombo, &VLPropertyWidget::VLCurrentIndexChanged, this, &StitchPropertyWidget::OnSelectedStitchOffset);
+    connect(threadKindCombo, &VLPropertyWidget::VLCurrentIndexChanged, this,
+            &StitchPropertyWidget::OnSelectedThreadKind);
     connect(lengthCombo, &VLPropertyWidget::VLCurrentIndexChanged, this, &StitchPropertyWidget::OnSelectedSPI);
     connect(materialPage, &PageMaterial::PropertyChange, this, &StitchPropertyWidget::OnPropertyChange);
     connect(materialPage, &PageMaterial::ColorChange, this, &StitchPropertyWidget::OnColorChange);
@@ -224,6 +216,30 @@ StitchPropertyWidget::StitchPropertyWidget(QWidget* parent, int line, int /*kind
 }
 
 StitchPropertyWidget::~StitchPropertyWidget() = default;
+
+void StitchPropertyWidget::AddThreadRows()
+{
+    // The thread as the sewing room orders it: its kind, its cotton count with the plies and its
+    // tex size. Choosing them draws nothing anew, so their records ask the cloth for nothing.
+    // A new kind may clear the sizes too: the page records the whole stitch, so that undo gives
+    // them back.
+    threadKindCombo = new Combo(
+        NoSetter<int>, [](const StitchProperty& stitch) { return int(stitch.m_ThreadKind) - 1; },
+        [](const StitchProperty&) { return ThreadKindLabels(); }, tr("Type"), false, 0, this);
+    threadCountCombo = new Combo([](StitchProperty& stitch, int index) { stitch.SetCottonCountYarn(index); },
+                                 &StitchProperty::GetCottonCountYarn,
+                                 [](const StitchProperty& stitch) { return ThreadCountLabels(stitch.m_ThreadKind); },
+                                 tr("Size-Cotton Count"), true, 0, this);
+    threadPlyCombo = new Combo([](StitchProperty& stitch, int index) { stitch.m_CottonCountPly = index; },
+                               [](const StitchProperty& stitch) { return int(stitch.m_CottonCountPly); },
+                               [](const StitchProperty&) { return ThreadPlyLabels(); }, tr("Ply "), true, 0, this);
+    threadTexCombo =
+        new Combo([](StitchProperty& stitch, int index) { stitch.SetTexIndex(index); }, &StitchProperty::GetTexIndex,
+                  [](const StitchProperty& stitch) { return ThreadTexLabels(stitch.m_ThreadKind); }, tr("Size-Tex"),
+                  true, 0, this);
+    for (Combo* combo : {threadKindCombo, threadCountCombo, threadPlyCombo, threadTexCombo})
+        itemList.push_back(AddSubPropertyItem(threadThicknessRow, combo, true));
+}
 
 void StitchPropertyWidget::SetupForm()
 {
@@ -344,7 +360,7 @@ void StitchPropertyWidget::SetTargetElements(const std::vector<Element*>& elemen
     const bool severalLines = first == nullptr || (first->m_NumberOfLines != 10000 && first->m_NumberOfLines >= 2);
     const QString type = first != nullptr ? first->m_TypeName : QString();
     const bool pick = type == kPickStitch;
-    const bool zigzagLike = IsZigzagLike(type);
+    const bool zigzagLike = StitchProperty::IsPickedType(type);
     const bool buttonHole = type == u"ButtonHole";
     SetLengthRowMode(type);
 
@@ -354,7 +370,8 @@ void StitchPropertyWidget::SetTargetElements(const std::vector<Element*>& elemen
     for (VLSubPropertyItemT* control : registeredControls)
         control->SetTargetElements(bound);
 
-    // The thread is the stitch line's own material, so the material rows take the lines.
+    // The thread is the stitch line's own material: the material rows take the line's thread.
+    materialPage->SetStitchIndex(lineIndex);
     materialPage->SetTargetElements(bound);
     puckeringPage->SetTargetElements(targetElements);
     const GraphicOptions& options = GraphicOptions::Get();
@@ -377,6 +394,10 @@ void StitchPropertyWidget::UpdateRowStates(bool lineUsed, bool severalLines, boo
         {offsetValue->ownerItem, offsetValue},
         {lengthRow, lengthCombo},
         {threadThicknessRow, threadThicknessValue},
+        {threadKindCombo->ownerItem, threadKindCombo},
+        {threadCountCombo->ownerItem, threadCountCombo},
+        {threadPlyCombo->ownerItem, threadPlyCombo},
+        {threadTexCombo->ownerItem, threadTexCombo},
         {faceRow, faceCombo}};
     for (const auto& [row, control] : followers) {
         row->setEnabled(lineUsed);
@@ -511,6 +532,7 @@ void StitchPropertyWidget::PushBackUndoStack(std::vector<StitchProperty*> after,
 
 void StitchPropertyWidget::OnSTPChanged(int index)
 {
+    // The stitch as it stood is the state before: nothing of the last snapshot goes back into it.
     RecordEdit([](StitchProperty& after, const StitchProperty&, float, int k) { after.SetSTPByIndex(k); },
                [](StitchProperty&, const StitchProperty&) {}, 0.f, index, true, false, false);
     Library::UpdateColorwayStitchMaterials();
@@ -534,8 +556,8 @@ void StitchPropertyWidget::OnSelectedPreset(int)
         BindToStitches(spaceValue);
         spaceValue->label->setText(UnitCaption(tr("Space")));
     }
-    stitchWidthValue->hideRow = !IsZigzagLike(type);
-    stitchWidthRow->setVisible(IsZigzagLike(type));
+    stitchWidthValue->hideRow = !StitchProperty::IsPickedType(type);
+    stitchWidthRow->setVisible(StitchProperty::IsPickedType(type));
     stitchWidthValue->label->setText(tr("Stitch Width") + QStringLiteral(" (") + Library::GetUnitSuffix() +
                                      QStringLiteral(")"));
     emit UpdateThumbnailSignal();
@@ -579,6 +601,24 @@ void StitchPropertyWidget::OnSelectedPickStitch(int index)
             RecomputePeriod(before);
         },
         0.f, index, false, true, false);
+}
+
+void StitchPropertyWidget::OnSelectedThreadKind(int index)
+{
+    if (index < 0)
+        return;
+    // The page re-binds after the step, so that the size rows offer the new kind's lists.
+    RecordEdit(
+        [](StitchProperty& after, const StitchProperty&, float, int k) {
+            const bool wasSilk = after.m_ThreadKind == kSilkThreadKind;
+            after.m_ThreadKind = k + 1;
+            // The sizes chosen name entries of the other kind's lists.
+            if (wasSilk != (after.m_ThreadKind == kSilkThreadKind)) {
+                after.m_CottonCountYarn = 0;
+                after.m_TexIndex = 0;
+            }
+        },
+        [](StitchProperty&, const StitchProperty&) {}, 0.f, index, true, false, false);
 }
 
 void StitchPropertyWidget::OnSelectedStitchOffset(int index)
@@ -663,7 +703,7 @@ void StitchPropertyWidget::OnThicknessChangedByUser()
     RecordEdit(
         [](StitchProperty& after, const StitchProperty& target, float shown, int) {
             after.SetStitchWidth(shown);
-            if (WidthIsThread(target.m_TypeName)) {
+            if (StitchProperty::IsStraightType(target.m_TypeName)) {
                 ClearThreadChoice(after);
                 after.SetThreadThickness(shown);
             }

@@ -72,6 +72,11 @@ public:
     VLDoubleSpinboxT<Velira::StitchProperty, float>* GetSpaceValue() const { return spaceValue; }
     VLDoubleSpinboxT<Velira::StitchProperty, float>* GetStitchWidthValue() const { return stitchWidthValue; }
     VLComboBoxT<Velira::StitchProperty, int>* GetFaceCombo() const { return faceCombo; }
+    // The thread's kind, cotton count, plies and tex size, under Thread Thickness.
+    VLComboBoxT<Velira::StitchProperty, int>* GetThreadKindCombo() const { return threadKindCombo; }
+    VLComboBoxT<Velira::StitchProperty, int>* GetThreadCountCombo() const { return threadCountCombo; }
+    VLComboBoxT<Velira::StitchProperty, int>* GetThreadPlyCombo() const { return threadPlyCombo; }
+    VLComboBoxT<Velira::StitchProperty, int>* GetThreadTexCombo() const { return threadTexCombo; }
     VLCheckboxT<Velira::StitchProperty, bool>* GetUseCheckBox() const { return useCheckBox; }
     VLPropertyItem* GetStitchStyleSection() const { return stitchStyleSection; }
     VLPropertyItem* GetStitchWidthRow() const { return stitchWidthRow; }
@@ -99,6 +104,7 @@ public slots:
     void OnSTPChanged(int index);
     void OnSelectedPreset(int index);
     void OnSelectedStitchOffset(int index);
+    void OnSelectedThreadKind(int index);
     void OnSelectedSPI(int index);
     void OnSelectedPickStitch(int index);
     void OnSelectedStitchNumberOfLines(int index);
@@ -130,6 +136,7 @@ private:
 
     void SetupForm();
     QWidget* CreateStitchStyleHeader();
+    void AddThreadRows();
     void UpdateRowStates(bool lineUsed, bool severalLines, bool pick, bool zigzagLike, bool buttonHole);
     void ShowNumberOfLinesRow(int index);
     // The stitches a recorded edit writes into, in element order.
@@ -151,6 +158,10 @@ private:
     VLDoubleSpinboxT<Velira::StitchProperty, float>* spaceValue = nullptr;
     VLDoubleSpinboxT<Velira::StitchProperty, float>* stitchWidthValue = nullptr;
     VLComboBoxT<Velira::StitchProperty, int>* faceCombo = nullptr;
+    VLComboBoxT<Velira::StitchProperty, int>* threadKindCombo = nullptr;
+    VLComboBoxT<Velira::StitchProperty, int>* threadCountCombo = nullptr;
+    VLComboBoxT<Velira::StitchProperty, int>* threadPlyCombo = nullptr;
+    VLComboBoxT<Velira::StitchProperty, int>* threadTexCombo = nullptr;
     VLCheckboxT<Velira::StitchProperty, bool>* useCheckBox = nullptr;
     VLPropertyItem* stitchStyleSection = nullptr;
     VLPropertyItem* faceRow = nullptr;

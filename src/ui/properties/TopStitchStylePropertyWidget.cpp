@@ -86,6 +86,7 @@ TopStitchStylePropertyWidget::TopStitchStylePropertyWidget(QWidget* parent) : QW
     name->recordUndo = false;
     AddPropertyItem(name, baseLayout, true);
 
+    // The page applies a chosen preset itself (OnPresetIndexChanged): the box writes nothing.
     presetCombo = new VLComboBoxT<MultiStitchProperty, int>(
         [](MultiStitchProperty&, int) {}, [](const MultiStitchProperty& set) { return int(set.presetIndex); },
         [](const MultiStitchProperty&) { return MultiStitchPresetNames(); }, tr(""), false, 0, this);

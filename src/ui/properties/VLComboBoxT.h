@@ -70,8 +70,11 @@ public:
     {
         this->ConnectSignals(false);
         const int current = ComboBoxSteps::GetCurrentIndex(*this);
+        // The page's slots on the signal run first and may write the bound elements themselves:
+        // the record keeps the values from before them.
+        const std::vector<V> before = VLSubPropertyItemT::CollectValues<T, V>(this->targetElements, this->getter);
         emit this->VLCurrentIndexChanged(current);
-        this->ApplyValue(V(current));
+        this->ApplyValue(V(current), before);
         const std::vector<Velira::Element*> bound = this->targetElements;
         for (VLSubPropertyItemT* linked : linkedControls)
             linked->SetTargetElements(bound);
@@ -143,8 +146,10 @@ public:
     void OnCurrentIndexChanged(QString text) override
     {
         this->ConnectSignals(false);
+        const std::vector<QString> before =
+            VLSubPropertyItemT::CollectValues<T, QString>(this->targetElements, this->getter);
         emit this->VLCurrentIndexChanged(ComboBoxSteps::GetCurrentIndex(*this));
-        this->ApplyValue(text);
+        this->ApplyValue(text, before);
         this->ConnectSignals(true);
     }
 

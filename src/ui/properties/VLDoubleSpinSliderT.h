@@ -11,7 +11,7 @@
 // caption tells when the elements differ). A level from the spin box or a value typed into the
 // detail line is written to every bound element with one undo step; a slider drag writes every
 // level live without undo and records the whole drag as one step at the release, back to the
-// values of the press.
+// values of its press; a step of the slider without a drag is one undo step of its own.
 template <typename T, typename V>
 class VLDoubleSpinSliderT : public VLDoubleSpinSlider<T, V>
 {
@@ -47,7 +47,8 @@ public:
         this->ApplyValue(V(value));
         this->ConnectSignals(true);
     }
-    // Every level of a drag (or of the slider's own keys) is written at once, without undo.
+    // Every level of a drag is written at once, without undo: the release records the drag. A step
+    // of the slider's own (a click beside the handle, its keys, the wheel) is an edit of its own.
     void OnSliderValueChange() override
     {
         this->ConnectSignals(false);
@@ -55,16 +56,15 @@ public:
         this->spinBox->setValue(level);
         const float value = Velira::LevelToPhysicalValue(level, this->editState.kind);
         DoubleSpinSliderSteps::ShowRealText(*this, this->editState, value);
-        this->template ApplyToTargets<T, V>(this->getter, this->setter, V(value), false, this->syncLevel);
+        const bool step = !this->hSlider->isSliderDown();
+        this->template ApplyToTargets<T, V>(this->getter, this->setter, V(value), step && this->recordUndo != 0,
+                                            this->syncLevel);
         this->ConnectSignals(true);
     }
     void OnSliderPress() override
     {
         this->ConnectSignals(false);
-        std::vector<T*> bound;
-        AppendElementsOfType(bound, this->targetElements);
-        if (!bound.empty())
-            pressTimeValues = VLSubPropertyItemT::CollectValues<T, V>(this->targetElements, this->getter);
+        pressTimeValues = VLSubPropertyItemT::CollectValues<T, V>(this->targetElements, this->getter);
         this->ConnectSignals(true);
     }
     // The value as the line shows it, recorded against the values of the press.
@@ -77,6 +77,8 @@ public:
             this->template ApplyValueWithOldValues<T, V>(pressTimeValues, this->getter, this->setter, this->GetValue(),
                                                          this->recordUndo != 0, this->syncLevel);
         }
+        // The values belong to this drag: a later release records against its own press.
+        pressTimeValues.clear();
         this->ConnectSignals(true);
     }
     // A value typed into the detail line: its level on slider and spin box, the text as typed,

@@ -1,5 +1,6 @@
 #include "ui/properties/VLEditImageT.h"
 
+#include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/core/Assert.h"
 #include "engine/core/ElementType.h"
 #include "engine/core/MainFrameBase.h"
@@ -8,11 +9,15 @@
 #include "engine/library/LibraryUndoStep.h"
 #include "engine/library/UnReSetMaterialParameter.h"
 #include "engine/material/Fabric.h"
+#include "engine/material/FaceMaterial.h"
 #include "engine/material/Material.h"
 #include "engine/scene/shape/MatMesh.h"
+#include "engine/scene/shape/MatShape.h"
+#include "engine/seam/MultiStitchProperty.h"
 #include "engine/seam/PuckeringProperty.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/undo/editing/UnReSetParameter.h"
+#include "engine/undo/editing/UnReSetStitchProperty.h"
 #include "ui/widgets/VLIcons.h"
 
 #include <QtCore/QFile>
@@ -76,8 +81,6 @@ bool CanRead(const QString& path)
     return file.open(QIODevice::ReadOnly);
 }
 
-namespace {
-
 std::vector<Fabric*> FabricsOf(const std::vector<Element*>& targets, int side)
 {
     std::vector<Material*> materials;
@@ -86,6 +89,81 @@ std::vector<Fabric*> FabricsOf(const std::vector<Element*>& targets, int side)
     if (!materials.empty())
         Library::FindFabricsOfMaterials(materials, fabrics);
     return fabrics;
+}
+
+namespace {
+
+// The bound button styles that have a drawn head.
+std::vector<ButtonHeadStyle*> HeadStyles(const std::vector<Element*>& targets)
+{
+    std::vector<ButtonHeadStyle*> styles;
+    for (Element* element : targets)
+        if (auto* style = dynamic_cast<ButtonHeadStyle*>(element); style != nullptr && style->headMesh != nullptr)
+            styles.push_back(style);
+    return styles;
+}
+
+// The head's material meshes wear the style's front material, which the texture change reached:
+// every mesh of the head, and so every placed button drawn with it, samples the textures anew.
+void RefreshHeads(const std::vector<ButtonHeadStyle*>& styles)
+{
+    for (ButtonHeadStyle* style : styles) {
+        style->headMesh->UpdateTextureSlots();
+        style->RefreshColorwayMaterials();
+    }
+    if (!styles.empty())
+        if (MainFrameBase* frame = Services::Get<MainFrameBase>())
+            frame->RefreshColorwayPreviews();
+}
+
+// The thread material bound first, and the lines sewn with it with their stitch sets, each set once.
+struct ThreadUse
+{
+    FaceMaterial* thread = nullptr;
+    std::vector<MultiStitchProperty*> sets;
+    std::vector<StitchProperty*> stitches;
+};
+
+ThreadUse FindThreadUse(const std::vector<Element*>& targets)
+{
+    ThreadUse use;
+    use.thread = targets.empty() ? nullptr : dynamic_cast<FaceMaterial*>(targets.front());
+    if (use.thread == nullptr)
+        return use;
+    std::vector<MultiStitchProperty*> sets;
+    std::vector<int> positions;
+    Library::FindStitchesUsingMaterial(use.thread, sets, use.stitches, positions);
+    for (MultiStitchProperty* set : sets)
+        if (std::find(use.sets.begin(), use.sets.end(), set) == use.sets.end())
+            use.sets.push_back(set);
+    return use;
+}
+
+std::vector<std::unique_ptr<MultiStitchProperty>> CopySets(const std::vector<MultiStitchProperty*>& sets)
+{
+    std::vector<std::unique_ptr<MultiStitchProperty>> copies;
+    for (const MultiStitchProperty* set : sets)
+        copies.push_back(UnReSetMultiStitchProperty::ReadByCopy(*set));
+    return copies;
+}
+
+// The stitch sets' step, which gives the threads' textures back too; a thread no line is sewn with
+// keeps a copy of itself instead. Then the page shows the lines' new values.
+void RecordThreadChange(ThreadUse& use, std::vector<std::unique_ptr<MultiStitchProperty>> setsBefore,
+                        std::unique_ptr<Material> threadBefore)
+{
+    if (!use.sets.empty()) {
+        if (PatternEditor* editor = Library::GetPatternEditor())
+            editor->PushBackUndoStack(std::make_unique<UnReSetMultiStitchProperty>(
+                editor, use.sets, std::move(setsBefore), &UnReSetMultiStitchProperty::ReadByCopy,
+                &UnReSetMultiStitchProperty::ApplyByAssign, 5, true, false));
+    } else {
+        std::vector<std::unique_ptr<Material>> copies;
+        copies.push_back(std::move(threadBefore));
+        LibraryUndoStep::Record<UnReSetMaterialParameter>(std::vector<Material*>{use.thread}, std::move(copies));
+    }
+    if (MainFrameBase* frame = Services::Get<MainFrameBase>())
+        frame->RefreshPropertyWidget();
 }
 
 } // namespace
@@ -142,6 +220,42 @@ void ApplyToMeshes(const std::vector<Element*>& targets, Texture* texture)
     for (Element* element : targets)
         if (auto* mesh = dynamic_cast<MatMesh*>(element))
             mesh->AddTexture(texture);
+    const std::vector<ButtonHeadStyle*> styles = HeadStyles(targets);
+    for (ButtonHeadStyle* style : styles)
+        if (MatMesh* head = style->headMesh->GetMatMesh(0))
+            head->AddTexture(texture);
+    RefreshHeads(styles);
+}
+
+bool ApplyToStitchThread(const std::vector<Element*>& targets, Texture* texture, const QString& path)
+{
+    ThreadUse use = FindThreadUse(targets);
+    if (use.thread == nullptr)
+        return false;
+    std::vector<std::unique_ptr<MultiStitchProperty>> setsBefore = CopySets(use.sets);
+    auto threadBefore = std::make_unique<Material>(*use.thread);
+    use.thread->SetTexture(texture);
+    float width = 0.f;
+    float height = 0.f;
+    texture->GetImageSize(width, height);
+    const float length = Library::MillimetersToUnit(width);
+    const float thickness = Library::MillimetersToUnit(height);
+    for (StitchProperty* stitch : use.stitches) {
+        stitch->m_ImagePath = path;
+        // Sizes and stitches per inch describe the thread sewn before, not the picture.
+        stitch->m_CottonCountYarn = 0;
+        stitch->m_CottonCountPly = 0;
+        stitch->m_TexIndex = 0;
+        stitch->m_ThreadPresetIndex = 0;
+        stitch->SetLength(length);
+        stitch->SetStitchWidth(thickness);
+        if (StitchProperty::IsStraightType(stitch->m_TypeName))
+            stitch->SetThreadThickness(thickness);
+        stitch->SetSpace(0.f);
+        stitch->m_SpiIndex = 0;
+    }
+    RecordThreadChange(use, std::move(setsBefore), std::move(threadBefore));
+    return true;
 }
 
 // Changes the face materials of fabrics as one undo step, copies taken first, the fabrics'
@@ -176,6 +290,31 @@ void RemoveMap(const std::vector<Element*>& targets, int side, int textureType, 
         for (Element* element : targets)
             if (auto* mesh = dynamic_cast<MatMesh*>(element))
                 mesh->RemoveTexture(textureType);
+        const std::vector<ButtonHeadStyle*> styles = HeadStyles(targets);
+        for (ButtonHeadStyle* style : styles)
+            if (MatMesh* head = style->headMesh->GetMatMesh(0))
+                head->RemoveTexture(textureType);
+        RefreshHeads(styles);
+        return;
+    }
+    if (FabricsOf(targets, side).empty()) {
+        // A thread loses every map, and its lines go back to the plain stitch image.
+        ThreadUse use = FindThreadUse(targets);
+        if (use.thread == nullptr)
+            return;
+        std::vector<std::unique_ptr<MultiStitchProperty>> setsBefore = CopySets(use.sets);
+        auto threadBefore = std::make_unique<Material>(*use.thread);
+        use.thread->RemoveAllTextures();
+        for (StitchProperty* stitch : use.stitches) {
+            stitch->m_ImagePath = StitchProperty::DefaultImagePath();
+            stitch->m_Length = 0.f;
+            stitch->m_Period = stitch->m_Space;
+            stitch->UpdateStitchImage();
+            stitch->SetSpace(0.f);
+            stitch->SetStitchWidth(0.f);
+            stitch->m_SpiIndex = 0;
+        }
+        RecordThreadChange(use, std::move(setsBefore), std::move(threadBefore));
         return;
     }
     std::vector<Material*> materials;

@@ -36,10 +36,21 @@ void SplitByImage(const std::vector<Velira::Element*>& targets, int side, int te
 // material of the side, as one undo step. Null materials found: false. True when it was applied.
 bool ApplyToFabrics(const std::vector<Velira::Element*>& targets, int side, int textureType, const QString& path,
                     bool recordUndo);
-// The mesh case (meshes of imported objects, button styles): the texture on every bound material mesh.
+// The fabrics whose face materials of the side in the current colorway the elements' materials are.
+std::vector<Velira::Fabric*> FabricsOf(const std::vector<Velira::Element*>& targets, int side);
+// The mesh case (meshes of imported objects, button styles): the texture on every bound material
+// mesh and on the drawn head of every bound button style, which its placed buttons wear, with the
+// style's thumbnails and the colorway swatches made again. No undo step.
 void ApplyToMeshes(const std::vector<Velira::Element*>& targets, Velira::Texture* texture);
+// The stitch case, a thread material bound first: it takes the texture, and every topstitch line
+// sewn with it in the current colorway takes the image as its stitch image, a stitch as long and as
+// wide as the image (the straight stitches that thick) without a gap, its thread sizes and SPI
+// cleared, as one undo step. False, nothing changed, when the first bound element is no thread
+// material.
+bool ApplyToStitchThread(const std::vector<Velira::Element*>& targets, Velira::Texture* texture, const QString& path);
 // Removing the map: from the face materials of the bound fabrics that have a base texture on the side
-// (one undo step), or from the bound material meshes (no step).
+// (one undo step), every map of a bound thread material with its lines' stitch image back to none
+// (one step), or from the bound material meshes and button styles (no step).
 void RemoveMap(const std::vector<Velira::Element*>& targets, int side, int textureType, bool fabricMode);
 // The views and the colorway panel after a texture change.
 void RefreshWindows();
@@ -155,6 +166,13 @@ protected:
             EditImageSteps::ShowTexture(*this, texture);
             return true;
         }
+        if (EditImageSteps::FabricsOf(targetElements, *pageSide).empty()) {
+            // No fabric wears the bound materials: a stitch's thread does.
+            if (!EditImageSteps::ApplyToStitchThread(targetElements, texture, path))
+                return false;
+            EditImageSteps::ShowTexture(*this, texture);
+            return true;
+        }
         // The side the page shows now: a tab may have changed it since the control was built. When
         // there was nothing to give the image to, the thumbnail shows what the materials still show.
         EditImageSteps::ApplyToFabrics(targetElements, *pageSide, textureType, path, recordUndo);
@@ -173,6 +191,7 @@ class VLEditImageNormalMap : public VLEditImageT<Velira::FaceMaterial>
 public:
     VLEditImageNormalMap(bool fabricPages, const int& pageSide, const QString& caption, QWidget* page);
 
+    // The row stays editable whatever the page's lock: a custom normal map is always offered.
     void SetEditable(bool /*on*/) override {}
     void OnTextureChanged(QString path) override;
     void OnPushDeleteToolButton() override;

@@ -1,6 +1,7 @@
 #include "ui/properties/VLEditorT.h"
 
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Messages.h"
 #include "engine/core/Services.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLPropertyItem.h"
@@ -34,6 +35,11 @@ void ShowBound(VLEditor& editor, const VLSubPropertyItemT& item, const std::vect
 bool HasMainFrame()
 {
     return Services::Get<MainFrameBase>() != nullptr;
+}
+
+void Refuse(const QString& why)
+{
+    ShowMessage(why);
 }
 
 void RefreshObjectTrees(Element* element)

@@ -18,6 +18,8 @@ namespace EditorSteps {
 void ShowBound(VLEditor& editor, const VLSubPropertyItemT& item, const std::vector<QString>& texts);
 // An edit is only written while the main window exists: it is what rebuilds the object trees.
 bool HasMainFrame();
+// Tells the user why a typed text is not taken.
+void Refuse(const QString& why);
 // The main window's object trees rebuilt, with the element selected in the tree that holds it.
 void RefreshObjectTrees(Velira::Element* element);
 
@@ -52,11 +54,17 @@ public:
         ConnectLineEdit(true);
     }
 
-    // Every finished edit (Return or the focus leaving) is written, changed or not.
+    // Every finished edit (Return or the focus leaving) is written, changed or not, unless the
+    // refusal finds a reason against the text: then the user is told and the row shows the bound
+    // text again.
     void OnEditingFinished() override
     {
         ConnectLineEdit(false);
-        if (setter && EditorSteps::HasMainFrame()) {
+        const QString why = refusal && setter ? refusal(ui.lineEdit->text()) : QString();
+        if (!why.isEmpty()) {
+            EditorSteps::Refuse(why);
+            SetTargetElements(targetElements);
+        } else if (setter && EditorSteps::HasMainFrame()) {
             ApplyToTargets<T, V>(getter, setter, V(ui.lineEdit->text()), recordUndo, syncLevel);
             // A copy: the trees' refresh may bind the page again.
             const std::vector<Velira::Element*> bound = targetElements;
@@ -67,6 +75,8 @@ public:
 
     Getter getter;
     Setter setter;
+    // Why a typed text cannot be written; empty, or no refusal, lets every text through.
+    std::function<QString(const QString&)> refusal;
     bool recordUndo = true;
     // The 2D-to-3D synchronisation level of the edit's undo record.
     int syncLevel = 0;

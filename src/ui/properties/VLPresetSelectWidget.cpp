@@ -149,7 +149,7 @@ VLPresetSelectWidget::VLPresetSelectWidget(QWidget* parent, int kind) : QWidget(
     auto* row = new QHBoxLayout;
     row->setObjectName(QStringLiteral("horizontalLayout_2"));
     column->addLayout(row);
-    auto* label = new QLabel(Tr("Shape"), this);
+    auto* label = new QLabel(Tr(QT_TRANSLATE_NOOP("VLPresetSelectWidget", "Shape")), this);
     label->setObjectName(QStringLiteral("label"));
     label->setFixedHeight(32);
     row->addWidget(label);
@@ -162,7 +162,7 @@ VLPresetSelectWidget::VLPresetSelectWidget(QWidget* parent, int kind) : QWidget(
     thumbnailLabel->setFixedSize(25, 25);
     pictureRow->addWidget(thumbnailLabel);
     pictureRow->addItem(new QSpacerItem(10, 32, QSizePolicy::Fixed, QSizePolicy::Minimum));
-    nameLabel = new QLabel(Tr("TextLabel"), this);
+    nameLabel = new QLabel(Tr(QT_TRANSLATE_NOOP("VLPresetSelectWidget", "TextLabel")), this);
     nameLabel->setObjectName(QStringLiteral("nameLabel"));
     nameLabel->setFixedSize(70, 32);
     pictureRow->addWidget(nameLabel);

@@ -87,6 +87,12 @@ public:
 
     // The control's edit: the value into every bound element, recorded as the control asks.
     void ApplyValue(const V& value) { ApplyToTargets<T, V>(getter, setter, value, recordUndo != 0, syncLevel); }
+    // The same, recorded against the bound elements' values taken before (CollectValues): the
+    // page's slots may have written the elements in between.
+    void ApplyValue(const V& value, const std::vector<V>& valuesBefore)
+    {
+        ApplyToTargets<T, V>(getter, setter, value, recordUndo != 0, syncLevel, &valuesBefore);
+    }
 
     Getter getter;
     // Accessors of a per-line value list, for the list-bound controls of the pattern pages; while

@@ -66,6 +66,8 @@ public:
         ApplyListValue(V(this->spinBox->value()), this->recordUndo != 0);
         this->ConnectSignals(true);
     }
+    // A drag writes each value live, recorded as a whole at the release; the group's own slider
+    // steps (its keys, the wheel) move the group without a step.
     void OnSetSliderValue() override
     {
         this->ConnectSignals(false);
@@ -77,14 +79,12 @@ public:
     void OnSliderPress() override
     {
         this->ConnectSignals(false);
-        // A press without pieces keeps the values of the last press.
+        // The values of this press only: a drag is never recorded against an earlier one's.
         const std::vector<T> lists = EditLists();
-        if (!lists.empty()) {
-            this->pressValues = std::make_unique<std::int32_t[]>(lists.size());
-            for (std::size_t i = 0; i < lists.size(); ++i)
-                this->pressValues[i] = static_cast<std::int32_t>(std::invoke(this->getter, lists[i]));
-            this->pressValueCount = static_cast<int>(lists.size());
-        }
+        this->pressValues = std::make_unique<std::int32_t[]>(lists.size());
+        for (std::size_t i = 0; i < lists.size(); ++i)
+            this->pressValues[i] = static_cast<std::int32_t>(std::invoke(this->getter, lists[i]));
+        this->pressValueCount = static_cast<int>(lists.size());
         emit this->SliderChanged();
         this->ConnectSignals(true);
     }

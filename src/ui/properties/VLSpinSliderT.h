@@ -43,28 +43,34 @@ public:
         RebindLinked();
         this->ConnectSignals(true);
     }
+    // A drag writes each value live, recorded as a whole at the release; a step of the slider's own
+    // (a click beside the handle, its keys, the wheel) is an undo step of its own.
     void OnSetSliderValue() override
     {
         this->ConnectSignals(false);
         this->spinBox->setValue(this->hSlider->value());
-        this->template ApplyToTargets<T, V>(this->getter, this->setter, V(this->hSlider->value()), false,
-                                            this->syncLevel);
+        const bool step = !this->hSlider->isSliderDown();
+        this->template ApplyToTargets<T, V>(this->getter, this->setter, V(this->hSlider->value()),
+                                            step && this->recordUndo != 0, this->syncLevel);
         emit this->SliderChanged();
         this->ConnectSignals(true);
     }
     void OnSliderPress() override
     {
         this->ConnectSignals(false);
-        if (!this->targetElements.empty())
-            pressTimeValues = VLSubPropertyItemT::CollectValues<T, V>(this->targetElements, this->getter);
+        pressTimeValues = VLSubPropertyItemT::CollectValues<T, V>(this->targetElements, this->getter);
         emit this->SliderChanged();
         this->ConnectSignals(true);
     }
+    // The drag recorded against the values of its own press, which go with it.
     void OnSliderRelease() override
     {
         this->ConnectSignals(false);
-        this->template ApplyValueWithOldValues<T, V>(pressTimeValues, this->getter, this->setter,
-                                                     V(this->hSlider->value()), this->recordUndo != 0, this->syncLevel);
+        if (!pressTimeValues.empty())
+            this->template ApplyValueWithOldValues<T, V>(pressTimeValues, this->getter, this->setter,
+                                                         V(this->hSlider->value()), this->recordUndo != 0,
+                                                         this->syncLevel);
+        pressTimeValues.clear();
         emit this->SliderChanged();
         this->ConnectSignals(true);
     }

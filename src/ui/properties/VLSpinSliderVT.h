@@ -46,24 +46,29 @@ public:
         emit this->editingFinished();
         this->ConnectSignals(true);
     }
+    // A drag writes each value live, recorded as a whole at the release; a step of the slider's own
+    // (a click beside the handle, its keys, the wheel) is an undo step of its own.
     void OnSetSliderValue() override
     {
         this->ConnectSignals(false);
         this->spinBox->setValue(this->hSlider->value());
-        this->ApplyLineValue(accessors, V(this->hSlider->value()), false, this->syncLevel);
+        const bool step = !this->hSlider->isSliderDown();
+        this->ApplyLineValue(accessors, V(this->hSlider->value()), step && this->recordUndo != 0, this->syncLevel);
         emit this->editingFinished();
         this->ConnectSignals(true);
     }
     void OnSliderPress() override
     {
-        if (!this->targetElements.empty())
-            pressVectors = VLSubPropertyItemT::CollectLineVectors(this->targetElements, accessors);
+        pressVectors = VLSubPropertyItemT::CollectLineVectors(this->targetElements, accessors);
     }
+    // The drag recorded against the values of its own press, which go with it.
     void OnSliderRelease() override
     {
         this->ConnectSignals(false);
-        this->ApplyLineValueWithOldValues(pressVectors, accessors, V(this->hSlider->value()), this->recordUndo != 0,
-                                          this->syncLevel);
+        if (!pressVectors.empty())
+            this->ApplyLineValueWithOldValues(pressVectors, accessors, V(this->hSlider->value()), this->recordUndo != 0,
+                                              this->syncLevel);
+        pressVectors.clear();
         emit this->editingFinished();
         this->ConnectSignals(true);
     }

@@ -3,6 +3,7 @@
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/editor/SketchEditor.h"
 #include "engine/library/Library.h"
 #include "engine/material/Material.h"
 #include "engine/seam/MultiStitchProperty.h"
@@ -15,6 +16,7 @@
 #include "engine/undo/editing/UnReSetStitchProperty.h"
 #include "engine/view/ViewRedraw.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
+#include "ui/widgets/ViewInputState.h"
 
 #include <QtGui/QPalette>
 #include <QtWidgets/QWidget>
@@ -138,6 +140,11 @@ void VLSubPropertyItemT::PushStitchRecord(const std::vector<Element*>& stitches,
 
 Editor2D* VLSubPropertyItemT::GetUndoEditor()
 {
+    // In sketch mode the pages edit the current sketch's strokes, whose steps are the sketch's own:
+    // its undo is the one Ctrl+Z and Edit > Undo run there.
+    if (PlayMode() == PlayModeSketch)
+        if (auto* sketch = dynamic_cast<SketchEditor*>(Library::GetCurrent2DEditor()))
+            return sketch;
     return Library::GetPatternEditor();
 }
 

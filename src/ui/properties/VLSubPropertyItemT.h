@@ -109,8 +109,12 @@ public:
     // edited property up to date and pushes one undo record on the pattern editor's stack, which
     // synchronises the 3D cloth at syncLevel. The value is written even when it equals the old
     // one: a control that must not record an unchanged value compares first.
+    // valuesBefore, when given, are the bound elements' values before the edit, one per bound
+    // element of class T in binding order (each twin takes the value of the element it mirrors):
+    // the values to record when something wrote the elements before this call.
     template <typename T, typename V, typename Getter, typename Setter>
-    void ApplyToTargets(const Getter& getter, const Setter& setter, const V& value, bool recordUndo, int syncLevel);
+    void ApplyToTargets(const Getter& getter, const Setter& setter, const V& value, bool recordUndo, int syncLevel,
+                        const std::vector<V>* valuesBefore = nullptr);
     // The end of a slider drag: the value into every bound element of class T (and their twins),
     // recorded with the values the elements had at the press, one per bound element of class T in
     // binding order (each twin takes the value of the element it mirrors), so that the whole drag
@@ -301,19 +305,26 @@ void VLSubPropertyItemT::CollectTargetsWithOldValues(std::vector<Velira::Element
 
 template <typename T, typename V, typename Getter, typename Setter>
 void VLSubPropertyItemT::ApplyToTargets(const Getter& getter, const Setter& setter, const V& value, bool recordUndo,
-                                        int syncLevel)
+                                        int syncLevel, const std::vector<V>* valuesBefore)
 {
     // A copy: a setter may make the page bind its controls again.
     const std::vector<Velira::Element*> bound = targetElements;
     std::vector<T*> targets;
-    CollectTargets(bound, targets, includeTwins);
+    std::vector<V> oldValues;
+    if (valuesBefore != nullptr) {
+        oldValues = *valuesBefore;
+        CollectTargetsWithOldValues(bound, targets, oldValues, includeTwins);
+        if (!Velira::vlAssert(targets.size() == oldValues.size(), kAssertSource, 884))
+            return;
+    } else {
+        CollectTargets(bound, targets, includeTwins);
+        oldValues.reserve(targets.size());
+        for (T* target : targets)
+            oldValues.push_back(V(std::invoke(getter, std::as_const(*target))));
+    }
     if (!Velira::vlAssert(!targets.empty(), kAssertSource, 887) ||
         !Velira::vlAssert(targets.front() != nullptr, kAssertSource, 888))
         return;
-    std::vector<V> oldValues;
-    oldValues.reserve(targets.size());
-    for (T* target : targets)
-        oldValues.push_back(V(std::invoke(getter, std::as_const(*target))));
     for (T* target : targets)
         std::invoke(setter, *target, value);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/startup/DialogMessageBox.h"
+#include "ui/startup/KeyRepeatFilter.h"
 #include "ui/startup/SplashWidget.h"
 
 #include <QtCore/QPointer>
@@ -13,8 +14,9 @@ class MessageBoxService;
 
 // What the program sets up once its application object exists and before the event loop runs: the
 // plug-in folder, the translators of the stored language, the engine as the program wires it, the
-// program's message boxes and the splash, which hands over to the start-up object. Lives while the
-// event loop runs; at its end the message boxes go back to the service there was before.
+// program's message boxes, the filter that keeps a held key's repeats in the window it was pressed
+// in, and the splash, which hands over to the start-up object. Lives while the event loop runs; at
+// its end the message boxes go back to the service there was before.
 class ProgramStart
 {
 public:
@@ -32,6 +34,7 @@ private:
     QTranslator engineTexts;
     DialogMessageBoxService messageBoxes;
     MessageBoxService* previousMessageBoxes = nullptr;
+    KeyRepeatFilter keyRepeats;
     QPointer<SplashWidget> splash; // deletes itself when the start-up is over
 };
 

@@ -4,6 +4,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTranslator>
+#include <QtGui/QGuiApplication>
 
 namespace Velira {
 
@@ -46,6 +47,10 @@ int InstallTranslators(int languageCode, const QString& folder, QTranslator& int
     if (!stems.engineStem.isEmpty() && engineTexts.load(stems.engineStem, folder) &&
         QCoreApplication::installTranslator(&engineTexts))
         ++installed;
+    // Arabic is written from the right: the windows mirror, menus and labels start at the right.
+    // English, and a language whose files are missing, keep the left-to-right layout.
+    const bool rightToLeft = installed > 0 && languageCode == LanguageCode::Arabic;
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     return installed;
 }
 

@@ -16,7 +16,8 @@ struct TranslationStems
 TranslationStems GetTranslationStems(int languageCode);
 
 // Loads the two translators of the language from folder and installs each one that loaded; a
-// missing file leaves its translator out. Returns how many were installed.
+// missing file leaves its translator out, and the layout runs right to left when an Arabic file was
+// installed (left to right otherwise). Returns how many were installed.
 int InstallTranslators(int languageCode, const QString& folder, QTranslator& interfaceTexts, QTranslator& engineTexts);
 
 } // namespace Velira

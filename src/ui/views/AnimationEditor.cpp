@@ -188,8 +188,10 @@ void AnimationEditor::SetupRightToolBar()
         if (QAction* action = FormAction(name))
             rightToolBar->addAction(action);
     };
+    // From the top-level window: the start-up moves the main window's menu bar into the title
+    // frame's bar, out of the main window's children.
     const auto findMenu = [this](const char* name) {
-        return mainWindow != nullptr ? mainWindow->findChild<QMenu*>(QLatin1String(name)) : nullptr;
+        return mainWindow != nullptr ? mainWindow->window()->findChild<QMenu*>(QLatin1String(name)) : nullptr;
     };
     rightToolBar->addWidget(FixedGap(rightToolBar));
     addFormAction("action_RecordAnimation");

@@ -60,6 +60,7 @@ public:
     virtual void AnimateBackground(bool /*expand*/) {}
     virtual void RefreshScene();
 
+    // The panel itself has no area and paints nothing: its icons are its child items.
     QRectF boundingRect() const override { return QRectF(); }
     void paint(QPainter* /*painter*/, const QStyleOptionGraphicsItem* /*option*/, QWidget* /*widget*/) override {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/project/IContext.h"
+#include "engine/core/IContext.h"
 
 class QOpenGLWidget;
 

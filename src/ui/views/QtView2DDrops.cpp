@@ -83,10 +83,11 @@ void QtView2D::dropEvent(QGraphicsSceneDragDropEvent* event)
         } else if (suffix == QLatin1String("sew")) {
             editor->DropStitchStyleFile(path, point);
             RedrawBoth();
+        } else if (suffix == QLatin1String("btn") || suffix == QLatin1String("bth")) {
+            // A style file lands on its trim as a style of the style list does.
+            editor->DropButtonStyleFile(path, point);
+            RedrawBoth();
         } else {
-            // Button and buttonhole style files are opened like any other file the program reads.
-            if (suffix == QLatin1String("btn") || suffix == QLatin1String("bth"))
-                RedrawBoth();
             if (image) {
                 editor->DropTextureImage(path, point);
                 RedrawBoth();

@@ -151,6 +151,8 @@ QtView3D::QtView3D(ViewHost* mainWindow, QOpenGLWidget* glWidget)
     if (mainFrame != nullptr)
         Services::Set<MainFrameBase>(mainFrame);
     context = std::make_unique<ContextQt>(glWidget);
+    // The engine makes its GL objects in this context when no other is current.
+    Services::Set<IContext>(context.get());
     if (QCoreApplication* application = QCoreApplication::instance())
         application->installEventFilter(this);
 }
@@ -162,6 +164,7 @@ QtView3D::~QtView3D()
     Library::ClearSketches();
     if (mainFrame != nullptr)
         Services::Release<MainFrameBase>(mainFrame);
+    Services::Release<IContext>(context.get());
     context.reset();
 }
 
@@ -193,10 +196,30 @@ void QtView3D::SetTimerRunning(bool running)
 {
     if (timer == nullptr)
         return;
+    tickWanted = running;
     if (running)
         timer->start();
     else
         timer->stop();
+}
+
+void QtView3D::RestTick()
+{
+    // At rest the program waits on events: whatever changes the scene comes with one (see
+    // eventFilter), or asks through WakeTick.
+    if (timer != nullptr)
+        timer->stop();
+}
+
+void QtView3D::WakeTick()
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (timer != nullptr && tickWanted && !timer->isActive())
+                timer->start();
+        },
+        Qt::QueuedConnection);
 }
 
 void QtView3D::CreateTimer()
@@ -209,7 +232,7 @@ void QtView3D::CreateTimer()
 
 bool QtView3D::IsTimerActive() const
 {
-    return timer != nullptr && timer->isActive();
+    return timer != nullptr && tickWanted;
 }
 
 void QtView3D::Redraw(bool /*force*/)
@@ -240,6 +263,7 @@ void QtView3D::drawBackground(QPainter* painter, const QRectF& /*rect*/)
 {
     if (!ViewDrawingEnabled) {
         paintRefused = true;
+        WakeTick();
         return;
     }
     if (!MakeCurrent())
@@ -280,6 +304,39 @@ void QtView3D::drawForeground(QPainter* painter, const QRectF& rect)
 
 bool QtView3D::eventFilter(QObject* watched, QEvent* event)
 {
+    // A resting tick starts again with any event that may change the scene: input, windows
+    // opened, closed or activated, other timers and queued calls. Painting and the tick's own
+    // timer do not wake it.
+    if (timer != nullptr && tickWanted && !timer->isActive() && watched != timer) {
+        switch (event->type()) {
+        case QEvent::Paint:
+        case QEvent::UpdateRequest:
+        case QEvent::UpdateLater:
+        case QEvent::LayoutRequest:
+        case QEvent::DeferredDelete:
+        case QEvent::HoverMove:
+        case QEvent::HoverEnter:
+        case QEvent::HoverLeave:
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::Polish:
+        case QEvent::PolishRequest:
+        case QEvent::ChildAdded:
+        case QEvent::ChildPolished:
+        case QEvent::ChildRemoved:
+        case QEvent::StyleChange:
+        case QEvent::Move:
+        case QEvent::Expose:
+        case QEvent::PlatformSurface:
+        case QEvent::ActionChanged:
+        case QEvent::ToolTip:
+        case QEvent::StatusTip:
+            break;
+        default:
+            timer->start();
+            break;
+        }
+    }
     // A click, key, wheel turn or drop anywhere in the program may change what the 3D window shows
     // (a property page, a menu command, the 2D window, a dialog): the window draws once after it.
     // Mouse moves without a button and everything else draw only when the change asks for it.

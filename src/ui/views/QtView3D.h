@@ -60,12 +60,15 @@ public:
     bool MakeCurrent() override;
     // The OpenGL widget presents its frame itself once painting ends; nothing to swap here.
     void SwapBuffers() override {}
+    // The window's timer runs the ticks; nothing calls the engine's idle hook.
     void OnIdle() override {}
     Velira::IContext* GetContext() override;
     void UpdateCursor() override;
     void SetTimerRunning(bool running) override;
     void CreateTimer() override;
     bool IsTimerActive() const override;
+    void RestTick() override;
+    void WakeTick() override;
     // Schedules a repaint of the whole scene; the flag changes nothing.
     void Redraw(bool force) override;
     QObject* GetGLWidget() override;
@@ -408,6 +411,8 @@ private:
     void Enter3DEditing(QAction* action, bool beginSeamEditing, int editMode, int toolId);
 
     QTimer* timer = nullptr;
+    // The tick is wanted (SetTimerRunning), though its timer may rest until something happens.
+    bool tickWanted = false;
     QOpenGLWidget* glWidget = nullptr;
     std::unique_ptr<Velira::ContextQt> context;
     // This scene ran the engine's OpenGL set-up in its widget's context.

@@ -61,10 +61,13 @@ void QtView3D::dropEvent(QGraphicsSceneDragDropEvent* event)
     if (!DropsAllowed || VLProgressManager::GetDepth() != 0)
         return;
     // The pick needs a tool that picks; under any other tool (a measure, say) a drop lands on
-    // empty space.
+    // empty space. It draws in this view's context: between events Qt leaves its own compositing
+    // context current, where the pick would read nothing.
     Element* target = nullptr;
-    if (dynamic_cast<AvatarWindowPickingBase*>(currentTool.get()) != nullptr)
+    if (dynamic_cast<AvatarWindowPickingBase*>(currentTool.get()) != nullptr) {
+        MakePickingContextCurrent();
         target = PickDropTarget(static_cast<float>(event->scenePos().x()), static_cast<float>(event->scenePos().y()));
+    }
     const bool onGraphic = dynamic_cast<PrintTexture*>(target) != nullptr;
     auto* button = dynamic_cast<ButtonHead*>(target);
     auto* buttonHole = dynamic_cast<ButtonHole*>(target);
@@ -102,9 +105,14 @@ void QtView3D::dropEvent(QGraphicsSceneDragDropEvent* event)
             return;
         }
         if (suffix == QLatin1String("btn") || suffix == QLatin1String("bth")) {
-            // Style files are taken by the style lists; here they only land on their trim.
+            // A style file lands on its trim as a style of the style list does.
             if ((suffix == QLatin1String("btn") ? button == nullptr : buttonHole == nullptr))
                 return;
+            if (editor != nullptr && button != nullptr)
+                editor->TakeButtonStyleFile(*button, path);
+            else if (editor != nullptr)
+                editor->TakeButtonHoleStyleFile(*buttonHole, path);
+            RedrawBothViews();
             accept();
             return;
         }
@@ -164,9 +172,7 @@ void QtView3D::dropEvent(QGraphicsSceneDragDropEvent* event)
         int index = -1;
         if (ListIndexOf(data->data(QStringLiteral("50")), Library::MasterButtonStyles().size(), index)) {
             if (ButtonHeadStyle* style = Library::GetButtonStyle(index); style != nullptr && editor != nullptr) {
-                std::vector<ButtonHead*> buttons;
-                Library::GetSelectedButtonHeads(buttons);
-                editor->AssignButtonStyle(buttons, style);
+                editor->DropButtonStyleOn(*button, style);
                 redraw3D();
             }
         }
@@ -176,9 +182,7 @@ void QtView3D::dropEvent(QGraphicsSceneDragDropEvent* event)
         int index = -1;
         if (ListIndexOf(data->data(QStringLiteral("51")), Library::MasterButtonHoleStyles().size(), index)) {
             if (ButtonHoleStyle* style = Library::GetButtonHoleStyle(index); style != nullptr && editor != nullptr) {
-                std::vector<ButtonHole*> holes;
-                Library::GetSelectedButtonHoles(holes);
-                editor->AssignButtonHoleStyle(holes, style);
+                editor->DropButtonHoleStyleOn(*buttonHole, style);
                 redraw3D();
             }
         }

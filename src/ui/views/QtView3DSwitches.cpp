@@ -50,9 +50,9 @@ void QtView3D::OnEditCutLine()
 {
     SetTool(34);
 }
-void QtView3D::OnAvatarTapeHide() {}
-void QtView3D::OnBasePolylineHide() {}
+// No command is connected: the avatar's cut lines have their own tools (OnDrawCutLine).
 void QtView3D::OnCutAvatar() {}
+// No command is connected: the piping's Delete entry runs the main window's delete.
 void QtView3D::OnDeletePiping() {}
 // A camera is made active through the object browser; the command has nothing to switch.
 void QtView3D::OnActivateCamera() {}
@@ -231,6 +231,19 @@ void QtView3D::OnMeasureHide()
     Avatar& avatar = Avatar::Instance();
     avatar.measuresShown = !avatar.measuresShown;
     Redraw(false);
+}
+
+// The avatar's tapes show while Show Avatar Tape is checked; the tape tools show them again.
+void QtView3D::OnAvatarTapeHide()
+{
+    Avatar::Instance().avatarTapesShown = IsHostActionOn("action_Show_Avatar_Tape");
+    Redraw(false);
+}
+
+// The chalk lines on the cloth show while Show Chalk Lines is checked; the chalk tools show them again.
+void QtView3D::OnBasePolylineHide()
+{
+    CopySwitch("action_Show_BasePolyLine", ClothControllerDisplayState::ChalkShown);
 }
 
 void QtView3D::OnDeleteMeasure()

@@ -32,6 +32,8 @@
 #include "ui/widgets/ViewInputState.h"
 
 #include <QtCore/QDebug>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QMetaObject>
 #include <QtCore/QMimeData>
 #include <QtGui/QCursor>
@@ -196,6 +198,9 @@ bool QtViewHQ::UpdateRender()
         return false;
     if (PreviewRunning() && previewThread->IsLoading())
         return false;
+    // Before the scene is written: without the renderer nothing would take it.
+    if (!PreviewRunning() && !previewThread->IsLinkOpen() && !IsRendererInstalled())
+        return false;
     if (sceneFilePath.isEmpty()) {
         QString folder;
         if (!GetNewTemporaryFolder(folder))
@@ -215,7 +220,7 @@ bool QtViewHQ::UpdateRender()
     if (cloth != nullptr)
         cloth->MergeSeamVertices(false);
     // The renderer shows the garment as the window draws it: the pieces' displayed meshes.
-    if (!ExportLxo(view3D, sceneFilePath, *camera, tr("Reflecting the scene"), {}, 1.f, 0))
+    if (!ExportLxo(view3D, sceneFilePath, *camera, tr("Reflecting the scene"), {}, 1.f, 1))
         return false;
     pickEnabled = view3D == nullptr || (cloth != nullptr && cloth->HasRenderShapes() && cloth->clothNode != nullptr &&
                                         cloth->clothNode->displayed);
@@ -241,6 +246,19 @@ bool QtViewHQ::OpenScene(const QString& scenePath)
     ViewHQBase::Redraw();
     update();
     return true;
+}
+
+bool QtViewHQ::IsRendererInstalled() const
+{
+    // The renderer is a program of its own, installed beside this one or not at all: without it the
+    // window would wait for frames that never come.
+    const QFileInfo renderer(rendererPath);
+    if (renderer.isFile() && renderer.isExecutable())
+        return true;
+    ShowMessage(tr("The render window draws with the external renderer %1, which is not installed: it was looked "
+                   "for at %2.")
+                    .arg(renderer.fileName(), QDir::toNativeSeparators(renderer.absoluteFilePath())));
+    return false;
 }
 
 void QtViewHQ::SendCameraToPreview(const Camera* previewCamera)

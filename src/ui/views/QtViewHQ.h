@@ -39,11 +39,14 @@ public:
     Velira::QtPreviewThread* GetPreviewThread() const { return previewThread.get(); }
 
     // Writes the scene and hands it to the renderer; false without a main frame, while the last
-    // scene still loads, or when the scene could not be written or taken.
+    // scene still loads, without the renderer (which the user is told, with where it was looked
+    // for), or when the scene could not be written or taken.
     bool UpdateRender();
     // Hands the scene file to the preview thread, starting the renderer's link and the thread the
     // first time; false when the thread does not take it.
     bool OpenScene(const QString& scenePath);
+    // Whether the renderer program is there to be started; says which and where when it is not.
+    bool IsRendererInstalled() const;
     void SendCameraToPreview(const Velira::Camera* previewCamera);
     // Picks the pattern under the scene position (a square of pickSize pixels) and selects it as
     // one undo step; a click on nothing deselects what was selected. True when something was hit.
@@ -94,6 +97,7 @@ protected:
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
     void wheelEvent(QGraphicsSceneWheelEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
+    // The rendered picture is all the background draws; the panels are items of their own.
     void drawForeground(QPainter* /*painter*/, const QRectF& /*rect*/) override {}
 
 private:

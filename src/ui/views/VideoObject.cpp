@@ -179,7 +179,8 @@ bool VideoObject::MakePreview(MainFrameBase* frame)
                 break;
             }
             frameFiles.append(file);
-            VLProgressManager::SetProgress(Translate("Making the preview video..."), i * 100 / count);
+            VLProgressManager::SetProgress(Translate(QT_TRANSLATE_NOOP("VideoObject", "Making the preview video...")),
+                                           i * 100 / count);
         }
     }
     frame->Redraw3DView();
@@ -249,7 +250,7 @@ bool VideoObject::SaveVideo(const VideoObject& video, MainFrameBase* frame, cons
     const QSize size = ViewSize(frame);
     VideoFileWriter writer;
     if (!size.isValid() || !writer.Open(path, "xvid", kFramesPerSecond, size.width(), size.height())) {
-        ShowMessage(Translate("can't save video file. doesn't have codec."));
+        ShowMessage(Translate(QT_TRANSLATE_NOOP("VideoObject", "can't save video file. doesn't have codec.")));
         return false;
     }
     bool written = true;
@@ -263,7 +264,8 @@ bool VideoObject::SaveVideo(const VideoObject& video, MainFrameBase* frame, cons
                 break;
             }
             writer.Write(image);
-            VLProgressManager::SetProgress(Translate("Saving video..."), i * 100 / count);
+            VLProgressManager::SetProgress(Translate(QT_TRANSLATE_NOOP("VideoObject", "Saving video...")),
+                                           i * 100 / count);
         }
     }
     writer.Close();

@@ -209,7 +209,7 @@ void VLColorSwatchFileReader::ReadFile(const QString& path)
     const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     const QString suffix = dot < 0 ? QString() : path.mid(dot + 1).toLower();
     if (file.size() > kMaxFileSize) {
-        error = Translate("The swatch file is too large.");
+        error = Translate(QT_TRANSLATE_NOOP("VLColorSwatchFileReader", "The swatch file is too large."));
     } else if (suffix == QLatin1String("aco") || suffix == QLatin1String("ase")) {
         ReadBytes(file.read(kMaxFileSize), suffix);
     }
@@ -344,8 +344,9 @@ void VLColorSwatchFileReader::OpenWithDialog()
         mainFrame->SuspendView3DTimer();
     QSettings store = PathStore();
     const QString folder = PaletteFolder(store);
-    const QString chosen = QFileDialog::getOpenFileName(nullptr, Translate("Open File"), folder,
-                                                        QStringLiteral("Palette Files (*.aco *.ase)"));
+    const QString chosen =
+        QFileDialog::getOpenFileName(nullptr, Translate(QT_TRANSLATE_NOOP("VLColorSwatchFileReader", "Open File")),
+                                     folder, QStringLiteral("Palette Files (*.aco *.ase)"));
     if (!chosen.isEmpty()) {
         QString chosenFolder;
         GetFolderOfFile(chosen, chosenFolder);
@@ -410,8 +411,9 @@ void VLColorSwatchFileSave::Save()
     QString folder;
     bool cancelled = false;
     if (path.isEmpty()) {
-        const QString answer = GetSaveFileName(nullptr, Translate("Save Palette"), PaletteFolder(store),
-                                               Translate("Palette Files (*.aco)"), {QStringLiteral("aco")});
+        const QString answer = GetSaveFileName(
+            nullptr, Translate(QT_TRANSLATE_NOOP("VLColorSwatchFileReader", "Save Palette")), PaletteFolder(store),
+            Translate(QT_TRANSLATE_NOOP("VLColorSwatchFileReader", "Palette Files (*.aco)")), {QStringLiteral("aco")});
         if (answer.isEmpty()) {
             result = 0;
             cancelled = true;

@@ -99,11 +99,11 @@ void Ui_DialogInsertString::setupUi(QDialog* dialog)
 void Ui_DialogInsertString::retranslateUi(QDialog* dialog)
 {
     const auto tr = [](const char* text) { return QCoreApplication::translate("DialogInsertString", text); };
-    dialog->setWindowTitle(tr("Dialog"));
-    label->setText(tr("Insert String"));
-    checkBox->setText(tr("CheckBox"));
-    okButton->setText(tr("OK"));
-    cancelButton->setText(tr("CANCEL"));
+    dialog->setWindowTitle(tr(QT_TRANSLATE_NOOP("DialogInsertString", "Dialog")));
+    label->setText(tr(QT_TRANSLATE_NOOP("DialogInsertString", "Insert String")));
+    checkBox->setText(tr(QT_TRANSLATE_NOOP("DialogInsertString", "CheckBox")));
+    okButton->setText(tr(QT_TRANSLATE_NOOP("DialogInsertString", "OK")));
+    cancelButton->setText(tr(QT_TRANSLATE_NOOP("DialogInsertString", "CANCEL")));
 }
 
 DialogInsertString::DialogInsertString(QWidget* parent, const QString& title, const QString& prompt,

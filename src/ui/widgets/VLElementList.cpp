@@ -30,10 +30,24 @@ Editor2D* UndoEditor()
 
 } // namespace
 
+namespace {
+
+// The element type code of the elements a list of T shows: the format of its drags and what its
+// assignments and file drops do depend on it.
+template <typename T>
+constexpr int kListedElementType = 0;
+template <>
+constexpr int kListedElementType<TopStitchStyleProperty> = ElementType::TopStitchStyleProperty;
+
+} // namespace
+
 template <typename T>
 VLElementListWidgetT<T>::VLElementListWidgetT(QWidget* widthReference, VeliraRuzivodiInterface* owner)
     : VLListWidget(widthReference, owner)
-{}
+{
+    static_assert(kListedElementType<T> != 0, "a list of elements knows their type");
+    m_ElementType = kListedElementType<T>;
+}
 
 template <typename T>
 VLElementListWidgetT<T>::~VLElementListWidgetT() = default;

@@ -112,8 +112,9 @@ TEST(SkinController, CollisionQueriesAnswerOnTheCollisionSurface)
     VectorExpectations::ExpectNear(skin.GetPointVector(1, w), vec3(2, 0, 0), 1e-4f);
 }
 
-// On the skin the cloth keeps only its motion along the normal relative to the skin and is carried
-// along tangentially; the same at a triangle point and at a vertex.
+// On the skin the cloth keeps only its motion away from the skin along the normal and is carried
+// along tangentially: it was just put back on the surface, so a motion into the skin did not
+// happen. The same at a triangle point and at a vertex.
 TEST(SkinController, ContactResponseCarriesTheClothAlongWithTheSkin)
 {
     const vec3 n(0, 1, 0);
@@ -127,10 +128,11 @@ TEST(SkinController, ContactResponseCarriesTheClothAlongWithTheSkin)
         vec3 expected;
     };
     const Case cases[] = {
-        {"skin at rest keeps the normal part only", vec3(), vec3(3, -2, 5), n * -2.0f},
+        {"leaving the skin at rest keeps the normal part only", vec3(), vec3(3, 2, 5), n * 2.0f},
+        {"pressed into the skin at rest keeps nothing", vec3(), vec3(3, -2, 5), vec3()},
         {"moving away along the normal with the skin", u, u + n * 2.0f, u + n * 2.0f},
         {"sliding over the moving skin", u, u + t * 3.0f, u},
-        {"pressed into the moving skin", u, vec3(7, -4, 1), u + n * -4.0f},
+        {"pressed into the moving skin moves with it", u, vec3(7, -4, 1), u},
     };
     const float w[3] = {0.2f, 0.3f, 0.5f};
     for (const Case& c : cases) {

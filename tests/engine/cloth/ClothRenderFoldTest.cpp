@@ -3,6 +3,10 @@
 // pattern's own triangles back.
 #include "ClothGarmentTestSupport.h"
 
+#include "engine/core/Services.h"
+#include "engine/pattern/piece/IPatternClothLink.h"
+#include "engine/pattern/shape/Shape2DPropertyCallbacks.h"
+
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/IndexedMesh.h"
 #include "engine/scene/shape/MatShape.h"
@@ -100,4 +104,25 @@ TEST(ClothRenderFolds, TheBackListMirrorsTheFrontAndUncreasedLinesStay)
     const std::vector<quint32>& own = plain.piece->GetTriangleIndices();
     for (quint32 k = 0; k < 3 * kTriangles; ++k)
         EXPECT_EQ(plain.List(0)[k], own[k]) << k;
+}
+
+// Fold Rendering switched off and on again on the internal shape's page unfolds and folds the
+// piece's render shape at once, while the piece is the program's cloth's.
+TEST(ClothRenderFolds, TheFoldRenderingSwitchFoldsTheShownPieceAtOnce)
+{
+    FoldedPiece f(1);
+    const ScopedService<IPatternClothLink> link(f.cloth);
+    // The line belongs to the piece, as the internal-shape tools leave it.
+    f.line->m_Pattern = f.piece;
+    PatternList pieces;
+    pieces.push_back(f.piece);
+    f.cloth->ApplyRenderFolds(pieces);
+    const std::vector<quint32>& own = f.piece->GetTriangleIndices();
+    const std::vector<unsigned int> folded(f.List(0), f.List(0) + 3 * kTriangles);
+    ASSERT_NE(folded, std::vector<unsigned int>(own.begin(), own.end()));
+    SetRenderFold(f.line.get(), false);
+    EXPECT_EQ(std::vector<unsigned int>(f.List(0), f.List(0) + 3 * kTriangles),
+              std::vector<unsigned int>(own.begin(), own.end()));
+    SetRenderFold(f.line.get(), true);
+    EXPECT_EQ(std::vector<unsigned int>(f.List(0), f.List(0) + 3 * kTriangles), folded);
 }

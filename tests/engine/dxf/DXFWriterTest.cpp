@@ -297,7 +297,8 @@ TEST_F(DXFWriterTest, EmptyBlockListGivesTheFrameAndTheDrawingTexts)
 
     const std::vector<Entity> entities = Entities(groups);
     const std::vector<QByteArray> texts = Texts(entities);
-    ASSERT_EQ(texts.size(), 8u);
+    // A garment without sizes has no sample size.
+    ASSERT_EQ(texts.size(), 7u);
     EXPECT_EQ(texts[0], "STYLE NAME: shirt");
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^CREATION DATE: \\d\\d-\\d\\d-\\d{4}$"))
                     .match(QString::fromLatin1(texts[1]))
@@ -310,8 +311,7 @@ TEST_F(DXFWriterTest, EmptyBlockListGivesTheFrameAndTheDrawingTexts)
     EXPECT_EQ(texts[3], "AUTHOR: BRE Drapeworks Inc.");
     EXPECT_EQ(texts[4], "PRODUCT: Velira 2 Designer 2.3.52");
     EXPECT_EQ(texts[5], "VERSION: 2");
-    EXPECT_EQ(texts[6], "SAMPLE SIZE: M");
-    EXPECT_EQ(texts[7], "UNITS: METRIC");
+    EXPECT_EQ(texts[6], "UNITS: METRIC");
     for (const Entity& entity : entities) {
         EXPECT_NE(entity.type, "INSERT");
         if (entity.type != "TEXT")
@@ -337,8 +337,8 @@ TEST_F(DXFWriterTest, StraightOutlineBlockWithItsMarkersTextsAndInsertion)
     front.Memos.push_back(memo);
     const std::vector<Entity> entities = Entities(Groups(Export()));
 
-    ASSERT_EQ(BlockNames(entities), std::vector<QByteArray>{"Front_M"});
-    const std::vector<Entity> block = BlockEntities(entities, "Front_M");
+    ASSERT_EQ(BlockNames(entities), std::vector<QByteArray>{"Front"});
+    const std::vector<Entity> block = BlockEntities(entities, "Front");
     const std::vector<WrittenPolyline> polylines = Polylines(block);
     ASSERT_EQ(polylines.size(), 2u) << "the outline and its validation curve";
     // The block's origin is the corner of the bounds, which the INSERT puts back at (500, 300).
@@ -370,9 +370,8 @@ TEST_F(DXFWriterTest, StraightOutlineBlockWithItsMarkersTextsAndInsertion)
     EXPECT_EQ(grainLines, 1);
 
     const std::vector<QByteArray> texts = Texts(block);
-    EXPECT_EQ(texts,
-              (std::vector<QByteArray>{"PIECE NAME: Front", "SIZE: M", "ANNOTATION: cut on fold", "QUANTITY: 1"}))
-        << "quantity 0 is written as 1; no category, no CATEGORY text";
+    EXPECT_EQ(texts, (std::vector<QByteArray>{"PIECE NAME: Front", "ANNOTATION: cut on fold", "QUANTITY: 1"}))
+        << "no size, no SIZE text; quantity 0 is written as 1; no category, no CATEGORY text";
     for (const Entity& entity : block)
         if (entity.type == "TEXT" && entity.Value(1).startsWith("ANNOTATION"))
             EXPECT_TRUE(Near(entity.Position(),
@@ -383,7 +382,7 @@ TEST_F(DXFWriterTest, StraightOutlineBlockWithItsMarkersTextsAndInsertion)
         if (entity.type == "INSERT")
             insert = &entity;
     ASSERT_NE(insert, nullptr);
-    EXPECT_EQ(insert->Value(2), "Front_M");
+    EXPECT_EQ(insert->Value(2), "Front");
     EXPECT_EQ(insert->Layer(), 1);
     EXPECT_TRUE(Near(insert->Position(), vec2(500, 300))) << "the piece goes back where it lies";
 }
@@ -394,58 +393,63 @@ TEST_F(DXFWriterTest, QuantityCategoryAndSewLineLayer)
     back.Quantity = 3;
     back.Category = QStringLiteral("Shell");
     const std::vector<Entity> entities = Entities(Groups(Export({}, 0, true)));
-    const std::vector<Entity> block = BlockEntities(entities, "Back_M");
+    const std::vector<Entity> block = BlockEntities(entities, "Back");
     const std::vector<QByteArray> texts = Texts(block);
-    EXPECT_EQ(texts, (std::vector<QByteArray>{"PIECE NAME: Back", "SIZE: M", "QUANTITY: 3", "CATEGORY: Shell"}));
+    EXPECT_EQ(texts, (std::vector<QByteArray>{"PIECE NAME: Back", "QUANTITY: 3", "CATEGORY: Shell"}));
     const std::vector<WrittenPolyline> polylines = Polylines(block);
     ASSERT_FALSE(polylines.empty());
     EXPECT_EQ(polylines[0].layer, 14);
 }
 
-TEST_F(DXFWriterTest, TakenBlockNamesGetThePatternIdAndWithoutSizesRenameThePattern)
+// Block names are unique whatever the letter case, since readers find blocks by name so; the export
+// leaves the pieces' names as they are.
+TEST_F(DXFWriterTest, TakenBlockNamesGetThePatternIdAndNoPatternIsRenamed)
 {
     struct Case
     {
         const char* name;
         QStringList sizes;
+        const char* secondName;
         std::vector<QByteArray> blocks; // "#" stands for the second pattern's id
-        bool renamed;
     };
     const std::vector<Case> cases = {
-        {"no size list", {}, {"Front_M", "Front_M_#"}, true},
-        {"one size", {QStringLiteral("XL")}, {"Front_M", "Front_M_#"}, false},
+        {"no size list", {}, "Front", {"Front", "Front_#"}},
+        {"another letter case", {}, "FRONT", {"Front", "FRONT_#"}},
+        {"one size", {QStringLiteral("XL")}, "Front", {"Front_XL", "Front_XL_#"}},
         {"three sizes",
          {QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("L")},
-         {"Front_S", "Front_M", "Front_L", "Front_S_#", "Front_M_#", "Front_L_#"},
-         false},
+         "Front",
+         {"Front_S", "Front_M", "Front_L", "Front_S_#", "Front_M_#", "Front_L_#"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         patterns.clear();
         AddPattern(QStringLiteral("Front"), kSquare);
-        Pattern& second = AddPattern(QStringLiteral("Front"), kSquare, {300, 0});
+        Pattern& second = AddPattern(QLatin1String(c.secondName), kSquare, {300, 0});
         const std::vector<Entity> entities = Entities(Groups(Export(c.sizes, 1)));
         std::vector<QByteArray> expected;
         for (QByteArray name : c.blocks)
             expected.push_back(name.replace("#", QByteArray::number(second.id)));
         EXPECT_EQ(BlockNames(entities), expected);
-        const QString secondName = c.renamed ? QStringLiteral("Front_M_%1").arg(second.id) : QStringLiteral("Front");
-        EXPECT_EQ(second.GetName(), secondName);
-        EXPECT_EQ(Texts(BlockEntities(entities, expected.back()))[0], "PIECE NAME: Front");
+        EXPECT_EQ(second.GetName(), QLatin1String(c.secondName));
+        EXPECT_EQ(Texts(BlockEntities(entities, expected.back()))[0], "PIECE NAME: " + QByteArray(c.secondName));
     }
 }
 
 TEST_F(DXFWriterTest, GradedExportWritesEverySizeAndGivesBackTheCurrentOne)
 {
-    // A square that grows by 10 mm a size; the editor shows size M (index 1).
+    // A square from (10, 10) that grows by a tenth a size about the origin, so that its lowest
+    // corner moves from size to size; the editor shows size M (index 1).
     std::vector<std::vector<vec2>> sizes;
+    std::vector<vec2> corners;
     for (const vec2& corner : kSquare) {
+        corners.push_back(corner + vec2(10, 10));
         std::vector<vec2> perSize;
         for (int k = 0; k < 3; ++k)
-            perSize.push_back(corner * (1.f + 0.1f * float(k)));
+            perSize.push_back(corners.back() * (1.f + 0.1f * float(k)));
         sizes.push_back(perSize);
     }
-    Pattern& front = AddPattern(QStringLiteral("Front"), kSquare, {}, {}, sizes);
+    Pattern& front = AddPattern(QStringLiteral("Front"), corners, {}, {}, sizes);
     front.SelectGradedSize(1);
     std::vector<vec2> before;
     for (const Point* point : front.m_PointList)
@@ -467,10 +471,13 @@ TEST_F(DXFWriterTest, GradedExportWritesEverySizeAndGivesBackTheCurrentOne)
         ASSERT_FALSE(polylines.empty());
         const float scale = 1.f + 0.1f * float(k);
         ASSERT_EQ(polylines[0].vertices.size(), 4u);
-        EXPECT_TRUE(Near(polylines[0].vertices[2], vec2(100, 80) * scale)) << "the size's own outline";
-        EXPECT_TRUE(Near(inserts[std::size_t(k)], sizes[0][std::size_t(k)])) << "each size its own insertion";
-        EXPECT_EQ(Texts(block)[1], "SIZE: M");
+        // The sizes share the frame of the size shown, whose lowest corner is the blocks' origin.
+        EXPECT_TRUE(Near(polylines[0].vertices[2], vec2(110, 90) * scale - sizes[0][1])) << "the size's own outline";
+        EXPECT_TRUE(Near(inserts[std::size_t(k)], sizes[0][1])) << "every size inserted where the size shown lies";
+        EXPECT_EQ(Texts(block)[1], "SIZE: " + names[k].toLatin1());
     }
+    const std::vector<QByteArray> texts = Texts(entities);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), QByteArray("SAMPLE SIZE: M")), 1) << "the size the garment shows";
     for (std::size_t i = 0; i < before.size(); ++i)
         EXPECT_TRUE(Near(front.m_PointList[i]->position, before[i])) << "the editor's size is shown again";
 }
@@ -487,7 +494,7 @@ TEST_F(DXFWriterTest, CurvesWriteTheirPointsOrTheirSamples)
     ASSERT_GT(quadratic.m_Samples.size(), 2u);
     const vec2 least = pattern.m_BoundingRectangle.m_Min;
 
-    const std::vector<WrittenPolyline> polylines = Polylines(BlockEntities(Entities(Groups(Export())), "Curved_M"));
+    const std::vector<WrittenPolyline> polylines = Polylines(BlockEntities(Entities(Groups(Export())), "Curved"));
     ASSERT_EQ(polylines.size(), 2u);
     const WrittenPolyline& outline = polylines[0];
     const WrittenPolyline& validation = polylines[1];
@@ -523,7 +530,7 @@ TEST_F(DXFWriterTest, InternalShapesPlaceholdersAndDrillHoles)
         pattern.DummyShapes.push_back(shape);
     pattern.UpdateBounds(true);
 
-    const std::vector<Entity> block = BlockEntities(Entities(Groups(Export())), "Front_M");
+    const std::vector<Entity> block = BlockEntities(Entities(Groups(Export())), "Front");
     const std::vector<WrittenPolyline> polylines = Polylines(block);
     ASSERT_EQ(polylines.size(), 6u) << "outline, validation, three internal shapes, one placeholder";
     const vec2 least = pattern.m_BoundingRectangle.m_Min;
@@ -587,7 +594,7 @@ TEST_F(DXFWriterTest, NotchAnglesFollowTheLineInThePatternsFrame)
     pattern.m_LineList.UpdateParameters(pattern.GetGlobalMatrix());
 
     std::vector<std::pair<vec2, float>> notches;
-    for (const Entity& entity : BlockEntities(Entities(Groups(Export())), "Front_M"))
+    for (const Entity& entity : BlockEntities(Entities(Groups(Export())), "Front"))
         if (entity.type == "POINT" && entity.Layer() == 4)
             notches.emplace_back(entity.Position(), entity.Real(50));
     ASSERT_EQ(notches.size(), 4u);

@@ -15,11 +15,14 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <set>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -79,8 +82,13 @@ TEST_F(GarmentFile, SavedGarmentOpensIntoAnEmptySceneFieldByField)
     WindowlessScene scene;
     std::vector<ClothFileInfo> history;
     QString garmentId = QStringLiteral("stale");
-    ASSERT_TRUE(scene.LoadGarment(path, &editor, false, &history, garmentId, false, false, false, true))
-        << Texts(boxes).join('\n').toStdString();
+    // The work the garment replaces makes way once, before the garment is read.
+    int madeWay = 0;
+    ASSERT_TRUE(scene.LoadGarment(path, &editor, false, &history, garmentId, false, false, false, true, [&] {
+        ++madeWay;
+        EXPECT_TRUE(editor.patterns.empty());
+    })) << Texts(boxes).join('\n').toStdString();
+    EXPECT_EQ(madeWay, 1);
     EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
 
     EXPECT_EQ(garmentId, "G-0017");
@@ -122,7 +130,8 @@ TEST_F(GarmentFile, SavedGarmentOpensIntoAnEmptySceneFieldByField)
     EXPECT_EQ(front->triangles, (std::vector<quint32>{0, 1, 2, 0, 2, 3}));
     EXPECT_EQ(editor.patterns[1]->name, "Back");
     EXPECT_EQ(editor.patterns[1]->GetFabric(), lining);
-    EXPECT_EQ(front->parent, nullptr) << "the read pieces belong to the editor, not to a reading node";
+    EXPECT_EQ(front->parent, &Library::GetEditorRoot())
+        << "the read pieces hang in the editor's tree, as drawn ones do";
     EXPECT_TRUE(scene.garmentAvatarSizes.empty()) << "no avatar was loaded when the garment was saved";
     EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::Garment).path, path);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"coat.zpac"})
@@ -339,9 +348,17 @@ TEST_F(GarmentFile, DamagedFilesFailWithTheirMessageAndLeaveTheOpenGarment)
         boxes.shown.clear();
         const QString path = Path(c.name);
         ASSERT_TRUE(WriteAll(path, c.bytes));
-        std::vector<ClothFileInfo> history;
-        QString id;
-        EXPECT_FALSE(scene.LoadGarment(path, &editor, false, &history, id, false, false, false, true));
+        // The history and the ID of the open garment stay, and the open never made way for the file.
+        std::vector<ClothFileInfo> history(1);
+        history[0].ID = QStringLiteral("kept");
+        QString id = QStringLiteral("G-kept");
+        int madeWay = 0;
+        EXPECT_FALSE(scene.LoadGarment(path, &editor, false, &history, id, false, false, false, true,
+                                       [&madeWay] { ++madeWay; }));
+        EXPECT_EQ(madeWay, 0);
+        ASSERT_EQ(history.size(), 1u);
+        EXPECT_EQ(history[0].ID, QStringLiteral("kept"));
+        EXPECT_EQ(id, QStringLiteral("G-kept"));
         ASSERT_FALSE(boxes.shown.empty());
         EXPECT_TRUE(boxes.shown.back().request.text.startsWith(c.textStart))
             << boxes.shown.back().request.text.toStdString();
@@ -382,6 +399,45 @@ TEST_F(GarmentFile, FailedStreamWriteKeepsThePreviousFile)
     ASSERT_TRUE(QDir().mkpath(path + ".writing")); // where the new stream would be written
     EXPECT_FALSE(scene.WriteGarmentStream(path, files));
     EXPECT_EQ(ReadAll(path), before);
+}
+
+// A stream that a full disk cuts short names the cause, and so does the save whose temporary
+// folder has no room left for it, while the garment saved before stays.
+TEST_F(GarmentFile, AStreamCutShortByAFullDiskNamesTheCause)
+{
+    WindowlessScene scene;
+    MakeGarment(scene);
+    std::set<QString> files;
+    QString cause;
+    if (QFileInfo::exists("/dev/full")) {
+        // The device that is always full: every write fails as on a full disk.
+        const QString path = Path("full.pac");
+        ASSERT_TRUE(QFile::link("/dev/full", path + ".writing"));
+        EXPECT_FALSE(scene.WriteGarmentStream(path, files, &cause));
+        EXPECT_EQ(cause, "The file could not be written: No space left on device");
+        EXPECT_FALSE(QFileInfo::exists(path));
+    }
+
+    // The temporary folder takes the small probe of a new folder but not the stream: the process may
+    // write no file beyond a few hundred bytes while it saves.
+    const QString saved = Path("coat.zpac");
+    ASSERT_TRUE(scene.SaveGarmentContainer(saved, QString()));
+    const QByteArray before = ReadAll(saved);
+    boxes.shown.clear();
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit small{512, limit.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = scene.SaveGarmentContainer(saved, QString());
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, SIG_DFL);
+    EXPECT_FALSE(written);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const QString text = boxes.shown.front().request.text;
+    EXPECT_TRUE(text.startsWith("Failed to save PAC file. : ")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(".pac\nThe file could not be written: File too large")) << text.toStdString();
+    EXPECT_EQ(ReadAll(saved), before);
 }
 
 // A garment that cannot be saved where the user asked says what failed, and whatever file was

@@ -310,7 +310,7 @@ protected:
         ASSERT_TRUE(scene.LoadGarment(path, &editor, false, &history, id, false, false, false, true))
             << ShownTexts(boxes).join('\n').toStdString();
         scene.garmentFileInfos = history;
-        scene.garmentID = id;
+        Library::GetState().garmentId = id;
     }
 
     // The scene has the program's built-in seam allowance, the seams' default.

@@ -10,6 +10,8 @@
 #include "engine/core/util/BinaryRecord.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/ButtonStyleLists.h"
+#include "engine/material/Material.h"
+#include "engine/material/Texture.h"
 #include "engine/undo/UnReAssignToNewStyle.h"
 #include "engine/undo/UnReChangeStyle.h"
 #include "engine/undo/UnReDeleteButtonStyleList.h"
@@ -535,6 +537,45 @@ TEST_F(ButtonStyleFixture, DeletingAListHidesEveryStyleInOneStep)
     EXPECT_TRUE(b->IsSelected());
 }
 
+namespace library_button_styles_test {
+
+// What the style list and the colorway list are told.
+class ColourFrame : public MainFrameBase
+{
+public:
+    void RefreshButtonStyleItem(ButtonHeadStyle* style) override { items.push_back(style); }
+    void RefreshColorwayList(bool /*refresh*/) override { ++colorwayLists; }
+    std::vector<ButtonHeadStyle*> items;
+    int colorwayLists = 0;
+};
+
+} // namespace library_button_styles_test
+
+// A colour or picture change of a button style's front material shows in that style's list entry
+// and in the colorway list; a material no style wears refreshes nothing.
+TEST_F(ButtonStyleFixture, AChangeOfAStylesMaterialRefreshesItsListEntry)
+{
+    ColourFrame frame;
+    const ScopedService<MainFrameBase> frameSlot(&frame);
+    ButtonHeadStyle* a = MakeStyle<ButtonHeadStyle>(QStringLiteral("A"), 1, 3.f);
+    ButtonHeadStyle* b = MakeStyle<ButtonHeadStyle>(QStringLiteral("B"), 2, 3.f);
+    Library::AddButtonStyle(a, false);
+    Library::AddButtonStyle(b, false);
+    ASSERT_NE(b->GetMaterial(0), nullptr);
+    ASSERT_NE(b->GetMaterial(0), a->GetMaterial(0));
+    frame.items.clear();
+    b->GetMaterial(0)->SetDiffuseColor(0.2f, 0.4f, 0.6f);
+    EXPECT_EQ(frame.items, std::vector<ButtonHeadStyle*>{b});
+    EXPECT_EQ(frame.colorwayLists, 1);
+    a->GetMaterial(0)->RemoveTexture(Texture::kBaseTexture);
+    EXPECT_EQ(frame.items, (std::vector<ButtonHeadStyle*>{b, a}));
+    EXPECT_EQ(frame.colorwayLists, 2);
+    Material loose;
+    loose.SetDiffuseColor(0.1f, 0.1f, 0.1f);
+    EXPECT_EQ(frame.items.size(), 2u);
+    EXPECT_EQ(frame.colorwayLists, 2);
+}
+
 // A garment folder the style files cannot be written to: the writer gives up after a bounded number
 // of attempts and says so, and the block still names every style so that it reads back whole.
 TEST_F(ButtonStyleFixture, UnwritableStyleFilesFailTheSaveButCompleteTheBlock)
@@ -659,7 +700,7 @@ TEST_F(ButtonStyleFixture, AssigningAButtonholeStyleChangesTheButtonholesThatDif
 
 // One style file loaded into the selected styles (visible ones only) is one undo step: undo puts
 // back every style's values, its size included, redo loads them again; a file of the other kind
-// changes nothing.
+// changes no value but is still the one step.
 TEST_F(ButtonStyleFixture, LoadingAFileIntoTheSelectedStylesIsOneUndoStep)
 {
     ButtonHeadStyle preset;
@@ -689,8 +730,15 @@ TEST_F(ButtonStyleFixture, LoadingAFileIntoTheSelectedStylesIsOneUndoStep)
     ASSERT_EQ(selected, (std::vector<ButtonHeadStyle*>{made[0], made[2]}));
 
     ButtonStyleLists<ButtonHeadStyle>::LoadFileIntoStyles(selected, holeFile);
-    EXPECT_TRUE(editor.undoStack.empty());
-    EXPECT_EQ(made[0]->kind, 1);
+    EXPECT_EQ(editor.undoStack.size(), 1u) << "a file of the other kind is still one step";
+    for (int i : {0, 2}) {
+        EXPECT_EQ(made[std::size_t(i)]->kind, i + 1);
+        EXPECT_EQ(made[std::size_t(i)]->holeCount, 4);
+        EXPECT_EQ(made[std::size_t(i)]->size, 10.f * float(i + 1));
+    }
+    editor.Undo();
+    EXPECT_EQ(made[2]->kind, 3);
+    EXPECT_EQ(made[2]->size, 30.f);
 
     ButtonStyleLists<ButtonHeadStyle>::LoadFileIntoStyles(selected, file);
     ASSERT_EQ(editor.undoStack.size(), 1u);

@@ -1,9 +1,13 @@
 // Points added on lines, lines bent into curves and curve points added, through the mouse handlers
 // and the insertion step, each one undo step.
+#include "engine/cloth/trim/Piping.h"
 #include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
 #include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/ParametricLine.h"
 #include "engine/pattern/line/Point.h"
+#include "engine/pattern/piece/PipingPattern.h"
 #include "engine/undo/UnReLineEdits.h"
 #include "engine/undo/UnReMultipleOperations.h"
 #include "engine/undo/editing/UnReChangePatternAndRelatedToPattern.h"
@@ -13,6 +17,8 @@
 #include "support/RecordingMessageBoxService.h"
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QScopeGuard>
 
 #include <string>
 #include <vector>
@@ -52,6 +58,40 @@ TEST(PatternEditorAddPoints, ClickOnALineAddsOnePointWithUndo)
     EXPECT_EQ(PointPositions(board.square), split);
     EXPECT_EQ(board.Records(), 1);
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A piping along the split line stays where it ran: its ends move onto the two new lines at the
+// same places, and undo puts them back on the old line.
+TEST(PatternEditorAddPoints, APipingAlongTheSplitLineKeepsItsPlace)
+{
+    MouseBoard board;
+    Line* old = board.square.m_LineList[0];
+    // The strip lies in the editor's pieces, as a generated piping's does.
+    auto* strip = new PipingPattern(100.f, 5.f, 0);
+    ++strip->referCount;
+    Library::AddFabricShape(strip);
+    board.editor.patterns.push_back(strip);
+    Library::GetEditorRoot().AddChild(strip);
+    Piping piping;
+    piping.SetStrip(strip);
+    auto* path = new ParametricLine;
+    path->Set(&board.square, old, old, 0.2f, 0.8f, true);
+    piping.lines.push_back(path);
+    board.editor.pipings = {&piping};
+    const auto unlist = qScopeGuard([&] { board.editor.pipings.clear(); });
+    board.editor.editMode = EditMode::PointAdd;
+    board.Press({40, 2});
+    board.Release({40, 2});
+    ASSERT_EQ(board.square.m_LineList.size(), 5u);
+    EXPECT_EQ(path->startLine, board.square.m_LineList[0]);
+    EXPECT_NEAR(path->startPosition, 0.5f, 1e-4f) << "x 20 of the line from 0 to 40";
+    EXPECT_EQ(path->endLine, board.square.m_LineList[1]);
+    EXPECT_NEAR(path->endPosition, 40.f / 60.f, 1e-4f) << "x 80 of the line from 40 to 100";
+    board.editor.Undo();
+    EXPECT_EQ(path->startLine, old);
+    EXPECT_EQ(path->endLine, old);
+    EXPECT_FLOAT_EQ(path->startPosition, 0.2f);
+    EXPECT_FLOAT_EQ(path->endPosition, 0.8f);
 }
 
 // The point and the two pieces a split made belong to the piece while the split is done and to the

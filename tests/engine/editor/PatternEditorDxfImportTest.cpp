@@ -182,6 +182,134 @@ QStringList MemoTexts(const Pattern& pattern)
     return texts;
 }
 
+// A file whose header names its unit comes in at the size it gives: the skirt redrawn in inches is
+// the skirt drafted in centimetres. A file that names none takes the unit the import is given for
+// such files (the DXF options' unit).
+TEST(PatternEditorDxfImport, TheDrawingsUnitGivesTheSize)
+{
+    const struct
+    {
+        const char* file;
+        float unitWhenUnnamed;
+        float factor; // the drafted lengths times this
+    } cases[] = {
+        {"skirt_M_aama_2013_inch.dxf", 1.f, 1.f},
+        {"skirt_M_aama_2013_inch.dxf", 10.f, 1.f},
+        {"skirt_M_aama_r12.dxf", 1.f, 1.f},
+        {"skirt_M_aama_r12.dxf", 25.4f, 25.4f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.unitWhenUnnamed));
+        DxfBoard board;
+        PatternImportOption option;
+        option.sourceFormat = PatternImportOption::Dxf;
+        option.sourcePath = DxfFixture(c.file);
+        option.unitWhenUnnamed = c.unitWhenUnnamed;
+        board.editor.LoadPatterns(nullptr, 265, option, false, true);
+        EXPECT_TRUE(board.messages.shown.empty()) << board.Messages().join(" | ").toStdString();
+        Pattern* band = board.Find("Waistband");
+        ASSERT_NE(band, nullptr);
+        EXPECT_NEAR(Extent(GlobalPoints(*band), 0), c.factor * 10.f * (kM.waist + 3.f + 2.f), 0.5f * c.factor);
+        EXPECT_NEAR(Extent(GlobalPoints(*band), 1), c.factor * 10.f * (8.f + 2.f), 0.5f * c.factor);
+    }
+}
+
+// The import options' rotation is in degrees, as the options dialog shows it: a quarter turn lays
+// the waistband's length along y.
+TEST(PatternEditorDxfImport, TheImportRotationTurnsEachPieceByItsDegrees)
+{
+    const struct
+    {
+        float degrees;
+        int lengthAxis;
+    } cases[] = {{0.f, 0}, {90.f, 1}, {-90.f, 1}, {180.f, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        DxfBoard board;
+        PatternImportOption option;
+        option.sourceFormat = PatternImportOption::Dxf;
+        option.sourcePath = DxfFixture("skirt_M_aama_r12.dxf");
+        option.readerParameter = c.degrees;
+        board.editor.LoadPatterns(nullptr, 265, option, false, true);
+        Pattern* band = board.Find("Waistband");
+        ASSERT_NE(band, nullptr);
+        EXPECT_NEAR(Extent(GlobalPoints(*band), c.lengthAxis), 10.f * (kM.waist + 3.f + 2.f), 0.5f);
+        EXPECT_NEAR(Extent(GlobalPoints(*band), 1 - c.lengthAxis), 10.f * (8.f + 2.f), 0.5f);
+    }
+}
+
+// Valentina's skirt with one fault put into the back's cut line: a group code changed, a number
+// that does not parse, the vertex list cut short. Each would bring the back in at another size
+// without a word; the file is refused, naming the block and the fault, and the work stays.
+TEST(PatternEditorDxfImport, ADamagedFileIsRefusedNamingTheBlock)
+{
+    const struct
+    {
+        const char* file;
+        const char* message;
+    } refused[] = {
+        {"skirt_M_aama_r12_damaged_code.dxf",
+         "Failed to load. The file is damaged in the block \"BACK\": a point with group code 10 but not 20."},
+        {"skirt_M_aama_r12_damaged_number.dxf",
+         "Failed to load. The file is damaged in the block \"BACK\": the value \"*\" of group code 10, which is no "
+         "number."},
+        {"skirt_M_aama_r12_damaged_vertices.dxf",
+         "Failed to load. The file is damaged in the block \"BACK\": a POLYLINE whose vertex list ends without "
+         "SEQEND."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.file);
+        DxfBoard board;
+        Pattern* kept = board.AddPanel(0);
+        board.Load(DxfFixture(c.file), true);
+        // The number the file spoils stands as "*" in the expected text.
+        const QStringList messages = board.Messages();
+        ASSERT_EQ(messages.size(), 1);
+        const QStringList around = QString::fromUtf8(c.message).split(QLatin1Char('*'));
+        EXPECT_TRUE(messages[0].startsWith(around.front()) && messages[0].endsWith(around.back()))
+            << messages[0].toStdString();
+        if (around.size() == 2) {
+            EXPECT_TRUE(messages[0].mid(around[0].size()).contains(QLatin1Char(','))) << "the decimal comma";
+        }
+        EXPECT_EQ(board.Records(), 0);
+        EXPECT_EQ(board.editor.patterns, std::vector<Pattern*>{kept});
+    }
+}
+
+// A T-notch (its stem and the crossbar across its inner end) and a double or triple notch (strokes
+// 1.5 mm apart) are one notch each, where they meet the outline; Valentina's own label ("B", "Back",
+// "Fabric, Cut 2") gives the quantity, and an ASTM file's name text the piece's name.
+TEST(PatternEditorDxfImport, MarksAndLabelsOfAnotherProgramComeInAsOne)
+{
+    vec2 plainBackNotch;
+    {
+        DxfBoard plain;
+        plain.Load(DxfFixture("skirt_M_aama_r12.dxf"));
+        Pattern* back = plain.Find("Back");
+        ASSERT_NE(back, nullptr);
+        ASSERT_EQ(NotchPlaces(*back).size(), 1u);
+        plainBackNotch = NotchPlaces(*back)[0];
+    }
+    for (const char* file : {"skirt_M_aama_r12_marks.dxf", "skirt_M_astm_r12_marks.dxf"}) {
+        SCOPED_TRACE(file);
+        const bool astm = QByteArray(file).contains("astm");
+        DxfBoard board;
+        board.Load(DxfFixture(file));
+        EXPECT_TRUE(board.messages.shown.empty()) << board.Messages().join(" | ").toStdString();
+        ASSERT_EQ(board.editor.patterns.size(), 3u);
+        Pattern* back = board.Find(astm ? "Back" : "BACK");
+        Pattern* band = board.Find("Waistband");
+        ASSERT_TRUE(back != nullptr && band != nullptr);
+        EXPECT_EQ(back->Quantity, 2);
+        EXPECT_EQ(back->PieceName, astm ? QStringLiteral("Back") : QString());
+        const std::vector<vec2> backNotches = NotchPlaces(*back);
+        ASSERT_EQ(backNotches.size(), 1u) << "the T-notch";
+        EXPECT_LT(Length(backNotches[0] - plainBackNotch), 0.5f) << "where the plain notch is, not 3 mm inside";
+        const std::vector<vec2> bandNotches = NotchPlaces(*band);
+        EXPECT_EQ(bandNotches.size(), 2u) << "the double notch at the middle and the triple one at the corner";
+    }
+}
+
 } // namespace pattern_editor_dxf_import_test
 
 using namespace pattern_editor_dxf_import_test;

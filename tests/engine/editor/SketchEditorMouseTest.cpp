@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 using namespace Velira;
 
@@ -271,4 +272,61 @@ TEST_F(SketchMouse, ARightClickReportsTheMenuOfWhatItFound)
     EXPECT_EQ(rightClick(vec2(150.f, 150.f)), 17) << "inside: the shape";
     EXPECT_EQ(editor->m_ContextMenuCode, 17);
     EXPECT_FALSE(editor->m_IsPopupPending);
+}
+
+// Control slides what is dragged along the lines that meet it: the nearest of them takes the
+// drag, in the copies that follow the mouse and at the release alike. In point editing only a
+// corner point slides; a line there moves as it would without Control.
+TEST_F(SketchMouse, ControlSlidesADragAlongTheAdjacentLines)
+{
+    const vec2 drag(60.f, 15.f);
+    // The triangle's second corner as the drag copy shows it and as the release leaves it.
+    const auto gesture = [&](int mode, const vec2& press, bool control) {
+        editor = std::make_unique<SketchEditor>(nullptr, 24);
+        editor->SetViewportSize(1000, 1000);
+        for (const vec2& corner : {vec2(0.f, 0.f), vec2(300.f, 0.f), vec2(150.f, 300.f), vec2(2.f, 2.f)})
+            Click(corner);
+        EXPECT_EQ(editor->m_ShapeList.size(), 1u);
+        Shape2D& triangle = *editor->m_ShapeList.front();
+        editor->SetEditMode(mode);
+        Input().modifiers = control ? CurrentInputState::Control : 0;
+        int cursor = 0;
+        Input().buttons = CurrentInputState::LeftButton;
+        editor->MousePress(press, cursor, false, vec2(0.f, 0.f));
+        editor->MouseMove(vec2(0.f, 0.f), press + drag, drag, true, cursor);
+        vec2 shown(-1.f, -1.f);
+        if (editor->m_PickedCopyIndex >= 0)
+            shown = GlobalPoints(*editor->m_DragCopies[static_cast<std::size_t>(editor->m_PickedCopyIndex)])[1];
+        Input().buttons = 0;
+        editor->MouseRelease(press + drag, vec2(0.f, 0.f));
+        Input().modifiers = 0;
+        return std::pair<vec2, vec2>(shown, GlobalPoints(triangle)[1]);
+    };
+    struct Case
+    {
+        int mode;
+        vec2 press;
+        bool slides;
+    };
+    const Case cases[] = {
+        {27, vec2(300.f, 0.f), true},  // the corner, along the bottom edge
+        {27, vec2(150.f, 1.f), true},  // the bottom edge, along itself
+        {16, vec2(300.f, 0.f), true},  // a corner in point editing
+        {16, vec2(150.f, 1.f), false}, // a line in point editing
+    };
+    const vec2 corner(300.f, 0.f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " at " << c.press.x);
+        const auto [freeShown, freeMoved] = gesture(c.mode, c.press, false);
+        const auto [shown, moved] = gesture(c.mode, c.press, true);
+        if (c.slides) {
+            ExpectNear(freeMoved, corner + drag);
+            ExpectNear(freeShown, corner + drag);
+            ExpectNear(shown, corner + vec2(drag.x, 0.f));
+            ExpectNear(moved, corner + vec2(drag.x, 0.f));
+        } else {
+            ExpectNear(shown, freeShown);
+            ExpectNear(moved, freeMoved);
+        }
+    }
 }

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace Velira;
@@ -53,7 +54,7 @@ vec3 Placed(const vec2& p, float left, int half)
 // Pieces and seams lent to the wired editor while the test runs.
 struct EditorSkirt
 {
-    explicit EditorSkirt(PatternEditor& editor) : editor(editor)
+    EditorSkirt(PatternEditor& editor, float particleDistance) : editor(editor)
     {
         for (int half = 0; half < 2; ++half) {
             auto panel = std::make_unique<Pattern>();
@@ -61,7 +62,7 @@ struct EditorSkirt
             const float inset = 0.5f * (kHem - kWaist);
             PatternTest::BuildStraightOutline(
                 *panel, {{left, 0}, {left + kHem, 0}, {left + kHem - inset, kLength}, {left + inset, kLength}}, true);
-            panel->SetMeshResolution(20.f);
+            panel->SetMeshResolution(particleDistance);
             panel->SetFabric(&fabric);
             ++panel->referCount;
             editor.patterns.push_back(panel.get());
@@ -102,7 +103,12 @@ struct EditorSkirt
 
 using namespace skirt_from_outlines_test;
 
-TEST(SkirtFromOutlines, TwoPanelSkirtSewnInTheEditorDrapesOnTheBody)
+// The particle distance (mm) the panels are meshed at: the waist holds and the skirt comes to rest
+// at both.
+class SkirtFromOutlines : public ::testing::TestWithParam<float>
+{};
+
+TEST_P(SkirtFromOutlines, TwoPanelSkirtSewnInTheEditorDrapesOnTheBody)
 {
     VELIRA_REQUIRE_SHARED_DATA(path, "avatar/female_generic.obj");
     VeliraTest::TriangleSoup obj;
@@ -117,7 +123,7 @@ TEST(SkirtFromOutlines, TwoPanelSkirtSewnInTheEditorDrapesOnTheBody)
     PatternEditor* editor = ownEditor.get();
     ASSERT_EQ(Library::GetPatternEditor(), editor);
     VeliraTest::RecordingMessageBoxService boxes;
-    EditorSkirt skirt(*editor);
+    EditorSkirt skirt(*editor, GetParam());
     ASSERT_TRUE(editor->RebuildSeamLinePairs(true, editor->patterns, editor->seamLinePairs));
     for (const SeamLinePair* seam : editor->seamLinePairs) {
         ASSERT_GT(seam->first.meshPointIndexes.size(), 25u);
@@ -172,8 +178,15 @@ TEST(SkirtFromOutlines, TwoPanelSkirtSewnInTheEditorDrapesOnTheBody)
     cloth->SetUpSimulation();
     ASSERT_TRUE(cloth->IsSolverReady());
     cloth->SetSimulating(true);
-    for (int frame = 0; frame < 120; ++frame)
+    // It comes to rest: its fastest vertex slower than 10 mm/s for 5 frames in a row, within 300
+    // frames; the checks below look at it there.
+    int still = 0;
+    int frame = 0;
+    for (; frame < 300 && still < 5; ++frame) {
         ASSERT_TRUE(cloth->Update(1.f / 24.f)) << frame;
+        still = cloth->state.maxSpeed < 10.f ? still + 1 : 0;
+    }
+    EXPECT_EQ(still, 5) << "still moving after " << frame << " frames at " << cloth->state.maxSpeed << " mm/s";
     for (const vec3& x : cloth->positions)
         ASSERT_TRUE(std::isfinite(x.x) && std::isfinite(x.y) && std::isfinite(x.z));
     EXPECT_LE(VeliraTest::DeepestInsideBody(cloth->positions, body), 2.f * cloth->vertexThickness[0]);
@@ -203,3 +216,8 @@ TEST(SkirtFromOutlines, TwoPanelSkirtSewnInTheEditorDrapesOnTheBody)
     EXPECT_NEAR(lowest, drapedLowest, 5.f);
     EXPECT_TRUE(boxes.shown.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(ParticleDistances, SkirtFromOutlines, ::testing::Values(20.f, 10.f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                             return std::to_string(static_cast<int>(info.param)) + "mm";
+                         });

@@ -267,7 +267,7 @@ TEST_F(FbxLoading, NumbersBeyondAnySceneAreRefused)
         FBXLoader loader(folder.Write(QStringLiteral("far.fbx"), c.text));
         EXPECT_EQ(Build(loader, c.autoScale, 1.0f), nullptr);
         if (!c.layerReason.isEmpty()) {
-            EXPECT_EQ(errors, (QStringList{"Faild Loaded FBX Scene", c.layerReason}));
+            EXPECT_EQ(errors, (QStringList{"Failed to load the FBX scene.", c.layerReason}));
             continue;
         }
         EXPECT_TRUE(errors.isEmpty());
@@ -365,10 +365,10 @@ TEST_F(FbxLoading, FilesThatGiveNoAvatarSayWhy)
     } cases[] = {
         {"damaged",
          folder.Write(QStringLiteral("damaged.fbx"), QByteArray("Kaydara FBX Binary  \0\x1a", 23)),
-         {"Faild Loaded FBX Scene"}},
+         {"Failed to load the FBX scene."}},
         {"missing",
          folder.Path(QStringLiteral("missing.fbx")),
-         {"Failed FBX Importer Initialization", "Faild Loaded FBX Scene"}},
+         {"Failed FBX Importer Initialization", "Failed to load the FBX scene."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,5 +1,6 @@
 // The recorded cloth animation of an FBX export: a Maya cache beside the file, its points those of
 // the merged cloth mesh frame by frame, and the merged mesh's deformers that play it.
+#include "FbxReadBack.h"
 #include "InterchangeTestFiles.h"
 
 #include "engine/avatar/AvatarRoot.h"
@@ -18,10 +19,12 @@
 #include "engine/scene/shape/MatShape.h"
 #include "platform/fbx/FbxScene.h"
 #include "platform/fbx/MayaCache.h"
+#include "support/BlenderRead.h"
 #include "support/RecordingMessageBoxService.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QJsonArray>
 #include <QtCore/QScopeGuard>
 #include <gtest/gtest.h>
 
@@ -76,14 +79,37 @@ MayaCache ReadCache(const QString& mcPath)
     return cache;
 }
 
+// The face of another program's file with its blend-shape take, imported as an avatar; the avatar
+// and the time line go with it.
+struct FaceImport
+{
+    void Import()
+    {
+        QStringList errors;
+        ASSERT_TRUE(loader.Load(errors, true, 1.0f));
+        root = loader.BuildAvatar(true, false);
+        ASSERT_NE(root, nullptr);
+    }
+    ~FaceImport()
+    {
+        InterchangeTest::CleanTimeLine::Reset();
+        if (root != nullptr)
+            ColladaBodyModels().DeleteBodyModel(root);
+    }
+
+    InterchangeTest::CleanTimeLine timeLine;
+    FBXLoader loader{QStringLiteral("tests/fixtures/blender/face-blend-shape.fbx")};
+    AvatarRoot* root = nullptr;
+};
+
 } // namespace FbxAnimationExportTestDetail
 
 using namespace FbxAnimationExportTestDetail;
 
 // One object with the cache asked for: dress.mc and dress.xml beside dress.fbx, one channel named
 // after the first shape, a sample per frame at its tick, each of the merged mesh's points; the
-// merged mesh gets a positions and a normals deformer that find the description by the node's name.
-// The file written cannot link the cache, and the user is told so.
+// merged mesh gets a positions and a normals deformer that find the description by the node's name,
+// and the file read back has them.
 TEST(FbxVertexCacheExport, TheMergedClothPlaysTheRecordedFrames)
 {
     InterchangeTest::Folder folder;
@@ -117,9 +143,28 @@ TEST(FbxVertexCacheExport, TheMergedClothPlaysTheRecordedFrames)
     // Point 4 is the first piece's far corner, at 40 mm: 20 at half size.
     EXPECT_NEAR(lifted[12], 20.0, 1e-4);
 
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].request.text.contains(folder.Path(QStringLiteral("dress.xml"))));
-    boxes.shown.clear();
+    // The file links the cache: read back, the merged mesh plays it through its two deformers.
+    EXPECT_TRUE(boxes.shown.empty());
+    const std::unique_ptr<FbxScene> back = InterchangeTest::ReadFbxScene(path);
+    ASSERT_NE(back, nullptr);
+    const FbxNode* merged = InterchangeTest::FindFbxNode(back->GetRootNode(), QStringLiteral("dress"));
+    ASSERT_NE(merged, nullptr);
+    ASSERT_NE(merged->GetMesh(), nullptr);
+    const auto& deformers = merged->GetMesh()->vertexCaches;
+    ASSERT_EQ(deformers.size(), 2u);
+    const char* channels[] = {"dress", "dress_normals"};
+    for (std::size_t d = 0; d < 2; ++d) {
+        SCOPED_TRACE(channels[d]);
+        EXPECT_EQ(deformers[d]->GetCacheChannel(), QString::fromLatin1(channels[d]));
+        EXPECT_TRUE(deformers[d]->IsActive());
+        ASSERT_NE(deformers[d]->GetCache(), nullptr);
+        QString relative;
+        QString absolute;
+        deformers[d]->GetCache()->GetCacheFileName(relative, absolute);
+        EXPECT_EQ(relative, QStringLiteral("dress.xml"));
+        EXPECT_EQ(absolute, folder.Path(QStringLiteral("dress.xml")));
+        EXPECT_EQ(deformers[d]->GetCache()->GetCacheFileFormat(), FbxCache::eMayaCache);
+    }
 }
 
 // Recordings of 0-1 s and 2-3 s at 30 frames a second merge into 91 samples; between them the
@@ -238,17 +283,10 @@ TEST(FbxBlendShapeExport, ChannelsAreRebuiltFromTheTargetsTheirKeysReach)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         VeliraTest::RecordingMessageBoxService boxes;
-        InterchangeTest::CleanTimeLine timeLine;
         InterchangeTest::Folder folder;
-        FBXLoader loader(QStringLiteral("tests/fixtures/blender/face-blend-shape.fbx"));
-        QStringList errors;
-        ASSERT_TRUE(loader.Load(errors, true, 1.0f));
-        AvatarRoot* root = loader.BuildAvatar(true, false);
-        ASSERT_NE(root, nullptr);
-        const auto remove = qScopeGuard([root] {
-            InterchangeTest::CleanTimeLine::Reset();
-            ColladaBodyModels().DeleteBodyModel(root);
-        });
+        FaceImport imported;
+        ASSERT_NO_FATAL_FAILURE(imported.Import());
+        FBXLoader& loader = imported.loader;
         VDFbxSkeletonMesh* skeleton = loader.GetSkeletonMesh();
         ASSERT_EQ(skeleton->animationRecords.size(), 1u);
         VDFbxAnimation& record = *skeleton->animationRecords[0];
@@ -315,11 +353,80 @@ TEST(FbxBlendShapeExport, ChannelsAreRebuiltFromTheTargetsTheirKeysReach)
             ASSERT_EQ(curve->KeyGetCount(), track.keyCount);
             for (int k = 0; k < curve->KeyGetCount(); ++k) {
                 EXPECT_FLOAT_EQ(curve->KeyGetValue(k), static_cast<float>(track.weights[static_cast<std::size_t>(k)]));
+                EXPECT_EQ(curve->KeyGetInterpolation(k), FbxAnimCurve::eInterpolationCubic);
                 EXPECT_NEAR(curve->KeyGetTime(k).GetSecondDouble(), track.times[static_cast<std::size_t>(k)], 1e-6);
             }
-            // The file cannot hold them, and the user is told so.
-            ASSERT_EQ(boxes.shown.size(), 1u);
-            EXPECT_TRUE(boxes.shown[0].request.text.contains(QStringLiteral("blend shapes")));
+            // The file holds them: read back, the mesh has the rebuilt channel with its targets and
+            // the take its keys.
+            EXPECT_TRUE(boxes.shown.empty());
+            const std::unique_ptr<FbxScene> back =
+                InterchangeTest::ReadFbxScene(folder.Path(QStringLiteral("face.fbx")));
+            ASSERT_NE(back, nullptr);
+            const FbxNode* face = InterchangeTest::FindFbxNode(back->GetRootNode(), record.node->GetName());
+            ASSERT_NE(face, nullptr);
+            const FbxMesh* read = face->GetMesh();
+            ASSERT_NE(read, nullptr);
+            ASSERT_EQ(read->GetDeformerCount(FbxMesh::eBlendShape), 1);
+            const FbxBlendShapeChannel* readChannel = read->GetBlendShape(0)->GetBlendShapeChannel(0);
+            ASSERT_NE(readChannel, nullptr);
+            EXPECT_EQ(readChannel->name, QStringLiteral("avatarAnimation0"));
+            ASSERT_EQ(readChannel->GetTargetShapeCount(), channel->GetTargetShapeCount());
+            const std::vector<FbxVector4>& readTarget =
+                readChannel->GetTargetShape(static_cast<int>(full))->controlPoints;
+            ASSERT_EQ(readTarget.size(), copied.size());
+            for (std::size_t p = 0; p < copied.size(); ++p)
+                for (int k = 0; k < 3; ++k)
+                    EXPECT_NEAR(readTarget[p][k], copied[p][k], 1e-5) << p << " " << k;
+            const FbxAnimStack* readStack = back->FindAnimStack(record.name);
+            ASSERT_NE(readStack, nullptr);
+            const FbxAnimCurve* readCurve = read->GetShapeChannel(0, 0, readStack->GetMember(0));
+            ASSERT_NE(readCurve, nullptr);
+            ASSERT_EQ(readCurve->KeyGetCount(), curve->KeyGetCount());
+            for (int k = 0; k < curve->KeyGetCount(); ++k) {
+                EXPECT_FLOAT_EQ(readCurve->KeyGetValue(k), curve->KeyGetValue(k));
+                EXPECT_EQ(readCurve->KeyGetTime(k).Get(), curve->KeyGetTime(k).Get());
+                EXPECT_EQ(readCurve->KeyGetInterpolation(k), FbxAnimCurve::eInterpolationCubic);
+            }
         }
+    }
+}
+
+// Blender reads the re-exported avatar: the face with one shape key per rebuilt target, the last of
+// them keyed as the file's take was (the weights in percent become values of 0 to 1, at a frame
+// each at 30 frames a second).
+TEST(FbxBlendShapeExport, BlenderReadsTheRebuiltShapesAndTheirKeys)
+{
+    if (!VeliraTest::HasBlender())
+        GTEST_SKIP() << "Blender is not installed";
+    VeliraTest::RecordingMessageBoxService boxes;
+    InterchangeTest::Folder folder;
+    FaceImport imported;
+    ASSERT_NO_FATAL_FAILURE(imported.Import());
+    FBXLoader& loader = imported.loader;
+    const VDFbxAnimation& record = *loader.GetSkeletonMesh()->animationRecords.at(0);
+    const BlendShapeChannelTrack track = record.channelTracks.at(0);
+    const QString path = folder.Path(QStringLiteral("face.fbx"));
+    ASSERT_TRUE(ExportFbxFile(path, MeshExportOption(), true, false, &loader));
+    const FbxBlendShapeChannel* channel = record.node->GetMesh()->GetBlendShape(0)->GetBlendShapeChannel(0);
+    ASSERT_NE(channel, nullptr);
+
+    QString why;
+    const QJsonObject meshes = VeliraTest::ReadFbxWithBlender(path, why);
+    ASSERT_FALSE(meshes.isEmpty()) << why.toStdString();
+    const QJsonObject face = meshes.value(record.node->GetName()).toObject();
+    EXPECT_EQ(face.value(QStringLiteral("vertices")).toInt(), record.node->GetMesh()->GetControlPointsCount());
+    const QJsonArray shapes = face.value(QStringLiteral("shapes")).toArray();
+    ASSERT_EQ(shapes.size(), channel->GetTargetShapeCount());
+    for (const QJsonValue shape : shapes)
+        EXPECT_TRUE(shape.toObject()
+                        .value(QStringLiteral("name"))
+                        .toString()
+                        .startsWith(QStringLiteral("avatarAnimationShape0")));
+    const QJsonArray keys = shapes.last().toObject().value(QStringLiteral("keys")).toArray();
+    ASSERT_EQ(keys.size(), track.keyCount);
+    for (int k = 0; k < track.keyCount; ++k) {
+        const QJsonArray key = keys[k].toArray();
+        EXPECT_NEAR(key[0].toDouble(), 1.0 + 30.0 * track.times[std::size_t(k)], 1e-3) << k;
+        EXPECT_NEAR(key[1].toDouble(), track.weights[std::size_t(k)] / 100.0, 1e-5) << k;
     }
 }

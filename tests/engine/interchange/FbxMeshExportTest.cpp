@@ -326,13 +326,13 @@ TEST(FbxMeshExport, MaterialsBecomePhongsWithTheirPictures)
         EXPECT_TRUE(node->materials[1]->textures.empty());
         ASSERT_TRUE(writer.Write());
 
-        // The file holds the Phong's values and the picture connected to its colours. (The writer
-        // below writes the see-through value as the transparent colour at a factor of 1, and the
-        // opacity beside it.)
+        // The file holds the Phong's values and the picture connected to its colours: the
+        // see-through value as the transparent colour at a factor of 1, and the opacity beside it.
         const std::unique_ptr<FbxRecord> records = Records(path);
         const FbxRecord* written = nullptr;
         for (const FbxRecord* material : Objects(*records, "Material"))
-            if (material->Value(1) != nullptr && material->Value(1)->text == "Material::" + QByteArray(c.name))
+            if (material->Value(1) != nullptr &&
+                material->Value(1)->text == QByteArray(c.name) + QByteArray("\0\1Material", 10))
                 written = material;
         ASSERT_NE(written, nullptr);
         EXPECT_NEAR(Number(Property(*written, "AmbientColor")), 0.25, 1e-6);

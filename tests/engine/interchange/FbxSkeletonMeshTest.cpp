@@ -87,6 +87,20 @@ protected:
         return root;
     }
 
+    // A new file of a hip joint with a knee one above it; the last build is gone.
+    void NewLeg(FbxNode*& hip, FbxNode*& knee)
+    {
+        if (root != nullptr)
+            ColladaBodyModels().DeleteBodyModel(root);
+        root = nullptr;
+        skeleton.nodeToSkin.clear();
+        file.root = std::make_unique<FbxNode>();
+        hip = Add(file.GetRootNode(), QStringLiteral("Hip"),
+                  std::make_unique<FbxNodeAttribute>(FbxNodeAttribute::eSkeleton));
+        knee = Add(hip, QStringLiteral("Knee"), std::make_unique<FbxNodeAttribute>(FbxNodeAttribute::eSkeleton),
+                   FbxVector4(0, 1, 0));
+    }
+
     Shape* ShapeOf(const FbxNode* node) const
     {
         const auto shape = skeleton.nodeToShape.find(node);
@@ -393,19 +407,14 @@ TEST_F(FbxSkeletonMeshes, SkinWeightsFollowTheFirstClustersLinkMode)
          {1, 0},
          {0.25f, 0.75f}},
         {"dual quaternion", FbxCluster::eNormalize, FbxSkin::eDualQuaternion, {{0, 0, 1.0}}, {}, {}},
+        {"blended", FbxCluster::eNormalize, FbxSkin::eBlend, {{0, 0, 1.0}}, {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         VeliraTest::RecordingMessageBoxService boxes;
-        if (root != nullptr)
-            ColladaBodyModels().DeleteBodyModel(root);
-        root = nullptr;
-        skeleton.nodeToSkin.clear();
-        file.root = std::make_unique<FbxNode>();
-        FbxNode* hip = Add(file.GetRootNode(), QStringLiteral("Hip"),
-                           std::make_unique<FbxNodeAttribute>(FbxNodeAttribute::eSkeleton));
-        FbxNode* knee = Add(hip, QStringLiteral("Knee"),
-                            std::make_unique<FbxNodeAttribute>(FbxNodeAttribute::eSkeleton), FbxVector4(0, 1, 0));
+        FbxNode* hip = nullptr;
+        FbxNode* knee = nullptr;
+        NewLeg(hip, knee);
         auto mesh = Strip();
         for (const Influence& influence : c.influences) {
             while (static_cast<int>(mesh->skins.size()) <= influence.deformer) {
@@ -422,7 +431,7 @@ TEST_F(FbxSkeletonMeshes, SkinWeightsFollowTheFirstClustersLinkMode)
         const FbxNode* node = AddMesh(std::move(mesh));
         Build();
         const auto skin = skeleton.nodeToSkin.find(node);
-        if (c.type == FbxSkin::eDualQuaternion) {
+        if (c.type == FbxSkin::eDualQuaternion || c.type == FbxSkin::eBlend) {
             EXPECT_EQ(skin, skeleton.nodeToSkin.end());
             ASSERT_EQ(boxes.shown.size(), 1u);
             EXPECT_EQ(boxes.shown[0].request.text,
@@ -437,5 +446,74 @@ TEST_F(FbxSkeletonMeshes, SkinWeightsFollowTheFirstClustersLinkMode)
         for (std::size_t k = 0; k < c.weights.size(); ++k)
             EXPECT_NEAR(first.weights[k], c.weights[k], 1e-6f) << k;
         EXPECT_TRUE(boxes.shown.empty());
+    }
+}
+
+// An additive skin moves the points it weighs by its clusters' transforms since binding, each by
+// its weight's share, one cluster after the other; the moved points are the skin's rest shape and
+// the mesh's own, and the weights stay as the file gives them. With an associate model the motion
+// is taken relative to that model. A joint's bind matrix is its link matrix times its parent matrix.
+TEST_F(FbxSkeletonMeshes, AdditiveSkinsMoveTheirPointsAndBindMatricesTakeTheParentMatrix)
+{
+    const struct
+    {
+        const char* what;
+        FbxCluster::ELinkMode mode;
+        bool associate;
+        vec3 point0; // rest place of point 0 (weight 1 of the knee), at scale 10
+        vec3 point1; // of point 1 (weight 0.5 of the knee, then weight 1 of the hip)
+        float weight1;
+    } cases[] = {
+        {"total one: nothing moves", FbxCluster::eTotalOne, false, {0, 0, 0}, {0, 10, 0}, 0.5f},
+        {"additive", FbxCluster::eAdditive, false, {0, 10, 0}, {0, 15, 0}, 0.5f},
+        {"additive beside an associate model", FbxCluster::eAdditive, true, {-10, 10, 0}, {-5, 15, 0}, 0.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FbxNode* hip = nullptr;
+        FbxNode* knee = nullptr;
+        NewLeg(hip, knee);
+        FbxNode* stand = Add(file.GetRootNode(), QStringLiteral("Stand"),
+                             std::make_unique<FbxNodeAttribute>(FbxNodeAttribute::eNull), FbxVector4(2, 0, 0));
+        auto mesh = Strip();
+        auto skin = std::make_unique<FbxSkin>();
+        // The knee was bound at the origin and stands one up now: its cluster lifts by one.
+        auto lift = std::make_unique<FbxCluster>();
+        lift->link = knee;
+        lift->linkMode = c.mode;
+        lift->indices = {0, 1};
+        lift->weights = {1.0, 0.5};
+        lift->transformParent = FbxAMatrix::Translation(FbxVector4(0, 0, 2));
+        if (c.associate) {
+            // The stand was bound one along x and stands two along now.
+            lift->associateModel = stand;
+            lift->transformAssociateModel = FbxAMatrix::Translation(FbxVector4(1, 0, 0));
+        }
+        // The hip has not moved: its cluster keeps the point where the knee's left it.
+        auto stay = std::make_unique<FbxCluster>();
+        stay->link = hip;
+        stay->linkMode = c.mode;
+        stay->indices = {1};
+        stay->weights = {1.0};
+        skin->clusters.push_back(std::move(lift));
+        skin->clusters.push_back(std::move(stay));
+        mesh->skins.push_back(std::move(skin));
+        FbxNode* node = AddMesh(std::move(mesh));
+        Build(10.0f);
+
+        const auto made = skeleton.nodeToSkin.find(node);
+        ASSERT_NE(made, skeleton.nodeToSkin.end());
+        const SkinController& controller = *made->second;
+        ASSERT_EQ(controller.restPositions.size(), 6u);
+        ExpectNear(controller.restPositions[0], c.point0);
+        ExpectNear(controller.restPositions[1], c.point1);
+        ExpectNear(controller.restPositions[2], vec3(10, 0, 0));
+        const FbxVector4 moved = node->GetMesh()->controlPoints[0];
+        ExpectNear(vec3(float(moved[0]), float(moved[1]), float(moved[2])), c.point0 * 0.1f);
+        const SkinController::JointWeight& second = controller.vertexWeights.at(1);
+        EXPECT_EQ(second.joints, (std::vector<std::uint32_t>{1, 0}));
+        EXPECT_EQ(second.weights, (std::vector<float>{c.weight1, 1.0f}));
+        // The knee's bind transform: the origin (its link matrix) two along z (its parent matrix).
+        ExpectNear(controller.inverseBindMatrices.at(1).TransformPoint(vec3(0, 0, 20)), vec3(0, 0, 0));
     }
 }

@@ -331,7 +331,8 @@ TEST_F(ObjLoaderFiles, UnusableFilesSayWhy)
     Options huge;
     huge.scale = 1e6f;
     EXPECT_FALSE(ReadText("v 0 0 0\nv 100 0 0\nv 0 1 0\nf 1 2 3\n", huge).loaded);
-    EXPECT_EQ(InterchangeTest::ShownTexts(boxes), std::vector<QString>{corrupted});
+    EXPECT_EQ(InterchangeTest::ShownTexts(boxes),
+              std::vector<QString>{"Failed to load. At this import scale the mesh would reach beyond 10 km."});
 
     boxes.shown.clear();
     EXPECT_FALSE(Read(folder.Path(QStringLiteral("absent.obj"))).loaded);

@@ -1,4 +1,6 @@
-// Writing the 2D editor's pieces as a PacX file, and reading the written file back.
+// Writing the 2D editor's pieces as a PacX file, reading the written file back, and the program
+// opening its own file whole.
+#include "engine/core/PatternImportOption.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/interchange/PacxLoader.h"
 #include "engine/material/Fabric.h"
@@ -9,6 +11,7 @@
 
 #include "../pattern/PatternTestSupport.h"
 #include "support/RecordingMessageBoxService.h"
+#include "support/RoundTripGarment.h"
 
 #include <gtest/gtest.h>
 
@@ -109,7 +112,8 @@ TEST(PacxWriter, AnEmptyEditorWritesTheFrameAndAnEmptyFabricList)
     const QDomElement root = scene.Root(scene.Save());
     EXPECT_EQ(root.tagName(), QStringLiteral("Pacx"));
     EXPECT_EQ(root.attribute(QStringLiteral("Version")), QStringLiteral("2"));
-    EXPECT_EQ(root.attribute(QStringLiteral("CurrentSize")), QStringLiteral("M"));
+    EXPECT_TRUE(root.hasAttribute(QStringLiteral("CurrentSize")));
+    EXPECT_EQ(root.attribute(QStringLiteral("CurrentSize")), QString()) << "a garment without sizes names none";
     EXPECT_EQ(ChildTags(root), (QStringList{QStringLiteral("FabricList"), QStringLiteral("FileInfo")}));
     EXPECT_TRUE(root.firstChildElement(QStringLiteral("FabricList")).firstChild().isNull());
 }
@@ -182,7 +186,7 @@ TEST(PacxWriter, TheWrittenFileReadsBackAsThePiecesWere)
     ASSERT_TRUE(reader.Load(scene.Save(), QStringLiteral("read")));
     EXPECT_TRUE(boxes.shown.empty());
     const PacxDocument& document = reader.document;
-    EXPECT_EQ(document.sizeNames, QStringList{QStringLiteral("M")});
+    EXPECT_TRUE(document.sizeNames.isEmpty()) << "a garment without sizes gains none";
     ASSERT_EQ(document.patterns.size(), 2u);
 
     const PatternElement& first = document.patterns[0];
@@ -275,4 +279,74 @@ TEST(PacxWriter, AFabricWithATextureIsListedWithItsPlacedOffset)
         fabric->MinusRefer();
     }
     delete fabric;
+}
+
+namespace pacx_writer_test {
+
+// Saves the garment's editor as a PacX file and opens that file into it, replacing the garment, as
+// File > Save As and File > Open do.
+void SaveAndOpen(VeliraTest::RoundTripGarment& garment, const QString& path)
+{
+    PacxLoader writer(&garment.editor, true);
+    ASSERT_TRUE(writer.Save(path));
+    garment.Open(PatternImportOption::PacX, path);
+}
+
+} // namespace pacx_writer_test
+
+// Everything the program writes comes back: pieces, sizes in their order with the one shown, the
+// curve and corners of every size, internal lines and the hole, notches, the drill hole, grain,
+// the memo, quantities, the seam and the button, and the program reads its own file without a
+// complaint. A garment without sizes gains none.
+TEST(PacxWriter, TheProgramOpensItsOwnFileWithEveryItemOfAGarmentWithOrWithoutSizes)
+{
+    for (const bool graded : {false, true}) {
+        SCOPED_TRACE(graded ? "graded" : "without sizes");
+        VeliraTest::RoundTripGarment garment(graded);
+        const VeliraTest::GarmentContent written = VeliraTest::ContentOf(garment.editor);
+        ASSERT_EQ(written.buttons.size(), 1u);
+        ASSERT_EQ(written.seams.size(), 1u);
+        QTemporaryDir folder;
+        SaveAndOpen(garment, folder.filePath(QStringLiteral("garment.pacx")));
+        EXPECT_TRUE(garment.Shown().isEmpty()) << garment.Shown().join(QLatin1Char('\n')).toStdString();
+        VeliraTest::ExpectSameGarment(VeliraTest::ContentOf(garment.editor), written, {true, true});
+    }
+}
+
+// Every name comes back as written; a character XML cannot hold is written as U+FFFD, and the user
+// is told which names were written so.
+TEST(PacxWriter, EveryPieceNameComesBackOrIsChangedWithAMessage)
+{
+    const QChar replacement(QChar::ReplacementCharacter);
+    const QString longName(10000, QLatin1Char('n'));
+    struct Case
+    {
+        const char* label;
+        QString name;
+        QString readBack;
+        bool told;
+    };
+    const std::vector<Case> cases = {
+        {"line break", QStringLiteral("Front\r\nSecond line"), QStringLiteral("Front\r\nSecond line"), false},
+        {"tab", QStringLiteral("Front\tLeft"), QStringLiteral("Front\tLeft"), false},
+        {"markup", QStringLiteral("<Front & \"Back\">"), QStringLiteral("<Front & \"Back\">"), false},
+        {"control character", QStringLiteral("Front") + QChar(1), QStringLiteral("Front") + replacement, true},
+        {"lone surrogate", QStringLiteral("Front") + QChar(0xDC00), QStringLiteral("Front") + replacement, true},
+        {"beyond the plane", QStringLiteral("Front \U0001F600"), QStringLiteral("Front \U0001F600"), false},
+        {"very long", longName, longName, false},
+        {"empty", QString(), QString(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        VeliraTest::RoundTripGarment garment(false);
+        garment.editor.patterns.front()->SetName(c.name);
+        QTemporaryDir folder;
+        SaveAndOpen(garment, folder.filePath(QStringLiteral("names.pacx")));
+        QStringList names;
+        for (const Pattern* pattern : garment.editor.patterns)
+            names << pattern->GetName();
+        EXPECT_TRUE(names.contains(c.readBack)) << names.join(QLatin1String(" | ")).left(300).toStdString();
+        EXPECT_EQ(!garment.Shown().isEmpty(), c.told)
+            << garment.Shown().join(QLatin1Char('\n')).left(300).toStdString();
+    }
 }

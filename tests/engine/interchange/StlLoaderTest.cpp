@@ -137,9 +137,9 @@ TEST(StlLoader, WordsAroundTheFacetsPassBy)
     }
 }
 
-// Positions are scaled unless the units are kept, then take their axes and signs; normals take the
-// axes and signs only. A choice that mirrors turns every facet round, so that it faces outwards
-// as it did in the file.
+// Positions are scaled, or with Auto Scale given the unit their size suggests (a triangle of a few
+// units is one in metres), then take their axes and signs; normals take the axes and signs only. A choice that mirrors
+// turns every facet round, so that it faces outwards as it did in the file.
 TEST(StlLoader, AxesScaleAndMirroring)
 {
     const QByteArray triangle = "solid t\n" + Facet("0 0 1", {"1 2 3", "4 5 6", "7 8 9"}) + "endsolid t\n";
@@ -147,7 +147,7 @@ TEST(StlLoader, AxesScaleAndMirroring)
     ASSERT_TRUE(scaled.loaded);
     EXPECT_EQ(scaled.positions[1], vec3(40, 50, 60));
     EXPECT_EQ(scaled.meshes[0].positionIndices, (CornerList{0, 1, 2}));
-    EXPECT_EQ(Read(triangle, 10.0f, true).positions[1], vec3(4, 5, 6));
+    EXPECT_EQ(Read(triangle, 10.0f, true).positions[1], vec3(4000, 5000, 6000));
 
     const struct
     {
@@ -198,16 +198,36 @@ TEST(StlLoader, RefusalsNameTheirReason)
         {"Blender's binary STL", blenderBinary, 1.0f, kBinary, 9, true},
         {"a header of zero bytes", QByteArray(80, '\0') + QByteArray(4, '\x01') + QByteArray(50, '\x3f'), 1.0f, kBinary,
          9, true},
+        // A text whose numbers are missing is damaged, not binary: the message says where.
         {"a vertex of two numbers",
          "solid a\nfacet normal 0 0 1 outer loop vertex 0 0 0 vertex 1 0 vertex 0 1 0 "
          "endloop endfacet\nendsolid a\n",
+         1.0f, "Failed to load. Corrupted file. The vertex on line 2 of the STL file does not hold three numbers.", 2,
+         false},
+        {"a normal of no number", "solid a\nfacet normal x\n", 1.0f,
+         "Failed to load. Corrupted file. The facet normal on line 2 of the STL file does not hold three numbers.", 2,
+         false},
+        {"a vertex of two numbers among binary bytes", QByteArray("solid a\nvertex 0 0\n") + QByteArray(8, '\x80'),
          1.0f, kBinary, 9, true},
-        {"a normal of no number", "solid a\nfacet normal x\n", 1.0f, kBinary, 9, true},
+        // Corners that make no facet a body could be made of.
+        {"loops of fewer than three corners",
+         "solid a\n" + Facet("0 0 1", {}) + Facet("0 0 1", {"1 2 3"}) + Facet("0 0 1", {"1 2 3", "4 5 6"}), 1.0f,
+         "Failed to load. Corrupted file. No facet of the STL file has three corners.", 2, false},
+        {"a file cut before its first endloop",
+         "solid a\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 100 0 0\nvertex 0 100 0\n", 1.0f,
+         "Failed to load. Corrupted file. The STL file ends inside a facet: no loop is closed by \"endloop\".", 2,
+         false},
+        // The last loop has three distinct corners, but each triangle from its first corner repeats one.
+        {"facets whose corners coincide",
+         "solid a\n" + Facet("0 0 0", {"5 5 5", "5 5 5", "5 5 5"}) + Facet("0 0 0", {"1 1 1", "2 2 2", "1 1 1"}) +
+             Facet("0 0 1", {"1 0 0", "0 0 0", "1 0 0", "0 1 0"}),
+         1.0f, "Failed to load. Corrupted file. No facet of the STL file has three distinct corners.", 2, false},
         {"a number that is no number", "solid a\nfacet normal 0 0 1 outer loop vertex 0 nan 0 endloop\n", 1.0f,
          kCorrupted, 2, false},
         {"a vertex beyond any body", "solid a\nfacet normal 0 0 1 outer loop vertex 0 0 0 vertex 1e30 0 0 endloop\n",
          1.0f, kCorrupted, 2, false},
-        {"a scale beyond any scene", Cube(), 1e8f, kCorrupted, 2, false},
+        {"a scale beyond any scene", Cube(), 1e8f,
+         "Failed to load. At this import scale the mesh would reach beyond 10 km.", 2, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -223,7 +243,16 @@ TEST(StlLoader, RefusalsNameTheirReason)
     const StlLoader absent(folder.Path("absent.stl"), 1.0f, false, 0, 1, 2, false, false, false);
     EXPECT_FALSE(absent.loaded);
     EXPECT_FALSE(absent.binary);
-    EXPECT_EQ(ShownTexts(boxes), std::vector<QString>{"Faild file open"});
+    EXPECT_EQ(ShownTexts(boxes), std::vector<QString>{"Failed to open the file."});
+
+    // Numbers are read as "%f" reads them, hexadecimal ones too; one sound facet among short or
+    // degenerate loops is enough.
+    const StlLoader hexadecimal =
+        Read("solid a\n" + Facet("0 0 1", {"1 2 3"}) + Facet("0 0 1", {"0x1p3 0 0", "-0X2p0 0 0", "0 1 0"}) +
+             Facet("0 0 0", {"5 5 5", "5 5 5", "5 5 5"}) + "endsolid a\n");
+    ASSERT_TRUE(hexadecimal.loaded);
+    EXPECT_EQ(hexadecimal.positions[1], vec3(8, 0, 0));
+    EXPECT_EQ(hexadecimal.positions[2], vec3(-2, 0, 0));
 
     // Blender's ASCII form of the same plane reads: two facets over four positions, in metres.
     const StlLoader plane(QStringLiteral("tests/fixtures/blender/plane.stl"), 1000.0f, false, 0, 1, 2, false, false,

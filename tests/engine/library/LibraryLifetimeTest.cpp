@@ -14,6 +14,7 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/seam/ISeamAllowanceLibrary.h"
 #include "engine/seam/SeamLinePair.h"
+#include "engine/seam/ThickRegion.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ TEST(LibraryLifetime, ConstructionDefaults)
         EXPECT_EQ(state->applicationMode, 1u);
         EXPECT_EQ(state->sketchEditMode, 25);
         EXPECT_EQ(state->current3DTool, 0u);
-        EXPECT_EQ(state->garmentInformation, QStringLiteral("Default"));
+        EXPECT_EQ(state->garmentId, QStringLiteral("Default"));
         EXPECT_EQ(state->cacheImportState, QStringLiteral("NULL"));
         EXPECT_EQ(state->arrangementType, 1);
         EXPECT_FLOAT_EQ(state->arrangementPointRadius, 18.0f);
@@ -169,6 +170,31 @@ TEST(LibraryLifetime, PiecesAndSeamsReachTheLibrarysLists)
 
     Library::SeamLinePairs().clear();
     pair.referCount = 0;
+    Library::ReleaseAll();
+}
+
+// A seam-allowance band's own picture leaves the library with the band when nothing else uses it,
+// and stays while a material still shows it.
+TEST(LibraryLifetime, ABandsOwnTextureLeavesWithTheBand)
+{
+    Library::GetMaterialStore();
+    auto* alone = new Texture;
+    auto* shared = new Texture;
+    Library::Textures().push_back(alone);
+    Library::Textures().push_back(shared);
+    ++shared->referCount; // a material's
+    SeamLine line;
+    for (Texture* own : {alone, shared}) {
+        auto* band = new ThickRegion(&line, static_cast<SeamAllowanceProperty*>(nullptr), 3);
+        band->SetOwnTexture(own);
+        delete band;
+    }
+    const auto listed = [](const Texture* texture) {
+        return std::count(Library::Textures().begin(), Library::Textures().end(), texture) == 1;
+    };
+    EXPECT_FALSE(listed(alone));
+    EXPECT_TRUE(listed(shared));
+    --shared->referCount;
     Library::ReleaseAll();
 }
 

@@ -16,10 +16,12 @@ struct StepSizing : ::testing::Test
     {
         Library::GetSimulationSettings().timeStep = timeStep;
         Library::GetSimulationSettings().numberOfSimulation = substeps;
-        Library::GetRecordingTimeLine().ClearAnimations();
-        Library::GetRecordingTimeLine().recording = false;
+        Library::GetMainTimeLine().ClearAnimations();
+        Library::GetMainTimeLine().recording = false;
         Library::GetRecordingTimeLine().currentTime = recordingTime;
         Library::GetMainTimeLine().currentTime = mainTime;
+        Library::GetMainTimeLine().rangeStart = mainRange[0];
+        Library::GetMainTimeLine().rangeEnd = mainRange[1];
     }
 
     void Settings(float step, std::uint32_t count)
@@ -28,11 +30,11 @@ struct StepSizing : ::testing::Test
         Library::GetSimulationSettings().numberOfSimulation = count;
     }
 
-    // Records with a body animation on the recording time line whose frames lie at times, the
-    // recording clock at now.
+    // Records with a body animation on the main time line whose frames lie at times, its clock at
+    // now.
     void RecordBodyAnimation(std::vector<float> times, float now)
     {
-        AnimationController& line = Library::GetRecordingTimeLine();
+        AnimationController& line = Library::GetMainTimeLine();
         auto* body = new DeformableBodyAnimation(QStringLiteral("Body"));
         body->kind = DeformableBodyAnimation::kBodyAnimation;
         body->frameTimes = std::move(times);
@@ -40,7 +42,7 @@ struct StepSizing : ::testing::Test
         line.rangeStart = body->frameTimes.front();
         line.rangeEnd = body->frameTimes.back();
         line.currentTime = now;
-        line.loop = false; // a recording never wraps around
+        line.loop = false; // a recorded motion never wraps around
         line.recording = true;
     }
 
@@ -61,6 +63,7 @@ struct StepSizing : ::testing::Test
     const std::uint32_t substeps = Library::GetSimulationSettings().numberOfSimulation;
     const float recordingTime = Library::GetRecordingTimeLine().currentTime;
     const float mainTime = Library::GetMainTimeLine().currentTime;
+    const float mainRange[2] = {Library::GetMainTimeLine().rangeStart, Library::GetMainTimeLine().rangeEnd};
 };
 
 } // namespace library_step_sizing_test
@@ -103,7 +106,7 @@ TEST_F(StepSizing, RecordingReachesTheNextBodyFrame)
     Settings(0.033f, 5);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Library::GetRecordingTimeLine().ClearAnimations();
+        Library::GetMainTimeLine().ClearAnimations();
         RecordBodyAnimation(c.frames, c.now);
         const Result r = Compute();
         EXPECT_NEAR(r.length, c.length, 1e-7f);
@@ -112,14 +115,14 @@ TEST_F(StepSizing, RecordingReachesTheNextBodyFrame)
     }
 }
 
-TEST_F(StepSizing, RecordingWithoutBodyAnimationAdvancesTheMainClock)
+TEST_F(StepSizing, RecordingWithoutBodyAnimationAdvancesTheRecordingClock)
 {
     Settings(0.0625f, 4);
-    Library::GetRecordingTimeLine().recording = true;
+    Library::GetMainTimeLine().recording = true;
     Library::GetRecordingTimeLine().currentTime = 7.0f;
     Library::GetMainTimeLine().currentTime = 2.0f;
     const Result r = Compute();
     EXPECT_EQ(r.count, 4u);
     EXPECT_EQ(r.length, 0.015625f);
-    EXPECT_EQ(r.target, 2.0625f);
+    EXPECT_EQ(r.target, 7.0625f);
 }

@@ -315,9 +315,10 @@ TEST_F(AvatarImport, ScenesOfAnotherProgramStandWhereTheFileSays)
     }
 }
 
-// The suffix decides the reader whatever its case; in replace mode a failed import leaves no
-// avatar at all, and only a reader that could not read tells the user why.
-TEST_F(AvatarImport, SuffixChoosesTheReaderAndFailureEmptiesTheScene)
+// The suffix decides the reader whatever its case, and only a reader that could not read tells the
+// user why. In replace mode a mesh file that cannot be read leaves the avatar there was, since it is
+// read before the avatars go; a kind read into the avatar node (an avatar file) leaves none.
+TEST_F(AvatarImport, SuffixChoosesTheReaderAndAFailedMeshKeepsTheAvatar)
 {
     const QString firstPath = Write("first.obj", kSquareObj);
     const QString zipMember = Write("inner.obj", kSquareObj);
@@ -357,7 +358,11 @@ TEST_F(AvatarImport, SuffixChoosesTheReaderAndFailureEmptiesTheScene)
         for (std::size_t i = 0; i < shown.size(); ++i)
             EXPECT_TRUE(shown[i].startsWith(c.messages[i])) << qPrintable(shown[i]);
         if (c.shapeName.isEmpty()) {
-            EXPECT_TRUE(Roots().empty());
+            const bool mesh = !c.path.endsWith(QLatin1String(".avt")) && !c.path.endsWith(QLatin1String(".ply"));
+            ASSERT_EQ(Roots().size(), mesh ? 1u : 0u);
+            if (mesh) {
+                EXPECT_EQ(Roots()[0]->name, QStringLiteral("first"));
+            }
             continue;
         }
         ASSERT_EQ(Roots().size(), 1u);
@@ -434,10 +439,10 @@ TEST_F(AvatarImport, BinaryStlIsRefusedWithTheReadersMessageOnly)
     EXPECT_TRUE(Roots().empty());
 }
 
-// A damaged FBX file fails with the loader's message and its reasons, the loader is released, and
-// the avatars are gone since an FBX import always replaces them. A missing file fails already when
-// the importer is set up.
-TEST_F(AvatarImport, DamagedFbxFailsAndEmptiesTheScene)
+// A damaged FBX file fails with the loader's message and its reasons and the loader is released;
+// the avatars it was to replace stay, since the file is read before they go. A missing file fails
+// already when the importer is set up.
+TEST_F(AvatarImport, DamagedFbxFailsAndKeepsTheAvatars)
 {
     const std::vector<std::pair<const char*, QByteArray>> cases = {
         {"binary header only", QByteArray("Kaydara FBX Binary  \0", 21)},
@@ -452,11 +457,12 @@ TEST_F(AvatarImport, DamagedFbxFailsAndEmptiesTheScene)
         const std::vector<QString> texts = ShownTexts();
         ASSERT_EQ(texts.size(), 4u);
         EXPECT_EQ(texts[0], "Failed to load. The file is missing or is not a readable FBX file.");
-        EXPECT_EQ(texts[1], "Faild Loaded FBX Scene");
+        EXPECT_EQ(texts[1], "Failed to load the FBX scene.");
         EXPECT_FALSE(texts[2].isEmpty());
         EXPECT_EQ(texts[3], "Failed to Load Avatar.");
         EXPECT_EQ(scene.fbxLoader, nullptr);
-        EXPECT_TRUE(Roots().empty());
+        ASSERT_EQ(Roots().size(), 1u);
+        EXPECT_EQ(Roots()[0]->name, QStringLiteral("first"));
     }
     boxes.shown.clear();
     EXPECT_FALSE(Import(dir.filePath("Missing.fbx"), true));
@@ -464,7 +470,7 @@ TEST_F(AvatarImport, DamagedFbxFailsAndEmptiesTheScene)
     ASSERT_EQ(texts.size(), 6u);
     EXPECT_EQ(texts[1], "Failed FBX Importer Initialization");
     EXPECT_FALSE(texts[2].isEmpty());
-    EXPECT_EQ(texts[3], "Faild Loaded FBX Scene");
+    EXPECT_EQ(texts[3], "Failed to load the FBX scene.");
 }
 
 // The avatars' display mode and skeleton display are the same after an import, and the new

@@ -105,6 +105,14 @@ TEST_F(MotionCaptureOnImportedAvatars, TheSkinFollowsTheMotionUndistorted)
         ShowFrame(*root, 2);
         for (std::uint32_t v = 0; v < 32; ++v)
             VectorExpectations::ExpectNear(skin->positions[v], rest[v] + vec3(1000, 0, 0), 0.5f);
+
+        // Opened without options, the motion takes the unit its skeleton's size suggests: a body of
+        // 1.8 units is one in metres, and the move is 1 m again.
+        ASSERT_TRUE(
+            Avatar::Instance().LoadBVHInItsUnit(QStringLiteral("tests/fixtures/blender/body-motion.bvh"), false));
+        ShowFrame(*root, 2);
+        for (std::uint32_t v = 0; v < 32; ++v)
+            VectorExpectations::ExpectNear(skin->positions[v], rest[v] + vec3(1000, 0, 0), 0.5f);
     }
 }
 

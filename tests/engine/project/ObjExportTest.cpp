@@ -12,13 +12,14 @@
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/Shape.h"
 #include "engine/scene/shape/Source.h"
+#include "support/RecordingMessageBoxService.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
-#include <QtGui/QImage>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QXmlStreamWriter>
+#include <QtGui/QImage>
 
 #include <memory>
 
@@ -161,6 +162,29 @@ TEST_F(ObjFiles, MtlFilesAreWrittenPerColorwayAndListedInOrder)
     option.excludeAmbient = true;
     ObjExport::WriteMtlFile(Path("plain.mtl"), {&skin}, textures, option);
     EXPECT_FALSE(Text(Path("plain.mtl")).contains("Ka ")) << Text(Path("plain.mtl")).toStdString();
+}
+
+// A name holding a line break would start a record of its own: the shape's group and its
+// material's records name it on one line, with _ for each control character, the MTL file as the OBJ
+// file, and the user is told which names were written so.
+TEST_F(ObjFiles, NamesStayOnTheirLineAndTheUserIsToldOfAChangedOne)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    matShapes[0]->name = QStringLiteral("Body\nv 9 9 9");
+    skin.name = QStringLiteral("Skin\r\nnewmtl Other");
+    cloth.name = QStringLiteral("Cloth \U0001F600");
+    ObjExport::ExportObj(Path("named.obj"), nullptr, 0, 0, option, nullptr);
+    const QString obj = Text(Path("named.obj"));
+    const QString mtl = Text(Path("named.mtl"));
+    EXPECT_EQ(obj.count("\nv "), 6) << "no record from a name";
+    EXPECT_TRUE(obj.contains("\ng Body_v 9 9 90\n")) << obj.toStdString();
+    EXPECT_TRUE(obj.contains("\nusemtl Skin__newmtl Other\n")) << obj.toStdString();
+    EXPECT_TRUE(mtl.contains("\nnewmtl Skin__newmtl Other\n")) << mtl.toStdString();
+    EXPECT_TRUE(obj.contains(QStringLiteral("\nusemtl Cloth \U0001F600\n"))) << "other characters stay";
+    EXPECT_EQ(mtl.count("\nnewmtl "), 2) << "one record a material";
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].request.text.endsWith(QStringLiteral("\nBody_v 9 9 9\nSkin__newmtl Other")))
+        << boxes.shown[0].request.text.toStdString();
 }
 
 // A fabric's physical property takes its preset name, numbered by the times it was written before.

@@ -33,14 +33,7 @@ namespace accessory_test {
 
 AccessoryMetaFile HairMeta()
 {
-    AccessoryMetaFile meta;
-    meta.category = AccessoryMetaFile::kHair;
-    meta.modelName = QStringLiteral("hair.dae");
-    meta.avatarIds = {QStringLiteral("ALL")};
-    meta.jointCount = 2;
-    meta.vertexCount = 6;
-    meta.triangleCount = 4;
-    return meta;
+    return VeliraTest::HairAccessoryMeta();
 }
 
 TEST(AccessoryMetaFile, WhatIsWrittenReadsBackFieldByField)

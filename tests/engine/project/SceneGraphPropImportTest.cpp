@@ -11,12 +11,19 @@
 #include "engine/project/VertexCacheExport.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/Shape.h"
 
 #include "support/RecordingMessageBoxService.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QtEndian>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <string>
 
 using namespace Velira;
 
@@ -149,6 +156,73 @@ TEST_F(PropImport, UnreadablePropAddsNothing)
     EXPECT_NE(std::find(texts.begin(), texts.end(), QStringLiteral("Failed to Load Avatar.")), texts.end());
     EXPECT_EQ(Library::GetScenePropCount(), 0u);
     EXPECT_EQ(scene.rootNode->children.size(), before);
+}
+
+// The largest extent of the positions of the material shapes under node (a sphere's, whatever its
+// node turns it by).
+float Extent(Transformer3D& node)
+{
+    std::map<quint32, MatShape*> shapes;
+    node.CollectMatShapes(shapes, false);
+    vec3 low(1e30f, 1e30f, 1e30f);
+    vec3 high(-1e30f, -1e30f, -1e30f);
+    for (const auto& [id, matShape] : shapes) {
+        const Shape* shape = matShape->GetShape();
+        const float* positions = shape != nullptr ? shape->GetPositionData() : nullptr;
+        for (unsigned int v = 0; positions != nullptr && v < shape->GetVertexCount(); ++v) {
+            for (int k = 0; k < 3; ++k) {
+                low[k] = std::min(low[k], positions[3 * v + k]);
+                high[k] = std::max(high[k], positions[3 * v + k]);
+            }
+        }
+    }
+    return std::max({high.x - low.x, high.y - low.y, high.z - low.z});
+}
+
+// Blender's sphere of 2 m comes in 2 m across from each format: the STL's and the OBJ's with Auto
+// Scale (they name no unit; at 100 % their numbers are millimetres), the COLLADA file by its unit,
+// also when the unit is damaged to one of no length. A file cut short, or a scale of 0 or one that
+// carries the mesh out of any scene, is refused with its reason and adds nothing.
+TEST_F(PropImport, MeshFilesComeInAtTheirSizeAndDamagedOnesAreRefused)
+{
+    const auto fixture = [](const char* name) { return QStringLiteral("tests/fixtures/blender/") + name; };
+    const struct
+    {
+        const char* file;
+        float scale;
+        bool autoScale;
+        float extent; // 0: refused
+        const char* message;
+    } cases[] = {
+        {"sphere-2m.stl", 1.f, true, 2000.f, nullptr},
+        {"sphere-2m.stl", 1.f, false, 2.f, nullptr},
+        {"sphere-2m.obj", 1.f, true, 2000.f, nullptr},
+        {"sphere-2m.dae", 1.f, false, 2000.f, nullptr},
+        {"sphere-2m-meter0.dae", 1.f, false, 2000.f, nullptr},
+        {"sphere-2m-cut.stl", 1.f, true, 0.f,
+         "Failed to load. The STL file is cut short: it ends before its \"endsolid\" line."},
+        {"sphere-2m-cut.obj", 1.f, true, 0.f,
+         "Failed to load. The OBJ file is cut short: its last line is incomplete."},
+        {"sphere-2m.stl", 0.f, false, 0.f, "Failed to load. The import scale must be greater than 0."},
+        {"sphere-2m.obj", 0.f, false, 0.f, "Failed to load. The import scale must be greater than 0."},
+        {"sphere-2m.obj", 2e7f, false, 0.f, "Failed to load. At this import scale the mesh would reach beyond 10 km."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " at " + std::to_string(c.scale) + (c.autoScale ? " auto" : ""));
+        boxes.shown.clear();
+        Transformer3D* prop = scene.LoadSceneProp(fixture(c.file), c.scale, c.autoScale, 0, 1, 2, false, false, false,
+                                                  Matrix4::Identity());
+        const std::vector<QString> texts = Texts();
+        if (c.extent == 0.f) {
+            EXPECT_EQ(prop, nullptr);
+            ASSERT_FALSE(texts.empty());
+            EXPECT_EQ(texts.front(), QLatin1String(c.message));
+            continue;
+        }
+        ASSERT_NE(prop, nullptr);
+        EXPECT_TRUE(texts.empty()) << texts.front().toStdString();
+        EXPECT_NEAR(Extent(*prop), c.extent, c.extent * 1e-3f);
+    }
 }
 
 // The morph replaces the time line with one "Morph" over frame count / 30 s; without a garment the
@@ -290,4 +364,70 @@ TEST_F(PropImport, MayaCacheImportDescriptionAndNegativeRange)
     EXPECT_EQ(Texts(), (std::vector<QString>{QStringLiteral("XML file not found. Animation data could not be loaded "
                                                             "properly."),
                                              QStringLiteral("Failed to load XML file. The input data is invalid.")}));
+}
+
+// A point cache or MDD file whose numbers no animation can play is refused as damaged, as the
+// other mesh readers refuse such numbers, and leaves the time line as it was: a point that is not
+// finite or lies beyond any scene (blended into the good frames beside it), a frame time that is not
+// finite or goes back, or frames closer than the time line's frame rate can count.
+TEST_F(PropImport, CachesOfNumbersNoAnimationCanPlayAreRefused)
+{
+    FourPointFrames frames(3, 0.f);
+    const QString pc2 = dir.filePath("good.pc2");
+    const QString mdd = dir.filePath("good.mdd");
+    VertexCacheExport::WritePointCache2File(pc2, frames.frames);
+    VertexCacheExport::WriteMddFile(mdd, frames.frames, false);
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray goodPc2 = read(pc2);
+    const QByteArray goodMdd = read(mdd);
+    constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    // Point cache 2: start frame at 20, sample rate at 24, the first point at 32 (little-endian).
+    // MDD: the three times from 8, the first point at 20 (big-endian).
+    const struct
+    {
+        const char* what;
+        bool mdd;
+        int offset;
+        float value;
+    } cases[] = {
+        {"a point that is not a number", false, 32 + 4, kNan},
+        {"an infinite point", false, 32 + 8 * 12, kInf},
+        {"a point beyond any scene", false, 32, 1e30f},
+        {"a start frame that is not a number", false, 20, kNan},
+        {"a sample rate going back", false, 24, -1.f},
+        {"a sample rate too small to count frames by", false, 24, 1e-8f},
+        {"an MDD point that is not a number", true, 20 + 4, kNan},
+        {"an MDD time that is not a number", true, 8 + 4, kNan},
+        {"an MDD time going back", true, 8 + 8, -1.f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = c.mdd ? goodMdd : goodPc2;
+        if (c.mdd)
+            qToBigEndian(c.value, bytes.data() + c.offset);
+        else
+            qToLittleEndian(c.value, bytes.data() + c.offset);
+        const QString path = Write(c.mdd ? "bad.mdd" : "bad.pc2", bytes);
+        boxes.shown.clear();
+        AnimationController& timeLine = Library::GetMainTimeLine();
+        timeLine.ClearAnimations();
+        const float rangeStart = timeLine.rangeStart;
+        const float rangeEnd = timeLine.rangeEnd;
+        const std::int32_t frameRate = timeLine.frameRate;
+        const bool imported = c.mdd ? scene.ImportMddCache(path, skin, 1.f, 0, 1, 2, false, false, false, 1.f, false)
+                                    : scene.ImportPointCache(path, skin, 1.f, 0, 1, 2, false, false, false, 30.f);
+        EXPECT_FALSE(imported);
+        EXPECT_EQ(Texts(), std::vector<QString>{QStringLiteral("Failed to load. Corrupted file.")});
+        EXPECT_TRUE(Instances().empty());
+        EXPECT_EQ(timeLine.rangeStart, rangeStart);
+        EXPECT_EQ(timeLine.rangeEnd, rangeEnd);
+        EXPECT_EQ(timeLine.frameRate, frameRate);
+    }
+    // The files they were made from import.
+    EXPECT_TRUE(scene.ImportPointCache(pc2, skin, 1.f, 0, 1, 2, false, false, false, 30.f));
+    EXPECT_TRUE(scene.ImportMddCache(mdd, skin, 1.f, 0, 1, 2, false, false, false, 1.f, false));
 }

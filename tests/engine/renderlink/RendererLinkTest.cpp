@@ -16,6 +16,7 @@
 #include <memory>
 
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Velira;
@@ -148,6 +149,45 @@ TEST(RendererBridge, AnAbortEndsTheWaitAndTheRenderer)
     EXPECT_FALSE(Alive(pid));
     auto next = NewBridge();
     EXPECT_FALSE(RendererBridge::IsAbortRequested()) << "a new bridge starts without the flag";
+}
+
+// An interrupt stops the waits as the abort does and leaves the program running; a second one
+// while the flag is set ends the program as the signal does without a bridge. The bucket folders
+// lie in the bridge's own channel folder.
+TEST(RendererBridge, AnInterruptStopsTheWaitsAndASecondEndsTheProgram)
+{
+    auto bridge = NewBridge();
+    for (const QString& buckets : {bridge->BucketFolder(), bridge->IrradianceBucketFolder()}) {
+        EXPECT_TRUE(QFileInfo(buckets).isDir()) << buckets.toStdString();
+        EXPECT_EQ(QFileInfo(buckets).absolutePath(), QFileInfo(bridge->ChannelBase()).absolutePath());
+    }
+    EXPECT_NE(bridge->BucketFolder(), bridge->IrradianceBucketFolder());
+
+    for (const int number : {SIGINT, SIGQUIT}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::raise(number);
+            if (!RendererBridge::IsAbortRequested())
+                ::_exit(3);
+            ::raise(number);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "signal " << number << ", exit " << WEXITSTATUS(status);
+        EXPECT_EQ(WTERMSIG(status), number);
+    }
+
+    ASSERT_EQ(bridge->RunMacro("render.refresh\n"), RendererStatus::Ok);
+    const qint64 pid = bridge->ProcessId();
+    ASSERT_FALSE(RendererBridge::IsAbortRequested());
+    ::raise(SIGINT);
+    EXPECT_TRUE(RendererBridge::IsAbortRequested());
+    EXPECT_EQ(bridge->WaitForCommands(1), RendererStatus::Failed);
+    EXPECT_FALSE(Alive(pid));
+    auto next = NewBridge();
+    EXPECT_FALSE(RendererBridge::IsAbortRequested());
 }
 
 TEST(RendererBridge, PathsAreQuotedAndThoseThatCouldEndACommandRefused)

@@ -26,6 +26,7 @@ TEST(StitchChoiceLists, NumericListsStartWithNotAvailableAndEndAsTheStitchPageSh
         {"silk count", SilkCountLabels(), 6, "12\"s(Silk)", "60\"s"},
         {"tex", TexSizeLabels(), 202, "T-10", "T-300"},
         {"silk tex", SilkTexSizeLabels(), 6, "T-27", "T-136"},
+        {"ply", ThreadPlyLabels(), 7, "1", "6"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -43,6 +44,16 @@ TEST(StitchChoiceLists, NumericListsStartWithNotAvailableAndEndAsTheStitchPageSh
     EXPECT_EQ(SilkCountLabels()[2], "20\"s(Zinuido)");
     EXPECT_EQ(StitchLineCountLabels(), QStringList({"0", "1", "2", "3", "4", "5"}));
     EXPECT_EQ(StitchFaceLabels(), QStringList({"Both", "Front", "Back"}));
+    // The size lists follow the thread kind: silk has its own.
+    const QStringList kinds = ThreadKindLabels();
+    ASSERT_EQ(kinds.size(), 3);
+    EXPECT_EQ(kinds[kSilkThreadKind - 1], "Silk");
+    for (int kind = 0; kind <= kinds.size(); ++kind) {
+        SCOPED_TRACE(kind);
+        const bool silk = kind == kSilkThreadKind;
+        EXPECT_EQ(ThreadCountLabels(kind), silk ? SilkCountLabels() : CottonCountLabels());
+        EXPECT_EQ(ThreadTexLabels(kind), silk ? SilkTexSizeLabels() : TexSizeLabels());
+    }
 }
 
 TEST(StitchChoiceLists, TheLengthListsMatchTheStitchPropertysPresets)

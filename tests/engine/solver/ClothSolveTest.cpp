@@ -123,29 +123,44 @@ TEST(ClothSolveTest, VelocitiesFollowTheSecondOrderFormula)
 
 TEST(ClothSolveTest, ContactForceDecidesBetweenSlidingStickingAndRelease)
 {
-    // With no spring blocks, a unit diagonal and no displacement, the force the contact has to
-    // supply is the right-hand side itself.
+    // With no spring blocks and a unit diagonal, the force the contact has to supply is the
+    // right-hand side less the step's displacement, which slides only along the floor. The
+    // vertex weighs 1 g: what it slid in the step weighs against the friction the normal load
+    // could apply in it (0.04 x 10 = 0.4 here).
     struct Case
     {
         const char* name;
         ConstraintCode code;
         vec3 force;
+        vec3 slide;
         ConstraintCode expected;
     };
     const Case cases[] = {
-        {"sliding, pulled away", ConstraintCode::Contact, {0.0f, 5.0f, 0.0f}, ConstraintCode::Free},
+        {"sliding, pulled away", ConstraintCode::Contact, {0.0f, 5.0f, 0.0f}, {}, ConstraintCode::Free},
         {"sliding, pressed, light tangential load",
          ConstraintCode::Contact,
          {0.01f, -10.0f, 0.0f},
+         {5.0f, 0.0f, 0.0f},
          ConstraintCode::Stuck},
-        {"sliding, pressed, heavy tangential load",
+        {"sliding on, heavy tangential load",
          ConstraintCode::Contact,
          {5.0f, -10.0f, 0.0f},
+         {5.0f, 0.0f, 0.0f},
          ConstraintCode::Contact},
-        {"sliding, no normal load", ConstraintCode::Contact, {0.5f, 0.0f, 0.0f}, ConstraintCode::Contact},
-        {"sticking, beyond static friction", ConstraintCode::Stuck, {9.0f, -10.0f, 0.0f}, ConstraintCode::Contact},
-        {"sticking, within static friction", ConstraintCode::Stuck, {7.0f, -10.0f, 0.0f}, ConstraintCode::Stuck},
-        {"fixed", ConstraintCode::Fixed, {0.0f, 50.0f, 0.0f}, ConstraintCode::Fixed},
+        {"come to rest, heavy load within static friction",
+         ConstraintCode::Contact,
+         {5.0f, -10.0f, 0.0f},
+         {0.3f, 0.0f, 0.0f},
+         ConstraintCode::Stuck},
+        {"come to rest, load beyond static friction",
+         ConstraintCode::Contact,
+         {9.0f, -10.0f, 0.0f},
+         {0.3f, 0.0f, 0.0f},
+         ConstraintCode::Contact},
+        {"sliding, no normal load", ConstraintCode::Contact, {0.5f, 0.0f, 0.0f}, {}, ConstraintCode::Contact},
+        {"sticking, beyond static friction", ConstraintCode::Stuck, {9.0f, -10.0f, 0.0f}, {}, ConstraintCode::Contact},
+        {"sticking, within static friction", ConstraintCode::Stuck, {7.0f, -10.0f, 0.0f}, {}, ConstraintCode::Stuck},
+        {"fixed", ConstraintCode::Fixed, {0.0f, 50.0f, 0.0f}, {}, ConstraintCode::Fixed},
     };
     auto floor = FloorTriangle(0.0f);
     floor->staticFriction = 0.8f;
@@ -164,6 +179,8 @@ TEST(ClothSolveTest, ContactForceDecidesBetweenSlidingStickingAndRelease)
         cloth->state.constraintCodes[v] = c.code;
         cloth->state.vertexRecords[v].contactBody = floor.get();
         cloth->state.contactNormals[v] = vec3(0.0f, 1.0f, 0.0f);
+        cloth->state.vertexMasses[v] = 1.0f;
+        cloth->workspace.stepDisplacement[v] = c.slide;
         cloth->workspace.forces[v] = c.force;
         cloth->UpdateContactStates();
         EXPECT_EQ(cloth->state.constraintCodes[v], c.expected);

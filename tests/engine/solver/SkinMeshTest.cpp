@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -83,6 +84,44 @@ TEST(SkinMeshTest, OffsetSurfaceAndPointTests)
     EXPECT_FLOAT_EQ(w, 0.0f);
 }
 
+TEST(SkinMeshTest, PointRestingOverARidgeStaysInContact)
+{
+    // A ridge along x at height 0: its two slopes fall to z = -10 and z = +10. A point over the
+    // ridge lies above neither slope, yet rests on the body there.
+    SkinMesh skin;
+    const std::vector<vec3> corners = {{0, 0, 0}, {10, 0, 0}, {0, -5, -10}, {0, -5, 10}};
+    const std::vector<uint32_t> indices = {0, 1, 2, 0, 3, 1};
+    skin.Initialize(4, corners.data(), 2, indices.data(), 1);
+    skin.RebuildBroadPhase(true);
+    struct Case
+    {
+        const char* name;
+        vec3 point;
+        bool near;
+        bool hit;
+    };
+    const Case cases[] = {
+        {"within reach of the ridge, near", {5, 1.2f, 0}, true, true},
+        {"within reach of the ridge, not near", {5, 1.2f, 0}, false, false},
+        {"out of reach of the ridge", {5, 2.6f, 0}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (uint32_t slope = 0; slope < 2; ++slope) {
+            float u = 0, v = 0, t = 0;
+            ASSERT_EQ(skin.TestVertexTriangle(slope, c.point, c.point, c.near, 1.0f, u, v, t), c.hit);
+            if (!c.hit)
+                continue;
+            // On the ridge, halfway along it, later than a contact over a triangle.
+            EXPECT_GT(t, 1e-6f);
+            EXPECT_LT(t, 1e-5f);
+            const float alongRidge = slope == 0 ? u : v;
+            EXPECT_NEAR(alongRidge, 0.5f, 1e-3f);
+            EXPECT_NEAR(1.0f - u - v, 0.5f, 1e-3f);
+        }
+    }
+}
+
 TEST(SkinMeshTest, DegenerateTriangleNeverTouches)
 {
     SkinMesh skin;
@@ -115,12 +154,15 @@ TEST(SkinMeshTest, MotionHistoryFollowsTheMovedFlags)
     EXPECT_NEAR(d.x, 1.0f, 1e-5f);
     const float w[3] = {0.2f, 0.3f, 0.5f};
     EXPECT_NEAR(skin.GetPointVector(0, w).x, 10.0f, 1e-3f);
-    // Relative to the moving surface only the normal part of a velocity stays.
-    vec3 cloth(4.0f, -2.0f, 1.0f);
-    skin.RemoveFaceNormalComponent(cloth, 0, w);
-    EXPECT_NEAR(cloth.x, 10.0f, 1e-3f);
-    EXPECT_NEAR(cloth.y, -2.0f, 1e-5f);
-    EXPECT_NEAR(cloth.z, 0.0f, 1e-5f);
+    // Relative to the moving surface only the normal part of a velocity stays, and only where
+    // it leaves the surface: a vertex just put on it does not go on into it.
+    for (const float normal : {2.0f, -2.0f}) {
+        vec3 cloth(4.0f, normal, 1.0f);
+        skin.RemoveFaceNormalComponent(cloth, 0, w);
+        EXPECT_NEAR(cloth.x, 10.0f, 1e-3f);
+        EXPECT_NEAR(cloth.y, std::max(normal, 0.0f), 1e-5f);
+        EXPECT_NEAR(cloth.z, 0.0f, 1e-5f);
+    }
 
     // Frame 2: it stopped; it starts again from rest.
     skin.ResetMovedFlag();

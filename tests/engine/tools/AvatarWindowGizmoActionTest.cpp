@@ -127,6 +127,36 @@ TEST_F(GizmoActionTest, APressMissingEveryHandleHidesTheGizmoAndTabReturnsToTheP
     EXPECT_EQ(tool.tabTarget, 17);
 }
 
+// A click in the 2D window that selects something else takes the gizmo off the object it no longer
+// selects; one that keeps the object selected leaves it. An undo during a handle drag lets the
+// handle go, and the drag moves nothing more.
+TEST_F(GizmoActionTest, AnotherSelectionHidesTheGizmoAndAnUndoLetsTheHandleGo)
+{
+    tool.under = &node;
+    Drag(vec2(400.f, 300.f), vec2(400.f, 300.f));
+    ASSERT_TRUE(tool.gizmoShown);
+    tool.SetSelectionChanged(true);
+    EXPECT_TRUE(tool.gizmoShown) << "the object is still selected";
+    Transformer3D other;
+    Library::DeselectAll();
+    other.Select();
+    tool.SetSelectionChanged(true);
+    EXPECT_FALSE(tool.gizmoShown);
+    other.Deselect();
+
+    Drag(vec2(400.f, 300.f), vec2(400.f, 300.f));
+    ASSERT_TRUE(tool.gizmoShown);
+    tool.handle = GizmoHandle::MoveX;
+    DispatchMousePress(tool, vec2(460.f, 300.f), vec2(460.f, 300.f), false, false, false, &cursor);
+    ASSERT_EQ(tool.gizmo.activeHandle, GizmoHandle::MoveX);
+    tool.SetHandleState(false);
+    EXPECT_EQ(tool.gizmo.activeHandle, GizmoHandle::None);
+    const vec3 before = node.GetPosition();
+    DispatchMouseMove(tool, vec2(500.f, 300.f), false, false, &cursor);
+    DispatchMouseRelease(tool, vec2(500.f, 300.f), vec2(500.f, 300.f), &cursor);
+    EXPECT_NEAR(Length(node.GetPosition() - before), 0.f, 1e-4f);
+}
+
 TEST_F(GizmoActionTest, TheToolTableMakesTheDefaultToolForIdZero)
 {
     IView3DToolFactory* factory = Services::Get<IView3DToolFactory>();

@@ -9,6 +9,7 @@
 #include "engine/material/ColorWay.h"
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/material/Material.h"
+#include "engine/pattern/line/IClothSimulation.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/PatternEditorPieces.h"
 #include "engine/undo/Editor2D.h"
@@ -424,4 +425,73 @@ TEST_F(StyleStore, StyleRecordsPrintTheirClassNameOnly)
         EXPECT_EQ(out.count('\n'), 1) << out.constData();
         EXPECT_FALSE(out.contains("Cloth\n")) << out.constData();
     }
+}
+
+namespace button_style_records_test {
+
+// Counts the drops of the cloth's simulation data, the drape with them.
+class CountingCloth : public IClothSimulation
+{
+public:
+    void ClearSimulationData() override { ++clears; }
+    const std::vector<Mesh*>& GetCollisionBodies() const override { return bodies; }
+    std::vector<Mesh*> bodies;
+    int clears = 0;
+};
+
+} // namespace button_style_records_test
+
+// Undoing a preset that a style took keeps the cloth's drape unless a placed item changes size: the
+// copies that the record keeps and exchanges through are styles no item uses, and taking a size
+// changes no cloth for them.
+TEST_F(StyleStore, TheKeptCopiesOfAStyleLeaveTheDrapeUnlessAPlacedItemChangesSize)
+{
+    button_style_records_test::CountingCloth cloth;
+    const ScopedService<IClothSimulation> clothSlot(&cloth);
+    ButtonHeadStyle* buttonStyle = masterButtons[0];
+    ButtonHoleStyle* holeStyle = masterHoles[0];
+    TestStyleButton button;
+    button.SetStyle(buttonStyle);
+    TestStyleButtonHole hole;
+    hole.SetStyle(holeStyle);
+    Pattern piece;
+    piece.PrintTextures.push_back(&hole);
+    pieces.list = {&button, &piece};
+    buttonStyle->size = 20.f;
+    holeStyle->size = 12.f;
+
+    const struct
+    {
+        const char* what;
+        bool buttons;
+        float keptSize;
+        bool drapeDropped;
+    } cases[] = {
+        {"button preset of the same size", true, 20.f, false},
+        {"button preset of another size", true, 15.f, true},
+        {"buttonhole preset of the same size", false, 12.f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        cloth.clears = 0;
+        std::vector<std::unique_ptr<ButtonStyleBase>> copies;
+        if (c.buttons) {
+            copies.push_back(std::make_unique<ButtonHeadStyle>(*buttonStyle, false));
+            static_cast<ButtonHeadStyle&>(*copies.back()).size = c.keptSize;
+        } else {
+            copies.push_back(std::make_unique<ButtonHoleStyle>(*holeStyle));
+            static_cast<ButtonHoleStyle&>(*copies.back()).size = c.keptSize;
+        }
+        EXPECT_EQ(cloth.clears, 0) << "taking the copy for undo";
+        ButtonStyleBase* live = c.buttons ? static_cast<ButtonStyleBase*>(buttonStyle) : holeStyle;
+        editor.PushBackUndoStack(std::make_unique<UnReChangeButtonStyle>(
+            &editor, std::move(copies), std::vector<ButtonStyleBase*>{live}, c.buttons, false));
+        editor.Undo();
+        editor.Redo();
+        EXPECT_EQ(cloth.clears > 0, c.drapeDropped) << cloth.clears;
+    }
+    EXPECT_FLOAT_EQ(buttonStyle->size, 20.f);
+    piece.PrintTextures.clear();
+    hole.SetStyle(nullptr);
+    button.SetStyle(nullptr);
 }

@@ -252,3 +252,71 @@ TEST(Editor2DUndoStack, AFabricStepIsAGarmentRecordOfTheStack)
     editor.Redo();
     EXPECT_EQ(log, (Log{"fabric undo", "fabric redo"}));
 }
+
+namespace {
+// A record that changes nothing a save writes, as a selection.
+struct SelectionProbe : PlainProbe
+{
+    using PlainProbe::PlainProbe;
+    bool ChangesWork() const override { return false; }
+};
+} // namespace
+
+// The work counts as changed since the save while a record between the saved position and the
+// current one changes it: selections alone do not, a composite does when a part does, and a saved
+// state whose redo tail a push drops stays the present one only when that tail only selected.
+TEST(Editor2DUndoStack, OnlyRecordsThatChangeTheWorkCountAsUnsavedChanges)
+{
+    // c: a change, s: a selection, m: a composite of selections, M: a composite with a change,
+    // u: undo, r: redo, S: save. Each step is followed by whether the work differs from the save.
+    const struct
+    {
+        const char* name;
+        const char* steps;
+        const char* changed;
+    } cases[] = {
+        {"picks after a save", "cSssuuc", "1000001"},
+        {"a change undone and redone", "cScur", "10101"},
+        {"every step undone", "cSu", "100"},
+        {"a saved state past selections that a push drops", "csSusc", "110001"},
+        {"a saved state past changes that a push drops", "ccSusuuu", "11011100"},
+        {"composites", "cSmM", "1001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Log log;
+        LoggingEditor editor(log);
+        const std::string changed = c.changed;
+        ASSERT_EQ(changed.size(), std::string(c.steps).size());
+        for (std::size_t i = 0; c.steps[i] != '\0'; ++i) {
+            const std::string name(1, c.steps[i]);
+            switch (c.steps[i]) {
+            case 'c':
+                editor.PushBackUndoStack(std::make_unique<PlainProbe>(log, name));
+                break;
+            case 's':
+                editor.PushBackUndoStack(std::make_unique<SelectionProbe>(log, name));
+                break;
+            case 'm':
+            case 'M': {
+                auto group = std::make_unique<UnReMultipleOperations>();
+                group->Append(std::make_unique<SelectionProbe>(log, name));
+                if (c.steps[i] == 'M')
+                    group->Append(std::make_unique<PlainProbe>(log, name));
+                editor.PushBackUndoStack(std::move(group));
+                break;
+            }
+            case 'u':
+                editor.Undo();
+                break;
+            case 'r':
+                editor.Redo();
+                break;
+            case 'S':
+                editor.savedStackPos = editor.curStackPos;
+                break;
+            }
+            EXPECT_EQ(editor.ChangedSinceSave(), changed[i] == '1') << "after step " << i << " (" << name << ")";
+        }
+    }
+}

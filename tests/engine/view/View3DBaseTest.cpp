@@ -2,6 +2,9 @@
 
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/animation/Animation.h"
+#include "engine/avatar/animation/AnimationController.h"
+#include "engine/avatar/animation/DeformableBodyAnimation.h"
+#include "engine/cloth/ClothController.h"
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/cloth/StressMapSettings.h"
 #include "engine/cloth/trim/ButtonHead.h"
@@ -558,6 +561,41 @@ TEST_F(View3DBaseTest, TheRemainingRecordingTimeIsShownInHoursMinutesAndSeconds)
     view.frameTimes = {1.0};
     view.DrawnTick();
     EXPECT_EQ(view.remainingTimeText, "remain time: 1 : 2 : 5");
+}
+
+// Every tick of a recording appends the garment's frame at the time the step reached, with a body
+// motion on the time line or without one: the recording ends up with a frame per tick.
+TEST_F(View3DBaseTest, EachTickOfARecordingAppendsAFrameOfTheGarment)
+{
+    SetMode(0);
+    const float timeStep = SimulationProperties::GetActive().timeStep;
+    for (const bool motion : {false, true}) {
+        SCOPED_TRACE(motion);
+        ClothController cloth;
+        cloth.active = true;
+        Library::SetClothController(&cloth);
+        AnimationController& timeLine = Library::GetMainTimeLine();
+        timeLine.ClearAnimations();
+        timeLine.ResetTimeLine();
+        if (motion)
+            timeLine.AddAnimation(new StubAnimation(0.f, 10.f, true), 0.f, true);
+        timeLine.currentTime = 0.f;
+        timeLine.recording = true;
+        AnimationController& recordingTimeLine = Library::GetRecordingTimeLine();
+        auto* recording = new DeformableBodyAnimation(QStringLiteral("Cloth"), static_cast<InteractiveMesh*>(&cloth));
+        recordingTimeLine.AddAnimation(recording, 0.f, false);
+        recordingTimeLine.RecordFrame(0.f);
+        for (int tick = 0; tick < 5; ++tick)
+            view.DrawnTick();
+        ASSERT_EQ(recording->frameTimes.size(), 6u);
+        for (std::size_t k = 0; k < 6; ++k)
+            EXPECT_NEAR(recording->frameTimes[k], static_cast<float>(k) * timeStep, 1e-5f) << k;
+        EXPECT_NEAR(recordingTimeLine.currentTime, 5.f * timeStep, 1e-5f);
+        recordingTimeLine.ClearAnimations();
+        recordingTimeLine.ResetTimeLine();
+        timeLine.recording = false;
+        Library::SetClothController(nullptr);
+    }
 }
 
 TEST_F(View3DBaseTest, BatchImagesWaitForTheAvatarSizeMorphAtTheEndOfTheTimeLine)

@@ -22,9 +22,11 @@ const std::map<std::string, std::string> kWaitingSlots = {};
 
 // Slots the user interface fills, tested with the user interface: through its own wiring (WireUi:
 // the progress display, the 2D window's seam-line menu and the button tools' layer dialog), or by the 3D window, whose
-// view is the camera switch and whose main window is the main frame while it exists.
+// view is the camera switch, whose context is the drawing context and whose main window is the main frame while it
+// exists.
 const std::set<std::string> kUiSlots = {"IProgressDisplay",  "ISeamLineChooser", "ButtonLayerDialog",
-                                        "CommentTextEditor", "ViewCameraSwitch", "MainFrameBase"};
+                                        "CommentTextEditor", "ViewCameraSwitch", "MainFrameBase",
+                                        "IContext"};
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // arrangement volumes and points lay pieces around the body.
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/Body.h"
 #include "engine/avatar/BodyModelLoading.h"
 #include "engine/avatar/Measure.h"
 #include "engine/avatar/SkinController.h"
@@ -277,6 +278,10 @@ TEST(ShippedAvatars, CarryVolumesAndPointsThatLayPiecesAroundTheBody)
     PatternEditor* editor = GetWiredPatternEditor();
     ASSERT_NE(editor, nullptr);
     const QStringList volumeNames{"Torso", "Left Arm", "Right Arm", "Left Leg", "Right Leg"};
+    // Front and back: the chest and the waist on the torso, and each limb.
+    const QStringList pointNamesShipped{"Torso Front",    "Torso Back",    "Waist Front",     "Waist Back",
+                                        "Left Arm Front", "Left Arm Back", "Right Arm Front", "Right Arm Back",
+                                        "Left Leg Front", "Left Leg Back", "Right Leg Front", "Right Leg Back"};
     for (const char* name : {"Female_A_V0_2_2", "Female_B_V0_2_7", "Male_A_V0_1_8", "Male_B_V0_1_6", "Kid_A_V0_1_3"}) {
         SCOPED_TRACE(name);
         SceneGraphTest::WindowlessScene scene;
@@ -296,7 +301,10 @@ TEST(ShippedAvatars, CarryVolumesAndPointsThatLayPiecesAroundTheBody)
             EXPECT_GT(volume->height, 150.f) << qPrintable(volume->name);
         }
         EXPECT_EQ(names, volumeNames);
-        ASSERT_EQ(Library::CurrentArrangements().size(), std::size_t(2 * volumeNames.size()));
+        QStringList pointNames;
+        for (const Arrangement* point : Library::CurrentArrangements())
+            pointNames.append(point->name);
+        EXPECT_EQ(pointNames, pointNamesShipped);
 
         // A piece of the garment a quarter of the way round a volume and half its height, laid on
         // each of its points, lies upright outside the body and close to it, in front of the body
@@ -332,7 +340,39 @@ TEST(ShippedAvatars, CarryVolumesAndPointsThatLayPiecesAroundTheBody)
             if (point->GetVolumeName() == QLatin1String("Torso"))
                 front += side * centre.z;
         }
-        EXPECT_GT(front, 200.f) << "the torso's front point lies before its back point";
+        EXPECT_GT(front, 400.f) << "the torso's front points lie before its back points";
+
+        // The torso reaches from the neck down over the hips to the knees; its waist points lie at
+        // the height the sizes measure the waist at, and a skirt down to the knees laid on them can
+        // be let down until its top meets the waist.
+        const Pan* torso = Library::FindPanByName(QStringLiteral("Torso"));
+        ASSERT_NE(torso, nullptr);
+        const std::vector<float>& lengths = root->body.lengths;
+        const vec3 up = torso->local.GetColumn(1) * (torso->height / 2.f);
+        const vec3 middle = torso->local.GetTranslation();
+        EXPECT_GT((middle + up).y, lengths[Body::kToNeck] - 20.f) << "up to the neck";
+        EXPECT_LT((middle - up).y, lengths[Body::kToKnee] + 20.f) << "down to the knees";
+        const float skirt = lengths[Body::kToWaist] - lengths[Body::kToKnee];
+        for (const QString& side : {QStringLiteral("Waist Front"), QStringLiteral("Waist Back")}) {
+            SCOPED_TRACE(qPrintable(side));
+            const auto point =
+                std::find_if(Library::CurrentArrangements().begin(), Library::CurrentArrangements().end(),
+                             [&](const Arrangement* p) { return p->name == side; });
+            ASSERT_NE(point, Library::CurrentArrangements().end());
+            const Matrix4 at = torso->GetSurfaceFrame((*point)->positionX * torso->GetPerimeter(),
+                                                      (*point)->positionY * torso->height);
+            EXPECT_NEAR(at.GetTranslation().y, lengths[Body::kToWaist], 10.f) << "at the waist";
+            EditorPiece panel(*editor, GridPiece(5, 9, 300.f, skirt));
+            ASSERT_NE(scene.BuildGarmentCloth(*Services::Get<IPatternEditorLink>(), bodies, true), nullptr);
+            Arrangement lowest(**point);
+            lowest.positionY = -0.5f;
+            panel.piece->SetArrangementPoint(lowest);
+            // The grid's last row is its top.
+            const std::vector<float>& laid = panel.piece->positions3D;
+            ASSERT_EQ(laid.size(), std::size_t(3 * 45));
+            EXPECT_LT(laid[3 * 42 + 1], lengths[Body::kToWaist])
+                << "the lowest the skirt goes puts its top below the waist";
+        }
     }
 }
 

@@ -1,5 +1,9 @@
 // Placed buttons in garment files, on the engine as the program wires it: a garment with a button
-// is saved and opened again with the button where it was.
+// is saved and opened again with the button where it was; a button keeps its model's shape in the
+// simulation.
+#include "engine/cloth/ClothController.h"
+#include "engine/cloth/ClothGarmentTestSupport.h"
+#include "engine/cloth/SimulationProperties.h"
 #include "engine/cloth/trim/ButtonArbiter.h"
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/cloth/trim/ButtonHole.h"
@@ -9,6 +13,7 @@
 #include "engine/pattern/line/Tack.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/project/SceneGraph.h"
+#include "engine/scene/TestEditorPieces.h"
 #include "support/TestData.h"
 
 #include "engine/project/WindowlessScene.h"
@@ -273,4 +278,56 @@ TEST(WiredButtons, AGarmentWithAFastenedButtonHoleSavesAndOpensAgain)
     EXPECT_EQ(toBottom->secondEnds[0].triangleIndex, hole->bottomLockPoint.triangleIndex);
     EXPECT_EQ(toTop->secondEnds[0].pattern, &front);
     EXPECT_EQ(toTop->secondEnds[0].triangleIndex, hole->topLockPoint.triangleIndex);
+}
+
+// A button sewn on a piece keeps the shape of its model while the simulation moves it: the rest
+// shape of each of its triangles is its own (the button's 2D mesh is unfolded triangle by
+// triangle, numbered apart from its 3D mesh), so nothing pulls its mesh apart.
+TEST(WiredButtons, AButtonKeepsItsModelsShapeInTheSimulation)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    auto* style = new ButtonHeadStyle;
+    style->name = QStringLiteral("Round");
+    style->sourceFile = VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/trim/button-round.obj"));
+    ASSERT_TRUE(style->LoadModel(style->sourceFile));
+    Library::AddButtonStyle(style, false);
+    SimulationProperties settings;
+    settings.SetGroundCollision(false);
+    ScopedService<SimulationProperties> active{&settings};
+    ClothGarmentTest::Garment garment;
+    // An upright piece 200 mm square, the button on a triangle near its middle.
+    Pattern& piece = garment.Add(ClothGarmentTest::GridPiece(
+        11, 11, 200.f, 200.f, {}, [](int c, int r) { return vec3(20.f * c, 1000.f + 20.f * r, 0.f); }));
+    auto* button = new PlacedButton;
+    // The piece and the button are patterns of the 2D editor, where a placement is valid.
+    VeliraTest::TestEditorPieces pieces;
+    pieces.pieces = {&piece, button};
+    ParametricPoint on;
+    on.pattern = &piece;
+    on.triangleIndex = 110;
+    on.weights = vec3(1.f / 3.f, 1.f / 3.f, 1.f / 3.f);
+    button->InitializeFromStyle(style, {on}, {0});
+    button->Rebuild(ParametricPoint());
+    garment.pieces.emplace_back(button);
+    // The largest distance of the button's mesh from its middle: half its width, 7.5 mm.
+    const auto reach = [&] {
+        const std::vector<float>& p = button->positions3D;
+        vec3 middle;
+        for (std::size_t v = 0; v + 2 < p.size(); v += 3)
+            middle += vec3(p[v], p[v + 1], p[v + 2]) / static_cast<float>(p.size() / 3);
+        float farthest = 0.f;
+        for (std::size_t v = 0; v + 2 < p.size(); v += 3)
+            farthest = std::max(farthest, Length(vec3(p[v], p[v + 1], p[v + 2]) - middle));
+        return farthest;
+    };
+    const float modelled = reach();
+    EXPECT_NEAR(modelled, 7.5f, 0.2f);
+    ClothController& cloth = garment.Build();
+    cloth.SetUpSimulation();
+    ASSERT_TRUE(cloth.IsSolverReady());
+    for (int step = 0; step < 25; ++step)
+        cloth.Update(0.02f);
+    EXPECT_NEAR(reach(), modelled, 0.75f) << "the button's mesh keeps its size";
+    EXPECT_LT(piece.positions3D[3 * 60 + 1], 900.f) << "while the piece falls";
+    EXPECT_LT(Length(button->anchors[0].GetPosition3D() - on.GetPosition3D()), 5.f) << "with the button on it";
 }

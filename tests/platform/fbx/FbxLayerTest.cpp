@@ -348,3 +348,68 @@ TEST(FbxLayer, BlendShapesAndTheirCurvesAreReadFromTheRecords)
     EXPECT_EQ(mesh->GetShapeChannel(0, 0, nullptr), nullptr);
     ASSERT_NE(scene->GetTakeInfo(scene->GetAnimStack(0)->GetName()), nullptr);
 }
+
+// The skin's blending, each cluster's link mode, parent matrix and associate model come from the
+// file's records; a file that gives none of them keeps a linear skin of normalising clusters.
+TEST(FbxLayer, SkinsTakeTheirModesAndMatricesFromTheRecords)
+{
+    QFile source(QStringLiteral("tests/fixtures/interchange/tube-three-bones.fbx"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray plain = source.readAll();
+    const QByteArray firstCluster = "Deformer: 1000007, \"SubDeformer::\", \"Cluster\" {";
+    ASSERT_TRUE(plain.contains(firstCluster));
+    ASSERT_TRUE(plain.contains("SkinningType: \"Linear\""));
+    ASSERT_TRUE(plain.contains("C: \"OO\", 1000003, 1000007"));
+    QByteArray given = plain;
+    given.replace(firstCluster, firstCluster + "\n\t\tMode: \"Additive\"\n\t\tTransformParent: *16 {\n\t\t\ta: "
+                                               "1,0,0,0,0,1,0,0,0,0,1,0,0,0,2,1\n\t\t}\n\t\tTransformAssociateModel: "
+                                               "*16 {\n\t\t\ta: 1,0,0,0,0,1,0,0,0,0,1,0,3,0,0,1\n\t\t}");
+    given.replace("C: \"OO\", 1000003, 1000007",
+                  "C: \"OO\", 1000003, 1000007\n\tC: \"OP\", 1000011, 1000007, \"AssociateModel\"");
+    given.replace("SkinningType: \"Linear\"", "SkinningType: \"DualQuaternion\"");
+    QTemporaryDir dir;
+    const struct
+    {
+        const char* what;
+        QByteArray text;
+        FbxSkin::EType type;
+        FbxCluster::ELinkMode mode;
+        double parentZ;
+        const char* associate;
+        double associateX;
+    } cases[] = {
+        {"as written", plain, FbxSkin::eLinear, FbxCluster::eNormalize, 0.0, nullptr, 0.0},
+        {"given", given, FbxSkin::eDualQuaternion, FbxCluster::eAdditive, 2.0, "Rig", 3.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(QStringLiteral("tube.fbx"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.text);
+        file.close();
+        const std::unique_ptr<FbxScene> scene = Import(path);
+        const FbxNode* tube = Find(*scene, QStringLiteral("Tube"));
+        ASSERT_NE(tube, nullptr);
+        ASSERT_EQ(tube->GetMesh()->GetDeformerCount(FbxMesh::eSkin), 1);
+        const FbxSkin* skin = tube->GetMesh()->GetSkin(0);
+        EXPECT_EQ(skin->GetSkinningType(), c.type);
+        ASSERT_EQ(skin->GetClusterCount(), 3);
+        for (int k = 0; k < 3; ++k) {
+            const FbxCluster* cluster = skin->GetCluster(k);
+            ASSERT_NE(cluster->GetLink(), nullptr);
+            const bool first = cluster->GetLink()->GetName() == QStringLiteral("Bone1");
+            SCOPED_TRACE(cluster->GetLink()->GetName().toStdString());
+            EXPECT_EQ(cluster->GetLinkMode(), first ? c.mode : FbxCluster::eNormalize);
+            FbxAMatrix parent;
+            cluster->GetTransformParentMatrix(parent);
+            ExpectPoint(parent.GetT(), 0.0, 0.0, first ? c.parentZ : 0.0);
+            const FbxNode* associate = cluster->GetAssociateModel();
+            EXPECT_EQ(associate != nullptr ? associate->GetName() : QString(),
+                      first && c.associate != nullptr ? QString::fromLatin1(c.associate) : QString());
+            FbxAMatrix associateAtBinding;
+            cluster->GetTransformAssociateModelMatrix(associateAtBinding);
+            ExpectPoint(associateAtBinding.GetT(), first ? c.associateX : 0.0, 0.0, 0.0);
+        }
+    }
+}

@@ -405,7 +405,8 @@ TEST(ButtonStyleList, ADragCarriesTheStylesPosition)
 
 // Style files dropped on the panel become styles named after the files, in one step, the last one
 // current; one unreadable file adds none; files of the other kind are skipped. On a row a ".BTN"
-// file is read into its style, a ".bth" file changes nothing, and both drops are accepted.
+// file is read into its style, leaving the selection and the current style alone, a ".bth" file
+// changes nothing, and both drops are accepted.
 TEST(ButtonStyleList, DroppedStyleFilesAreAddedOrLoaded)
 {
     VeliraTest::RecordingMessageBoxService boxes;
@@ -440,6 +441,8 @@ TEST(ButtonStyleList, DroppedStyleFilesAreAddedOrLoaded)
 
     auto* target = dynamic_cast<ButtonHeadStyle*>(p.Row(1)->GetStyle());
     ASSERT_NE(target, nullptr);
+    ButtonStyleBase* const current = p.Current();
+    const std::vector<bool> selected = p.Selected();
     records = p.Records();
     EXPECT_TRUE(ButtonStyleListTestDetail::DropUrls(p.Row(1), {QUrl::fromLocalFile(other.fileName())}));
     EXPECT_EQ(target->holeCount, 4);
@@ -447,8 +450,8 @@ TEST(ButtonStyleList, DroppedStyleFilesAreAddedOrLoaded)
     EXPECT_TRUE(ButtonStyleListTestDetail::DropUrls(
         p.Row(1), {QUrl::fromLocalFile(folder.filePath(QStringLiteral("Shell.btn")))}));
     EXPECT_EQ(target->holeCount, 2);
-    EXPECT_TRUE(target->IsSelected());
-    EXPECT_EQ(p.Current(), target);
+    EXPECT_EQ(p.Selected(), selected) << "the drop loads the row's style without selecting it";
+    EXPECT_EQ(p.Current(), current);
     EXPECT_EQ(p.Records(), records + 1);
     SavedButtonStyle(folder.filePath(QStringLiteral("Four.BTN")), 4);
     EXPECT_TRUE(ButtonStyleListTestDetail::DropUrls(

@@ -129,4 +129,36 @@ TEST_F(ImportDXFOptions, OkAcceptsAndEscapeDeclines)
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
 }
 
+// OK keeps the choices for the next import (a file that names no unit takes the unit); Escape keeps
+// nothing.
+TEST_F(ImportDXFOptions, OkKeepsTheChoicesForTheNextImport)
+{
+    {
+        DialogImportDXF dialog(nullptr);
+        QTimer::singleShot(0, &dialog, [&] {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            QTest::mouseClick(dialog.scaleGroup->button(0), Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+            QTest::mouseClick(dialog.rotationGroup->button(2), Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+            QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+        });
+        ASSERT_EQ(dialog.exec(), QDialog::Accepted);
+    }
+    float scale = 0.f;
+    float rotation = 0.f;
+    DialogImportDXF::StoredChoices(scale, rotation);
+    EXPECT_FLOAT_EQ(scale, 25.4f);
+    EXPECT_FLOAT_EQ(rotation, 90.f);
+    {
+        DialogImportDXF dialog(nullptr);
+        EXPECT_EQ(dialog.scaleGroup->checkedId(), 0) << "it opens on the kept unit";
+        QTimer::singleShot(0, &dialog, [&] {
+            QTest::mouseClick(dialog.scaleGroup->button(2), Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+    }
+    DialogImportDXF::StoredChoices(scale, rotation);
+    EXPECT_FLOAT_EQ(scale, 25.4f);
+}
+
 } // namespace import_dxf_test

@@ -9,6 +9,7 @@
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/SkinController.h"
 #include "engine/avatar/animation/AnimationController.h"
+#include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/avatar/animation/CameraAnimation.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
 #include "engine/cloth/ClothController.h"
@@ -370,7 +371,7 @@ TEST_F(AvatarMeshes, ACacheImportDrivesOneAvatarMesh)
         ASSERT_NE(dialog, nullptr);
         // Each skinned mesh with its vertex count.
         EXPECT_EQ(Rows(dialog->ui_SelectAllAvatarsList), (std::vector<std::string>{"+Body     3", "+Hair     4"}));
-        EXPECT_EQ(dialog->avatarMeshEntries, (std::vector<SkinMesh*>{&skins[0], &skins[1]}));
+        EXPECT_EQ(dialog->avatarMeshEntries, (std::vector<InteractiveMesh*>{&skins[0], &skins[1]}));
         ClickArrow(dialog->frame_SelectAllAvatars);
         // A click on a row, on its text or its box, leaves that row the only one ticked.
         ClickRow(dialog->ui_SelectAllAvatarsList, 1, false);
@@ -407,6 +408,7 @@ protected:
         return morph;
     }
     static Animation* Camera() { return new CameraAnimation(QStringLiteral("camera")); }
+    static Animation* JointMotion() { return new ArticulatedBodyAnimation(QStringLiteral("walk")); }
 };
 
 TEST_F(FbxExportAnimations, TheTimeLineDecidesWhatCanBeExported)
@@ -418,9 +420,11 @@ TEST_F(FbxExportAnimations, TheTimeLineDecidesWhatCanBeExported)
         bool animation, animationEnabled, cache, cacheEnabled;
     } cases[] = {
         {"empty", {}, false, false, false, false},
-        {"recorded cloth", {&Cloth}, false, true, true, true},
-        {"body morph", {&BodyMorph}, true, true, false, true},
-        {"cloth, then a camera", {&Cloth, &Camera}, false, false, false, false},
+        {"recorded cloth", {&Cloth}, false, false, true, true},
+        {"body morph", {&BodyMorph}, true, true, false, false},
+        {"joint motion", {&JointMotion}, true, true, false, false},
+        {"joint motion, then cloth", {&JointMotion, &Cloth}, true, true, true, true},
+        {"cloth, then a camera", {&Cloth, &Camera}, false, false, true, true},
         {"a camera, then cloth", {&Camera, &Cloth}, false, false, true, true},
     };
     AnimationController& timeLine = AnimationController::GetMainTimeLine();
@@ -577,11 +581,14 @@ TEST_F(ThinAndThick, ACacheImportListsEachAvatarMeshOnceWhateverIsChosen)
     std::unique_ptr<DialogImportOBJ> dialog = Open(IMPORT_MDDCACHE, view->rootNode.get(), window.get());
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(dialog->frameThickType->isEnabled());
-    // Each choice lists the scene again: still one row for the one mesh, and the row stands for it.
+    // Each choice lists the scene again: still one row for the one mesh, and the row stands for it;
+    // the garment follows, unticked, with the points a frame of it holds.
+    const std::string garment =
+        "-Cloth     " + std::to_string(DeformableBodyAnimation::FrameVertexCount(*Library::GetClothController()));
     for (QRadioButton* choice : {dialog->radioButtonThin, dialog->radioButtonThick, dialog->radioButtonThin}) {
         Click(choice);
-        EXPECT_EQ(Rows(dialog->ui_SelectAllAvatarsList), (std::vector<std::string>{"+Body     3"}));
-        EXPECT_EQ(dialog->avatarMeshEntries, (std::vector<SkinMesh*>{&skin}));
+        EXPECT_EQ(Rows(dialog->ui_SelectAllAvatarsList), (std::vector<std::string>{"+Body     3", garment}));
+        EXPECT_EQ(dialog->avatarMeshEntries, (std::vector<InteractiveMesh*>{&skin, Library::GetClothController()}));
     }
     Click(dialog->okButton);
     EXPECT_EQ(dialog->cacheTarget, &skin);

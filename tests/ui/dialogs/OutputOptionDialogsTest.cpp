@@ -217,6 +217,23 @@ TEST(DialogSaveHtml, SizesNavigationAndTheStore)
     EXPECT_FALSE(store.value(QStringLiteral("option/transparent")).toBool());
 }
 
+// A stored size entry that the list does not have reopens on "Current" with the boxes filled.
+TEST(DialogSaveHtml, AStoredSizeEntryOutsideTheListKeepsCurrent)
+{
+    const QSize current(812, 533);
+    for (const QVariant& stored : {QVariant(8), QVariant(-1), QVariant(99), QVariant(QStringLiteral("two"))}) {
+        SCOPED_TRACE(stored.toString().toStdString());
+        HtmlStore().clear();
+        HtmlStore().setValue(QStringLiteral("size/sizePreset"), stored);
+        DialogSaveHtml dialog(nullptr, current);
+        EXPECT_EQ(dialog.windowSizeComboBox->currentIndex(), 7);
+        EXPECT_EQ(dialog.windowSizeComboBox->currentText(), QStringLiteral("Current"));
+        EXPECT_EQ(dialog.widthSpinBox->value(), 812.0);
+        EXPECT_EQ(dialog.height, 533.0);
+    }
+    HtmlStore().clear();
+}
+
 // On the main window the accepted sizes become the 3D window's output frame; "Full Screen" is the
 // screen's free area, limited by the boxes' range.
 TEST(DialogSaveHtml, ShowsTheSizeAsTheOutputFrame)

@@ -217,9 +217,10 @@ TEST(SnapshotCapture, PreviewsShowTheChosenCameraViews)
     dialog.close();
 }
 
-// F10 asks for a PNG file, then the snapshot dialog: a size larger than the 3D window, typed, and a
-// transparent background give a file of exactly that size, see-through around the ground, with the
-// resolution written; without the 3D window the command only says why it cannot.
+// F10 asks for a PNG file (a name without a suffix gets ".png"), then the snapshot dialog at the 3D
+// window's size: a size larger than the 3D window, typed, and a transparent background give a file of exactly that
+// size, see-through around the ground, with the resolution written, and the 3D window leaves its output frame; without
+// the 3D window the command only says why it cannot.
 TEST(SnapshotCapture, TheThreeDWindowSnapshotCommandSavesTheImage)
 {
     ThreeDWindow w;
@@ -227,7 +228,7 @@ TEST(SnapshotCapture, TheThreeDWindowSnapshotCommandSavesTheImage)
     QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("Multiview Dialog")).clear();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("look.png"));
-    NamingDialog naming(path);
+    NamingDialog naming(folder.filePath(QStringLiteral("look")));
     DialogMultiview* dialog = w.mainWindow.multiviewDialog;
     ASSERT_NE(dialog, nullptr);
     bool sawDialog = false;
@@ -243,6 +244,11 @@ TEST(SnapshotCapture, TheThreeDWindowSnapshotCommandSavesTheImage)
         sawDialog = true;
         actionsWhileOpen = w.mainWindow.ui.actionCapture_3D_Cloth_Window->isEnabled();
         EXPECT_TRUE(View3DBase::composingMultiviewSnapshot);
+        EXPECT_TRUE(w.view->fixedViewSize) << "the 3D window shows the output frame";
+        // Nothing kept yet: the picture has the 3D window's size (upright, as the orientation says).
+        const QSize window = w.mainWindow.view3DWidget->size();
+        EXPECT_EQ(std::minmax(dialog->WidthDoubleSpinBox->value(), dialog->HeightDoubleSpinBox->value()),
+                  std::minmax(double(window.width()), double(window.height())));
         EXPECT_EQ(dialog->GetMode(), DialogMultiview::SingleView);
         Type(dialog->WidthDoubleSpinBox, QStringLiteral("640"));
         Type(dialog->HeightDoubleSpinBox, QStringLiteral("480"));
@@ -257,10 +263,11 @@ TEST(SnapshotCapture, TheThreeDWindowSnapshotCommandSavesTheImage)
     ASSERT_EQ(naming.requests.size(), 1u);
     EXPECT_EQ(naming.requests[0].filter, QStringLiteral("PNG File (*.png)"));
     EXPECT_FALSE(View3DBase::composingMultiviewSnapshot);
+    EXPECT_FALSE(w.view->fixedViewSize) << "the output frame is gone";
     EXPECT_EQ(QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("Path"))
                   .value(QStringLiteral("CurrentScreenCaptureFilePath"))
                   .toString(),
-              folder.path());
+              folder.path() + QLatin1Char('/'));
 
     QImage saved(path);
     ASSERT_FALSE(saved.isNull()) << "the snapshot file";
@@ -273,9 +280,11 @@ TEST(SnapshotCapture, TheThreeDWindowSnapshotCommandSavesTheImage)
     for (int y = 240; y < 480; ++y)
         for (int x = 0; x < 640; ++x)
             ground += saved.pixelColor(x, y).alpha() > 0 ? 1 : 0;
-    EXPECT_GT(ground, 1000) << "the pieces and the grid of the ground";
-    // The window draws as before: opaque background, its picture back.
+    // The picture leaves the ground's grid out, as every saved picture of the window does.
+    EXPECT_GT(ground, 200) << "the pieces on the ground";
+    // The window draws as before: opaque background, its picture and its grid back.
     EXPECT_FALSE(w.view->showBackgroundImage == false && w.view->clearColor[3] == 0.f);
+    EXPECT_TRUE(w.view->gridVisible);
     QImage shown;
     ASSERT_TRUE(w.mainWindow.RenderTiledImage(shown, 320, 240, false, false));
     QImage flattened(saved.size(), QImage::Format_RGB32);
@@ -286,6 +295,21 @@ TEST(SnapshotCapture, TheThreeDWindowSnapshotCommandSavesTheImage)
     }
     WidgetShots::SaveImage(flattened, QStringLiteral("snapshot-single-file"));
     EXPECT_GT(AgreementAtTwice(shown, flattened), 0.9) << "the snapshot is the window's view";
+
+    // Cancelled, the dialog leaves no output frame either.
+    w.mainWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.mainWindow));
+    bool cancelled = false;
+    QTimer::singleShot(0, [&] {
+        if (!QTest::qWaitFor([&] { return dialog->isVisible(); }))
+            return;
+        cancelled = w.view->fixedViewSize;
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
+    });
+    QTest::keyClick(&w.mainWindow, Qt::Key_F10);
+    ASSERT_TRUE(cancelled) << "the dialog opened with its frame";
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(w.view->fixedViewSize);
 
     // With the 3D window hidden the command explains itself and opens nothing.
     w.mainWindow.dockWidget_Avatar->hide();

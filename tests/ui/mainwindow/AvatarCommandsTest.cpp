@@ -7,6 +7,7 @@
 #include "MainWindowScreen.h"
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/HeightMeasure.h"
 #include "engine/avatar/Joint.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
@@ -16,6 +17,7 @@
 #include "support/WidgetShots.h"
 #include "ui/dialogs/AvatarListWidget.h"
 #include "ui/dialogs/DialogAvatarEditor.h"
+#include "ui/views/SelectTreeCtrl.h"
 #include "ui/views/View3DWidget.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +36,8 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTreeWidgetItemIterator>
 
 #include <algorithm>
 #include <array>
@@ -431,6 +435,56 @@ TEST_F(AvatarCommands, TheBackgroundColourComesFromTheColourDialog)
     scene->clearColor = savedColour;
     scene->savedClearColor = savedColour;
     scene->showBackgroundImage = savedImage;
+}
+
+// A measure shown or hidden from the measure tree's show column is one undo step, and its undo and
+// redo bring the column's picture with them; the measure page follows the measure records: a new
+// measure's page shows, and after the selected measure is deleted no page shows it any more.
+TEST_F(AvatarCommands, TheMeasureTreeAndPageFollowTheMeasureUndoSteps)
+{
+    AvatarRoot* root = avatars.front();
+    root->AddHeightMeasure(HeightMeasure());
+    Measure* measure = root->measures.back();
+    ASSERT_TRUE(measure->IsSelected());
+    const auto pageShows = [&] {
+        const std::vector<Element*> shown = window->GetPropertyPageElements();
+        return std::find(shown.begin(), shown.end(), measure) != shown.end();
+    };
+    EXPECT_TRUE(pageShows()) << "the new measure's page";
+    window->RefreshMeasureTree(measure);
+    SelectTreeCtrl* tree = window->measureTree;
+    ASSERT_NE(tree, nullptr);
+    // The object browser's measure tab, in front.
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
+        if (tabs->indexOf(tree->parentWidget()) >= 0)
+            tabs->setCurrentWidget(tree->parentWidget());
+    ASSERT_TRUE(QTest::qWaitFor([tree] { return tree->isVisible(); }));
+    const auto row = [&]() -> QTreeWidgetItem* {
+        for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it)
+            if ((*it)->text(0) == measure->GetName())
+                return *it;
+        return nullptr;
+    };
+    ASSERT_NE(row(), nullptr);
+    const auto picture = [&] { return row()->icon(1).pixmap(10, 10).toImage(); };
+    const QImage shownPicture = picture();
+    tree->scrollToItem(row());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      tree->visualRect(tree->indexFromItem(row(), 1)).center());
+    ASSERT_FALSE(measure->IsShown());
+    const QImage hiddenPicture = picture();
+    EXPECT_NE(hiddenPicture, shownPicture);
+
+    window->ui.action_EditUndo->trigger();
+    EXPECT_TRUE(measure->IsShown());
+    EXPECT_EQ(picture(), shownPicture) << "the show column follows the undo";
+    window->ui.action_EditRedo->trigger();
+    EXPECT_FALSE(measure->IsShown());
+    EXPECT_EQ(picture(), hiddenPicture);
+
+    tree->OnDeleteMeasure();
+    EXPECT_TRUE(std::find(root->measures.begin(), root->measures.end(), measure) == root->measures.end());
+    EXPECT_FALSE(pageShows()) << "no page shows the deleted measure";
 }
 
 } // namespace avatar_commands_test

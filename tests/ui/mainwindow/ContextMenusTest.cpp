@@ -20,6 +20,7 @@
 #include "engine/pattern/piece/PipingPattern.h"
 #include "engine/tools/PlacementOnFabricAction.h"
 #include "support/PatternWindow.h"
+#include "support/TestButtons.h"
 #include "support/WidgetShots.h"
 #include "ui/views/View2DWidget.h"
 #include "ui/widgets/ViewInputState.h"
@@ -33,6 +34,7 @@
 #include <QtGui/QCursor>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 
 #include <algorithm>
@@ -299,6 +301,87 @@ Shape2D* AddInternalShape(Pattern& piece, const std::vector<vec2>& points, bool 
     piece.OwnedInternalShapes.owning = true;
     piece.AddChild(shape);
     return shape;
+}
+
+// A left click on an internal shape's line selects the shape and the property dock shows the
+// shapes' page with its fold rows; a click on the piece's own outline brings the pattern page back.
+TEST(PieceClicks, AnInternalShapeClickedShowsTheShapesPage)
+{
+    VeliraTest::PatternWindow w;
+    w.editor->SetEditMode(EditMode::PatternEdit);
+    Pattern* left = w.editor->patterns.front();
+    Shape2D* square = AddInternalShape(*left, {{20, 20}, {60, 20}, {60, 60}, {20, 60}}, true, false);
+    w.Paint();
+    VeliraRuzivodi& window = w.mainWindow;
+    const auto globalPoint = [](const Shape2D* shape, std::size_t i) {
+        return shape->GetGlobalMatrix().TransformPoint(shape->m_PointList[i]->position);
+    };
+    const auto click = [&](const Shape2D* shape, std::size_t i, std::size_t j) {
+        QTest::mouseClick(w.widget, Qt::LeftButton, {},
+                          w.PixelOf((globalPoint(shape, i) + globalPoint(shape, j)) * 0.5f));
+        QCoreApplication::processEvents();
+    };
+    QWidget* shapes = window.GetPropertyPage(VeliraRuzivodi::PropertyPageShape);
+    ASSERT_NE(shapes, nullptr);
+
+    click(square, 0, 1);
+    ASSERT_TRUE(square->IsSelected());
+    EXPECT_EQ(window.GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageShape));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shapes->isVisible(); }));
+    QStringList captions;
+    for (const QLabel* label : shapes->findChildren<QLabel*>())
+        if (label->isVisible())
+            captions.push_back(label->text());
+    EXPECT_TRUE(captions.contains(QStringLiteral("Fold Strength"))) << captions.join(QLatin1Char(',')).toStdString();
+    WidgetShots::Grab(&window, QStringLiteral("internal_shape_page"));
+
+    click(left, 0, 1);
+    ASSERT_FALSE(square->IsSelected());
+    EXPECT_EQ(window.GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPagePattern));
+    EXPECT_FALSE(shapes->isVisible());
+}
+
+// A button placed on a piece shows its cross in the 2D window while the 3D window's Show Button
+// switch is on, and nothing of it while the switch is off.
+TEST(PieceClicks, TheShowButtonSwitchShowsAndHidesTheButtonsIn2D)
+{
+    VeliraTest::PatternWindow w;
+    w.editor->SetEditMode(EditMode::PatternEdit);
+    Pattern* left = w.editor->patterns.front();
+    QAction* showButton = w.mainWindow.ui.action_ShowButton;
+    ASSERT_NE(showButton, nullptr);
+    ASSERT_TRUE(showButton->isChecked()) << "buttons show from the start, and the switch says so";
+    const QImage without = w.Paint();
+    VeliraTest::TestButton button;
+    ++button.referCount;
+    ButtonPlacementPoint placement = VeliraTest::PlacedOn(left, 0);
+    placement.point.position = vec2(50.f, 40.f);
+    button.placements = {placement};
+    w.editor->patterns.push_back(&button);
+    const auto restore = qScopeGuard([&] {
+        w.editor->patterns.erase(std::find(w.editor->patterns.begin(), w.editor->patterns.end(), &button));
+        --button.referCount;
+    });
+    // The pixels around the button's place that differ from the window without the button.
+    const QPoint centre = w.PixelOf(button.placements.front().point.GetGlobalPosition());
+    const auto marked = [&](const QImage& image) {
+        int count = 0;
+        for (int dy = -8; dy <= 8; ++dy)
+            for (int dx = -8; dx <= 8; ++dx)
+                count += image.pixel(centre + QPoint(dx, dy)) != without.pixel(centre + QPoint(dx, dy)) ? 1 : 0;
+        return count;
+    };
+
+    const QImage shown = w.Paint();
+    WidgetShots::SaveImage(shown, QStringLiteral("buttons_2d_shown"));
+    EXPECT_GT(marked(shown), 10) << "the cross";
+    showButton->trigger();
+    ASSERT_FALSE(showButton->isChecked());
+    const QImage hidden = w.Paint();
+    WidgetShots::SaveImage(hidden, QStringLiteral("buttons_2d_hidden"));
+    EXPECT_EQ(marked(hidden), 0);
+    showButton->trigger();
+    EXPECT_GT(marked(w.Paint()), 10);
 }
 
 // Right clicks on a piece's internal shapes, lines and points open their menus offering only what

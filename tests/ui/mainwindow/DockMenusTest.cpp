@@ -124,7 +124,7 @@ TEST_F(DockMenus, EachModeListsItsPanelsByObjectNameUnderTheTwoHeadings)
         SCOPED_TRACE(c.mode);
         SetPlayMode(c.mode);
         const QStringList entries = VisibleEntries(OpenWindowsMenu());
-        EXPECT_TRUE(entries.contains(QLatin1String(c.shown))) << entries.join('|').toStdString();
+        EXPECT_EQ(entries.count(QLatin1String(c.shown)), 1) << entries.join('|').toStdString();
         EXPECT_FALSE(entries.contains(QLatin1String(c.hidden)));
         MainWindowScreen::ClosePopups();
     }

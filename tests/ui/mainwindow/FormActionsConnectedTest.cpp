@@ -1,10 +1,13 @@
 // Every entry of the main window's form reaches a command on the program as it starts: it has a
 // receiver for triggered() or toggled(bool), or it is a menu's own entry, a heading the form keeps
 // disabled, an entry the window deletes, an entry the form creates for no command, or a row of the
-// waiting table below with what it waits for. The menu entries of the one wiring table are each connected exactly once, to their own
-// command (a second connection runs the command twice), quitting goes to the title frame, and a
-// later start's message is carried out after the event at hand.
+// waiting table below with what it waits for. The menu entries of the one wiring table are each connected exactly once,
+// to their own command (a second connection runs the command twice), quitting goes to the title frame, and a later
+// start's message is carried out after the event at hand.
 #include "ui/mainwindow/VeliraRuzivodi.h"
+
+#include "MainWindowScreen.h"
+#include "StartedProgram.h"
 
 #include "engine/avatar/Avatar.h"
 #include "engine/core/VersionInfo.h"
@@ -33,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QPointer>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QSettings>
@@ -80,25 +84,72 @@ const std::map<std::string, std::string> kWaitingEntries = {
 // entries, the heads of the 3D window's display panels and the further spare entries). A connection
 // found means the list is out of date.
 const std::set<std::string> kUnconnectedEntries = {
-    "actionEdit_Pattern_in_3D", "actionSelectAll_Fold_Strength", "actionSelectAll_Fold_Angle",
-    "actionSelectAll_Fold_Rendering", "action_ToolBarPatternDesign", "action_ToolBar3DPattern", "action_ToolBarSync",
-    "action_ToolBar2DLineEdit", "action_ToolBar2DPatternCreate", "action_ToolBar2DHem", "action_ToolBarCapture",
-    "action_ToolBarAniSimulation", "action_ToolBarAniShow", "action_ToolBar3DTrim", "action_ImportBVH",
-    "actionAnimation", "actionGerberOpen", "actionLectraOpen", "actionOptitexOpen", "action_Import_Update_Gerber",
-    "action_Import_Update_Lectra", "action_Import_Update_Optitex", "action_SyncOption",
-    "actionActivate_All_Patterns_with_Seam_Lines", "actionShow_Line_Length", "actionAvatar_Sizing_Controller",
-    "action_ModeChange", "actionRender_with_HQRender", "action_Change_To_Internal_Polygon",
-    "actionDeactivate_All_Connected_Seam_Lines3D", "actionActivate_Only_Shown_Seam_Lines",
-    "actionActivate_All_Connected_Seam_Lines3D", "actionFreeze_Pattern_Only", "actionFreeze_Pattern_with_Seam_Lines",
-    "actionActivate_All_Seam_Line3D", "actionDelete_Texture_3D", "action_AccFileMaker", "action_transformPattern_3D",
-    "actionSet_Gizmo_Mode", "actionFree_Hem", "actionShow_Hem", "actionDelete_Hem", "actionFreeze_with_Seam_Lines",
-    "actionUnFreeze_with_Seam_Lines", "actionLasso_Cut", "actionDelete_Measure", "actionCreate_Hem_On_Selected_Shapes",
-    "actionPoint_Selecting_Tool", "actionPoint_Pinning_Tool", "actionDe", "action_Delete_Base_Line",
-    "actionSet_Grouping_Mode", "actionSave_Group_Stitch", "action_ShowGrainLine", "action_ShowGrainLine_2",
-    "actionCreate", "action_Spiral_Up", "action_Spiral_Down", "action_Spiral_Even", "action_ShowPipingLine",
-    "actionSwitch_to_Edit_Tool", "actionCloth_Icon", "actionAvatar_Icon",
+    "actionEdit_Pattern_in_3D",
+    "actionSelectAll_Fold_Strength",
+    "actionSelectAll_Fold_Angle",
+    "actionSelectAll_Fold_Rendering",
+    "action_ToolBarPatternDesign",
+    "action_ToolBar3DPattern",
+    "action_ToolBarSync",
+    "action_ToolBar2DLineEdit",
+    "action_ToolBar2DPatternCreate",
+    "action_ToolBar2DHem",
+    "action_ToolBarCapture",
+    "action_ToolBarAniSimulation",
+    "action_ToolBarAniShow",
+    "action_ToolBar3DTrim",
+    "action_ImportBVH",
+    "actionAnimation",
+    "actionGerberOpen",
+    "actionLectraOpen",
+    "actionOptitexOpen",
+    "action_Import_Update_Gerber",
+    "action_Import_Update_Lectra",
+    "action_Import_Update_Optitex",
+    "action_SyncOption",
+    "actionActivate_All_Patterns_with_Seam_Lines",
+    "actionShow_Line_Length",
+    "actionAvatar_Sizing_Controller",
+    "action_ModeChange",
+    "actionRender_with_HQRender",
+    "action_Change_To_Internal_Polygon",
+    "actionDeactivate_All_Connected_Seam_Lines3D",
+    "actionActivate_Only_Shown_Seam_Lines",
+    "actionActivate_All_Connected_Seam_Lines3D",
+    "actionFreeze_Pattern_Only",
+    "actionFreeze_Pattern_with_Seam_Lines",
+    "actionActivate_All_Seam_Line3D",
+    "actionDelete_Texture_3D",
+    "action_AccFileMaker",
+    "action_transformPattern_3D",
+    "actionSet_Gizmo_Mode",
+    "actionFree_Hem",
+    "actionShow_Hem",
+    "actionDelete_Hem",
+    "actionFreeze_with_Seam_Lines",
+    "actionUnFreeze_with_Seam_Lines",
+    "actionLasso_Cut",
+    "actionDelete_Measure",
+    "actionCreate_Hem_On_Selected_Shapes",
+    "actionPoint_Selecting_Tool",
+    "actionPoint_Pinning_Tool",
+    "actionDe",
+    "action_Delete_Base_Line",
+    "actionSet_Grouping_Mode",
+    "actionSave_Group_Stitch",
+    "action_ShowGrainLine",
+    "action_ShowGrainLine_2",
+    "actionCreate",
+    "action_Spiral_Up",
+    "action_Spiral_Down",
+    "action_Spiral_Even",
+    "action_ShowPipingLine",
+    "actionSwitch_to_Edit_Tool",
+    "actionCloth_Icon",
+    "actionAvatar_Icon",
     // The 2D window's base-line display and deletion slots do nothing.
-    "actionShow_Base_Line", "action_Delete_All_Base_Lines",
+    "actionShow_Base_Line",
+    "action_Delete_All_Base_Lines",
 };
 
 // Entries the window deletes while it is built.
@@ -196,63 +247,20 @@ std::vector<FormEntry> EntriesOfTheForm()
     for (QAction* action : scratch.findChildren<QAction*>(Qt::FindDirectChildrenOnly)) {
         if (action->objectName().isEmpty())
             continue;
-        entries.push_back({action->objectName(), !action->isEnabled() || action->menu() != nullptr ||
-                                                     action->isSeparator()});
+        entries.push_back(
+            {action->objectName(), !action->isEnabled() || action->menu() != nullptr || action->isSeparator()});
     }
     return entries;
 }
 
-class FormActionsConnected : public ::testing::Test
+class FormActionsConnected : public StartedProgram
 {
 protected:
     void SetUp() override
     {
-        FillProgramVersion();
-        const QString assets = GetAssetFolderPath();
-        for (const QStringList& folder : GetDefaultAssetFolders())
-            ASSERT_TRUE(QDir().mkpath(assets + folder[1]));
-        // A start past its first run.
-        QSettings graphic(GetVersionInfo().GetProductFullName(), QStringLiteral("Graphic Option"));
-        graphic.setValue(QStringLiteral("registryVersion"), 1);
-        graphic.setValue(QStringLiteral("turnOffOption"), true);
-        QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("Beta Preview Notice"))
-            .setValue(QStringLiteral("show"), false);
-        QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("AvatarEditor"))
-            .setValue(QStringLiteral("dialogOpenCheckBox"), true);
-        View3DBase::startUpPending = true;
-        QApplication::setQuitOnLastWindowClosed(false);
-
-        // The program as main starts it: the start-up object builds the title frame and the window.
-        for (const char* argument : {"/opt/velira/velira"})
-            commandLine.push_back(QByteArray(argument));
-        for (QByteArray& argument : commandLine)
-            argumentPointers.push_back(argument.data());
-        argumentPointers.push_back(nullptr);
-        peer = std::make_unique<LocalPeer>(QStringLiteral("velira-form-actions-%1").arg(++starts));
-        start = new InitializeApplication(int(commandLine.size()), argumentPointers.data(), *peer, nullptr);
-        start->endEventLoop = [] {};
-        start->Start();
-        start->OnInitializeTimer();
-        window = start->GetMainWindow();
-        ASSERT_NE(window, nullptr);
-        frame = start->GetTitleFrame();
-        ASSERT_NE(frame, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
-        ASSERT_TRUE(
-            QTest::qWaitFor([this] { return !View3DBase::startUpPending && window->projectInitialized; }, 20000));
+        StartedProgram::SetUp();
+        Start({});
         boxes.shown.clear();
-    }
-    void TearDown() override
-    {
-        if (start != nullptr) {
-            delete start->GetTitleFrame();
-            VLSingleApplication::MainWindow() = nullptr;
-            delete start;
-        }
-        peer.reset();
-        if (PatternEditor* editor = Library::GetPatternEditor())
-            editor->savedStackPos = editor->curStackPos;
-        QApplication::setQuitOnLastWindowClosed(true);
     }
 
     QAction* Entry(const QString& name) const
@@ -261,15 +269,6 @@ protected:
             return action;
         return nullptr;
     }
-
-    VeliraTest::RecordingMessageBoxService boxes;
-    std::vector<QByteArray> commandLine;
-    std::vector<char*> argumentPointers;
-    std::unique_ptr<LocalPeer> peer;
-    QPointer<InitializeApplication> start;
-    VeliraRuzivodi* window = nullptr;
-    QPointer<TitleFrame> frame;
-    static inline int starts = 0;
 };
 
 TEST_F(FormActionsConnected, EveryEntryReachesACommandOrWaitsForItsOwner)
@@ -313,8 +312,8 @@ TEST_F(FormActionsConnected, EveryEntryReachesACommandOrWaitsForItsOwner)
         if (waiting == kWaitingEntries.end())
             EXPECT_GT(commands, 0) << "no command is connected: connect it or name what it waits for";
         else
-            EXPECT_EQ(commands, 0) << "it has a command now: take its row out of the waiting table ("
-                                   << waiting->second << ")";
+            EXPECT_EQ(commands, 0) << "it has a command now: take its row out of the waiting table (" << waiting->second
+                                   << ")";
     }
     for (const auto& [name, owner] : kWaitingEntries)
         EXPECT_EQ(seen.count(name), 1u) << name << " (" << owner << ") is no entry of the form";
@@ -433,13 +432,42 @@ TEST_F(FormActionsConnected, ALaterStartsMessageRunsAfterTheEventAtHand)
     window->ConnectApplicationMessages(&application);
     window->ConnectApplicationMessages(&application);
     EXPECT_EQ(SignalReceivers::Count(&application, SIGNAL(messageReceived(QString))), 1);
-    emit application.messageReceived(
-        HandedOverCommandLine::Join({QStringLiteral("/opt/velira/velira"), coat}));
+    emit application.messageReceived(HandedOverCommandLine::Join({QStringLiteral("/opt/velira/velira"), coat}));
     EXPECT_EQ(garment.path, QStringLiteral("NULL")) << "carried out within the signal";
     ASSERT_TRUE(QTest::qWaitFor([&] { return garment.path == coat; }));
     EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("coat.zpac"));
 
     garment.SetFile(QStringLiteral("NULL"));
+}
+
+// The hand-over checked that the file exists; it is deleted before the queued open runs. The
+// program says that the file is not there and goes on: it does not end with the user's work.
+TEST_F(FormActionsConnected, ALaterStartsFileGoneBeforeItsOpenLeavesTheProgramRunning)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString coat = folder.filePath(QStringLiteral("coat.zpac"));
+    ASSERT_TRUE(window->GetView3D()->SaveGarmentContainer(coat, QString()));
+    FileRecord& garment = Library::GetCurrentFile(Library::CurrentFile::Garment);
+    garment.SetFile(QStringLiteral("NULL"));
+    window->garmentModified = false;
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::No);
+    MainWindowScreen::EndOfProgramCatcher ends;
+
+    StandInApplication application;
+    window->ConnectApplicationMessages(&application);
+    const QString handedOver =
+        HandedOverCommandLine::Accepted(HandedOverCommandLine::Join({QStringLiteral("/opt/velira/velira"), coat}));
+    ASSERT_FALSE(handedOver.isEmpty()) << "the file was there when the hand-over looked";
+    emit application.messageReceived(handedOver);
+    ASSERT_TRUE(QFile::remove(coat));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.shown.empty(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ends.closes + ends.quits, 0);
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Failed to load. Invalid file path."));
+    EXPECT_EQ(garment.path, QStringLiteral("NULL"));
 }
 
 } // namespace form_actions_connected_test

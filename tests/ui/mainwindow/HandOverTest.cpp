@@ -82,7 +82,7 @@ protected:
     {
         const QString accepted = HandedOverCommandLine::Accepted(text);
         if (!accepted.isEmpty())
-            window->AppMessage(accepted);
+            window->LaterStartMessage(accepted);
         QCoreApplication::processEvents();
     }
     std::unique_ptr<VeliraRuzivodi> window;
@@ -94,7 +94,7 @@ protected:
 TEST_F(HandOver, ALaterStartOpensFilesAndLoadingOptionsOnly)
 {
     // The start-up connects the single-instance messages to this slot by its name.
-    EXPECT_GE(window->metaObject()->indexOfSlot("AppMessage(QString)"), 0);
+    EXPECT_GE(window->metaObject()->indexOfSlot("LaterStartMessage(QString)"), 0);
     VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::No);
     EndOfProgramCatcher ends;
     const QString picture = folder.filePath(QStringLiteral("shot.png"));

@@ -6,6 +6,7 @@
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "MainWindowScreen.h"
+#include "PatternFileTexts.h"
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/HeightMeasure.h"
@@ -15,6 +16,8 @@
 #include "engine/avatar/animation/ArticulatedBodyAnimation.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
 #include "engine/cloth/SimulationProperties.h"
+#include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/core/ElementType.h"
 #include "engine/core/MessageBoxService.h"
 #include "engine/core/Services.h"
@@ -52,6 +55,7 @@
 #include "support/ColladaStrip.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
+#include "ui/dialogs/DialogImportDXF.h"
 #include "ui/dialogs/DialogImportOBJ.h"
 #include "ui/dialogs/DialogPosFileLoad.h"
 #include "ui/dialogs/DialogPosFileLoad2.h"
@@ -77,6 +81,7 @@
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLCustomSpinBox.h"
 #include "ui/widgets/VLDockWidget.h"
+#include "ui/widgets/VLElementList.h"
 #include "ui/widgets/VLStatusBar.h"
 #include "ui/widgets/VLToolBar.h"
 #include "ui/widgets/ViewInputState.h"
@@ -86,6 +91,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
+#include <QtCore/QPointer>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
@@ -128,6 +134,11 @@ using namespace Velira;
 using namespace WidgetShots;
 
 namespace main_window_commands_test {
+
+using PatternFileTexts::AnswerSizeChoice;
+using PatternFileTexts::kAmxFront;
+using PatternFileTexts::kPacxFront;
+using PatternFileTexts::WriteFile;
 
 QSettings StatusStore()
 {
@@ -858,8 +869,9 @@ TEST_F(MainWindowCommands, TheFirstElementsKindPicksThePropertyPage)
         EXPECT_EQ(VeliraRuzivodi::GetPropertyPageIndex({c.element, &plain}), c.page) << c.what;
     EXPECT_EQ(VeliraRuzivodi::GetPropertyPageIndex({}), int(VeliraRuzivodi::PropertyPageEmpty));
 
-    // A piece or internal shape counts by what of it is selected; every selected part picks the
-    // pattern page, and a shape of which nothing is selected picks none.
+    // A piece or internal shape counts by what of it is selected; every selected part of a piece
+    // picks the pattern page, of an internal shape the shapes' page, and a shape of which nothing is
+    // selected picks none.
     if (Library::GetCurrentFabric() == nullptr)
         Library::CreateDefaultFabric();
     Pattern piece(std::vector<vec2>{{0, 0}, {100, 0}, {100, 80}, {0, 80}});
@@ -913,13 +925,14 @@ TEST_F(MainWindowCommands, TheFirstElementsKindPicksThePropertyPage)
          ElementType::InternalShape, VeliraRuzivodi::PropertyPagePattern},
         {"piece, nothing", &piece, [](Shape2D&) {}, ElementType::Plain, VeliraRuzivodi::PropertyPageEmpty},
         {"internal shape wholly", &inner, [](Shape2D& s) { s.SelectPointsAndLines(); }, ElementType::PatternOutline,
-         VeliraRuzivodi::PropertyPagePattern},
+         VeliraRuzivodi::PropertyPageShape},
         {"internal shape, the picked line", &inner,
          [](Shape2D& s) {
              s.m_LineList[0]->Select();
              s.m_PickedLine = s.m_LineList[0];
          },
-         19, VeliraRuzivodi::PropertyPagePattern},
+         19, VeliraRuzivodi::PropertyPageShape},
+        {"internal shape, nothing", &inner, [](Shape2D&) {}, ElementType::Plain, VeliraRuzivodi::PropertyPageEmpty},
     };
     for (const auto& c : shapes) {
         c.shape->DeselectAll();
@@ -929,13 +942,6 @@ TEST_F(MainWindowCommands, TheFirstElementsKindPicksThePropertyPage)
         EXPECT_EQ(VeliraRuzivodi::GetSelectionPageKind(c.shape), c.kind) << c.what;
         EXPECT_EQ(VeliraRuzivodi::GetPropertyPageIndex({c.shape}), c.page) << c.what;
     }
-    // A selected internal shape, as the 2D window hands it over, shows the pattern page: the
-    // shapes' page is never chosen.
-    inner.DeselectAll();
-    inner.SelectPointsAndLines();
-    window->ChangePropertyWidget({&inner}, true);
-    EXPECT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPagePattern));
-    EXPECT_FALSE(window->GetPropertyPage(VeliraRuzivodi::PropertyPageShape)->isVisible());
     window->ShowPropertyPageFor(nullptr);
     piece.DeselectAll();
     inner.DeselectAll();
@@ -1656,15 +1662,6 @@ std::vector<AvatarRoot*> AvatarRoots()
 const char* const kSquareBody =
     "v 0 0 0\nv 100 0 0\nv 100 200 0\nv 0 200 0\nvt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\nf 1/1 2/2 3/3 4/4\n";
 
-QString WriteFile(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes)
-{
-    const QString path = folder.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return path;
-}
-
 void RemoveAvatars(View3DBase* scene)
 {
     for (AvatarRoot* root : AvatarRoots())
@@ -1798,12 +1795,12 @@ TEST_F(MainWindowCommands, TheRecentFilesReopenFromTheFileMenuAndAPoseNeedsAnAva
 
     for (const QString& note : notes)
         EXPECT_TRUE(window->OpenFileByPath(note));
-    // Files that do not open are not recorded: one the reader refuses, and one of a kind that
-    // cannot be opened yet, which is told.
+    // Files that do not open are not recorded: one the reader refuses, and a motion capture while
+    // there is no avatar to move, which is told.
     EXPECT_TRUE(window->OpenFileByPath(write(QStringLiteral("broken.cmt"), "not a camera")));
-    EXPECT_TRUE(window->OpenFileByPath(write(QStringLiteral("take.bvh"), "a motion the window has no way in for")));
+    EXPECT_TRUE(window->OpenFileByPath(write(QStringLiteral("take.bvh"), "a motion with no avatar to move")));
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("BVH motion files cannot be opened yet."));
+    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("No Avatars found."));
     boxes.shown.clear();
     EXPECT_EQ(VeliraRuzivodi::RecentFiles(), notes);
     QImage shot;
@@ -2023,16 +2020,24 @@ void AnswerPoseQuestion(bool yes, QImage& shot, QString& text)
 
 // An old .pac garment with a pose file beside it asks, while an avatar is loaded, whether the pose
 // and size come too: NO leaves the avatar as it stands, YES puts it in the garment's pose, and an
-// automated test run takes YES without asking. Without an avatar, or when merging, nothing is asked.
+// automated test run takes YES without asking; a garment that does not open brings no pose. Without
+// an avatar, or when merging, nothing is asked.
 TEST_F(MainWindowCommands, AGarmentWithAPoseBesideItAsksWhetherThePoseComesToo)
 {
     VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::No);
     StripAvatar strip(window->GetView3D());
     ASSERT_NE(strip.tip, nullptr);
-    const QString garment = WriteFile(strip.folder, QStringLiteral("coat.pac"), "not a garment the reader takes");
+    // The work as the garment writer saves it: its stream alone is the older .pac form.
+    const QString garment = strip.folder.filePath(QStringLiteral("coat.pac"));
+    std::set<QString> written;
+    ASSERT_TRUE(window->GetView3D()->WriteGarmentStream(garment, written));
     strip.SavePose(QStringLiteral("coat.pos"));
     // A .zpac garment carries its own pose: the question comes without a file beside it.
-    const QString packed = WriteFile(strip.folder, QStringLiteral("skirt.zpac"), "not a garment the reader takes");
+    const QString packed = strip.folder.filePath(QStringLiteral("skirt.zpac"));
+    ASSERT_TRUE(window->GetView3D()->SaveGarmentContainer(packed, QString()));
+    // A garment that does not open brings no pose either.
+    const QString damaged = WriteFile(strip.folder, QStringLiteral("torn.pac"), "not a garment the reader takes");
+    strip.SavePose(QStringLiteral("torn.pos"));
     struct Case
     {
         const char* name;
@@ -2043,10 +2048,13 @@ TEST_F(MainWindowCommands, AGarmentWithAPoseBesideItAsksWhetherThePoseComesToo)
         bool posed;
     };
     const Case cases[] = {
+        // clang-format off
         {"no", garment, false, false, true, false},
         {"yes", garment, false, true, true, true},
         {"automated", garment, true, false, false, true},
         {"zpac", packed, false, true, true, false},
+        {"damaged", damaged, false, true, true, false},
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -2096,7 +2104,7 @@ TEST_F(MainWindowCommands, AGarmentWithAPoseBesideItAsksWhetherThePoseComesToo)
     EXPECT_TRUE(window->OpenFileByPath(garment));
     done = true;
     EXPECT_FALSE(asked);
-    // The reader's own message for the damaged garment is all the user saw besides the question.
+    // Nothing was said of the avatar.
     for (const auto& shown : boxes.shown)
         EXPECT_FALSE(shown.request.text.contains(QLatin1String("Avatar"))) << shown.request.text.toStdString();
     window->garmentModified = false;
@@ -2316,63 +2324,10 @@ TEST_F(MainWindowCommands, AnAutomatedTestRunAcceptsTheImportOptionsItself)
 
 // ---- Pattern files ------------------------------------------------------------------------------------
 
-// One part placed once with its mirrored copy, sewn along its right side.
-const char* const kAmxFront =
-    "<amx><size><indexes><e row=\"0\" col=\"0\" value=\"1\"/></indexes></size>"
-    "<views><view curSizeRowIdx=\"0\" curSizeColIdx=\"0\"/></views>"
-    "<parts size=\"1\" layer=\"0\" loopStat=\"1\" name=\"Front\" gid=\"5\">"
-    "<pos gid=\"11\" mirrorGid=\"12\"/><sewlines>"
-    "<g gid=\"21\" mirGid=\"31\"><l><startpt x=\"0\" y=\"0\" type=\"1\"/><pt x=\"100\" y=\"0\" type=\"1\"/></l></g>"
-    "<g gid=\"22\" mirGid=\"32\"><l><startpt x=\"100\" y=\"0\" type=\"1\"/><pt x=\"100\" y=\"80\" type=\"1\"/></l></g>"
-    "<g gid=\"23\" mirGid=\"33\"><l><startpt x=\"100\" y=\"80\" type=\"1\"/><pt x=\"0\" y=\"0\" type=\"1\"/></l></g>"
-    "</sewlines></parts>"
-    "<sewing><group gid=\"71\" foldAngle=\"90\">"
-    "<side posId=\"11\"><s gid=\"22\" ratio=\"0\"/><s gid=\"22\" ratio=\"1\"/></side>"
-    "<side posId=\"12\" isReverse=\"true\"><s gid=\"32\" ratio=\"0\"/><s gid=\"32\" ratio=\"1\"/></side>"
-    "</group></sewing>"
-    "<arrangement><e><normalPos gid=\"11\" visible=\"true\"/><mirrorPos gid=\"12\" visible=\"true\"/></e>"
-    "</arrangement></amx>";
-
-// Two graded sizes of a 100 x 50 piece placed twice, the second copy turned a half turn about
-// (300, 0).
-const char* const kPacxFront =
-    "<PacX Version=\"2.0\" CurrentSize=\"S\"><Pattern>"
-    "<Instance GID=\"1\" PatternName=\"Front\" R0=\"1\" R1=\"0\" R2=\"0\" R3=\"1\" X=\"0\" Y=\"0\"/>"
-    "<Instance GID=\"2\" PatternName=\"Back\" R0=\"-1\" R1=\"0\" R2=\"0\" R3=\"-1\" X=\"300\" Y=\"0\"/>"
-    "<BoundaryShape>"
-    "<PointList Size=\"S\"><P X=\"0\" Y=\"0\"/><P X=\"100\" Y=\"0\"/><P X=\"100\" Y=\"50\"/><P X=\"0\" Y=\"50\"/>"
-    "</PointList><PointList Size=\"M\"><P X=\"0\" Y=\"0\"/><P X=\"110\" Y=\"0\"/><P X=\"110\" Y=\"55\"/>"
-    "<P X=\"0\" Y=\"55\"/></PointList>"
-    "<Line GID=\"11\" Type=\"0\"><I Index=\"0\"/><I Index=\"1\"/></Line>"
-    "<Line GID=\"12\" Type=\"0\"><I Index=\"1\"/><I Index=\"2\"/></Line>"
-    "<Line GID=\"13\" Type=\"0\"><I Index=\"2\"/><I Index=\"3\"/></Line>"
-    "<Line GID=\"14\" Type=\"0\"><I Index=\"3\"/><I Index=\"0\"/></Line>"
-    "</BoundaryShape></Pattern></PacX>";
-
-// Answers the size choice of a graded pattern file once it shows: answer runs on the dialog (a
-// click on Load by default). The check runs from a timer, so that modal windows shown before it
-// (the open dialog) keep working.
-void AnswerSizeChoice(std::function<void(DialogSelectSize&)> answer = {})
-{
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        auto* dialog = qobject_cast<DialogSelectSize*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (answer)
-            answer(*dialog);
-        else
-            QTest::mouseClick(dialog->okButton, Qt::LeftButton);
-    });
-    poll->start(20);
-}
-
 // Pattern files opened by path, from File, Recent or through File, Open go through the pattern
 // import: their pieces make a new garment named after the file, which is recorded and counts as
 // unchanged work; added to the work they join it. A file the import cannot read is told and not
-// recorded; a kind that cannot be opened yet is told and leaves the garment as it was.
+// recorded; a kind without a reader here is told and leaves the garment as it was.
 TEST_F(MainWindowCommands, PatternFilesOpenedByPathGoThroughThePatternImport)
 {
     VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::Ok);
@@ -2497,26 +2452,30 @@ TEST_F(MainWindowCommands, PatternFilesOpenedByPathGoThroughThePatternImport)
     EXPECT_EQ(VeliraRuzivodi::RecentFiles(), recorded);
     EXPECT_NE(window->dockWidget_Pattern->windowTitle(), QStringLiteral("broken.dxf"));
 
-    // Kinds that cannot be opened yet say so, before any save question, and leave the garment as it
-    // was.
+    // Kinds this program has no reader for say so, before any save question, and leave the garment
+    // as it was.
     AnswerSizeChoice();
     window->AddFileToWorkspace(VeliraRuzivodiInterface::KindPacX, pacx, false);
     ASSERT_TRUE(window->IsModified());
     window->dockWidget_Pattern->setWindowTitle(QStringLiteral("work"));
     const std::vector<Pattern*> before = editor->patterns;
     ASSERT_FALSE(before.empty());
+    const char* const kCadMessage = "This program has no reader for Gerber, Lectra and Optitex files: export the "
+                                    "pattern from that program as DXF-AAMA and import that.";
     const struct
     {
         const char* name;
         const char* message;
     } kinds[] = {
-        {"cut.tco", "TCO files cannot be opened yet."},
-        {"cut.mdl", "Gerber, Lectra and Optitex files cannot be opened yet."},
-        {"cut.dsn", "Gerber, Lectra and Optitex files cannot be opened yet."},
-        {"walk.bvh", "BVH motion files cannot be opened yet."},
-        {"shirt.btn", "Preset and style files cannot be opened yet."},
-        {"seam.sst", "Preset and style files cannot be opened yet."},
-        {"notes.xyz", "Files of this kind cannot be opened yet."},
+        {"cut.tco", "This program has no reader for TCO files."},
+        {"cut.mdl", kCadMessage},
+        {"cut.dsn", kCadMessage},
+        {"scene.lxo",
+         "LXO scenes are written for the external renderer: this program has no reader that brings one into the "
+         "scene."},
+        {"line.stp",
+         "Stitch and seam allowance presets are chosen on the property page of a stitch or a seam allowance."},
+        {"notes.xyz", "This program has no reader for files of this kind."},
     };
     VeliraRuzivodi::PathStore().remove(QStringLiteral("LastFilePath"));
     for (const auto& kind : kinds) {
@@ -2536,6 +2495,200 @@ TEST_F(MainWindowCommands, PatternFilesOpenedByPathGoThroughThePatternImport)
     VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
     VeliraRuzivodi::PathStore().remove(QStringLiteral("CurrentDxfFilePath"));
     VeliraRuzivodi::PathStore().remove(QStringLiteral("CurrentPacxFilePath"));
+}
+
+// Waits for the file dialog of an open command and opens the file by typing its path and Return,
+// again every half second until the dialog takes it: one that has only just shown may miss the first.
+// It answers that one dialog only, and ends with it.
+void ChooseFile(const QString& path)
+{
+    auto* poll = new QTimer(qApp);
+    auto since = std::make_shared<QElapsedTimer>();
+    auto answered = std::make_shared<QPointer<QFileDialog>>();
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, path, since, answered] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible() || (*answered != nullptr && *answered != dialog))
+            return;
+        if (*answered == nullptr) {
+            *answered = dialog;
+            QObject::connect(dialog, &QDialog::finished, poll, [poll] {
+                poll->stop();
+                poll->deleteLater();
+            });
+        }
+        if (since->isValid() && since->elapsed() < 500)
+            return;
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name == nullptr)
+            return;
+        since->start();
+        name->setText(path);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    poll->start(50);
+}
+
+// Waits for the DXF options dialog, clicks the unit with the mouse, keeps a picture and clicks OK.
+void AnswerDxfOptions(int unit, QImage& shot)
+{
+    QTimer::singleShot(20, [unit, &shot] {
+        auto* dialog = qobject_cast<DialogImportDXF*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) {
+            AnswerDxfOptions(unit, shot);
+            return;
+        }
+        QAbstractButton* choice = dialog->scaleGroup->button(unit);
+        ASSERT_NE(choice, nullptr);
+        QTest::mouseClick(choice, Qt::LeftButton, Qt::NoModifier, QPoint(8, choice->height() / 2));
+        shot = Grab(dialog, QStringLiteral("dxf_import_options"));
+        QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+    });
+}
+
+float Width(Pattern& piece)
+{
+    piece.ComputeBounds();
+    return piece.m_BoundingRectangle.m_Max.x - piece.m_BoundingRectangle.m_Min.x;
+}
+
+Pattern* PieceNamed(PatternEditor& editor, const char* name)
+{
+    for (Pattern* pattern : editor.patterns)
+        if (pattern->name == QLatin1String(name))
+            return pattern;
+    return nullptr;
+}
+
+// Every kind the menus and the open by path offer that has a reader here goes through it: a TRZ
+// file from Import > TRZ (with the save question, as every import in place of the garment), a BVH
+// motion by path onto the avatar in the file's own unit, topstitch and button style presets by path
+// into their lists (one undo step each). A DXF file from Import > DXF-AAMA asks its options: a file
+// that names no unit comes in in the unit chosen (inches here), one that names its unit at its own
+// size whatever the choice; a damaged one is refused naming the block. A damaged FBX file keeps the
+// avatar there was.
+TEST_F(MainWindowCommands, EveryKindWithAReaderOpensThroughIt)
+{
+    VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::No);
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
+    QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("preference")).remove(QStringLiteral("DXF"));
+    QTemporaryDir folder;
+    const auto absolute = [](const char* path) { return QFileInfo(QLatin1String(path)).absoluteFilePath(); };
+    const auto noBoxes = [&boxes] {
+        for (const auto& shown : boxes.shown)
+            ADD_FAILURE() << "unexpected box: " << shown.request.text.toStdString();
+        boxes.shown.clear();
+    };
+
+    // Import > TRZ with changed work: the save question (answered No), then the AMX file's pieces.
+    window->garmentModified = true;
+    const QString trz = WriteFile(folder, QStringLiteral("front.amx"), kAmxFront);
+    ChooseFile(trz);
+    ui().action_ImportTRZ->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("File not saved. Do you want to save?"));
+    boxes.shown.clear();
+    EXPECT_EQ(editor->patterns.size(), 2u);
+    EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("front.amx"));
+    EXPECT_EQ(VeliraRuzivodi::RecentFiles().back(), trz);
+
+    // Import > DXF-AAMA: the options, Inch chosen with the mouse, for a file that names no unit.
+    const float waistband = 10.f * (76.f + 3.f + 2.f); // the drafted band of size M, in millimetres
+    QImage optionsShot;
+    ChooseFile(absolute("tests/fixtures/dxf/skirt_M_aama_r12.dxf"));
+    AnswerDxfOptions(0, optionsShot);
+    ui().action_ImportDXF->trigger();
+    noBoxes();
+    ASSERT_FALSE(optionsShot.isNull());
+    EXPECT_GT(DistinctColours(optionsShot, optionsShot.rect()), 2) << "the options dialog is drawn";
+    Pattern* band = PieceNamed(*editor, "Waistband");
+    ASSERT_NE(band, nullptr);
+    EXPECT_NEAR(Width(*band), 25.4f * waistband, 25.4f * 0.5f);
+    // The choice is kept: a file by path that names no unit takes it without asking; one that names
+    // its unit comes in at its size.
+    ASSERT_TRUE(window->OpenFileByPath(absolute("tests/fixtures/dxf/skirt_S_aama_r10.dxf")));
+    noBoxes();
+    ASSERT_NE(PieceNamed(*editor, "Waistband"), nullptr);
+    EXPECT_NEAR(Width(*PieceNamed(*editor, "Waistband")), 25.4f * 10.f * (68.f + 3.f + 2.f), 25.4f * 0.5f);
+    ASSERT_TRUE(window->OpenFileByPath(absolute("tests/fixtures/dxf/skirt_M_aama_2013_inch.dxf")));
+    noBoxes();
+    ASSERT_NE(PieceNamed(*editor, "Waistband"), nullptr);
+    EXPECT_NEAR(Width(*PieceNamed(*editor, "Waistband")), waistband, 0.5f);
+    const std::vector<Pattern*> pieces = editor->patterns;
+    ASSERT_TRUE(window->OpenFileByPath(absolute("tests/fixtures/dxf/skirt_M_aama_r12_damaged_code.dxf")));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text,
+              QStringLiteral("Failed to load. The file is damaged in the block \"BACK\": a point with group code 10 "
+                             "but not 20."));
+    boxes.shown.clear();
+    EXPECT_EQ(editor->patterns, pieces);
+
+    // Style presets written by the program itself, opened by path into their lists.
+    TopStitchStyleProperty style;
+    style.name = QStringLiteral("Saddle");
+    const QString sst = folder.filePath(QStringLiteral("Saddle.sst"));
+    ASSERT_TRUE(style.SaveToFile(sst));
+    TopStitchStylePropertyLibrary* styles = Library::GetTopStitchStyleList();
+    ASSERT_NE(styles, nullptr);
+    const std::size_t stylesBefore = styles->size();
+    ASSERT_NE(window->topStitchStyleList, nullptr);
+    const int rowsBefore = window->topStitchStyleList->GetRowCount();
+    ASSERT_TRUE(window->OpenFileByPath(sst));
+    noBoxes();
+    ASSERT_EQ(styles->size(), stylesBefore + 1);
+    EXPECT_EQ(window->topStitchStyleList->GetRowCount(), rowsBefore + 1) << "the list shows it";
+    EXPECT_EQ(VeliraRuzivodi::RecentFiles().back(), sst);
+    // The list takes no second copy of a style it shows, and says so.
+    ASSERT_TRUE(window->OpenFileByPath(sst));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("This topstitch style is in the style list already."));
+    boxes.shown.clear();
+    EXPECT_EQ(styles->size(), stylesBefore + 1);
+    // The program's own button preset, which its preset tool wrote.
+    const QString btn = folder.filePath(QStringLiteral("Shell.btn"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("data/Preset/Button/Basic_Button.btn"), btn));
+    const std::size_t buttonsBefore = Library::ShownButtonStyles().size();
+    ASSERT_TRUE(window->OpenFileByPath(btn));
+    noBoxes();
+    ASSERT_EQ(Library::ShownButtonStyles().size(), buttonsBefore + 1);
+    EXPECT_EQ(Library::ShownButtonStyles().back()->name, QStringLiteral("Shell"));
+    window->OnEditUndo();
+    EXPECT_EQ(Library::ShownButtonStyles().size(), buttonsBefore) << "one undo step";
+
+    // A motion capture by path onto an avatar of its skeleton: no question, the motion on the time
+    // line.
+    View3DBase* scene = window->GetView3D();
+    RemoveAvatars(scene);
+    ASSERT_TRUE(scene->ImportFbxAvatar(absolute("tests/fixtures/blender/body-rigged.fbx"), 1.f, true, false, false,
+                                       false, false));
+    noBoxes();
+    const QString bvh = absolute("tests/fixtures/blender/body-motion.bvh");
+    ASSERT_TRUE(window->OpenFileByPath(bvh));
+    noBoxes();
+    EXPECT_EQ(VeliraRuzivodi::RecentFiles().back(), bvh);
+    const std::vector<AnimationInstance>& instances = Library::GetMainTimeLine().instances;
+    EXPECT_TRUE(std::any_of(instances.begin(), instances.end(), [](const AnimationInstance& instance) {
+        return dynamic_cast<ArticulatedBodyAnimation*>(instance.animation) != nullptr;
+    })) << "the motion moves the avatar's joints";
+
+    // A damaged FBX file by path: its options, then its refusal; the avatar stays.
+    const QString fbx = WriteFile(folder, QStringLiteral("Body.fbx"), QByteArray("Kaydara FBX Binary  \0", 21));
+    QImage fbxShot;
+    double fbxScale = 0.0;
+    AnswerImportOptions(true, fbxShot, fbxScale, QStringLiteral("import_damaged_fbx"));
+    ASSERT_TRUE(window->OpenFileByPath(fbx));
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_TRUE(std::any_of(boxes.shown.begin(), boxes.shown.end(), [](const auto& shown) {
+        return shown.request.text == QStringLiteral("Failed to load the FBX scene.");
+    }));
+    boxes.shown.clear();
+    ASSERT_EQ(AvatarRoots().size(), 1u);
+    EXPECT_EQ(AvatarRoots()[0]->name, QStringLiteral("body-rigged"));
+
+    RemoveAvatars(scene);
+    Library::GetMainTimeLine().ClearAnimations();
+    window->NewGarment();
+    window->garmentModified = false;
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("Recent"));
 }
 
 // A graded PacX file asks for its size and turn: a double click on "M" with "Rotate Clockwise"

@@ -2,6 +2,7 @@
 // read, the garment ID changed with the keys; OK keeps a changed ID and marks the garment modified,
 // CANCEL and Escape keep nothing.
 #include "MainWindowScreen.h"
+#include "engine/library/Library.h"
 #include "engine/project/ClothFileInfo.h"
 #include "engine/view/View3DBase.h"
 #include "support/WidgetShots.h"
@@ -39,6 +40,7 @@ protected:
     {
         MainWindowScreen::ClosePopups();
         window.reset();
+        Library::GetState().garmentId = idBefore;
     }
 
     // Opens the dialog from the File menu; whileOpen runs once it shows and must close it.
@@ -78,6 +80,8 @@ protected:
 
     std::unique_ptr<VeliraRuzivodi> window;
     View3DBase* view = nullptr;
+    // The garment ID is the program's: the next test finds it as this one did.
+    const QString idBefore = Library::GetState().garmentId;
 };
 
 TEST_F(GarmentInfo, TheHistoryIsListedAndOkKeepsAChangedGarmentId)
@@ -92,7 +96,7 @@ TEST_F(GarmentInfo, TheHistoryIsListedAndOkKeepsAChangedGarmentId)
         entry.ClientVersion = QStringLiteral("2.3.52.%1").arg(index);
         view->garmentFileInfos.push_back(entry);
     }
-    view->garmentID = QStringLiteral("Shirt-01");
+    Library::GetState().garmentId = QStringLiteral("Shirt-01");
     ASSERT_FALSE(window->IsModified());
 
     // OK with the ID as it was changes nothing.
@@ -110,7 +114,7 @@ TEST_F(GarmentInfo, TheHistoryIsListedAndOkKeepsAChangedGarmentId)
         EXPECT_GT(WidgetShots::DistinctColours(shot, WidgetShots::AreaIn(&dialog, dialog.textEdit)), 2);
         QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     });
-    EXPECT_EQ(view->garmentID, QStringLiteral("Shirt-01"));
+    EXPECT_EQ(Library::GetState().garmentId, QStringLiteral("Shirt-01"));
     EXPECT_FALSE(window->IsModified());
 
     // Edited, then declined: nothing changes.
@@ -122,7 +126,7 @@ TEST_F(GarmentInfo, TheHistoryIsListedAndOkKeepsAChangedGarmentId)
         Retype(dialog.lineEdit, QStringLiteral("Other"));
         QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
     });
-    EXPECT_EQ(view->garmentID, QStringLiteral("Shirt-01"));
+    EXPECT_EQ(Library::GetState().garmentId, QStringLiteral("Shirt-01"));
     EXPECT_FALSE(window->IsModified());
 
     // A cleared ID is an ID like any other: kept, and the garment needs saving.
@@ -130,7 +134,7 @@ TEST_F(GarmentInfo, TheHistoryIsListedAndOkKeepsAChangedGarmentId)
         Retype(dialog.lineEdit, QString());
         QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     });
-    EXPECT_EQ(view->garmentID, QString());
+    EXPECT_EQ(Library::GetState().garmentId, QString());
     EXPECT_TRUE(window->IsModified());
 }
 

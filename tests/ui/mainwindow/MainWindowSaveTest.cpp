@@ -55,6 +55,7 @@
 #include "ui/dialogs/PreviewListWidget.h"
 #include "ui/dialogs/SaveOption.h"
 #include "ui/startup/DialogMessageBox.h"
+#include "ui/widgets/VLFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,11 @@ protected:
     void AddPiece() { editor->patterns.push_back(&piece); }
     QString Path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
     QString Folder() const { return QDir(folder.path()).absolutePath() + QLatin1Char('/'); }
+    // What the user is told when an export has written its file.
+    static QStringList ExportedTo(const QString& path)
+    {
+        return {QStringLiteral("Exported to %1.").arg(QDir::toNativeSeparators(path))};
+    }
     static QStringList Texts(const VeliraTest::RecordingMessageBoxService& boxes)
     {
         QStringList texts;
@@ -378,7 +384,7 @@ TEST_F(MainWindowSave, TheLxoExportWritesTheSceneOfTheGarment)
     ScriptedNames names({{Path("scene.lxo"), {}}});
     window->ui.actionExport_LXO->trigger();
     EXPECT_EQ(names.requests.size(), 1u);
-    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
+    EXPECT_EQ(Texts(boxes), ExportedTo(Path("scene.lxo")));
     const QByteArray scene = ReadAll(Path("scene.lxo"));
     EXPECT_TRUE(scene.startsWith("FORM")) << scene.left(16).toStdString();
     EXPECT_TRUE(scene.contains("LXO from Velira Ruzivodi"));
@@ -405,12 +411,13 @@ TEST_F(MainWindowSave, TheLxoExportWritesTheSceneOfTheGarment)
         Avatar::Instance().GetAvatarNode()->displayed = shown;
         const QString file = Path(shown ? "shown.lxo" : "hidden.lxo");
         ScriptedNames named({{file, {}}});
+        boxes.shown.clear();
         window->ui.actionExport_LXO->trigger();
         EXPECT_EQ(ReadAll(file).contains(uvMap), shown);
+        EXPECT_EQ(Texts(boxes), ExportedTo(file));
     }
     Avatar::Instance().GetAvatarNode()->displayed = true;
     view3D->DeleteAvatar(root);
-    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
 }
 
 // The generic save offers the caller's filters with "Zpac File (*.zpac)" preselected; the filter
@@ -620,7 +627,7 @@ TEST_F(MainWindowSave, ThePacxSaveWritesThePiecesAsAPacxFile)
     EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
 
     const QString path = Path("pieces.pacx");
-    EXPECT_TRUE(ReadAll(path).contains("<Pacx Version=\"2\" CurrentSize=\"M\">"));
+    EXPECT_TRUE(ReadAll(path).contains("<Pacx Version=\"2\" CurrentSize=\"\">")) << "a garment without sizes";
     PacxLoader reader(nullptr, false);
     ASSERT_TRUE(reader.Load(path, QStringLiteral("read")));
     ASSERT_EQ(reader.document.patterns.size(), 1u);
@@ -1062,9 +1069,11 @@ TEST_F(MainWindowSave, TheFbxExportWritesTheScenesMeshes)
     ScriptedNames names({{Path("scene"), {}}});
     QImage optionsShot;
     QStringList listed;
+    bool unitShown = true;
     ExportThroughMenu(window->ui.action_ExportFBX, [&](DialogImportOBJ& options) {
         listed = ListedShapes(options);
         optionsShot = Grab(&options, QStringLiteral("fbx_export_options"));
+        unitShown = options.labelFileUnit->isVisible();
     });
 
     ASSERT_EQ(names.requests.size(), 1u);
@@ -1073,8 +1082,9 @@ TEST_F(MainWindowSave, TheFbxExportWritesTheScenesMeshes)
     ASSERT_FALSE(optionsShot.isNull());
     EXPECT_GT(optionsShot.width(), 200);
     EXPECT_GT(DistinctColours(optionsShot, optionsShot.rect()), 2);
-    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
+    EXPECT_FALSE(unitShown) << "an FBX file states its own unit";
     const QString written = Path("scene.fbx");
+    EXPECT_EQ(Texts(boxes), ExportedTo(written));
     ASSERT_TRUE(QFileInfo::exists(written));
     EXPECT_EQ(PathStore().value(QStringLiteral("CurrentFbxFilePath")).toString(), Folder());
 
@@ -1101,12 +1111,30 @@ TEST_F(MainWindowSave, TheObjExportWritesTheScenesMeshesWithTheirMaterials)
     const SquareInScene square(*scene);
     ScriptedNames names({{Path("scene"), {}}});
     QStringList listed;
-    ExportThroughMenu(window->ui.action_ExportOBJ, [&](DialogImportOBJ& options) { listed = ListedShapes(options); });
+    // The dialog says which unit the file's coordinates are in, following the unit chosen: the
+    // program's own millimetres unless another is chosen.
+    QStringList units;
+    QImage unitShot;
+    QRect unitArea;
+    ExportThroughMenu(window->ui.action_ExportOBJ, [&](DialogImportOBJ& options) {
+        listed = ListedShapes(options);
+        units << (options.labelFileUnit->isVisible() ? options.labelFileUnit->text() : QString());
+        for (QRadioButton* unit : {options.rb_cm, options.rb_inch, options.rb_mm}) {
+            QTest::mouseClick(unit, Qt::LeftButton, Qt::NoModifier, QPoint(8, unit->height() / 2));
+            units << options.labelFileUnit->text();
+        }
+        unitShot = Grab(options.frame_Scale, QStringLiteral("obj_export_unit"));
+        unitArea = AreaIn(options.frame_Scale, options.labelFileUnit);
+    });
 
     ASSERT_EQ(names.requests.size(), 1u);
     EXPECT_EQ(names.requests[0].filter, QStringLiteral("OBJ File (*.obj)"));
     EXPECT_TRUE(listed.contains(QStringLiteral("Square")));
-    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
+    EXPECT_EQ(units, (QStringList{"Coordinates in the file: millimetres", "Coordinates in the file: centimetres",
+                                  "Coordinates in the file: inches", "Coordinates in the file: millimetres"}));
+    ASSERT_FALSE(unitShot.isNull());
+    EXPECT_GT(DistinctColours(unitShot, unitArea), 1) << "the unit's line is drawn in the Scale group";
+    EXPECT_EQ(Texts(boxes), ExportedTo(Path("scene.obj")));
     const QByteArray obj = ReadAll(Path("scene.obj"));
     EXPECT_TRUE(obj.contains("\nmtllib scene.mtl\n")) << obj.toStdString();
     EXPECT_TRUE(obj.contains("v 100.000000 100.000000 0.000000\n")) << obj.toStdString();
@@ -1164,11 +1192,11 @@ TEST_F(MainWindowSave, TheDxfExportWritesThePatternOutlines)
         exportFromMenu();
         ASSERT_EQ(names.requests.size(), 1u);
     }
-    EXPECT_TRUE(Texts(boxes).isEmpty()) << Texts(boxes).join('\n').toStdString();
+    EXPECT_EQ(Texts(boxes), ExportedTo(Path("outlines.dxf")));
     const QByteArray written = ReadAll(Path("outlines.dxf"));
     EXPECT_TRUE(written.startsWith("  0\r\nSECTION\r\n  2\r\nHEADER\r\n"));
     EXPECT_TRUE(written.contains("\r\nAUTHOR: BRE Drapeworks Inc.\r\n"));
-    EXPECT_TRUE(written.contains("\r\nBLOCK\r\n  8\r\n0\r\n  2\r\nFront_M\r\n"));
+    EXPECT_TRUE(written.contains("\r\nBLOCK\r\n  8\r\n0\r\n  2\r\nFront\r\n")) << "a garment without sizes";
     EXPECT_TRUE(written.contains("\r\nSTYLE NAME: outlines\r\n"));
     EXPECT_TRUE(written.endsWith("  0\r\nEOF\r\n"));
     EXPECT_EQ(PathStore().value(QStringLiteral("CurrentDxfFilePath")).toString(), Folder());

@@ -7,15 +7,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QMimeData>
 #include <QtCore/QStringList>
 #include <QtCore/QTimer>
+#include <QtCore/QUrl>
 #include <QtGui/QAction>
+#include <QtGui/QDrag>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCompleter>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QTextEdit>
@@ -113,7 +120,11 @@ inline void ClickOnNextBox(const QString& text, QStringList& seen)
 }
 
 // Waits for the next file dialog, lets whileShown look at it, keeps a picture of it (saved as
-// shotName), then types the text into its focused field and presses Return.
+// shotName), then types the text into its file name field and presses Return. The field is
+// clicked first when the dialog has not given it the focus yet: on a busy machine the window's
+// activation comes after it shows, and keys sent meanwhile went to the file list, whose keyboard
+// search picked another file for the Return. A completion list left open is closed, as a person
+// does, so that the Return takes the typed name and not a proposal.
 inline void AnswerFileDialog(const QString& typed, const QString& shotName, QImage& shot,
                              std::function<void(QFileDialog*)> whileShown = {})
 {
@@ -126,8 +137,19 @@ inline void AnswerFileDialog(const QString& typed, const QString& shotName, QIma
         if (whileShown)
             whileShown(dialog);
         shot = WidgetShots::Grab(dialog, shotName);
-        QTest::keyClicks(QApplication::focusWidget(), typed);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name == nullptr) {
+            QTest::keyClicks(QApplication::focusWidget(), typed);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            return;
+        }
+        if (!name->hasFocus())
+            QTest::mouseClick(name, Qt::LeftButton);
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(name, typed);
+        if (name->completer() != nullptr && name->completer()->popup()->isVisible())
+            QTest::keyClick(name->completer()->popup(), Qt::Key_Escape);
+        QTest::keyClick(name, Qt::Key_Return);
     });
 }
 
@@ -159,6 +181,68 @@ inline void ClickMenuEntry(QMenuBar* bar, QAction* entry)
     QTest::qWait(20);
     ClosePopups();
 }
+
+// Drags with the mouse as a person does, through Qt's own drag: a press on the source at from and a
+// move past the drag distance start the source's drag; inside the drag's event loop the mouse moves
+// over the target in steps and is released at to. Qt's drag manager hands the target the enter,
+// move and drop events as the windowing system delivers them, with the drag's source, while the
+// windows paint as they do during a drag. beforeRelease, when given, runs just before the release,
+// after the last move. False when the source started no drag.
+inline bool DragWithMouse(QWidget* source, QPoint from, QWidget* target, QPoint to,
+                          const std::function<void()>& beforeRelease = {})
+{
+    bool dragging = false;
+    bool returned = false;
+    QTimer::singleShot(0, [&] {
+        // Inside the drag's loop only while the move that started it has not returned.
+        dragging = !returned;
+        const QPoint start = target->mapFromGlobal(source->mapToGlobal(from));
+        constexpr int kSteps = 8;
+        for (int step = 1; step <= kSteps; ++step) {
+            QTest::mouseMove(target, start + (to - start) * step / kSteps);
+            QTest::qWait(20);
+        }
+        if (beforeRelease)
+            beforeRelease();
+        QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, to);
+    });
+    QTest::mousePress(source, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(source, from + QPoint(12, 12));
+    returned = true;
+    QTest::qWait(50);
+    QTest::qWait(50);
+    return dragging;
+}
+
+// A window of another program that files are dragged from, as from a file browser: a press and a
+// move over it start a drag of the files' addresses.
+class FileDragSource : public QWidget
+{
+public:
+    explicit FileDragSource(const QStringList& paths) : paths(paths)
+    {
+        setWindowTitle(QStringLiteral("files"));
+        resize(80, 80);
+    }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (!(event->buttons() & Qt::LeftButton))
+            return;
+        auto* data = new QMimeData();
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls.push_back(QUrl::fromLocalFile(path));
+        data->setUrls(urls);
+        auto* drag = new QDrag(this);
+        drag->setMimeData(data);
+        drag->exec(Qt::CopyAction);
+    }
+
+private:
+    QStringList paths;
+};
 
 // Eats the close events of main windows and the application's quit events that a command line
 // posts to end the program, and counts them; installed while it lives.

@@ -6,13 +6,20 @@
 
 #include "MainWindowScreen.h"
 #include "OpenedPages.h"
+#include "engine/avatar/Avatar.h"
+#include "engine/cloth/ClothController.h"
 #include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/gl/GraphicOptions.h"
 #include "engine/scene/gl/Text.h"
+#include "engine/seam/SeamLinePair.h"
 #include "engine/view/View3DBase.h"
-#include "support/StandInCamera.h"
 #include "support/PatternWindow.h"
+#include "support/RecordingMessageBoxService.h"
+#include "support/StandInCamera.h"
 #include "support/WidgetShots.h"
 #include "ui/mainwindow/CurrentUserInfo.h"
 #include "ui/mainwindow/TitleFrame.h"
@@ -302,7 +309,7 @@ TEST_F(Menus, EveryEntryThatNeedsNoFileRuns)
 
 // The manual and tutorial entries of Help open the web site's pages over HTTPS, one page per click;
 // an installation's own address for a link wins, its scheme replaced; while no site is installed
-// nothing opens.
+// nothing opens, and the first click says so with where an installation names its site.
 TEST_F(Menus, TheHelpLinksOpenTheSitesPagesOverHttps)
 {
     const struct
@@ -318,9 +325,15 @@ TEST_F(Menus, TheHelpLinksOpenTheSitesPagesOverHttps)
     };
     {
         OpenedPages browser;
+        VeliraTest::RecordingMessageBoxService boxes;
         for (const auto& c : cases)
             Click(c.menu, c.entry);
         EXPECT_TRUE(browser.urls.isEmpty()) << "no site installed";
+        ASSERT_EQ(boxes.shown.size(), 1u) << "said once, not at every click";
+        const QString& said = boxes.shown[0].request.text;
+        EXPECT_TRUE(said.startsWith(QStringLiteral("No web site is set"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("velira/BRE_URL.txt"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("\"site : <host>\""))) << said.toStdString();
     }
 
     QTemporaryDir data;
@@ -531,6 +544,103 @@ TEST(MenusOnAGarment, ShowFrameRateWritesThePolygonCountOverThe3DWindow)
     click();
     EXPECT_FALSE(view->showStatistics);
     EXPECT_LE(black(shot(QStringLiteral("frame_rate_off_again"))), plain + 5);
+}
+
+// Display > 2D Pattern > Show Seam Allowance, unchecked as the editor starts, draws the strips of the
+// seams' default seam allowance along both sewn edges in the 2D window, and takes them away again.
+TEST(MenusOnAGarment, ShowSeamAllowanceDrawsTheSeamsStripsIn2D)
+{
+    // The strips exist only with shader drawing, as the graphic options set it at start.
+    const bool shaders = std::exchange(Velira::GraphicOptions::Get().useShader, true);
+    const auto restore = qScopeGuard([shaders] { Velira::GraphicOptions::Get().useShader = shaders; });
+    VeliraTest::PatternWindow patterns;
+    VeliraRuzivodi& window = patterns.mainWindow;
+    PatternEditor* editor = patterns.editor;
+    // The program's start lists its built-in seam allowance, the seams' default.
+    if (Library::SeamAllowancePresets().empty())
+        Library::AddNoneSeamAllowancePreset();
+    // The left piece's right edge sewn to the right piece's left edge with the segment sewing tool.
+    editor->SetEditMode(EditMode::SegmentSewing);
+    for (const vec2& onEdge : {vec2(100.f, 30.f), vec2(150.f, 30.f)}) {
+        const QPoint at = patterns.PixelOf(onEdge);
+        QTest::mouseMove(patterns.widget, at);
+        QTest::mouseClick(patterns.widget, Qt::LeftButton, Qt::NoModifier, at);
+    }
+    ASSERT_EQ(editor->seamLinePairs.size(), 1u);
+    const SeamLinePair* pair = editor->seamLinePairs.front();
+    EXPECT_FALSE(pair->first.m_Regions.empty()) << "a sewn seam carries the default seam allowance";
+    EXPECT_FALSE(pair->second.m_Regions.empty());
+    editor->SetEditMode(EditMode::PatternEdit);
+
+    QAction* entry = window.ui.actionShow_SeamAllowance;
+    EXPECT_FALSE(entry->isChecked());
+    EXPECT_FALSE(editor->m_ShowSeamAllowance);
+    // The pixels along the two sewn edges that differ from the window without the strips.
+    const QImage without = patterns.Paint();
+    const auto strips = [&](const QImage& image) {
+        int count = 0;
+        for (const float edge : {100.f, 150.f}) {
+            const QPoint top = patterns.PixelOf(vec2(edge - 6.f, 70.f));
+            const QPoint bottom = patterns.PixelOf(vec2(edge + 6.f, 10.f));
+            for (int y = top.y(); y <= bottom.y(); ++y)
+                for (int x = top.x(); x <= bottom.x(); ++x)
+                    count += image.pixel(x, y) != without.pixel(x, y) ? 1 : 0;
+        }
+        return count;
+    };
+    const auto click = [&] {
+        MainWindowScreen::ClickMenuEntry(window.ui.myMenuBar, entry);
+        MainWindowScreen::ClosePopups();
+    };
+    click();
+    EXPECT_TRUE(entry->isChecked());
+    EXPECT_TRUE(editor->m_ShowSeamAllowance);
+    const QImage shown = patterns.Paint();
+    WidgetShots::SaveImage(shown, QStringLiteral("seam_allowance_2d_shown"));
+    // 2.5 mm strips, some 3 pixels wide at this zoom, along two 60 mm stretches of some 95 pixels.
+    EXPECT_GT(strips(shown), 300);
+    const QColor inStrip = shown.pixel(patterns.PixelOf(vec2(98.8f, 40.f)));
+    EXPECT_GT(inStrip.red(), inStrip.blue() + 40) << "the seam allowance's yellow over the piece";
+    click();
+    EXPECT_FALSE(entry->isChecked());
+    const QImage hidden = patterns.Paint();
+    WidgetShots::SaveImage(hidden, QStringLiteral("seam_allowance_2d_hidden"));
+    EXPECT_EQ(strips(hidden), 0);
+    editor->Undo();
+    EXPECT_TRUE(editor->seamLinePairs.empty());
+}
+
+// Display > Avatar > Show Avatar Tape and Display > 3D Garment > Show Chalk Lines switch the
+// avatar's tapes and the cloth's chalk lines off, and on again, as their check marks say.
+TEST(MenusOnAGarment, TheTapeAndChalkSwitchesHideAndShowWhatTheyName)
+{
+    VeliraTest::PatternWindow patterns;
+    patterns.editor->m_DeferredSyncLevel = 5;
+    ASSERT_TRUE(patterns.editor->SynchronizeWith3D(true));
+    const Velira::ClothController* cloth = Library::GetClothController();
+    ASSERT_NE(cloth, nullptr);
+    VeliraRuzivodi& window = patterns.mainWindow;
+    // The check marks follow the cloth as every tick of the 3D window sets them.
+    window.UpdateSimulationActions();
+    const struct
+    {
+        QAction* entry;
+        std::function<bool()> shown;
+    } rows[] = {
+        {window.ui.action_Show_Avatar_Tape, [] { return Velira::Avatar::Instance().avatarTapesShown; }},
+        {window.ui.action_Show_BasePolyLine,
+         [cloth] { return cloth->IsShown(Velira::ClothControllerDisplayState::ChalkShown); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.entry->objectName().toStdString());
+        ASSERT_TRUE(row.shown()) << "shown from the start";
+        for (const bool on : {false, true}) {
+            MainWindowScreen::ClickMenuEntry(window.ui.myMenuBar, row.entry);
+            MainWindowScreen::ClosePopups();
+            EXPECT_EQ(row.entry->isChecked(), on);
+            EXPECT_EQ(row.shown(), on);
+        }
+    }
 }
 
 } // namespace menus_test

@@ -18,14 +18,17 @@
 #include "engine/scene/arrange/Arrangement.h"
 #include "engine/scene/arrange/Pan.h"
 #include "engine/seam/SeamLinePair.h"
+#include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/view/View3DBase.h"
 #include "support/WidgetShots.h"
 #include "ui/views/SelectTreeCtrl.h"
 #include "ui/widgets/VLDockWidget.h"
+#include "ui/widgets/VLElementList.h"
 #include "ui/widgets/ViewInputState.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QScopeGuard>
 #include <QtGui/QFontInfo>
 #include <QtTest/QTest>
 #include <QtWidgets/QHeaderView>
@@ -335,6 +338,37 @@ TEST_F(ObjectBrowser, TheTreeFollowsTheElementsSelectionWithoutARebuild)
 }
 
 // The tools' tab operations bring the browser's matching tab to the front.
+// A stitch style added with the list's ADD button shows its page; when the list is built again (as a
+// style's undo step asks) while the style is still selected, the dock shows its page again.
+TEST_F(ObjectBrowser, AStyleAddedToTheStitchStyleListShowsItsPage)
+{
+    // The scene's style list, which the project would make.
+    TopStitchStylePropertyLibrary* previous = Library::GetTopStitchStyleList();
+    ElementPointerLibrary<TopStitchStyleProperty> store{true};
+    TopStitchStylePropertyLibrary styles;
+    styles.SetLinkedLibrary(&store);
+    Library::SetTopStitchStyleList(&styles);
+    window->topStitchStyleList->m_Library = &styles;
+    const auto restore = qScopeGuard([&] {
+        editor->RemoveGarmentUndoRecords();
+        window->topStitchStyleList->m_Library = previous;
+        Library::SetTopStitchStyleList(previous);
+    });
+    const int records = editor->GetUndoRecordCount();
+    Click(dock->tabSewingStyle, "addButton");
+    ASSERT_EQ(editor->GetUndoRecordCount(), records + 1);
+    EXPECT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageTopStitchStyle));
+    QWidget* page = window->GetPropertyPage(VeliraRuzivodi::PropertyPageTopStitchStyle);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([page] { return page->isVisible(); }));
+    window->ShowPropertiesForElements({});
+    ASSERT_NE(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageTopStitchStyle));
+    window->ReloadTopStitchStyleList(0);
+    EXPECT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageTopStitchStyle));
+    editor->Undo();
+    EXPECT_TRUE(styles.empty());
+}
+
 TEST_F(ObjectBrowser, TheToolsBringTheirStyleTabToTheFront)
 {
     const struct

@@ -1,6 +1,7 @@
 // The pattern page in the main window's property dock: selecting pattern pieces in the editor shows
 // it with the pieces bound; a rename typed into its Name row reaches the piece and its twin as one
-// undo step; selecting something else hides it again. Real key and mouse events on the real window.
+// undo step; a name no pattern file holds is refused; selecting something else hides it again. Real
+// key and mouse events on the real window.
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "MainWindowScreen.h"
@@ -9,6 +10,7 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/camera/Camera.h"
 #include "support/ImageShots.h"
+#include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
 #include "ui/properties/PatternPropertyWidget.h"
 #include "ui/properties/VLDoubleSpinboxT.h"
@@ -16,7 +18,9 @@
 #include "ui/widgets/VLDockWidget.h"
 #include "ui/widgets/VLPropertyItem.h"
 
+#include <QtGui/QClipboard>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
@@ -111,6 +115,81 @@ TEST(PatternPageInDock, SelectedPiecesShowThePatternPageAndARenameIsOneStep)
     EXPECT_FALSE(page->isVisible());
 
     front.SetTwin(nullptr);
+    Library::DeselectAll();
+    editor->patterns = before;
+    editor->RemoveGarmentUndoRecords();
+    window->ShowPropertyPageFor(nullptr);
+    MainWindowScreen::ClosePopups();
+}
+
+// Names that some pattern file could not give back as typed are refused where they are typed: the
+// user is told why, the row shows the piece's name again and the piece keeps it; a control
+// character reaches the row by pasting.
+TEST(PatternPageInDock, ANameNoPatternFileHoldsIsRefusedWithItsReason)
+{
+    VeliraTest::RecordingMessageBoxService boxes;
+    PatternEditor* editor = Library::GetPatternEditor();
+    ASSERT_NE(editor, nullptr);
+    auto window = MainWindowScreen::OpenWindow();
+    ASSERT_NE(window, nullptr);
+    Pattern front{std::vector<vec2>{{0, 0}, {100, 0}, {100, 100}, {0, 100}}};
+    front.SetName(QStringLiteral("Front"));
+    const std::vector<Pattern*> before = editor->patterns;
+    editor->patterns.push_back(&front);
+    Library::DeselectAll();
+    front.Select();
+    window->ShowPropertyPageFor(&front);
+    auto* name = NameRow(*window->patternPropertyWidget);
+    ASSERT_NE(name, nullptr);
+    QLineEdit* line = name->ui.lineEdit;
+    const int start = StackPosition(*editor);
+
+    struct Case
+    {
+        const char* label;
+        QString typed;
+        bool pasted;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"empty", QString(), false, "A piece needs a name."},
+        {"blanks only", QStringLiteral("   "), false, "A piece needs a name."},
+        {"too long", QString(256, QLatin1Char('x')), false,
+         "A piece name holds at most 255 characters; this one has 256."},
+        {"control character", QStringLiteral("Front") + QChar(1), true,
+         "A piece name cannot hold line breaks, tabs or other control characters."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        boxes.shown.clear();
+        QTest::mouseClick(line, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([line] { return line->hasFocus(); }));
+        QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+        if (c.pasted) {
+            QApplication::clipboard()->setText(c.typed);
+            QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+        } else if (c.typed.isEmpty()) {
+            QTest::keyClick(line, Qt::Key_Delete);
+        } else {
+            QTest::keyClicks(line, c.typed);
+        }
+        QTest::keyClick(line, Qt::Key_Return);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].request.text, QLatin1String(c.reason));
+        EXPECT_EQ(front.GetName(), QStringLiteral("Front"));
+        EXPECT_EQ(line->text(), QStringLiteral("Front")) << "the row shows the piece's name again";
+        EXPECT_EQ(StackPosition(*editor), start) << "nothing to undo";
+    }
+    // The longest name taken.
+    boxes.shown.clear();
+    QTest::mouseClick(line, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([line] { return line->hasFocus(); }));
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(line, QString(255, QLatin1Char('y')));
+    QTest::keyClick(line, Qt::Key_Return);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(front.GetName(), QString(255, QLatin1Char('y')));
+
     Library::DeselectAll();
     editor->patterns = before;
     editor->RemoveGarmentUndoRecords();

@@ -6,6 +6,7 @@
 #include "ui/mainwindow/VeliraRuzivodi.h"
 
 #include "MainWindowScreen.h"
+#include "StartedProgram.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/editor/PatternEditor.h"
@@ -13,6 +14,7 @@
 #include "engine/view/View3DBase.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
+#include "ui/dialogs/PreviewNoticeFeedback.h"
 #include "ui/dialogs/PreviewNoticeWindow.h"
 #include "ui/mainwindow/TitleFrame.h"
 #include "ui/mainwindow/VLTitleBar.h"
@@ -52,127 +54,8 @@ using namespace WidgetShots;
 
 namespace program_start_test {
 
-QSettings Store(const char* name)
-{
-    return QSettings(GetVersionInfo().GetProductFullName(), QLatin1String(name));
-}
-
-class ProgramStart : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        FillProgramVersion();
-        const QString assets = GetAssetFolderPath();
-        for (const QStringList& folder : GetDefaultAssetFolders())
-            ASSERT_TRUE(QDir().mkpath(assets + folder[1]));
-        // A start past its first run: the graphic options, the preview notice and the avatar editor
-        // were put away with "Don't show again".
-        QSettings graphic = Store("Graphic Option");
-        graphic.setValue(QStringLiteral("registryVersion"), 1);
-        graphic.setValue(QStringLiteral("turnOffOption"), true);
-        Store("Beta Preview Notice").setValue(QStringLiteral("show"), false);
-        Store("AvatarEditor").setValue(QStringLiteral("dialogOpenCheckBox"), true);
-        Store("Status").clear();
-        // Each test is a start of the program of its own.
-        View3DBase::startUpPending = true;
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
-    void TearDown() override
-    {
-        if (start != nullptr) {
-            delete start->GetTitleFrame();
-            VLSingleApplication::MainWindow() = nullptr;
-            delete start;
-        }
-        peer.reset();
-        if (PatternEditor* editor = Library::GetPatternEditor())
-            editor->savedStackPos = editor->curStackPos;
-        QApplication::setQuitOnLastWindowClosed(true);
-    }
-
-    // The program started with the arguments, up to its first tick's project start-up; its boxes go
-    // to boxes meanwhile.
-    void Start(const QStringList& arguments)
-    {
-        for (const QString& argument : QStringList{QStringLiteral("/opt/velira/velira")} + arguments)
-            commandLine.push_back(argument.toLocal8Bit());
-        for (QByteArray& argument : commandLine)
-            argumentPointers.push_back(argument.data());
-        argumentPointers.push_back(nullptr);
-        peer = std::make_unique<LocalPeer>(QStringLiteral("velira-program-start-%1").arg(++starts));
-        start = new InitializeApplication(int(commandLine.size()), argumentPointers.data(), *peer, nullptr);
-        start->endEventLoop = [] {};
-        start->Start();
-        // The program's clock: the start-up timer runs out, then the 3D window ticks.
-        start->OnInitializeTimer();
-        window = start->GetMainWindow();
-        ASSERT_NE(window, nullptr);
-        frame = start->GetTitleFrame();
-        ASSERT_NE(frame, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
-        ASSERT_TRUE(
-            QTest::qWaitFor([this] { return !View3DBase::startUpPending && window->projectInitialized; }, 20000));
-        // The new-features window, when it shows, keeps the focus until it is put away.
-        if (noticeExpected)
-            return;
-        frame->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-    }
-    // The program ended and started again on the same settings, as a person starts it the next time.
-    void Restart()
-    {
-        delete start->GetTitleFrame();
-        VLSingleApplication::MainWindow() = nullptr;
-        delete start;
-        commandLine.clear();
-        argumentPointers.clear();
-        View3DBase::startUpPending = true;
-        Start({});
-    }
-    // Chooses a mode from the title bar's mode button with the mouse.
-    void ChooseMode(QAction* entry)
-    {
-        VLTitleBar* bar = frame->GetTitleBar();
-        QToolButton* button = bar->GetModeButton();
-        QMenu* menu = bar->GetModeMenu();
-        bool opened = false;
-        // The menu runs its own event loop while it is open: the entry is clicked from within it.
-        QTimer::singleShot(50, [&] {
-            opened = QTest::qWaitFor([menu] { return menu->isVisible(); });
-            if (opened)
-                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
-            else
-                MainWindowScreen::ClosePopups();
-        });
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(30, button->height() / 2));
-        ASSERT_TRUE(opened);
-        QTest::qWait(100);
-    }
-    // Chooses the entry of the File menu with the mouse.
-    void ChooseFromFileMenu(QAction* entry)
-    {
-        QMenu* menu = window->ui.menu_File;
-        MainWindowScreen::ClickTitle(window->ui.myMenuBar, menu);
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
-    }
-    void ExpectNoBox()
-    {
-        for (const auto& shown : boxes.shown)
-            ADD_FAILURE() << "unexpected box: " << shown.request.text.toStdString();
-        boxes.shown.clear();
-    }
-
-    VeliraTest::RecordingMessageBoxService boxes;
-    std::vector<QByteArray> commandLine;
-    std::vector<char*> argumentPointers;
-    std::unique_ptr<LocalPeer> peer;
-    QPointer<InitializeApplication> start;
-    VeliraRuzivodi* window = nullptr;
-    QPointer<TitleFrame> frame;
-    bool noticeExpected = false;
-    static inline int starts = 0;
-};
+using started_program::Store;
+using ProgramStart = started_program::StartedProgram;
 
 TEST_F(ProgramStart, NewOnAStartedProgramAsksNothing)
 {
@@ -452,6 +335,33 @@ TEST_F(ProgramStart, TheNewFeaturesWindowShowsUntilItIsPutAway)
     EXPECT_FALSE(Store("New VD Notice_ver_2.3").value(QStringLiteral("show"), true).toBool());
     noticeExpected = false;
     Restart();
+    EXPECT_TRUE(ShownNotices().empty());
+}
+
+// At a first start the preview overlay over the window asks for a click anywhere: it takes that
+// click (the new-features window, which would take every click from it, waits), and the
+// new-features window shows from its first page once the overlay has gone.
+TEST_F(ProgramStart, ThePreviewOverlayTakesItsClickBeforeTheNewFeaturesWindowShows)
+{
+    Store("New VD Notice_ver_2.3").remove(QStringLiteral("show"));
+    Store("Beta Preview Notice").remove(QStringLiteral("show"));
+    noticeExpected = true;
+    Start({});
+    PreviewNoticeFeedback* overlay = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<PreviewNoticeFeedback*>(widget); found != nullptr && found->isVisible())
+            overlay = found;
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(overlay));
+    EXPECT_TRUE(ShownNotices().empty()) << "the new-features window waits for the overlay";
+    // Far from the overlay's notice, on the dimmed window.
+    QTest::mouseClick(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(30, overlay->height() - 30));
+    EXPECT_FALSE(overlay->isVisible()) << "the click goes on";
+    ASSERT_TRUE(QTest::qWaitFor([] { return ShownNotices().size() == 1u; })) << "then the new-features window";
+    EXPECT_EQ(ShownNotices()[0]->GetCurrentPage(), 0) << "from its first page";
+    // Put away for the starts that follow.
+    QTest::mouseClick(ShownNotices()[0]->ui.checkBox, Qt::LeftButton);
+    QTest::mouseClick(ShownNotices()[0]->GetCloseButton(), Qt::LeftButton);
     EXPECT_TRUE(ShownNotices().empty());
 }
 

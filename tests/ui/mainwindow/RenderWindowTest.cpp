@@ -269,6 +269,26 @@ TEST_F(RenderWindow, KeypadEnterRendersTheSceneToo)
     EXPECT_TRUE(scene->GetPreviewThread()->isRunning());
 }
 
+// Without the external renderer beside the program, Return says which program was looked for and
+// where, writes no scene and starts nothing.
+TEST_F(RenderWindow, WithoutTheRendererReturnSaysWhichProgramWasLookedForAndWhere)
+{
+    scene->rendererPath = GetProgramFolderPath() + QStringLiteral("modo_render/modo_cl.exe");
+    ASSERT_FALSE(QFileInfo::exists(scene->rendererPath)) << "no renderer is installed beside the tests";
+    VeliraTest::RecordingMessageBoxService boxes;
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_Return);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    const QString& said = boxes.shown[0].request.text;
+    EXPECT_TRUE(said.contains(QStringLiteral("modo_cl.exe"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QFileInfo(scene->rendererPath).absoluteFilePath())) << said.toStdString();
+    EXPECT_FALSE(scene->GetPreviewThread()->isRunning());
+    EXPECT_FALSE(scene->GetPreviewThread()->IsLinkOpen());
+    EXPECT_TRUE(scene->sceneFilePath.isEmpty()) << "no scene is written for nobody";
+}
+
 // The render window's settings show the render settings page in the property dock, whose quality
 // choice reaches the running renderer as its preview commands.
 TEST_F(RenderWindow, TheSettingsPageSendsAQualityChoiceToTheRenderer)

@@ -1,17 +1,29 @@
 // The asset folder the program ships (data/Assets), installed into the test's asset folder as the
 // run command installs it into a user's, read with the program's own readers: the appearance
 // preferences and the theme read without changing a built-in value, the palette gives named
-// colours, the button style presets fill the preset picker, and the pictures are there.
-#include "support/ShippedAssets.h"
+// colours, the button style presets (with their models and slit pictures) fill the preset picker,
+// the style pages' open dialogs start among the shipped styles, and the pictures are there.
+// GLEW before the GL headers.
+#include "support/GlTestContext.h"
+
+#include "MainWindowScreen.h"
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/cloth/trim/ButtonHoleStyle.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/library/ButtonStyleLists.h"
 #include "engine/library/Library.h"
+#include "engine/material/graphic/PrintTexture.h"
 #include "engine/scene/ColorAndStyle.h"
+#include "support/ImageShots.h"
 #include "support/RecordingMessageBoxService.h"
+#include "support/ShippedAssets.h"
+#include "ui/dialogs/ButtonStyleItemWidget.h"
+#include "ui/dialogs/ButtonStyleListWidget.h"
+#include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/properties/ButtonStylePropertyWidget.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/ColorSwatchFile.h"
+#include "ui/widgets/VLDockWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +31,11 @@
 #include <QtCore/QFile>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QSet>
+#include <QtCore/QSettings>
 #include <QtGui/QImage>
+#include <QtTest/QTest>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 
 #include <cmath>
 #include <variant>
@@ -132,6 +148,9 @@ TEST(ShippedAssets, TheDefaultPaletteGivesNamedColours)
 
 TEST(ShippedAssets, TheButtonStylePresetsFillThePresetPicker)
 {
+    // The buttonholes' pictures become textures, as in the program with its 3D window's context.
+    VeliraTest::GlTestContext gl;
+    ASSERT_EQ(gl.MakeCurrent(), std::string());
     ASSERT_TRUE(VeliraTest::InstallShippedAssets());
     const QString folder = GetAssetFolderPath() + QStringLiteral("Materials/Button/Preset");
     VeliraTest::RecordingMessageBoxService boxes;
@@ -143,13 +162,43 @@ TEST(ShippedAssets, TheButtonStylePresetsFillThePresetPicker)
     EXPECT_GE(buttons.size(), 3u);
     EXPECT_EQ(int(buttons.size()), FilesIn(folder, QStringLiteral("*.btn"))) << "every preset file reads";
     EXPECT_EQ(int(holes.size()), FilesIn(folder, QStringLiteral("*.bth")));
-    for (const auto& button : buttons) {
-        EXPECT_GE(button->width, 8.f);
-        EXPECT_LE(button->width, 40.f);
-        EXPECT_GE(button->holeCount, 0);
-    }
+    // The default styles, beside the program, are made as the presets are.
+    bool loaded = false;
+    const ButtonHeadStyle basic(GetProgramFolderPath() + QStringLiteral("Preset/Button/Basic_Button.btn"), true, 0u,
+                                loaded, false);
+    EXPECT_TRUE(loaded);
+    const ButtonHoleStyle slit(GetProgramFolderPath() + QStringLiteral("Preset/Button/ButtonHole01.bth"), true, 0u,
+                               loaded, false);
+    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(boxes.shown.empty());
+    std::vector<const ButtonHeadStyle*> buttonStyles{&basic};
+    for (const auto& button : buttons)
+        buttonStyles.push_back(button.get());
+    std::vector<const ButtonHoleStyle*> holeStyles{&slit};
     for (const auto& hole : holes)
+        holeStyles.push_back(hole.get());
+    // Each button with its model (a drawn head, a simulation mesh with its anchors on it) as wide as
+    // its size, held off the cloth by its thread; each buttonhole with the picture of its slit, as
+    // long as its size.
+    for (const ButtonHeadStyle* button : buttonStyles) {
+        SCOPED_TRACE(qPrintable(button->name));
+        EXPECT_GE(button->size, 8.f);
+        EXPECT_LE(button->size, 40.f);
+        EXPECT_NEAR(button->naturalWidth, button->size, 0.01f);
+        EXPECT_GE(button->holeCount, 0);
+        EXPECT_NE(button->headMesh, nullptr);
+        EXPECT_GT(button->simulationTriangles.size(), 3u);
+        for (const StyleAnchor& anchor : button->anchors)
+            EXPECT_LT(std::size_t(3 * anchor.triangle + 2), button->simulationTriangles.size());
+        EXPECT_GT(button->bottomOffset, 0.f);
+    }
+    for (const ButtonHoleStyle* hole : holeStyles) {
+        SCOPED_TRACE(qPrintable(hole->name));
         EXPECT_GT(hole->length, 8.f);
+        ASSERT_NE(hole->printTexture, nullptr);
+        EXPECT_EQ(hole->size, hole->length);
+        EXPECT_EQ(hole->printTexture->width, hole->length);
+    }
     Library::ClearButtonStylePresets();
     Library::ClearButtonHoleStylePresets();
 }
@@ -180,4 +229,61 @@ TEST(ShippedAssets, ThePicturesOfTheClothAndThe3DWindowAreThere)
     for (const QPoint at : {QPoint(0, 0), backdrop.rect().center(), QPoint(0, backdrop.height() - 1)})
         EXPECT_LT(backdrop.pixelColor(at).lightness(), 150) << at.x() << "," << at.y();
     EXPECT_GT(backdrop.pixelColor(backdrop.rect().center()).lightness(), backdrop.pixelColor(0, 0).lightness());
+}
+
+// On the main window: a button style chosen in the object browser, its page's open button opens
+// the dialog among the shipped button styles (nothing remembered yet), and the style named there
+// is read into the chosen style.
+TEST(ShippedAssets, TheButtonStyleOpenDialogStartsAmongTheShippedStyles)
+{
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    VeliraRuzivodi::PathStore().remove(QStringLiteral("CurrentBTNFilePath"));
+    std::unique_ptr<VeliraRuzivodi> window = MainWindowScreen::OpenWindow();
+    ASSERT_NE(window, nullptr);
+    auto* style = new ButtonHeadStyle;
+    style->name = QStringLiteral("Mine");
+    style->holeCount = 2;
+    Library::AddButtonStyle(style, false);
+    const auto hide = qScopeGuard([style] {
+        Library::DeselectAll();
+        style->visible = false;
+    });
+    window->objectBrowserDock->show();
+    window->objectBrowserTabs->setCurrentWidget(window->buttonStyleList->parentWidget());
+    window->buttonStyleList->UpdateStyleList();
+    ButtonStyleItemWidget* row = nullptr;
+    for (ButtonStyleItemWidget* candidate : window->buttonStyleList->GetRows())
+        if (candidate->GetStyle() == style)
+            row = candidate;
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([row] { return row->isVisible(); }));
+    QTest::mouseClick(row, Qt::LeftButton, {}, row->name->mapTo(row, row->name->rect().center()));
+    ASSERT_TRUE(style->IsSelected());
+    QPushButton* open = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (auto* page : window->findChildren<ButtonStylePropertyWidget*>())
+            for (auto* button : page->findChildren<QPushButton*>(QStringLiteral("btnStyleOpen")))
+                if (button->isVisible())
+                    open = button;
+        return open != nullptr;
+    }));
+
+    const QString shipped = QDir(GetAssetFolderPath() + QStringLiteral("Materials/Button/ButtonHead")).absolutePath();
+    QString startFolder;
+    QImage shot;
+    MainWindowScreen::AnswerFileDialog(QStringLiteral("Coat_Button.btn"), QStringLiteral("open_button_style_dialog"),
+                                       shot, [&](QFileDialog* dialog) {
+                                           startFolder = dialog->directory().absolutePath();
+                                           // Elsewhere the name would find no file and the dialog
+                                           // would stay.
+                                           if (startFolder != shipped)
+                                               dialog->reject();
+                                       });
+    QTest::mouseClick(open, Qt::LeftButton);
+
+    EXPECT_EQ(startFolder, shipped);
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(WidgetShots::DistinctColours(shot, shot.rect()), 3);
+    EXPECT_EQ(style->holeCount, 4);
+    EXPECT_EQ(style->holeSpacing, 5.f);
 }

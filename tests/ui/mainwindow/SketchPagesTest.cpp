@@ -278,3 +278,117 @@ TEST_F(SketchPages, APolygonIsCopiedPastedDeletedAndTheStepsUndone)
     ASSERT_EQ(sketch->m_ShapeList.size(), 1u);
     EXPECT_EQ(sketch->m_ShapeList.front(), polygon);
 }
+
+// With Shift held the poly pen's line being drawn runs along the nearest of the eight directions
+// from the last corner, as the window shows it, and the click puts the corner there; without
+// Shift the corner goes where the click is.
+TEST_F(SketchPages, ThePolyPenWithShiftDrawsAlongTheNearestDirection)
+{
+    QTest::mouseClick(panel->pushButtonNewSketch, Qt::LeftButton);
+    SketchEditor* sketch = Current();
+    ASSERT_NE(sketch, nullptr);
+    QWidget* view = View();
+    window->ui.actionPoly_Pen->trigger();
+    ASSERT_EQ(sketch->GetEditMode(), 24);
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(80, 80));
+    ASSERT_EQ(sketch->m_DrawnPoints.size(), 1u);
+    const vec2 first = sketch->m_DrawnPoints.front();
+
+    const QPoint aside(220, 95);
+    QMouseEvent move(QEvent::MouseMove, QPointF(aside), QPointF(view->mapToGlobal(aside)), Qt::NoButton, Qt::NoButton,
+                     Qt::ShiftModifier);
+    QApplication::sendEvent(view, &move);
+    EXPECT_NEAR(sketch->m_CurrentPoint.y, first.y, 1e-3f) << "the preview runs level with the first corner";
+    EXPECT_GT(std::abs(sketch->m_CurrentPoint.x - first.x), 1.f);
+    QTest::qWait(200);
+    const QPoint at = view->mapToGlobal(QPoint(0, 0));
+    const QImage shot = view->screen()
+                            ->grabWindow(0, at.x(), at.y(), view->width(), view->height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    WidgetShots::SaveImage(shot, QStringLiteral("sketch-poly-pen-shift-preview"));
+    ASSERT_EQ(shot.size(), view->size());
+    const auto darkNear = [&shot](int x, int y) {
+        int dark = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            dark += QColor(shot.pixel(x, y + dy)).lightness() < 200 ? 1 : 0;
+        return dark;
+    };
+    EXPECT_GT(darkNear(200, 80), 0) << "the level preview line";
+    EXPECT_EQ(darkNear(200, 94), 0) << "no line towards the pointer";
+
+    QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, aside);
+    ASSERT_EQ(sketch->m_DrawnPoints.size(), 2u);
+    EXPECT_NEAR(sketch->m_DrawnPoints.back().y, first.y, 1e-3f) << "the corner lies where the preview showed it";
+    const QPoint free(150, 180);
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, free);
+    ASSERT_EQ(sketch->m_DrawnPoints.size(), 3u);
+    EXPECT_GT(std::abs(sketch->m_DrawnPoints.back().y - first.y), 1.f) << "without Shift the click decides";
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(80, 80));
+    EXPECT_EQ(sketch->m_ShapeList.size(), 1u) << "the click on the first corner closes the polygon";
+}
+
+// A corner dragged with Control held slides along the nearer of the polygon's edges that meet it,
+// while the window shows the drag and where the release leaves it; without Control it follows the
+// mouse.
+TEST_F(SketchPages, AControlDragSlidesACornerAlongItsEdge)
+{
+    QTest::mouseClick(panel->pushButtonNewSketch, Qt::LeftButton);
+    SketchEditor* sketch = Current();
+    ASSERT_NE(sketch, nullptr);
+    // The window at its final size first: the sketch space follows the window's size.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTest::qWait(300);
+    QWidget* view = View();
+    window->ui.actionPoly_Pen->trigger();
+    for (const QPoint& corner : {QPoint(80, 80), QPoint(200, 80), QPoint(150, 180), QPoint(80, 80)})
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, corner);
+    ASSERT_EQ(sketch->m_ShapeList.size(), 1u);
+    Shape2D* polygon = sketch->m_ShapeList.front();
+    window->ui.action_SketchEdit->trigger();
+    ASSERT_EQ(sketch->GetEditMode(), 27);
+    const auto cornerAt = [polygon] {
+        return polygon->GetGlobalMatrix().TransformPoint(polygon->m_PointList[1]->position);
+    };
+    const vec2 start = cornerAt();
+
+    const auto drag = [&](const QPoint& from, const QPoint& to, Qt::KeyboardModifiers modifiers) {
+        QTest::mousePress(view, Qt::LeftButton, modifiers, from);
+        for (const QPoint& at : {from + (to - from) / 2, to}) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(view->mapToGlobal(at)), Qt::NoButton,
+                             Qt::LeftButton, modifiers);
+            QApplication::sendEvent(view, &move);
+        }
+    };
+    drag(QPoint(200, 80), QPoint(250, 95), Qt::ControlModifier);
+    ASSERT_GE(sketch->m_PickedCopyIndex, 0) << "the press picked the corner and the drag follows it";
+    const Shape2D& copy = *sketch->m_DragCopies[static_cast<std::size_t>(sketch->m_PickedCopyIndex)];
+    const vec2 shown = copy.GetGlobalMatrix().TransformPoint(copy.m_PointList[1]->position);
+    EXPECT_NEAR(shown.y, start.y, 1e-2f) << "the drag shows the corner on its top edge";
+    EXPECT_GT(shown.x, start.x + 1.f);
+    QTest::qWait(200);
+    const QPoint at = view->mapToGlobal(QPoint(0, 0));
+    const QImage shot = view->screen()
+                            ->grabWindow(0, at.x(), at.y(), view->width(), view->height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    WidgetShots::SaveImage(shot, QStringLiteral("sketch-control-drag-along-edge"));
+    ASSERT_EQ(shot.size(), view->size());
+    const auto darkIn = [&shot](const QRect& area) {
+        int dark = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                dark += QColor(shot.pixel(x, y)).lightness() < 200 ? 1 : 0;
+        return dark;
+    };
+    EXPECT_GT(darkIn(QRect(210, 77, 25, 7)), 10) << "the dragged top edge runs on level past the corner";
+    EXPECT_EQ(darkIn(QRect(210, 88, 25, 4)), 0) << "not down towards the pointer";
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::ControlModifier, QPoint(250, 95));
+    const vec2 slid = cornerAt();
+    EXPECT_NEAR(slid.y, start.y, 1e-2f) << "the release leaves the corner on its edge";
+    EXPECT_NEAR(slid.x, shown.x, 1e-2f) << "where the drag showed it";
+
+    drag(QPoint(250, 80), QPoint(250, 110), Qt::NoModifier);
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(250, 110));
+    EXPECT_GT(std::abs(cornerAt().y - slid.y), 1.f) << "without Control the corner follows the mouse";
+}

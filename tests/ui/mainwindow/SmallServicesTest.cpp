@@ -4,11 +4,15 @@
 #include "MainWindowScreen.h"
 #include "engine/avatar/Avatar.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
+#include "engine/core/VLProgressManager.h"
 #include "engine/library/Library.h"
+#include "engine/view/View3DBase.h"
 #include "ui/mainwindow/DummyMainFrame.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/views/View3DWidget.h"
 #include "ui/widgets/DialogInsertString.h"
+#include "ui/widgets/VLProgressBar.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +20,12 @@
 #include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 
+#include <array>
 #include <functional>
 
 namespace small_services_test {
@@ -39,6 +45,44 @@ void AskDemarcation(VeliraRuzivodi& window, const std::function<void(DialogInser
     };
     QTimer::singleShot(20, wait);
     QTest::keyClick(window.view3DWidget, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+}
+
+// A dialog that opens while a button is held in the 3D window takes the release away: once the
+// dialog is gone the 3D window holds no button, and a progress left without its bar is reset.
+TEST(MainWindowSmallServices, AModalStepDuringADragLetsTheViewsGo)
+{
+    const std::unique_ptr<VeliraRuzivodi> window = MainWindowScreen::OpenWindow();
+    ASSERT_NE(window, nullptr);
+    Velira::View3DBase* view3D = window->GetView3D();
+    ASSERT_NE(view3D, nullptr);
+    QWidget* window3D = window->view3DWidget;
+    window->garmentModified = false;
+    QTest::mousePress(window3D, Qt::LeftButton, Qt::NoModifier, window3D->rect().center());
+    ASSERT_TRUE(view3D->buttonsPressed[0]) << "the drag is under way";
+    bool asked = false;
+    QTimer::singleShot(20, [&] {
+        ASSERT_TRUE(QTest::qWaitFor([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }));
+        asked = true;
+        QApplication::activeModalWidget()->close();
+    });
+    QTest::keyClick(window3D, Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(asked) << "the open dialog came up";
+    EXPECT_EQ(view3D->buttonsPressed, (std::array<bool, 4>{})) << "no button counts as held any more";
+
+    // A progress level that lost its bar (its end never came) is closed by the next modal step.
+    Velira::VLProgressDisplay display(window.get());
+    const Velira::ScopedService<Velira::IProgressDisplay> displaySlot(&display);
+    Velira::VLProgressManager::StartProgress(true);
+    ASSERT_TRUE(display.HasBar());
+    display.RemoveBar();
+    ASSERT_EQ(Velira::VLProgressManager::GetDepth(), 1);
+    window->ReleaseViewInteraction();
+    EXPECT_EQ(Velira::VLProgressManager::GetDepth(), 0);
+    // A running progress with its bar is left alone.
+    Velira::VLProgressManager::StartProgress(true);
+    window->ReleaseViewInteraction();
+    EXPECT_EQ(Velira::VLProgressManager::GetDepth(), 1);
+    Velira::VLProgressManager::EndProgress();
 }
 
 TEST(MainWindowSmallServices, TheDemarcationDialogTakesOnlyANumber)

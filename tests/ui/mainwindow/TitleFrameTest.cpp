@@ -6,6 +6,7 @@
 
 #include "MainWindowScreen.h"
 #include "OpenedPages.h"
+#include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
 #include "ui/mainwindow/ApplicationStyleSheet.h"
 #include "ui/mainwindow/CurrentUserInfo.h"
@@ -255,13 +256,17 @@ TEST_F(TitleFrameOnScreen, TheWebButtonsOpenTheSitesPagesForTheUser)
     EXPECT_FALSE(bar->GetUserLabel()->text().contains(QLatin1String("<b>lee")));
 
     {
-        // No site installed: no button opens anything, not even a local file.
+        // No site installed: no button opens anything, not even a local file; the first click says
+        // so, once for the frame.
         Browser browser;
+        VeliraTest::RecordingMessageBoxService boxes;
         for (const char* name : {"StoreButton", "MyPageButton", "NoticeButton"}) {
             auto* button = bar->findChild<QToolButton*>(QLatin1String(name));
             QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
         }
         EXPECT_TRUE(browser.urls.isEmpty());
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_TRUE(boxes.shown[0].request.text.startsWith(QStringLiteral("No web site is set")));
     }
 
     QTemporaryDir data;

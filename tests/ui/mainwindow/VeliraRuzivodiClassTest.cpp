@@ -211,16 +211,16 @@ TEST(Form, ActionsCarryTheirCaptionShortcutAndFlags)
     constexpr Qt::ShortcutContext W = Qt::WindowShortcut;
     const Row rows[] = {
         {"action_NewFile", "New", "Ctrl+N", false, true, true, true, W, true},
-        {"action_FileLoadCloth", "Garment", "Ctrl+O", false, true, true, false, W, true},
+        {"action_FileLoadCloth", "Garment", "Ctrl+O", false, true, true, true, W, true},
         {"actionTextile_Coordination_File_Load", "Textile Coordination", "", false, false, false, true, W, true},
         {"actionTextile_Coordination_File_Save", "Textile Coordination", "", false, false, false, true, W, true},
-        {"action_LoadPose", "Pose", "Ctrl+Shift+P", false, true, true, false, W, true},
+        {"action_LoadPose", "Pose", "Ctrl+Shift+P", false, true, true, true, W, true},
         {"action_Import_Animation_Menu", "Animation", "", false, false, true, true, W, true},
         {"actionMaya_Cache", "    Maya Cache", "", false, true, true, true, W, true},
         {"action_Export_Animation_Menu", "Animation", "", false, false, true, true, W, true},
         {"actionOBJ_Sequence", "    OBJ Sequence", "", false, true, true, true, W, true},
         {"actionCapture_3D_Cloth_Window", "3D Window", "F10", false, true, true, true, W, true},
-        {"action_FileInfo", "Garment Info", "", false, true, true, false, W, true},
+        {"action_FileInfo", "Garment Info", "", false, true, true, true, W, true},
         {"actionDelete", "Delete", "Del", false, true, true, true, W, true},
         {"action_Select_All", "Select All", "Ctrl+A", false, true, true, true, W, true},
         {"action_SimStop", "Simulate", "Space", true, true, true, true, Qt::ApplicationShortcut, true},
@@ -334,8 +334,8 @@ TEST(Form, IconsShowTheirPictureForEachState)
             << "a checkable tool shows when it is on";
     }
     // An action whose picture stays out of its menu still has one for its tool buttons.
-    EXPECT_FALSE(ui.action_ImportOBJ->isIconVisibleInMenu());
-    EXPECT_FALSE(Face(ui.action_ImportOBJ, QIcon::Normal, QIcon::Off).isNull());
+    EXPECT_FALSE(ui.action_FilePrintPreview->isIconVisibleInMenu());
+    EXPECT_FALSE(Face(ui.action_FilePrintPreview, QIcon::Normal, QIcon::Off).isNull());
 }
 
 // The share of a picture's pixels that show something.
@@ -408,31 +408,15 @@ TEST(Form, TheLaterMenusAndTheActionsOutsideThemStartAsTheFormSays)
         if (action->isChecked())
             checked << action->objectName();
     checked.sort();
-    QStringList expected = {"action_Show_3D_Grid",
-                            "action_ViewGrid",
-                            "action_ShowShadow",
-                            "action_ShowCloth",
-                            "action_ShowClothFixedPoint",
-                            "actionShow_Base_Line",
-                            "actionShow_PickedPoint",
-                            "actionShow_SeamAllowance",
-                            "action_Show2DSeamLine",
-                            "action_ShowClothSeamLine",
-                            "actionShow_Seam_Spring",
-                            "action_AvatarHide",
-                            "action_ShowPatternTexture",
-                            "action_AvatarFill",
-                            "action_ToolBarSimulation",
-                            "action_ToolBarAvatar",
-                            "action_WindowCloth",
-                            "action_WindowPattern",
-                            "action_normalTime",
-                            "action_ActivateGrid",
-                            "action_Screen_Coordinate_Gizmo",
-                            "actionNormal_Simulation",
-                            "action_ToolBarPatternDesign",
-                            "action_ToolBar3DPattern",
-                            "action_ModeChange"};
+    QStringList expected = {"action_Show_3D_Grid", "action_ViewGrid", "action_ShowShadow", "action_ShowCloth",
+                            "action_ShowClothFixedPoint", "actionShow_Base_Line", "actionShow_PickedPoint",
+                            "action_Show2DSeamLine", "action_ShowClothSeamLine", "actionShow_Seam_Spring",
+                            // as the buttons start shown
+                            "action_ShowButton", "action_AvatarHide", "action_ShowPatternTexture", "action_AvatarFill",
+                            "action_ToolBarSimulation", "action_ToolBarAvatar", "action_WindowCloth",
+                            "action_WindowPattern", "action_normalTime", "action_ActivateGrid",
+                            "action_Screen_Coordinate_Gizmo", "actionNormal_Simulation", "action_ToolBarPatternDesign",
+                            "action_ToolBar3DPattern", "action_ModeChange"};
     expected.sort();
     EXPECT_EQ(checked, expected);
     for (QAction* action : {ui.action_MovieRecord, ui.action_EditPlacementOnFabric, ui.action_Import_2DCAD_Menu,

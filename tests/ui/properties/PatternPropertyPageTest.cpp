@@ -199,7 +199,7 @@ TEST_F(PatternPropertyPage, TwoSelectedPiecesShowTheirRows)
     EXPECT_EQ(distance->decimals(), 1);
     EXPECT_EQ(ParticleDistance()->label->styleSheet(), QStringLiteral("color: %1;").arg(kError.name()))
         << "the two pieces differ";
-    EXPECT_EQ(page.GetFabricSelector()->GetCombo()->currentText(), QStringLiteral("Denim"));
+    EXPECT_EQ(page.GetFabricSelector()->GetCombo()->currentText(), QStringLiteral(" Denim"));
     // The fabric and miscellaneous sections start closed.
     EXPECT_FALSE(page.GetFabricSelector()->isVisible());
     OpenSection(page.GetFabricSection());

@@ -124,7 +124,7 @@ TEST_F(PipingPageTest, ANewPipingIsResizedHiddenAndUndoneStepByStep)
     EXPECT_EQ(page.GetLineLengthDisplay()->ui.lineEdit->text(), QStringLiteral("123.46mm"));
     EXPECT_TRUE(page.GetLineLengthDisplay()->ui.lineEdit->isReadOnly());
     EXPECT_TRUE(page.GetFabricSelector()->isVisible());
-    EXPECT_EQ(page.GetFabricSelector()->GetCombo()->currentText(), denim->GetName());
+    EXPECT_EQ(page.GetFabricSelector()->GetCombo()->currentText(), QStringLiteral(" ") + denim->GetName());
     const QImage shot = Grab(&page, QStringLiteral("piping-page"));
     EXPECT_EQ(shot.size(), page.size() * page.devicePixelRatio());
     EXPECT_GE(DistinctColours(shot, shot.rect()), 3);
@@ -195,10 +195,10 @@ TEST_F(PipingPageTest, TwoPipingsShowTheFirstAndShareTheFabricRow)
     EXPECT_TRUE(width->label->styleSheet().contains(kError.name()));
     EXPECT_EQ(page.GetLineLengthDisplay()->ui.lineEdit->text(), QStringLiteral("100.00mm"));
     FabricSelectorWidget* fabrics = page.GetFabricSelector();
-    EXPECT_EQ(fabrics->GetCombo()->currentText(), denim->GetName());
+    EXPECT_EQ(fabrics->GetCombo()->currentText(), QStringLiteral(" ") + denim->GetName());
     EXPECT_TRUE(fabrics->GetCaption()->styleSheet().contains(kError.name()));
 
-    ChooseComboItem(fabrics->GetCombo(), fabrics->GetCombo()->findText(silk->GetName()));
+    ChooseComboItem(fabrics->GetCombo(), fabrics->GetCombo()->findText(QStringLiteral(" ") + silk->GetName()));
     EXPECT_EQ(first.tube->GetFabric(), silk);
     EXPECT_EQ(second.tube->GetFabric(), silk);
     EXPECT_EQ(Steps(), 1);

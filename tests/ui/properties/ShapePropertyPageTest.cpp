@@ -1,8 +1,8 @@
 // The internal-shape page as a person uses it: the rows the standard feature switches give (name,
-// line length, elastic, fold, curved side), the groups that fit the selection, the summed line
-// length in the display unit, fold values that differ as shown, a typed ratio that shows every row
-// anew, and, with the seam-taping and fabric-over switches on, their rows for outlines, holes and
-// closed regions. Real mouse and key events, screenshot checked.
+// line length, elastic, fold, curved side, and the fabric-over group for closed regions), the groups
+// that fit the selection, the summed line length in the display unit, fold values that differ as
+// shown, a typed ratio that shows every row anew, and, with the seam-taping switch on too, their rows
+// for outlines, holes and closed regions. Real mouse and key events, screenshot checked.
 #include "support/ImageShots.h"
 #include "support/WidgetShots.h"
 
@@ -81,7 +81,10 @@ protected:
         editor->RemoveGarmentUndoRecords();
     }
     int Steps() const { return UndoStackPosition(*editor) - start; }
-    static bool Mixed(QLabel* caption) { return caption->styleSheet() == QStringLiteral("color: %1;").arg(kError.name()); }
+    static bool Mixed(QLabel* caption)
+    {
+        return caption->styleSheet() == QStringLiteral("color: %1;").arg(kError.name());
+    }
 
     PatternEditor* editor = nullptr;
     ThemeColours theme{kNormal.name(), kError.name(), kReadOnly.name()};
@@ -98,13 +101,13 @@ using namespace ShapePropertyPageTestDetail;
 TEST_F(ShapePropertyPage, TheStandardSwitchesGiveNameLengthElasticFoldAndCurvedSide)
 {
     ASSERT_FALSE(PlugIn::IsOn(PlugIn::kSeamTaping));
-    ASSERT_FALSE(PlugIn::IsOn(PlugIn::kBondSkive));
+    ASSERT_TRUE(PlugIn::IsOn(PlugIn::kBondSkive));
     ShapePropertyWidget page(nullptr);
     EXPECT_EQ(page.objectName(), QStringLiteral("ShapePropertyWidget"));
     EXPECT_EQ(page.GetSeamTapingRow(), nullptr);
-    EXPECT_EQ(page.GetPutFabricOverRow(), nullptr);
-    EXPECT_EQ(page.GetShaveFabricOffRow(), nullptr);
-    EXPECT_EQ(page.GetPhysicalPage(), nullptr);
+    ASSERT_NE(page.GetPutFabricOverRow(), nullptr) << "the fabric-over group is built";
+    ASSERT_NE(page.GetShaveFabricOffRow(), nullptr);
+    EXPECT_NE(page.GetPhysicalPage(), nullptr);
     ShowActive(page, QSize(340, 640));
 
     // An internal shape with a selected line, and the piece's line beside it: every group applies.
@@ -117,8 +120,13 @@ TEST_F(ShapePropertyPage, TheStandardSwitchesGiveNameLengthElasticFoldAndCurvedS
     page.GetElasticRow()->OpenSubItem();
     page.GetCurvedSideRow()->OpenSubItem();
     QApplication::processEvents();
-    const QStringList expected = {QObject::tr("Name"),          QObject::tr("Line Length"),          QObject::tr("Elastic"),       QObject::tr("Fold Strength"),
-                                  QObject::tr("Fold Angle"),    QObject::tr("Fold Rendering"),       QObject::tr("Curved Side Geometry")};
+    const QStringList expected = {QObject::tr("Name"),
+                                  QObject::tr("Line Length"),
+                                  QObject::tr("Elastic"),
+                                  QObject::tr("Fold Strength"),
+                                  QObject::tr("Fold Angle"),
+                                  QObject::tr("Fold Rendering"),
+                                  QObject::tr("Curved Side Geometry")};
     QStringList shown = ShownCaptions(page);
     for (const QString& caption : expected)
         EXPECT_TRUE(shown.contains(caption)) << caption.toStdString() << " in " << shown.join('|').toStdString();
@@ -126,6 +134,8 @@ TEST_F(ShapePropertyPage, TheStandardSwitchesGiveNameLengthElasticFoldAndCurvedS
     EXPECT_LT(shown.indexOf(QObject::tr("Fold Rendering")), shown.indexOf(QObject::tr("Curved Side Geometry")));
     EXPECT_TRUE(page.GetFoldRow()->isVisible());
     EXPECT_TRUE(page.GetCurvedSideRow()->isVisible());
+    EXPECT_FALSE(page.GetPutFabricOverRow()->isVisible()) << "neither a hole nor an outline takes a layer";
+    EXPECT_FALSE(page.GetShaveFabricOffRow()->isVisible());
     const QImage shot = Grab(&page, QStringLiteral("ShapePropertyPage"));
     EXPECT_EQ(shot.size(), page.size() * shot.devicePixelRatio());
     EXPECT_GT(DistinctColours(shot, AreaIn(&page, page.GetLineLength())), 2);
@@ -258,7 +268,7 @@ TEST_F(ShapePropertyPage, TheSwitchedGroupsFitOutlinesHolesAndRegions)
         ~SwitchesOn()
         {
             PlugIn::SetOn(PlugIn::kSeamTaping, false);
-            PlugIn::SetOn(PlugIn::kBondSkive, false);
+            PlugIn::SetOn(PlugIn::kBondSkive, true);
         }
     } on;
     ShapePropertyWidget page(nullptr);

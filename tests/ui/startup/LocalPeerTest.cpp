@@ -8,11 +8,21 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <QtNetwork/QLocalServer>
+#include <QtNetwork/QLocalSocket>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <thread>
+#include <utility>
+#include <vector>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Velira;
 
@@ -101,4 +111,91 @@ TEST(LocalPeer, FramesCarryTheirCountAndRefuseWhatDoesNotFit)
     EXPECT_EQ(LocalPeer::Unframe(huge, out), LocalPeer::Decoded::Invalid);
     QByteArray broken = QByteArray::fromHex("00000002") + QByteArray("\xff\xfe", 2);
     EXPECT_EQ(LocalPeer::Unframe(broken, out), LocalPeer::Decoded::Invalid);
+}
+
+// The running instance is the program's only listener. A connection that sends a frame it cannot
+// take (a count above the limit, bytes that are not UTF-8) is cut off unanswered; a process of
+// another user is cut off before it is read, even where the socket's folder would let it in. The
+// instance goes on serving its own user's starts afterwards.
+TEST(LocalPeer, BadFramesAndOtherUsersAreCutOffUnanswered)
+{
+    LocalPeer running(QStringLiteral("velira-test-refusals"));
+    ASSERT_FALSE(running.IsClient());
+    QSignalSpy received(&running, &LocalPeer::messageReceived);
+    const QString path = running.GetSocketPath();
+
+    const struct
+    {
+        const char* what;
+        QByteArray frame;
+    } bad[] = {
+        {"a count above the limit", QByteArray::fromHex("00010001") + QByteArray(16, 'x')},
+        {"bytes that are not UTF-8", QByteArray::fromHex("00000002") + QByteArray("\xff\xfe", 2)},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.what);
+        QLocalSocket socket;
+        socket.connectToServer(path);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return socket.state() == QLocalSocket::ConnectedState; }, 5000));
+        socket.write(c.frame);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return socket.state() == QLocalSocket::UnconnectedState; }, 5000));
+        EXPECT_TRUE(socket.readAll().isEmpty()) << "no acknowledgement";
+        EXPECT_EQ(received.count(), 0);
+    }
+
+    // Another user's process: only the administrator can be one here.
+    if (::geteuid() == 0) {
+        // The socket and the folders down to it opened to everyone, so that only the peer check
+        // stands; each is closed again below.
+        std::vector<std::pair<QString, QFile::Permissions>> opened;
+        for (QString folder = QFileInfo(path).absolutePath(); folder != QStringLiteral("/");
+             folder = QFileInfo(folder).absolutePath()) {
+            const QFile::Permissions permissions = QFile::permissions(folder);
+            if (!(permissions & QFile::ExeOther)) {
+                opened.emplace_back(folder, permissions);
+                ASSERT_TRUE(QFile::setPermissions(folder, permissions | QFile::ExeOther));
+            }
+        }
+        const QFile::Permissions socketPermissions = QFile::permissions(path);
+        ASSERT_TRUE(QFile::setPermissions(path, socketPermissions | QFile::ReadOther | QFile::WriteOther));
+        const QByteArray socketName = QFile::encodeName(path);
+        const QByteArray frame = LocalPeer::Frame(QStringLiteral("/usr/bin/velira^/home/other/coat.zpac^"));
+        const pid_t child = ::fork();
+        if (child == 0) {
+            // nobody: connects, hands a sound frame over and says whether it was acknowledged.
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(3);
+            const int descriptor = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::memcpy(address.sun_path, socketName.constData(),
+                        std::min(std::size_t(socketName.size()), sizeof address.sun_path - 1));
+            if (::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+                ::_exit(2);
+            if (::write(descriptor, frame.constData(), std::size_t(frame.size())) != frame.size())
+                ::_exit(4);
+            char answer = 0;
+            ::_exit(::read(descriptor, &answer, 1) == 1 ? 1 : 0);
+        }
+        ASSERT_GT(child, 0);
+        int status = -1;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 10000));
+        QFile::setPermissions(path, socketPermissions);
+        for (const auto& [folder, permissions] : opened)
+            QFile::setPermissions(folder, permissions);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: acknowledged, 2: could not connect";
+        EXPECT_EQ(received.count(), 0);
+    }
+
+    // Its own user's start is still heard.
+    std::atomic<int> sent{-1};
+    std::thread later([&] {
+        LocalPeer second(QStringLiteral("velira-test-refusals"));
+        sent = second.SendMessage(QStringLiteral("a^b^"), 5000) ? 1 : 0;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sent.load() >= 0; }, 15000));
+    later.join();
+    EXPECT_EQ(sent.load(), 1);
+    EXPECT_EQ(received.count(), 1);
 }

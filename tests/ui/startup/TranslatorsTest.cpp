@@ -8,6 +8,7 @@
 #include <QtCore/QMap>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTranslator>
+#include <QtGui/QGuiApplication>
 #include <QtXml/QDomDocument>
 
 using namespace Velira;
@@ -98,4 +99,30 @@ TEST(Translators, TheSourcesHoldTheFormsTextsInTheirContexts)
         SCOPED_TRACE(c.text);
         EXPECT_TRUE(contexts.value(QLatin1String(c.context)).contains(QString::fromUtf8(c.text)));
     }
+}
+
+// Arabic lays the program out from the right once its files are installed; another language, or
+// Arabic without its files, keeps the left-to-right layout.
+TEST(Translators, ArabicTurnsTheLayoutRightToLeft)
+{
+    QTemporaryDir empty;
+    const struct
+    {
+        int code;
+        bool shipped;
+        Qt::LayoutDirection direction;
+    } cases[] = {
+        {5001, true, Qt::RightToLeft},
+        {5003, true, Qt::LeftToRight},
+        {5001, false, Qt::LeftToRight},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        QTranslator interfaceTexts;
+        QTranslator engineTexts;
+        const QString folder = c.shipped ? QStringLiteral(VELIRA_LANGUAGE_DIR) : empty.path();
+        EXPECT_EQ(InstallTranslators(c.code, folder, interfaceTexts, engineTexts), c.shipped ? 2 : 0);
+        EXPECT_EQ(QGuiApplication::layoutDirection(), c.direction);
+    }
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }

@@ -391,6 +391,29 @@ TEST_F(CommentBalloonWindow, TheTextOpensTheEditorAndTheArrowLabelDrawsAnArrow)
             inside += QColor(shot.pixel(x, y)).lightness() < 235 ? 1 : 0;
     EXPECT_EQ(inside, 0) << "the balloon covers the arrow's start";
     EXPECT_GT(dark, 2) << "the arrow's line";
+
+    // The tip dragged back into the balloon and let go there: the arrow stays as it was and no
+    // step is recorded; let go outside, the tip moves in one step.
+    Shape2D* arrow = nullptr;
+    for (Shape2D* shape : sketch->m_ShapeList)
+        if (shape != nullptr && shape->m_IsCommentArrow && shape->m_Comment == comment)
+            arrow = shape;
+    ASSERT_NE(arrow, nullptr);
+    const auto tipPosition = [arrow] {
+        return arrow->GetGlobalMatrix().TransformPoint(arrow->m_PointList.back()->position);
+    };
+    const vec2 tipBefore = tipPosition();
+    // Chosen first, so that the drags' presses keep the selection.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, tip);
+    ASSERT_TRUE(arrow->IsSelected());
+    steps = sketch->undoStack.size();
+    Drag(tip, centre + QPoint(20, 10) - tip);
+    EXPECT_EQ(sketch->undoStack.size(), steps) << "a tip let go in its balloon records nothing";
+    EXPECT_EQ(tipPosition(), tipBefore);
+    Drag(tip, QPoint(30, 20));
+    EXPECT_EQ(sketch->undoStack.size(), steps + 1);
+    EXPECT_NE(tipPosition(), tipBefore) << "the tip moves when let go outside";
 }
 
 // Pressing a balloon behind another brings it to the front; pressing the front one changes nothing.

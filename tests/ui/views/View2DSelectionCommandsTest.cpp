@@ -99,7 +99,7 @@ TEST(View2DSelectionCommands, ARightPressDuringAPointDragAsksForTheDistance)
 
 // With a corner of each piece selected, a right click on one opens the point menu with both
 // alignment entries; "Align to Y-Axis" moves the other corner onto the clicked one's vertical. With
-// one point selected the entries are not offered.
+// one point selected the entries show disabled.
 TEST(View2DSelectionCommands, ThePointMenuLinesPointsUp)
 {
     Window w;
@@ -115,8 +115,13 @@ TEST(View2DSelectionCommands, ThePointMenuLinesPointsUp)
     ASSERT_TRUE(left->m_PointList[1]->IsSelected());
     QTest::mouseClick(w.widget, Qt::RightButton, {}, w.PixelOf({100, 0}));
     ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
-    EXPECT_FALSE(alignX->isVisible()) << "one point alone";
-    EXPECT_FALSE(alignY->isVisible());
+    // One point alone: both entries are in the menu, disabled.
+    for (QAction* align : {alignX, alignY}) {
+        EXPECT_TRUE(align->isVisible()) << align->text().toStdString();
+        EXPECT_FALSE(align->isEnabled()) << align->text().toStdString();
+        EXPECT_TRUE(menu->actionGeometry(align).isValid()) << "shown in the menu";
+    }
+    WidgetShots::Grab(menu, QStringLiteral("view2d-point-menu-align-disabled"));
     menu->hide();
 
     QTest::mouseClick(w.widget, Qt::LeftButton, Qt::ShiftModifier, w.PixelOf({150, 0}));

@@ -443,6 +443,29 @@ TEST_F(View3DWindowTest, TheTimerTicksThePlaybackFrameByFrameUntilItIsStopped)
     ASSERT_TRUE(QTest::qWaitFor([&] { return timeLine.currentTime > stoppedAt; }));
 }
 
+TEST_F(View3DWindowTest, TheTickRestsWithNothingToDoAndWakesWithTheNextInput)
+{
+    // Nothing plays or simulates: after a tick has found that, the timer waits, and the view
+    // still counts it as running for those that stop and restart it.
+    scene->CreateTimer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !scene->GetTimer()->isActive(); }));
+    EXPECT_TRUE(scene->IsTimerActive());
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(scene->GetTimer()->isActive());
+
+    // A click in the 3D window may change what it shows: the tick runs again, and rests again.
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(widget->width() / 2, widget->height() / 2));
+    EXPECT_TRUE(scene->GetTimer()->isActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !scene->GetTimer()->isActive(); }));
+
+    // A timer stopped on purpose stays stopped whatever comes.
+    scene->SetTimerRunning(false);
+    EXPECT_FALSE(scene->IsTimerActive());
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(widget->width() / 2, widget->height() / 2));
+    EXPECT_FALSE(scene->GetTimer()->isActive());
+}
+
 TEST_F(View3DWindowTest, TheTimerStepsTheSimulationWhileTheToggleIsOn)
 {
     ClothController* cloth = MakeGarment();
@@ -1061,23 +1084,33 @@ TEST_F(View3DWindowTest, TicksThatChangeNothingDrawNothingWhileEachChangeDraws)
     // The program's deferred start-up steps are another test's; they would open the avatar editor.
     View3DBase::startUpPending = false;
     scene->CreateTimer();
+    // The frames drawn once the tick rests, with nothing left to draw, simulate or carry out; a tick
+    // waiting for a frame that is never drawn never rests, so a stalled window times out here.
+    const auto framesAtRest = [&] {
+        EXPECT_TRUE(RunEventsUntil([&] { return !scene->GetTimer()->isActive(); })) << "the tick never rests";
+        return scene->framesDrawn;
+    };
+    // The window draws what it was asked for, then its tick rests and stays at rest, drawing
+    // nothing, while the events left are handled.
+    const auto rests = [&] {
+        for (int round = 0; round < 20; ++round) {
+            const std::uint64_t drawn = framesAtRest();
+            for (int k = 0; k < 50; ++k)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (!scene->GetTimer()->isActive() && scene->framesDrawn == drawn)
+                return true;
+        }
+        return false;
+    };
+    const auto drawsAfter = [&](std::uint64_t before) {
+        return RunEventsUntil([&] { return scene->framesDrawn > before; });
+    };
     RecordingTool* counter = tool;
-    // The frames drawn once the tool counted that many more ticks; a tick waiting for a frame that is
-    // never drawn counts none, so a stalled window times out here.
+    // The frames drawn once the tool counted that many more ticks, for the ticks that run on.
     const auto framesAfterTicks = [&](int ticks) {
         const int target = counter->ticks + ticks;
         EXPECT_TRUE(RunEventsUntil([&] { return counter->ticks >= target; })) << "the ticks stalled";
         return scene->framesDrawn;
-    };
-    // The window draws what it was asked for, then 200 ticks draw nothing.
-    const auto rests = [&] {
-        std::uint64_t drawn = framesAfterTicks(20);
-        for (int round = 0; round < 20 && framesAfterTicks(20) != drawn; ++round)
-            drawn = scene->framesDrawn;
-        return framesAfterTicks(200) == drawn;
-    };
-    const auto drawsAfter = [&](std::uint64_t before) {
-        return RunEventsUntil([&] { return scene->framesDrawn > before; });
     };
 
     EXPECT_TRUE(rests()) << "simulation mode";
@@ -1090,7 +1123,7 @@ TEST_F(View3DWindowTest, TicksThatChangeNothingDrawNothingWhileEachChangeDraws)
     std::uint64_t before = scene->framesDrawn;
     SendMove(QPoint(50, 60), Qt::NoButton);
     ASSERT_EQ(tool->moves.size(), 1u);
-    EXPECT_EQ(framesAfterTicks(50), before);
+    EXPECT_EQ(framesAtRest(), before);
     tool->moveChanges = true;
     SendMove(QPoint(70, 80), Qt::NoButton);
     EXPECT_TRUE(drawsAfter(before)) << "hover feedback";
@@ -1103,10 +1136,11 @@ TEST_F(View3DWindowTest, TicksThatChangeNothingDrawNothingWhileEachChangeDraws)
     EXPECT_TRUE(rests());
 
     {
-        // As while a message box is open: the paint asked for draws nothing, and the frame comes
-        // once drawing is on again, with no other request.
+        // As while a message box is open: the paint asked for draws nothing, the tick runs on
+        // for it, and the frame comes once drawing is on again, with no other request.
         auto drawingOn = qScopeGuard([] { ViewDrawingEnabled = true; });
         ViewDrawingEnabled = false;
+        EXPECT_TRUE(rests());
         before = scene->framesDrawn;
         scene->Redraw(false);
         EXPECT_EQ(framesAfterTicks(50), before);
@@ -1382,7 +1416,7 @@ TEST_F(View3DWindowTest, DroppedFilesDressThePieceUnderTheMouseOrAreOpened)
     EXPECT_FALSE(DeliverDrop(widget, onPiece, *files)) << "a text file is refused";
     files.reset(FilesPayload({cutFile}));
     EXPECT_TRUE(DeliverDrop(widget, beside, *files));
-    EXPECT_TRUE(saidSomething("cannot be opened yet")) << "the open command had the file";
+    EXPECT_TRUE(saidSomething("has no reader for TCO files")) << "the open command had the file";
 
     SetPlayMode(PlayModePlacementOnFabric);
     boxes.shown.clear();
@@ -1397,7 +1431,7 @@ TEST_F(View3DWindowTest, DroppedFilesDressThePieceUnderTheMouseOrAreOpened)
     EXPECT_EQ(other->GetFabric(), before);
     files.reset(FilesPayload({cutFile}));
     EXPECT_TRUE(DeliverDrop(widget, beside, *files));
-    EXPECT_TRUE(saidSomething("cannot be opened yet"));
+    EXPECT_TRUE(saidSomething("has no reader for TCO files"));
 
     // While the frame buffer is grabbed nothing is taken.
     SetPlayMode(PlayModeSimulation);

@@ -88,7 +88,7 @@ void AnimationController::WriteTimeLine(std::FILE* stream, bool whole)
     BinaryRecord::Write(stream, currentTime);
     BinaryRecord::Write(stream, static_cast<quint8>(loop ? 1 : 0));
     BinaryRecord::Write(stream, frameRate);
-    VLProgressManager::SetProgress(D::Tr("Save Animation"), 5);
+    VLProgressManager::SetProgress(D::Tr(QT_TRANSLATE_NOOP("AnimationController", "Save Animation")), 5);
     const auto count = static_cast<uint32_t>(instances.size());
     quint32 saved = 0;
     for (uint32_t i = 0; i < count; ++i) {
@@ -109,10 +109,10 @@ void AnimationController::WriteTimeLine(std::FILE* stream, bool whole)
             else
                 instance.animation->Save(stream, rangeStart - instance.startTime, rangeEnd - instance.startTime);
         }
-        VLProgressManager::SetProgress(D::Tr("Save Animation"),
+        VLProgressManager::SetProgress(D::Tr(QT_TRANSLATE_NOOP("AnimationController", "Save Animation")),
                                        static_cast<int>(float(i) / float(count) * 90.0f + 5.0f));
     }
-    VLProgressManager::SetProgress(D::Tr("Complete"), 100);
+    VLProgressManager::SetProgress(D::Tr(QT_TRANSLATE_NOOP("AnimationController", "Complete")), 100);
 }
 
 bool AnimationController::LoadTimeLine(const QString& path, const std::map<QString, Transformer3D*>& nodeMap)
@@ -120,7 +120,7 @@ bool AnimationController::LoadTimeLine(const QString& path, const std::map<QStri
     namespace D = AnimationControllerFilesDetail;
     auto container =
         std::make_unique<FileInfoHeader>(path, FileInfoHeader::AccessCStream, FileKindNumber::ANM, QStringLiteral("r"));
-    VLProgressManager::SetProgress(D::Tr("Loading Animation"), 5);
+    VLProgressManager::SetProgress(D::Tr(QT_TRANSLATE_NOOP("AnimationController", "Loading Animation")), 5);
     std::unique_ptr<FILE, D::FileCloser> plain;
     FILE* stream = nullptr;
     QString scratch;
@@ -154,15 +154,16 @@ bool AnimationController::ReadTimeLine(std::FILE* stream, const std::map<QString
     namespace D = AnimationControllerFilesDetail;
     quint32 version = 0;
     if (!BinaryRecord::Read(stream, version)) {
-        ShowMessage(D::Tr("Failed to load. Corrupted file."));
+        ShowMessage(D::Tr(QT_TRANSLATE_NOOP("AnimationController", "Failed to load. Corrupted file.")));
         return false;
     }
     if (version > D::kTimeLineVersion) {
-        ShowMessage(D::Tr("Failed to load. The file was created in a higher version."));
+        ShowMessage(D::Tr(
+            QT_TRANSLATE_NOOP("AnimationController", "Failed to load. The file was created in a higher version.")));
         return false;
     }
     const auto corrupted = [] {
-        ShowMessage(D::Tr("Failed to load. Corrupted file."));
+        ShowMessage(D::Tr(QT_TRANSLATE_NOOP("AnimationController", "Failed to load. Corrupted file.")));
         return false;
     };
     if (version >= 2) {
@@ -224,7 +225,7 @@ bool AnimationController::ReadTimeLine(std::FILE* stream, const std::map<QString
         default:
             break;
         }
-        VLProgressManager::SetProgress(D::Tr("Loading Animation"),
+        VLProgressManager::SetProgress(D::Tr(QT_TRANSLATE_NOOP("AnimationController", "Loading Animation")),
                                        static_cast<int>(float(r) / float(count) * 85.0f + 5.0f));
     }
     if (failed) {
@@ -232,9 +233,9 @@ bool AnimationController::ReadTimeLine(std::FILE* stream, const std::map<QString
             delete instances.back().animation;
             instances.pop_back();
         }
-        ShowMessage(D::Tr("Failed to load. Corrupted file."));
+        ShowMessage(D::Tr(QT_TRANSLATE_NOOP("AnimationController", "Failed to load. Corrupted file.")));
     }
-    VLProgressManager::SetProgress(D::Tr("Loading Animation"), 95);
+    VLProgressManager::SetProgress(D::Tr(QT_TRANSLATE_NOOP("AnimationController", "Loading Animation")), 95);
     return !failed;
 }
 
@@ -267,7 +268,7 @@ bool AnimationController::LoadMotionBody(std::FILE* stream, const QString& name,
                                          const std::map<QString, Transformer3D*>& nodeMap)
 {
     namespace D = AnimationControllerFilesDetail;
-    VLProgressManager::SetProgress(D::Tr("Loding Motion"), 5);
+    VLProgressManager::SetProgress(D::Tr(QT_TRANSLATE_NOOP("AnimationController", "Loding Motion")), 5);
     const bool binary = version >= D::kBinaryMotionVersion;
     const char* end = version == 1 ? "\n" : "|^^|";
     const auto text = [stream](const char* pattern) { return StreamText::Literal(stream, pattern); };
@@ -317,7 +318,7 @@ bool AnimationController::LoadMotionBody(std::FILE* stream, const QString& name,
         for (auto& [startTime, animation] : read)
             AddAnimation(animation.release(), startTime, true);
     }
-    VLProgressManager::SetProgress(D::Tr("Complete"), 100);
+    VLProgressManager::SetProgress(D::Tr(QT_TRANSLATE_NOOP("AnimationController", "Complete")), 100);
     return lastRead;
 }
 

@@ -215,13 +215,13 @@ void DeformableBodyAnimation::ApplyFramePair(uint32_t i, float u)
     }
     const std::vector<float>& current = bufferOrder ? bufferA : bufferB;
     const std::vector<float>& next = bufferOrder ? bufferB : bufferA;
-    if (kind == kRecordedCloth) {
-        if (auto* cloth = dynamic_cast<ClothController*>(target)) {
-            cloth->ApplyRecordedFrame(perPatternLayout, static_cast<qint32>(vertexCount),
-                                      reinterpret_cast<const vec3*>(current.data()),
-                                      reinterpret_cast<const vec3*>(next.data()), u);
-            return;
-        }
+    // The garment takes a frame through its patterns, a recorded one and an imported cache alike:
+    // its solver positions alone would not reach what it shows.
+    if (auto* cloth = dynamic_cast<ClothController*>(target)) {
+        cloth->ApplyRecordedFrame(kind == kRecordedCloth && perPatternLayout, static_cast<qint32>(vertexCount),
+                                  reinterpret_cast<const vec3*>(current.data()),
+                                  reinterpret_cast<const vec3*>(next.data()), u);
+        return;
     }
     const auto count = static_cast<int64_t>(std::min<size_t>(vertexCount, target->positions.size()));
     vec3* positions = target->positions.data();
@@ -279,14 +279,19 @@ void DeformableBodyAnimation::RecomputeTimeRange()
     endTime = frameTimes.back();
 }
 
+uint32_t DeformableBodyAnimation::FrameVertexCount(InteractiveMesh& mesh)
+{
+    if (auto* cloth = dynamic_cast<ClothController*>(&mesh))
+        return static_cast<uint32_t>(std::max<qint32>(cloth->CountWeldedVertices(), 0));
+    return mesh.GetVertexCount();
+}
+
 QString DeformableBodyAnimation::GetTargetName() const
 {
     if (target == nullptr)
         return QString();
-    if (kind == kRecordedCloth) {
-        const auto* cloth = dynamic_cast<const ClothController*>(target);
-        return cloth != nullptr && cloth->parent != nullptr ? cloth->parent->name : QString();
-    }
+    if (const auto* cloth = dynamic_cast<const ClothController*>(target))
+        return cloth->parent != nullptr ? cloth->parent->name : QString();
     const auto* skin = dynamic_cast<const SkinController*>(target);
     return skin != nullptr ? Avatar::Instance().GetShapeNameOfController(skin) : QString();
 }
@@ -323,11 +328,9 @@ void DeformableBodyAnimation::ApplyAtTime(float t, float /*step*/, AnimationPass
 {
     if (!enabled || target == nullptr || target->vertexAnimated == 0 || frameTimes.size() < 2)
         return;
-    if (kind == kRecordedCloth) {
-        // A garment being simulated is not played back.
-        if (const auto* cloth = dynamic_cast<const ClothController*>(target); cloth != nullptr && cloth->IsActive())
-            return;
-    }
+    // A garment being simulated is not played back.
+    if (const auto* cloth = dynamic_cast<const ClothController*>(target); cloth != nullptr && cloth->IsActive())
+        return;
     int level = 3;
     float distance = FLT_MAX;
     if (t < frameTimes.front()) {

@@ -70,6 +70,9 @@ public:
     void RecomputeTimeRange();
     // The name under which the target is found again when the animation is loaded.
     QString GetTargetName() const;
+    // The positions a frame of the mesh holds: the garment's welded vertices (a frame reaches it
+    // through its patterns), any other mesh's own vertices.
+    static uint32_t FrameVertexCount(InteractiveMesh& mesh);
 
     // ---- Animation ----------------------------------------------------------------------------
     // Records the garment's positions at t when t lies after the end (recorded cloth only).

@@ -141,6 +141,11 @@ bool DeformableBodyAnimation::Load(std::FILE* stream, int version, const std::ma
     endTime = frameTimes.back();
     if (kind == kBodyAnimation) {
         found = Avatar::Instance().FindSkinControllerByVertexCountAndName(vertexCount, targetName);
+        // A vertex cache imported onto the garment goes back onto it, by its name and its count.
+        ClothController* cloth = ClothController::Current();
+        if (found == nullptr && cloth != nullptr && !targetName.isEmpty() && cloth->parent != nullptr &&
+            cloth->parent->name == targetName && FrameVertexCount(*cloth) == vertexCount)
+            found = cloth;
     } else if (ClothController* cloth = ClothController::Current()) {
         const uint32_t garmentCount =
             perPatternLayout ? cloth->GetVertexCount() : static_cast<uint32_t>(cloth->CountWeldedVertices());

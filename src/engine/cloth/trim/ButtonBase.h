@@ -68,12 +68,18 @@ public:
         return true;
     }
 
-    // Record 0 is in use and every record in use lies on a pattern.
+    // Whether buttons and buttonholes are drawn: the 2D editor's show-buttons flag (the 3D window's
+    // show-button command), or always without an editor.
+    static bool AreShown();
+
+    // Record 0 is live and every live record lies on a triangle of its pattern's mesh. A record
+    // whose pattern left the editor (deleted, or not yet brought back by an undo) is passed over,
+    // so an item whose topmost pattern went is neither drawn, tied nor placed.
     bool IsPlacementValid() const
     {
-        return !placements.empty() && placements.front().inUse &&
+        return !placements.empty() && IsLive(placements.front()) &&
                std::all_of(placements.begin(), placements.end(),
-                           [](const ButtonPlacementPoint& p) { return !p.inUse || p.point.pattern != nullptr; });
+                           [](const ButtonPlacementPoint& p) { return !IsLive(p) || p.point.IsValid(); });
     }
 
     // The pattern of record index while that record is live, else none.
@@ -105,12 +111,13 @@ public:
             placement.selected = false;
     }
 
-    // Every placement point in use finds its triangle again on its pattern's present mesh, from its
-    // place on the pattern (after the pattern was meshed again).
+    // Every placement point on a pattern finds its triangle again on the pattern's present mesh,
+    // from its place on the pattern (after the pattern was meshed again). Records not in use are
+    // refreshed too: they are kept, and would otherwise point into a mesh that is gone.
     void RebindPlacement()
     {
         for (ButtonPlacementPoint& placement : placements) {
-            if (placement.inUse && placement.point.pattern != nullptr)
+            if (placement.point.pattern != nullptr)
                 placement.point.UpdateTriangle();
         }
     }

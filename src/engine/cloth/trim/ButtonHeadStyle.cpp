@@ -187,7 +187,8 @@ bool ButtonHeadStyle::LoadFromFile(const QString& path)
     bool loaded = false;
     const ButtonHeadStyle read(path, false, 0u, loaded, false);
     if (loaded) {
-        CopyFrom(read, true);
+        // The style keeps its own name: the file gives its look.
+        CopyFrom(read, false);
         // The head read with the file is the style's now.
         DressHead(false);
     }
@@ -431,10 +432,12 @@ void ButtonHeadStyle::SetSize(float millimetres)
     size = millimetres;
     // A style without a size has placed no button yet: there is nothing to scale from; and no
     // button is scaled down to nothing.
-    if (old > 0.f && size > 0.f)
-        RescaleItems(size / old);
-    if (IClothSimulation* cloth = Services::Get<IClothSimulation>())
-        cloth->ClearSimulationData();
+    // Only buttons that changed size change the cloth: a style that no button uses (a copy kept for
+    // undo, a style in the list alone) leaves the drape as it is.
+    if (old > 0.f && size > 0.f && RescaleItems(size / old)) {
+        if (IClothSimulation* cloth = Services::Get<IClothSimulation>())
+            cloth->ClearSimulationData();
+    }
 }
 
 void ButtonHeadStyle::SetSizeInDisplayUnits(float value)
@@ -457,14 +460,15 @@ void ButtonHeadStyle::CollectButtons(std::vector<ButtonHead*>& out) const
     }
 }
 
-void ButtonHeadStyle::RescaleItems(float ratio)
+bool ButtonHeadStyle::RescaleItems(float ratio)
 {
     if (PatternEditorPieces::Current().empty())
-        return;
+        return false;
     std::vector<ButtonHead*> buttons;
     CollectButtons(buttons);
     for (ButtonHead* button : buttons)
         button->ScaleBy(ratio);
+    return !buttons.empty();
 }
 
 } // namespace Velira

@@ -58,9 +58,9 @@ public:
     // Rebuilds the thumbnail of the front material of every colorway and has the style's list entry
     // shown again.
     void RefreshColorwayMaterials() override;
-    // Reads the style file into a temporary style and, when that worked, takes everything from it
-    // (CopyFrom, the size included): a file without a model leaves the style without one. False
-    // when the file could not be read; the style is then unchanged.
+    // Reads the style file into a temporary style and, when that worked, takes everything but the
+    // name from it (CopyFrom, the size included): a file without a model leaves the style without
+    // one. False when the file could not be read; the style is then unchanged.
     bool LoadFromFile(const QString& path) override;
 
     // The same base, hole settings and fabric looks, and head meshes with as many vertices and triangles.
@@ -96,8 +96,9 @@ public:
     float GetSizeInDisplayUnits() const;
     // The buttons of the 2D editor's pieces and of the cloth's pieces that use this style, each once.
     void CollectButtons(std::vector<ButtonHead*>& out) const;
-    // Every button of the style scales its placement by ratio (only while a 2D editor has pieces).
-    void RescaleItems(float ratio);
+    // Every button of the style scales its placement by ratio (only while a 2D editor has pieces);
+    // true when some button did.
+    bool RescaleItems(float ratio);
 
     std::unique_ptr<Fabric> styleFabric;
     MatShape* headMesh = nullptr; // the drawn head; the prepared model's when the style has one

@@ -85,12 +85,17 @@ void ButtonHoleStyle::CopyFrom(const ButtonHoleStyle& source, bool withName, boo
         if (Texture* base = hole->FaceTexture(0, Texture::kBaseTexture))
             hole->UpdateTextureSize(0, base);
     }
+    // The placed buttonholes are placed again (and the cloth's drape dropped) only for a size or
+    // bind position that differs.
     if (copySize) {
-        if (source.printTexture != nullptr)
-            SetHoleSize(source.printTexture->width, source.printTexture->height);
-        else
+        if (source.printTexture == nullptr)
             size = source.size;
-        SetBindPosition(source.bindPosition);
+        else if (const float w = source.printTexture->width, h = source.printTexture->height;
+                 printTexture == nullptr || printTexture->width != w || printTexture->height != h || width != w ||
+                 height != h || size != w)
+            SetHoleSize(w, h);
+        if (bindPosition != source.bindPosition)
+            SetBindPosition(source.bindPosition);
     }
     RefreshColorwayMaterials();
     if (MainFrameBase* mainFrame = Services::Get<MainFrameBase>()) {
@@ -103,8 +108,9 @@ bool ButtonHoleStyle::LoadFromFile(const QString& path, bool copySize)
 {
     bool loaded = false;
     const ButtonHoleStyle read(path, false, 0u, loaded, false);
+    // The style keeps its own name: the file gives its look.
     if (loaded)
-        CopyFrom(read, true, copySize);
+        CopyFrom(read, false, copySize);
     filePath = path;
     return loaded;
 }
@@ -218,21 +224,25 @@ void ButtonHoleStyle::CollectButtonHoles(std::vector<ButtonHole*>& out) const
 
 void ButtonHoleStyle::RefreshButtonHoles()
 {
-    const std::vector<Transformer*> pieces = PatternEditorPieces::Current();
-    if (pieces.empty())
-        return;
-    if (IClothSimulation* cloth = Services::Get<IClothSimulation>())
-        cloth->ClearSimulationData();
-    for (Transformer* piece : pieces) {
+    std::vector<ButtonHole*> holes;
+    for (Transformer* piece : PatternEditorPieces::Current()) {
         auto* pattern = dynamic_cast<Pattern*>(piece);
         if (pattern == nullptr)
             continue;
         for (FabricShape2D* graphic : pattern->PrintTextures) {
             auto* hole = dynamic_cast<ButtonHole*>(graphic);
             if (hole != nullptr && hole->style == this)
-                hole->UpdatePlacement(true);
+                holes.push_back(hole);
         }
     }
+    // A style that no buttonhole uses (a copy kept for undo, a style in the list alone) leaves the
+    // cloth's drape as it is.
+    if (holes.empty())
+        return;
+    if (IClothSimulation* cloth = Services::Get<IClothSimulation>())
+        cloth->ClearSimulationData();
+    for (ButtonHole* hole : holes)
+        hole->UpdatePlacement(true);
 }
 
 void ButtonHoleStyle::RescaleItems(float ratio)

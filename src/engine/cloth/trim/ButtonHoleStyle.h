@@ -33,8 +33,8 @@ public:
     // graphic (its fabric, with textures of its own) and, with copySize, the hole size and the bind
     // position. The style's buttonholes take the new material.
     void CopyFrom(const ButtonHoleStyle& source, bool withName, bool copySize = true);
-    // Reads the style file into a temporary style and, when that worked, takes its look and name
-    // (CopyFrom) and, with copySize, its size and bind position. The file path becomes path either
+    // Reads the style file into a temporary style and, when that worked, takes its look, not its
+    // name (CopyFrom), and, with copySize, its size and bind position. The file path becomes path either
     // way; false when the file could not be read.
     bool LoadFromFile(const QString& path) override { return LoadFromFile(path, true); }
     bool LoadFromFile(const QString& path, bool copySize);

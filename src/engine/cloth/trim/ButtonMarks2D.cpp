@@ -30,6 +30,8 @@ void ButtonMarks2D::Draw() const
 void ButtonHead::Draw2D(int /*displayFlags*/, bool /*showSync*/, int /*drawMode*/, bool /*outlineFirst*/,
                         Camera* /*camera*/)
 {
+    if (!AreShown())
+        return;
     ButtonMarks2D marks;
     CollectMarks2D(marks);
     if (marks.lines.empty())
@@ -46,6 +48,8 @@ void TrimPatternItems::DrawButtonHole2D(FabricShape2D& buttonHole, int drawMode)
         PatternGraphicItems::DrawButtonHole2D(buttonHole, drawMode);
         return;
     }
+    if (!ButtonBase::AreShown())
+        return;
     ButtonMarks2D marks;
     hole->CollectMarks2D(marks);
     hole->CollectSubsequentMarks2D(marks);

@@ -54,6 +54,15 @@ QString StoredFileName(const QString& path)
     return IsStyleFileSet(path) ? FileNamePart(path) : UnsetFileName();
 }
 
+// A file name as a style file stores it, read back: its file-name part, as the writers store it
+// (so that it joins the unpack folder inside that folder); unset for "NULL" and for a name that
+// has no file-name part (a folder), which no writer stores and which would come back unset.
+QString ReadFileName(const QString& stored)
+{
+    const QString name = FileNamePart(stored);
+    return IsStyleFileSet(name) ? name : QString();
+}
+
 // A file named in a style file, rebuilt in the folder it was unpacked into; a file that was not
 // packed keeps its bare name, an unset one stays unset.
 QString UnpackedFile(const QString& stored, const QString& folder)
@@ -132,13 +141,17 @@ bool ButtonStyleBase::LoadStyleFile(const QString& path, unsigned int garmentVer
         QString text;
         QString code = QStringLiteral("E12013");
         if (isButtonStyle) {
-            text = detail_button_style::Tr("Failed to read the Button file. Unzip error") +
+            text = detail_button_style::Tr(
+                       QT_TRANSLATE_NOOP("ButtonStyleBase", "Failed to read the Button file. Unzip error")) +
                    QStringLiteral(" - %1, log=%2").arg(path, archive.log);
         } else if (opened == PresetArchive::ContentFailed) {
-            text = detail_button_style::Tr("Failed to read the Buttonhole file - unzip error - %1, log=%2")
+            text = detail_button_style::Tr(
+                       QT_TRANSLATE_NOOP("ButtonStyleBase",
+                                         "Failed to read the Buttonhole file - unzip error - %1, log=%2"))
                        .arg(path, archive.log);
         } else {
-            text = detail_button_style::Tr("Failed to read the Button file - unzip error") +
+            text = detail_button_style::Tr(
+                       QT_TRANSLATE_NOOP("ButtonStyleBase", "Failed to read the Button file - unzip error")) +
                    QStringLiteral(" - unzip error - %1").arg(archive.folder);
             code = QStringLiteral("E12016");
         }
@@ -159,7 +172,8 @@ bool ButtonStyleBase::LoadStyleFile(const QString& path, unsigned int garmentVer
     }
     bool anyRead = false;
     const QStringList endings{isButtonStyle ? QStringLiteral(".btn.tmp") : QStringLiteral(".bth.tmp")};
-    const QString newerText = detail_button_style::Tr("Failed to load. The file was created in a higher version.");
+    const QString newerText = detail_button_style::Tr(
+        QT_TRANSLATE_NOOP("ButtonStyleBase", "Failed to load. The file was created in a higher version."));
     // The data file carries the version its record was written at, in a garment as well: the style
     // record changes apart from the garment's own version.
     (void)garmentVersion;
@@ -211,12 +225,13 @@ bool ButtonStyleBase::ReadDataFile(const QString& dataPath, const QString& folde
         return false;
     // A negative version counts as a higher one. In a garment the garment's version rules.
     if (!embedded && quint32(version) > quint32(kDataFileVersion)) {
-        ShowMessage(detail_button_style::Tr("Failed to load. The file was created in a higher version."));
+        ShowMessage(detail_button_style::Tr(
+            QT_TRANSLATE_NOOP("ButtonStyleBase", "Failed to load. The file was created in a higher version.")));
         return false;
     }
     const unsigned int dataVersion = version < 0 ? 0u : unsigned(version);
     if (!ReadDataRecord(data.get(), dataVersion, embedded, enclosingVersion, folder)) {
-        ShowMessage(detail_button_style::Tr("Failed to load. Corrupted file."));
+        ShowMessage(detail_button_style::Tr(QT_TRANSLATE_NOOP("ButtonStyleBase", "Failed to load. Corrupted file.")));
         return false;
     }
     holeMapFile = detail_button_style::UnpackedFile(holeMapFile, folder);
@@ -269,14 +284,14 @@ bool ButtonStyleBase::ReadBaseRecord(FILE* stream, unsigned int version, bool em
     // A width the scale divides by, or a size, that no writer makes.
     if (!ok || !std::isfinite(readNaturalWidth) || readNaturalWidth < 0.f || !std::isfinite(readSize) || readSize < 0.f)
         return false;
-    const auto unsetOrName = [](const QString& stored) { return IsStyleFileSet(stored) ? stored : QString(); };
+    using detail_button_style::ReadFileName;
     name = readName;
     kind = readKind;
     naturalWidth = readNaturalWidth;
     size = readSize;
-    thumbnailFile = unsetOrName(files[0]);
-    sourceFile = unsetOrName(isButtonStyle ? files[1] : files[2]);
-    holeMapFile = unsetOrName(files[3]);
+    thumbnailFile = ReadFileName(files[0]);
+    sourceFile = ReadFileName(isButtonStyle ? files[1] : files[2]);
+    holeMapFile = ReadFileName(files[3]);
     return true;
 }
 
@@ -318,18 +333,18 @@ bool ButtonStyleBase::ReadRecord(FILE* stream, unsigned int version)
     // The own fields are read into the style itself; keep them to put back on failure.
     ok = ok && ReadOwnFields(stream, version);
     if (!ok) {
-        ShowMessage(detail_button_style::Tr("Failed to load. Corrupted file."));
+        ShowMessage(detail_button_style::Tr(QT_TRANSLATE_NOOP("ButtonStyleBase", "Failed to load. Corrupted file.")));
         return false;
     }
     kind = readKind;
     width = readWidth;
     height = readHeight;
-    sourceFile = readSource == detail_button_style::UnsetFileName() ? QString() : readSource;
+    sourceFile = detail_button_style::ReadFileName(readSource);
     name = readName;
     naturalWidth = readNaturalWidth;
     size = readSize;
-    thumbnailFile = IsStyleFileSet(readThumbnail) ? readThumbnail : QString();
-    holeMapFile = IsStyleFileSet(readMap) ? readMap : QString();
+    thumbnailFile = detail_button_style::ReadFileName(readThumbnail);
+    holeMapFile = detail_button_style::ReadFileName(readMap);
     return true;
 }
 

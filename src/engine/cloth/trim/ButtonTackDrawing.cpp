@@ -35,10 +35,15 @@ void ButtonHole::DrawTacks(const std::vector<Mesh*>& bodies) const
     }
 }
 
-void ButtonHole::DrawTacksIfShown(const std::vector<Mesh*>& bodies) const
+bool ButtonBase::AreShown()
 {
     const IPatternEditorContext* editor = Services::Get<IPatternEditorContext>();
-    if (editor == nullptr || editor->AreButtonsShown())
+    return editor == nullptr || editor->AreButtonsShown();
+}
+
+void ButtonHole::DrawTacksIfShown(const std::vector<Mesh*>& bodies) const
+{
+    if (AreShown())
         DrawTacks(bodies);
 }
 

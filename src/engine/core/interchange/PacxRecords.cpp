@@ -26,6 +26,8 @@ void PacxDocument::SelectSize(quint32 sizeIndex)
         SelectSizeOfLines(pattern.boundaryShape.lines, sizeIndex);
         for (InternalShapeElement& shape : pattern.internalShapes)
             SelectSizeOfLines(shape.lines, sizeIndex);
+        for (PlaceholderShapeElement& shape : pattern.placeholderShapes)
+            SelectSizeOfLines(shape.lines, sizeIndex);
     }
 }
 

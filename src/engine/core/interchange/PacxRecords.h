@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/interchange/InterchangeId.h"
+#include "engine/core/interchange/SewingRecord.h"
 #include "engine/core/math/Matrix.h"
 #include "engine/core/math/Vector.h"
 
@@ -108,6 +109,35 @@ struct InstanceElement
     Matrix3 matrix;
     bool mirrored = false;
     ArrangementElement arrangement;
+    // How many times the piece is cut, and its grain direction in degrees; files of other programs
+    // give neither.
+    qint32 quantity = 1;
+    float grainAngle = 0.f;
+};
+
+// A notch at a position (0 to 1) along a line of the outline, or of an internal shape when it names
+// one.
+struct LineNotchElement
+{
+    InterchangeId line;
+    bool onInternalShape = false;
+    InterchangeId internalShape;
+    float position = 0.f;
+};
+
+// A text note at a position of the piece's frame.
+struct MemoElement
+{
+    QString text;
+    float x = 0.f;
+    float y = 0.f;
+};
+
+// A reference outline drawn on a piece that is not cut (a base line, the mark of a drill hole), of
+// its kind (1 a base line, 3 the mark of a point).
+struct PlaceholderShapeElement : InternalShapeElement
+{
+    qint32 kind = 1;
 };
 
 // One Pattern element of the file.
@@ -119,6 +149,9 @@ struct PatternElement
     // In start/end pairs.
     std::vector<NotchPointElement> notchPoints;
     std::vector<LinkMarkElement> linkMarks;
+    std::vector<LineNotchElement> lineNotches;
+    std::vector<PlaceholderShapeElement> placeholderShapes;
+    std::vector<MemoElement> memos;
 
     void Clear()
     {
@@ -126,8 +159,29 @@ struct PatternElement
         internalShapes.clear();
         notchPoints.clear();
         linkMarks.clear();
+        lineNotches.clear();
+        placeholderShapes.clear();
+        memos.clear();
         boundaryShape.Clear();
     }
+};
+
+// A button placed on pieces: each layer it goes through is a point of a piece's frame on one side.
+struct ButtonPlacementElement
+{
+    InterchangeId pattern;
+    float x = 0.f;
+    float y = 0.f;
+    qint32 side = 0;
+};
+
+struct ButtonElement
+{
+    // The button style by name.
+    QString style;
+    qint32 angle = 0;
+    float threadLength = 0.f;
+    std::vector<ButtonPlacementElement> placements;
 };
 
 // The avatar a file was made for: its type name, the body file to load and its measures in
@@ -156,6 +210,9 @@ struct PacxDocument
     AvatarElement avatar;
     // In file order, only the patterns that were kept.
     std::vector<PatternElement> patterns;
+    // The seams, each side naming its pattern, internal shape and lines by their identities.
+    std::vector<SewingRecord> sewing;
+    std::vector<ButtonElement> buttons;
 
     // Every point of every outline and internal line takes its coordinates of the size; a point
     // with fewer sizes keeps its coordinates.

@@ -445,7 +445,9 @@ bool UnpackGarmentFile(const QString& path, const QString& scratchPath, int& for
         QString log;
         if (!UnzipToTemporaryFolder(path, files, folder, log, useNewTemporaryFolder)) {
             const QString message =
-                Translate("Failed to read the pac file. Unzip error - %1, log=%2").arg(folder, log) +
+                Translate(
+                    QT_TRANSLATE_NOOP("Velira::Archives", "Failed to read the pac file. Unzip error - %1, log=%2"))
+                    .arg(folder, log) +
                 QStringLiteral(" (W14009)");
             ShowErrorWithLog(message, QStringLiteral("W14009"), __FILE__, __LINE__);
             return false;
@@ -725,7 +727,8 @@ int WriteFileDataInZipFile(FILE* source, zipFile archive, const QString& entryNa
         zipOpenNewFileInZip3(archive, entryName.toLocal8Bit().constData(), &info, nullptr, 0, nullptr, 0, nullptr,
                              Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY, nullptr, 0);
     if (openResult != ZIP_OK) {
-        ShowMessage(Translate("Failed to save function. WriteFileDataInZipFile()."));
+        ShowMessage(
+            Translate(QT_TRANSLATE_NOOP("Velira::Archives", "Failed to save function. WriteFileDataInZipFile().")));
         return kZipEntryOpenFailed;
     }
 
@@ -734,7 +737,9 @@ int WriteFileDataInZipFile(FILE* source, zipFile archive, const QString& entryNa
         const size_t count = std::fread(buffer.data(), 1, buffer.size(), source);
         if (count < buffer.size() && !std::feof(source)) {
             // A read error leaves an incomplete entry: report it and let the caller drop the archive.
-            ShowErrorWithLog(Translate("Failed to save function. WriteFileDataInZipFile(). %1").arg(count) +
+            ShowErrorWithLog(Translate(QT_TRANSLATE_NOOP("Velira::Archives",
+                                                         "Failed to save function. WriteFileDataInZipFile(). %1"))
+                                     .arg(count) +
                                  QStringLiteral(" (E12016)"),
                              QStringLiteral("E12016"), __FILE__, __LINE__);
             result = kZipReadError;
@@ -742,7 +747,9 @@ int WriteFileDataInZipFile(FILE* source, zipFile archive, const QString& entryNa
         if (count > 0) {
             const int writeResult = zipWriteInFileInZip(archive, buffer.data(), unsigned(count));
             if (writeResult < 0) {
-                ShowErrorWithLog(Translate("Failed to save function. WriteFileDataInZipFile(). %1").arg(count) +
+                ShowErrorWithLog(Translate(QT_TRANSLATE_NOOP("Velira::Archives",
+                                                             "Failed to save function. WriteFileDataInZipFile(). %1"))
+                                         .arg(count) +
                                      QStringLiteral(" (E12016)"),
                                  QStringLiteral("E12016"), __FILE__, __LINE__);
                 if (result == ZIP_OK)

@@ -154,11 +154,11 @@ bool IsInvalidLoadFile(const QString& path)
     using namespace ContentExtractionDetail;
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) {
-        ShowMessage(Translate("Failed to load. Invalid file path."));
+        ShowMessage(Translate(QT_TRANSLATE_NOOP("Velira::ContentExtraction", "Failed to load. Invalid file path.")));
         return true;
     }
     if (info.size() == 0) {
-        ShowMessage(Translate("Failed to load. Corrupted File."));
+        ShowMessage(Translate(QT_TRANSLATE_NOOP("Velira::ContentExtraction", "Failed to load. Corrupted File.")));
         return true;
     }
     return false;

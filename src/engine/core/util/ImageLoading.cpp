@@ -31,7 +31,8 @@ using BitmapPtr = std::unique_ptr<FIBITMAP, BitmapUnloader>;
 
 bool ReportLoadingError()
 {
-    ShowErrorWithLog(Translate("Image Loading Error (E12004)"), QStringLiteral("E12004"), __FILE__, __LINE__);
+    ShowErrorWithLog(Translate(QT_TRANSLATE_NOOP("Velira::ImageLoading", "Image Loading Error (E12004)")),
+                     QStringLiteral("E12004"), __FILE__, __LINE__);
     return false;
 }
 
@@ -153,7 +154,7 @@ bool LoadImageToImage(QImage& image, const QString& path)
     const QByteArray localPath = path.toLocal8Bit();
     const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(localPath.constData(), 0);
     if (format == FIF_UNKNOWN) {
-        ShowMessage(Translate("Unsupported Image file type : ") + path);
+        ShowMessage(Translate(QT_TRANSLATE_NOOP("Velira::ImageLoading", "Unsupported Image file type : ")) + path);
         return false;
     }
     if ((format == FIF_TARGA && !TargaLayoutFits(path)) || !DeclaredSizeFits(format, localPath))

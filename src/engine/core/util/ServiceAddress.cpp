@@ -38,15 +38,22 @@ bool IsInside(const QString& path, const QString& folder)
 
 } // namespace ServiceAddressDetail
 
-QString GetAddressFilePath()
+QStringList GetAddressFileFolders()
 {
     using namespace ServiceAddressDetail;
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QString home = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
-    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
-    for (const QString& folder : folders) {
-        if (folder.isEmpty() || !QDir::isAbsolutePath(folder) || IsInside(folder, userData) || IsInside(folder, home))
-            continue;
+    QStringList system;
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        if (!folder.isEmpty() && QDir::isAbsolutePath(folder) && !IsInside(folder, userData) && !IsInside(folder, home))
+            system.push_back(folder);
+    }
+    return system;
+}
+
+QString GetAddressFilePath()
+{
+    for (const QString& folder : GetAddressFileFolders()) {
         const QString candidate = folder + QStringLiteral("/velira/") + QLatin1String(kAddressFileName);
         if (QFileInfo(candidate).isFile())
             return candidate;
@@ -113,6 +120,29 @@ QString GetWebSiteUrl()
 {
     const QString site = ReadAddressFileValue(QStringLiteral("site"));
     return site.isEmpty() ? QString::fromLatin1(ServiceAddressDetail::kDefaultWebSiteUrl) : site;
+}
+
+QUrl GetWebSitePageUrl(const QString& key, const QString& path)
+{
+    QString address = key.isEmpty() ? QString() : ReadAddressFileValue(key);
+    if (address.isEmpty()) {
+        address = GetWebSiteUrl().trimmed();
+        if (address.isEmpty())
+            return QUrl();
+        while (address.endsWith(QLatin1Char('/')))
+            address.chop(1);
+        address += path;
+    }
+    // The pages are never fetched in the clear, and an address with another scheme (a local file, a
+    // program's handler) opens nothing else.
+    address = address.trimmed();
+    const qsizetype scheme = address.indexOf(QLatin1String("://"));
+    if (scheme >= 0)
+        address = address.mid(scheme + 3);
+    const QUrl url(QStringLiteral("https://") + address, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty())
+        return QUrl();
+    return url;
 }
 
 } // namespace Velira

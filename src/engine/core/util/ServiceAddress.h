@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 class QUrl;
 
@@ -18,6 +19,8 @@ inline constexpr const char* kWebServiceHostKey = "host";
 // data folders (velira/ below each of them), never in a folder the user can write to, so a copied
 // program or a file dropped beside it cannot send reports elsewhere.
 QString GetAddressFilePath();
+// The system data folders searched for velira/ and its address file, in search order.
+QStringList GetAddressFileFolders();
 // The value stored under key in the address file, or empty.
 QString ReadAddressFileValue(const QString& key);
 // The same from the address file at path: the first line "key : value" of that key, read up to
@@ -35,5 +38,10 @@ bool IsWebServiceUrl(const QUrl& url);
 // "https://<host>/errorlog"; empty when no host is known.
 QString GetErrorLogUrl();
 QString GetWebSiteUrl();
+// A page of the web site as an HTTPS address: the address file's own entry for key when it has
+// one (an empty key has none), else path on the site. Whatever scheme an entry names, the page is
+// fetched over HTTPS. Empty while no entry names a host: no site is installed, or its address is
+// no web address.
+QUrl GetWebSitePageUrl(const QString& key, const QString& path);
 
 } // namespace Velira

@@ -76,12 +76,15 @@ void AbandonProbe(QFile& out, const QString& folder, QString& log)
 QString QuestionFor(bool full)
 {
     if (full)
-        return Translate("There is no space left in the temporary folder path. Please free some space or select "
-                         "another folder to save the temporary files.  A temporary folder is required for the "
-                         "program to run properly.");
-    return Translate("Permission access denied to the temporary folder path. Please select another "
-                     "folder to save the temporary files.  A temporary folder is required for the "
-                     "program to run properly.");
+        return Translate(
+            QT_TRANSLATE_NOOP("Velira::TemporaryFolders",
+                              "There is no space left in the temporary folder path. Please free some space or select "
+                              "another folder to save the temporary files.  A temporary folder is required for the "
+                              "program to run properly."));
+    return Translate(QT_TRANSLATE_NOOP("Velira::TemporaryFolders",
+                                       "Permission access denied to the temporary folder path. Please select another "
+                                       "folder to save the temporary files.  A temporary folder is required for the "
+                                       "program to run properly."));
 }
 
 QString AskForFolder(const QString& startFolder, bool full);
@@ -192,7 +195,8 @@ QString TemporaryFoldersDetail::AskForFolder(const QString& startFolder, bool fu
     while (result.isEmpty()) {
         if (ShowMessageBox(question, MessageBoxType::WarningYesCancel) != MessageBoxResult::Yes)
             continue;
-        QString chosen = folderChooser(Translate("Temp Folder"), startFolder);
+        QString chosen =
+            folderChooser(Translate(QT_TRANSLATE_NOOP("Velira::TemporaryFolders", "Temp Folder")), startFolder);
         if (chosen.isEmpty())
             continue;
         while (chosen.size() > 1 && chosen.endsWith(QLatin1Char('/')))
@@ -243,9 +247,11 @@ bool GetNewTemporaryFolder(QString& folderPath)
     QString log;
     if (CheckFolderPermission(folderPath, log))
         return true;
-    const QString text = log.contains(QLatin1String(kNoSpaceToken))
-                             ? Translate("There is no space left in - %1, log=%2")
-                             : Translate("There is no read/write permission in - %1, log=%2");
+    const QString text =
+        log.contains(QLatin1String(kNoSpaceToken))
+            ? Translate(QT_TRANSLATE_NOOP("Velira::TemporaryFolders", "There is no space left in - %1, log=%2"))
+            : Translate(
+                  QT_TRANSLATE_NOOP("Velira::TemporaryFolders", "There is no read/write permission in - %1, log=%2"));
     const QString message = text.arg(folderPath, log) + QStringLiteral(" (E12014)");
     ShowErrorWithLog(message, QStringLiteral("E12014"), __FILE__, __LINE__);
     folderPath.clear();

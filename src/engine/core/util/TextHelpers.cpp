@@ -107,6 +107,55 @@ QString GetLastField(const QString& text, const QString& separator)
     return parts.isEmpty() ? QString() : parts.last().trimmed();
 }
 
+namespace {
+
+// Replaces every code point refused (a lone surrogate reaches refused as itself).
+template <typename Refused>
+QString ReplaceCodePoints(const QString& text, QChar replacement, bool* changed, Refused refused)
+{
+    QString kept;
+    kept.reserve(text.size());
+    bool replaced = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const char32_t c = pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : char32_t(text[i].unicode());
+        if (refused(c)) {
+            kept += replacement;
+            replaced = true;
+        } else {
+            kept += text.mid(i, pair ? 2 : 1);
+        }
+        if (pair)
+            ++i;
+    }
+    if (changed != nullptr)
+        *changed = replaced;
+    return kept;
+}
+
+bool IsSurrogate(char32_t c)
+{
+    return c >= 0xD800 && c <= 0xDFFF;
+}
+
+} // namespace
+
+QString XmlSafeText(const QString& text, bool* changed)
+{
+    return ReplaceCodePoints(text, QChar(QChar::ReplacementCharacter), changed, [](char32_t c) {
+        const bool allowed = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xFFFD && !IsSurrogate(c)) ||
+                             (c >= 0x10000 && c <= 0x10FFFF);
+        return !allowed;
+    });
+}
+
+QString SingleLineText(const QString& text, QChar replacement, bool* changed)
+{
+    return ReplaceCodePoints(text, replacement, changed, [](char32_t c) {
+        return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || IsSurrogate(c);
+    });
+}
+
 int GetPrintSideMode(bool flag, int side)
 {
     if (side >= 0 && side <= 2)

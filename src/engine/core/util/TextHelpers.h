@@ -21,6 +21,14 @@ QStringList SplitSecondsToClock(float seconds);
 // The last non-empty field of text split at separator, trimmed; empty when text has no separator.
 QString GetLastField(const QString& text, const QString& separator);
 
+// The text with every character an XML document cannot hold (control characters other than tab and
+// line breaks, lone surrogates, U+FFFE and U+FFFF) replaced by U+FFFD; changed, when given, tells
+// whether any was.
+QString XmlSafeText(const QString& text, bool* changed = nullptr);
+// The text with every control character (line breaks and tabs among them) and every lone surrogate
+// replaced by replacement: what a name on one line of a text file holds.
+QString SingleLineText(const QString& text, QChar replacement, bool* changed = nullptr);
+
 // Drawing mode of a print texture: sides 0, 1, 2 give 0, 1, 2 with the flag set, 3, 4, 5 without.
 int GetPrintSideMode(bool flag, int side);
 

@@ -296,14 +296,7 @@ void PrintTexture::WriteXML(QXmlStreamWriter& writer)
 {
     writer.writeStartElement(QStringLiteral("OverlayTexture"));
     writer.writeAttribute(QStringLiteral("GID"), QString::number(GetGID().patternGID));
-    // The local matrix as the export lists it: rows of the row-vector form, the translation in row 2.
-    const Matrix3& local = m_Matrix;
-    writer.writeAttribute(QStringLiteral("R0"), Number(local[0]));
-    writer.writeAttribute(QStringLiteral("R1"), Number(local[3]));
-    writer.writeAttribute(QStringLiteral("R2"), Number(local[1]));
-    writer.writeAttribute(QStringLiteral("R3"), Number(local[4]));
-    writer.writeAttribute(QStringLiteral("X"), Number(local[6]));
-    writer.writeAttribute(QStringLiteral("Y"), Number(local[7]));
+    WritePacxMatrix(writer);
     Material* front = GetMaterial(0);
     if (const Texture* base = front != nullptr ? front->FindTexture(Texture::kBaseTexture) : nullptr) {
         writer.writeAttribute(QStringLiteral("TranslationX"), Number(textureOrigin.x));

@@ -228,10 +228,11 @@ public:
     // Start and end are points of the shape's point list; pins take pinOwner. False when the
     // record is damaged (short, a count or index that does not fit): the file is corrupted.
     bool Read(FILE* stream, unsigned int fileVersion, const PointList& shapePoints, qint32 pinOwner);
-    // <Point X Y/> per control point.
-    void WriteControlPointsXml(QXmlStreamWriter& writer) const;
-    // <Line GID Type> with one <PointIndex Index/> per point; counter numbers the control points.
-    void WriteXml(QXmlStreamWriter& writer, quint32& counter) const;
+    // <Point X Y/> per control point, at its position in the size (Point::PositionInSize).
+    void WriteControlPointsXml(QXmlStreamWriter& writer, int sizeIndex = -1) const;
+    // <Line GID Type> with one <PointIndex Index/> per point, under the identity gid; counter
+    // numbers the control points.
+    void WriteXml(QXmlStreamWriter& writer, quint32& counter, quint32 gid) const;
     // Builds the line from an interchange line record whose ends sit at positions first and last
     // of the outline's point list (each line's start is followed there by its control points).
     void InitFromLineElement(const LineElement& record, int first, int last, const PointList& outlinePoints,

@@ -144,10 +144,10 @@ bool LineList::Read(FILE* stream, unsigned int fileVersion, const PointList& sha
     return true;
 }
 
-void LineList::WriteControlPointsXml(QXmlStreamWriter& writer) const
+void LineList::WriteControlPointsXml(QXmlStreamWriter& writer, int sizeIndex) const
 {
     for (const Line* line : *this)
-        line->WriteControlPointsXml(writer);
+        line->WriteControlPointsXml(writer, sizeIndex);
 }
 
 float LineList::GetTotalLength(const Matrix3& transform) const

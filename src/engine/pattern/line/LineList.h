@@ -48,7 +48,8 @@ public:
     // Clears the list (deleting the lines) and reads a line block of the file version; false, with
     // the list empty, when the block is damaged.
     bool Read(FILE* stream, unsigned int fileVersion, const PointList& shapePoints, qint32 pinOwner);
-    void WriteControlPointsXml(QXmlStreamWriter& writer) const;
+    // Every line's control points, line by line, at their positions in the size.
+    void WriteControlPointsXml(QXmlStreamWriter& writer, int sizeIndex = -1) const;
 
     // ---- Outlines from the interchange file's line records ---------------------------------------
     // Appends one line per record over points, which holds the records' points in record order

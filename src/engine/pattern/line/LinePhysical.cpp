@@ -184,18 +184,7 @@ void Line::SetSeamTaping(bool on)
     if (!on)
         return;
     m_SeamTapeFabric = MakeTapeFabric();
-    PatternPhysicalProperty& tape = m_SeamTapeFabric->physical;
-    tape.density = 3.8e-5f;
-    tape.stretchWeft = 185428.f;
-    tape.stretchWarp = 185428.f;
-    tape.shear = 185428.f;
-    tape.bendingWeft = 151.f;
-    tape.bendingWarp = 151.f;
-    tape.bucklingRatioWeft = 0.8f;
-    tape.bucklingRatioWarp = 0.8f;
-    tape.friction = 0.03f;
-    tape.bucklingStiffnessWeft = 0.6f;
-    tape.bucklingStiffnessWarp = 0.6f;
+    m_SeamTapeFabric->physical.SetBondedLayerValues();
 }
 
 void Line::SetTapeStretchLevel(float level)

@@ -364,20 +364,20 @@ bool Line::ReadText(FILE* stream, unsigned int fileVersion, const PointList& sha
     return true;
 }
 
-void Line::WriteControlPointsXml(QXmlStreamWriter& writer) const
+void Line::WriteControlPointsXml(QXmlStreamWriter& writer, int sizeIndex) const
 {
     for (const Point* point : m_ControlPoints)
-        point->WriteXml(writer);
+        point->WriteXml(writer, sizeIndex);
 }
 
-void Line::WriteXml(QXmlStreamWriter& writer, quint32& counter) const
+void Line::WriteXml(QXmlStreamWriter& writer, quint32& counter, quint32 gid) const
 {
     const auto indexElement = [&](quint32 index) {
         writer.writeEmptyElement(QStringLiteral("PointIndex"));
         writer.writeAttribute(QStringLiteral("Index"), QString::number(index));
     };
     writer.writeStartElement(QStringLiteral("Line"));
-    writer.writeAttribute(QStringLiteral("GID"), QString::number(static_cast<quint32>(m_LineGID.shapeGID)));
+    writer.writeAttribute(QStringLiteral("GID"), QString::number(gid));
     writer.writeAttribute(QStringLiteral("Type"), QString::number(m_Kind));
     indexElement(m_StartPoint != nullptr ? static_cast<quint32>(m_StartPoint->m_Index) : 0);
     for (std::size_t i = 0; i < m_ControlPoints.size(); ++i)

@@ -8,6 +8,8 @@
 #include <QtCore/QXmlStreamWriter>
 #include <QtGui/QPainter>
 
+#include <algorithm>
+
 namespace Velira {
 
 Point::Point()
@@ -207,11 +209,19 @@ void Point::DrawWithPainter(QPainter& painter, const vec3& colour255) const
     painter.drawPoint(at);
 }
 
-void Point::WriteXml(QXmlStreamWriter& writer) const
+vec2 Point::PositionInSize(int sizeIndex) const
 {
+    if (sizeIndex < 0 || sizePositions.empty())
+        return position;
+    return sizePositions[std::min(static_cast<std::size_t>(sizeIndex), sizePositions.size() - 1)];
+}
+
+void Point::WriteXml(QXmlStreamWriter& writer, int sizeIndex) const
+{
+    const vec2 at = PositionInSize(sizeIndex);
     writer.writeEmptyElement("Point");
-    writer.writeAttribute("X", QString::number(position.x, 'g', 6));
-    writer.writeAttribute("Y", QString::number(position.y, 'g', 6));
+    writer.writeAttribute("X", QString::number(at.x, 'g', 6));
+    writer.writeAttribute("Y", QString::number(at.y, 'g', 6));
 }
 
 } // namespace Velira

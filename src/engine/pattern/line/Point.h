@@ -66,8 +66,11 @@ public:
     // A dot in colour (0 to 255 per component), with a white centre unless the point is selected
     // and not highlighted.
     void DrawWithPainter(QPainter& painter, const vec3& colour255) const;
-    // <Point X=".." Y=".."/>
-    void WriteXml(QXmlStreamWriter& writer) const;
+    // Where the point lies in graded size k: its k-th size position, past the end its last one; in
+    // no size (k below 0) or without size positions, where it is shown.
+    vec2 PositionInSize(int sizeIndex) const;
+    // <Point X=".." Y=".."/> at its position in the size.
+    void WriteXml(QXmlStreamWriter& writer, int sizeIndex = -1) const;
 
     vec2 position;
     std::vector<vec2> sizePositions;

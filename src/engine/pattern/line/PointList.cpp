@@ -68,10 +68,10 @@ bool PointList::Read(FILE* stream, unsigned int fileVersion, Pattern* owner)
     return true;
 }
 
-void PointList::WriteXml(QXmlStreamWriter& writer) const
+void PointList::WriteXml(QXmlStreamWriter& writer, int sizeIndex) const
 {
     for (const Point* point : *this)
-        point->WriteXml(writer);
+        point->WriteXml(writer, sizeIndex);
 }
 
 void PointList::CopyFrom(const PointList& source, Pattern* pattern)

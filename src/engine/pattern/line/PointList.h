@@ -34,8 +34,8 @@ public:
     // and that many plain point records. False for a corrupted record; the points read before it
     // stay in the list.
     bool Read(FILE* stream, unsigned int fileVersion, Pattern* owner);
-    // Each point's <Point X Y/> element, in order.
-    void WriteXml(QXmlStreamWriter& writer) const;
+    // Each point's <Point X Y/> element, in order, at its position in the size.
+    void WriteXml(QXmlStreamWriter& writer, int sizeIndex = -1) const;
     // Empties the list (deleting only when it owns its points) and appends a copy of every source
     // point: a chalk point stays a chalk point, on pattern when one is given, not attached.
     void CopyFrom(const PointList& source, Pattern* pattern);

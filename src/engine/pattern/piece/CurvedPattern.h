@@ -38,6 +38,9 @@ public:
     // ---------------------------------------------------------------------------------------
 
     // ---- The mesh stays as imported ----------------------------------------------------------------
+    // None of these has work to do on a mesh that no 2D edit re-makes: it is not re-meshed, its
+    // lines hold no mesh points, its arrangement, pins, bands, mirror image and texture coordinates
+    // all came with the imported model.
     void GenerateMesh(bool /*keepShape*/, bool /*resetArrangement*/) override {}
     void RebuildLineMeshPoints(bool /*byPoints*/) override {}
     void ApplyStoredArrangement(bool /*flatLayout*/) override {}
@@ -53,7 +56,7 @@ public:
     void RefreshRenderTextureCoordinates(int /*unused*/) override {}
     // Whatever its shape.
     bool ValidateOutline(bool /*show*/) override { return true; }
-    // Not drawn in the 2D window.
+    // Not drawn in the 2D window, nor its picked point and selected vertex cells.
     void Draw2D(int /*displayFlags*/, bool /*showSync*/, int /*drawMode*/, bool /*outlineFirst*/,
                 Camera* /*camera*/) override
     {}

@@ -62,8 +62,9 @@ public:
     // active pattern and its internal shapes (Shape2D::ResetLineSprings on all of them first,
     // Shape2D::ApplyLineSprings after).
     virtual void RefreshLineSprings() {}
-    // Rebuilds the simulation data of the listed patterns.
-    virtual void RefreshPatterns(const std::vector<Pattern*>& /*patterns*/) {}
+    // The render shapes of the listed patterns show their internal lines' folds again as the
+    // internal shapes' render-fold switches now say. Nothing without a cloth controller.
+    virtual void RefreshRenderFolds(const std::vector<Pattern*>& /*patterns*/) {}
     // ---------------------------------------------------------------------------------------
 
     // ---- After a piece's 3D shape was changed in place -------------------------------------------

@@ -39,6 +39,7 @@ class Camera;
 struct InstanceElement;
 struct PatternElement;
 struct PacxDocument;
+class PacxWriting;
 class ClothItems;
 class ClothController;
 class FabricLibrary;
@@ -303,9 +304,10 @@ public:
     // ---------------------------------------------------------------------------------------------
 
     // ---- The pattern interchange file (PatternPacx.cpp) ------------------------------------------
-    // One "Pattern" element: the instance (number, name, matrix, graphics, arrangement), the outline,
-    // the internal shapes and the notches, in that order.
-    void WritePacx(QXmlStreamWriter& writer);
+    // One "Pattern" element: the instance (number, name, matrix, quantity, grain, graphics,
+    // arrangement), the outline in every size, the internal shapes, the notch points, the notches of
+    // the lines, the placeholder shapes and the memos, in that order, under the save's identities.
+    void WritePacx(QXmlStreamWriter& writer, PacxWriting& writing);
     // The "Fabric" entry of the piece when its fabric shows a texture in the current colorway.
     void WritePacxFabric(QXmlStreamWriter& writer) const;
     // Fills a new piece from one instance of a PacX pattern element: the instance's name, identity

@@ -198,9 +198,7 @@ public:
     // The images of every piece's fabric and of the fabric of each of its graphics, in every
     // colorway; pieces and graphics without a fabric add nothing.
     void CollectTextures(std::set<Image*>& images) const;
-    // The pieces' "Pattern" elements in list order, and the "FabricList" of those whose fabric shows
-    // a texture (written also when it lists none).
-    void WritePacxPatterns(QXmlStreamWriter& writer) const;
+    // The "FabricList" of the pieces whose fabric shows a texture (written also when it lists none).
     void WritePacxFabricList(QXmlStreamWriter& writer) const;
     // One new piece per instance of every pattern element of the document, in file order, built
     // with Pattern::BuildFromPacx. A piece whose outline passes validation is added (AddPattern

@@ -108,9 +108,10 @@ bool Pattern::ValidateOutline(bool show)
         return false;
     };
     if (HasCrossedPoints(false))
-        return fail("Points are too close together. Please move or remove a point.");
+        return fail(QT_TRANSLATE_NOOP("Pattern", "Points are too close together. Please move or remove a point."));
     if (HasPointsOrLinesTooClose())
-        return fail("Lines and/or points are too close together. Please move them apart.");
+        return fail(
+            QT_TRANSLATE_NOOP("Pattern", "Lines and/or points are too close together. Please move them apart."));
     std::vector<const Shape2D*> holes;
     for (const Shape2D* shape : InternalShapes) {
         if (shape != nullptr && shape->m_IsHole)
@@ -119,16 +120,16 @@ bool Pattern::ValidateOutline(bool show)
     for (std::size_t i = 0; i < holes.size(); ++i) {
         for (std::size_t j = i + 1; j < holes.size(); ++j) {
             if (!holes[i]->IsShapeOutside(*holes[j]) || !holes[j]->IsShapeOutside(*holes[i]))
-                return fail("Hole shapes should not overlap.");
+                return fail(QT_TRANSLATE_NOOP("Pattern", "Hole shapes should not overlap."));
         }
     }
     for (const Shape2D* hole : holes) {
         if (IsShapeOutside(*hole))
-            return fail("Hole shapes should be inside a pattern.");
+            return fail(QT_TRANSLATE_NOOP("Pattern", "Hole shapes should be inside a pattern."));
     }
     for (const FabricShape2D* graphic : PrintTextures) {
         if (graphic != nullptr && IsShapeOutside(*graphic) && graphic->IsShapeOutside(*this))
-            return fail("Graphics must be placed inside a pattern.");
+            return fail(QT_TRANSLATE_NOOP("Pattern", "Graphics must be placed inside a pattern."));
     }
     return CheckOutlineIntersections(show);
 }
@@ -180,7 +181,7 @@ bool Pattern::CheckOutlineIntersections(bool show) const
     // Crossing segments are split at a new point, so any point beyond the input marks a crossing.
     const bool ok = Triangulate(in, {}, out) && out.points.size() == in.points.size();
     if (!ok && show)
-        ShowValidationMessage("Pattern outlines and/or holes are intersecting.");
+        ShowValidationMessage(QT_TRANSLATE_NOOP("Pattern", "Pattern outlines and/or holes are intersecting."));
     return ok;
 }
 
@@ -264,7 +265,7 @@ void Pattern::CollectCutSegments(std::vector<Segment*>& segments) const
         // A segment that belongs to no set is sewn to nothing, so it cannot lie on the boundary.
         const SegmentSet* set = sets != nullptr ? sets->FindSetOf(segment) : nullptr;
         if (set != nullptr && set->segments.size() > 1 && set->HasBoundarySegmentOf(this)) {
-            ShowValidationMessage("Internal lines cannot overlap the pattern boundary.");
+            ShowValidationMessage(QT_TRANSLATE_NOOP("Pattern", "Internal lines cannot overlap the pattern boundary."));
             segments.clear();
             return;
         }

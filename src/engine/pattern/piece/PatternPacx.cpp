@@ -6,10 +6,13 @@
 #include "engine/core/Messages.h"
 #include "engine/core/Services.h"
 #include "engine/core/interchange/PacxRecords.h"
+#include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/ISeamLinePairSides.h"
 #include "engine/pattern/line/InterchangeGid.h"
 #include "engine/pattern/line/Line.h"
+#include "engine/pattern/line/Memo.h"
 #include "engine/pattern/line/SeamLine.h"
+#include "engine/pattern/piece/PacxWriting.h"
 #include "engine/pattern/shape/UndoShapePointLine.h"
 #include "engine/scene/arrange/ArrangementLibrary.h"
 #include "engine/scene/arrange/Pan.h"
@@ -20,6 +23,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QXmlStreamWriter>
+
+#include <algorithm>
 
 namespace Velira {
 
@@ -57,17 +62,6 @@ QString Unsigned(qint32 value)
     return QString::number(static_cast<quint32>(value));
 }
 
-// The row-vector matrix of the file: x' = x R0 + y R1 + X, y' = x R2 + y R3 + Y.
-void WriteMatrix(QXmlStreamWriter& writer, const Matrix3& m)
-{
-    writer.writeAttribute(QStringLiteral("R0"), Number(m[0]));
-    writer.writeAttribute(QStringLiteral("R1"), Number(m[3]));
-    writer.writeAttribute(QStringLiteral("R2"), Number(m[1]));
-    writer.writeAttribute(QStringLiteral("R3"), Number(m[4]));
-    writer.writeAttribute(QStringLiteral("X"), Number(m[6]));
-    writer.writeAttribute(QStringLiteral("Y"), Number(m[7]));
-}
-
 // A seam end refers to the line of an updated shape when it carries the same identity, the line's
 // having been given by a file.
 bool IsSameAssignedLine(const Line& seamEnd, const Line& line)
@@ -94,25 +88,34 @@ void RebindSeamEnds(SeamLine& seam, Line* line, Shape2D* internalShape)
 
 using namespace detail_pattern_pacx;
 
-void Pattern::WritePacx(QXmlStreamWriter& writer)
+void Pattern::WritePacx(QXmlStreamWriter& writer, PacxWriting& writing)
 {
     writer.writeStartElement(QStringLiteral("Pattern"));
 
     writer.writeStartElement(QStringLiteral("Instance"));
-    writer.writeAttribute(QStringLiteral("GID"), Unsigned(GetGID().patternGID));
-    writer.writeAttribute(QStringLiteral("PatternName"), GetName());
-    WriteMatrix(writer, m_Matrix);
+    writer.writeAttribute(QStringLiteral("GID"), QString::number(writing.IdOf(*this)));
+    writer.writeAttribute(QStringLiteral("PatternName"), writing.Text(GetName()));
+    WritePacxMatrix(writer);
+    writer.writeAttribute(QStringLiteral("Quantity"), QString::number(Quantity));
+    writer.writeAttribute(QStringLiteral("GrainAngle"), Number(grainAngle));
     PrintTextures.WriteXML(writer);
     arrangement.WriteXml(writer);
     writer.writeEndElement();
 
     writer.writeStartElement(QStringLiteral("BoundaryShape"));
-    WriteXml(writer, false);
+    WritePacxShape(writer, writing);
     writer.writeEndElement();
 
     for (Shape2D* shape : InternalShapes) {
-        if (shape != nullptr)
-            shape->WriteXml(writer, true);
+        if (shape == nullptr)
+            continue;
+        writer.writeStartElement(QStringLiteral("InternalShape"));
+        writer.writeAttribute(QStringLiteral("GID"), QString::number(writing.IdOf(*shape)));
+        writer.writeAttribute(QStringLiteral("Hole"),
+                              shape->m_IsHole ? QStringLiteral("true") : QStringLiteral("false"));
+        shape->WritePacxMatrix(writer);
+        shape->WritePacxShape(writer, writing);
+        writer.writeEndElement();
     }
     // The notch list holds start and end pairs.
     for (std::size_t i = 0; i + 1 < NotchPoints.size(); i += 2) {
@@ -121,6 +124,43 @@ void Pattern::WritePacx(QXmlStreamWriter& writer)
         writer.writeAttribute(QStringLiteral("StartPointY"), Number(NotchPoints[i].y));
         writer.writeAttribute(QStringLiteral("EndPointX"), Number(NotchPoints[i + 1].x));
         writer.writeAttribute(QStringLiteral("EndPointY"), Number(NotchPoints[i + 1].y));
+    }
+    // The notches on the lines, by the line's identity (and its internal shape's).
+    const auto writeNotches = [&](const Shape2D& shape, const Shape2D* internal) {
+        for (const Line* line : shape.m_LineList) {
+            if (line == nullptr)
+                continue;
+            for (const Notch& notch : line->m_Notches) {
+                writer.writeEmptyElement(QStringLiteral("Notch"));
+                if (internal != nullptr)
+                    writer.writeAttribute(QStringLiteral("InternalShapeGID"), QString::number(writing.IdOf(*internal)));
+                writer.writeAttribute(QStringLiteral("LineGID"), QString::number(writing.IdOf(*line)));
+                writer.writeAttribute(QStringLiteral("Position"), Number(notch.position));
+            }
+        }
+    };
+    writeNotches(*this, nullptr);
+    for (const Shape2D* shape : InternalShapes) {
+        if (shape != nullptr)
+            writeNotches(*shape, shape);
+    }
+    for (DummyShape2D* shape : DummyShapes) {
+        if (shape == nullptr)
+            continue;
+        writer.writeStartElement(QStringLiteral("PlaceholderShape"));
+        writer.writeAttribute(QStringLiteral("GID"), QString::number(writing.IdOf(*shape)));
+        writer.writeAttribute(QStringLiteral("Type"), QString::number(shape->dummyType));
+        shape->WritePacxMatrix(writer);
+        shape->WritePacxShape(writer, writing);
+        writer.writeEndElement();
+    }
+    for (const Memo* memo : Memos) {
+        if (memo == nullptr)
+            continue;
+        writer.writeEmptyElement(QStringLiteral("Memo"));
+        writer.writeAttribute(QStringLiteral("Text"), writing.Text(memo->text));
+        writer.writeAttribute(QStringLiteral("X"), Number(memo->position.x));
+        writer.writeAttribute(QStringLiteral("Y"), Number(memo->position.y));
     }
     writer.writeEndElement();
 }
@@ -147,14 +187,6 @@ void Pattern::WritePacxFabric(QXmlStreamWriter& writer) const
     writer.writeAttribute(QStringLiteral("ScaleY"), Number(base->m_Height));
 }
 
-void PatternList::WritePacxPatterns(QXmlStreamWriter& writer) const
-{
-    for (Pattern* pattern : *this) {
-        if (pattern != nullptr)
-            pattern->WritePacx(writer);
-    }
-}
-
 void PatternList::WritePacxFabricList(QXmlStreamWriter& writer) const
 {
     writer.writeStartElement(QStringLiteral("FabricList"));
@@ -169,6 +201,8 @@ void Pattern::BuildFromPacx(const PatternElement& element, const InstanceElement
                             const std::function<void(Pattern&, Line*)>& unfold)
 {
     name = instance.patternName;
+    Quantity = instance.quantity;
+    grainAngle = instance.grainAngle;
     BuildFromInterchange(ToElementGID(instance.gid), instance.matrix, element.boundaryShape.lines, false, false,
                          element.boundaryShape.closed);
     int front = 0;
@@ -178,6 +212,23 @@ void Pattern::BuildFromPacx(const PatternElement& element, const InstanceElement
     NotchPoints.clear();
     for (const NotchPointElement& notch : element.notchPoints)
         NotchPoints.emplace_back(notch.x, notch.y);
+    for (const LineNotchElement& notch : element.lineNotches) {
+        const Shape2D* shape =
+            notch.onInternalShape ? InternalShapes.FindByGID(ToElementGID(notch.internalShape)) : this;
+        if (Line* line = shape != nullptr ? shape->FindLineByGID(ToElementGID(notch.line)) : nullptr)
+            line->m_Notches.emplace_back(line, std::clamp(notch.position, 0.f, 1.f));
+    }
+    for (const PlaceholderShapeElement& placeholder : element.placeholderShapes) {
+        auto* shape = new DummyShape2D;
+        shape->parent = this;
+        shape->BuildFromInterchange(ToElementGID(placeholder.gid), placeholder.matrix, placeholder.lines, true, false,
+                                    placeholder.closed);
+        shape->dummyType = placeholder.kind;
+        shape->ResetColor();
+        DummyShapes.push_back(shape);
+    }
+    for (const MemoElement& memo : element.memos)
+        AddMemo(memo.text, vec2(memo.x, memo.y));
 
     const ArrangementElement& from = instance.arrangement;
     ImportedArrangement imported;

@@ -29,6 +29,7 @@ class Fabric;
 class IPatternClothLink;
 class LineEdge;
 class ParametricLine;
+class PacxWriting;
 class Pattern;
 class SeamLinePair;
 class SeamLinePairList;
@@ -657,11 +658,16 @@ public:
     // Every outline line's length at its middle with the painter.
     virtual void DrawLineLengthsPainter(QPainter& painter);
     // ---- The shape in other programs' XML -------------------------------------------------------
-    // The pattern interchange file's shape: "PointList" with the outline points and then every
-    // line's control points (a control point's running number is its place there), then one
-    // "Line" per line indexing them. As an internal shape, wrapped in "InternalShape" with the
-    // shape's pattern number, hole flag and matrix. Renumbers the points and lines.
+    // The pattern interchange file's shape: one "PointList" per size with the outline points and
+    // then every line's control points (a control point's running number is its place there), then
+    // one "Line" per line indexing them, under the identities the save gives them. Renumbers the
+    // points and lines.
+    void WritePacxShape(QXmlStreamWriter& writer, PacxWriting& writing);
+    // The same for a shape in no size under its own identities; as an internal shape, wrapped in
+    // "InternalShape" with the shape's pattern number, hole flag and matrix.
     void WriteXml(QXmlStreamWriter& writer, bool asInternalShape);
+    // The shape's own matrix as the file's R0 .. R3, X and Y: x' = R0 x + R1 y + X, y' = R2 x + R3 y + Y.
+    void WritePacxMatrix(QXmlStreamWriter& writer) const;
     // The OBJ export's metadata of an internal shape: its fold settings, and for every line along
     // at least two mesh vertices the exported (1-based) vertex numbers joined by "/": the vertex
     // offset of the shape's pattern (by list index) plus the mesh index in offset mode, otherwise

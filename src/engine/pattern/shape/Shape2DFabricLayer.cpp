@@ -96,7 +96,9 @@ void SetBond(Element* element, bool on)
         return;
     }
     shape->m_UsesDefaultFabric = true;
-    ReplaceLayer(*shape, Fabric());
+    Fabric bonded;
+    bonded.physical.SetBondedLayerValues();
+    ReplaceLayer(*shape, bonded);
     piece->PushPhysicalPropertiesToSimulation();
 }
 

@@ -530,7 +530,7 @@ void SetRenderFold(Element* element, bool render)
     Pattern* pattern = shape->GetPattern();
     IPatternClothLink* cloth = Services::Get<IPatternClothLink>();
     if (pattern != nullptr && pattern->clothController != nullptr && cloth != nullptr)
-        cloth->RefreshPatterns({pattern});
+        cloth->RefreshRenderFolds({pattern});
 }
 
 void SetRenderFoldOfInternalShape(Element* element, bool render)

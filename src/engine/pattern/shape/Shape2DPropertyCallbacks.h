@@ -26,7 +26,7 @@ void SetRenderFoldOfInternalShape(Element* element, bool render);
 double GetSelectedLinesTotalLength(Element* element);
 void SetSelectedLinesTotalLength(Element* element, double total);
 
-// "Bond" and "Skive": the shape's extra fabric layer, a bond layer of fixed physical values or a
+// "Bond" and "Skive": the shape's extra fabric layer, a bond layer of the bonded-layer values or a
 // skive layer, a copy of the piece fabric scaled to the shape's percent. Switching one kind off
 // removes a layer of that kind only, so that an edit over several shapes (and its undo) never
 // takes another shape's layer of the other kind. Shapes without a piece are left alone.
@@ -34,7 +34,7 @@ bool IsBond(Element* element);
 void SetBond(Element* element, bool on);
 bool IsSkive(Element* element);
 void SetSkive(Element* element, bool on);
-// "Percent" of the skive layer; stored without a layer too, applied once there is one.
+// "Percent" of the skive layer: nothing changes, the percent neither, while the shape has no layer.
 int GetSkivePercent(Element* element);
 void SetSkivePercent(Element* element, int percent);
 // The skive layer's values: the piece fabric's, the density and the five stiffnesses kept as what

@@ -2,6 +2,8 @@
 // and the metadata element of an OBJ export that names the exported vertices along each line.
 #include "engine/pattern/shape/Shape2D.h"
 
+#include "engine/pattern/line/Line.h"
+#include "engine/pattern/piece/PacxWriting.h"
 #include "engine/pattern/piece/Pattern.h"
 
 #include <QtCore/QStringList>
@@ -25,34 +27,46 @@ QString Flag(bool value)
 
 using namespace detail_shape2dxml;
 
+void Shape2D::WritePacxShape(QXmlStreamWriter& writer, PacxWriting& writing)
+{
+    m_PointList.Renumber();
+    m_LineList.RenumberLines();
+
+    // The outline points, then every line's control points: a control point's running number is
+    // its place in this list. One list per size, in the garment's order of sizes.
+    for (int k = 0; k < writing.SizeCount(); ++k) {
+        writer.writeStartElement(QStringLiteral("PointList"));
+        writer.writeAttribute(QStringLiteral("Size"), writing.Text(writing.SizeName(k)));
+        m_PointList.WriteXml(writer, writing.PointSizeIndex(k));
+        m_LineList.WriteControlPointsXml(writer, writing.PointSizeIndex(k));
+        writer.writeEndElement();
+    }
+
+    auto counter = static_cast<quint32>(m_PointList.size());
+    for (const Line* line : m_LineList)
+        line->WriteXml(writer, counter, writing.IdOf(*line));
+}
+
+void Shape2D::WritePacxMatrix(QXmlStreamWriter& writer) const
+{
+    writer.writeAttribute(QStringLiteral("R0"), Number(m_Matrix[0]));
+    writer.writeAttribute(QStringLiteral("R1"), Number(m_Matrix[3]));
+    writer.writeAttribute(QStringLiteral("R2"), Number(m_Matrix[1]));
+    writer.writeAttribute(QStringLiteral("R3"), Number(m_Matrix[4]));
+    writer.writeAttribute(QStringLiteral("X"), Number(m_Matrix[6]));
+    writer.writeAttribute(QStringLiteral("Y"), Number(m_Matrix[7]));
+}
+
 void Shape2D::WriteXml(QXmlStreamWriter& writer, bool asInternalShape)
 {
     if (asInternalShape) {
         writer.writeStartElement(QStringLiteral("InternalShape"));
         writer.writeAttribute(QStringLiteral("GID"), QString::number(GetGID().patternGID));
         writer.writeAttribute(QStringLiteral("Hole"), Flag(m_IsHole));
-        // x' = R0 x + R1 y + X, y' = R2 x + R3 y + Y.
-        writer.writeAttribute(QStringLiteral("R0"), Number(m_Matrix[0]));
-        writer.writeAttribute(QStringLiteral("R1"), Number(m_Matrix[3]));
-        writer.writeAttribute(QStringLiteral("R2"), Number(m_Matrix[1]));
-        writer.writeAttribute(QStringLiteral("R3"), Number(m_Matrix[4]));
-        writer.writeAttribute(QStringLiteral("X"), Number(m_Matrix[6]));
-        writer.writeAttribute(QStringLiteral("Y"), Number(m_Matrix[7]));
+        WritePacxMatrix(writer);
     }
-    m_PointList.Renumber();
-    m_LineList.RenumberLines();
-
-    // The outline points, then every line's control points: a control point's running number is
-    // its place in this list.
-    writer.writeStartElement(QStringLiteral("PointList"));
-    writer.writeAttribute(QStringLiteral("Size"), QStringLiteral("M"));
-    m_PointList.WriteXml(writer);
-    m_LineList.WriteControlPointsXml(writer);
-    writer.writeEndElement();
-
-    auto counter = static_cast<quint32>(m_PointList.size());
-    for (const Line* line : m_LineList)
-        line->WriteXml(writer, counter);
+    PacxWriting inNoSize;
+    WritePacxShape(writer, inNoSize);
     if (asInternalShape)
         writer.writeEndElement();
 }

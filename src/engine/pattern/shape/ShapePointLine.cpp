@@ -19,14 +19,28 @@ std::vector<vec2> PositionsOf(const PointList& points)
     return positions;
 }
 
-// Exchanges each point's position (not its size positions) with the stored one; a twin point
-// takes the same position.
-void SwapWithStored(const PointList& points, std::vector<vec2>& stored)
+std::vector<std::vector<vec2>> SizePositionsOf(const PointList& points)
+{
+    std::vector<std::vector<vec2>> positions;
+    positions.reserve(points.size());
+    for (const Point* point : points)
+        positions.push_back(point->sizePositions);
+    return positions;
+}
+
+// Exchanges each point's position and its positions in the sizes with the stored ones; a twin
+// point takes the same. An edit moves a graded point in every size: restoring the shown position
+// alone would bring the edit back at the next change of size.
+void SwapWithStored(const PointList& points, std::vector<vec2>& stored, std::vector<std::vector<vec2>>& storedSizes)
 {
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const vec2 live = points[i]->position;
-        points[i]->SetPosition(stored[i], true);
+        Point& point = *points[i];
+        const vec2 live = point.position;
+        point.SetPosition(stored[i], true);
         stored[i] = live;
+        std::swap(point.sizePositions, storedSizes[i]);
+        if (auto* twin = dynamic_cast<Point*>(point.GetTwin()))
+            twin->sizePositions = point.sizePositions;
     }
 }
 
@@ -38,7 +52,9 @@ ShapePointLine::ShapePointLine(Shape2D* shape, const PointList& points, const Po
     : m_Shape(shape), m_Points(points), m_ControlPoints(controlPoints), m_Lines(lines),
       m_LocalMatrix(shape->GetDisplayMatrix()), m_TwinLocalMatrix(Matrix3::Identity()),
       m_PointPositions(detail_shapepointline::PositionsOf(points)),
-      m_ControlPointPositions(detail_shapepointline::PositionsOf(controlPoints)), m_Offsets(offsets),
+      m_ControlPointPositions(detail_shapepointline::PositionsOf(controlPoints)),
+      m_PointSizePositions(detail_shapepointline::SizePositionsOf(points)),
+      m_ControlPointSizePositions(detail_shapepointline::SizePositionsOf(controlPoints)), m_Offsets(offsets),
       m_Translation(translation), m_Extra(extra), m_IsWholeShape(shape->IsWhollySelected(true))
 {
     if (const auto* twin = dynamic_cast<const Shape2D*>(shape->GetTwin()))
@@ -78,10 +94,12 @@ void ShapePointLine::SwapPositions()
     if (m_Shape->type == ElementType::PrintTexture)
         return;
     if (!vlAssert(m_PointPositions.size() == m_Points.size(), __FILE__, __LINE__) ||
-        !vlAssert(m_ControlPointPositions.size() == m_ControlPoints.size(), __FILE__, __LINE__))
+        !vlAssert(m_ControlPointPositions.size() == m_ControlPoints.size(), __FILE__, __LINE__) ||
+        !vlAssert(m_PointSizePositions.size() == m_Points.size(), __FILE__, __LINE__) ||
+        !vlAssert(m_ControlPointSizePositions.size() == m_ControlPoints.size(), __FILE__, __LINE__))
         return;
-    detail_shapepointline::SwapWithStored(m_Points, m_PointPositions);
-    detail_shapepointline::SwapWithStored(m_ControlPoints, m_ControlPointPositions);
+    detail_shapepointline::SwapWithStored(m_Points, m_PointPositions, m_PointSizePositions);
+    detail_shapepointline::SwapWithStored(m_ControlPoints, m_ControlPointPositions, m_ControlPointSizePositions);
     RefreshShapeAndTwin();
 }
 

@@ -35,8 +35,9 @@ public:
     // Exchanges the stored local matrices with the shape's (and a shape twin's); with
     // keepOutlineTwin the twin of a pattern outline keeps its matrix.
     void SwapMatrices(bool keepOutlineTwin);
-    // Exchanges the stored positions with the live ones (and their twins'); a whole-shape record
-    // swaps the matrices instead. Graphics on a piece restore nothing.
+    // Exchanges the stored positions, the shown ones and those in the sizes, with the live ones (and
+    // their twins'); a whole-shape record swaps the matrices instead. Graphics on a piece restore
+    // nothing.
     void SwapPositions();
     // Makes the stored moves again: the whole shape by the translation, else each item by its
     // offset (with its twin).
@@ -51,6 +52,9 @@ public:
     Matrix3 m_TwinLocalMatrix;
     std::vector<vec2> m_PointPositions;
     std::vector<vec2> m_ControlPointPositions;
+    // Each point's positions in the sizes of a graded piece (empty for a piece of one size).
+    std::vector<std::vector<vec2>> m_PointSizePositions;
+    std::vector<std::vector<vec2>> m_ControlPointSizePositions;
     std::vector<vec2> m_Offsets;
     vec2 m_Translation;
     vec2 m_Extra;

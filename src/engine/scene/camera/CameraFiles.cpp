@@ -149,24 +149,24 @@ bool ReadCameraTransformation(QByteArrayView text, CameraTransformationFile& tra
 void Camera::SaveProjection(const QString& path) const
 {
     using namespace CameraFilesDetail;
-    Report("Saving Camera Projection", 10);
+    Report(QT_TRANSLATE_NOOP("Velira::Camera", "Saving Camera Projection"), 10);
     const QByteArray text = WriteCameraProjection(CameraProjectionFile::FromCamera(*this));
-    Report("Saving Camera Projection", 50);
+    Report(QT_TRANSLATE_NOOP("Velira::Camera", "Saving Camera Projection"), 50);
     if (WriteCameraFile(path, text))
-        Report("Saving Camera Projection", 80);
-    Report("Complete", 100);
+        Report(QT_TRANSLATE_NOOP("Velira::Camera", "Saving Camera Projection"), 80);
+    Report(QT_TRANSLATE_NOOP("Velira::Camera", "Complete"), 100);
 }
 
 bool Camera::LoadProjection(const QString& path)
 {
     using namespace CameraFilesDetail;
-    Report("Loading Camera Projection", 10);
+    Report(QT_TRANSLATE_NOOP("Velira::Camera", "Loading Camera Projection"), 10);
     CameraProjectionFile projection = CameraProjectionFile::FromCamera(*this);
     const std::optional<QByteArray> text = ReadCameraFile(path);
     const bool read = text && ReadCameraProjection(*text, projection);
     if (read) {
         projectionMode = projection.mode;
-        Report("Loading Camera Projection", 30);
+        Report(QT_TRANSLATE_NOOP("Velira::Camera", "Loading Camera Projection"), 30);
         if (projectionMode == Perspective || projectionMode == OffCentreFrustum) {
             fieldOfView = projection.fieldOfView;
             nearPlane = projection.nearPlane;
@@ -182,40 +182,40 @@ bool Camera::LoadProjection(const QString& path)
                 halfHeight = (frustumTop - frustumBottom) * 0.5f;
                 halfWidth = (frustumRight - frustumLeft) * 0.5f;
             }
-            Report("Loading Camera Projection", 60);
+            Report(QT_TRANSLATE_NOOP("Velira::Camera", "Loading Camera Projection"), 60);
             ApplyProjection(true);
-            Report("Loading Camera Projection", 90);
+            Report(QT_TRANSLATE_NOOP("Velira::Camera", "Loading Camera Projection"), 90);
         }
     }
-    Report("Complete", 100);
+    Report(QT_TRANSLATE_NOOP("Velira::Camera", "Complete"), 100);
     return read;
 }
 
 void Camera::SaveTransformation(const QString& path) const
 {
     using namespace CameraFilesDetail;
-    Report("Saving Camera Transformation", 10);
+    Report(QT_TRANSLATE_NOOP("Velira::Camera", "Saving Camera Transformation"), 10);
     const QByteArray text = WriteCameraTransformation(GetPlacement());
-    Report("Saving Camera Transformation", 50);
+    Report(QT_TRANSLATE_NOOP("Velira::Camera", "Saving Camera Transformation"), 50);
     WriteCameraFile(path, text);
-    Report("Complete", 100);
+    Report(QT_TRANSLATE_NOOP("Velira::Camera", "Complete"), 100);
 }
 
 bool Camera::LoadTransformation(const QString& path)
 {
     using namespace CameraFilesDetail;
-    Report("Loading Camera Transformation", 10);
+    Report(QT_TRANSLATE_NOOP("Velira::Camera", "Loading Camera Transformation"), 10);
     CameraTransformationFile transformation;
     const std::optional<QByteArray> text = ReadCameraFile(path);
     const bool read = text && ReadCameraTransformation(*text, transformation);
     if (read) {
-        Report("Loading Camera Transformation", 30);
-        Report("Loading Camera Transformation", 60);
+        Report(QT_TRANSLATE_NOOP("Velira::Camera", "Loading Camera Transformation"), 30);
+        Report(QT_TRANSLATE_NOOP("Velira::Camera", "Loading Camera Transformation"), 60);
         SetLocalTransform(transformation.type == 0 ? Matrix4RigidInverse(transformation.matrix)
                                                    : transformation.matrix);
-        Report("Loading Camera Transformation", 90);
+        Report(QT_TRANSLATE_NOOP("Velira::Camera", "Loading Camera Transformation"), 90);
     }
-    Report("Complete", 100);
+    Report(QT_TRANSLATE_NOOP("Velira::Camera", "Complete"), 100);
     return read;
 }
 

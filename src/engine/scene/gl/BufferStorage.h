@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include "engine/core/Assert.h"
+#include "engine/scene/gl/CurrentContext.h"
 
 namespace Velira::BufferStorage {
 
@@ -13,6 +14,9 @@ inline GLuint Allocate(GLenum target, int byteSize)
     if (!vlAssert(byteSize >= 0, __FILE__, __LINE__))
         byteSize = 0;
     GLuint id = 0;
+    // A mesh may be built while a page or tool handles an event, outside any window's drawing.
+    if (!EnsureCurrentContext())
+        return id;
     glGenBuffers(1, &id);
     glBindBuffer(target, id);
     glBufferData(target, byteSize, nullptr, GL_STATIC_DRAW);

@@ -103,10 +103,10 @@ public:
     // ---- surface paths (MeshTracePath.cpp); all need BuildAdjacency --------------------------
 
     // Walks over the surface from start to goal, crossing triangle sides and corners exactly, and
-    // appends the walk's points to out (also when the walk fails). True when the goal was reached
-    // or the walk ended at a boundary; false without adjacency, when the path grew longer than
-    // twice the straight distance, when it would leave a triangle twice, or when no direction
-    // led towards the goal.
+    // appends the walk's points to out (also when the walk fails). True only when the goal was
+    // reached; false without adjacency, when the walk ended at a boundary short of the goal (out
+    // then ends on the boundary), when the path grew longer than twice the straight distance, when
+    // it would leave a triangle twice, or when no direction led towards the goal.
     bool TracePath(const MeshPointOnTriangle& start, const MeshPointOnTriangle& goal,
                    std::vector<MeshPointOnTriangle>& out) const;
     // Puts the point on a corner (closer than 0.1) or a side (closer than 0.05) of its triangle,

@@ -297,8 +297,14 @@ bool Mesh::ShareTriangle(const TraceMeshPointOnTriangle& a, const TraceMeshPoint
         return Contains(edgeTriangles[static_cast<std::size_t>(SideEdge(*this, second))], firstTriangle);
     case 2: // interior, corner
         return Contains(vertexTriangles[CornerVertex(*this, second)], firstTriangle);
-    case 4: // side, side
-        return SideEdge(*this, first) == SideEdge(*this, second);
+    case 4: { // side, side: the same edge, or two sides of one triangle (a goal on the far side)
+        const auto& others = edgeTriangles[static_cast<std::size_t>(SideEdge(*this, second))];
+        for (const std::int32_t t : edgeTriangles[static_cast<std::size_t>(SideEdge(*this, first))]) {
+            if (Contains(others, t))
+                return true;
+        }
+        return false;
+    }
     case 5: { // side, corner
         const std::uint32_t v = CornerVertex(*this, second);
         for (const std::int32_t t : edgeTriangles[static_cast<std::size_t>(SideEdge(*this, first))]) {
@@ -359,8 +365,10 @@ bool Mesh::WalkFrom(TraceMeshPointOnTriangle point, float length, TraceWalk& wal
             return false;
         }
         if (!CrossSide(point, side)) {
-            walk.path.push_back(point); // the walk ends at the boundary
-            return true;
+            // The walk ends at the boundary, short of the goal: what it walked is handed out, but
+            // the goal was not reached.
+            walk.path.push_back(point);
+            return false;
         }
     }
 }
@@ -368,8 +376,8 @@ bool Mesh::WalkFrom(TraceMeshPointOnTriangle point, float length, TraceWalk& wal
 bool Mesh::CrossTowardsGoal(TraceMeshPointOnTriangle point, int side, TraceWalk& walk) const
 {
     if (!CrossSide(point, side)) {
-        walk.path.push_back(point);
-        return true;
+        walk.path.push_back(point); // a boundary at the first crossing
+        return false;
     }
     return WalkFrom(point, 0.0f, walk);
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/core/math/Vector.h"
+
+#include <vector>
+
 namespace Velira {
 
 // How the mesh readers give a mesh whose file names no unit its size in millimetres.
@@ -14,6 +18,8 @@ struct MeshImportOptions
     // more common than a body measured in feet, and shown in feet it would be 3.28 times too
     // large.
     static float AutoScaleFactor(float extent, bool figureUnit);
+    // Multiplies the positions by the factor their largest extent gives (nothing for none).
+    static void ApplyAutoScale(std::vector<vec3>& positions, bool figureUnit);
 };
 
 } // namespace Velira

@@ -18,6 +18,7 @@
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/undo/Editor2D.h"
+#include "engine/undo/UndoShapeLists.h"
 
 #include <algorithm>
 #include <utility>
@@ -25,14 +26,6 @@
 namespace Velira {
 
 namespace {
-
-template <typename List>
-void SwapLists(List& a, List& b)
-{
-    using Base = typename List::Base;
-    std::swap(static_cast<Base&>(a), static_cast<Base&>(b));
-    std::swap(a.owning, b.owning);
-}
 
 // The first selected element that is still alive, or none.
 Element* FirstLive(const SelectionList& selection)
@@ -100,8 +93,8 @@ void ExchangeShapeSnapshot(UndoShapePointLine& snapshot)
     if (shape != nullptr) {
         // The whole line list, with its owning flag and cached outline fields.
         std::swap(shape->m_LineList, snapshot.m_Lines);
-        SwapLists(shape->m_PointList, snapshot.m_Points);
-        SwapLists(shape->m_ThickLineList, snapshot.m_ThickLines);
+        ExchangeOwningLists(shape->m_PointList, snapshot.m_Points);
+        ExchangeOwningLists(shape->m_ThickLineList, snapshot.m_ThickLines);
         for (std::size_t i = 0; i < shape->m_LineList.size(); ++i) {
             Line* line = shape->m_LineList[i];
             for (UndoLinePoint& entry : snapshot.m_LinePoints) {
@@ -304,7 +297,7 @@ void UnReChangePatternAndRelatedToPattern::RestoreBody(Editor2D* editor, bool un
         std::swap(button->PlacementMatrix, m_ButtonMatrix);
         button->TransformStyleVertices();
     }
-    SwapLists(Library::GetShownFabrics(), m_Fabrics);
+    ExchangeOwningLists(Library::GetShownFabrics(), m_Fabrics);
     if (TopStitchStylePropertyLibrary* styles = Library::GetTopStitchStyleList())
         std::swap(*styles, m_TopStitchStyles);
 
@@ -312,9 +305,9 @@ void UnReChangePatternAndRelatedToPattern::RestoreBody(Editor2D* editor, bool un
         Pattern* pattern = snapshot.m_Pattern;
         if (pattern == nullptr)
             continue;
-        SwapLists(pattern->InternalShapes, snapshot.m_ShapesBefore);
-        SwapLists(pattern->PrintTextures, snapshot.m_GraphicsBefore);
-        SwapLists(pattern->DummyShapes, snapshot.m_DummyShapesBefore);
+        ExchangeOwningLists(pattern->InternalShapes, snapshot.m_ShapesBefore);
+        ExchangeOwningLists(pattern->PrintTextures, snapshot.m_GraphicsBefore);
+        ExchangeOwningLists(pattern->DummyShapes, snapshot.m_DummyShapesBefore);
         // A pattern whose outline changed its number of lines keeps its notches.
         if (pattern->m_LineList.size() == snapshot.m_Notches.size()) {
             for (std::size_t i = 0; i < snapshot.m_Notches.size(); ++i) {

@@ -19,6 +19,7 @@ public:
     void Redo(Editor2D* editor) override { Restore(editor, m_SelectionAfter); }
     // The dump names the record only.
     void Print(QByteArray& out) const override { UnReFunction::Print(out); }
+    bool ChangesWork() const override { return false; }
 
     // Set by an element list widget before the push: undo and redo also rebuild the colorway list.
     bool m_RefreshColorway = false;
@@ -42,6 +43,8 @@ public:
 
     void Undo(Editor2D* editor) override;
     void Redo(Editor2D* editor) override;
+    // The current colorway is saved with the garment.
+    bool ChangesWork() const override { return true; }
 
     int m_Colorway = 0;
 

@@ -7,6 +7,7 @@
 #include "engine/cloth/trim/ButtonHead.h"
 #include "engine/core/Services.h"
 #include "engine/pattern/line/Pin.h"
+#include "engine/scene/TestEditorPieces.h"
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/shape/MatShape.h"
 #include "support/TestButtons.h"
@@ -523,6 +524,9 @@ TEST_F(ClothOverlayDrawing, AButtonsThreadIsDrawnWithTheSewingLines)
 {
     auto* button = static_cast<ThreadedButton*>(&garment.Add(std::make_unique<ThreadedButton>()));
     button->placements.push_back(VeliraTest::PlacedOn(a, 0));
+    // The piece and the button are patterns of the 2D editor, where a placement is valid.
+    VeliraTest::TestEditorPieces pieces;
+    pieces.pieces = {a, button};
     // The first tack at height 2.5, the second at 4.5.
     button->tacks.push_back(LevelTack(*a, 2.5f));
     button->tacks.push_back(LevelTack(*a, 4.5f));

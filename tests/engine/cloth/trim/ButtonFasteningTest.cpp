@@ -509,6 +509,8 @@ TEST(ButtonFastening, ACopiedPatternCarriesItsButtonHolesOnTheCopy)
     MakeFlatCloth(cloth, 0.f);
     TrimPatternItems items;
     ScopedService<IPatternItems> slot(&items);
+    VeliraTest::TestEditorPieces pieces;
+    pieces.pieces = {&cloth};
     Hole one(vec2(30.f, 20.f), {&cloth});
     one.hole.m_Pattern = &cloth;
     one.hole.note = QStringLiteral("top");
@@ -523,6 +525,7 @@ TEST(ButtonFastening, ACopiedPatternCarriesItsButtonHolesOnTheCopy)
         SCOPED_TRACE(withMesh ? "with its mesh" : "without a mesh");
         {
             Pattern copy(cloth, false, vec2(0.f, 0.f), vec2(0.f, 0.f), withMesh, false, false, true, true);
+            pieces.pieces = {&cloth, &copy};
             ASSERT_EQ(copy.PrintTextures.size(), 1u);
             auto* copied = dynamic_cast<ButtonHole*>(copy.PrintTextures[0]);
             ASSERT_NE(copied, nullptr);

@@ -352,6 +352,81 @@ TEST(ButtonPlacementFrame, RecordQueriesSeeOnlyLiveRecords)
         EXPECT_FALSE(record.selected);
 }
 
+// The placement is valid while record 0 is live and every live record lies on a triangle of its
+// pattern; records not in use, or on a pattern that left the editor, are passed over.
+TEST(ButtonPlacementFrame, ThePlacementIsValidWhileItsLiveRecordsLieOnTriangles)
+{
+    const struct
+    {
+        const char* what;
+        bool firstInEditor;
+        qint32 firstTriangle;
+        bool secondInUse;
+        bool secondInEditor;
+        qint32 secondTriangle;
+        bool valid;
+    } cases[] = {
+        {"both records on the cloth", true, 0, true, true, 0, true},
+        {"the topmost pattern left the editor", false, 0, true, true, 0, false},
+        {"the topmost triangle past the mesh", true, 1, true, true, 0, false},
+        {"the topmost point on no triangle", true, -1, true, true, 0, false},
+        {"a live layer past the mesh", true, 0, true, true, 3, false},
+        {"a layer not in use on no triangle", true, 0, false, true, -1, true},
+        {"a layer on a pattern that left the editor", true, 0, true, false, -1, true},
+    };
+    for (const auto& c : cases) {
+        Placed placed(vec3(0.f, 0.f, 0.f), vec3(100.f, 0.f, 0.f), vec3(0.f, 0.f, -100.f), 0);
+        Pattern away;
+        away.vertexCount = 3;
+        away.triangleCount = 1;
+        ButtonPlacementPoint layer;
+        layer.point = PointOn(c.secondInEditor ? placed.cloth : away);
+        layer.point.triangleIndex = c.secondTriangle;
+        layer.inUse = c.secondInUse;
+        placed.button.placements.push_back(layer);
+        placed.button.placements.front().point.triangleIndex = c.firstTriangle;
+        if (!c.firstInEditor)
+            placed.button.placements.front().point.pattern = &away;
+        EXPECT_EQ(placed.button.IsPlacementValid(), c.valid) << c.what;
+    }
+}
+
+// A triangle collapsed to a point on the cloth and a first edge of no length in the 2D window
+// still give a usable frame: the normal and the 3D edge fall back to (1, 0, 0) and the 2D edge to
+// (1, 0), so the tangent is the unturned x axis.
+TEST(ButtonPlacementFrame, ACollapsedTriangleGivesTheFallbackFrame)
+{
+    Placed placed(vec3(5.f, 5.f, 5.f), vec3(5.f, 5.f, 5.f), vec3(5.f, 5.f, 5.f), 0);
+    placed.cloth.positions[1] = placed.cloth.positions[0];
+    vec3 tangent;
+    vec3 normal;
+    placed.button.ComputePlacementFrame(placed.button.placements.front().point, tangent, normal);
+    ExpectNear(normal, vec3(1.f, 0.f, 0.f), 1e-5f, "normal");
+    ExpectNear(tangent, vec3(1.f, 0.f, 0.f), 1e-5f, "tangent");
+}
+
+// After the pattern is meshed again, every record on a pattern finds its triangle again from its
+// place on the pattern, the records not in use included.
+TEST(ButtonPlacementFrame, RebindingFindsTheTriangleOfEveryRecord)
+{
+    Placed placed(vec3(0.f, 0.f, 0.f), vec3(100.f, 0.f, 0.f), vec3(0.f, 0.f, -100.f), 0);
+    ButtonPlacementPoint unused;
+    unused.point = PointOn(placed.cloth);
+    unused.inUse = false;
+    placed.button.placements.push_back(unused);
+    placed.cloth.BuildTriangleSearchGrid();
+    for (ButtonPlacementPoint& record : placed.button.placements) {
+        record.point.position = vec2(25.f, 50.f);
+        record.point.triangleIndex = -1;
+        record.point.weights = vec3();
+    }
+    placed.button.RebindPlacement();
+    for (const ButtonPlacementPoint& record : placed.button.placements) {
+        EXPECT_EQ(record.point.triangleIndex, 0) << "in use " << record.inUse;
+        ExpectNear(record.point.weights, vec3(0.25f, 0.25f, 0.5f), 1e-4f, "weights");
+    }
+}
+
 // A button given another style takes its mesh and anchors and is scaled by the new style's scale
 // over the old one's; a style that takes another's model hands the new mesh to its buttons.
 TEST(ButtonPlacementFrame, ANewStyleOrModelReshapesThePlacedButton)

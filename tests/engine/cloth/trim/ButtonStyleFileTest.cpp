@@ -189,8 +189,9 @@ TEST(ButtonStyleFile, TheNamesSizesAndPackedPicturesComeBack)
     const QString plain = folder.filePath(QStringLiteral("plain.btn"));
     ASSERT_TRUE(button.SaveToFile(plain));
     ButtonHeadStyle plainRead;
+    plainRead.name = QStringLiteral("Mine");
     ASSERT_TRUE(plainRead.LoadFromFile(plain));
-    EXPECT_EQ(plainRead.name, QStringLiteral("Custom Button"));
+    EXPECT_EQ(plainRead.name, QStringLiteral("Mine")) << "a style loaded from a file keeps its name";
     EXPECT_EQ(plainRead.size, 11.5f);
     EXPECT_TRUE(plainRead.thumbnailFile.isEmpty());
     EXPECT_TRUE(plainRead.holeMapFile.isEmpty());
@@ -258,4 +259,50 @@ TEST(ButtonStyleFile, AnArchiveThatCannotBeUnpackedIsToldWithItsCode)
         EXPECT_TRUE(messages.shown[0].request.text.endsWith(QStringLiteral(" (%1)").arg(QString::fromLatin1(c.code))));
         EXPECT_EQ(messages.shown[0].request.code, QString::fromLatin1(c.code));
     }
+}
+
+// A style file stores the files it names by their names alone. A stored name is read back as such:
+// one with folder parts keeps its name (it joins the unpack folder inside it), and one that names a
+// folder ("button.ob/") names no file; what is read writes back the same and reads back again.
+TEST(ButtonStyleFile, StoredFileNamesReadBackAsTheNamesTheWriterStores)
+{
+    const auto bytes = [](const std::function<void(FILE*)>& write) {
+        FILE* stream = std::tmpfile();
+        write(stream);
+        std::rewind(stream);
+        QByteArray written;
+        char buffer[256];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, stream)) > 0;)
+            written.append(buffer, qsizetype(n));
+        std::fclose(stream);
+        return written;
+    };
+    const auto read = [](ButtonStyleBase& style, const QByteArray& record) {
+        FILE* stream = std::tmpfile();
+        std::fwrite(record.constData(), 1, std::size_t(record.size()), stream);
+        std::rewind(stream);
+        const bool ok = style.ReadBaseRecord(stream, unsigned(ButtonStyleBase::kDataFileVersion), false, 0u);
+        std::fclose(stream);
+        return ok;
+    };
+    const QByteArray stored = bytes([](FILE* f) {
+        WriteString(f, QStringLiteral("Seed Button"));
+        BinaryRecord::Write(f, qint32(2));
+        BinaryRecord::Write(f, 1.f);
+        BinaryRecord::Write(f, 11.f);
+        WriteString(f, QStringLiteral("../pictures/thumb.png"));
+        WriteString(f, QStringLiteral("button.ob/"));
+        WriteString(f, QStringLiteral("NULL"));
+        WriteString(f, QStringLiteral("C:\\maps\\map.png"));
+    });
+    ButtonHeadStyle style;
+    ASSERT_TRUE(read(style, stored));
+    EXPECT_TRUE(style.sourceFile.isEmpty());
+    EXPECT_EQ(style.thumbnailFile, QStringLiteral("thumb.png"));
+    EXPECT_EQ(style.holeMapFile, QStringLiteral("map.png"));
+
+    const QByteArray written = bytes([&style](FILE* f) { style.WriteBaseRecord(f); });
+    ButtonHeadStyle again;
+    ASSERT_TRUE(read(again, written));
+    EXPECT_EQ(bytes([&again](FILE* f) { again.WriteBaseRecord(f); }), written);
 }

@@ -190,4 +190,38 @@ TEST(UtilTextHelpers, GerberArchivesHoldATmpFile)
     QSettings(GetVersionInfo().GetProductFullName(), "Path").clear();
 }
 
+// What an XML attribute and a line of a text file cannot hold, each replaced by its stand-in; a pair
+// of surrogates is one character and stays.
+TEST(TextHelpers, XmlSafeAndSingleLineTextsReplaceWhatTheyCannotHold)
+{
+    const QChar fffd(QChar::ReplacementCharacter);
+    const QString smile = QStringLiteral("\U0001F600");
+    struct Case
+    {
+        const char* label;
+        QString text;
+        QString xml;
+        QString line;
+    };
+    const std::vector<Case> cases = {
+        {"plain", QStringLiteral("Front & <Back>"), QStringLiteral("Front & <Back>"), QStringLiteral("Front & <Back>")},
+        {"line breaks and tab", QStringLiteral("a\r\nb\tc"), QStringLiteral("a\r\nb\tc"), QStringLiteral("a__b_c")},
+        {"other control", QStringLiteral("a") + QChar(1) + QChar(0x85), QStringLiteral("a") + fffd + QChar(0x85),
+         QStringLiteral("a__")},
+        {"lone surrogates", QString(QChar(0xDC00)) + QChar(0xD800), QString(2, fffd), QStringLiteral("__")},
+        {"a pair", smile, smile, smile},
+        {"non-characters", QString(QChar(0xFFFE)) + QChar(0xFFFF), QString(2, fffd),
+         QString(QChar(0xFFFE)) + QChar(0xFFFF)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        bool xmlChanged = false;
+        bool lineChanged = false;
+        EXPECT_EQ(XmlSafeText(c.text, &xmlChanged), c.xml);
+        EXPECT_EQ(SingleLineText(c.text, QLatin1Char('_'), &lineChanged), c.line);
+        EXPECT_EQ(xmlChanged, c.xml != c.text);
+        EXPECT_EQ(lineChanged, c.line != c.text);
+    }
+}
+
 } // namespace VeliraUtilTest

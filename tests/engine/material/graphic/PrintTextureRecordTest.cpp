@@ -471,7 +471,9 @@ TEST(PrintTextureRecord, OverlayTextureElementOfTheExport)
 
     ASSERT_TRUE(reader.readNextStartElement());
     ASSERT_EQ(reader.name(), QStringLiteral("PointList"));
-    EXPECT_EQ(reader.attributes().value("Size"), QStringLiteral("M"));
+    // A graphic has no sizes of its own.
+    EXPECT_TRUE(reader.attributes().hasAttribute(QStringLiteral("Size")));
+    EXPECT_EQ(reader.attributes().value("Size"), QString());
     int points = 0;
     while (reader.readNextStartElement()) {
         EXPECT_EQ(reader.name(), QStringLiteral("Point"));

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using namespace Velira;
 using VeliraTest::ScopedMainSkin;
@@ -179,6 +181,33 @@ TEST(CutLine, WithoutABodyNothingIsTracedOrFound)
     EXPECT_EQ(line.FindNearestPoint(vec3(), false), -1);
     EXPECT_FALSE(line.Retrace());
     EXPECT_EQ(line.points.size(), 1u);
+}
+
+// The straight way to a point round the corner of an L-shaped body leaves the body at its edge:
+// the trace ends there, short of the point, and the point is refused.
+TEST(CutLine, APointThatTheBodysEdgeCutsOffIsRefused)
+{
+    // Unit squares (0, 0), (1, 0), (2, 0), (2, 1) and (2, 2) of a 4 x 4 grid of vertices.
+    std::vector<vec3> positions;
+    for (int j = 0; j <= 3; ++j)
+        for (int i = 0; i <= 3; ++i)
+            positions.push_back(vec3(static_cast<float>(i), static_cast<float>(j), 0.f));
+    std::vector<std::uint32_t> corners;
+    for (const auto& [i, j] : {std::pair{0u, 0u}, {1u, 0u}, {2u, 0u}, {2u, 1u}, {2u, 2u}}) {
+        const std::uint32_t a = 4 * j + i, b = a + 1, c = a + 5, d = a + 4;
+        corners.insert(corners.end(), {a, b, c, a, c, d});
+    }
+    Mesh body;
+    body.InitFromVectors(positions, corners);
+    body.BuildAdjacency();
+    const ScopedMainSkin skin(&body);
+    CutLine line;
+    ASSERT_TRUE(line.AddPoint(At(1, 0.5f, 0.3f, 0.2f)));    // (0.3, 0.5) in the first square
+    CutLinePoint* roundTheCorner = At(9, 0.2f, 0.3f, 0.5f); // (2.3, 2.8) in the top square
+    EXPECT_FALSE(line.AddPoint(roundTheCorner));
+    EXPECT_EQ(line.points.size(), 1u) << "the line is left as it was";
+    EXPECT_EQ(roundTheCorner->refCount, 0);
+    delete roundTheCorner;
 }
 
 TEST(CutLine, RepeatedControlPointsAndRetracingAfterAMove)

@@ -482,7 +482,7 @@ TEST(LineRecord, XmlNumbersControlPointsAfterTheShapePoints)
     writer.writeEndElement();
     quint32 counter = 10;
     for (const Line* line : lines)
-        line->WriteXml(writer, counter);
+        line->WriteXml(writer, counter, quint32(line->m_LineGID.shapeGID));
     EXPECT_EQ(counter, 13u);
     EXPECT_EQ(xml, "<PointList><Point X=\"1\" Y=\"1\"/><Point X=\"2\" Y=\"2\"/><Point X=\"3\" Y=\"3\"/></PointList>"
                    "<Line GID=\"31\" Type=\"2\"><PointIndex Index=\"0\"/><PointIndex Index=\"10\"/>"

@@ -37,7 +37,8 @@ TEST(Shape2DXml, OutlinePointsThenControlPointsAndTheLinesIndexingThem)
     BuildCurvedOutline(shape, nullptr);
     ASSERT_EQ(shape.m_PointList.size(), 4u);
     const QString outline = Xml([&](QXmlStreamWriter& w) { shape.WriteXml(w, false); });
-    EXPECT_TRUE(outline.startsWith(QStringLiteral("<PointList Size=\"M\">"))) << outline.toStdString();
+    // A shape in no size names none.
+    EXPECT_TRUE(outline.startsWith(QStringLiteral("<PointList Size=\"\">"))) << outline.toStdString();
     EXPECT_EQ(outline.count(QStringLiteral("<Point ")), 6);
     EXPECT_EQ(outline.count(QStringLiteral("<Line ")), 4);
     // The curve runs from corner 1 through the control points 4 and 5 to corner 2.

@@ -27,7 +27,7 @@ public:
     std::vector<DeforTarvicSpring>* GetSpringTable(const Pattern& /*pattern*/) override { return &springs; }
     std::vector<BendingWing>* GetBendingTable() override { return solverBuilt ? &wings : nullptr; }
     void RefreshLineSprings() override { ++springRefreshes; }
-    void RefreshPatterns(const std::vector<Pattern*>& patterns) override { refreshed = patterns; }
+    void RefreshRenderFolds(const std::vector<Pattern*>& patterns) override { refreshed = patterns; }
 
     std::vector<DeforTarvicSpring> springs = std::vector<DeforTarvicSpring>(4);
     std::vector<BendingWing> wings = std::vector<BendingWing>(3);

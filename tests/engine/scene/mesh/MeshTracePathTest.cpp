@@ -113,6 +113,21 @@ TEST(MeshTracePath, FlatPathIsTheStraightLine)
     EXPECT_NEAR(PathLength(mesh, out), Length(to - from), 1e-3f);
 }
 
+// A goal on the mesh's edge is reached when the walk enters its triangle through another side:
+// the two sides share that triangle, and the walk does not run on into the boundary.
+TEST(MeshTracePath, AGoalOnTheBoundaryIsReached)
+{
+    const Mesh mesh = Grid(4, 2);
+    const vec3 from(1.5f, 0.f, 0), to(1.7f, 2.f, 0);
+    std::vector<MeshPointOnTriangle> out;
+    ASSERT_TRUE(mesh.TracePath(PointAt(mesh, from), PointAt(mesh, to), out));
+    ASSERT_GE(out.size(), 3u);
+    EXPECT_NEAR(Length(Position(mesh, out.front()) - from), 0.0f, 1e-5f);
+    EXPECT_NEAR(Length(Position(mesh, out.back()) - to), 0.0f, 1e-5f);
+    for (std::size_t i = 1; i + 1 < out.size(); ++i)
+        EXPECT_LT(DistanceToSegment(Position(mesh, out[i]), from, to), 1e-4f) << i;
+}
+
 TEST(MeshTracePath, BentStripIsCrossedSideBySide)
 {
     const int count = 12;
@@ -190,7 +205,7 @@ TEST(MeshTracePath, WalkEndsAtTheBoundaryBeforeTheGoal)
     const Mesh mesh = Grid(3, 3, false, [](int i, int j) { return j == 0 || i == 2; });
     const vec3 to(2.5f, 2.5f, 0);
     std::vector<MeshPointOnTriangle> out;
-    EXPECT_TRUE(mesh.TracePath(PointAt(mesh, {0.2f, 0.5f, 0}), PointAt(mesh, to), out));
+    EXPECT_FALSE(mesh.TracePath(PointAt(mesh, {0.2f, 0.5f, 0}), PointAt(mesh, to), out)) << "the goal was not reached";
 
     ASSERT_GE(out.size(), 2u);
     const MeshPointOnTriangle& last = out.back();

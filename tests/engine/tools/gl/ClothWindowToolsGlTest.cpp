@@ -187,6 +187,45 @@ TEST_F(ClothWindowToolsTest, VerticesBehindAnotherLayerOfClothAreNotTaken)
     EXPECT_TRUE(rightEdge) << "the vertices on the silhouette at the right edge are taken";
 }
 
+// A draped piece is not flat: over folds and bumps every vertex that faces the camera is taken
+// by a box around the piece, the crests that stand out of their neighbours and the slopes that
+// turn away from the camera included.
+TEST_F(ClothWindowToolsTest, ABoxOverAFoldedPieceTakesEveryVertexInside)
+{
+    const std::vector<Pattern*> draped = MakeGarment({0.f});
+    ASSERT_EQ(draped.size(), 1u);
+    Pattern* piece = draped.front();
+    const vec3 centre = piece->GetMeshCentre3D();
+    const std::vector<float> flatPositions = piece->positions3D;
+    view->SetTool(13);
+    const vec2 outside = Scene(centre) + vec2(-250.f, -250.f);
+    const vec2 far = Scene(centre) + vec2(250.f, 250.f);
+    // Fold height and wavelengths across and along the piece, in millimetres.
+    const struct
+    {
+        float height;
+        float across;
+        float along;
+    } folds[] = {{12.f, 17.f, 13.f}, {30.f, 9.f, 11.f}, {4.f, 5.f, 7.f}};
+    for (const auto& fold : folds) {
+        std::vector<float>& p = piece->positions3D;
+        p = flatPositions;
+        for (std::size_t v = 0; v < piece->GetVertexCount(); ++v) {
+            const vec2 flat = piece->positions[v];
+            const float lift = fold.height * std::sin(flat.x / fold.across) * std::cos(flat.y / fold.along);
+            for (int k = 0; k < 3; ++k)
+                p[3 * v + std::size_t(k)] += normal[k] * lift;
+        }
+        Drag(outside, far);
+        std::set<qint32> missing;
+        for (int v = 0; v < static_cast<int>(piece->GetVertexCount()); ++v)
+            if (piece->selectedVertices.count(v) == 0)
+                missing.insert(v);
+        EXPECT_TRUE(missing.empty()) << missing.size() << " of " << piece->GetVertexCount()
+                                     << " left out under a fold of height " << fold.height;
+    }
+}
+
 TEST_F(ClothWindowToolsTest, TheFlatPatternsTakeTheSameBoxInTheTwoDWindow)
 {
     const std::vector<Pattern*> draped = MakeGarment({0.f});

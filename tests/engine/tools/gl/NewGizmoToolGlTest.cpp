@@ -147,4 +147,19 @@ TEST_F(NewGizmoToolTest, APressOffTheGizmoHidesItAndAHiddenGizmoIsNeverPicked)
     EXPECT_EQ(tool->HandleCursor(), 8);
 }
 
+// An undo during a handle drag lets the handle go: the moves that follow drag nothing and the
+// release ends no drag.
+TEST_F(NewGizmoToolTest, AnUndoDuringADragLetsTheHandleGo)
+{
+    Press(ring);
+    ASSERT_TRUE(tool->gizmo.dragging);
+    tool->SetHandleState(false);
+    EXPECT_EQ(tool->gizmo.activeHandle, GizmoHandle::None);
+    EXPECT_FALSE(tool->gizmo.dragging);
+    tool->calls.clear();
+    Move(ring + vec2(0.f, 20.f), true);
+    Release(ring + vec2(0.f, 20.f));
+    EXPECT_TRUE(tool->calls.empty());
+}
+
 } // namespace new_gizmo_tool_test

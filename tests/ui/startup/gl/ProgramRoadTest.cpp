@@ -2,12 +2,16 @@
 // fresh home with the shipped assets, to the default project's avatar; then a piece drawn with the
 // mouse while the 3D window is shown, undone, redone, saved, and opened again. No message box
 // stands in the way, no internal error shows and no picture is missing on the way.
+#include "ProgramRoad.h"
 #include "ui/startup/ProgramStart.h"
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/Body.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/SimulationProperties.h"
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
@@ -16,6 +20,7 @@
 #include "engine/material/Fabric.h"
 #include "engine/material/IMaterialLibrary.h"
 #include "engine/material/PatternPhysicalProperty.h"
+#include "engine/pattern/line/ThickParametricLine.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/renderlink/RenderProperties.h"
 #include "engine/scene/Transformer3D.h"
@@ -29,10 +34,13 @@
 #include "engine/seam/SeamLinePair.h"
 #include "engine/tools/PlacementOnFabricAction.h"
 #include "engine/undo/UnReTransformTextureAndGrainLine.h"
+#include "engine/view/AvatarWindowPickingBase.h"
 #include "engine/view/View3DBase.h"
+#include "support/RowDrag.h"
 #include "support/ShippedAssets.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/DialogAvatarEditor.h"
+#include "ui/dialogs/DialogCreateButtonHeadHole.h"
 #include "ui/dialogs/DialogCreateRectangle.h"
 #include "ui/dialogs/DialogGraphicOption.h"
 #include "ui/dialogs/DialogPosFileLoad.h"
@@ -43,6 +51,7 @@
 #include "ui/mainwindow/TitleFrame.h"
 #include "ui/mainwindow/VLTitleBar.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/properties/ArrangementPropertyWidget.h"
 #include "ui/startup/DialogMessageBox.h"
 #include "ui/startup/InitializeApplication.h"
 #include "ui/startup/LocalPeer.h"
@@ -52,14 +61,17 @@
 #include "ui/views/View2DWidget.h"
 #include "ui/views/View3DWidget.h"
 #include "ui/widgets/TitleBar.h"
+#include "ui/widgets/VLPropertyItem.h"
 #include "ui/widgets/ViewInputState.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QScreen>
 #include <QtGui/QWheelEvent>
@@ -75,12 +87,15 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
 
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <limits>
 
 #include <mutex>
@@ -90,6 +105,8 @@ using namespace Velira;
 using namespace WidgetShots;
 
 namespace program_road_test {
+
+using namespace program_road;
 
 // Every warning about a picture that could not be made, from any thread.
 struct PictureWarnings
@@ -123,150 +140,6 @@ struct PictureWarnings
     std::mutex guard;
     QStringList seen;
 };
-
-// Watches for what the program puts in a person's way while it starts and works, and answers it
-// as a person does: the graphic options with OK, the preview notice with a click, and each message
-// box with the answer the test expects (NO when none is expected). Every message box is recorded.
-struct Watcher
-{
-    Watcher()
-    {
-        timer.setInterval(20);
-        QObject::connect(&timer, &QTimer::timeout, [this] { Look(); });
-        timer.start();
-    }
-    void Look()
-    {
-        // The windows that wait for an answer, whichever of them the application counts as modal.
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible() && !window->property("answered").toBool())
-                Answer(window);
-    }
-    void Answer(QWidget* window)
-    {
-        if (auto* options = qobject_cast<DialogGraphicOption*>(window)) {
-            options->setProperty("answered", true);
-            QTest::mouseClick(options->findChild<QPushButton*>(QStringLiteral("OkButton")), Qt::LeftButton);
-        } else if (auto* notice = qobject_cast<PreviewNoticeFeedback*>(window)) {
-            notice->setProperty("answered", true);
-            QTest::mouseClick(notice, Qt::LeftButton, Qt::NoModifier, QPoint(200, 50));
-        } else if (auto* box = qobject_cast<DialogMessageBox*>(window)) {
-            box->setProperty("answered", true);
-            boxes.push_back(box->messageLabel->toPlainText());
-            const QString answer = answers.isEmpty() ? QStringLiteral("NO") : answers.takeFirst();
-            for (QAbstractButton* button : box->buttonBox->buttons())
-                if (button->text() == answer)
-                    QTest::mouseClick(button, Qt::LeftButton);
-            // A box without that answer is closed as its close button does.
-            if (box->isVisible())
-                box->reject();
-        } else if (auto* pose = qobject_cast<DialogPosFileLoad*>(window)) {
-            pose->setProperty("answered", true);
-            boxes.push_back(QStringLiteral("Load Pose & Size"));
-            QTest::mouseClick(pose->cancelButton, Qt::LeftButton);
-        } else if (auto* files = qobject_cast<QFileDialog*>(window); files != nullptr && !typed.isEmpty()) {
-            // The whole path in the name field and Return, again every half second until the
-            // dialog takes it: a dialog that has only just shown may miss the first.
-            if (files == lastFiles && sinceTyped.isValid() && sinceTyped.elapsed() < 500)
-                return;
-            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (name == nullptr)
-                return;
-            lastFiles = files;
-            sinceTyped.start();
-            name->setText(typed);
-            QTest::keyClick(name, Qt::Key_Return);
-        }
-    }
-    QTimer timer;
-    QStringList boxes;   // the texts of the message boxes shown
-    QStringList answers; // the buttons to press, in order
-    QString typed;       // the path to type into the next file dialog
-    QPointer<QFileDialog> lastFiles;
-    QElapsedTimer sinceTyped;
-};
-
-// The command line of the start, kept alive while the start-up reads it.
-struct CommandLine
-{
-    QByteArray program = QByteArrayLiteral("velira");
-    char* vector[2] = {program.data(), nullptr};
-};
-
-// Starts the program as main does and waits for the project of the first tick. At the first start
-// in a home the avatar editor opens right after the project; a person closes it.
-void StartProgram(CommandLine& commandLine, LocalPeer& peer, bool firstStart, std::unique_ptr<ProgramStart>& start,
-                  InitializeApplication*& startUp)
-{
-    startUp = nullptr;
-    start = std::make_unique<ProgramStart>(1, commandLine.vector, peer);
-    InitializeApplication* found = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            found = QCoreApplication::instance()->findChild<InitializeApplication*>();
-            return found != nullptr && found->GetMainWindow() != nullptr;
-        },
-        30000));
-    VeliraRuzivodi* window = found->GetMainWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->projectInitialized; }, 60000));
-    DialogAvatarEditor* avatarEditor = nullptr;
-    const bool opened = QTest::qWaitFor(
-        [&] {
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* editor = qobject_cast<DialogAvatarEditor*>(widget); editor != nullptr && editor->isVisible())
-                    avatarEditor = editor;
-            return avatarEditor != nullptr;
-        },
-        firstStart ? 10000 : 1000);
-    if (firstStart)
-        ASSERT_TRUE(opened);
-    if (avatarEditor != nullptr) {
-        QTest::mouseClick(avatarEditor->findChild<QAbstractButton*>(QStringLiteral("CloseButton")), Qt::LeftButton);
-        EXPECT_FALSE(avatarEditor->isVisible());
-    }
-    QTest::qWait(300);
-    startUp = found;
-}
-
-// Ends the program as its quit does: the main window, the title frame and the start-up go.
-void QuitProgram(std::unique_ptr<ProgramStart>& start, InitializeApplication*& startUp)
-{
-    VLSingleApplication::MainWindow() = nullptr;
-    delete startUp->GetTitleFrame();
-    delete startUp;
-    startUp = nullptr;
-    start.reset();
-    VLSingleApplication::ReleaseAtQuit();
-}
-
-// Clicks the tool button that shows the action, wherever the window shows it; false when no
-// button shows it.
-bool ClickToolButton(QWidget* window, QAction* action)
-{
-    for (QToolButton* button : window->findChildren<QToolButton*>())
-        if (button->defaultAction() == action && button->isVisible() && button->isEnabled()) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            return true;
-        }
-    return false;
-}
-
-// Opens a menu of the menu bar with a click on its title and clicks one of its entries (a sub-menu
-// on the way is opened with a click too).
-void ClickMenuEntry(QMenuBar* bar, const std::vector<QMenu*>& menus, QAction* entry)
-{
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menus.front()->menuAction()).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return menus.front()->isVisible(); }));
-    for (std::size_t i = 1; i < menus.size(); ++i) {
-        QMenu* parent = menus[i - 1];
-        QTest::mouseClick(parent, Qt::LeftButton, Qt::NoModifier,
-                          parent->actionGeometry(menus[i]->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return menus[i]->isVisible(); }));
-    }
-    QMenu* last = menus.back();
-    // The click's work (a dialog, say) runs inside this call.
-    QTest::mouseClick(last, Qt::LeftButton, Qt::NoModifier, last->actionGeometry(entry).center());
-}
 
 int LightCount(View3DBase& view)
 {
@@ -323,27 +196,6 @@ void ExpectSceneDefaults(View3DBase& view)
     EXPECT_TRUE(simulation);
     EXPECT_TRUE(render);
     EXPECT_TRUE(wind);
-}
-
-// Opens the title bar's mode menu with a click on the mode button and clicks one of its entries;
-// false when the menu did not open or the entry could not be clicked.
-bool ChooseMode(VLTitleBar* bar, QAction* entry)
-{
-    QMenu* menu = bar->GetModeMenu();
-    bool clicked = false;
-    // The menu runs its own event loop while it is open: the entry is clicked from within it.
-    QTimer::singleShot(50, [&] {
-        if (QTest::qWaitFor([menu] { return menu->isVisible(); }) && entry->isEnabled()) {
-            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
-            clicked = true;
-        }
-        if (menu->isVisible())
-            menu->close();
-    });
-    QToolButton* button = bar->GetModeButton();
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(30, button->height() / 2));
-    QTest::qWait(100);
-    return clicked;
 }
 
 } // namespace program_road_test
@@ -539,28 +391,31 @@ QImage Shot(TitleFrame* frame, const QString& name)
     return image;
 }
 
-// A key as the keyboard gives it: through the window system to the window with the focus, so that
-// the window's shortcuts see it.
-void PressKey(QWidget* inWindow, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(inWindow->window()->windowHandle(), key, modifiers);
-    QTest::qWait(50);
-}
-
-// The 2D window's pixel (y down) of a point of the pattern plane.
-QPoint SheetPixel(PatternEditor& editor, QWidget& sheet, const vec2& world)
-{
-    const vec2 screen = editor.camera->WorldToScreen(vec3{world.x, world.y, 0.f});
-    return QPoint(static_cast<int>(std::lround(screen.x)),
-                  sheet.height() - 1 - static_cast<int>(std::lround(screen.y)));
-}
-
 // The 3D window's pixel (y down) of a point of the world.
 QPoint StagePixel(View3DWidget& stage, const vec3& world)
 {
     const vec2 screen = stage.GetScene()->GetCurrentCamera()->WorldToScreen(world);
     return QPoint(static_cast<int>(std::lround(screen.x)),
                   stage.height() - 1 - static_cast<int>(std::lround(screen.y)));
+}
+
+// The pixels of a shot of the main window, in a square of 25 pixels round the 3D window's pixel of a
+// point, in the colour of the shipped button, a light brown (its red a little above its green, its
+// green well above its blue), which neither the body, the default fabric, the backdrop nor the
+// gizmo's rings and squares show.
+int ButtonPixels(const QImage& shot, QWidget* frame, View3DWidget& stage, const vec3& at)
+{
+    const QPoint centre = stage.mapTo(frame, StagePixel(stage, at));
+    int count = 0;
+    for (int y = centre.y() - 12; y <= centre.y() + 12; ++y)
+        for (int x = centre.x() - 12; x <= centre.x() + 12; ++x) {
+            if (!shot.rect().contains(x, y))
+                continue;
+            const QColor c = shot.pixelColor(x, y);
+            const int redOverGreen = c.red() - c.green();
+            count += redOverGreen >= 6 && redOverGreen <= 60 && c.green() - c.blue() > 12 ? 1 : 0;
+        }
+    return count;
 }
 
 // Answers the next modal dialog of the kind: each number typed into its field, then OK.
@@ -814,21 +669,7 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
     for (Pattern* panel : {front, back}) {
         FabricItemWidget* row = rowOf(skirtFabric);
         ASSERT_NE(row, nullptr);
-        const QPoint target = SheetPixel(*editor, *sheet, CentreOf(*panel));
-        // The drag runs its own loop: the moves and the drop come from within it.
-        QTimer::singleShot(100, [&, target] {
-            QWindow* handle = sheet->window()->windowHandle();
-            const QPoint at = sheet->mapTo(sheet->window(), target);
-            for (int step = 0; step <= 6; ++step) {
-                QTest::mouseMove(handle, at + QPoint(6 - step, 0));
-                QTest::qWait(20);
-            }
-            QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, at);
-        });
-        const QPoint onRow(row->width() / 2, row->height() / 2);
-        QTest::mousePress(row, Qt::LeftButton, Qt::NoModifier, onRow);
-        QTest::mouseMove(row, onRow + QPoint(10, 0));
-        QTest::qWait(300);
+        VeliraTest::DragRowOnto(row, sheet, SheetPixel(*editor, *sheet, CentreOf(*panel)));
         EXPECT_EQ(panel->GetFabric(), skirtFabric);
     }
     Shot(frame, QStringLiteral("06-fabric"));
@@ -884,8 +725,10 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
     tool(ui.action_TransformShape);
     Shot(frame, QStringLiteral("08-sewn"));
 
-    // ---- Each panel on its arrangement point: the panel picked in the 2D window, then the point
-    // clicked in the 3D window with the points shown.
+    // ---- The panels at the waist on the avatar's arrangement points: each panel picked in the 2D
+    // window, then its point clicked in the 3D window with the points shown. On its point a panel's
+    // middle lies at the waist; the Position Y of the Arrangement section lets both down until their
+    // tops meet it, and the gizmo goes with them.
     QStringList pointNames;
     for (const Arrangement* point : Library::CurrentArrangements())
         pointNames << point->GetName() + QLatin1Char('@') + point->GetVolumeName();
@@ -895,8 +738,8 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
                 return point;
         return nullptr;
     };
-    Arrangement* frontPoint = findPoint(QStringLiteral("Torso Front"));
-    Arrangement* backPoint = findPoint(QStringLiteral("Torso Back"));
+    Arrangement* frontPoint = findPoint(QStringLiteral("Waist Front"));
+    Arrangement* backPoint = findPoint(QStringLiteral("Waist Back"));
     ASSERT_NE(frontPoint, nullptr) << pointNames.join(QLatin1String(", ")).toStdString();
     ASSERT_NE(backPoint, nullptr) << pointNames.join(QLatin1String(", ")).toStdString();
     PressKey(stage, Qt::Key_F, Qt::ShiftModifier);
@@ -936,37 +779,139 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
     PressKey(stage, Qt::Key_2);
     // Where the waists were placed: the top row of each panel's mesh.
     const auto waistOf = [](const Pattern& panel) { return WaistHeight(panel); };
-    // The torso's points hold the panels around the chest: both go down with a drag in the 3D
-    // window seen from the front, until the waist sits at the bottom of the torso's volume, where
-    // the body's waist is.
+    // The avatar's own waist: the height from the ground at which its sizes measure the waist girth.
+    const AvatarRoot* avatar = Avatar::Instance().GetCurrentAvatarRoot();
+    ASSERT_NE(avatar, nullptr);
+    ASSERT_GT(avatar->body.lengths.size(), std::size_t(Body::kToWaist));
+    const float waistHeight = avatar->body.lengths[Body::kToWaist];
+    for (const Pattern* panel : {front, back})
+        EXPECT_NEAR(waistOf(*panel), waistHeight + kPanelLength / 2.f, 30.f) << "the panel's middle at the waist";
+    // Each panel picked alone in the 3D window, seen from its side, the gizmo standing on it, and let
+    // down by the Position Y row of its Arrangement section (scrolled into view) by the number that
+    // brings its top down to the waist, in hundredths of the torso's volume, typed: the panel's top
+    // meets the waist and the gizmo goes down with it.
+    View3DBase* scene = window->GetView3D();
     const Pan* torso = Library::FindPanByName(frontPoint->GetVolumeName());
-    const float waistLine = torso->GetSurfacePoint(0.f, 0.f, 0.f).y;
-    ClickMenuEntry(ui.myMenuBar, {ui.menu_Edit}, ui.action_Select_All);
-    EXPECT_TRUE(front->IsSelected() && back->IsSelected());
-    QTest::qWait(200);
-    // A pointer event the test did not mean (see below) can still make a drag end off the mark: a
-    // further drag brings the waist the rest of the way, as a person would.
-    for (int drag = 0; drag < 3 && std::abs(waistOf(*front) - waistLine) > 3.f; ++drag) {
-        const std::vector<vec3> onFront = Positions3D(*front);
-        const vec3 handle = onFront[onFront.size() / 2];
-        const float drop = waistOf(*front) - waistLine;
-        const QPoint from = StagePixel(*stage, handle);
-        const QPoint to = StagePixel(*stage, handle - vec3(0.f, drop, 0.f));
-        // No move to the handle first: with no button held the test's move warps the real pointer,
-        // whose own motion event can come in the middle of the drag and take the tool's last
-        // position back to the press, so that the next step moved the panels twice as far.
-        QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, from);
-        for (int step = 1; step <= 8; ++step) {
-            QTest::mouseMove(stage, from + (to - from) * step / 8);
-            QTest::qWait(20);
-        }
-        QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, to);
+    ASSERT_NE(torso, nullptr);
+    const auto letDown = [&](Pattern* panel, Qt::Key camera, const vec2& fromCentre) {
+        PressKey(stage, camera);
+        QTest::qWait(300);
+        // Nothing selected first: a click on the backdrop, and the panel's click a while after it
+        // (not a double click).
+        QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, QPoint(stage->width() - 15, 15));
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        // Clear of the gizmo, which stays where the last pick left it.
+        const vec2 low = CentreOf(*panel) + fromCentre;
+        const std::vector<vec2>& flat = panel->Mesh2D::positions;
+        std::size_t middle = 0;
+        for (std::size_t i = 1; i < flat.size(); ++i)
+            if (Length(flat[i] - low) < Length(flat[middle] - low))
+                middle = i;
+        const vec3 onPoint = Positions3D(*panel)[middle];
+        const QPoint at = StagePixel(*stage, onPoint);
+        QTest::mouseMove(stage, at);
+        QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, at);
         QTest::qWait(200);
-    }
-    ASSERT_NEAR(waistOf(*front), waistLine, 3.f) << "the drag puts the front's waist on the body's waist";
+        ASSERT_TRUE(panel->IsSelected());
+        ASSERT_FALSE((panel == front ? back : front)->IsSelected());
+        auto* picking = dynamic_cast<AvatarWindowPickingBase*>(scene->currentTool.get());
+        ASSERT_NE(picking, nullptr);
+        ASSERT_NE(picking->GetPickedElement(), nullptr) << "the panel picked";
+        const vec3 gizmoOnPoint = picking->pickCenter;
+        EXPECT_LT(Length(gizmoOnPoint - onPoint), 50.f) << "the gizmo on the panel, where it was clicked";
+        ArrangementPropertyWidget* section = nullptr;
+        for (ArrangementPropertyWidget* shown : window->findChildren<ArrangementPropertyWidget*>())
+            if (shown->isVisible())
+                section = shown;
+        ASSERT_NE(section, nullptr) << "the panel's page shows its arrangement";
+        QSpinBox* positionY = section->GetAssignedPointRows()[2]->findChild<QSpinBox*>(QStringLiteral("spinBox"));
+        ASSERT_NE(positionY, nullptr);
+        for (QWidget* up = positionY->parentWidget(); up != nullptr; up = up->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(up))
+                area->ensureWidgetVisible(positionY);
+        const int lowered =
+            positionY->value() + static_cast<int>(std::lround(100.f * (waistHeight - waistOf(*panel)) / torso->height));
+        ASSERT_GE(lowered, 0) << "the torso's volume reaches low enough";
+        QLineEdit* typed = positionY->findChild<QLineEdit*>();
+        QTest::mouseClick(typed, Qt::LeftButton, Qt::NoModifier, QPoint(10, typed->height() / 2));
+        QTest::keyClick(positionY, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(positionY, QString::number(lowered));
+        QTest::keyClick(positionY, Qt::Key_Return);
+        QTest::qWait(200);
+        EXPECT_NEAR(waistOf(*panel), waistHeight, 30.f) << "the panel's top at the avatar's waist";
+        const vec3 lowering = Positions3D(*panel)[middle] - onPoint;
+        EXPECT_LT(lowering.y, -200.f);
+        EXPECT_LT(Length(picking->pickCenter - gizmoOnPoint - lowering), 1.f) << "the gizmo goes down with the panel";
+    };
+    letDown(front, Qt::Key_2, vec2(0.f, -0.4f * kPanelLength));
+    letDown(back, Qt::Key_8, vec2(-kWaistWidth / 3.f, 0.2f * kPanelLength));
+    PressKey(stage, Qt::Key_2);
     const float frontWaist = waistOf(*front);
     const float backWaist = waistOf(*back);
     Shot(frame, QStringLiteral("11-placed"));
+
+    // ---- A button on the front panel, a hand below its waist in its middle, placed with the button
+    // tool in the 2D window: the 3D window draws it, in the button's colour where the panel showed
+    // none, and picks it.
+    ButtonHeadStyle* buttonStyle = Library::GetDefaultButtonStyle();
+    ASSERT_NE(buttonStyle, nullptr);
+    const vec2 buttonAt = CentreOf(*front) + vec2(0.f, kPanelLength / 2.f - 100.f);
+    // The 3D point of the front panel there: its mesh vertex nearest in the pattern's plane.
+    const auto onPanelAt = [&](const vec2& at) {
+        const std::vector<vec2>& flat = front->Mesh2D::positions;
+        std::size_t nearest = 0;
+        for (std::size_t i = 1; i < flat.size(); ++i)
+            if (Length(flat[i] - at) < Length(flat[nearest] - at))
+                nearest = i;
+        return Positions3D(*front)[nearest];
+    };
+    // Nothing selected, as a person looks at the panels: a click on the backdrop.
+    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, QPoint(stage->width() - 15, 15));
+    ASSERT_FALSE(front->IsSelected() || back->IsSelected());
+    const QImage beforeButton = Shot(frame, QStringLiteral("11-before-button"));
+    EXPECT_EQ(ButtonPixels(beforeButton, frame, *stage, onPanelAt(buttonAt)), 0) << "no button there yet";
+    ClickMenuEntry(ui.myMenuBar, {ui.menuMaterials, ui.menu_Materials_Button}, ui.actionCreate_Button);
+    const QPoint buttonPixel = SheetPixel(*editor, *sheet, buttonAt);
+    QTest::mouseMove(sheet, buttonPixel);
+    // The dialog is answered from within its own event loop, which the click starts.
+    bool placedButton = false;
+    QTimer::singleShot(0, [&placedButton] {
+        DialogCreateButtonHeadHole* ask = nullptr;
+        if (!QTest::qWaitFor([&] {
+                ask = qobject_cast<DialogCreateButtonHeadHole*>(QApplication::activeModalWidget());
+                return ask != nullptr && ask->isVisible();
+            }))
+            return;
+        placedButton = true;
+        QTest::mouseClick(ask->pushButtonOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, buttonPixel);
+    ASSERT_TRUE(placedButton) << "the button tool asks for the button's face and layers";
+    std::vector<ButtonHead*> buttons;
+    buttonStyle->CollectButtons(buttons);
+    ASSERT_EQ(buttons.size(), 1u);
+    ButtonHead* button = buttons.front();
+    EXPECT_GT(buttonStyle->size, 5.f) << "the default style has a size";
+    const auto centreOf = [](const Pattern& piece) {
+        vec3 sum;
+        const std::vector<vec3> points = Positions3D(piece);
+        for (const vec3& p : points)
+            sum += p / static_cast<float>(points.size());
+        return sum;
+    };
+    ASSERT_FALSE(Positions3D(*button).empty()) << "the button has its model's mesh";
+    EXPECT_LT(Length(centreOf(*button) - onPanelAt(buttonAt)), 20.f) << "the button on the panel";
+    QTest::qWait(200);
+    const int buttonShown = ButtonPixels(Shot(frame, QStringLiteral("11-button")), frame, *stage, centreOf(*button));
+    EXPECT_GT(buttonShown, 4) << "the button is drawn in the 3D window";
+    // Picked in the 3D window with the button select tool, then the pieces' tool again.
+    ClickMenuEntry(ui.myMenuBar, {ui.menuMaterials, ui.menu_Materials_Button}, ui.actionEdit_Button_Button_Hole);
+    const QPoint buttonOnStage = StagePixel(*stage, centreOf(*button));
+    QTest::mouseMove(stage, buttonOnStage);
+    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, buttonOnStage);
+    QTest::qWait(100);
+    EXPECT_TRUE(button->IsSelected()) << "a click on the button in the 3D window picks it";
+    tool(ui.actionMove_Pattern);
 
     // ---- Simulate with its key: the cloth settles its seams first, then runs frame by frame. From
     // the key on the test gives the 3D window's ticks itself, one per frame it draws, so that the
@@ -974,7 +919,6 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
     // key starts and the settle's end starts again, would run as many frames between those moments
     // and the test's next look as the machine's speed allows, and the drape would change with it:
     // it is stopped after every tick.
-    View3DBase* scene = window->GetView3D();
     const float timeStep = SimulationProperties::GetActive().timeStep;
     QTest::keyClick(stage->window()->windowHandle(), Qt::Key_Space);
     window->StopView3DTimer();
@@ -1010,6 +954,7 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
     EXPECT_FALSE(cloth->IsActive());
     const QImage draped = Shot(frame, QStringLiteral("14-draped"));
     EXPECT_GT(DistinctColours(draped, draped.rect()), 50);
+    EXPECT_GT(ButtonPixels(draped, frame, *stage, centreOf(*button)), 4) << "the button on the draped skirt";
 
     // ---- The drape is sound.
     for (Pattern* panel : {front, back})
@@ -1057,9 +1002,9 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
                 frames, static_cast<double>(timeStep), static_cast<double>(frontDrop), static_cast<double>(backDrop),
                 static_cast<double>(widestSeam), static_cast<double>(deepest));
     // The panels' waist (736 mm round) is wider than the body's waist where it is placed: the
-    // settle lets the skirt slide down onto the hips. Measured with the program's settings: the
-    // front's waist 103 mm, the back's 94 mm below where they were placed, the same on one core
-    // and on many, with and without the sanitizers.
+    // settle lets the skirt slide down onto the hips. Measured with the program's settings, the
+    // panels placed at the waist and a button on the front: the front's waist 82 mm, the back's
+    // 79 mm below where they were placed.
     EXPECT_LT(std::abs(frontDrop), 120.f);
     EXPECT_LT(std::abs(backDrop), 120.f);
     EXPECT_GT(frontDrop, 0.f) << "the skirt hangs from the body";
@@ -1090,12 +1035,13 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
     watcher.typed = path;
     ClickMenuEntry(window->ui.myMenuBar, {window->ui.menu_File, window->ui.menu_OpenFile},
                    window->ui.action_FileLoadCloth);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == 2u; }, 20000))
+    // The two panels and the button.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->patterns.size() == 3u; }, 20000))
         << watcher.boxes.join(QLatin1String(" | ")).toStdString() << " patterns " << editor->patterns.size();
     watcher.typed.clear();
     Shot(frame, QStringLiteral("16-reopened"));
     Pattern* frontAgain = editor->patterns.front();
-    Pattern* backAgain = editor->patterns.back();
+    Pattern* backAgain = editor->patterns[1];
     EXPECT_NEAR(SizeOf(*frontAgain).top, frontSize.top, 0.01f);
     EXPECT_NEAR(SizeOf(*frontAgain).bottom, frontSize.bottom, 0.01f);
     EXPECT_EQ(editor->seamLinePairs.size(), 2u);
@@ -1112,8 +1058,224 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
         EXPECT_LT(furthest, 0.01f) << "the draped positions come back";
     }
     EXPECT_GT(ColoursOf3DWindow(*window, QStringLiteral("program-road-skirt-reopened")), 50);
+
+    // ---- The opened pieces answer the 2D window's tools as drawn ones do: the front picked with the
+    // transform tool (a pick is no change to save), a corner of its hem dragged with the edit tool
+    // and the drag undone, a topstitch laid along its hem with the segment tool; then saved over its
+    // file with Ctrl+S and opened once more, with the topstitch and without the undone drag.
+    sheet = window->view2DWidget;
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    tool(window->ui.action_TransformShape);
+    ASSERT_TRUE(sheet->rect().contains(SheetPixel(*editor, *sheet, CentreOf(*frontAgain))))
+        << "the 2D window shows the opened pieces";
+    clickSheet(CentreOf(*frontAgain) + vec2(0.f, -kPanelLength / 4.f));
+    EXPECT_TRUE(frontAgain->IsSelected()) << "a click picks an opened piece";
+    EXPECT_FALSE(backAgain->IsSelected());
+    EXPECT_FALSE(window->IsModified()) << "a pick changes nothing to save";
+    Shot(frame, QStringLiteral("17-reopened-picked"));
+
+    // A drag on a point of a piece picked whole moves the piece: a click on empty space first lets
+    // the edit tool take the point alone.
+    tool(window->ui.action_PatternEdit);
+    clickSheet(CentreOf(*frontAgain) + vec2(0.f, kPanelLength));
+    EXPECT_FALSE(frontAgain->IsSelected());
+    const std::vector<vec2> openedOutline = Outline(*frontAgain);
+    const std::array<vec2, 4> openedCorners = corners(*frontAgain);
+    const vec2 hemCorner = openedCorners[0];
+    const QPoint cornerFrom = SheetPixel(*editor, *sheet, hemCorner);
+    const QPoint cornerTo = cornerFrom + QPoint(-30, 0);
+    QTest::mouseMove(sheet, cornerFrom);
+    QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, cornerFrom);
+    for (int step = 1; step <= 5; ++step) {
+        QTest::mouseMove(sheet, cornerFrom + (cornerTo - cornerFrom) * step / 5);
+        QTest::qWait(20);
+    }
+    QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, cornerTo);
+    EXPECT_LT(corners(*frontAgain)[0].x, hemCorner.x - 10.f) << "the drag moved the hem's corner";
+    for (std::size_t i = 1; i < openedCorners.size(); ++i)
+        EXPECT_LT(Length(corners(*frontAgain)[i] - openedCorners[i]), 1e-3f) << "and no other corner";
+    Shot(frame, QStringLiteral("18-reopened-corner-moved"));
+    PressKey(sheet, Qt::Key_Z, Qt::ControlModifier);
+    const auto sameOutline = [](const std::vector<vec2>& a, const std::vector<vec2>& b) {
+        if (a.size() != b.size())
+            return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (Length(a[i] - b[i]) > 1e-3f)
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(sameOutline(Outline(*frontAgain), openedOutline)) << "undo puts the corner back";
+
+    tool(window->ui.actionSegment_Stitching);
+    ASSERT_EQ(editor->GetEditMode(), EditMode::SegmentStitching);
+    const std::size_t topstitches = frontAgain->m_ThickLineList.size();
+    const std::array<vec2, 4> hem = corners(*frontAgain);
+    clickSheet(along(hem[0], hem[1], 0.5f));
+    ASSERT_EQ(frontAgain->m_ThickLineList.size(), topstitches + 1) << "a click on the hem lays a topstitch";
+    EXPECT_TRUE(frontAgain->m_ThickLineList.back()->IsSelected());
+    Shot(frame, QStringLiteral("19-reopened-topstitched"));
+
+    EXPECT_TRUE(window->IsModified());
+    PressKey(sheet, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->IsModified(); }, 20000)) << "Ctrl+S saves over the file";
+    watcher.typed = path;
+    ClickMenuEntry(window->ui.myMenuBar, {window->ui.menu_File, window->ui.menu_OpenFile},
+                   window->ui.action_FileLoadCloth);
+    watcher.typed.clear();
+    // The two panels and the button.
+    ASSERT_EQ(editor->patterns.size(), 3u) << watcher.boxes.join(QLatin1String(" | ")).toStdString();
+    frontAgain = editor->patterns.front();
+    ASSERT_EQ(frontAgain->m_ThickLineList.size(), topstitches + 1) << "the topstitch was saved";
+    EXPECT_FALSE(frontAgain->m_ThickLineList.back()->IsSelected()) << "a garment opened anew selects nothing";
+    EXPECT_TRUE(sameOutline(Outline(*frontAgain), openedOutline)) << "the undone drag was not saved";
+    EXPECT_FALSE(window->IsModified());
+    tool(window->ui.action_TransformShape);
+    clickSheet(CentreOf(*frontAgain) + vec2(0.f, -kPanelLength / 4.f));
+    EXPECT_TRUE(frontAgain->IsSelected()) << "the pieces opened again are picked too";
+    Shot(frame, QStringLiteral("20-opened-again"));
+    EXPECT_TRUE(watcher.boxes.isEmpty()) << watcher.boxes.join(QLatin1String(" | ")).toStdString();
     EXPECT_TRUE(pictures.seen.isEmpty()) << pictures.seen.join(QLatin1String(" | ")).toStdString();
 
     watcher.timer.stop();
+    QuitProgram(start, startUp);
+}
+
+namespace program_road_test {
+
+// The first visible top-level window of the class, or none.
+template <typename Window>
+Window* ShownWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<Window*>(widget); window != nullptr && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+// Return, as the keyboard's driver hands it to the window with the keyboard focus: a press, then
+// while the key is held the repeats, each a release and a press marked as repeated, and the release
+// at the end.
+void SendReturn(QEvent::Type type, bool repeated)
+{
+    QWindow* focus = QGuiApplication::focusWindow();
+    ASSERT_NE(focus, nullptr);
+    qt_handleKeyEvent(focus, type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeated);
+}
+
+// A repeat of Return as the platform hands it over when it races a new window's focus: a release and
+// a press of one time, neither marked as repeated, to the widget with the keyboard focus.
+void SendUnmarkedReturnRepeat()
+{
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    const auto time = static_cast<quint64>(QDateTime::currentMSecsSinceEpoch());
+    for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::ShortcutOverride, QEvent::KeyPress}) {
+        QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        event.setTimestamp(time);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        QApplication::sendEvent(focus, &event);
+    }
+}
+
+} // namespace program_road_test
+
+// A Return held down a moment too long in the save dialog: the question that follows waits for its
+// answer instead of taking the key's repeats for one and opening the next dialog unseen.
+TEST(ProgramRoadKeys, AReturnHeldInTheSaveDialogLeavesTheNextQuestionToBeAnswered)
+{
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    Watcher watcher;
+    CommandLine commandLine;
+    LocalPeer peer(QStringLiteral("velira-program-road-keys-test"));
+    std::unique_ptr<ProgramStart> start;
+    InitializeApplication* startUp = nullptr;
+    StartProgram(commandLine, peer, true, start, startUp);
+    ASSERT_NE(startUp, nullptr);
+    // The boxes are this test's to answer.
+    watcher.timer.stop();
+    VeliraRuzivodi* window = startUp->GetMainWindow();
+    TitleFrame* frame = startUp->GetTitleFrame();
+    Ui::VeliraRuzivodiClass& ui = window->ui;
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+
+    // A piece to save, drawn with the polygon tool.
+    PatternEditor* editor = Library::GetPatternEditor();
+    ASSERT_TRUE(ClickToolButton(frame, ui.action_PatternCreate));
+    View2DWidget* sheet = window->view2DWidget;
+    const QPoint middle = sheet->rect().center();
+    for (const QPoint& corner :
+         {middle + QPoint(-50, -50), middle + QPoint(50, -50), middle + QPoint(50, 50), middle + QPoint(-50, -50)}) {
+        QTest::mouseMove(sheet, corner);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, corner);
+        QTest::qWait(30);
+    }
+    ASSERT_EQ(editor->patterns.size(), 1u);
+
+    // A folder that is not there cannot be written: the save asks whether to move to the home folder.
+    QTemporaryDir scratch;
+    const QString typed = scratch.path() + QStringLiteral("/missing/held.zpac");
+    QStringList dialogFolders; // the folder each save dialog showed
+    QPointer<QFileDialog> answered;
+    QElapsedTimer sinceAnswer;
+    bool questionWaited = false;
+    QString question;
+    std::function<void()> step;
+    step = [&] {
+        auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (files != nullptr && files->isVisible() && dialogFolders.size() < 2) {
+            // A dialog that has only just shown may miss the first Return: it gets the name again.
+            if (files == answered && sinceAnswer.elapsed() < 500) {
+                QTimer::singleShot(30, step);
+                return;
+            }
+            if (files != answered)
+                dialogFolders << files->directory().absolutePath();
+            if (dialogFolders.size() == 2) {
+                // The second dialog is closed without a name: nothing more to save.
+                files->reject();
+                return;
+            }
+            answered = files;
+            sinceAnswer.start();
+            files->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(files));
+            files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
+            SendReturn(QEvent::KeyPress, false);
+        } else if (auto* box = ShownWindow<DialogMessageBox>(); box != nullptr && question.isEmpty()) {
+            question = box->messageLabel->toPlainText();
+            // The window manager gives the new box the keyboard.
+            box->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+            SendUnmarkedReturnRepeat();
+            for (int repeat = 0; repeat < 3 && box->isVisible(); ++repeat) {
+                SendReturn(QEvent::KeyRelease, true);
+                SendReturn(QEvent::KeyPress, true);
+                QTest::qWait(30);
+            }
+            if (box->isVisible())
+                SendReturn(QEvent::KeyRelease, false);
+            QTest::qWait(100);
+            questionWaited = box->isVisible() && ShownWindow<QFileDialog>() == nullptr;
+            const QImage shot = Grab(box, QStringLiteral("program-road-keys-question"));
+            EXPECT_GT(DistinctColours(shot, shot.rect()), 10) << "the question and its buttons";
+            for (QAbstractButton* button : box->buttonBox->buttons())
+                if (button->text() == QLatin1String("NO"))
+                    QTest::mouseClick(button, Qt::LeftButton);
+            if (box->isVisible())
+                box->reject();
+        }
+        if (dialogFolders.size() < 2)
+            QTimer::singleShot(30, step);
+    };
+    QTimer::singleShot(30, step);
+    ClickMenuEntry(ui.myMenuBar, {ui.menu_File, ui.menu_SaveFile}, ui.action_FileSaveCloth);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogFolders.size() == 2; }, 20000)) << dialogFolders.size();
+    EXPECT_TRUE(question.startsWith(QLatin1String("No write permission"))) << question.toStdString();
+    EXPECT_TRUE(questionWaited) << "the held key's repeats answered the question";
+    EXPECT_EQ(dialogFolders[1], dialogFolders[0]) << "NO, clicked, keeps the dialog's folder";
+    EXPECT_FALSE(QFileInfo::exists(typed));
+
     QuitProgram(start, startUp);
 }

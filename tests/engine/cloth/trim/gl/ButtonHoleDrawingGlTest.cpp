@@ -5,6 +5,7 @@
 #include "engine/cloth/trim/TrimPatternItems.h"
 #include "engine/core/ElementType.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/TestEditorPieces.h"
 
 using namespace Velira;
 
@@ -31,6 +32,9 @@ TEST_F(ButtonHoleDrawingGl, TheSlitAndTheLockPointAreDrawn)
     cloth.triangles = {0, 1, 2};
     cloth.positions = {vec2(0.f, 0.f), vec2(100.f, 0.f), vec2(0.f, 100.f)};
     cloth.positions3D = {0.f, 0.f, 0.f, 100.f, 0.f, 0.f, 0.f, 100.f, 0.f};
+    // The cloth is a piece of the 2D editor, where a placed hole is drawn.
+    VeliraTest::TestEditorPieces pieces;
+    pieces.pieces = {&cloth};
     ButtonHoleStyle style;
     DrawnHole hole;
     hole.BuildOutline({vec2(6.f, 13.f), vec2(26.f, 13.f), vec2(26.f, 19.f), vec2(6.f, 19.f)}, nullptr, true);

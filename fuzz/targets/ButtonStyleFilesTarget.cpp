@@ -1,0 +1,100 @@
+#include "FuzzTarget.h"
+
+#include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/cloth/trim/ButtonHoleStyle.h"
+
+#include <QtGui/QColor>
+#include <QtGui/QImage>
+
+using namespace Velira;
+
+namespace VeliraFuzz {
+
+namespace ButtonStyleFilesTarget {
+namespace {
+
+constexpr const char* kTarget = "button_style_files";
+
+// A style file read into a style; an accepted one that the writer saves is read again, and its base
+// record (names, sizes and the files it names) must come back the same.
+template <typename Style>
+bool ReadStyleFile(const QString& folder, const QString& path)
+{
+    Style style;
+    if (!style.LoadFromFile(path))
+        return false;
+    const QString again = folder + QStringLiteral("again.") + path.right(3);
+    // The writer refuses a style whose model it cannot read, as a file may name one it lacks.
+    if (!style.SaveToFile(again))
+        return true;
+    Style reread;
+    if (!reread.LoadFromFile(again))
+        OracleFailed(kTarget, "a style file the writer made of an accepted one does not read back");
+    const auto base = [](const Style& s) { return Written([&s](std::FILE* f) { s.WriteBaseRecord(f); }); };
+    if (base(reread) != base(style))
+        OracleFailed(kTarget, "a style file read back gives another style");
+    return true;
+}
+
+// The first byte picks the kind (even a button style, ".btn"; odd a buttonhole style, ".bth"); the
+// rest is the file, read as the library browser and the style lists read a preset.
+bool Run(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return false;
+    const QuietMessages quiet(kTarget);
+    const bool button = data[0] % 2 == 0;
+    const QString folder = FreshWorkFolder();
+    const QString path = folder + (button ? QStringLiteral("fuzz.btn") : QStringLiteral("fuzz.bth"));
+    if (!WriteBytes(path, data + 1, size - 1))
+        return false;
+    return button ? ReadStyleFile<ButtonHeadStyle>(folder, path) : ReadStyleFile<ButtonHoleStyle>(folder, path);
+}
+
+// Style files as the style writer saves them: a button style with its model and thumbnail, and a
+// buttonhole style with its thumbnail and hole map.
+void WriteSeeds(std::vector<QByteArray>& seeds)
+{
+    const QString folder = FreshWorkFolder();
+    const QByteArray box = "v 0 0 0\nv 10 0 0\nv 10 10 0\nv 0 10 0\nv 0 0 2\nv 10 0 2\nv 10 10 2\nv 0 10 2\n"
+                           "f 1 4 3 2\nf 5 6 7 8\nf 1 2 6 5\nf 2 3 7 6\nf 3 4 8 7\nf 4 1 5 8\n";
+    const QString model = folder + QStringLiteral("button.obj");
+    const QString thumbnail = folder + QStringLiteral("thumb.png");
+    const QString map = folder + QStringLiteral("map.png");
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(QColor(200, 40, 10));
+    if (!WriteBytes(model, box) || !picture.save(thumbnail) || !picture.save(map))
+        return;
+
+    ButtonHeadStyle button;
+    button.name = QStringLiteral("Seed Button");
+    button.kind = 2;
+    button.width = 12.f;
+    button.size = 11.f;
+    button.naturalWidth = 10.f;
+    button.holeCount = 4;
+    if (button.LoadModel(model))
+        button.sourceFile = model;
+    button.SetThumbnailFile(thumbnail);
+    const QString buttonFile = folder + QStringLiteral("seed.btn");
+    if (button.SaveToFile(buttonFile))
+        seeds.push_back(QByteArray(1, '\0') + ReadBytes(buttonFile));
+
+    ButtonHoleStyle hole;
+    hole.name = QStringLiteral("Seed Buttonhole");
+    hole.length = 18.f;
+    hole.side = 1;
+    hole.SetThumbnailFile(thumbnail);
+    hole.holeMapFile = map;
+    const QString holeFile = folder + QStringLiteral("seed.bth");
+    if (hole.SaveToFile(holeFile))
+        seeds.push_back(QByteArray(1, '\1') + ReadBytes(holeFile));
+}
+
+} // namespace
+} // namespace ButtonStyleFilesTarget
+
+const Target kButtonStyleFiles = {ButtonStyleFilesTarget::kTarget, ButtonStyleFilesTarget::Run,
+                                  ButtonStyleFilesTarget::WriteSeeds};
+
+} // namespace VeliraFuzz

@@ -1,0 +1,98 @@
+// The DXF export read back by the program's own DXF import, the way the File menu's commands write
+// and read it: every piece item of a garment with and without sizes, and names that the format
+// cannot hold as they are.
+#include "engine/core/PatternImportOption.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/pattern/piece/Pattern.h"
+
+#include "support/RoundTripGarment.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <cstdio>
+
+using namespace Velira;
+using VeliraTest::ContentOf;
+using VeliraTest::GarmentContent;
+
+namespace pattern_editor_dxf_export_test {
+
+// Exports the garment's editor to a DXF file and imports that file into it, replacing the garment.
+void ExportAndImport(VeliraTest::RoundTripGarment& garment, const QString& path)
+{
+    FILE* file = std::fopen(QFile::encodeName(path).constData(), "w");
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(garment.editor.ExportDxf(file, path, false));
+    std::fclose(file);
+    garment.Open(PatternImportOption::Dxf, path);
+}
+
+} // namespace pattern_editor_dxf_export_test
+
+using namespace pattern_editor_dxf_export_test;
+
+// Pieces, sizes in the garment's order with the one shown, the curve and corners of every size,
+// internal lines and the hole, notches, the drill hole, grain, the memo and quantities come back;
+// AAMA files hold no seams and no buttons. A garment without sizes gains none.
+TEST(PatternEditorDxfExport, TheImportGivesBackEveryPieceItemOfAGarmentWithOrWithoutSizes)
+{
+    for (const bool graded : {false, true}) {
+        SCOPED_TRACE(graded ? "graded" : "without sizes");
+        VeliraTest::RoundTripGarment garment(graded);
+        const GarmentContent written = ContentOf(garment.editor);
+        QTemporaryDir folder;
+        ExportAndImport(garment, folder.filePath(QStringLiteral("garment.dxf")));
+        EXPECT_TRUE(garment.Shown().isEmpty()) << garment.Shown().join(QLatin1Char('\n')).toStdString();
+        VeliraTest::ExpectSameGarment(ContentOf(garment.editor), written, {false, false});
+    }
+}
+
+// Every name comes back as it was, those a DXF text cannot hold as they are escaped; a name too
+// long for the reader's line is cut, and an empty one named, and the user is told of either.
+TEST(PatternEditorDxfExport, EveryPieceNameComesBackOrIsChangedWithAMessage)
+{
+    const QString lone = QStringLiteral("lone ") + QChar(0xD800) + QStringLiteral(" surrogate");
+    const QString longName(10000, QLatin1Char('n'));
+    struct Case
+    {
+        const char* label;
+        QString name;
+        // Empty: the name as written.
+        QString readBack;
+        bool told;
+    };
+    const std::vector<Case> cases = {
+        {"line break", QStringLiteral("Front\r\n  0\r\nEOF"), {}, false},
+        {"control character", QStringLiteral("Front") + QChar(1), {}, false},
+        {"lone surrogate", lone, {}, false},
+        {"colons", QStringLiteral("Front: left: upper"), {}, false},
+        {"blanks at the ends", QStringLiteral("  Front  "), {}, false},
+        {"percent codes", QStringLiteral("Front 100%%d"), {}, false},
+        {"an escape written out", QStringLiteral("Front \\U+0041"), {}, false},
+        {"beyond ASCII", QStringLiteral("Vorderteil \u00e9 \U0001F600"), {}, false},
+        {"a size word", QStringLiteral("Size guide"), {}, false},
+        {"too long", longName, longName.left(2035), true},
+        {"empty", QString(), QStringLiteral("Unnamed piece %1"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        VeliraTest::RoundTripGarment garment(false);
+        Pattern& front = *garment.editor.patterns.front();
+        front.SetName(c.name);
+        QString expected = c.readBack.isEmpty() ? c.name : c.readBack;
+        if (expected.contains(QLatin1String("%1")))
+            expected = expected.arg(front.id);
+        QTemporaryDir folder;
+        ExportAndImport(garment, folder.filePath(QStringLiteral("names.dxf")));
+        QStringList names;
+        for (const Pattern* pattern : garment.editor.patterns)
+            names << pattern->GetName();
+        EXPECT_TRUE(names.contains(expected)) << names.join(QLatin1String(" | ")).left(300).toStdString();
+        EXPECT_TRUE(names.contains(QStringLiteral("Back")));
+        EXPECT_EQ(!garment.Shown().isEmpty(), c.told)
+            << garment.Shown().join(QLatin1Char('\n')).left(300).toStdString();
+    }
+}

@@ -1,0 +1,253 @@
+// Rows of the property dock reached as a person reaches them on the started program: the pattern
+// page's Bond/Skive rows for a piece drawn and picked in the 2D window, and the stitch style page's
+// thread rows (type, cotton count, ply, tex) and thread material rows (colour, stitch image) for a
+// style picked in the object browser's stitch style list. Real mouse and key events; screenshots
+// checked.
+#include "StartedProgram.h"
+
+#include "../properties/PropertyTestSupport.h"
+#include "MainWindowScreen.h"
+#include "engine/garment/TopStitchStylePropertyLibrary.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/FaceMaterial.h"
+#include "engine/material/IMaterialLibrary.h"
+#include "engine/material/Material2D.h"
+#include "engine/material/Texture.h"
+#include "engine/pattern/shape/Shape2DPropertyCallbacks.h"
+#include "engine/seam/MultiStitchProperty.h"
+#include "engine/seam/SewingStyleStitchProperty.h"
+#include "engine/seam/StitchChoiceLists.h"
+#include "engine/seam/TopStitchStyleProperty.h"
+#include "support/ImageShots.h"
+#include "support/WidgetShots.h"
+#include "ui/properties/PageMaterial.h"
+#include "ui/properties/PagePhysical.h"
+#include "ui/properties/PatternPropertyWidget.h"
+#include "ui/properties/StitchPropertyWidget.h"
+#include "ui/properties/TopStitchStylePropertyWidget.h"
+#include "ui/properties/VLComboBoxT.h"
+#include "ui/properties/VLEditColorT.h"
+#include "ui/properties/VLEditImageT.h"
+#include "ui/properties/VLSpinSliderT.h"
+#include "ui/widgets/VLListItemWidget.h"
+#include "ui/widgets/VLPropertyItem.h"
+
+#include <QtGui/QImage>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QTabWidget>
+
+namespace property_rows_in_window_test {
+
+using namespace Velira;
+using started_program::Inside;
+
+class PropertyRowsInWindow : public started_program::StartedProgram
+{
+protected:
+    void StartWithNewGarment() { StartedProgram::StartWithNewGarment(editor, sheet); }
+    void TearDown() override
+    {
+        MainWindowScreen::ClosePopups();
+        StartedProgram::TearDown();
+    }
+    // The row scrolled into the dock's view, as a person scrolls to it.
+    static void ScrollTo(QWidget* row)
+    {
+        for (QWidget* parent = row->parentWidget(); parent != nullptr; parent = parent->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(parent)) {
+                area->ensureWidgetVisible(row);
+                QTest::qWait(20);
+                return;
+            }
+    }
+    static void Click(QCheckBox* box)
+    {
+        ScrollTo(box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    }
+    // The first style of the object browser's stitch style list clicked: its page shows.
+    TopStitchStylePropertyWidget* PickFirstStitchStyle()
+    {
+        TopStitchStylePropertyLibrary* styles = Library::GetTopStitchStyleList();
+        EXPECT_TRUE(styles != nullptr && !styles->empty()) << "the program starts with its stitch styles";
+        window->objectBrowserTabs->setCurrentWidget(window->topStitchStyleList->parentWidget());
+        VLListItemWidget* row = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            for (VLListItemWidget* item : window->topStitchStyleList->findChildren<VLListItemWidget*>())
+                if (item->isVisible() && (row == nullptr || item->y() < row->y()))
+                    row = item;
+            return row != nullptr;
+        }));
+        if (row == nullptr)
+            return nullptr;
+        QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(row->width() / 2, row->height() / 2));
+        auto* page = qobject_cast<TopStitchStylePropertyWidget*>(
+            window->GetPropertyPage(VeliraRuzivodi::PropertyPageTopStitchStyle));
+        EXPECT_TRUE(page != nullptr && QTest::qWaitFor([page] { return page->isVisible(); }))
+            << "a pick shows the style's page";
+        EXPECT_TRUE(page != nullptr && !page->GetTargetElements().empty() &&
+                    dynamic_cast<TopStitchStyleProperty*>(page->GetTargetElements().front()) != nullptr);
+        return page;
+    }
+    int Steps() const { return UndoStackPosition(*editor); }
+
+    PatternEditor* editor = nullptr;
+    View2DWidget* sheet = nullptr;
+};
+
+// A piece drawn with the rectangle tool and picked with the transform tool shows the pattern page
+// with its Bond/Skive section, closed. Bond gives the piece a stiff light layer of its own, as one
+// step, with the layer's values under the row; Skive replaces it by a copy of the piece's fabric and
+// shows the Percent row; undo gives the bond layer back.
+TEST_F(PropertyRowsInWindow, APickedPieceTakesABondOrSkiveLayerFromThePatternPage)
+{
+    StartWithNewGarment();
+    const int w = sheet->width(), h = sheet->height();
+    DrawRectangle(QPoint(w / 3, h / 3), QPoint(w * 2 / 3, h * 2 / 3));
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    Pattern* piece = editor->patterns.front();
+    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_TransformShape));
+    const QPoint at = OnSheet(Inside(*piece));
+    QTest::mouseMove(sheet, at);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_TRUE(piece->IsSelected());
+
+    PatternPropertyWidget* page = window->patternPropertyWidget;
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible(); }));
+    VLPropertyItem* section = page->GetBondSkiveSection();
+    ASSERT_NE(section, nullptr) << "the program starts with the Bond/Skive section";
+    ASSERT_FALSE(page->GetBondRow()->isHidden()) << "a closed outline takes a layer";
+    EXPECT_FALSE(page->GetBondRow()->isVisible()) << "the section starts closed";
+    ScrollTo(section);
+    QTest::mouseClick(section->ui.lbClose, Qt::LeftButton);
+    ASSERT_TRUE(page->GetBondRow()->isVisible());
+    ASSERT_TRUE(page->GetSkiveRow()->isVisible());
+    EXPECT_FALSE(page->GetBondPhysicalPage()->isVisible());
+    EXPECT_FALSE(page->GetSkivePercentControl()->isVisible());
+
+    const int start = Steps();
+    Click(page->GetBondRow()->findChild<QCheckBox*>());
+    ASSERT_TRUE(IsBond(piece));
+    EXPECT_EQ(Steps() - start, 1) << "one step";
+    const Fabric* layer = piece->GetOwnFabric();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FLOAT_EQ(layer->physical.density, 3.8e-5f);
+    EXPECT_FLOAT_EQ(layer->physical.stretchWeft, 185428.f);
+    EXPECT_FLOAT_EQ(layer->physical.bendingWarp, 151.f);
+    EXPECT_FLOAT_EQ(layer->physical.bucklingStiffnessWeft, 0.6f);
+    EXPECT_FLOAT_EQ(layer->physical.friction, 0.03f);
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->GetBondPhysicalPage()->isVisible(); }));
+    EXPECT_EQ(page->GetBondPhysicalPage()->GetTargetElements(), std::vector<Element*>{piece->GetOwnFabric()});
+    ScrollTo(page->GetBondPhysicalPage());
+    const QImage shot = WidgetShots::Grab(window->propertyEditorDock, QStringLiteral("pattern-page-bond-layer"));
+    EXPECT_GT(DistinctColours(shot, WidgetShots::AreaIn(window->propertyEditorDock, page->GetBondPhysicalPage())), 2);
+
+    Click(page->GetSkiveRow()->findChild<QCheckBox*>());
+    ASSERT_TRUE(IsSkive(piece));
+    EXPECT_FALSE(IsBond(piece));
+    // The layer is what the region adds to the piece's fabric: at 100 percent the region simulates
+    // as the piece does.
+    const PatternPhysicalProperty& skived = piece->GetOwnFabric()->physical;
+    const PatternPhysicalProperty& fabric = piece->GetFabric()->physical;
+    EXPECT_EQ(GetSkivePercent(piece), 100);
+    EXPECT_FLOAT_EQ(fabric.density + skived.density, fabric.density);
+    EXPECT_FLOAT_EQ(skived.friction, fabric.friction) << "a copy of the piece's fabric";
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->GetSkivePercentControl()->isVisible(); }));
+    EXPECT_FALSE(page->GetBondPhysicalPage()->isVisible());
+    EXPECT_EQ(page->GetSkivePercentControl()->spinBox->minimum(), 1);
+    EXPECT_EQ(page->GetSkivePercentControl()->spinBox->maximum(), 100);
+
+    editor->Undo();
+    EXPECT_FALSE(IsSkive(piece)) << "undo takes the skive layer away";
+    editor->Redo();
+    EXPECT_TRUE(IsSkive(piece));
+}
+
+// A stitch style picked in the stitch style list shows its page; the first line's page has the
+// thread rows under Thread Thickness. A silk thread offers the silk counts and tex sizes, another
+// kind the ordinary ones, and a kind chosen anew clears sizes that named the other lists' entries;
+// each choice is one step. The thread's material rows are its colour and its stitch image only.
+TEST_F(PropertyRowsInWindow, AStitchStylesLineOffersItsThreadByKindCountPlyAndTex)
+{
+    StartWithNewGarment();
+    TopStitchStylePropertyWidget* page = PickFirstStitchStyle();
+    ASSERT_FALSE(HasFailure());
+    auto* style = dynamic_cast<TopStitchStyleProperty*>(page->GetTargetElements().front());
+    SewingStyleStitchProperty& line = *style->stitchDefinition->m_Stitches.front();
+
+    StitchPropertyWidget* linePage = page->GetLinePage(0);
+    ASSERT_TRUE(linePage->isVisible());
+    ASSERT_TRUE(line.m_InUse) << "the program's first style sews its first line";
+    ASSERT_FALSE(linePage->GetThreadThicknessRow()->isHidden()) << "with a thread of its own";
+    auto* kind = linePage->GetThreadKindCombo();
+    auto* count = linePage->GetThreadCountCombo();
+    auto* ply = linePage->GetThreadPlyCombo();
+    auto* tex = linePage->GetThreadTexCombo();
+    for (auto* combo : {kind, count, ply, tex}) {
+        ASSERT_NE(combo, nullptr);
+        ASSERT_FALSE(combo->ownerItem->isHidden()) << combo->label->text().toStdString();
+    }
+    EXPECT_EQ(kind->label->text(), QStringLiteral("Type"));
+    EXPECT_EQ(count->label->text(), QStringLiteral("Size-Cotton Count"));
+    EXPECT_EQ(ply->label->text(), QStringLiteral("Ply "));
+    EXPECT_EQ(tex->label->text(), QStringLiteral("Size-Tex"));
+    const auto items = [](QComboBox* box) {
+        QStringList list;
+        for (int i = 0; i < box->count(); ++i)
+            list.push_back(box->itemText(i));
+        return list;
+    };
+    // Opened by its arrow, as a person does: the thread rows sit under Thread Thickness.
+    VLPropertyItem* thickness = linePage->GetThreadThicknessRow();
+    if (!kind->isVisible()) {
+        ScrollTo(thickness);
+        QTest::mouseClick(thickness->ui.lbClose, Qt::LeftButton);
+    }
+    ASSERT_TRUE(kind->isVisible());
+
+    const int start = Steps();
+    ScrollTo(kind);
+    ASSERT_NO_FATAL_FAILURE(ChooseComboItem(kind->comboBox, kSilkThreadKind - 1));
+    EXPECT_EQ(line.m_ThreadKind, kSilkThreadKind);
+    EXPECT_EQ(Steps() - start, 1);
+    EXPECT_EQ(items(count->comboBox), SilkCountLabels()) << "a silk thread's counts";
+    EXPECT_EQ(items(tex->comboBox), SilkTexSizeLabels());
+    ScrollTo(count);
+    ASSERT_NO_FATAL_FAILURE(ChooseComboItem(count->comboBox, 2));
+    EXPECT_EQ(line.m_CottonCountYarn, 2);
+    ASSERT_NO_FATAL_FAILURE(ChooseComboItem(ply->comboBox, 3));
+    EXPECT_EQ(line.m_CottonCountPly, 3);
+    ASSERT_NO_FATAL_FAILURE(ChooseComboItem(tex->comboBox, 5));
+    EXPECT_EQ(line.m_TexIndex, 5);
+    EXPECT_EQ(tex->comboBox->currentText(), QStringLiteral("T-136"));
+    EXPECT_EQ(Steps() - start, 4);
+
+    ScrollTo(kind);
+    ASSERT_NO_FATAL_FAILURE(ChooseComboItem(kind->comboBox, 0));
+    EXPECT_EQ(line.m_ThreadKind, 1);
+    EXPECT_EQ(line.m_CottonCountYarn, 0) << "a silk count names no ordinary count";
+    EXPECT_EQ(line.m_TexIndex, 0);
+    EXPECT_EQ(line.m_CottonCountPly, 3) << "the plies stay";
+    EXPECT_EQ(items(count->comboBox), CottonCountLabels());
+    EXPECT_EQ(items(tex->comboBox), TexSizeLabels());
+    editor->Undo();
+    EXPECT_EQ(line.m_ThreadKind, kSilkThreadKind);
+    EXPECT_EQ(line.m_TexIndex, 5) << "undo gives the silk size back";
+
+    // The thread's own material: a colour and a stitch image, bound to the line's thread of the
+    // current colorway.
+    PageMaterial* material = linePage->GetMaterialPage();
+    ASSERT_NE(material->colorControl, nullptr);
+    ASSERT_NE(material->textureControl, nullptr);
+    EXPECT_EQ(material->normalMapControl, nullptr);
+    const Material2D* faces = line.GetMaterial2D(IMaterialLibrary::Get().GetCurrentColorwayIndex());
+    ASSERT_NE(faces, nullptr);
+    EXPECT_EQ(material->GetFirstMaterial(), faces->m_Front);
+    ScrollTo(kind);
+    const QImage shot = WidgetShots::Grab(window->propertyEditorDock, QStringLiteral("stitch-style-thread-rows"));
+    EXPECT_GT(DistinctColours(shot, WidgetShots::AreaIn(window->propertyEditorDock, kind)), 2);
+}
+
+} // namespace property_rows_in_window_test

@@ -1,0 +1,324 @@
+#pragma once
+
+#include "MainWindowScreen.h"
+#include "engine/core/VersionInfo.h"
+#include "engine/core/util/ProgramFolders.h"
+#include "engine/editor/EditMode.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/camera/Camera.h"
+#include "engine/view/View3DBase.h"
+#include "support/RecordingMessageBoxService.h"
+#include "ui/mainwindow/TitleFrame.h"
+#include "ui/mainwindow/VLTitleBar.h"
+#include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/startup/InitializeApplication.h"
+#include "ui/startup/LocalPeer.h"
+#include "ui/startup/VLSingleApplication.h"
+#include "ui/views/View2DWidget.h"
+#include "ui/views/View3DWidget.h"
+#include "ui/widgets/ViewInputState.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QPointer>
+#include <QtCore/QSettings>
+#include <QtCore/QStringList>
+#include <QtCore/QTimer>
+#include <QtGui/QScreen>
+#include <QtGui/QWindow>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QToolButton>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+// The program as main starts it, on a real X screen: the start-up object builds the title frame,
+// moves the menus into its title bar, builds the main window with its docks, and the 3D window's
+// first tick runs the project start-up. Each test is a start of its own, past the first run (the
+// graphic options, the preview notice and the avatar editor were put away with "Don't show
+// again"); the message boxes go to boxes.
+namespace started_program {
+
+using namespace Velira;
+
+// A point well inside the piece's outline, off its middle where internal lines such as darts run:
+// a third of the way across the widest stretch of the outline's middle row.
+inline vec2 Inside(const Pattern& piece)
+{
+    std::vector<vec2> outline;
+    piece.GetOutlinePolygon(outline);
+    float low = 1e9f, high = -1e9f;
+    for (const vec2& p : outline) {
+        low = std::min(low, p.y);
+        high = std::max(high, p.y);
+    }
+    const float y = (low + high) / 2.f;
+    std::vector<float> crossings;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const vec2& a = outline[i];
+        const vec2& b = outline[(i + 1) % outline.size()];
+        if ((a.y <= y) != (b.y <= y))
+            crossings.push_back(a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x));
+    }
+    std::sort(crossings.begin(), crossings.end());
+    vec2 best{0.f, y};
+    float widest = -1.f;
+    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
+        if (crossings[i + 1] - crossings[i] > widest) {
+            widest = crossings[i + 1] - crossings[i];
+            best.x = crossings[i] + (crossings[i + 1] - crossings[i]) / 3.f;
+        }
+    return best;
+}
+
+// The program's settings store of the name.
+inline QSettings Store(const char* name)
+{
+    return QSettings(Velira::GetVersionInfo().GetProductFullName(), QLatin1String(name));
+}
+
+class StartedProgram : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Velira::FillProgramVersion();
+        const QString assets = Velira::GetAssetFolderPath();
+        for (const QStringList& folder : Velira::GetDefaultAssetFolders())
+            ASSERT_TRUE(QDir().mkpath(assets + folder[1]));
+        QSettings graphic = Store("Graphic Option");
+        graphic.setValue(QStringLiteral("registryVersion"), 1);
+        graphic.setValue(QStringLiteral("turnOffOption"), true);
+        Store("Beta Preview Notice").setValue(QStringLiteral("show"), false);
+        Store("AvatarEditor").setValue(QStringLiteral("dialogOpenCheckBox"), true);
+        Store("Status").clear();
+        Velira::View3DBase::startUpPending = true;
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void TearDown() override
+    {
+        // The library outlives the window: the next start in this process finds no garment of this one.
+        if (window != nullptr && start != nullptr)
+            window->NewGarment();
+        if (start != nullptr) {
+            delete start->GetTitleFrame();
+            VLSingleApplication::MainWindow() = nullptr;
+            delete start;
+        }
+        peer.reset();
+        if (Velira::PatternEditor* editor = Velira::Library::GetPatternEditor())
+            editor->savedStackPos = editor->curStackPos;
+        // So is the application mode: the next start begins in simulation, as a new process does.
+        Velira::SetPlayMode(Velira::PlayModeSimulation);
+        QApplication::setQuitOnLastWindowClosed(true);
+    }
+
+    // The program started with the arguments, up to its first tick's project start-up, its frame
+    // active (unless the new-features window is expected to keep the focus).
+    void Start(const QStringList& arguments)
+    {
+        for (const QString& argument : QStringList{QStringLiteral("/opt/velira/velira")} + arguments)
+            commandLine.push_back(argument.toLocal8Bit());
+        for (QByteArray& argument : commandLine)
+            argumentPointers.push_back(argument.data());
+        argumentPointers.push_back(nullptr);
+        peer = std::make_unique<LocalPeer>(QStringLiteral("velira-started-program-%1").arg(++starts));
+        start = new InitializeApplication(int(commandLine.size()), argumentPointers.data(), *peer, nullptr);
+        start->endEventLoop = [] {};
+        start->Start();
+        // The program's clock: the start-up timer runs out, then the 3D window ticks.
+        start->OnInitializeTimer();
+        window = start->GetMainWindow();
+        ASSERT_NE(window, nullptr);
+        frame = start->GetTitleFrame();
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return !Velira::View3DBase::startUpPending && window->projectInitialized; }, 20000));
+        if (noticeExpected)
+            return;
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    }
+    // The program ended and started again on the same settings, as a person starts it the next time.
+    void Restart()
+    {
+        delete start->GetTitleFrame();
+        VLSingleApplication::MainWindow() = nullptr;
+        delete start;
+        commandLine.clear();
+        argumentPointers.clear();
+        Velira::View3DBase::startUpPending = true;
+        Start({});
+    }
+    // Chooses a mode from the title bar's mode button with the mouse.
+    void ChooseMode(QAction* entry)
+    {
+        VLTitleBar* bar = frame->GetTitleBar();
+        QToolButton* button = bar->GetModeButton();
+        QMenu* menu = bar->GetModeMenu();
+        bool opened = false;
+        // The menu runs its own event loop while it is open: the entry is clicked from within it.
+        QTimer::singleShot(50, [&] {
+            opened = QTest::qWaitFor([menu] { return menu->isVisible(); });
+            if (opened)
+                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+            else
+                MainWindowScreen::ClosePopups();
+        });
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(30, button->height() / 2));
+        ASSERT_TRUE(opened);
+        QTest::qWait(100);
+    }
+    // A key pressed and released as the windowing system delivers it to the frame: to the widget
+    // with the keyboard focus, after the shortcuts had their say.
+    void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(frame->windowHandle(), key, modifiers);
+        QTest::qWait(50);
+    }
+    // Chooses the entry of the File menu with the mouse.
+    void ChooseFromFileMenu(QAction* entry)
+    {
+        QMenu* menu = window->ui.menu_File;
+        MainWindowScreen::ClickTitle(window->ui.myMenuBar, menu);
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+    }
+    // Clicks the tool button that shows the action, wherever the frame shows it; false when no
+    // button shows it.
+    bool ClickTool(QAction* action) const
+    {
+        for (QToolButton* button : frame->findChildren<QToolButton*>())
+            if (button->defaultAction() == action && button->isVisible() && button->isEnabled()) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return true;
+            }
+        return false;
+    }
+    // Starts the program with a new garment of its own and nothing to save, since the tests before
+    // may have left theirs; the work's save question is answered NO. Gives the pattern editor, and
+    // the 2D window once it shows.
+    void StartWithNewGarment(Velira::PatternEditor*& editor, View2DWidget*& sheet)
+    {
+        Start({});
+        boxes.shown.clear();
+        boxes.answer = MessageBoxResult::No;
+        editor = Velira::Library::GetPatternEditor();
+        ASSERT_NE(editor, nullptr);
+        window->NewGarment();
+        window->garmentModified = false;
+        editor->savedStackPos = editor->curStackPos;
+        sheet = window->view2DWidget;
+        ASSERT_TRUE(QTest::qWaitFor([&sheet] { return sheet->isVisible() && sheet->width() > 200; }));
+    }
+    // The tool chosen with its tool button, or with its key where no button shows it.
+    void Tool(QAction* action)
+    {
+        if (!ClickTool(action)) {
+            const QKeyCombination key = action->shortcut()[0];
+            QTest::keyClick(frame->windowHandle(), key.key(), key.keyboardModifiers());
+        }
+        ASSERT_TRUE(action->isChecked()) << action->objectName().toStdString();
+    }
+    // A rectangle drawn in the 2D window with the rectangle tool: a drag from one corner to the other.
+    void DrawRectangle(const QPoint& from, const QPoint& to)
+    {
+        View2DWidget* sheet = window->view2DWidget;
+        Tool(window->ui.action_CreateRectanglePattern);
+        QTest::mouseMove(sheet, from);
+        QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 6; ++step) {
+            QTest::mouseMove(sheet, from + (to - from) * step / 6);
+            QTest::qWait(20);
+        }
+        QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, to);
+        QTest::qWait(50);
+    }
+    // Runs the command as a person finds it: its tool button where the frame shows one, else its
+    // entry in the menus of the title bar.
+    void UseCommand(QAction* action)
+    {
+        if (!ClickTool(action))
+            MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, action);
+    }
+    // The 2D window's pixel (y down) of a point of the pattern sheet.
+    QPoint OnSheet(const Velira::vec2& world) const
+    {
+        const Velira::vec2 screen =
+            Velira::Library::GetPatternEditor()->camera->WorldToScreen(Velira::vec3{world.x, world.y, 0.f});
+        return QPoint(int(std::lround(screen.x)), window->view2DWidget->height() - 1 - int(std::lround(screen.y)));
+    }
+    // The 3D window's pixel (y down) of a point of the scene.
+    QPoint OnStage(const Velira::vec3& world) const
+    {
+        const Velira::vec2 screen = window->GetView3D()->GetCurrentCamera()->WorldToScreen(world);
+        return QPoint(int(std::lround(screen.x)), window->view3DWidget->height() - 1 - int(std::lround(screen.y)));
+    }
+    // The widget as the screen shows it (OpenGL windows included), saved as name.png.
+    static QImage ScreenShot(QWidget* widget, const QString& name)
+    {
+        QTest::qWait(150);
+        const QPoint corner = widget->mapToGlobal(QPoint(0, 0));
+        const QImage shot = widget->screen()
+                                ->grabWindow(0, corner.x(), corner.y(), widget->width(), widget->height())
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+        WidgetShots::SaveImage(shot, name);
+        return shot;
+    }
+    // A piece drawn with the mouse in the 2D window: the polygon tool from its button, the corners
+    // of a rectangle of the given half sizes (pixels) about the sheet's pixel, the first again.
+    Velira::Pattern* DrawPiece(QPoint middle, int halfWidth, int halfHeight)
+    {
+        Velira::PatternEditor* editor = Velira::Library::GetPatternEditor();
+        const std::size_t before = editor->patterns.size();
+        if (!ClickTool(window->ui.action_PatternCreate) || editor->GetEditMode() != Velira::EditMode::CreatePattern) {
+            ADD_FAILURE() << "the polygon tool did not start";
+            return nullptr;
+        }
+        QWidget* sheet = window->view2DWidget;
+        for (const QPoint& corner :
+             {QPoint(-halfWidth, -halfHeight), QPoint(halfWidth, -halfHeight), QPoint(halfWidth, halfHeight),
+              QPoint(-halfWidth, halfHeight), QPoint(-halfWidth, -halfHeight)}) {
+            QTest::mouseMove(sheet, middle + corner);
+            QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, middle + corner);
+            QTest::qWait(30);
+        }
+        // Back to the editing tool, where a click selects.
+        ClickTool(window->ui.action_PatternEdit);
+        if (editor->patterns.size() != before + 1) {
+            ADD_FAILURE() << "the closed outline made no piece";
+            return nullptr;
+        }
+        // The 3D window shows the new piece on its next ticks.
+        QTest::qWait(300);
+        return editor->patterns.back();
+    }
+    void ExpectNoBox()
+    {
+        for (const auto& shown : boxes.shown)
+            ADD_FAILURE() << "unexpected box: " << shown.request.text.toStdString();
+        boxes.shown.clear();
+    }
+
+    VeliraTest::RecordingMessageBoxService boxes;
+    std::vector<QByteArray> commandLine;
+    std::vector<char*> argumentPointers;
+    std::unique_ptr<LocalPeer> peer;
+    QPointer<InitializeApplication> start;
+    VeliraRuzivodi* window = nullptr;
+    QPointer<TitleFrame> frame;
+    bool noticeExpected = false;
+    static inline int starts = 0;
+};
+
+} // namespace started_program
+
+using started_program::StartedProgram;

@@ -1,0 +1,494 @@
+// Drops on the windows of the program as it starts: the title frame, the docks, the menus moved into
+// the title bar. Each drag is a real one through Qt's drag manager, begun with the mouse on the row of
+// a list or on another program's window of files, so that the drop arrives with its source, its
+// payload and the OpenGL state the event loop leaves between events.
+#include "MainWindowScreen.h"
+#include "StartedProgram.h"
+
+#include "engine/cloth/ClothController.h"
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/cloth/trim/ButtonHole.h"
+#include "engine/cloth/trim/ButtonHoleStyle.h"
+#include "engine/cloth/trim/ButtonStyleLibrary.h"
+#include "engine/core/MessageBoxService.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/Image.h"
+#include "engine/material/Material.h"
+#include "engine/material/Texture.h"
+#include "engine/pattern/line/ThickParametricLine.h"
+#include "engine/seam/TopStitchStyleProperty.h"
+#include "support/TestData.h"
+#include "support/WidgetShots.h"
+#include "ui/dialogs/ButtonStyleItemWidget.h"
+#include "ui/dialogs/ButtonStyleListWidget.h"
+#include "ui/dialogs/FabricItemWidget.h"
+#include "ui/dialogs/FabricListWidget.h"
+#include "ui/views/QtView3D.h"
+#include "ui/widgets/VLElementList.h"
+#include "ui/widgets/VLListItemWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+#include <QtGui/QOpenGLContext>
+#include <QtGui/QScreen>
+#include <QtTest/QTest>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+using namespace Velira;
+using namespace WidgetShots;
+
+namespace started_program_drops_test {
+
+QString BaseTexturePath(Fabric* fabric)
+{
+    const Material* face = fabric != nullptr ? fabric->GetMaterial(0) : nullptr;
+    const Texture* base = face != nullptr ? face->FindTexture(Texture::kBaseTexture) : nullptr;
+    return base != nullptr ? base->GetImagePath() : QString();
+}
+
+class StartedProgramDrops : public StartedProgram
+{
+protected:
+    void SetUp() override
+    {
+        StartedProgram::SetUp();
+        Start({});
+        boxes.shown.clear();
+    }
+    // A point of the sheet whose pieces the 3D window shows in its middle.
+    QPoint UpperSheet() const
+    {
+        const QRect area = window->view2DWidget->rect();
+        return QPoint(area.center().x(), area.top() + area.height() / 3);
+    }
+    // The visible row of the fabric list that shows the fabric; the list shows its rows anew after
+    // each change.
+    FabricItemWidget* RowOf(const Fabric* fabric) const
+    {
+        FabricItemWidget* row = nullptr;
+        QTest::qWaitFor([&] {
+            for (FabricItemWidget* item : window->fabricList->findChildren<FabricItemWidget*>())
+                if (item->GetFabric() == fabric && item->isVisible())
+                    row = item;
+            return row != nullptr;
+        });
+        return row;
+    }
+    // A fabric of its own, added with the list's Add button.
+    Fabric* AddFabric()
+    {
+        window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
+        QTest::qWait(50);
+        const std::size_t before = Library::Fabrics().size();
+        QTest::mouseClick(window->fabricList->pushButtonAdd, Qt::LeftButton);
+        return Library::Fabrics().size() == before + 1 ? Library::Fabrics().back() : nullptr;
+    }
+    // A button or buttonhole placed with the 3D window's tool for it, clicked on the stage point.
+    ButtonBase* PlaceTrim(QAction* tool, QPoint at)
+    {
+        PatternEditor* editor = Library::GetPatternEditor();
+        const auto trims = [editor] {
+            std::vector<ButtonBase*> found;
+            for (Pattern* pattern : editor->patterns) {
+                if (auto* button = dynamic_cast<ButtonHead*>(pattern))
+                    found.push_back(button);
+                for (FabricShape2D* graphic : pattern->PrintTextures)
+                    if (auto* hole = dynamic_cast<ButtonHole*>(graphic))
+                        found.push_back(hole);
+            }
+            return found;
+        };
+        const std::vector<ButtonBase*> before = trims();
+        UseCommand(tool);
+        QTest::mouseMove(window->view3DWidget, at);
+        QTest::mouseClick(window->view3DWidget, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(200);
+        for (ButtonBase* trim : trims())
+            if (std::find(before.begin(), before.end(), trim) == before.end())
+                return trim;
+        return nullptr;
+    }
+    // A style of its own, added with the Add button of the style list, and the row that shows it.
+    ButtonStyleItemWidget* AddStyle(ButtonStyleListWidget* list)
+    {
+        window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+        QTest::qWait(50);
+        const std::size_t before =
+            list->IsButtonMode() ? Library::MasterButtonStyles().size() : Library::MasterButtonHoleStyles().size();
+        QTest::mouseClick(list->pushButtonAdd, Qt::LeftButton);
+        const ButtonStyleBase* added = nullptr;
+        if (list->IsButtonMode() && Library::MasterButtonStyles().size() == before + 1)
+            added = Library::MasterButtonStyles().back();
+        else if (!list->IsButtonMode() && Library::MasterButtonHoleStyles().size() == before + 1)
+            added = Library::MasterButtonHoleStyles().back();
+        ButtonStyleItemWidget* row = nullptr;
+        QTest::qWaitFor([&] {
+            for (ButtonStyleItemWidget* item : list->findChildren<ButtonStyleItemWidget*>())
+                if (added != nullptr && item->GetStyle() == added && item->isVisible())
+                    row = item;
+            return row != nullptr;
+        });
+        return row;
+    }
+    // Drags the files from a window of another program onto the widget.
+    bool DragFiles(const QStringList& paths, QWidget* target, QPoint at,
+                   const std::function<void()>& beforeRelease = {})
+    {
+        MainWindowScreen::FileDragSource files(paths);
+        files.move(frame->geometry().topLeft() + QPoint(40, frame->height() - 140));
+        files.show();
+        if (!QTest::qWaitForWindowExposed(&files))
+            return false;
+        return MainWindowScreen::DragWithMouse(&files, QPoint(40, 40), target, at, beforeRelease);
+    }
+};
+
+// A fabric of the fabric list, a fabric file and an image, dragged onto a piece in the 3D window,
+// dress the piece under the mouse and select it, as they do in the 2D window: the drop's pick draws
+// in the 3D window's own context, not in the one Qt left current to compose the windows.
+TEST_F(StartedProgramDrops, FabricsAndImagesDroppedOnAPieceIn3DDressIt)
+{
+    Pattern* piece = DrawPiece(UpperSheet(), 70, 90);
+    ASSERT_NE(piece, nullptr);
+    View3DWidget* stage = window->view3DWidget;
+    const QPoint onPiece = OnStage(piece->GetMeshCentre3D());
+    ASSERT_TRUE(stage->rect().adjusted(5, 5, -5, -5).contains(onPiece)) << onPiece.x() << "," << onPiece.y();
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    Fabric corduroy(QStringLiteral("Corduroy"), false);
+    // Unlike every fabric of the list, so that the file's fabric joins the list.
+    corduroy.SetStretchWeft(777.f);
+    const QString fabricFile = folder.filePath(QStringLiteral("Corduroy.zfab"));
+    ASSERT_TRUE(corduroy.SaveToFile(fabricFile));
+    const QString image = folder.filePath(QStringLiteral("weave.png"));
+    QImage weave(16, 16, QImage::Format_RGB32);
+    weave.fill(QColor(220, 30, 30));
+    ASSERT_TRUE(weave.save(image));
+    Fabric* listed = AddFabric();
+    ASSERT_NE(listed, nullptr);
+
+    struct Case
+    {
+        const char* what;
+        std::function<bool()> drag;
+        std::function<bool()> dressed;
+    };
+    const Case cases[] = {
+        {"a fabric of the list",
+         [&] {
+             FabricItemWidget* row = RowOf(listed);
+             return row != nullptr && MainWindowScreen::DragWithMouse(row, row->rect().center(), stage, onPiece);
+         },
+         [&] { return piece->GetFabric() == listed; }},
+        {"a fabric file", [&] { return DragFiles({fabricFile}, stage, onPiece); },
+         [&] { return piece->GetFabric() != nullptr && piece->GetFabric()->GetStretchWeft() == 777.f; }},
+        {"an image", [&] { return DragFiles({image}, stage, onPiece); },
+         [&] { return BaseTexturePath(piece->GetFabric()) == image; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Library::DeselectAll();
+        frame->activateWindow();
+        QTest::qWait(100);
+        // Between events Qt composes the windows in a context of its own.
+        ASSERT_NE(QOpenGLContext::currentContext(), stage->context());
+        ASSERT_TRUE(c.drag());
+        EXPECT_TRUE(QTest::qWaitFor(c.dressed, 2000));
+        EXPECT_TRUE(piece->IsSelected()) << "the drop selects the piece under the mouse";
+    }
+    ExpectNoBox();
+    // The piece wears the image's red where the mouse let go.
+    QTest::qWait(150);
+    const QImage shot = ScreenShot(stage, QStringLiteral("started_program_image_dropped_in_3d"));
+    ASSERT_EQ(shot.size(), stage->size());
+    EXPECT_GT(DistinctColours(shot, shot.rect()), 20);
+    int red = 0;
+    const QRect around(onPiece - QPoint(15, 15), QSize(31, 31));
+    for (int y = around.top(); y <= around.bottom(); ++y)
+        for (int x = around.left(); x <= around.right(); ++x)
+            red += shot.pixelColor(x, y).red() > shot.pixelColor(x, y).green() + 60 ? 1 : 0;
+    EXPECT_GT(red, around.width() * around.height() / 2) << "the red weave on the piece about the mouse";
+}
+
+// A grab of the 3D window (the picture a save, a sketch page or a colorway keeps) leaves no OpenGL
+// context current until Qt next composes the windows: an image dropped on a piece in the 2D window
+// meanwhile becomes the piece's texture all the same, with no "Failed to create OpenGL texture.".
+TEST_F(StartedProgramDrops, AnImageDroppedRightAfterAGrabOfThe3DWindowDressesThePiece)
+{
+    const QPoint onPiece = UpperSheet();
+    Pattern* piece = DrawPiece(onPiece, 70, 90);
+    ASSERT_NE(piece, nullptr);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString image = folder.filePath(QStringLiteral("check.png"));
+    QImage check(16, 16, QImage::Format_RGB32);
+    check.fill(QColor(30, 200, 40));
+    ASSERT_TRUE(check.save(image));
+
+    QImage grabbed;
+    bool released = false;
+    ASSERT_TRUE(DragFiles({image}, window->view2DWidget, onPiece, [&] {
+        window->GrabFrameImage(grabbed, false, false);
+        released = QOpenGLContext::currentContext() == nullptr;
+    }));
+    ASSERT_FALSE(grabbed.isNull());
+    ASSERT_TRUE(released) << "the grab left a context current: the case this test is about did not arise";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return BaseTexturePath(piece->GetFabric()) == image; }, 2000));
+    const Texture* base = piece->GetFabric()->GetMaterial(0)->FindTexture(Texture::kBaseTexture);
+    ASSERT_NE(base->GetImage(), nullptr);
+    EXPECT_NE(base->GetImage()->m_TextureId, 0u) << "the image has its texture";
+    ExpectNoBox();
+}
+
+// A style of the button or buttonhole list, or a style file, dropped on a placed button or
+// buttonhole in the 2D window (on its placement mark) or in the 3D window goes to that trim. In 2D
+// the trims have no outline, so the drop finds them by their marks, not as the piece under them.
+TEST_F(StartedProgramDrops, ButtonStylesAndStyleFilesDroppedOnPlacedTrimsGoToThem)
+{
+    Pattern* piece = DrawPiece(UpperSheet(), 80, 100);
+    ASSERT_NE(piece, nullptr);
+    View3DWidget* stage = window->view3DWidget;
+    View2DWidget* sheet = window->view2DWidget;
+    const QPoint middle = OnStage(piece->GetMeshCentre3D());
+    auto* button = dynamic_cast<ButtonHead*>(PlaceTrim(window->ui.actionCreate_Button, middle + QPoint(-25, -30)));
+    ASSERT_NE(button, nullptr) << "the button tool placed a button on the piece";
+    auto* hole = dynamic_cast<ButtonHole*>(PlaceTrim(window->ui.actionCreate_ButtonHole, middle + QPoint(25, 30)));
+    ASSERT_NE(hole, nullptr) << "the buttonhole tool placed a buttonhole on the piece";
+    ClickTool(window->ui.action_PatternEdit);
+    const auto onSheet = [this](const ButtonBase& trim) {
+        return OnSheet(trim.placements.front().point.GetGlobalPosition());
+    };
+    const auto onStage = [this](const ButtonBase& trim) {
+        return OnStage(trim.placements.front().point.GetPosition3D());
+    };
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // A button style with a model, so that the button it dresses stands out of the piece in 3D.
+    const QString buttonFile = folder.filePath(QStringLiteral("Horn.btn"));
+    {
+        ButtonHeadStyle horn;
+        horn.sourceFile = VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/trim/button-round.obj"));
+        ASSERT_TRUE(horn.SaveToFile(buttonFile));
+    }
+    const QString holeFile = folder.filePath(QStringLiteral("Keyhole.bth"));
+    ASSERT_TRUE(QFile::copy(GetProgramFolderPath() + QStringLiteral("Preset/Button/ButtonHole01.bth"), holeFile));
+
+    struct Case
+    {
+        const char* what;
+        ButtonBase* trim;
+        ButtonStyleListWidget* list; // a style of the list; none: the style file
+        QWidget* window;
+    };
+    // In 3D the button is found by its model, which the style file's style has and a new style of
+    // the list has not: the file comes first there.
+    const Case cases[] = {
+        {"a button style on the button in 2D", button, window->buttonStyleList, sheet},
+        {"a buttonhole style on the buttonhole in 2D", hole, window->buttonHoleStyleList, sheet},
+        {"a button style file on the button in 2D", button, nullptr, sheet},
+        {"a buttonhole style file on the buttonhole in 2D", hole, nullptr, sheet},
+        {"a button style file on the button in 3D", button, nullptr, stage},
+        {"a buttonhole style file on the buttonhole in 3D", hole, nullptr, stage},
+        {"a button style on the button in 3D", button, window->buttonStyleList, stage},
+        {"a buttonhole style on the buttonhole in 3D", hole, window->buttonHoleStyleList, stage},
+    };
+    const auto styleOf = [](const ButtonBase* trim) -> const Element* {
+        if (const auto* placed = dynamic_cast<const ButtonHead*>(trim))
+            return placed->style;
+        return dynamic_cast<const ButtonHole*>(trim)->style;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool isButton = c.trim == static_cast<ButtonBase*>(button);
+        const QPoint at = c.window == sheet ? onSheet(*c.trim) : onStage(*c.trim);
+        ASSERT_TRUE(c.window->rect().contains(at));
+        const Element* before = styleOf(c.trim);
+        const Element* wanted = nullptr;
+        if (c.list != nullptr) {
+            ButtonStyleItemWidget* row = AddStyle(c.list);
+            ASSERT_NE(row, nullptr);
+            wanted = row->GetStyle();
+            ASSERT_TRUE(MainWindowScreen::DragWithMouse(row, row->rect().center(), c.window, at));
+        } else {
+            ASSERT_TRUE(DragFiles({isButton ? buttonFile : holeFile}, c.window, at));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return styleOf(c.trim) != before; }, 2000)) << "the trim kept its style";
+        if (wanted != nullptr)
+            EXPECT_EQ(styleOf(c.trim), wanted);
+        else
+            EXPECT_EQ(styleOf(c.trim)->GetName(), isButton ? QStringLiteral("Horn") : QStringLiteral("Keyhole"))
+                << "the file's style, named after the file";
+        ExpectNoBox();
+    }
+    // The sheet with the piece and the marks of its trims.
+    const QImage shot = ScreenShot(sheet, QStringLiteral("started_program_styles_dropped_on_trims"));
+    ASSERT_EQ(shot.size(), sheet->size());
+    EXPECT_GT(DistinctColours(shot, shot.rect()), 5);
+}
+
+// The stitch-style list is a list of topstitch styles: a style dragged from it onto a topstitch in
+// the 2D window (under a topstitch tool) goes to the topstitch, which the list then shows in use;
+// a row's assign button gives its style to the selected topstitch; a stitch style file dropped on a
+// row loads into that row's style.
+TEST_F(StartedProgramDrops, TheStitchStyleListDragsAssignsAndTakesFiles)
+{
+    Pattern* piece = DrawPiece(UpperSheet(), 80, 100);
+    ASSERT_NE(piece, nullptr);
+    View2DWidget* sheet = window->view2DWidget;
+    // A topstitch along the piece's upper edge, with the segment topstitch tool.
+    const QPoint onEdge = UpperSheet() - QPoint(0, 100);
+    UseCommand(window->ui.actionSegment_Stitching);
+    QTest::mouseMove(sheet, onEdge);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onEdge);
+    QTest::qWait(100);
+    ASSERT_EQ(piece->m_ThickLineList.size(), 1u) << "the tool made a topstitch on the edge";
+    ThickParametricLine* topstitch = piece->m_ThickLineList.front();
+
+    VLTopStitchStyleListWidget* list = window->topStitchStyleList;
+    ASSERT_FALSE(list->m_Library->empty());
+    TopStitchStyleProperty* first = list->m_Library->front();
+    window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+    QTest::qWait(50);
+    // The list shows the shipped styles from the start.
+    int shown = 0;
+    for (const TopStitchStyleProperty* style : *list->m_Library)
+        shown += style != nullptr && style->IsVisible() ? 1 : 0;
+    EXPECT_EQ(list->GetRowCount(), shown);
+    const std::size_t before = list->m_Library->size();
+    QTest::mouseClick(list->pushButtonAdd, Qt::LeftButton);
+    ASSERT_EQ(list->m_Library->size(), before + 1);
+    TopStitchStyleProperty* added = list->m_Library->back();
+    const auto rowOf = [list](const TopStitchStyleProperty* style) -> VLListItemWidget* {
+        for (int row = 0; row < list->GetRowCount(); ++row)
+            if ((*list->m_Library)[std::size_t(list->GetEntryOfRow(row))] == style)
+                return list->GetItem(row);
+        return nullptr;
+    };
+    VLListItemWidget* row = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (row = rowOf(added)) != nullptr && row->isVisible(); }));
+
+    // The drag carries the style under the list's element type, which the 2D window takes.
+    ASSERT_TRUE(MainWindowScreen::DragWithMouse(row, row->rect().center(), sheet, onEdge + QPoint(0, 4)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return topstitch->style == added; }, 2000)) << "the topstitch kept its style";
+    ExpectNoBox();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (row = rowOf(added)) != nullptr && row->m_InUse; }))
+        << "the row shows its style in use";
+
+    // The first style's row gives its style back to the selected topstitch.
+    VLListItemWidget* firstRow = rowOf(first);
+    ASSERT_NE(firstRow, nullptr);
+    ASSERT_TRUE(topstitch->IsSelected());
+    ASSERT_TRUE(list->pushButtonAssign->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstRow->pushButtonAssign->isVisible(); }));
+    QTest::mouseClick(firstRow->pushButtonAssign, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return topstitch->style == first; }, 2000));
+
+    // A stitch style file dropped on the added style's row loads into that style.
+    const QString file = GetProgramFolderPath() + QStringLiteral("Preset/Sewing/Multi_Stitch/Double_Topstitch.SEW");
+    TopStitchStyleProperty read;
+    ASSERT_TRUE(read.LoadFromFile(file));
+    ASSERT_NE(read.CountStitchesInUse(), added->CountStitchesInUse());
+    row = rowOf(added);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(DragFiles({file}, row, row->rect().center()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return added->CountStitchesInUse() == read.CountStitchesInUse(); }, 2000));
+    ExpectNoBox();
+    const QImage shot = ScreenShot(list, QStringLiteral("started_program_stitch_style_list"));
+    ASSERT_EQ(shot.size(), list->size());
+    EXPECT_GT(DistinctColours(shot, shot.rect()), 5);
+}
+
+// A style file dropped on a row of the button or buttonhole style list loads into that row's style,
+// which keeps its own name: the file gives its look.
+TEST_F(StartedProgramDrops, AStyleFileDroppedOnAStyleRowLoadsIntoItAndTheStyleKeepsItsName)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString buttonFile = folder.filePath(QStringLiteral("Horn.btn"));
+    {
+        ButtonHeadStyle horn;
+        horn.name = QStringLiteral("Horn");
+        horn.sourceFile = VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/trim/button-round.obj"));
+        ASSERT_TRUE(horn.SaveToFile(buttonFile));
+    }
+    const QString holeFile = folder.filePath(QStringLiteral("Keyhole.bth"));
+    {
+        bool loaded = false;
+        ButtonHoleStyle keyhole(GetProgramFolderPath() + QStringLiteral("Preset/Button/ButtonHole01.bth"), false, 0u,
+                                loaded, false);
+        ASSERT_TRUE(loaded);
+        keyhole.name = QStringLiteral("Keyhole");
+        keyhole.length = 23.f;
+        ASSERT_TRUE(keyhole.SaveToFile(holeFile));
+    }
+    struct Case
+    {
+        ButtonStyleListWidget* list;
+        QString file;
+        std::function<bool(const ButtonStyleBase&)> took; // the file's look
+    };
+    const Case cases[] = {
+        {window->buttonStyleList, buttonFile,
+         [](const ButtonStyleBase& style) { return style.sourceFile.endsWith(QLatin1String("button-round.obj")); }},
+        {window->buttonHoleStyleList, holeFile,
+         [](const ButtonStyleBase& style) { return static_cast<const ButtonHoleStyle&>(style).length == 23.f; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        ButtonStyleItemWidget* row = AddStyle(c.list);
+        ASSERT_NE(row, nullptr);
+        ButtonStyleBase* style = row->GetStyle();
+        const QString name = style->GetName();
+        ASSERT_FALSE(c.took(*style));
+        ASSERT_TRUE(DragFiles({c.file}, row, row->rect().center()));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return c.took(*style); }, 2000)) << "the style took the file's look";
+        EXPECT_EQ(style->GetName().toStdString(), name.toStdString()) << "the style keeps its name";
+        ExpectNoBox();
+    }
+}
+
+// A new garment takes the pieces away and with them the shape a drop picked: the menus, which read
+// the picked shape when they open, still open.
+TEST_F(StartedProgramDrops, AfterANewGarmentTheMenusOpenThoughADropPickedAShape)
+{
+    Pattern* piece = DrawPiece(UpperSheet(), 60, 80);
+    ASSERT_NE(piece, nullptr);
+    View2DWidget* sheet = window->view2DWidget;
+    const QPoint onEdge = UpperSheet() - QPoint(0, 80);
+    UseCommand(window->ui.actionSegment_Stitching);
+    QTest::mouseMove(sheet, onEdge);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onEdge);
+    QTest::qWait(100);
+    ASSERT_EQ(piece->m_ThickLineList.size(), 1u);
+    VLTopStitchStyleListWidget* list = window->topStitchStyleList;
+    window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->GetRowCount() > 0 && list->GetItem(0)->isVisible(); }));
+    VLListItemWidget* row = list->GetItem(0);
+    ASSERT_TRUE(MainWindowScreen::DragWithMouse(row, row->rect().center(), sheet, onEdge + QPoint(0, 4)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return piece->m_ThickLineList.front()->style == list->m_Library->front(); }));
+    ASSERT_NE(Library::GetPatternEditor()->m_PickedShape, nullptr) << "the drop picked a shape";
+
+    boxes.answer = MessageBoxResult::No; // no saving of the piece
+    ChooseFromFileMenu(window->ui.action_NewFile);
+    QTest::qWait(100);
+    boxes.shown.clear();
+    EXPECT_TRUE(Library::GetPatternEditor()->patterns.empty());
+    EXPECT_EQ(Library::GetPatternEditor()->m_PickedShape, nullptr);
+    MainWindowScreen::ClickTitle(window->ui.myMenuBar, window->ui.menu_Edit);
+    EXPECT_TRUE(window->ui.menu_Edit->isVisible());
+    MainWindowScreen::ClosePopups();
+    ExpectNoBox();
+}
+
+} // namespace started_program_drops_test

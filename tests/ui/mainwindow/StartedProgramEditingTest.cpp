@@ -1,0 +1,471 @@
+// Editing on the windows of the program as it starts (the title frame, the docks, the menus moved into
+// the title bar), with the mouse and the keys: the property pages' choosers, deleting and undoing
+// from every entry point.
+#include "../properties/PropertyTestSupport.h"
+#include "MainWindowScreen.h"
+#include "StartedProgram.h"
+
+#include "engine/editor/SketchEditor.h"
+#include "engine/material/Fabric.h"
+#include "engine/pattern/line/Point.h"
+#include "engine/pattern/shape/Shape2D.h"
+#include "engine/renderlink/RenderProperties.h"
+#include "support/TestData.h"
+#include "support/WidgetShots.h"
+#include "ui/dialogs/FabricListWidget.h"
+#include "ui/dialogs/SketchWidget.h"
+#include "ui/properties/FabricSelectorWidget.h"
+#include "ui/properties/PatternPropertyWidget.h"
+#include "ui/properties/SketchPropertyWidget.h"
+#include "ui/properties/VLComboBoxT.h"
+#include "ui/properties/VLDoubleSpinSliderT.h"
+#include "ui/properties/VLDoubleSpinboxT.h"
+#include "ui/views/ViewHQWidget.h"
+#include "ui/widgets/VLPropertyItem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSlider>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolButton>
+
+using namespace Velira;
+using namespace WidgetShots;
+
+namespace started_program_editing_test {
+
+class StartedProgramEditing : public StartedProgram
+{
+protected:
+    void SetUp() override
+    {
+        StartedProgram::SetUp();
+        Start({});
+        boxes.shown.clear();
+    }
+    // Selects the piece with a click of the editing tool in the 2D window.
+    void ClickPiece(QPoint at)
+    {
+        ClickTool(window->ui.action_PatternEdit);
+        QTest::mouseMove(window->view2DWidget, at);
+        QTest::mouseClick(window->view2DWidget, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(100);
+    }
+    // The visible chooser of the property page in the mode.
+    FabricSelectorWidget* Chooser(int mode) const
+    {
+        for (FabricSelectorWidget* chooser : window->findChildren<FabricSelectorWidget*>())
+            if (chooser->GetMode() == mode && chooser->isVisible())
+                return chooser;
+        return nullptr;
+    }
+    // A stroke of the free pen on a new sketch page, selected with the sketch's editing tool by a
+    // drag over it; the page's sketch.
+    SketchEditor* DrawSelectedStroke()
+    {
+        SketchWidget* panel = window->GetSketchWidget();
+        QTest::mouseClick(panel->pushButtonNewSketch, Qt::LeftButton);
+        EXPECT_EQ(window->GetPlayMode(), PlayModeSketch);
+        auto* sketch = dynamic_cast<SketchEditor*>(Library::GetCurrent2DEditor());
+        if (sketch == nullptr) {
+            ADD_FAILURE() << "no sketch page";
+            return nullptr;
+        }
+        QWidget* stage = window->View3DWindow();
+        const auto stroke = [stage](const std::vector<QPoint>& points) {
+            QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, points.front());
+            for (std::size_t i = 1; i < points.size(); ++i)
+                QTest::mouseMove(stage, points[i]);
+            QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, points.back());
+        };
+        UseCommand(window->ui.actionFree_Pen);
+        std::vector<QPoint> line;
+        for (int i = 0; i <= 10; ++i)
+            line.emplace_back(60 + i * 12, 120 + (i % 2) * 20);
+        stroke(line);
+        EXPECT_EQ(sketch->m_ShapeList.size(), 1u);
+        UseCommand(window->ui.action_SketchEdit);
+        stroke({QPoint(40, 90), QPoint(120, 130), QPoint(220, 170)});
+        EXPECT_TRUE(!sketch->m_ShapeList.empty() && sketch->m_ShapeList.front()->IsWhollySelected(false))
+            << "the drag selected the stroke";
+        return sketch;
+    }
+};
+
+// The pattern page's fabric chooser lists the fabrics, each with its swatch and a space before its
+// name; choosing the fabric the piece wears already is no edit and leaves the undo stack alone, and
+// choosing another one dresses the piece in one undo step that undo takes back.
+TEST_F(StartedProgramEditing, TheFabricChooserListsSwatchesAndOnlyAChangeIsAnUndoStep)
+{
+    const QPoint middle = window->view2DWidget->rect().center();
+    Pattern* piece = DrawPiece(middle, 60, 80);
+    ASSERT_NE(piece, nullptr);
+    window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
+    QTest::mouseClick(window->fabricList->pushButtonAdd, Qt::LeftButton);
+    ASSERT_EQ(Library::GetShownFabrics().size(), 2u);
+    Fabric* worn = piece->GetFabric();
+    Fabric* other = nullptr;
+    for (Fabric* fabric : Library::GetShownFabrics())
+        if (fabric != worn)
+            other = fabric;
+    ASSERT_NE(other, nullptr);
+
+    ClickPiece(middle);
+    ASSERT_TRUE(piece->IsSelected());
+    // The pattern page's Fabric section opened by its arrow.
+    PatternPropertyWidget* page = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (PatternPropertyWidget* shown : window->findChildren<PatternPropertyWidget*>())
+            if (shown->isVisible())
+                page = shown;
+        return page != nullptr;
+    })) << "the pattern page shows";
+    if (page->GetFabricSection()->ui.lbClose->isVisible())
+        QTest::mouseClick(page->GetFabricSection()->ui.lbClose, Qt::LeftButton);
+    FabricSelectorWidget* chooser = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (chooser = Chooser(FabricSelectorWidget::kFabrics)) != nullptr; }))
+        << "the pattern page shows its fabric chooser";
+    QComboBox* combo = chooser->GetCombo();
+    ASSERT_EQ(combo->count(), 2);
+    int wornItem = -1;
+    int otherItem = -1;
+    for (int item = 0; item < combo->count(); ++item) {
+        SCOPED_TRACE(item);
+        EXPECT_FALSE(combo->itemIcon(item).isNull()) << "the item shows the fabric's swatch";
+        EXPECT_TRUE(combo->itemText(item).startsWith(QLatin1Char(' ')));
+        if (combo->itemText(item) == QStringLiteral(" ") + worn->GetName())
+            wornItem = item;
+        if (combo->itemText(item) == QStringLiteral(" ") + other->GetName())
+            otherItem = item;
+    }
+    ASSERT_GE(wornItem, 0);
+    ASSERT_GE(otherItem, 0);
+    EXPECT_EQ(combo->currentIndex(), wornItem);
+
+    PatternEditor* editor = Library::GetPatternEditor();
+    const int stackBefore = editor->curStackPos;
+    const std::size_t recordsBefore = editor->undoStack.size();
+    ChooseComboItem(combo, wornItem);
+    QTest::qWait(50);
+    EXPECT_EQ(editor->curStackPos, stackBefore) << "the same fabric is no undo step";
+    EXPECT_EQ(editor->undoStack.size(), recordsBefore);
+    EXPECT_EQ(piece->GetFabric(), worn);
+
+    ASSERT_NE(Chooser(FabricSelectorWidget::kFabrics), nullptr);
+    combo = Chooser(FabricSelectorWidget::kFabrics)->GetCombo();
+    ChooseComboItem(combo, otherItem);
+    QTest::qWait(50);
+    EXPECT_EQ(piece->GetFabric(), other);
+    EXPECT_EQ(editor->curStackPos, stackBefore + 1) << "one step";
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    EXPECT_EQ(piece->GetFabric(), worn);
+    ExpectNoBox();
+}
+
+// Delete deletes what is selected: a piece with the focus in the 2D window, docked or floating out of
+// the main window (where the Edit menu's shortcut does not reach), and in sketch mode the strokes of
+// the current sketch page selected in the 3D window.
+TEST_F(StartedProgramEditing, DeleteDeletesThePieceIn2DAndTheStrokeInSketchMode)
+{
+    View2DWidget* sheet = window->view2DWidget;
+    for (const bool floating : {false, true}) {
+        SCOPED_TRACE(floating ? "floating" : "docked");
+        if (floating) {
+            auto* button = window->dockWidget_Pattern->findChild<QToolButton*>(QStringLiteral("FloatingButton"));
+            ASSERT_NE(button, nullptr);
+            QTest::mouseClick(button, Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([this] { return window->dockWidget_Pattern->isFloating(); }));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet->window()));
+            sheet->window()->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(sheet->window()));
+        }
+        const QPoint middle = sheet->rect().center();
+        Pattern* piece = DrawPiece(middle, 60, 80);
+        ASSERT_NE(piece, nullptr);
+        ClickPiece(middle);
+        ASSERT_TRUE(piece->IsSelected());
+        ASSERT_TRUE(sheet->hasFocus());
+        QTest::keyClick(sheet->window()->windowHandle(), Qt::Key_Delete);
+        EXPECT_TRUE(QTest::qWaitFor([] { return Library::GetPatternEditor()->patterns.empty(); }, 1000))
+            << "Delete in the 2D window deletes the selected piece";
+    }
+    window->dockWidget_Pattern->findChild<QToolButton*>(QStringLiteral("FloatingButton"))->click();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+
+    SketchEditor* sketch = nullptr;
+    ASSERT_NO_FATAL_FAILURE(sketch = DrawSelectedStroke());
+    QWidget* stage = window->View3DWindow();
+    ASSERT_TRUE(stage->hasFocus() || stage->parentWidget()->isAncestorOf(QApplication::focusWidget()));
+    PressKey(Qt::Key_Delete);
+    EXPECT_TRUE(QTest::qWaitFor([sketch] { return sketch->m_ShapeList.empty(); }, 1000))
+        << "Delete in sketch mode deletes the selected stroke";
+    ExpectNoBox();
+}
+
+// In sketch mode the stroke page's edits are steps of the sketch: Ctrl+Z with the focus in the 3D
+// window, as Edit > Undo, gives the stroke back its thickness and line type from before the edit.
+TEST_F(StartedProgramEditing, UndoInSketchModeTakesBackTheStrokePagesEdits)
+{
+    SketchEditor* sketch = nullptr;
+    ASSERT_NO_FATAL_FAILURE(sketch = DrawSelectedStroke());
+    ASSERT_NE(sketch, nullptr);
+    Shape2D* shape = sketch->m_ShapeList.front();
+    SketchPropertyWidget* page = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        page = window->findChild<SketchPropertyWidget*>();
+        return page != nullptr && page->isVisible() && page->GetThicknessControl()->isVisible();
+    }));
+    struct Case
+    {
+        const char* what;
+        std::function<void()> edit;
+        std::function<float()> value;
+        std::function<void()> undo;
+    };
+    QWidget* stage = window->View3DWindow();
+    // Back to the 3D window with a click on the stroke, which keeps it selected.
+    const auto ctrlZ = [&] {
+        QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, QPoint(60, 120));
+        ASSERT_TRUE(stage->hasFocus() || stage->parentWidget()->isAncestorOf(QApplication::focusWidget()));
+        PressKey(Qt::Key_Z, Qt::ControlModifier);
+    };
+    const auto editUndo = [&] { MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo); };
+    const auto typeThickness = [&] {
+        QDoubleSpinBox* box = page->GetThicknessControl()->spinBox;
+        auto* field = box->findChild<QLineEdit*>();
+        ASSERT_NE(field, nullptr);
+        const QString typed = QString::number(box->value() + 2.0, 'f', 2);
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+    const auto chooseDotted = [&] {
+        QComboBox* combo = page->GetLineTypeControl()->comboBox;
+        ChooseComboItem(combo, combo->currentIndex() == 0 ? 1 : 0);
+    };
+    const Case cases[] = {
+        {"thickness, Ctrl+Z", typeThickness, [&] { return shape->GetLineWidth(); }, ctrlZ},
+        {"line type, Ctrl+Z", chooseDotted, [&] { return float(shape->GetLineStyle()); }, ctrlZ},
+        {"thickness, Edit > Undo", typeThickness, [&] { return shape->GetLineWidth(); }, editUndo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The page shows the selected stroke again after each step.
+        ASSERT_TRUE(shape->IsWhollySelected(false));
+        const float before = c.value();
+        c.edit();
+        QTest::qWait(50);
+        ASSERT_NE(c.value(), before) << "the page edited the stroke";
+        c.undo();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return c.value() == before; }, 1000)) << c.value() << " vs " << before;
+    }
+    ExpectNoBox();
+}
+
+// A command chosen from the menus of the title bar is undone by Ctrl+Z in the 3D window as by
+// Edit > Undo.
+TEST_F(StartedProgramEditing, CtrlZInThe3DWindowUndoesAMenuCommand)
+{
+    const QPoint middle = window->view2DWidget->rect().center();
+    Pattern* piece = DrawPiece(middle, 60, 80);
+    ASSERT_NE(piece, nullptr);
+    ClickPiece(middle);
+    ASSERT_TRUE(piece->IsSelected());
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionFreeze_Only_Pattern);
+    QTest::qWait(50);
+    ASSERT_TRUE(piece->IsFrozen()) << "the menu command froze the selected piece";
+    // The 3D window takes the keys after a click in it, on the selected piece (a click beside it
+    // would deselect, a step of its own).
+    QWidget* stage = window->View3DWindow();
+    const QPoint onPiece = OnStage(piece->GetMeshCentre3D());
+    QTest::mouseMove(stage, onPiece);
+    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, onPiece);
+    QTest::qWait(50);
+    ASSERT_TRUE(stage->hasFocus() || stage->parentWidget()->isAncestorOf(QApplication::focusWidget()));
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([piece] { return !piece->IsFrozen(); }, 1000)) << "Ctrl+Z undid the freeze";
+    ExpectNoBox();
+}
+
+// The program started on a pattern file of two sizes: each point has a position per size.
+class StartedProgramGraded : public StartedProgram
+{
+protected:
+    void SetUp() override
+    {
+        StartedProgram::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        const QString dxf = folder.filePath(QStringLiteral("sleeve.dxf"));
+        ASSERT_TRUE(QFile::copy(
+            VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/dxf/valentina_sleeve_sizes_aama.dxf")), dxf));
+        Start({dxf});
+        boxes.shown.clear();
+    }
+    QTemporaryDir folder;
+};
+
+// A point dragged with the mouse on a graded piece moves in every size, and undo puts it back in
+// every size: the next size chosen, and what the piece is written with, do not bring the undone
+// drag back.
+TEST_F(StartedProgramGraded, UndoingAPointDragRestoresEverySizesPosition)
+{
+    PatternEditor* editor = Library::GetPatternEditor();
+    ASSERT_FALSE(editor->patterns.empty());
+    ASSERT_EQ(editor->m_SizeNames.size(), 2u);
+    Pattern* piece = editor->patterns.front();
+    Point* corner = piece->m_PointList.front();
+    ASSERT_EQ(corner->sizePositions.size(), 2u);
+    const std::vector<vec2> before = corner->sizePositions;
+    const vec2 shown = corner->position;
+
+    View2DWidget* sheet = window->view2DWidget;
+    ClickTool(window->ui.action_PatternEdit);
+    const QPoint at = OnSheet(piece->GetGlobalMatrix().TransformPoint(corner->position));
+    ASSERT_TRUE(sheet->rect().contains(at)) << at.x() << "," << at.y();
+    QTest::mouseMove(sheet, at);
+    QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, at);
+    for (int step = 1; step <= 6; ++step)
+        QTest::mouseMove(sheet, at + QPoint(5 * step, 3 * step));
+    QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, at + QPoint(30, 18));
+    QTest::qWait(100);
+    ASSERT_NE(corner->position.x, shown.x) << "the drag moved the point";
+    ASSERT_NE(corner->sizePositions[1].x, before[1].x) << "in every size";
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    EXPECT_EQ(corner->position.x, shown.x);
+    EXPECT_EQ(corner->position.y, shown.y);
+    for (std::size_t size = 0; size < before.size(); ++size) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(corner->sizePositions[size].x, before[size].x);
+        EXPECT_EQ(corner->sizePositions[size].y, before[size].y);
+    }
+    // The other size, chosen in the size list, shows the point where it was in that size.
+    const int other = editor->m_CurrentSize == 0 ? 1 : 0;
+    ASSERT_NE(window->sizeComboBox, nullptr);
+    window->OnChangeSize(other);
+    EXPECT_EQ(corner->position.x, before[std::size_t(other)].x);
+    EXPECT_EQ(corner->position.y, before[std::size_t(other)].y);
+    ExpectNoBox();
+}
+
+// A slider edit is one undo step however the slider is moved, by a drag of its handle or by a click
+// beside it, and undo gives back the value before that edit: not an older one kept by the control.
+TEST_F(StartedProgramEditing, UndoingASliderEditGivesBackTheValueBeforeIt)
+{
+    const QPoint middle = window->view2DWidget->rect().center();
+    Pattern* piece = DrawPiece(middle, 60, 80);
+    ASSERT_NE(piece, nullptr);
+    ClickPiece(middle);
+    VLDoubleSpinSliderT<Pattern, float>* pressure = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        // The typed controls are no meta-object classes of their own: found by their C++ type.
+        for (QWidget* widget : window->findChildren<QWidget*>())
+            if (auto* row = dynamic_cast<VLDoubleSpinSliderT<Pattern, float>*>(widget);
+                row != nullptr && row->isVisible() && row->lbPropertyName->text() == QStringLiteral("Pressure"))
+                pressure = row;
+        return pressure != nullptr;
+    })) << "the pattern page shows its pressure row";
+    QSlider* slider = pressure->hSlider;
+    PatternEditor* editor = Library::GetPatternEditor();
+
+    // A typed level first, then the slider clicked right of its handle: one page step.
+    QTest::mouseClick(pressure->spinBox, Qt::LeftButton);
+    pressure->spinBox->selectAll();
+    QTest::keyClicks(pressure->spinBox, QStringLiteral("10"));
+    QTest::keyClick(pressure->spinBox, Qt::Key_Return);
+    QTest::qWait(50);
+    const float typed = piece->Pressure;
+    ASSERT_NE(typed, 0.f) << "the typed level was applied";
+    const int stack = editor->curStackPos;
+    const QRect groove = slider->rect();
+    QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(groove.right() - 3, groove.center().y()));
+    QTest::qWait(50);
+    ASSERT_NE(piece->Pressure, typed) << "the click beside the handle moved the slider";
+    EXPECT_EQ(editor->curStackPos, stack + 1) << "the slider's step is an undo step";
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    EXPECT_EQ(piece->Pressure, typed) << "undo gives back the value before the slider's step";
+
+    // A drag of the handle, then undo.
+    const float beforeDrag = piece->Pressure;
+    const QPoint handle(groove.left() + (groove.width() - 1) * (slider->value() - slider->minimum()) /
+                                            std::max(1, slider->maximum() - slider->minimum()),
+                        groove.center().y());
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, handle);
+    for (int step = 1; step <= 5; ++step)
+        QTest::mouseMove(slider, handle - QPoint(8 * step, 0));
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, handle - QPoint(40, 0));
+    QTest::qWait(50);
+    ASSERT_NE(piece->Pressure, beforeDrag) << "the drag moved the slider";
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    EXPECT_EQ(piece->Pressure, beforeDrag) << "undo gives back the value before the drag";
+    ExpectNoBox();
+}
+
+// The render page's choices whose own slots write the settings before the row does (orientation,
+// unit, render quality): undo gives back the values before the choice, the image size included.
+TEST_F(StartedProgramEditing, UndoingARenderChoiceGivesBackTheSettingsBeforeIt)
+{
+    UseCommand(window->ui.action_WindowHQRenderer);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->viewHQWidget->isVisible(); }));
+    // Without the external renderer (not on this machine) the render window says so as it opens.
+    for (const auto& shown : boxes.shown)
+        EXPECT_TRUE(shown.request.text.contains(QLatin1String("is not installed"))) << shown.request.text.toStdString();
+    boxes.shown.clear();
+    QWidget* render = window->viewHQWidget;
+    QTest::mouseClick(render, Qt::LeftButton, Qt::NoModifier, render->rect().center());
+    ASSERT_EQ(window->GetCurrentPropertyPageIndex(), int(VeliraRuzivodi::PropertyPageRender));
+    const auto row = [this](const QString& caption) -> VLComboBoxT<RenderProperties, int>* {
+        // The typed controls are no meta-object classes of their own: found by their C++ type.
+        for (QWidget* widget : window->findChildren<QWidget*>())
+            if (auto* combo = dynamic_cast<VLComboBoxT<RenderProperties, int>*>(widget);
+                combo != nullptr && combo->isVisible() && combo->label->text() == caption)
+                return combo;
+        return nullptr;
+    };
+    RenderProperties& settings = Library::GetRenderSettings();
+    struct Case
+    {
+        const char* caption;
+        int choice;
+    };
+    const Case cases[] = {{"Orientation", 1}, {"Unit", 1}, {"Render Quality", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        VLComboBoxT<RenderProperties, int>* combo = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (combo = row(QLatin1String(c.caption))) != nullptr; }));
+        const struct
+        {
+            int orientation, unit, renderQuality;
+            float width, height;
+        } before{settings.orientation, settings.unit, settings.renderQuality, settings.width, settings.height};
+        ASSERT_NE(combo->comboBox->currentIndex(), c.choice);
+        ChooseComboItem(combo->comboBox, c.choice);
+        QTest::qWait(50);
+        ASSERT_EQ(combo->comboBox->currentIndex(), c.choice);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+        QTest::qWait(50);
+        EXPECT_EQ(settings.orientation, before.orientation);
+        EXPECT_EQ(settings.unit, before.unit);
+        EXPECT_EQ(settings.renderQuality, before.renderQuality);
+        EXPECT_FLOAT_EQ(settings.width, before.width);
+        EXPECT_FLOAT_EQ(settings.height, before.height);
+        EXPECT_NE(combo->comboBox->currentIndex(), c.choice) << "the page shows the choice undone";
+    }
+    ExpectNoBox();
+}
+
+} // namespace started_program_editing_test

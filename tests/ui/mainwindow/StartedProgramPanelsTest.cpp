@@ -1,0 +1,199 @@
+// The panels and context menus of the program's windows as the start-up builds them: the menus sit
+// in the title frame's bar, the 3D and 2D windows and the side panels in docks. Each is reached with
+// the mouse as a person reaches it.
+#include "MainWindowScreen.h"
+#include "StartedProgram.h"
+
+#include "engine/library/ISketchEditor.h"
+#include "support/WidgetShots.h"
+#include "ui/dialogs/SketchWidget.h"
+#include "ui/views/BaseIcon.h"
+#include "ui/views/GroupIconPanel.h"
+#include "ui/views/QtView3D.h"
+#include "ui/widgets/VLToolBar.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <QtCore/QTimer>
+#include <QtGui/QWindow>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+
+using namespace Velira;
+using namespace WidgetShots;
+
+namespace started_program_panels_test {
+
+// The menus that open during a right click and what was answered: each menu's entries joined by
+// ", "; the entry named chosen is clicked where a menu has one, any other menu is closed.
+struct MenuAnswers
+{
+    QString chosen;
+    QStringList menus;
+    bool done = false;
+};
+
+// Looks for the next menu every 20 ms, from within the loops of the menus, until the click is done.
+void AnswerMenus(const std::shared_ptr<MenuAnswers>& answers)
+{
+    QTimer::singleShot(20, [answers] {
+        if (answers->done)
+            return;
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        // A menu's loop may give way to the next menu's: keep looking.
+        AnswerMenus(answers);
+        if (menu == nullptr || !menu->isVisible() || menu->property("answered").toBool())
+            return;
+        menu->setProperty("answered", true);
+        QStringList entries;
+        QAction* pick = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            entries.push_back(action->text());
+            if (action->text() == answers->chosen)
+                pick = action;
+        }
+        answers->menus.push_back(entries.join(QLatin1String(", ")));
+        if (pick != nullptr)
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(pick).center());
+        else
+            menu->close();
+    });
+}
+
+class StartedProgramPanels : public StartedProgram
+{
+protected:
+    void SetUp() override
+    {
+        StartedProgram::SetUp();
+        Start({});
+        boxes.shown.clear();
+    }
+    // Right-clicks the widget at the point and, inside each menu's own loop, keeps the entries of
+    // every menu that opens (one menu's entries joined by ", ", menus by " | ") and clicks the entry
+    // named chosen where there is one, else closes the menu.
+    QString RightClickMenu(QWidget* widget, QPoint at, const QString& chosen = QString())
+    {
+        // Through the window, as the windowing system delivers a click: Qt makes the context menu
+        // request from the press.
+        QWindow* handle = widget->window()->windowHandle();
+        const QPoint inWindow = widget->mapTo(widget->window(), at);
+        QTest::mouseMove(handle, inWindow);
+        // The answers outlive this call: a last look may still be waiting when it returns.
+        const auto answers = std::make_shared<MenuAnswers>();
+        answers->chosen = chosen;
+        AnswerMenus(answers);
+        QTest::mouseClick(handle, Qt::RightButton, Qt::NoModifier, inWindow);
+        QTest::qWait(300);
+        answers->done = true;
+        MainWindowScreen::ClosePopups();
+        return answers->menus.join(QLatin1String(" | "));
+    }
+};
+
+// The 3D window carries the garment and avatar render-style panels over its picture, built from the
+// form's style menus; the garment panel unfolds under the mouse and a click on one of its icons
+// chooses that style.
+TEST_F(StartedProgramPanels, TheRenderStylePanelsShowOverThe3DWindowAndChooseAStyle)
+{
+    QtView3D* scene = window->view3DWidget->GetScene();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->garmentStylePanel, nullptr) << "the garment render-style panel";
+    ASSERT_NE(scene->avatarStylePanel, nullptr) << "the avatar render-style panel";
+    EXPECT_EQ(scene->garmentStylePanel->GetIcons().size(),
+              window->ui.menu_Display_3DGarment_Rendering_Style->actions().size());
+    EXPECT_EQ(scene->avatarStylePanel->GetIcons().size(),
+              window->ui.menu_Display_Avatar_Rendering_Style->actions().size());
+
+    // The garment panel works on a garment.
+    ASSERT_NE(DrawPiece(window->view2DWidget->rect().center(), 60, 80), nullptr);
+    View3DWidget* stage = window->view3DWidget;
+    GroupIconPanel* panel = scene->garmentStylePanel;
+    BaseIcon* head = panel->GetHeadIcon();
+    ASSERT_NE(head, nullptr);
+    const QPoint onHead = head->sceneBoundingRect().center().toPoint();
+    const QImage folded = ScreenShot(stage, QStringLiteral("started_program_style_panels"));
+    ASSERT_EQ(folded.size(), stage->size());
+    EXPECT_NE(folded.pixelColor(onHead), folded.pixelColor(stage->width() / 2, onHead.y()))
+        << "the head icon stands out of the background";
+
+    QTest::mouseMove(stage, onHead + QPoint(3, 0));
+    QTest::mouseMove(stage, onHead);
+    ASSERT_TRUE(QTest::qWaitFor([panel] { return panel->IsExpanded(); })) << "the panel unfolds under the mouse";
+    QTest::qWait(700);
+    BaseIcon* other = nullptr;
+    for (BaseIcon* icon : panel->GetIcons())
+        if (icon != head && icon->isVisible())
+            other = icon;
+    ASSERT_NE(other, nullptr);
+    QAction* style = other->GetAction();
+    ASSERT_FALSE(style->isChecked());
+    const QPoint onOther = other->sceneBoundingRect().center().toPoint();
+    QTest::mouseMove(stage, onOther);
+    QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, onOther);
+    EXPECT_TRUE(QTest::qWaitFor([style] { return style->isChecked(); })) << "the clicked icon's style is chosen";
+    ExpectNoBox();
+}
+
+// A right click on a tool bar of the 3D window or of the 2D window opens the menu of that window's
+// tool bars, whose entries show and hide them.
+TEST_F(StartedProgramPanels, ARightClickOnAToolBarOpensTheMenuOfItsWindowsToolBars)
+{
+    struct Case
+    {
+        const char* bar;
+        QMenu* menu;
+        const char* entry; // the bar's own entry
+    };
+    const Case cases[] = {
+        {"Simulation ToolBar", window->ui.menu_Display_3DToolbars, "Simulation Toolbar"},
+        {"Pattern Edit ToolBar", window->ui.menu_Display_2DToolbars, "Pattern Toolbar"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bar);
+        auto* bar = window->findChild<VLToolBar*>(QLatin1String(c.bar));
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(bar->isVisible());
+        ASSERT_NE(c.menu, nullptr);
+        QStringList expected;
+        for (QAction* action : c.menu->actions())
+            if (!action->isSeparator())
+                expected.push_back(action->text());
+        ASSERT_TRUE(expected.contains(QLatin1String(c.entry)));
+        // On the bar's grip, before its first button; the bar's own entry hides it.
+        const QPoint grip(3, bar->height() / 2);
+        EXPECT_EQ(RightClickMenu(bar, grip, QLatin1String(c.entry)).toStdString(),
+                  expected.join(QLatin1String(", ")).toStdString());
+        EXPECT_FALSE(bar->isVisible()) << "the bar's entry hid it";
+    }
+    ExpectNoBox();
+}
+
+// A right press on a page of the sketch panel offers the page's own menu, not the menu of the docks
+// and tool bars of the window around it; its Delete removes the page pressed on.
+TEST_F(StartedProgramPanels, ARightPressOnASketchPageOffersThePagesMenu)
+{
+    SketchWidget* panel = window->GetSketchWidget();
+    ASSERT_NE(panel, nullptr);
+    QTest::mouseClick(panel->pushButtonNewSketch, Qt::LeftButton);
+    QTest::mouseClick(panel->pushButtonNewSketch, Qt::LeftButton);
+    ASSERT_EQ(window->GetPlayMode(), PlayModeSketch);
+    ASSERT_EQ(Library::SketchEditors().size(), 2u);
+    SketchListWidget* list = panel->GetList();
+    ASSERT_TRUE(QTest::qWaitFor([list] { return list->isVisible() && list->count() == 2; }));
+    const ISketchEditor* second = Library::SketchEditors()[1].get();
+    const QRect firstItem = list->visualItemRect(list->item(0));
+    EXPECT_EQ(RightClickMenu(list->viewport(), firstItem.center(), QStringLiteral("Delete")).toStdString(), "Delete")
+        << "the page's menu alone";
+    ASSERT_EQ(Library::SketchEditors().size(), 1u) << "the page pressed on went";
+    EXPECT_EQ(Library::SketchEditors().front().get(), second);
+    EXPECT_EQ(list->count(), 1);
+    ExpectNoBox();
+}
+
+} // namespace started_program_panels_test

@@ -1,0 +1,632 @@
+// The exports of the File menu as a person uses them in the started program, on the skirt of a
+// session draped on the default avatar and recorded for 30 ticks, the time line back at its start:
+// each export writes a whole file that the program's own readers take
+// back, frame for frame, and none of them changes the work: the recording, the drape, the
+// selection, the undo history and the windows' names stay as they were.
+#include "DrapedSkirt.h"
+#include "ProgramRoad.h"
+#include "engine/avatar/animation/AnimationController.h"
+#include "engine/avatar/animation/DeformableBodyAnimation.h"
+#include "engine/core/selection/SelectedElement.h"
+#include "engine/material/Material.h"
+#include "engine/project/VertexCacheImport.h"
+#include "engine/scene/shape/IndexedMesh.h"
+#include "engine/scene/shape/MatMesh.h"
+#include "engine/scene/shape/MatShape.h"
+#include "engine/scene/shape/Shape.h"
+#include "engine/scene/shape/Source.h"
+#include "engine/undo/editing/UnReChangePatternAndRelatedToPattern.h"
+#include "platform/fbx/FbxDocument.h"
+#include "platform/fbx/FbxImporter.h"
+#include "platform/fbx/FbxManager.h"
+#include "platform/fbx/FbxScene.h"
+#include "platform/fbx/MayaCache.h"
+#include "support/BlenderRead.h"
+#include "support/ObjReader.h"
+#include "support/ShippedAssets.h"
+#include "ui/dialogs/DialogImportOBJ.h"
+#include "ui/views/View2DWidget.h"
+
+#include <assimp/cimport.h>
+#include <assimp/material.h>
+#include <assimp/scene.h>
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QtEndian>
+#include <QtWidgets/QCheckBox>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace export_road_test {
+
+using namespace Velira;
+using namespace program_road;
+using namespace draped_skirt;
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What the user has, which no export may change.
+struct TheWork
+{
+    std::vector<float> frameTimes;
+    std::vector<vec3> firstFrame;
+    std::vector<vec3> lastFrame;
+    std::vector<std::vector<float>> drape;
+    std::vector<Element*> selection;
+    std::vector<const UnReFunction*> undoRecords;
+    std::vector<bool> fullSyncMarks;
+    int undoPosition = -1;
+    QString title2D;
+    QString title3D;
+};
+
+TheWork WorkOf(const VeliraRuzivodi& window, const DrapedSkirt& skirt)
+{
+    TheWork work;
+    std::vector<DeformableBodyAnimation*> recorded;
+    Library::GetMainTimeLine().GetClothAnimations(recorded);
+    if (recorded.size() == 1) {
+        work.frameTimes = recorded.front()->frameTimes;
+        recorded.front()->ReadFrame(0, work.firstFrame);
+        recorded.front()->ReadFrame(static_cast<std::uint32_t>(work.frameTimes.size() - 1), work.lastFrame);
+    }
+    for (const Pattern* panel : {skirt.front, skirt.back})
+        work.drape.push_back(panel->positions3D);
+    SelectionList selection;
+    Library::CollectSelectedElements(selection);
+    for (const SelectedElement& entry : selection)
+        work.selection.push_back(entry.GetElement());
+    const PatternEditor* editor = Library::GetPatternEditor();
+    for (const auto& record : editor->undoStack) {
+        work.undoRecords.push_back(record.get());
+        work.fullSyncMarks.push_back(record->m_FullSync);
+    }
+    work.undoPosition = editor->curStackPos;
+    work.title2D = window.dockWidget_Pattern->windowTitle();
+    work.title3D = window.dockWidget_Avatar->windowTitle();
+    return work;
+}
+
+void ExpectTheWorkKept(const TheWork& before, const TheWork& after)
+{
+    EXPECT_EQ(after.frameTimes, before.frameTimes) << "the recording stays";
+    EXPECT_TRUE(after.firstFrame == before.firstFrame && after.lastFrame == before.lastFrame)
+        << "the recording's frames stay";
+    EXPECT_EQ(after.drape, before.drape) << "the drape stays";
+    EXPECT_EQ(after.selection, before.selection) << "the selection stays";
+    EXPECT_EQ(after.undoRecords, before.undoRecords) << "the undo history stays";
+    EXPECT_EQ(after.fullSyncMarks, before.fullSyncMarks) << "the undo history stays";
+    EXPECT_EQ(after.undoPosition, before.undoPosition);
+    EXPECT_EQ(after.title2D, before.title2D) << "the 2D window keeps its name";
+    EXPECT_EQ(after.title3D, before.title3D) << "the 3D window keeps its name";
+}
+
+void ExportFromMenu(VeliraRuzivodi& window, Watcher& watcher, QAction* entry, const QString& path,
+                    const std::function<void(DialogImportOBJ&)>& onOptions = {})
+{
+    UseFileMenu(window, watcher, window.ui.menu_Export, entry, path, onOptions);
+}
+
+// The scene of an FBX file as the program's importer reads it, or none.
+std::unique_ptr<FbxScene> ReadFbx(const QString& path)
+{
+    auto manager = FbxManager::Create();
+    auto scene = std::make_unique<FbxScene>();
+    std::unique_ptr<FbxImporter> importer = FbxImporter::Create(*manager, QString());
+    if (!importer->Initialize(path, manager->GetIOPluginRegistry().DetectReaderFileFormat(path)) ||
+        !importer->Import(*scene))
+        return nullptr;
+    return scene;
+}
+
+FbxNode* FindFbxNode(FbxNode* node, const QString& name)
+{
+    if (node == nullptr || node->GetName() == name)
+        return node;
+    for (int i = 0; i < node->GetChildCount(); ++i)
+        if (FbxNode* found = FindFbxNode(node->GetChild(i), name))
+            return found;
+    return nullptr;
+}
+
+// A point as the export options write it: the chosen world axes, inverted as asked, scaled.
+vec3 Exported(const vec3& p, const MeshExportOption& option)
+{
+    const float world[3] = {p.x, p.y, p.z};
+    return {(option.invertX ? -1.f : 1.f) * option.scale * world[option.axisX],
+            (option.invertY ? -1.f : 1.f) * option.scale * world[option.axisY],
+            (option.invertZ ? -1.f : 1.f) * option.scale * world[option.axisZ]};
+}
+
+struct Box
+{
+    vec3 low{1e30f, 1e30f, 1e30f};
+    vec3 high{-1e30f, -1e30f, -1e30f};
+    void Add(const vec3& p)
+    {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+    }
+    float Off(const Box& other) const { return std::max({Length(low - other.low), Length(high - other.high)}); }
+};
+
+std::vector<vec3> Points(const std::vector<float>& xyz)
+{
+    std::vector<vec3> points;
+    for (std::size_t i = 0; i + 2 < xyz.size(); i += 3)
+        points.emplace_back(xyz[i], xyz[i + 1], xyz[i + 2]);
+    return points;
+}
+
+std::vector<vec3> ObjVertices(const QString& path)
+{
+    VeliraTest::TriangleSoup soup;
+    if (!VeliraTest::ReadObj(QFile::encodeName(path).toStdString(), soup))
+        return {};
+    return soup.positions;
+}
+
+// A mesh of an LXO scene as the file lays it out: its surface's vertices and triangles, whether it
+// has a UV map, and the material it is tagged with.
+struct LxoMesh
+{
+    std::vector<vec3> positions;
+    std::vector<std::uint32_t> triangles;
+    bool uvMap = false;
+    QByteArray material;
+};
+
+std::vector<LxoMesh> LxoMeshes(const QByteArray& bytes)
+{
+    std::vector<LxoMesh> meshes;
+    if (bytes.size() < 12 || !bytes.startsWith("FORM") || bytes.mid(8, 4) != "LXOB")
+        return meshes;
+    const auto word = [](const QByteArray& body, qsizetype at) {
+        return qFromBigEndian<quint32>(body.constData() + at);
+    };
+    for (qsizetype at = 12; at + 8 <= bytes.size();) {
+        const QByteArray id = bytes.mid(at, 4);
+        const qsizetype size = word(bytes, at + 4);
+        const QByteArray body = bytes.mid(at + 8, size);
+        at += 8 + size;
+        if (id == "3GRP") {
+            meshes.emplace_back();
+        } else if (meshes.empty()) {
+            continue;
+        } else if (id == "VRTS") {
+            for (qsizetype v = 0; v + 12 <= body.size(); v += 12) {
+                float xyz[3];
+                for (int c = 0; c < 3; ++c) {
+                    const quint32 bits = word(body, v + 4 * c);
+                    std::memcpy(&xyz[c], &bits, 4);
+                }
+                meshes.back().positions.emplace_back(xyz[0], xyz[1], xyz[2]);
+            }
+        } else if (id == "TRIS") {
+            for (qsizetype i = 0; i + 4 <= body.size(); i += 4)
+                meshes.back().triangles.push_back(word(body, i));
+        } else if (id == "VVEC" && body.startsWith("TXUV")) {
+            meshes.back().uvMap = true;
+        } else if (id == "TTGS" && body.startsWith("MATR")) {
+            meshes.back().material = QByteArray(body.constData() + 4);
+        }
+    }
+    return meshes;
+}
+
+// The started program with the recorded skirt and the time line at its start; the sewing is the
+// last edit on the undo stack. The exports write into a folder of their own.
+class ExportRoad : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+        ASSERT_NO_FATAL_FAILURE(program.Start());
+        window = program.window;
+        frame = program.frame;
+        ASSERT_NO_FATAL_FAILURE(MakeDrapedSkirt(*window, 10, skirt));
+        ASSERT_TRUE(ChooseMode(frame->GetTitleBar(), frame->GetTitleBar()->GetAnimationAction()));
+        ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+        window->StopView3DTimer();
+        for (int tick = 0; tick < kTicks; ++tick)
+            GiveTick(*window);
+        window->StartView3DTimer();
+        ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+        ASSERT_TRUE(ClickToolButton(frame, window->ui.actionGo_to_Start));
+        std::vector<DeformableBodyAnimation*> recorded;
+        Library::GetMainTimeLine().GetClothAnimations(recorded);
+        ASSERT_EQ(recorded.size(), 1u);
+        ASSERT_EQ(recorded.front()->frameTimes.size(), std::size_t(kTicks + 1));
+        ASSERT_TRUE(folder.isValid());
+    }
+    void TearDown() override
+    {
+        // The animation mode's notice, then each export's saying where it wrote its files.
+        for (const QString& box : watcher.boxes)
+            EXPECT_TRUE(box.startsWith(QLatin1String("Simulation Quality")) ||
+                        box.startsWith(QLatin1String("Exported ")))
+                << box.toStdString();
+    }
+    QString Path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+
+    static constexpr int kTicks = 30;
+    StartedProgram program{QStringLiteral("velira-export-road-test")};
+    Watcher& watcher = program.watcher;
+    VeliraRuzivodi* window = nullptr;
+    TitleFrame* frame = nullptr;
+    DrapedSkirt skirt;
+    QTemporaryDir folder;
+};
+
+// Each suite runs in a process of its own, and so starts the program for the first time in a home
+// of its own, which opens the default project with its avatar.
+using AnimationExportRoad = ExportRoad;
+using UndoneExportRoad = ExportRoad;
+using LxoExportRoad = ExportRoad;
+using FbxExportRoad = ExportRoad;
+
+// The four cache exports and the OBJ sequence write every recorded frame; read back by the program's
+// cache readers and its OBJ reader, they hold the same points frame for frame, the first frame is
+// the companion OBJ's garment, every frame is the recorded garment of its time, and the work stays.
+TEST_F(AnimationExportRoad, TheAnimationExportsWriteEveryRecordedFrameAndKeepTheWork)
+{
+    const TheWork before = WorkOf(*window, skirt);
+    ASSERT_EQ(before.frameTimes.size(), std::size_t(kTicks + 1));
+    MeshExportOption option;
+    const auto keepOption = [&](DialogImportOBJ& options) {
+        // The options as OK leaves them.
+        QObject::connect(&options, &QDialog::accepted, &options, [&] { option = options.option; });
+    };
+    ExportFromMenu(*window, watcher, window->ui.actionMaya_Cache_2010_Above, Path("maya.mc"), keepOption);
+    ExpectTheWorkKept(before, WorkOf(*window, skirt));
+    const std::vector<vec3> companion = ObjVertices(Path("maya.obj"));
+    ASSERT_FALSE(companion.empty()) << "the cache's garment is written beside it";
+    const auto n = static_cast<std::uint32_t>(companion.size());
+    const VertexCacheImport::PointMapping asWritten;
+    const VertexCacheImport::MayaCacheBlocks maya =
+        VertexCacheImport::ReadMayaCacheBlocks(ReadAll(Path("maya.mc")), 1000, n, asWritten, {});
+    const VertexCacheImport::MayaCacheTimes mayaTimes =
+        VertexCacheImport::ReadMayaCacheTimes(ReadAll(Path("maya.xml")), [] { return false; });
+    ASSERT_TRUE(mayaTimes.valid);
+    ASSERT_EQ(maya.points.size(), std::size_t(kTicks + 1));
+
+    ExportFromMenu(*window, watcher, window->ui.actionPoint_Cache, Path("points.pc2"));
+    ExpectTheWorkKept(before, WorkOf(*window, skirt));
+    const VertexCacheImport::PointCacheFile pc2 =
+        VertexCacheImport::ReadPointCache(ReadAll(Path("points.pc2")), n, asWritten, {});
+    ASSERT_EQ(pc2.samples.size(), std::size_t(kTicks + 1));
+    EXPECT_EQ(pc2.sampleCount, kTicks + 1);
+    EXPECT_EQ(pc2.startFrame, 0.f);
+
+    VertexCacheImport::PointMapping mddMapping;
+    mddMapping.negateZ = true;
+    std::vector<VertexCacheImport::MddFile> mdds;
+    for (const auto& [entry, name, rest] :
+         {std::tuple{window->ui.actionMDD_Cache_File, "max.mdd", true},
+          std::tuple{window->ui.actionExport_MDD_Cache_Standard_LightWave, "wave.mdd", false}}) {
+        ExportFromMenu(*window, watcher, entry, Path(name));
+        ExpectTheWorkKept(before, WorkOf(*window, skirt));
+        mdds.push_back(VertexCacheImport::ReadMdd(ReadAll(Path(name)), n, mddMapping, 1.f, rest, {}));
+        ASSERT_EQ(mdds.back().frames.size(), std::size_t(kTicks + 1)) << name;
+        EXPECT_EQ(mdds.back().times, before.frameTimes) << name;
+    }
+
+    ExportFromMenu(*window, watcher, window->ui.actionOBJ_Sequence, Path("seq.obj"));
+    ExpectTheWorkKept(before, WorkOf(*window, skirt));
+
+    std::vector<DeformableBodyAnimation*> recorded;
+    Library::GetMainTimeLine().GetClothAnimations(recorded);
+    ASSERT_EQ(recorded.size(), 1u);
+    const float ticksPerFrame = static_cast<float>(mayaTimes.ticksPerFrame);
+    for (std::size_t k = 0; k <= std::size_t(kTicks); ++k) {
+        SCOPED_TRACE(k);
+        const std::vector<vec3> points = Points(maya.points[k]);
+        EXPECT_EQ(maya.ticks[k], static_cast<std::int32_t>(std::lround(before.frameTimes[k] * 6000.f / ticksPerFrame) *
+                                                           mayaTimes.ticksPerFrame));
+        EXPECT_EQ(Furthest(Points(pc2.samples[k]), points), 0.f);
+        for (const VertexCacheImport::MddFile& mdd : mdds)
+            EXPECT_EQ(Furthest(Points(mdd.frames[k]), points), 0.f);
+        char name[32];
+        std::snprintf(name, sizeof name, "seq_%07d.obj", int(k) + 1);
+        // The sequence holds the avatar as well, after the garment.
+        std::vector<vec3> sequence = ObjVertices(Path(name));
+        ASSERT_GT(sequence.size(), points.size()) << name;
+        sequence.resize(points.size());
+        EXPECT_LT(Furthest(sequence, points), 1e-3f * option.scale) << name;
+        if (k == 0)
+            EXPECT_LT(Furthest(companion, points), 1e-3f * option.scale) << "the garment as it stands";
+        // The recorded garment of the frame's time: its box, which the shown garment's thickness
+        // widens by a few millimetres at most.
+        std::vector<vec3> frameAt;
+        ASSERT_TRUE(recorded.front()->ReadFrame(static_cast<std::uint32_t>(k), frameAt));
+        Box recordedBox;
+        for (const vec3& p : frameAt)
+            recordedBox.Add(Exported(p, option));
+        Box writtenBox;
+        for (const vec3& p : points)
+            writtenBox.Add(p);
+        EXPECT_LT(writtenBox.Off(recordedBox), 5.f * option.scale);
+    }
+}
+
+// Undone back to the sewing with the keyboard, the recording still on the time line: every export
+// prepares the garment, and none of them makes the cloth anew (which took the recording with it,
+// and the cache exports read it after it was gone) or changes anything else of the work.
+TEST_F(UndoneExportRoad, AfterUndoingBackToTheSewingEveryExportKeepsTheRecordingAndTheWork)
+{
+    PatternEditor* editor = Library::GetPatternEditor();
+    const UnReFunction* sewing = editor->undoStack[std::size_t(editor->curStackPos)].get();
+    for (int undone = 0; undone < 8 && !dynamic_cast<const UnReChangePatternAndRelatedToPattern*>(
+                                           editor->undoStack[std::size_t(editor->curStackPos)].get());
+         ++undone)
+        PressKey(window->view2DWidget, Qt::Key_Z, Qt::ControlModifier);
+    sewing = editor->undoStack[std::size_t(editor->curStackPos)].get();
+    ASSERT_NE(dynamic_cast<const UnReChangePatternAndRelatedToPattern*>(sewing), nullptr) << "back at the sewing";
+    ASSERT_EQ(sewing->GetSyncLevel(), 5);
+    const TheWork before = WorkOf(*window, skirt);
+    ASSERT_EQ(before.frameTimes.size(), std::size_t(kTicks + 1)) << "the undo keeps the recording";
+
+    const std::pair<QAction*, const char*> exports[] = {
+        {window->ui.actionMaya_Cache_2010_Above, "maya.mc"},
+        {window->ui.actionPoint_Cache, "points.pc2"},
+        {window->ui.actionMDD_Cache_File, "max.mdd"},
+        {window->ui.actionExport_MDD_Cache_Standard_LightWave, "wave.mdd"},
+        {window->ui.actionOBJ_Sequence, "seq.obj"},
+        {window->ui.action_ExportDXF, "outlines.dxf"},
+        {window->ui.action_ExportOBJ, "garment.obj"},
+        {window->ui.actionExport_LXO, "scene.lxo"},
+        {window->ui.action_ExportFBX, "scene.fbx"},
+    };
+    for (const auto& [entry, name] : exports) {
+        SCOPED_TRACE(name);
+        ExportFromMenu(*window, watcher, entry, Path(name));
+        const QString written =
+            QString::fromLatin1(name) == QLatin1String("seq.obj") ? Path("seq_0000001.obj") : Path(name);
+        EXPECT_GT(QFileInfo(written).size(), 0) << "the file is written";
+        ExpectTheWorkKept(before, WorkOf(*window, skirt));
+    }
+}
+
+// File > Export > LXO, with the garment shown thick (Alt+1) and thin (Alt+2): the scene holds every
+// piece of the garment as the 3D window draws it, one mesh per material of the piece, with the
+// piece's vertices, the material's triangles, a UV map and the material's name; the avatar's meshes
+// follow. Nothing stands in the way and the work stays.
+TEST_F(LxoExportRoad, TheSceneHoldsEveryPieceAsTheWindowDrawsItWithItsMaterials)
+{
+    ClothController* cloth = Library::GetClothController();
+    ASSERT_NE(cloth, nullptr);
+    for (const auto& [key, name] : {std::pair{Qt::Key_1, "thick.lxo"}, std::pair{Qt::Key_2, "thin.lxo"}}) {
+        SCOPED_TRACE(name);
+        PressKey(window->view3DWidget, key, Qt::AltModifier);
+        const TheWork before = WorkOf(*window, skirt);
+        ExportFromMenu(*window, watcher, window->ui.actionExport_LXO, Path(name));
+        ExpectTheWorkKept(before, WorkOf(*window, skirt));
+        const std::vector<LxoMesh> meshes = LxoMeshes(ReadAll(Path(name)));
+        std::size_t next = 0;
+        for (const Pattern* piece : cloth->patterns) {
+            SCOPED_TRACE(piece->GetName().toStdString());
+            ASSERT_NE(piece->matShape, nullptr);
+            const Shape& drawn = *piece->matShape->shape;
+            const Source* source = drawn.GetSource(drawn.positionSource);
+            ASSERT_NE(source, nullptr);
+            const std::vector<vec3> vertices =
+                Points(std::vector<float>(source->GetData(), source->GetData() + 3 * std::size_t(source->GetCount())));
+            int parts = 0;
+            for (const MatMesh* part : piece->matShape->matMeshes) {
+                const IndexedMesh* indexed = part != nullptr ? part->indexedMesh : nullptr;
+                if (indexed == nullptr || indexed->kind != PrimitiveKind::Triangles ||
+                    indexed->GetPrimitiveCount() == 0)
+                    continue;
+                ASSERT_LT(next, meshes.size()) << "a mesh for every material of the piece";
+                const LxoMesh& mesh = meshes[next++];
+                EXPECT_EQ(mesh.positions, vertices);
+                EXPECT_EQ(mesh.triangles,
+                          std::vector<std::uint32_t>(indexed->positionIndices,
+                                                     indexed->positionIndices +
+                                                         3 * std::size_t(indexed->GetPrimitiveCount())));
+                EXPECT_TRUE(mesh.uvMap);
+                ASSERT_NE(part->GetMaterial(), nullptr);
+                EXPECT_EQ(mesh.material, part->GetMaterial()->GetName().toLocal8Bit());
+                ++parts;
+            }
+            EXPECT_GT(parts, 0);
+        }
+        EXPECT_EQ(cloth->patterns.size(), 2u);
+        EXPECT_GT(meshes.size(), next) << "the avatar's meshes follow the garment's";
+    }
+}
+
+// File > Export > FBX with the garment's recording: one object, its cache asked for (the dialog
+// offers it, and no avatar animation). The binary file, read back by the program's importer and by
+// assimp, holds the garment as one mesh named after the file with a point for every point of the
+// cache, its pieces' materials and texture coordinates, the two deformers that play the cache, and
+// every avatar mesh; the cache beside it holds every recorded frame. The work stays.
+TEST_F(FbxExportRoad, TheBinaryFileHoldsTheGarmentItsMaterialsTheAvatarAndTheCache)
+{
+    const TheWork before = WorkOf(*window, skirt);
+    bool animationOffered = true;
+    bool cacheOffered = false;
+    ExportFromMenu(*window, watcher, window->ui.action_ExportFBX, Path("scene.fbx"), [&](DialogImportOBJ& options) {
+        animationOffered = options.animationCheckBox->isEnabled();
+        cacheOffered = options.cacheAnimationCheckBox->isEnabled() && options.cacheAnimationCheckBox->isChecked();
+    });
+    EXPECT_FALSE(animationOffered) << "the avatar stands still";
+    EXPECT_TRUE(cacheOffered);
+    ExpectTheWorkKept(before, WorkOf(*window, skirt));
+    const QByteArray bytes = ReadAll(Path("scene.fbx"));
+    ASSERT_TRUE(bytes.startsWith(QByteArray("Kaydara FBX Binary  \0\x1a\0", 23)));
+
+    MayaCache cache;
+    QString error;
+    ASSERT_TRUE(ReadMayaCacheDescription(ReadAll(Path("scene.xml")), cache, error)) << qPrintable(error);
+    ASSERT_TRUE(ReadMayaCacheData(ReadAll(Path("scene.mc")), cache, error)) << qPrintable(error);
+    ASSERT_EQ(cache.channels.size(), 1u);
+    EXPECT_EQ(cache.channels[0].samples.size(), std::size_t(kTicks + 1)) << "every recorded frame";
+    const std::size_t points = cache.channels[0].samples.begin()->second.size() / 3;
+
+    // The file's records: the garment's geometry with a point for every point of the cache.
+    FbxRecord records;
+    ASSERT_TRUE(ReadFbxDocument(bytes, records, error)) << qPrintable(error);
+    const FbxRecord* objects = records.Child("Objects");
+    ASSERT_NE(objects, nullptr);
+    const FbxRecord* geometry = nullptr;
+    for (const auto& object : objects->children)
+        if (object->name == "Geometry" && object->Value(1) != nullptr &&
+            object->Value(1)->text == QByteArray("scene\0\1Geometry", 15))
+            geometry = object.get();
+    ASSERT_NE(geometry, nullptr);
+    ASSERT_NE(geometry->Child("Vertices"), nullptr);
+    EXPECT_EQ(geometry->Child("Vertices")->Value(0)->AsReals().size(), 3 * points);
+    ASSERT_NE(geometry->Child("PolygonVertexIndex"), nullptr);
+
+    // The program's importer: the polygons over the file's distinct points (the pieces' points
+    // along a seam lie on one another), and the cache.
+    const std::unique_ptr<FbxScene> back = ReadFbx(Path("scene.fbx"));
+    ASSERT_NE(back, nullptr);
+    const FbxNode* garment = FindFbxNode(back->GetRootNode(), QStringLiteral("scene"));
+    ASSERT_NE(garment, nullptr);
+    const FbxMesh* mesh = garment->GetMesh();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_GT(mesh->GetPolygonCount(), 0);
+    EXPECT_LE(std::size_t(mesh->GetControlPointsCount()), points);
+    EXPECT_FALSE(mesh->uvs.empty());
+    QStringList pieceMaterials;
+    for (const Pattern* piece : Library::GetClothController()->patterns)
+        for (const MatMesh* part : piece->matShape->matMeshes)
+            if (part->GetMaterial() != nullptr && !pieceMaterials.contains(part->GetMaterial()->GetName()))
+                pieceMaterials.push_back(part->GetMaterial()->GetName());
+    ASSERT_FALSE(pieceMaterials.isEmpty());
+    for (const QString& material : pieceMaterials)
+        EXPECT_NE(std::find(garment->materialNames.begin(), garment->materialNames.end(), material),
+                  garment->materialNames.end())
+            << material.toStdString();
+    ASSERT_EQ(mesh->vertexCaches.size(), 2u);
+    QString relative;
+    QString absolute;
+    mesh->vertexCaches[0]->GetCache()->GetCacheFileName(relative, absolute);
+    EXPECT_EQ(relative, QStringLiteral("scene.xml"));
+    int avatarMeshes = 0;
+    for (const FbxNode* node : back->Nodes())
+        avatarMeshes += node != garment && node->GetMesh() != nullptr ? 1 : 0;
+    EXPECT_GT(avatarMeshes, 0) << "the avatar's meshes are written beside the garment";
+
+    // assimp's own reading of the binary records: the garment and the avatar as meshes, the
+    // garment's pieces among the materials.
+    const aiScene* independent = aiImportFile(QFile::encodeName(Path("scene.fbx")).constData(), 0);
+    ASSERT_NE(independent, nullptr) << aiGetErrorString();
+    const auto release = qScopeGuard([independent] { aiReleaseImport(independent); });
+    EXPECT_GE(int(independent->mNumMeshes), 1 + avatarMeshes);
+    QStringList named;
+    for (unsigned int m = 0; m < independent->mNumMaterials; ++m) {
+        aiString name;
+        independent->mMaterials[m]->Get(AI_MATKEY_NAME, name);
+        named.push_back(QString::fromUtf8(name.C_Str()));
+    }
+    for (const QString& material : pieceMaterials)
+        EXPECT_TRUE(named.contains(material)) << material.toStdString();
+
+    // Blender reads the file with its cache deformers: the garment with a point for every point of
+    // the cache, and the avatar's meshes beside it.
+    if (VeliraTest::HasBlender()) {
+        QString why;
+        const QJsonObject meshes = VeliraTest::ReadFbxWithBlender(Path("scene.fbx"), why);
+        ASSERT_FALSE(meshes.isEmpty()) << why.toStdString();
+        EXPECT_EQ(meshes.value(QStringLiteral("scene")).toObject().value(QStringLiteral("vertices")).toInt(),
+                  int(points));
+        EXPECT_EQ(meshes.size(), 1 + avatarMeshes);
+    }
+}
+
+// An avatar imported from a rigged FBX file with its take (File > Import > FBX): the FBX export's
+// dialog offers its animation. With the animation the file holds the body's mesh once, skinned to
+// the skeleton it came with, and the take that moves the skeleton; without, the same mesh and
+// skeleton and no take.
+TEST(RiggedFbxExportRoad, TheSkinnedAvatarIsWrittenOnceWithItsSkeletonAndItsTake)
+{
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    StartedProgram program(QStringLiteral("velira-rigged-fbx-export-road-test"));
+    ASSERT_NO_FATAL_FAILURE(program.Start());
+    VeliraRuzivodi* window = program.window;
+    Watcher& watcher = program.watcher;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+
+    const QString rigged = QFileInfo(QStringLiteral("tests/fixtures/blender/body-walking.fbx")).absoluteFilePath();
+    UseFileMenu(*window, watcher, window->ui.menu_Import, window->ui.action_ImportFBX, rigged);
+    ASSERT_TRUE(Library::GetMainTimeLine().HasJointMotion()) << "the take comes with the avatar";
+
+    for (const bool animated : {true, false}) {
+        SCOPED_TRACE(animated);
+        const QString path = folder.filePath(animated ? QStringLiteral("walking.fbx") : QStringLiteral("still.fbx"));
+        bool offered = false;
+        bool unticked = false;
+        ExportFromMenu(*window, watcher, window->ui.action_ExportFBX, path, [&](DialogImportOBJ& options) {
+            offered = options.animationCheckBox->isEnabled() && options.animationCheckBox->isChecked();
+            if (!animated) {
+                // A click on the box's mark, once the dialog has laid itself out.
+                QCheckBox* box = options.animationCheckBox;
+                QTest::qWaitFor([box] { return box->isVisible() && box->height() > 0; });
+                QTest::qWait(50);
+                QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->height() / 2, box->height() / 2));
+                unticked = !box->isChecked();
+            }
+        });
+        if (!animated)
+            EXPECT_TRUE(unticked) << "the click takes the animation out";
+        EXPECT_TRUE(offered) << "the dialog offers the avatar's animation";
+        const std::unique_ptr<FbxScene> back = ReadFbx(path);
+        ASSERT_NE(back, nullptr);
+        std::vector<const FbxNode*> bodies;
+        for (const FbxNode* node : back->Nodes())
+            if (node->GetMesh() != nullptr && node->GetName().startsWith(QLatin1String("Body")))
+                bodies.push_back(node);
+        ASSERT_EQ(bodies.size(), 1u) << "the body's mesh once, not again unskinned";
+        const FbxSkin* skin = bodies.front()->GetMesh()->GetSkin(0);
+        ASSERT_NE(skin, nullptr);
+        QStringList joints;
+        for (int c = 0; c < skin->GetClusterCount(); ++c)
+            if (const FbxNode* link = skin->GetCluster(c)->GetLink())
+                joints.push_back(link->GetName());
+        joints.sort();
+        EXPECT_EQ(joints, (QStringList{QStringLiteral("Head"), QStringLiteral("Hips"), QStringLiteral("Spine")}));
+        if (!animated) {
+            EXPECT_EQ(back->GetAnimStackCount(), 0) << "no take without the animation";
+            continue;
+        }
+        ASSERT_GE(back->GetAnimStackCount(), 1);
+        back->SetCurrentAnimationStack(back->GetAnimStack(0));
+        const FbxNode* spine = FindFbxNode(back->GetRootNode(), QStringLiteral("Spine"));
+        ASSERT_NE(spine, nullptr);
+        const FbxAnimStack* take = back->GetAnimStack(0);
+        // The take bends the spine a quarter turn half-way and back.
+        double widest = 0.0;
+        const FbxAMatrix rest = spine->EvaluateLocalTransform(take->start);
+        for (int step = 0; step <= 10; ++step) {
+            const FbxTime at(take->start.Get() + (take->stop.Get() - take->start.Get()) * step / 10);
+            const FbxVector4 r = spine->EvaluateLocalTransform(at).GetR();
+            const FbxVector4 r0 = rest.GetR();
+            widest = std::max({widest, std::fabs(r[0] - r0[0]), std::fabs(r[1] - r0[1]), std::fabs(r[2] - r0[2])});
+        }
+        EXPECT_NEAR(widest, 90.0, 5.0);
+    }
+    EXPECT_EQ(watcher.boxes,
+              (QStringList{QStringLiteral("Exported to %1.")
+                               .arg(QDir::toNativeSeparators(folder.filePath(QStringLiteral("walking.fbx")))),
+                           QStringLiteral("Exported to %1.")
+                               .arg(QDir::toNativeSeparators(folder.filePath(QStringLiteral("still.fbx"))))}));
+}
+
+} // namespace export_road_test

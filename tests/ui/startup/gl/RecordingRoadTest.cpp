@@ -1,0 +1,87 @@
+// Recording the garment's drape as a person records it in the started program: the skirt of a
+// session on the default avatar, the animation mode chosen in the title bar, Record pressed in the
+// animation editor, the 3D window's ticks, Record pressed again. The recording holds a frame per
+// tick, each the garment as it stood then, and the time line shows it.
+#include "DrapedSkirt.h"
+#include "ProgramRoad.h"
+#include "engine/avatar/animation/AnimationController.h"
+#include "engine/avatar/animation/DeformableBodyAnimation.h"
+#include "engine/cloth/SimulationProperties.h"
+#include "support/ShippedAssets.h"
+#include "support/WidgetShots.h"
+#include "ui/views/AnimationEditor.h"
+#include "ui/views/TimeLineCell.h"
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QDoubleSpinBox>
+
+#include <cmath>
+#include <vector>
+
+namespace recording_road_test {
+
+using namespace Velira;
+using namespace program_road;
+using namespace draped_skirt;
+
+TEST(RecordingRoad, RecordingKeepsAFramePerTickAndTheTimeLineShowsThem)
+{
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    StartedProgram program(QStringLiteral("velira-recording-road-test"));
+    ASSERT_NO_FATAL_FAILURE(program.Start());
+    VeliraRuzivodi* window = program.window;
+    TitleFrame* frame = program.frame;
+    DrapedSkirt skirt;
+    ASSERT_NO_FATAL_FAILURE(MakeDrapedSkirt(*window, 10, skirt));
+
+    ASSERT_TRUE(ChooseMode(frame->GetTitleBar(), frame->GetTitleBar()->GetAnimationAction()));
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    ASSERT_FALSE(timeLine.HasClothAnimation());
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation)) << "the animation editor shows Record";
+    window->StopView3DTimer();
+    ASSERT_TRUE(timeLine.recording);
+    constexpr int kTicks = 30;
+    const float step = SimulationProperties::GetActive().timeStep;
+    std::vector<std::vector<vec3>> seen{GarmentPositions(skirt)};
+    for (int tick = 0; tick < kTicks; ++tick) {
+        GiveTick(*window);
+        seen.push_back(GarmentPositions(skirt));
+    }
+    window->StartView3DTimer();
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+    ASSERT_FALSE(timeLine.recording);
+
+    std::vector<DeformableBodyAnimation*> recorded;
+    timeLine.GetClothAnimations(recorded);
+    ASSERT_EQ(recorded.size(), 1u);
+    const DeformableBodyAnimation& recording = *recorded.front();
+    ASSERT_EQ(recording.frameTimes.size(), seen.size()) << "a frame at the start and one per tick";
+    for (std::size_t k = 0; k < seen.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(recording.frameTimes[k], static_cast<float>(k) * step, 1e-4f);
+        std::vector<vec3> positions;
+        ASSERT_TRUE(recording.ReadFrame(static_cast<std::uint32_t>(k), positions));
+        EXPECT_LT(Furthest(positions, seen[k]), 1e-4f) << "the frame holds the garment as it stood then";
+    }
+    EXPECT_GT(Furthest(seen.front(), seen.back()), 0.5f) << "the garment moved while it was recorded";
+
+    // The time line plays the recording from 0 to its last frame and stands at its end.
+    const float end = static_cast<float>(kTicks) * step;
+    EXPECT_NEAR(timeLine.rangeStart, 0.f, 1e-5f);
+    EXPECT_NEAR(timeLine.rangeEnd, end, 1e-4f);
+    EXPECT_NEAR(timeLine.currentTime, end, 1e-4f);
+    AnimationEditor* editor = window->animationEditor;
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->isVisible());
+    const QImage shot = WidgetShots::Grab(editor, QStringLiteral("recording-road-time-line"));
+    EXPECT_GT(WidgetShots::DistinctColours(shot, shot.rect()), 5);
+    const double shownEnd = editor->GetEndSpinBox()->value();
+    const double endInUnits = editor->GetTrackCell()->showSeconds ? end : std::round(end * timeLine.frameRate);
+    EXPECT_NEAR(shownEnd, endInUnits, 0.01) << "the editor shows the recording's end";
+    // The animation mode tells once that it simulates at the best quality; nothing else stands in the way.
+    EXPECT_EQ(program.watcher.boxes,
+              QStringList{QStringLiteral("Simulation Quality changed to \"Complete\" for high quality animation.")});
+}
+
+} // namespace recording_road_test
