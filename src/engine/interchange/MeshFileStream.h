@@ -51,6 +51,25 @@ inline bool IsWordStart(int c)
     return c >= 'A' && c <= 'z';
 }
 
+// The keyword that starts the next line of a text mesh file, for a format's Keyword enumeration with
+// End and SkipLine among its values: End at the file's end, SkipLine for a comment ('#'), otherwise
+// what keywordOf(c) makes of the word that starts with c (reading on from the file as it needs;
+// SkipLine for a word the format does not know). Digits, signs and bytes of other scripts before a
+// word are passed over.
+template <typename Keyword, typename KeywordOf>
+Keyword NextKeyword(std::FILE* file, KeywordOf keywordOf)
+{
+    for (;;) {
+        const int c = NextWordStart(file);
+        if (c == EOF)
+            return Keyword::End;
+        if (c == '#')
+            return Keyword::SkipLine;
+        if (IsWordStart(c))
+            return keywordOf(c);
+    }
+}
+
 // A number of a text mesh file that the C library read; infinities and not-a-numbers (the C library
 // reads "inf" and "nan") count as not read.
 inline bool IsUsable(float value)
