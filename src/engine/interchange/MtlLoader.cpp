@@ -31,6 +31,21 @@ enum class Keyword
     TransmissionFilter,
 };
 
+// The ambient, diffuse or specular keyword after a "K", from its letter a, d or s.
+Keyword ColourKeyword(std::FILE* file, Keyword ambient, Keyword diffuse, Keyword specular)
+{
+    switch (NextOf(file, "ads")) {
+    case 'a':
+        return ambient;
+    case 'd':
+        return diffuse;
+    case 's':
+        return specular;
+    default:
+        return Keyword::SkipLine;
+    }
+}
+
 // The keyword of a word that starts with c, recognised from its first characters.
 Keyword KeywordOf(std::FILE* file, int c)
 {
@@ -41,16 +56,7 @@ Keyword KeywordOf(std::FILE* file, int c)
     case 'N':
         return NextOf(file, "s") == 's' ? Keyword::Shininess : Keyword::SkipLine;
     case 'K':
-        switch (NextOf(file, "ads")) {
-        case 'a':
-            return Keyword::Ambient;
-        case 'd':
-            return Keyword::Diffuse;
-        case 's':
-            return Keyword::Specular;
-        default:
-            return Keyword::SkipLine;
-        }
+        return ColourKeyword(file, Keyword::Ambient, Keyword::Diffuse, Keyword::Specular);
     case 'n':
         return Expect(file, "ewmtl") ? Keyword::NewMaterial : Keyword::SkipLine;
     case 'm':
@@ -60,16 +66,7 @@ Keyword KeywordOf(std::FILE* file, int c)
         case 'd':
             return Keyword::OpacityMap;
         case 'K':
-            switch (NextOf(file, "ads")) {
-            case 'a':
-                return Keyword::AmbientMap;
-            case 'd':
-                return Keyword::DiffuseMap;
-            case 's':
-                return Keyword::SpecularMap;
-            default:
-                return Keyword::SkipLine;
-            }
+            return ColourKeyword(file, Keyword::AmbientMap, Keyword::DiffuseMap, Keyword::SpecularMap);
         default:
             return Keyword::SkipLine;
         }
