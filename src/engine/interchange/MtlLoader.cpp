@@ -31,21 +31,6 @@ enum class Keyword
     TransmissionFilter,
 };
 
-// The ambient, diffuse or specular keyword after a "K", from its letter a, d or s.
-Keyword ColourKeyword(std::FILE* file, Keyword ambient, Keyword diffuse, Keyword specular)
-{
-    switch (NextOf(file, "ads")) {
-    case 'a':
-        return ambient;
-    case 'd':
-        return diffuse;
-    case 's':
-        return specular;
-    default:
-        return Keyword::SkipLine;
-    }
-}
-
 // The keyword of a word that starts with c, recognised from its first characters.
 Keyword KeywordOf(std::FILE* file, int c)
 {
@@ -54,9 +39,9 @@ Keyword KeywordOf(std::FILE* file, int c)
         Expect(file, "llum");
         return Keyword::SkipLine;
     case 'N':
-        return NextOf(file, "s") == 's' ? Keyword::Shininess : Keyword::SkipLine;
+        return PickKeyword(file, "s", {Keyword::Shininess}, Keyword::SkipLine);
     case 'K':
-        return ColourKeyword(file, Keyword::Ambient, Keyword::Diffuse, Keyword::Specular);
+        return PickKeyword(file, "ads", {Keyword::Ambient, Keyword::Diffuse, Keyword::Specular}, Keyword::SkipLine);
     case 'n':
         return Expect(file, "ewmtl") ? Keyword::NewMaterial : Keyword::SkipLine;
     case 'm':
@@ -66,21 +51,15 @@ Keyword KeywordOf(std::FILE* file, int c)
         case 'd':
             return Keyword::OpacityMap;
         case 'K':
-            return ColourKeyword(file, Keyword::AmbientMap, Keyword::DiffuseMap, Keyword::SpecularMap);
+            return PickKeyword(file, "ads", {Keyword::AmbientMap, Keyword::DiffuseMap, Keyword::SpecularMap},
+                               Keyword::SkipLine);
         default:
             return Keyword::SkipLine;
         }
     case 'd':
         return Keyword::Opacity;
     case 'T':
-        switch (NextOf(file, "rf")) {
-        case 'r':
-            return Keyword::Transparency;
-        case 'f':
-            return Keyword::TransmissionFilter;
-        default:
-            return Keyword::SkipLine;
-        }
+        return PickKeyword(file, "rf", {Keyword::Transparency, Keyword::TransmissionFilter}, Keyword::SkipLine);
     default:
         return Keyword::SkipLine;
     }

@@ -58,14 +58,7 @@ Keyword KeywordOf(std::FILE* file, int c)
     switch (c) {
     case 'v':
         // "v " and "vp" alike are vertices; a line end after a lone "v" still ends the line.
-        switch (NextOf(file, "nt")) {
-        case 'n':
-            return Keyword::Normal;
-        case 't':
-            return Keyword::TexCoord;
-        default:
-            return Keyword::Vertex;
-        }
+        return PickKeyword(file, "nt", {Keyword::Normal, Keyword::TexCoord}, Keyword::Vertex);
     case 'f':
         return Keyword::Face;
     case 'g':
