@@ -227,6 +227,7 @@ TEST(ButtonStyleList, ClicksSelectWithCtrlAndShift)
 
     p.Click(1);
     EXPECT_EQ(p.Records(), records) << "nothing changed";
+    EXPECT_FALSE(p.Row(1)->IsPressed()) << "the click's release ends the press";
 
     p.Click(3, Qt::ControlModifier);
     EXPECT_EQ(p.Selected(), (std::vector<bool>{false, true, false, true}));
@@ -329,6 +330,28 @@ TEST(ButtonStyleList, ADragCarriesTheStylesPosition)
     EXPECT_FALSE(dragged);
     EXPECT_TRUE(row->IsPressed());
     drag.Release();
+}
+
+// A drop that rebuilds the panel's rows while the drag still runs takes the dragged row away inside
+// the drag's own loop: the drag ends without touching the row again, and the new rows hold no press.
+TEST(ButtonStyleList, RowsRebuiltDuringADragEndItSafely)
+{
+    ButtonPanel p;
+    ButtonStyleItemWidget* row = p.Row(1);
+    VeliraTest::RowDrag drag(row, ButtonPanel::CentreOf(row, row->name));
+    bool goneInTheDrag = false;
+    drag.whileDragging = [&] {
+        p.list->UpdateStyleList();
+        // The rebuild's late deletion, delivered in the drag's loop as after a drop on a view.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        goneInTheDrag = drag.row.isNull();
+    };
+    drag.Press();
+    EXPECT_TRUE(drag.Move(2.5));
+    EXPECT_TRUE(goneInTheDrag) << "the dragged row went while the drag ran";
+    ASSERT_EQ(p.Names(), (std::vector<QString>{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                               QStringLiteral("D")}));
+    EXPECT_FALSE(p.Row(1)->IsPressed());
 }
 
 // Style files dropped on the panel become styles named after the files, in one step, the last one

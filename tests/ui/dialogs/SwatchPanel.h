@@ -25,6 +25,7 @@
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 
+#include <functional>
 #include <vector>
 
 namespace VeliraTest {
@@ -85,7 +86,8 @@ inline bool DropUrls(QWidget* target, const QList<QUrl>& urls)
 
 // Drags out of a row: a press at a point of it, then a move by (d, d) with the left button held.
 // A drag that starts is ended with Escape from inside its own event loop, after what it carries
-// is copied out; the key goes to the row, or to its window when the row has gone.
+// is copied out and whileDragging (when set) has run there; the key goes to the row, or to its
+// window when whileDragging took the row away.
 struct RowDrag
 {
     RowDrag(QWidget* row, QPointF start) : row(row), window(row->window()), start(start) {}
@@ -103,6 +105,8 @@ struct RowDrag
                     carried.setData(format, drag->mimeData()->data(format));
                 actions = drag->supportedActions();
             }
+            if (inDrag && whileDragging)
+                whileDragging();
             QTest::keyClick(row != nullptr ? row.data() : window, Qt::Key_Escape);
         });
         const QPointF at = start + QPointF(d, d);
@@ -119,6 +123,7 @@ struct RowDrag
     QPointer<QWidget> row;
     QWidget* window;
     QPointF start;
+    std::function<void()> whileDragging;
     bool inDrag = false;
     bool dragged = false;
     QMimeData carried;
