@@ -253,16 +253,9 @@ std::vector<FormEntry> EntriesOfTheForm()
     return entries;
 }
 
-class FormActionsConnected : public StartedProgram
+class FormActionsConnected : public RunningProgram
 {
 protected:
-    void SetUp() override
-    {
-        StartedProgram::SetUp();
-        Start({});
-        boxes.shown.clear();
-    }
-
     QAction* Entry(const QString& name) const
     {
         for (QAction* action : window->findChildren<QAction*>(name, Qt::FindDirectChildrenOnly))
