@@ -72,14 +72,7 @@ protected:
     {
         view->Redraw(true);
         QTest::qWait(200);
-        QWidget* widget = window->view3DWidget;
-        const QPoint at = widget->mapToGlobal(QPoint(0, 0));
-        const QImage image = widget->screen()
-                                 ->grabWindow(0, at.x(), at.y(), widget->width(), widget->height())
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
-        SaveImage(image, name);
-        return image;
+        return FromScreen(window->view3DWidget, name);
     }
 
     static int Differing(const QImage& a, const QImage& b)

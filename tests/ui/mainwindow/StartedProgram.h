@@ -237,13 +237,7 @@ protected:
     static QImage ScreenShot(QWidget* widget, const QString& name)
     {
         QTest::qWait(150);
-        const QPoint corner = widget->mapToGlobal(QPoint(0, 0));
-        const QImage shot = widget->screen()
-                                ->grabWindow(0, corner.x(), corner.y(), widget->width(), widget->height())
-                                .toImage()
-                                .convertToFormat(QImage::Format_RGB32);
-        WidgetShots::SaveImage(shot, name);
-        return shot;
+        return WidgetShots::FromScreen(widget, name);
     }
     // A piece drawn with the mouse in the 2D window: the polygon tool from its button, the corners
     // of a rectangle of the given half sizes (pixels) about the sheet's pixel, the first again.
