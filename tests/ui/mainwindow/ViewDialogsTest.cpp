@@ -1,7 +1,7 @@
 // Display > Format Background and Display > Viewpoint > 1:1 View as a person uses them: the entries
 // clicked in the real menus, the dialogs driven with the mouse and the keys, and what the 3D view
 // shows (its background, its camera) checked after each step.
-#include "MainWindowScreen.h"
+#include "OpenedWindow.h"
 #include "engine/cloth/StressMapSettings.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/editor/EditMode.h"
@@ -51,24 +51,16 @@ namespace view_dialogs_test {
 
 using VeliraTest::WhenShownLater;
 
-class ViewDialogs : public ::testing::Test
+class ViewDialogs : public MainWindowScreen::OpenedWindow
 {
 protected:
     void SetUp() override
     {
         QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("OneOnOneView")).clear();
         WritePathSetting(QStringLiteral("LastImageFilePath"), QString());
-        window = MainWindowScreen::OpenWindow();
-        ASSERT_NE(window, nullptr);
-        view = window->GetView3D();
-        ASSERT_NE(view, nullptr);
+        ASSERT_NO_FATAL_FAILURE(OpenedWindow::SetUp());
         camera = view->GetCurrentCamera();
         ASSERT_NE(camera, nullptr);
-    }
-    void TearDown() override
-    {
-        MainWindowScreen::ClosePopups();
-        window.reset();
     }
 
     // Clicks the entry of the Display menu, or of its submenu when one is given.
@@ -88,8 +80,6 @@ protected:
 
     QAction* ShowPicture() const { return window->ui.actionShow_Background_Texture; }
 
-    std::unique_ptr<VeliraRuzivodi> window;
-    View3DBase* view = nullptr;
     Camera* camera = nullptr;
 };
 
