@@ -204,9 +204,17 @@ inline void ClickMenuEntry(QMenuBar* bar, const std::vector<QMenu*>& menus, QAct
     ASSERT_TRUE(QTest::qWaitFor([&] { return menus.front()->isVisible(); }));
     for (std::size_t i = 1; i < menus.size(); ++i) {
         QMenu* parent = menus[i - 1];
-        QTest::mouseClick(parent, Qt::LeftButton, Qt::NoModifier,
-                          parent->actionGeometry(menus[i]->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return menus[i]->isVisible(); }));
+        const QPoint at = parent->actionGeometry(menus[i]->menuAction()).center();
+        // The pointer comes onto the entry before it clicks, as a person's does. On a busy machine
+        // a click that comes while the menu is still opening is lost (seen with six programs
+        // started at once): a person then clicks again.
+        bool shown = false;
+        for (int attempt = 0; attempt < 3 && !shown; ++attempt) {
+            QTest::mouseMove(parent, at);
+            QTest::mouseClick(parent, Qt::LeftButton, Qt::NoModifier, at);
+            shown = QTest::qWaitFor([&] { return menus[i]->isVisible(); }, 2000);
+        }
+        ASSERT_TRUE(shown);
     }
     QMenu* last = menus.back();
     // The click's work (a dialog, say) runs inside this call.
