@@ -948,6 +948,9 @@ public:
     void keyReleaseEvent(QKeyEvent* event) override;
     void RouteKeyPress(QKeyEvent* event);
     void RouteKeyRelease(QKeyEvent* event);
+    // Hands the key to the scene of the view that holds the focus (the render window's only with
+    // withRenderWindow); false when none holds it.
+    bool SendKeyToFocusedView(QKeyEvent* event, bool withRenderWindow);
     // The menu of the dock entries at the pointer: every show entry and, with more than one, every
     // folding entry after a separator.
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -142,39 +142,34 @@ void VeliraRuzivodi::RouteKeyPress(QKeyEvent* event)
         if (event->isAccepted())
             return;
     }
-    if (view2DWidget != nullptr && view2DWidget->GetScene() != nullptr && HasFocusWithin(CentralOf(dummyWin2))) {
-        QCoreApplication::sendEvent(view2DWidget->GetScene(), event);
-        event->accept();
+    if (SendKeyToFocusedView(event, true))
         return;
-    }
-    if (view3DWidget != nullptr && view3DWidget->GetScene() != nullptr && HasFocusWithin(CentralOf(dummyWin1))) {
-        QCoreApplication::sendEvent(view3DWidget->GetScene(), event);
-        event->accept();
-        return;
-    }
-    if (viewHQWidget != nullptr && viewHQWidget->GetScene() != nullptr &&
-        HasFocusWithin(viewHQWidget->parentWidget())) {
-        QCoreApplication::sendEvent(viewHQWidget->GetScene(), event);
-        event->accept();
-        return;
-    }
     QMainWindow::keyPressEvent(event);
 }
 
 void VeliraRuzivodi::RouteKeyRelease(QKeyEvent* event)
 {
     ViewInputState::Get().heldKeys[event->key()] = false;
-    if (view2DWidget != nullptr && view2DWidget->GetScene() != nullptr && HasFocusWithin(CentralOf(dummyWin2))) {
-        QCoreApplication::sendEvent(view2DWidget->GetScene(), event);
-        event->accept();
+    if (SendKeyToFocusedView(event, false))
         return;
-    }
-    if (view3DWidget != nullptr && view3DWidget->GetScene() != nullptr && HasFocusWithin(CentralOf(dummyWin1))) {
-        QCoreApplication::sendEvent(view3DWidget->GetScene(), event);
-        event->accept();
-        return;
-    }
     QMainWindow::keyReleaseEvent(event);
+}
+
+bool VeliraRuzivodi::SendKeyToFocusedView(QKeyEvent* event, bool withRenderWindow)
+{
+    QObject* scene = nullptr;
+    if (view2DWidget != nullptr && view2DWidget->GetScene() != nullptr && HasFocusWithin(CentralOf(dummyWin2)))
+        scene = view2DWidget->GetScene();
+    else if (view3DWidget != nullptr && view3DWidget->GetScene() != nullptr && HasFocusWithin(CentralOf(dummyWin1)))
+        scene = view3DWidget->GetScene();
+    else if (withRenderWindow && viewHQWidget != nullptr && viewHQWidget->GetScene() != nullptr &&
+             HasFocusWithin(viewHQWidget->parentWidget()))
+        scene = viewHQWidget->GetScene();
+    if (scene == nullptr)
+        return false;
+    QCoreApplication::sendEvent(scene, event);
+    event->accept();
+    return true;
 }
 
 bool VeliraRuzivodi::eventFilter(QObject* watched, QEvent* event)
