@@ -30,6 +30,7 @@
 #include "ui/properties/PageMaterial.h"
 #include "ui/properties/PagePhysical.h"
 #include "ui/properties/PatternPropertyWidget.h"
+#include "ui/properties/ShapePropertyWidget.h"
 #include "ui/properties/StitchPropertyWidget.h"
 #include "ui/properties/TopStitchStylePropertyWidget.h"
 #include "ui/properties/VLEditImageT.h"
@@ -42,6 +43,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QToolButton>
+
+#include <functional>
 
 namespace texture_and_layer_rows_test {
 
@@ -232,17 +235,23 @@ TEST_F(TextureAndLayerRows, AMapOnAButtonStyleDressesEveryPlacedButtonOfTheStyle
     Pattern* piece = DrawUpperPiece();
     ASSERT_NE(piece, nullptr);
     const QPoint middle = OnStage(piece->GetMeshCentre3D());
-    std::vector<ButtonHead*> buttons;
+    const auto placed = [this] {
+        std::vector<ButtonHead*> found;
+        for (Pattern* pattern : editor->patterns)
+            if (auto* button = dynamic_cast<ButtonHead*>(pattern))
+                found.push_back(button);
+        return found;
+    };
     for (const QPoint& at : {middle + QPoint(-20, -30), middle + QPoint(20, 30)}) {
-        UseCommand(window->ui.actionCreate_Button);
+        if (!window->ui.actionCreate_Button->isChecked())
+            UseCommand(window->ui.actionCreate_Button);
+        ASSERT_TRUE(window->ui.actionCreate_Button->isChecked());
+        const std::size_t before = placed().size();
         QTest::mouseMove(window->view3DWidget, at);
         QTest::mouseClick(window->view3DWidget, Qt::LeftButton, Qt::NoModifier, at);
-        QTest::qWait(200);
-        for (Pattern* pattern : editor->patterns)
-            if (auto* button = dynamic_cast<ButtonHead*>(pattern);
-                button != nullptr && std::find(buttons.begin(), buttons.end(), button) == buttons.end())
-                buttons.push_back(button);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return placed().size() == before + 1; }, 3000));
     }
+    const std::vector<ButtonHead*> buttons = placed();
     ASSERT_EQ(buttons.size(), 2u) << "the button tool placed two buttons";
     ButtonHeadStyle* style = buttons.front()->GetHeadStyle();
     ASSERT_TRUE(style != nullptr && style->headMesh != nullptr) << "the default button style has a model";
@@ -304,9 +313,11 @@ TEST_F(TextureAndLayerRows, AMapOnAButtonStyleDressesEveryPlacedButtonOfTheStyle
     ExpectNoBox();
 }
 
-// Bond, then Skive, on a picked piece: each click is one step, and the undo of each gives back all
-// the click changed. Undoing Skive brings the very bond layer back (the one the bond page shows,
-// with a value edited on it), undoing Bond takes the layer away; redo does the clicks again.
+// Bond, then Skive, on a picked piece (the pattern page's rows) and on a picked internal rectangle
+// (the internal-shape page's "Put Fabric Over" and "Shave Fabric Off"): each click is one step,
+// and the undo of each gives back all the click changed. Undoing Skive brings the very bond layer
+// back (the one the bond page shows, with a value edited on it), undoing Bond takes the layer away;
+// redo does the clicks again.
 TEST_F(TextureAndLayerRows, EachBondOrSkiveClickComesBackWholeWithItsOwnUndo)
 {
     StartWithNewGarment(editor, sheet);
@@ -314,59 +325,103 @@ TEST_F(TextureAndLayerRows, EachBondOrSkiveClickComesBackWholeWithItsOwnUndo)
     DrawRectangle(QPoint(w / 3, h / 3), QPoint(w * 2 / 3, h * 2 / 3));
     ASSERT_EQ(editor->patterns.size(), 1u);
     Pattern* piece = editor->patterns.front();
-    ASSERT_NO_FATAL_FAILURE(Tool(window->ui.action_TransformShape));
-    const QPoint at = OnSheet(Inside(*piece));
-    QTest::mouseMove(sheet, at);
-    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
-    ASSERT_TRUE(piece->IsSelected());
-    PatternPropertyWidget* page = window->patternPropertyWidget;
-    ASSERT_TRUE(QTest::qWaitFor([page] { return page->isVisible(); }));
-    VLPropertyItem* section = page->GetBondSkiveSection();
-    ASSERT_NE(section, nullptr);
-    ScrollTo(section);
-    QTest::mouseClick(section->ui.lbClose, Qt::LeftButton);
-    auto* bond = page->GetBondRow()->findChild<QCheckBox*>();
-    auto* skive = page->GetSkiveRow()->findChild<QCheckBox*>();
-    ASSERT_TRUE(bond != nullptr && skive != nullptr && bond->isVisible() && skive->isVisible());
-    const auto click = [](QCheckBox* box) {
-        ScrollTo(box);
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    // An internal rectangle in the piece's upper left quarter.
+    UseCommand(window->ui.action_CreateInnerRectangle);
+    ASSERT_TRUE(window->ui.action_CreateInnerRectangle->isChecked());
+    const QPoint from(w / 3 + w / 24, h / 3 + h / 24), to(w / 2 - w / 24, h / 2 - h / 24);
+    QTest::mouseMove(sheet, from);
+    QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 6; ++step) {
+        QTest::mouseMove(sheet, from + (to - from) * step / 6);
+        QTest::qWait(20);
+    }
+    QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, to);
+    QTest::qWait(50);
+    ASSERT_EQ(piece->InternalShapes.size(), 1u) << "the tool drew an internal rectangle";
+    Shape2D* region = piece->InternalShapes.front();
+
+    PatternPropertyWidget* patternPage = window->patternPropertyWidget;
+    auto* shapePage = qobject_cast<ShapePropertyWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageShape));
+    ASSERT_NE(shapePage, nullptr);
+    struct Case
+    {
+        const char* what;
+        const char* shotName;
+        Shape2D* shape;
+        QAction* tool; // the tool that picks it with a click at
+        QPoint at;
+        QWidget* page;
+        std::function<QWidget*()> bondRow, skiveRow;
+        std::function<void()> open; // shows the rows
     };
+    const Case cases[] = {
+        {"the pattern page of a piece", "texture-rows-piece-bond-undone", piece, window->ui.action_TransformShape,
+         OnSheet(Inside(*piece)) + QPoint(0, h / 8), patternPage, [patternPage] { return patternPage->GetBondRow(); },
+         [patternPage] { return patternPage->GetSkiveRow(); },
+         [patternPage] {
+             VLPropertyItem* section = patternPage->GetBondSkiveSection();
+             ScrollTo(section);
+             if (!patternPage->GetBondRow()->isVisible())
+                 QTest::mouseClick(section->ui.lbClose, Qt::LeftButton);
+         }},
+        {"the internal-shape page of a region", "texture-rows-region-bond-undone", region,
+         window->ui.action_PatternEdit, QPoint(from.x(), (from.y() + to.y()) / 2), shapePage,
+         [shapePage] { return shapePage->GetPutFabricOverRow(); },
+         [shapePage] { return shapePage->GetShaveFabricOffRow(); }, [] {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(Tool(c.tool));
+        // A click on the empty sheet first: nothing stays picked.
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, QPoint(w / 8, h / 8));
+        QTest::mouseMove(sheet, c.at);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, c.at);
+        ASSERT_TRUE(c.shape->IsSelected());
+        ASSERT_TRUE(QTest::qWaitFor([&c] { return c.page->isVisible(); }));
+        c.open();
+        auto* bond = c.bondRow()->findChild<QCheckBox*>();
+        auto* skive = c.skiveRow()->findChild<QCheckBox*>();
+        ASSERT_TRUE(bond != nullptr && skive != nullptr && bond->isVisible() && skive->isVisible());
+        const auto click = [](QCheckBox* box) {
+            ScrollTo(box);
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        };
 
-    const int start = Steps();
-    click(bond);
-    ASSERT_TRUE(IsBond(piece));
-    Fabric* bondLayer = piece->GetOwnFabric();
-    ASSERT_NE(bondLayer, nullptr);
-    // A value of the layer changed as its own values are edited, between the two clicks.
-    bondLayer->physical.friction = 0.25f;
-    click(skive);
-    ASSERT_TRUE(IsSkive(piece));
-    EXPECT_EQ(Steps() - start, 2) << "a step per click";
-    EXPECT_NE(piece->GetOwnFabric(), bondLayer);
+        const int start = Steps();
+        click(bond);
+        ASSERT_TRUE(IsBond(c.shape));
+        Fabric* bondLayer = c.shape->GetOwnFabric();
+        ASSERT_NE(bondLayer, nullptr);
+        // A value of the layer changed as its own values are edited, between the two clicks.
+        bondLayer->physical.friction = 0.25f;
+        click(skive);
+        ASSERT_TRUE(IsSkive(c.shape));
+        EXPECT_EQ(Steps() - start, 2) << "a step per click";
+        EXPECT_NE(c.shape->GetOwnFabric(), bondLayer);
 
-    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
-    EXPECT_TRUE(IsBond(piece)) << "undoing Skive gives the bond layer back";
-    EXPECT_FALSE(IsSkive(piece));
-    EXPECT_EQ(piece->GetOwnFabric(), bondLayer) << "the very layer the page and its steps know";
-    EXPECT_FLOAT_EQ(piece->GetOwnFabric()->physical.friction, 0.25f);
-    EXPECT_FLOAT_EQ(piece->GetOwnFabric()->physical.density, 3.8e-5f);
-    ASSERT_TRUE(QTest::qWaitFor([bond] { return bond->isChecked(); })) << "the page shows the bond layer again";
-    EXPECT_FALSE(skive->isChecked());
-    const QImage shot = WidgetShots::Grab(window->propertyEditorDock, QStringLiteral("texture-rows-bond-undone"));
-    EXPECT_GT(DistinctColours(shot, WidgetShots::AreaIn(window->propertyEditorDock, page->GetBondRow())), 2);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+        EXPECT_TRUE(IsBond(c.shape)) << "undoing Skive gives the bond layer back";
+        EXPECT_FALSE(IsSkive(c.shape));
+        EXPECT_EQ(c.shape->GetOwnFabric(), bondLayer) << "the very layer the page and its steps know";
+        EXPECT_FLOAT_EQ(bondLayer->physical.friction, 0.25f);
+        EXPECT_FLOAT_EQ(bondLayer->physical.density, 3.8e-5f);
+        ASSERT_TRUE(QTest::qWaitFor([bond] { return bond->isChecked(); })) << "the page shows the bond layer again";
+        EXPECT_FALSE(skive->isChecked());
+        const QImage shot = WidgetShots::Grab(window->propertyEditorDock, QLatin1String(c.shotName));
+        EXPECT_GT(DistinctColours(shot, WidgetShots::AreaIn(window->propertyEditorDock, c.bondRow())), 2);
 
-    PressKey(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_FALSE(IsBond(piece)) << "undoing Bond takes the layer away";
-    EXPECT_FALSE(IsSkive(piece));
-    EXPECT_EQ(piece->GetOwnFabric(), nullptr);
-    EXPECT_EQ(Steps(), start);
+        PressKey(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_FALSE(IsBond(c.shape)) << "undoing Bond takes the layer away";
+        EXPECT_FALSE(IsSkive(c.shape));
+        EXPECT_EQ(c.shape->GetOwnFabric(), nullptr);
+        EXPECT_EQ(Steps(), start);
 
-    editor->Redo();
-    EXPECT_EQ(piece->GetOwnFabric(), bondLayer) << "redo gives the same bond layer";
-    editor->Redo();
-    EXPECT_TRUE(IsSkive(piece));
-    EXPECT_EQ(GetSkivePercent(piece), 100);
+        editor->Redo();
+        EXPECT_EQ(c.shape->GetOwnFabric(), bondLayer) << "redo gives the same bond layer";
+        editor->Redo();
+        EXPECT_TRUE(IsSkive(c.shape));
+        EXPECT_EQ(GetSkivePercent(c.shape), 100);
+    }
     ExpectNoBox();
 }
 
