@@ -182,11 +182,15 @@ QByteArray ButtonModel(const ButtonLook& look)
     out << "# " << look.name << ": drawn button and its simulation mesh, millimetres, +y up\n";
     for (const Point& p : vertices)
         out << "v " << p.x << ' ' << p.y << ' ' << p.z << '\n';
+    // Texture coordinates seen from above, the button's width mapped onto the picture's, so that a
+    // map given to the style covers the button once.
+    for (const Point& p : vertices)
+        out << "vt " << p.x / (2.0 * radius) + 0.5 << ' ' << p.z / (2.0 * radius) + 0.5 << '\n';
     out << "g Button\n";
     for (const std::vector<int>& face : faces) {
         out << 'f';
         for (const int index : face)
-            out << ' ' << index;
+            out << ' ' << index << '/' << index;
         out << '\n';
     }
     // The simulation mesh: turned by half a side, so that a ray along +x meets the middle of a side.

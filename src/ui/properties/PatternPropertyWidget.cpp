@@ -14,6 +14,7 @@
 #include "engine/pattern/shape/Shape2DPropertyCallbacks.h"
 #include "engine/scene/Mesh2D.h"
 #include "ui/properties/ArrangementPropertyWidget.h"
+#include "ui/properties/FabricLayerCheckbox.h"
 #include "ui/properties/FabricSelectorWidget.h"
 #include "ui/properties/PagePhysical.h"
 #include "ui/properties/ShapeValueCollectors.h"
@@ -467,18 +468,14 @@ void PatternPropertyWidget::AddBondSkiveSection()
         return;
     bondSkiveSection = AddLabelItem(tr("Bond/Skive"), g_colorAndStyleSheet.VL_HIGHLIGHT_GROUP_COLOR);
     // Level 5: a layer of its own changes the cloth the region is simulated with.
-    bond = new VLCheckboxT<Shape2D, bool>([](Shape2D& shape, bool on) { SetBond(&shape, on); },
-                                          [](const Shape2D& shape) { return IsBond(const_cast<Shape2D*>(&shape)); },
-                                          tr("Bond"), contentWidget, true, 5);
+    bond = new FabricLayerCheckbox(FabricLayerCheckbox::Kind::Bond, tr("Bond"), contentWidget);
     bondRow = AddSubPropertyItem(bondSkiveSection, bond, true);
     bondPhysical = new PagePhysical(contentWidget, PagePhysical::BondMode);
     if (explicitSubItemMargins)
         bondRow->AddSubItem(bondPhysical, subItemLeftMargin, subItemRightMargin);
     else
         bondRow->AddSubItem(bondPhysical);
-    skive = new VLCheckboxT<Shape2D, bool>([](Shape2D& shape, bool on) { SetSkive(&shape, on); },
-                                           [](const Shape2D& shape) { return IsSkive(const_cast<Shape2D*>(&shape)); },
-                                           tr("Skive"), contentWidget, true, 5);
+    skive = new FabricLayerCheckbox(FabricLayerCheckbox::Kind::Skive, tr("Skive"), contentWidget);
     skive->setFocusPolicy(Qt::ClickFocus);
     skiveRow = AddSubPropertyItem(bondSkiveSection, skive, true);
     skivePercent = new VLSpinSliderT<Shape2D, int>(

@@ -5,6 +5,7 @@
 #include "engine/material/Fabric.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/pattern/shape/Shape2DPropertyCallbacks.h"
+#include "ui/properties/FabricLayerCheckbox.h"
 #include "ui/properties/PagePhysical.h"
 #include "ui/properties/ShapeValueCollectors.h"
 #include "ui/properties/VLCheckboxT.h"
@@ -104,19 +105,15 @@ ShapePropertyWidget::ShapePropertyWidget(QWidget* parent) : QWidget(parent)
 
     if (PlugIn::IsOn(PlugIn::kBondSkive)) {
         putFabricOver =
-            new VLCheckboxT<Shape2D, bool>([](Shape2D& shape, bool on) { SetBond(&shape, on); },
-                                           [](const Shape2D& shape) { return IsBond(const_cast<Shape2D*>(&shape)); },
-                                           QStringLiteral("Put Fabric Over"), contentWidget, true, 5);
+            new FabricLayerCheckbox(FabricLayerCheckbox::Kind::Bond, QStringLiteral("Put Fabric Over"), contentWidget);
         putFabricOverRow = AddPropertyItem(putFabricOver, baseLayout, true);
         physicalPage = new PagePhysical(contentWidget, PagePhysical::BondMode);
         if (explicitSubItemMargins)
             putFabricOverRow->AddSubItem(physicalPage, subItemLeftMargin, subItemRightMargin);
         else
             putFabricOverRow->AddSubItem(physicalPage);
-        shaveFabricOff =
-            new VLCheckboxT<Shape2D, bool>([](Shape2D& shape, bool on) { SetSkive(&shape, on); },
-                                           [](const Shape2D& shape) { return IsSkive(const_cast<Shape2D*>(&shape)); },
-                                           QStringLiteral("Shave Fabric Off"), contentWidget, true, 5);
+        shaveFabricOff = new FabricLayerCheckbox(FabricLayerCheckbox::Kind::Skive, QStringLiteral("Shave Fabric Off"),
+                                                 contentWidget);
         shaveFabricOffRow = AddPropertyItem(shaveFabricOff, baseLayout, true);
         percent = new VLSpinSliderT<Shape2D, int>(
             [](Shape2D& shape, int value) { SetSkivePercent(&shape, value); },

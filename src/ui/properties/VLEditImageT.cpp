@@ -1,5 +1,6 @@
 #include "ui/properties/VLEditImageT.h"
 
+#include "engine/cloth/trim/ButtonHead.h"
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/core/Assert.h"
 #include "engine/core/ElementType.h"
@@ -10,6 +11,7 @@
 #include "engine/library/UnReSetMaterialParameter.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/FaceMaterial.h"
+#include "engine/material/IMaterialLibrary.h"
 #include "engine/material/Material.h"
 #include "engine/scene/shape/MatMesh.h"
 #include "engine/scene/shape/MatShape.h"
@@ -81,6 +83,22 @@ bool CanRead(const QString& path)
     return file.open(QIODevice::ReadOnly);
 }
 
+HeldTexture::HeldTexture(const QString& path, int mapType) : texture(Library::LoadTexture(path, QString()))
+{
+    if (texture == nullptr)
+        return;
+    texture->m_Type = mapType;
+    ++texture->referCount;
+}
+
+HeldTexture::~HeldTexture()
+{
+    if (texture == nullptr)
+        return;
+    texture->MinusRefer();
+    IMaterialLibrary::Get().PurgeTextures();
+}
+
 std::vector<Fabric*> FabricsOf(const std::vector<Element*>& targets, int side)
 {
     std::vector<Material*> materials;
@@ -103,13 +121,31 @@ std::vector<ButtonHeadStyle*> HeadStyles(const std::vector<Element*>& targets)
     return styles;
 }
 
-// The head's material meshes wear the style's front material, which the texture change reached:
-// every mesh of the head, and so every placed button drawn with it, samples the textures anew.
+// A style's head stands for the style: its first material mesh takes and gives up the maps. The
+// head's meshes all wear the style's front material of the current colorway.
+MatMesh* FirstHeadMesh(const ButtonHeadStyle& style)
+{
+    return style.headMesh->GetMatMesh(0);
+}
+
+// After the material of the styles' heads changed: the heads' other meshes and the placed buttons
+// of the styles sample the material's textures anew. A placed button is drawn by a render shape of
+// its own, which the library leaves out when it hands out texture slots: its first mesh takes a slot
+// per texture, and the button its texture coordinates from the style's head again. Then the
+// styles' thumbnails and the colorway swatches.
 void RefreshHeads(const std::vector<ButtonHeadStyle*>& styles)
 {
     for (ButtonHeadStyle* style : styles) {
         style->headMesh->UpdateTextureSlots();
         style->RefreshColorwayMaterials();
+        std::vector<ButtonHead*> buttons;
+        style->CollectButtons(buttons);
+        for (ButtonHead* button : buttons) {
+            if (MatMesh* drawn = button->matShape != nullptr ? button->matShape->GetMatMesh(0) : nullptr)
+                drawn->UpdateTextureSlots();
+            int option = 0;
+            button->UpdateTextureCoordinates(option);
+        }
     }
     if (!styles.empty())
         if (MainFrameBase* frame = Services::Get<MainFrameBase>())
@@ -222,7 +258,7 @@ void ApplyToMeshes(const std::vector<Element*>& targets, Texture* texture)
             mesh->AddTexture(texture);
     const std::vector<ButtonHeadStyle*> styles = HeadStyles(targets);
     for (ButtonHeadStyle* style : styles)
-        if (MatMesh* head = style->headMesh->GetMatMesh(0))
+        if (MatMesh* head = FirstHeadMesh(*style))
             head->AddTexture(texture);
     RefreshHeads(styles);
 }
@@ -292,7 +328,7 @@ void RemoveMap(const std::vector<Element*>& targets, int side, int textureType, 
                 mesh->RemoveTexture(textureType);
         const std::vector<ButtonHeadStyle*> styles = HeadStyles(targets);
         for (ButtonHeadStyle* style : styles)
-            if (MatMesh* head = style->headMesh->GetMatMesh(0))
+            if (MatMesh* head = FirstHeadMesh(*style))
                 head->RemoveTexture(textureType);
         RefreshHeads(styles);
         return;
@@ -419,8 +455,8 @@ void VLEditImageNormalMap::OnTextureChanged(QString path)
     EditImageSteps::ConnectOwnImage(*this, false);
     // The chosen file is not kept: the next dialog starts in the last texture folder.
     if (EditImageSteps::CanRead(path)) {
-        if (Texture* texture = Library::LoadTexture(path, QString())) {
-            texture->m_Type = Texture::kNormalMap;
+        const EditImageSteps::HeldTexture held(path, Texture::kNormalMap);
+        if (Texture* texture = held.Get()) {
             if (fabricMode) {
                 if (!EditImageSteps::ApplyToFabrics(targetElements, *pageSide, Texture::kNormalMap, path, recordUndo)) {
                     // Nothing took the image: bound fabrics go back to their remembered custom maps.

@@ -27,6 +27,23 @@ void SetEditable(VLEditImage& control, bool editable);
 void ConnectOwnImage(VLEditImage& control, bool connect);
 // False when the file cannot be opened for reading.
 bool CanRead(const QString& path);
+// The image file loaded as a texture of the map type for one change, and held while the change
+// runs: the library deletes every texture that no material holds whenever it purges, and copies
+// taken for undo steps purge on their way, before a material has taken the new texture. The hold
+// goes with this object, and the texture with it unless a material or mesh took it.
+class HeldTexture
+{
+public:
+    HeldTexture(const QString& path, int mapType);
+    ~HeldTexture();
+    HeldTexture(const HeldTexture&) = delete;
+    HeldTexture& operator=(const HeldTexture&) = delete;
+    // None when the file is no readable image.
+    Velira::Texture* Get() const { return texture; }
+
+private:
+    Velira::Texture* texture = nullptr;
+};
 // The fabrics' face materials of the side in the current colorway (the front's where the face has
 // none), split into those that already show the image as their texture of the type and the others.
 void SplitByImage(const std::vector<Velira::Element*>& targets, int side, int textureType, const QString& path,
@@ -157,10 +174,10 @@ protected:
             SetTargetElements(std::vector<Velira::Element*>(targetElements));
             return true;
         }
-        Velira::Texture* texture = Velira::Library::LoadTexture(path, QString());
+        const EditImageSteps::HeldTexture held(path, textureType);
+        Velira::Texture* texture = held.Get();
         if (texture == nullptr)
             return false;
-        texture->m_Type = textureType;
         if (!fabricMode) {
             EditImageSteps::ApplyToMeshes(targetElements, texture);
             EditImageSteps::ShowTexture(*this, texture);

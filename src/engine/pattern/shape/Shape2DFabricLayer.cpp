@@ -7,6 +7,8 @@
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/pattern/shape/Shape2DPropertyCallbacks.h"
 
+#include <utility>
+
 namespace Velira {
 
 namespace {
@@ -32,21 +34,12 @@ Fabric* MakeLayer(const Fabric& values)
     return layer;
 }
 
-void DeleteLayer(Shape2D& shape)
+// The layer taken off the shape, for the caller to keep or free.
+Fabric* TakeLayer(Shape2D& shape)
 {
-    if (shape.m_Fabric == nullptr)
-        return;
-    if (IFabricHandler* handler = Services::Get<IFabricHandler>())
-        handler->DeleteFabric(shape.m_Fabric);
-    else
-        delete shape.m_Fabric;
+    Fabric* layer = shape.m_Fabric;
     shape.m_Fabric = nullptr;
-}
-
-void ReplaceLayer(Shape2D& shape, const Fabric& values)
-{
-    DeleteLayer(shape);
-    shape.m_Fabric = MakeLayer(values);
+    return layer;
 }
 
 } // namespace
@@ -84,41 +77,73 @@ bool IsSkive(Element* element)
     return shape != nullptr && shape->m_Fabric != nullptr && !shape->m_UsesDefaultFabric;
 }
 
-void SetBond(Element* element, bool on)
+Fabric* SwitchBond(Element* element, bool on)
 {
     Shape2D* shape = nullptr;
     Pattern* piece = PieceOf(shape, element);
     if (piece == nullptr)
-        return;
-    if (!on) {
-        if (IsBond(shape))
-            DeleteLayer(*shape);
-        return;
-    }
+        return nullptr;
+    if (!on)
+        return IsBond(shape) ? TakeLayer(*shape) : nullptr;
     shape->m_UsesDefaultFabric = true;
     Fabric bonded;
     bonded.physical.SetBondedLayerValues();
-    ReplaceLayer(*shape, bonded);
+    Fabric* previous = TakeLayer(*shape);
+    shape->m_Fabric = MakeLayer(bonded);
     piece->PushPhysicalPropertiesToSimulation();
+    return previous;
+}
+
+void SetBond(Element* element, bool on)
+{
+    DeleteFabricLayer(SwitchBond(element, on));
+}
+
+Fabric* SwitchSkive(Element* element, bool on)
+{
+    Shape2D* shape = nullptr;
+    Pattern* piece = PieceOf(shape, element);
+    if (piece == nullptr)
+        return nullptr;
+    if (!on)
+        return IsSkive(shape) ? TakeLayer(*shape) : nullptr;
+    shape->m_UsesDefaultFabric = false;
+    Fabric* previous = TakeLayer(*shape);
+    if (piece->HasFabric())
+        shape->m_Fabric = MakeLayer(*piece->GetFabric());
+    else
+        shape->m_Fabric = MakeLayer(Fabric());
+    SetSkivePercent(shape, shape->m_FabricPercent);
+    return previous;
 }
 
 void SetSkive(Element* element, bool on)
 {
-    Shape2D* shape = nullptr;
-    Pattern* piece = PieceOf(shape, element);
-    if (piece == nullptr)
+    DeleteFabricLayer(SwitchSkive(element, on));
+}
+
+ShapeFabricLayer GetFabricLayer(const Shape2D& shape)
+{
+    return {shape.m_Fabric, shape.m_UsesDefaultFabric, shape.m_FabricPercent};
+}
+
+void ExchangeFabricLayer(Shape2D& shape, ShapeFabricLayer& layer)
+{
+    std::swap(shape.m_Fabric, layer.fabric);
+    std::swap(shape.m_UsesDefaultFabric, layer.usesDefaultFabric);
+    std::swap(shape.m_FabricPercent, layer.percent);
+    if (Pattern* piece = shape.GetPattern())
+        piece->PushPhysicalPropertiesToSimulation();
+}
+
+void DeleteFabricLayer(Fabric* layer)
+{
+    if (layer == nullptr)
         return;
-    if (!on) {
-        if (IsSkive(shape))
-            DeleteLayer(*shape);
-        return;
-    }
-    shape->m_UsesDefaultFabric = false;
-    if (piece->HasFabric())
-        ReplaceLayer(*shape, *piece->GetFabric());
+    if (IFabricHandler* handler = Services::Get<IFabricHandler>())
+        handler->DeleteFabric(layer);
     else
-        ReplaceLayer(*shape, Fabric());
-    SetSkivePercent(shape, shape->m_FabricPercent);
+        delete layer;
 }
 
 int GetSkivePercent(Element* element)

@@ -5,6 +5,7 @@ namespace Velira {
 class Element;
 class Fabric;
 class PatternPhysicalProperty;
+class Shape2D;
 
 // The property controls of the pattern and internal-shape pages call these for every element they
 // are bound to; elements that are no shape, or not of the kind a control edits, are left alone.
@@ -34,6 +35,25 @@ bool IsBond(Element* element);
 void SetBond(Element* element, bool on);
 bool IsSkive(Element* element);
 void SetSkive(Element* element, bool on);
+// The same switches, handing back the layer they took off the shape (none when the shape kept its
+// layer) instead of freeing it: an undo step gives that very fabric back, which the layer's page and
+// the steps of its values point at. The caller owns it.
+Fabric* SwitchBond(Element* element, bool on);
+Fabric* SwitchSkive(Element* element, bool on);
+// What the two switches change on a shape: its own fabric, whether that is a bond layer, and the
+// skive percent.
+struct ShapeFabricLayer
+{
+    Fabric* fabric = nullptr;
+    bool usesDefaultFabric = true;
+    int percent = 100;
+};
+ShapeFabricLayer GetFabricLayer(const Shape2D& shape);
+// Puts the layer on the shape and hands back the one the shape had; the piece's simulation takes
+// the shape's new values.
+void ExchangeFabricLayer(Shape2D& shape, ShapeFabricLayer& layer);
+// Frees a layer that no shape holds; null is allowed.
+void DeleteFabricLayer(Fabric* layer);
 // "Percent" of the skive layer: nothing changes, the percent neither, while the shape has no layer.
 int GetSkivePercent(Element* element);
 void SetSkivePercent(Element* element, int percent);

@@ -1,0 +1,428 @@
+// Texture rows and Bond/Skive rows of the property dock on the started program, reached and used as
+// a person does: a thread image chosen on a stitch style's line through the row's file dialog sizes
+// the line's stitches as the picture, in the display unit; a map chosen on the default button
+// style's page dresses every placed button of the style and goes again with the delete button; the
+// pattern page's Bond and Skive clicks come back one at a time with Edit > Undo and Ctrl+Z.
+// Real mouse and key events; screenshots checked.
+#include "StartedProgram.h"
+
+#include "../properties/PropertyTestSupport.h"
+#include "MainWindowScreen.h"
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/garment/TopStitchStylePropertyLibrary.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/FaceMaterial.h"
+#include "engine/material/IMaterialLibrary.h"
+#include "engine/material/Material2D.h"
+#include "engine/material/Texture.h"
+#include "engine/pattern/shape/Shape2DPropertyCallbacks.h"
+#include "engine/scene/shape/MatMesh.h"
+#include "engine/scene/shape/MatShape.h"
+#include "engine/seam/MultiStitchProperty.h"
+#include "engine/seam/SewingStyleStitchProperty.h"
+#include "engine/seam/TopStitchStyleProperty.h"
+#include "support/ImageShots.h"
+#include "support/WidgetShots.h"
+#include "ui/dialogs/ButtonStyleItemWidget.h"
+#include "ui/dialogs/ButtonStyleListWidget.h"
+#include "ui/properties/ButtonStylePropertyWidget.h"
+#include "ui/properties/PageMaterial.h"
+#include "ui/properties/PagePhysical.h"
+#include "ui/properties/PatternPropertyWidget.h"
+#include "ui/properties/ShapePropertyWidget.h"
+#include "ui/properties/StitchPropertyWidget.h"
+#include "ui/properties/TopStitchStylePropertyWidget.h"
+#include "ui/properties/VLEditImageT.h"
+#include "ui/widgets/VLListItemWidget.h"
+#include "ui/widgets/VLPropertyItem.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QToolButton>
+
+#include <functional>
+
+namespace texture_and_layer_rows_test {
+
+using namespace Velira;
+using started_program::Inside;
+
+class TextureAndLayerRows : public started_program::StartedProgram
+{
+protected:
+    void TearDown() override
+    {
+        MainWindowScreen::ClosePopups();
+        StartedProgram::TearDown();
+        // The next start in this process shows the program's own unit.
+        started_program::Store("preference").remove(QStringLiteral("Etc/Unit"));
+    }
+    // The thumbnail as the screen shows it, within the dock's picture: the picture's colour on its
+    // left, white on its right.
+    void ExpectThumbnailOf(const QImage& dock, QWidget* thumbnail, QColor colour) const
+    {
+        const QRect area = WidgetShots::AreaIn(window->propertyEditorDock, thumbnail);
+        ASSERT_TRUE(dock.rect().contains(area)) << "the thumbnail lies in the picture";
+        EXPECT_GE(DistinctColours(dock, area), 2);
+        const auto near = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 60;
+        };
+        bool coloured = false, white = false;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = dock.pixelColor(x, area.center().y());
+            coloured = coloured || near(pixel, colour);
+            white = white || near(pixel, Qt::white);
+        }
+        EXPECT_TRUE(coloured && white) << "the picture shows in the row";
+    }
+    // The program started (or ended and started again) with the display unit of the preferences,
+    // on a new garment of its own.
+    void StartWithUnit(const QString& unit)
+    {
+        started_program::Store("preference").setValue(QStringLiteral("Etc/Unit"), unit);
+        if (start != nullptr) {
+            window->NewGarment();
+            editor->savedStackPos = editor->curStackPos;
+            delete start->GetTitleFrame();
+            VLSingleApplication::MainWindow() = nullptr;
+            delete start;
+            commandLine.clear();
+            argumentPointers.clear();
+            View3DBase::startUpPending = true;
+        }
+        StartWithNewGarment(editor, sheet);
+    }
+    // The row scrolled into the dock's view, as a person scrolls to it.
+    static void ScrollTo(QWidget* row)
+    {
+        for (QWidget* parent = row->parentWidget(); parent != nullptr; parent = parent->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(parent)) {
+                area->ensureWidgetVisible(row);
+                QTest::qWait(20);
+                return;
+            }
+    }
+    // The image file chosen for the row with its open button, through the file dialog.
+    void ChooseImage(VLEditImage* row, const QString& path)
+    {
+        ScrollTo(row);
+        QImage dialog;
+        MainWindowScreen::AnswerFileDialog(path, QStringLiteral("texture-rows-file-dialog"), dialog);
+        QTest::mouseClick(row->ui.btModif, Qt::LeftButton);
+        QTest::qWait(100);
+        EXPECT_FALSE(dialog.isNull()) << "the open button showed the file dialog";
+    }
+    // A piece drawn in the upper part of the 2D window.
+    Pattern* DrawUpperPiece()
+    {
+        const QRect area = sheet->rect();
+        return DrawPiece(QPoint(area.center().x(), area.top() + area.height() / 3), 80, 100);
+    }
+    int Steps() const { return UndoStackPosition(*editor); }
+
+    PatternEditor* editor = nullptr;
+    View2DWidget* sheet = nullptr;
+};
+
+// A picture of known pixels and resolution (120 x 40 at 300 dots per inch is 10.16 x 3.38667 mm):
+// its left half in the colour, its right half white.
+QString WritePicture(const QTemporaryDir& folder, const QString& name, QColor colour, int dotsPerMeter)
+{
+    QImage picture(120, 40, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width() / 2; ++x)
+            picture.setPixelColor(x, y, colour);
+    picture.setDotsPerMeterX(dotsPerMeter);
+    picture.setDotsPerMeterY(dotsPerMeter);
+    const QString path = folder.filePath(name);
+    return picture.save(path) ? path : QString();
+}
+
+// A thread image chosen on the texture row of a stitch style's line sets the line's image and sizes
+// its stitches as the picture: its physical size in millimetres, shown in the display unit, becomes
+// the stitch length and width, the basic stitch's thread that thick, without a gap, as one step;
+// undo gives the stitch its sizes and image back. In millimetres and in inches.
+TEST_F(TextureAndLayerRows, AThreadImageSizesTheStitchesOfItsLinesAsThePicture)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString picture = WritePicture(folder, QStringLiteral("thread.png"), QColor(200, 40, 40), 11811);
+    ASSERT_FALSE(picture.isEmpty());
+    const struct
+    {
+        const char* unit;
+        float millimetresPerUnit;
+    } units[] = {{"mm", 1.f}, {"in", 25.4f}};
+    for (const auto& unit : units) {
+        SCOPED_TRACE(unit.unit);
+        ASSERT_NO_FATAL_FAILURE(StartWithUnit(QLatin1String(unit.unit)));
+        // A topstitch laid on the piece's upper edge with the segment topstitch tool.
+        Pattern* piece = DrawUpperPiece();
+        ASSERT_NE(piece, nullptr);
+        const QRect area = sheet->rect();
+        const QPoint onEdge(area.center().x(), area.top() + area.height() / 3 - 100);
+        UseCommand(window->ui.actionSegment_Stitching);
+        QTest::mouseMove(sheet, onEdge);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onEdge);
+        QTest::qWait(100);
+        ASSERT_EQ(piece->m_ThickLineList.size(), 1u) << "the tool made a topstitch";
+
+        // Its style picked in the stitch style list: the first line's material rows.
+        window->objectBrowserTabs->setCurrentWidget(window->topStitchStyleList->parentWidget());
+        VLListItemWidget* row = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            for (VLListItemWidget* item : window->topStitchStyleList->findChildren<VLListItemWidget*>())
+                if (item->isVisible() && (row == nullptr || item->y() < row->y()))
+                    row = item;
+            return row != nullptr;
+        }));
+        QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(row->width() / 2, row->height() / 2));
+        auto* page = qobject_cast<TopStitchStylePropertyWidget*>(
+            window->GetPropertyPage(VeliraRuzivodi::PropertyPageTopStitchStyle));
+        ASSERT_TRUE(page != nullptr && QTest::qWaitFor([page] { return page->isVisible(); }));
+        auto* style = dynamic_cast<TopStitchStyleProperty*>(page->GetTargetElements().front());
+        ASSERT_NE(style, nullptr);
+        SewingStyleStitchProperty& line = *style->stitchDefinition->m_Stitches.front();
+        ASSERT_TRUE(StitchProperty::IsStraightType(line.m_TypeName)) << line.m_TypeName.toStdString();
+        VLEditImageT<FaceMaterial>* texture = page->GetLinePage(0)->GetMaterialPage()->textureControl;
+        ASSERT_NE(texture, nullptr);
+        ASSERT_TRUE(texture->isVisible());
+
+        const float lengthBefore = line.GetLength(), widthBefore = line.GetStitchWidth();
+        const float thicknessBefore = line.GetThreadThickness(), spaceBefore = line.GetSpace();
+        const QString imageBefore = line.m_ImagePath;
+        const int steps = Steps();
+        ChooseImage(texture, picture);
+        EXPECT_EQ(line.m_ImagePath, picture);
+        EXPECT_NEAR(line.GetLength(), 10.16f / unit.millimetresPerUnit, 1e-3f);
+        EXPECT_NEAR(line.GetStitchWidth(), 3.38667f / unit.millimetresPerUnit, 1e-3f);
+        EXPECT_NEAR(line.GetThreadThickness(), 3.38667f / unit.millimetresPerUnit, 1e-3f);
+        EXPECT_FLOAT_EQ(line.GetSpace(), 0.f);
+        EXPECT_EQ(Steps() - steps, 1) << "one step";
+        const Material2D* faces = line.GetMaterial2D(IMaterialLibrary::Get().GetCurrentColorwayIndex());
+        ASSERT_NE(faces, nullptr);
+        const Texture* thread = faces->m_Front->FindTexture(Texture::kBaseTexture);
+        ASSERT_NE(thread, nullptr);
+        EXPECT_TRUE(thread->GetImagePath().startsWith(QFileInfo(picture).absolutePath() + QStringLiteral("/")))
+            << "the thread is drawn from the picture: " << thread->GetImagePath().toStdString();
+        ASSERT_NE(texture->ui.lbModif->pixmap().isNull(), true) << "the row shows the thread";
+        const QImage shot = WidgetShots::Grab(window->propertyEditorDock,
+                                              QStringLiteral("texture-rows-thread-%1").arg(QLatin1String(unit.unit)));
+        ASSERT_EQ(shot.size(), window->propertyEditorDock->size());
+        ExpectThumbnailOf(shot, texture->ui.lbModif, QColor(200, 40, 40));
+
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+        EXPECT_FLOAT_EQ(line.GetLength(), lengthBefore);
+        EXPECT_FLOAT_EQ(line.GetStitchWidth(), widthBefore);
+        EXPECT_FLOAT_EQ(line.GetThreadThickness(), thicknessBefore);
+        EXPECT_FLOAT_EQ(line.GetSpace(), spaceBefore);
+        EXPECT_EQ(line.m_ImagePath, imageBefore);
+        ExpectNoBox();
+    }
+}
+
+// The default button style's Diffuse Map row: the chosen picture goes onto the style's head, and
+// every placed button of the style is drawn with it (its material holds the map and its mesh a slot
+// for it); the row's delete button takes it away from them again. Neither is an undo step.
+TEST_F(TextureAndLayerRows, AMapOnAButtonStyleDressesEveryPlacedButtonOfTheStyle)
+{
+    StartWithNewGarment(editor, sheet);
+    Pattern* piece = DrawUpperPiece();
+    ASSERT_NE(piece, nullptr);
+    const QPoint middle = OnStage(piece->GetMeshCentre3D());
+    const auto placed = [this] {
+        std::vector<ButtonHead*> found;
+        for (Pattern* pattern : editor->patterns)
+            if (auto* button = dynamic_cast<ButtonHead*>(pattern))
+                found.push_back(button);
+        return found;
+    };
+    for (const QPoint& at : {middle + QPoint(-20, -30), middle + QPoint(20, 30)}) {
+        if (!window->ui.actionCreate_Button->isChecked())
+            UseCommand(window->ui.actionCreate_Button);
+        ASSERT_TRUE(window->ui.actionCreate_Button->isChecked());
+        const std::size_t before = placed().size();
+        QTest::mouseMove(window->view3DWidget, at);
+        QTest::mouseClick(window->view3DWidget, Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return placed().size() == before + 1; }, 3000));
+    }
+    const std::vector<ButtonHead*> buttons = placed();
+    ASSERT_EQ(buttons.size(), 2u) << "the button tool placed two buttons";
+    ButtonHeadStyle* style = buttons.front()->GetHeadStyle();
+    ASSERT_TRUE(style != nullptr && style->headMesh != nullptr) << "the default button style has a model";
+    ASSERT_EQ(buttons.back()->GetHeadStyle(), style);
+    ClickTool(window->ui.action_PatternEdit);
+
+    // The style's row of the button style list clicked: its page.
+    ButtonStyleListWidget* list = window->buttonStyleList;
+    window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+    ButtonStyleItemWidget* row = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (ButtonStyleItemWidget* item : list->findChildren<ButtonStyleItemWidget*>())
+            if (item->GetStyle() == style && item->isVisible())
+                row = item;
+        return row != nullptr;
+    }));
+    QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(row->width() / 2, row->height() / 2));
+    auto* page =
+        qobject_cast<ButtonStylePropertyWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageButtonStyle));
+    ASSERT_TRUE(page != nullptr && QTest::qWaitFor([page] { return page->isVisible(); }));
+    VLEditImageT<Material>* diffuse = page->GetMaterialPage()->diffuseMapControl;
+    ASSERT_NE(diffuse, nullptr);
+    ASSERT_TRUE(diffuse->isVisible() && diffuse->ui.btModif->isEnabled());
+
+    // What a placed button is drawn with: its material's map of the type and the slots of its mesh.
+    const auto map = [](ButtonHead* button) {
+        const Material* material = button->GetMaterial(0);
+        const Texture* found = material != nullptr ? material->FindTexture(Texture::kDiffuseMap) : nullptr;
+        return found != nullptr ? found->GetImagePath() : QString();
+    };
+    const auto slotsMatch = [](ButtonHead* button) {
+        MatMesh* mesh = button->matShape != nullptr ? button->matShape->GetMatMesh(0) : nullptr;
+        return mesh != nullptr && mesh->material != nullptr &&
+               mesh->GetTextureSlots()->size() == mesh->material->GetTextures().size();
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString picture = WritePicture(folder, QStringLiteral("horn.png"), QColor(30, 160, 60), 11811);
+    ASSERT_FALSE(picture.isEmpty());
+    const int steps = Steps();
+    ChooseImage(diffuse, picture);
+    for (ButtonHead* button : buttons) {
+        EXPECT_EQ(map(button), QFileInfo(picture).absoluteFilePath());
+        EXPECT_TRUE(slotsMatch(button)) << "the button's mesh samples the new map";
+    }
+    EXPECT_FALSE(diffuse->ui.lbModif->pixmap().isNull()) << "the row shows the map";
+    EXPECT_EQ(Steps(), steps) << "no undo step";
+    const QImage shot = WidgetShots::Grab(window->propertyEditorDock, QStringLiteral("texture-rows-button-map"));
+    ASSERT_EQ(shot.size(), window->propertyEditorDock->size());
+    ExpectThumbnailOf(shot, diffuse->ui.lbModif, QColor(30, 160, 60));
+
+    ScrollTo(diffuse);
+    QTest::mouseClick(diffuse->ui.btDelete, Qt::LeftButton);
+    for (ButtonHead* button : buttons) {
+        EXPECT_TRUE(map(button).isEmpty()) << "the delete button takes the map away";
+        EXPECT_TRUE(slotsMatch(button));
+    }
+    EXPECT_TRUE(diffuse->ui.lbModif->pixmap().isNull());
+    ExpectNoBox();
+}
+
+// Bond, then Skive, on a picked piece (the pattern page's rows) and on a picked internal rectangle
+// (the internal-shape page's "Put Fabric Over" and "Shave Fabric Off"): each click is one step,
+// and the undo of each gives back all the click changed. Undoing Skive brings the very bond layer
+// back (the one the bond page shows, with a value edited on it), undoing Bond takes the layer away;
+// redo does the clicks again.
+TEST_F(TextureAndLayerRows, EachBondOrSkiveClickComesBackWholeWithItsOwnUndo)
+{
+    StartWithNewGarment(editor, sheet);
+    const int w = sheet->width(), h = sheet->height();
+    DrawRectangle(QPoint(w / 3, h / 3), QPoint(w * 2 / 3, h * 2 / 3));
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    Pattern* piece = editor->patterns.front();
+    // An internal rectangle in the piece's upper left quarter.
+    UseCommand(window->ui.action_CreateInnerRectangle);
+    ASSERT_TRUE(window->ui.action_CreateInnerRectangle->isChecked());
+    const QPoint from(w / 3 + w / 24, h / 3 + h / 24), to(w / 2 - w / 24, h / 2 - h / 24);
+    QTest::mouseMove(sheet, from);
+    QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 6; ++step) {
+        QTest::mouseMove(sheet, from + (to - from) * step / 6);
+        QTest::qWait(20);
+    }
+    QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, to);
+    QTest::qWait(50);
+    ASSERT_EQ(piece->InternalShapes.size(), 1u) << "the tool drew an internal rectangle";
+    Shape2D* region = piece->InternalShapes.front();
+
+    PatternPropertyWidget* patternPage = window->patternPropertyWidget;
+    auto* shapePage = qobject_cast<ShapePropertyWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageShape));
+    ASSERT_NE(shapePage, nullptr);
+    struct Case
+    {
+        const char* what;
+        const char* shotName;
+        Shape2D* shape;
+        QAction* tool; // the tool that picks it with a click at
+        QPoint at;
+        QWidget* page;
+        std::function<QWidget*()> bondRow, skiveRow;
+        std::function<void()> open; // shows the rows
+    };
+    const Case cases[] = {
+        {"the pattern page of a piece", "texture-rows-piece-bond-undone", piece, window->ui.action_TransformShape,
+         OnSheet(Inside(*piece)) + QPoint(0, h / 8), patternPage, [patternPage] { return patternPage->GetBondRow(); },
+         [patternPage] { return patternPage->GetSkiveRow(); },
+         [patternPage] {
+             VLPropertyItem* section = patternPage->GetBondSkiveSection();
+             ScrollTo(section);
+             if (!patternPage->GetBondRow()->isVisible())
+                 QTest::mouseClick(section->ui.lbClose, Qt::LeftButton);
+         }},
+        {"the internal-shape page of a region", "texture-rows-region-bond-undone", region,
+         window->ui.action_PatternEdit, QPoint(from.x(), (from.y() + to.y()) / 2), shapePage,
+         [shapePage] { return shapePage->GetPutFabricOverRow(); },
+         [shapePage] { return shapePage->GetShaveFabricOffRow(); }, [] {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(Tool(c.tool));
+        // A click on the empty sheet first: nothing stays picked.
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, QPoint(w / 8, h / 8));
+        QTest::mouseMove(sheet, c.at);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, c.at);
+        ASSERT_TRUE(c.shape->IsSelected());
+        ASSERT_TRUE(QTest::qWaitFor([&c] { return c.page->isVisible(); }));
+        c.open();
+        auto* bond = c.bondRow()->findChild<QCheckBox*>();
+        auto* skive = c.skiveRow()->findChild<QCheckBox*>();
+        ASSERT_TRUE(bond != nullptr && skive != nullptr && bond->isVisible() && skive->isVisible());
+        const auto click = [](QCheckBox* box) {
+            ScrollTo(box);
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        };
+
+        const int start = Steps();
+        click(bond);
+        ASSERT_TRUE(IsBond(c.shape));
+        Fabric* bondLayer = c.shape->GetOwnFabric();
+        ASSERT_NE(bondLayer, nullptr);
+        // A value of the layer changed as its own values are edited, between the two clicks.
+        bondLayer->physical.friction = 0.25f;
+        click(skive);
+        ASSERT_TRUE(IsSkive(c.shape));
+        EXPECT_EQ(Steps() - start, 2) << "a step per click";
+        EXPECT_NE(c.shape->GetOwnFabric(), bondLayer);
+
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+        EXPECT_TRUE(IsBond(c.shape)) << "undoing Skive gives the bond layer back";
+        EXPECT_FALSE(IsSkive(c.shape));
+        EXPECT_EQ(c.shape->GetOwnFabric(), bondLayer) << "the very layer the page and its steps know";
+        EXPECT_FLOAT_EQ(bondLayer->physical.friction, 0.25f);
+        EXPECT_FLOAT_EQ(bondLayer->physical.density, 3.8e-5f);
+        ASSERT_TRUE(QTest::qWaitFor([bond] { return bond->isChecked(); })) << "the page shows the bond layer again";
+        EXPECT_FALSE(skive->isChecked());
+        const QImage shot = WidgetShots::Grab(window->propertyEditorDock, QLatin1String(c.shotName));
+        EXPECT_GT(DistinctColours(shot, WidgetShots::AreaIn(window->propertyEditorDock, c.bondRow())), 2);
+
+        PressKey(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_FALSE(IsBond(c.shape)) << "undoing Bond takes the layer away";
+        EXPECT_FALSE(IsSkive(c.shape));
+        EXPECT_EQ(c.shape->GetOwnFabric(), nullptr);
+        EXPECT_EQ(Steps(), start);
+
+        editor->Redo();
+        EXPECT_EQ(c.shape->GetOwnFabric(), bondLayer) << "redo gives the same bond layer";
+        editor->Redo();
+        EXPECT_TRUE(IsSkive(c.shape));
+        EXPECT_EQ(GetSkivePercent(c.shape), 100);
+    }
+    ExpectNoBox();
+}
+
+} // namespace texture_and_layer_rows_test
