@@ -554,10 +554,10 @@ SeamLinePair* AvatarWindowPickingBase::PickSeamLineSegment(const vec2& position,
     return pair;
 }
 
-bool AvatarWindowPickingBase::PickCutLinePoint(const vec2& position, CutLinePoint*& point, bool& created,
-                                               Camera* camera)
+bool AvatarWindowPickingBase::PickCutLinePoint(const vec2& position, CutLinePoint*& point,
+                                               std::unique_ptr<CutLinePoint>& fresh, Camera* camera)
 {
-    created = false;
+    fresh.reset();
     if (camera == nullptr)
         return false;
     Element* hit = PickElement(position, PickAvatars, true, false, false, 12.f, 12.f, camera);
@@ -587,8 +587,8 @@ bool AvatarWindowPickingBase::PickCutLinePoint(const vec2& position, CutLinePoin
             }
         }
     }
-    point = new CutLinePoint(onSkin);
-    created = true;
+    fresh = std::make_unique<CutLinePoint>(onSkin);
+    point = fresh.get();
     return true;
 }
 
