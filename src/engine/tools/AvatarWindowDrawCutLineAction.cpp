@@ -140,10 +140,7 @@ void AvatarWindowDrawCutLineAction::DrawOverlay()
         return;
     DrawFinishedLines();
     currentLine.Draw(*skin);
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_LIGHTING);
+    PushOverlayState();
     if (hoverValid) {
         glColor3f(0.f, 1.f, 0.f);
         glPointSize(6.f);

@@ -165,10 +165,7 @@ void AvatarWindowEditCutLineAction::DrawOverlay()
     if (skin == nullptr)
         return;
     DrawFinishedLines();
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_LIGHTING);
+    PushOverlayState();
     if (hoverValid)
         DrawMarker(*skin, hoverPoint, QStringLiteral("SelectingColor"));
     if (draggedPoint != nullptr)
