@@ -267,7 +267,20 @@ TEST_F(OpenedWork, AFileThatDoesNotOpenLeavesTheWorkAsItWas)
     QByteArray bytes = VeliraTest::ReadAll(recent);
     ASSERT_GT(bytes.size(), 400);
     const QByteArray good = bytes;
-    for (qsizetype i = bytes.size() / 2; i < bytes.size() / 2 + 8; ++i)
+    // The damage falls in the garment's own entry (its stored data), wherever the entries before it
+    // (the pieces' images) end.
+    const qsizetype garment = bytes.indexOf(QByteArray("recent.pac"));
+    ASSERT_GT(garment, 30);
+    const qsizetype header = garment - 30;
+    ASSERT_EQ(bytes.mid(header, 4), QByteArray("PK\x03\x04", 4)) << "the entry's own header names it first";
+    const auto field = [&bytes](qsizetype at) {
+        return qsizetype(quint8(bytes[at])) | qsizetype(quint8(bytes[at + 1])) << 8;
+    };
+    const qsizetype data = garment + field(header + 26) + field(header + 28);
+    const qsizetype stored = qsizetype(quint32(field(header + 18)) | quint32(field(header + 20)) << 16);
+    ASSERT_GT(stored, 64);
+    ASSERT_LE(data + stored, bytes.size());
+    for (qsizetype i = data + stored / 2; i < data + stored / 2 + 8; ++i)
         bytes[i] = char(~bytes[i]);
     WriteFile(folder, QStringLiteral("recent.zpac"), bytes);
     const QString damaged = WriteFile(folder, QStringLiteral("damaged.zpac"), bytes);

@@ -212,8 +212,13 @@ public:
 
     // Copies one file into a new entry; false when anything failed. With unopened given, a source
     // that cannot be opened adds no entry, sets *unopened and counts as success.
+    // An entry is named after its file alone, so two files of one name from different folders
+    // would make two entries of that name: the second is left out (counting as success), as it
+    // is what unzipping keeps of such an archive (the first) that a reader gets.
     bool AddFile(const QString& path, const QList<QDateTime>& times, int index, bool* unopened = nullptr)
     {
+        if (names.contains(QFileInfo(path).fileName()))
+            return true;
         QString entryName;
         FILE* source = OpenZipSourceFile(path, entryName);
         if (!source) {
@@ -227,6 +232,7 @@ public:
         if (result == kZipEntryOpenFailed)
             return false;
         const bool closed = zipCloseFileInZip(archive) == ZIP_OK;
+        names.insert(entryName);
         return result == 0 && closed;
     }
 
@@ -256,6 +262,7 @@ private:
     QSaveFile file;
     zlib_filefunc_def functions{};
     zipFile archive = nullptr;
+    QSet<QString> names;
 };
 
 zip_fileinfo EntryInfo(const QDateTime& time)

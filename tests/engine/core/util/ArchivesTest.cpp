@@ -411,6 +411,22 @@ TEST_F(UtilArchives, ZipFilesStoresEntriesInOrderWithTheirTimes)
     EXPECT_EQ(entries[1].data, QByteArray("b.dat").repeated(100));
 }
 
+// Files are stored under their names alone: of two files of one name from different folders the
+// archive holds one entry, the one unzipping gives back, never two entries of one name.
+TEST_F(UtilArchives, ZipFilesStoresOneEntryPerName)
+{
+    ASSERT_TRUE(QDir().mkpath(root + "x") && QDir().mkpath(root + "y"));
+    ASSERT_TRUE(WriteFile(root + "x/t.png", "first"));
+    ASSERT_TRUE(WriteFile(root + "y/t.png", "second"));
+    ASSERT_TRUE(WriteFile(root + "main.pac", "main"));
+    ASSERT_TRUE(ZipFiles(root + "out.zip", {root + "x/t.png", root + "y/t.png", root + "main.pac"}));
+    const std::vector<ZipEntry> entries = ReadZip(root + "out.zip");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].name, "main.pac");
+    EXPECT_EQ(entries[1].name, "t.png");
+    EXPECT_EQ(entries[1].data, QByteArray("first"));
+}
+
 TEST_F(UtilArchives, FailedZipReportsFailureAndKeepsThePreviousArchive)
 {
     ASSERT_TRUE(WriteFile(root + "a.dat", "a"));
