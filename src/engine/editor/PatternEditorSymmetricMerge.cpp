@@ -315,11 +315,11 @@ void PatternEditor::MergeSymmetricPair()
         ConcatenateMeshes(*pattern, *twin, angle, offset, kept);
 
     PushBackUndoStack(std::make_unique<UnReSymmetricMerge>(
-        this, std::move(patternSnapshots), std::move(outlineSnapshots), std::move(hierarchyBefore),
-        std::move(hierarchyAfter), std::move(selectionBefore), std::move(selectionAfter), itemsBefore, added, removed,
-        fabricsBefore, FabricLibrary(), stylesBefore, TopStitchStylePropertyLibrary(), std::move(lineStates), newShapes,
-        newDummies, newGraphics, SymmetricPairList(), unlinked, std::move(pipingsBefore), pattern, std::move(kept),
-        std::move(placements)));
+        std::move(pipingsBefore), pattern, std::move(kept), std::move(placements), this, std::move(patternSnapshots),
+        std::move(outlineSnapshots), std::move(hierarchyBefore), std::move(hierarchyAfter), std::move(selectionBefore),
+        std::move(selectionAfter), itemsBefore, added, removed, fabricsBefore, FabricLibrary(), stylesBefore,
+        TopStitchStylePropertyLibrary(), std::move(lineStates), newShapes, newDummies, newGraphics, SymmetricPairList(),
+        unlinked));
 }
 
 } // namespace Velira

@@ -31,72 +31,43 @@ enum class Keyword
     TransmissionFilter,
 };
 
-// The next keyword, recognised from its first characters.
+// The keyword of a word that starts with c, recognised from its first characters.
+Keyword KeywordOf(std::FILE* file, int c)
+{
+    switch (c) {
+    case 'i':
+        Expect(file, "llum");
+        return Keyword::SkipLine;
+    case 'N':
+        return PickKeyword(file, "s", {Keyword::Shininess}, Keyword::SkipLine);
+    case 'K':
+        return PickKeyword(file, "ads", {Keyword::Ambient, Keyword::Diffuse, Keyword::Specular}, Keyword::SkipLine);
+    case 'n':
+        return Expect(file, "ewmtl") ? Keyword::NewMaterial : Keyword::SkipLine;
+    case 'm':
+        if (!Expect(file, "ap_"))
+            return Keyword::SkipLine;
+        switch (NextOf(file, "dK")) {
+        case 'd':
+            return Keyword::OpacityMap;
+        case 'K':
+            return PickKeyword(file, "ads", {Keyword::AmbientMap, Keyword::DiffuseMap, Keyword::SpecularMap},
+                               Keyword::SkipLine);
+        default:
+            return Keyword::SkipLine;
+        }
+    case 'd':
+        return Keyword::Opacity;
+    case 'T':
+        return PickKeyword(file, "rf", {Keyword::Transparency, Keyword::TransmissionFilter}, Keyword::SkipLine);
+    default:
+        return Keyword::SkipLine;
+    }
+}
+
 Keyword NextKeyword(std::FILE* file)
 {
-    for (;;) {
-        const int c = NextWordStart(file);
-        switch (c) {
-        case EOF:
-            return Keyword::End;
-        case '#':
-            return Keyword::SkipLine;
-        case 'i':
-            Expect(file, "llum");
-            return Keyword::SkipLine;
-        case 'N':
-            return NextOf(file, "s") == 's' ? Keyword::Shininess : Keyword::SkipLine;
-        case 'K':
-            switch (NextOf(file, "ads")) {
-            case 'a':
-                return Keyword::Ambient;
-            case 'd':
-                return Keyword::Diffuse;
-            case 's':
-                return Keyword::Specular;
-            default:
-                return Keyword::SkipLine;
-            }
-        case 'n':
-            return Expect(file, "ewmtl") ? Keyword::NewMaterial : Keyword::SkipLine;
-        case 'm':
-            if (!Expect(file, "ap_"))
-                return Keyword::SkipLine;
-            switch (NextOf(file, "dK")) {
-            case 'd':
-                return Keyword::OpacityMap;
-            case 'K':
-                switch (NextOf(file, "ads")) {
-                case 'a':
-                    return Keyword::AmbientMap;
-                case 'd':
-                    return Keyword::DiffuseMap;
-                case 's':
-                    return Keyword::SpecularMap;
-                default:
-                    return Keyword::SkipLine;
-                }
-            default:
-                return Keyword::SkipLine;
-            }
-        case 'd':
-            return Keyword::Opacity;
-        case 'T':
-            switch (NextOf(file, "rf")) {
-            case 'r':
-                return Keyword::Transparency;
-            case 'f':
-                return Keyword::TransmissionFilter;
-            default:
-                return Keyword::SkipLine;
-            }
-        default:
-            if (IsWordStart(c))
-                return Keyword::SkipLine;
-            // Digits, signs and bytes of other scripts are passed over.
-            break;
-        }
-    }
+    return MeshFileStream::NextKeyword<Keyword>(file, [file](int c) { return KeywordOf(file, c); });
 }
 
 QString RestOfLine(std::FILE* file, char* buffer)

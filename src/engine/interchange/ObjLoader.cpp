@@ -52,40 +52,29 @@ enum class Keyword
     MaterialUse,
 };
 
+// The keyword of a word that starts with c.
+Keyword KeywordOf(std::FILE* file, int c)
+{
+    switch (c) {
+    case 'v':
+        // "v " and "vp" alike are vertices; a line end after a lone "v" still ends the line.
+        return PickKeyword(file, "nt", {Keyword::Normal, Keyword::TexCoord}, Keyword::Vertex);
+    case 'f':
+        return Keyword::Face;
+    case 'g':
+        return Keyword::Group;
+    case 'm':
+        return Expect(file, "tllib") ? Keyword::MaterialLibrary : Keyword::SkipLine;
+    case 'u':
+        return Expect(file, "semtl") ? Keyword::MaterialUse : Keyword::SkipLine;
+    default:
+        return Keyword::SkipLine;
+    }
+}
+
 Keyword NextKeyword(std::FILE* file)
 {
-    for (;;) {
-        const int c = NextWordStart(file);
-        switch (c) {
-        case EOF:
-            return Keyword::End;
-        case '#':
-            return Keyword::SkipLine;
-        case 'v':
-            // "v " and "vp" alike are vertices; a line end after a lone "v" still ends the line.
-            switch (NextOf(file, "nt")) {
-            case 'n':
-                return Keyword::Normal;
-            case 't':
-                return Keyword::TexCoord;
-            default:
-                return Keyword::Vertex;
-            }
-        case 'f':
-            return Keyword::Face;
-        case 'g':
-            return Keyword::Group;
-        case 'm':
-            return Expect(file, "tllib") ? Keyword::MaterialLibrary : Keyword::SkipLine;
-        case 'u':
-            return Expect(file, "semtl") ? Keyword::MaterialUse : Keyword::SkipLine;
-        default:
-            if (IsWordStart(c))
-                return Keyword::SkipLine;
-            // Digits, signs and bytes of other scripts are passed over.
-            break;
-        }
-    }
+    return MeshFileStream::NextKeyword<Keyword>(file, [file](int c) { return KeywordOf(file, c); });
 }
 
 // The file index of an element turned into a position in its array: negative indices count back

@@ -1,31 +1,15 @@
 #include "engine/undo/UnReAddInnerShapeAndSeamList.h"
 
-#include "engine/core/Assert.h"
-#include "engine/core/ElementIdMap.h"
 #include "engine/core/LibraryPurge.h"
-#include "engine/garment/GarmentSelection.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/undo/Editor2D.h"
 #include "engine/undo/HierarchyDeposit.h"
-#include "engine/undo/UndoShapeLists.h"
 
 #include <utility>
 
 namespace Velira {
-
-namespace {
-
-void RefreshInnerShapeBrowser(Editor2D* editor, const SelectionList& selection)
-{
-    if (editor == nullptr)
-        return;
-    editor->UpdateView3D();
-    RefreshBrowserItemOfSelection(editor, selection);
-}
-
-} // namespace
 
 UnReAddInnerShapeAndSeamList::UnReAddInnerShapeAndSeamList(
     Editor2D* editor, std::unique_ptr<HierarchyDeposit> hierarchyBefore,
@@ -33,26 +17,20 @@ UnReAddInnerShapeAndSeamList::UnReAddInnerShapeAndSeamList(
     std::vector<Shape2DList> savedInternalShapes, SeamLinePairList savedSeamLinePairs,
     std::vector<Shape2DList> createdShapes, SeamLinePairList addedSeamLinePairs, SelectionList selectionBefore,
     SelectionList selectionAfter)
-    : UnReFunctionCloth(editor), m_Patterns(std::move(patterns)), m_SavedInternalShapes(std::move(savedInternalShapes)),
-      m_CreatedShapes(std::move(createdShapes)), m_SavedSeamLinePairs(std::move(savedSeamLinePairs)),
-      m_AddedSeamLinePairs(std::move(addedSeamLinePairs)), m_SelectionBefore(std::move(selectionBefore)),
-      m_SelectionAfter(std::move(selectionAfter)), m_HierarchyBefore(std::move(hierarchyBefore)),
-      m_HierarchyAfter(std::move(hierarchyAfter))
+    : UnReAddShapesToPatterns(editor, &Pattern::InternalShapes, &Pattern::OwnedInternalShapes,
+                              std::move(hierarchyBefore), std::move(hierarchyAfter), std::move(patterns),
+                              std::move(savedInternalShapes), std::move(createdShapes), std::move(selectionBefore),
+                              std::move(selectionAfter)),
+      m_SavedSeamLinePairs(std::move(savedSeamLinePairs)), m_AddedSeamLinePairs(std::move(addedSeamLinePairs))
 {
-    vlAssert(m_SavedInternalShapes.size() == m_Patterns.size() && m_CreatedShapes.size() == m_Patterns.size(),
-             "UndoFunctions", __LINE__);
-    vlAssert(m_HierarchyBefore != nullptr && m_HierarchyAfter != nullptr, "UndoFunctions", __LINE__);
-    // The record decides who frees the created shapes.
-    for (Shape2DList& created : m_CreatedShapes)
-        created.owning = false;
     for (SeamLinePair* pair : m_AddedSeamLinePairs)
         ++pair->referCount;
-    RefreshInnerShapeBrowser(editor, m_SelectionAfter);
 }
 
 UnReAddInnerShapeAndSeamList::~UnReAddInnerShapeAndSeamList()
 {
-    HandBackCreatedShapes(m_CreatedShapes, m_Patterns, m_Done, &Pattern::OwnedInternalShapes);
+    // The created shapes are handed on before the released pairs start a purge of the library.
+    ReleaseCreatedShapes();
     for (SeamLinePair* pair : m_AddedSeamLinePairs) {
         pair->MinusRefer();
         PurgeLibrary(true);
@@ -74,25 +52,10 @@ int UnReAddInnerShapeAndSeamList::MarkShapesModified()
     return 5;
 }
 
-void UnReAddInnerShapeAndSeamList::Apply(Editor2D* editor, HierarchyDeposit& hierarchy, const SelectionList& selection,
-                                         bool done)
+void UnReAddInnerShapeAndSeamList::ExchangeMore(Editor2D* editor)
 {
-    hierarchy.Restore();
-    for (Pattern* pattern : m_Patterns)
-        vlAssert(!pattern->InternalShapes.owning, "UndoFunctions", __LINE__);
-    for (const Shape2DList& created : m_CreatedShapes) {
-        for (Shape2D* shape : created)
-            shape->ClearLineMeshData();
-    }
-    for (std::size_t k = 0; k < m_Patterns.size() && k < m_SavedInternalShapes.size(); ++k)
-        ExchangeOwningLists(m_Patterns[k]->InternalShapes, m_SavedInternalShapes[k]);
     if (SeamLinePairList* pairs = editor != nullptr ? editor->GetSeamLinePairs() : nullptr)
         std::swap(*pairs, m_SavedSeamLinePairs);
-    m_Done = done;
-    ElementIdMap::DeselectAll();
-    for (const SelectedElement& entry : selection)
-        RestoreSelection(entry);
-    RefreshInnerShapeBrowser(editor, selection);
 }
 
 } // namespace Velira

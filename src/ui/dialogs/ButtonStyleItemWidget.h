@@ -1,16 +1,8 @@
 #pragma once
 
-#include <QtCore/QPointF>
-#include <QtWidgets/QWidget>
-
-#include <vector>
+#include "ui/dialogs/SwatchItemWidget.h"
 
 class ButtonStyleListWidget;
-class QFrame;
-class QHBoxLayout;
-class QLabel;
-class QPushButton;
-class QSpacerItem;
 
 namespace Velira {
 class ButtonStyleBase;
@@ -26,29 +18,17 @@ class Element;
 //
 // The row refers to its style by element id: a rebuild (late deletion) or the nested loop of a drag
 // may outlive the style.
-class ButtonStyleItemWidget : public QWidget
+class ButtonStyleItemWidget : public SwatchItemWidget
 {
     Q_OBJECT
 public:
-    // The row's index is the list's row count at creation, that is its position (-1 without a list).
     ButtonStyleItemWidget(ButtonStyleListWidget* list, Velira::DialogHost* mainWindow, quint32 styleId);
 
     // The live style of the row; none when it has gone.
     Velira::ButtonStyleBase* GetStyle() const;
-    int GetIndex() const { return index; }
-    bool IsPressed() const { return isPressed; }
+    Velira::Element* GetElement() const override;
     // The picture shows the style's thumbnail (nothing when it has none).
-    void ShowThumbnail();
-    // The name may take the list's width less the picture, the buttons and the spacing.
-    void UpdateNameWidth();
-
-    QFrame* frame_ButtonStyle = nullptr;
-    QLabel* checkLabel = nullptr;
-    QLabel* textureImage = nullptr;
-    QLabel* name = nullptr;
-    QWidget* widget = nullptr;
-    QPushButton* pushButtonDelete = nullptr;
-    QPushButton* pushButtonAssign = nullptr;
+    void ShowThumbnail() override;
 
 public slots:
     // Deletes the selected unused styles when this one is selected, otherwise this style alone.
@@ -57,29 +37,16 @@ public slots:
     void OnAssign();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    // The style's position in the library's list of every style of its kind, under the list's
+    // element type; none for a style of the other kind.
+    QMimeData* DragPayload(Velira::Element& element) const override;
+    // Selects, then shows the selected styles of the kind on the property page.
+    void Clicked(Velira::Element& element, QMouseEvent& event) override;
+    // A chosen style becomes the one new items take.
+    void Chosen(Velira::Element& element) override;
+    void RefreshColorways() override;
     void dropEvent(QDropEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void CollectSelection();
-    // Selects by a click with these modifiers; the undo step when the selection changed.
-    void SelectByClick(Velira::ButtonStyleBase& style, Qt::KeyboardModifiers modifiers);
-
-    ButtonStyleListWidget* list = nullptr;
-    Velira::DialogHost* mainWindow = nullptr;
-    int index = -1;
-    quint32 styleId = 0;
-    QPointF pressPosition;
-    bool isPressed = false;
-    std::vector<Velira::Element*> selectionSnapshot;
-    QHBoxLayout* horizontalLayout = nullptr;
-    QSpacerItem* spacerAfterImage = nullptr;
-    QSpacerItem* spacerAfterName = nullptr;
+    ButtonStyleListWidget* StyleList() const;
 };

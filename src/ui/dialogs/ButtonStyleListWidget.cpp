@@ -15,25 +15,13 @@
 #include "engine/scene/shape/MatMesh.h"
 #include "ui/dialogs/ButtonStyleItemWidget.h"
 #include "ui/dialogs/DialogHost.h"
-#include "ui/dialogs/DialogResources.h"
-#include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VeliraRuzivodiInterface.h"
 #include "ui/widgets/ViewInputState.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QMimeData>
-#include <QtCore/QUrl>
-#include <QtGui/QDragEnterEvent>
-#include <QtGui/QIcon>
-#include <QtGui/QPixmap>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
+#include <QtGui/QDropEvent>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QScrollArea>
-#include <QtWidgets/QSpacerItem>
-#include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
 #include <memory>
@@ -42,21 +30,8 @@ using namespace Velira;
 
 namespace {
 
-const char* const kRowStyle =
-    "QFrame#frame_ButtonStyle, QLabel#name, QPushButton, QWidget#widget, QWidget#widget_2, QWidget#widget_3, "
-    "QLabel#checkLabel {background: %1; color: %2; font: %3; border: none;}";
-
 // The 3D window's fasten tool: styles are not assigned while it runs.
 constexpr int kFastenTool = 25;
-
-QPushButton* MakeButton(QWidget* parent, const char* name, int width, const char* icon)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFixedSize(width, 23);
-    button->setIcon(QIcon(QLatin1String(icon)));
-    return button;
-}
 
 // The styles of the panel's kind the library shows, visible or not, in list order.
 std::vector<ButtonStyleBase*> ShownStyles(bool buttonMode)
@@ -95,97 +70,19 @@ std::vector<Style*> Typed(const std::vector<ButtonStyleBase*>& styles)
 } // namespace
 
 ButtonStyleListWidget::ButtonStyleListWidget(QWidget* containerWidget, DialogHost* host, bool buttons)
-    : QWidget(containerWidget), container(containerWidget), mainWindow(host), buttonMode(buttons)
+    : SwatchListWidget(containerWidget, host,
+                       {buttons ? QStringLiteral("buttonStyleList") : QStringLiteral("buttonHoleStyleList"),
+                        QSize(346, 247), "frame_ButtonStyleListWidget", "ButtonStyleList"}),
+      buttonMode(buttons)
 {
-    InitDialogResources();
-    setObjectName(buttonMode ? QStringLiteral("buttonStyleList") : QStringLiteral("buttonHoleStyleList"));
-    resize(346, 247);
-    auto* gridLayout = new QGridLayout(this);
-    gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    gridLayout->setSpacing(0);
-    gridLayout->setContentsMargins(0, 0, 0, 0);
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("frame_ButtonStyleListWidget"));
-    frame->setFrameShape(QFrame::NoFrame);
-    frame->setFrameShadow(QFrame::Raised);
-    frame->setLineWidth(0);
-    gridLayout->addWidget(frame, 0, 0);
-    auto* verticalLayout = new QVBoxLayout(frame);
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    verticalLayout->setSpacing(0);
-    verticalLayout->setContentsMargins(0, 0, 0, 0);
-
-    auto* buttonRow = new QHBoxLayout();
-    buttonRow->setObjectName(QStringLiteral("horizontalLayout"));
-    buttonRow->setSpacing(0);
-    buttonRow->setContentsMargins(buttonRow->contentsMargins().left(), 1, 1, 6);
-    buttonRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    pushButtonAdd =
-        MakeButton(frame, "addButton", 49, ":/VeliraRuzivodi/Resources/Property/obj_txtbtn_icon_add_none.png");
-    pushButtonCopy =
-        MakeButton(frame, "copyButton", 55, ":/VeliraRuzivodi/Resources/Property/obj_txtbtn_icon_copy_none.png");
-    QIcon copyIcon = pushButtonCopy->icon();
-    copyIcon.addFile(QStringLiteral(":/VeliraRuzivodi/Resources/Property/obj_txtbtn_icon_copy_deact.png"), QSize(),
-                     QIcon::Disabled);
-    pushButtonCopy->setIcon(copyIcon);
-    pushButtonAssign = MakeButton(frame, "assignButton", 70,
-                                  ":/VeliraRuzivodi/Resources/Property/obj_txtbtn_icon_assignplus_none.png");
-    buttonRow->addWidget(pushButtonAdd);
-    buttonRow->addWidget(pushButtonCopy);
-    buttonRow->addWidget(pushButtonAssign);
-    verticalLayout->addLayout(buttonRow);
-
-    auto* lineLayout = new QHBoxLayout();
-    lineLayout->setObjectName(QStringLiteral("horizontalLayout_3"));
-    lineLayout->setSpacing(0);
-    const QMargins lineMargins = lineLayout->contentsMargins();
-    lineLayout->setContentsMargins(lineMargins.left(), lineMargins.top(), 8, lineMargins.bottom());
-    line = new QFrame(frame);
-    line->setObjectName(QStringLiteral("line"));
-    line->setFrameShape(QFrame::HLine);
-    lineLayout->addWidget(line);
-    verticalLayout->addLayout(lineLayout);
-
-    scrollArea = new QScrollArea(frame);
-    scrollArea->setObjectName(QStringLiteral("scrollArea"));
-    scrollArea->setWidgetResizable(true);
-    scrollAreaWidgetContents = new QWidget();
-    scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
-    scrollAreaWidgetContents->setGeometry(0, 0, 343, 209);
-    auto* contentsLayout = new QVBoxLayout(scrollAreaWidgetContents);
-    contentsLayout->setObjectName(QStringLiteral("verticalLayout_2"));
-    contentsLayout->setSpacing(0);
-    contentsLayout->setContentsMargins(0, 0, 8, 0);
-    auto* inner = new QVBoxLayout();
-    inner->setSpacing(0);
-    styleLayout = new QVBoxLayout();
-    styleLayout->setObjectName(QStringLiteral("ButtonStyleList"));
-    styleLayout->setSpacing(0);
-    styleLayout->setContentsMargins(0, styleLayout->contentsMargins().top(), 0,
-                                    styleLayout->contentsMargins().bottom());
-    inner->addLayout(styleLayout);
-    inner->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    contentsLayout->addLayout(inner);
-    scrollArea->setWidget(scrollAreaWidgetContents);
-    verticalLayout->addWidget(scrollArea);
-
     setWindowTitle(tr("Form"));
     pushButtonAdd->setText(tr("ADD"));
     pushButtonCopy->setText(tr("COPY"));
     pushButtonAssign->setText(tr("ASSIGN"));
     pushButtonAssign->setToolTip(tr("Assign To New Fabric"));
-
-    setAcceptDrops(true);
-    AdjustWidth();
     connect(pushButtonAdd, &QPushButton::clicked, this, &ButtonStyleListWidget::OnAdd);
     connect(pushButtonCopy, &QPushButton::clicked, this, &ButtonStyleListWidget::OnCopy);
     connect(pushButtonAssign, &QPushButton::clicked, this, &ButtonStyleListWidget::OnAssignToNewStyle);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    const ColorAndStyleSheet& theme = g_colorAndStyleSheet;
-    scrollArea->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(theme.VL_BG_BASE_1DEPTH_COLOR));
-    line->setStyleSheet(QStringLiteral("QFrame {border: none; background-image: url(%1); background-repeat: repeat-x;}")
-                            .arg(theme.VL_LINE_BASE_IMG_PATH));
-    line->setFrameShadow(QFrame::Plain);
 }
 
 int ButtonStyleListWidget::StyleType() const
@@ -203,21 +100,20 @@ void ButtonStyleListWidget::MakeCurrent(ButtonStyleBase& style)
 
 // ---- Rows ------------------------------------------------------------------------------------------
 
+std::vector<ButtonStyleItemWidget*> ButtonStyleListWidget::GetRows() const
+{
+    return RowsAs<ButtonStyleItemWidget>();
+}
+
+SwatchItemWidget* ButtonStyleListWidget::MakeRow(quint32 styleId)
+{
+    return new ButtonStyleItemWidget(this, mainWindow, styleId);
+}
+
 void ButtonStyleListWidget::UpdateStyleList()
 {
-    for (ButtonStyleItemWidget* row : items) {
-        styleLayout->removeWidget(row);
-        row->hide();
-        row->deleteLater();
-    }
-    items.clear();
-    for (ButtonStyleBase* style : ShownStyles(buttonMode)) {
-        if (style == nullptr || !style->IsVisible())
-            continue;
-        auto* row = new ButtonStyleItemWidget(this, mainWindow, style->id);
-        styleLayout->addWidget(row);
-        items.push_back(row);
-    }
+    const std::vector<ButtonStyleBase*> shown = ShownStyles(buttonMode);
+    RebuildRows(std::vector<Element*>(shown.begin(), shown.end()));
     RefreshItems();
     RefreshThumbnails();
 }
@@ -281,32 +177,8 @@ void ButtonStyleListWidget::RefreshItems()
     pushButtonAssign->setEnabled(assignable);
     UpdateCopyButton();
 
-    const ColorAndStyleSheet& theme = g_colorAndStyleSheet;
-    for (std::size_t k = 0; k < items.size(); ++k) {
-        ButtonStyleItemWidget* row = items[k];
-        ButtonStyleBase* style = row->GetStyle();
-        if (style == nullptr)
-            continue;
-        const QString look =
-            style->IsSelected()
-                ? QLatin1String(kRowStyle).arg(theme.VL_HIGHLIGHT_LIST_COLOR, theme.VL_FONT_LIST_SELECTED_COLOR,
-                                               theme.VL_FONT_BASE_STRENGTH_SIZE)
-            : style->IsUsed2() && style->IsUsed()
-                ? QLatin1String(kRowStyle).arg(theme.VL_BG_BASE_1DEPTH_COLOR, theme.VL_HIGHLIGHT_GROUP_COLOR,
-                                               theme.VL_FONT_BASE_STRENGTH_SIZE)
-                : QLatin1String(kRowStyle).arg(theme.VL_BG_BASE_1DEPTH_COLOR, theme.VL_FONT_LIST_NORMAL_COLOR,
-                                               theme.VL_FONT_BASE_NORMAL_SIZE);
-        row->frame_ButtonStyle->setStyleSheet(look);
-        row->pushButtonAssign->setVisible(assignable);
-        // The first row never offers deletion: its button starts hidden and is left so.
-        if (style->IsUsed2())
-            row->pushButtonDelete->setVisible(false);
-        else if (k > 0)
-            row->pushButtonDelete->setVisible(true);
-        row->name->setText(style->GetName());
-        row->UpdateNameWidth();
-    }
-    RefreshCurrentMarks();
+    ShowRowStates(assignable);
+    ShowCurrentMark(CurrentStyle(buttonMode));
 }
 
 void ButtonStyleListWidget::UpdateCopyButton()
@@ -317,96 +189,32 @@ void ButtonStyleListWidget::UpdateCopyButton()
     }));
 }
 
-void ButtonStyleListWidget::RefreshCurrentMarks()
-{
-    const ButtonStyleBase* current = CurrentStyle(buttonMode);
-    QPixmap empty(17, 14);
-    empty.fill(Qt::transparent);
-    const QPixmap mark(QStringLiteral(":/VeliraRuzivodi/Resources/Property/property_icon_use_stlyfix.png"));
-    for (ButtonStyleItemWidget* row : items) {
-        const ButtonStyleBase* style = row->GetStyle();
-        if (style == nullptr || style->isButtonStyle != buttonMode)
-            continue;
-        row->checkLabel->setPixmap(style == current ? mark : empty);
-    }
-}
-
-void ButtonStyleListWidget::RefreshThumbnails()
-{
-    for (ButtonStyleItemWidget* row : items)
-        row->ShowThumbnail();
-}
-
 void ButtonStyleListWidget::RefreshThumbnail(const ButtonStyleBase* style)
 {
-    if (style == nullptr)
-        return;
-    for (ButtonStyleItemWidget* row : items)
-        if (row->GetStyle() == style)
-            row->ShowThumbnail();
-}
-
-void ButtonStyleListWidget::RefreshNames()
-{
-    for (ButtonStyleItemWidget* row : items)
-        if (const ButtonStyleBase* style = row->GetStyle())
-            row->name->setText(style->GetName());
+    ShowThumbnail(style);
 }
 
 void ButtonStyleListWidget::RefreshName(const ButtonStyleBase* style)
 {
-    if (style == nullptr)
-        return;
-    for (ButtonStyleItemWidget* row : items) {
-        if (row->GetStyle() != style)
-            continue;
-        row->name->setText(style->GetName());
-        row->UpdateNameWidth();
-    }
+    ShowName(style);
 }
 
 std::vector<ButtonStyleBase*> ButtonStyleListWidget::GetSelectedStyles()
 {
-    RefreshItems();
     std::vector<ButtonStyleBase*> selected;
-    for (ButtonStyleItemWidget* row : items)
-        if (ButtonStyleBase* style = row->GetStyle(); style != nullptr && style->IsSelected())
-            selected.push_back(style);
+    for (Element* element : SelectedElements())
+        selected.push_back(dynamic_cast<ButtonStyleBase*>(element));
     return selected;
 }
 
 ButtonStyleBase* ButtonStyleListWidget::GetStyleAt(int index) const
 {
-    return index >= 0 && index < GetRowCount() ? items[std::size_t(index)]->GetStyle() : nullptr;
+    return dynamic_cast<ButtonStyleBase*>(ElementAt(index));
 }
 
 int ButtonStyleListWidget::GetIndexOfStyle(const ButtonStyleBase* style) const
 {
-    if (style == nullptr)
-        return -1;
-    for (const ButtonStyleItemWidget* row : items)
-        if (row->GetStyle() == style)
-            return row->GetIndex();
-    return -1;
-}
-
-int ButtonStyleListWidget::GetIndexOfName(const QString& styleName) const
-{
-    for (const ButtonStyleItemWidget* row : items)
-        if (const ButtonStyleBase* style = row->GetStyle(); style != nullptr && style->GetName() == styleName)
-            return row->GetIndex();
-    return -1;
-}
-
-std::vector<Element*> ButtonStyleListWidget::SelectElement(const Element* element)
-{
-    for (ButtonStyleItemWidget* row : items) {
-        if (ButtonStyleBase* style = row->GetStyle(); style != nullptr && style == element) {
-            RefreshItems();
-            return {style};
-        }
-    }
-    return {};
+    return IndexOf(style);
 }
 
 // ---- Commands --------------------------------------------------------------------------------------
@@ -538,31 +346,6 @@ void ButtonStyleListWidget::DeleteSelectedStyles()
     UpdateStyleList();
 }
 
-// ---- Sizes -----------------------------------------------------------------------------------------
-
-void ButtonStyleListWidget::AdjustWidth()
-{
-    if (container != nullptr) {
-        const QMargins margins = container->contentsMargins();
-        setMaximumWidth(std::max(0, container->width() - margins.left() - margins.right()));
-    }
-    const QMargins inner = scrollAreaWidgetContents->contentsMargins();
-    scrollAreaWidgetContents->setMaximumWidth(std::max(0, width() - inner.left() - inner.right()));
-}
-
-void ButtonStyleListWidget::RefreshNameWidths()
-{
-    for (ButtonStyleItemWidget* row : items)
-        row->UpdateNameWidth();
-}
-
-void ButtonStyleListWidget::resizeEvent(QResizeEvent* event)
-{
-    AdjustWidth();
-    RefreshNameWidths();
-    QWidget::resizeEvent(event);
-}
-
 // ---- Drops -----------------------------------------------------------------------------------------
 
 bool ButtonStyleListWidget::DragsAllowed()
@@ -574,37 +357,6 @@ bool ButtonStyleListWidget::DragsAllowed()
 bool ButtonStyleListWidget::TakesDrops()
 {
     return DragsAllowed() && VLProgressManager::GetDepth() == 0;
-}
-
-QStringList ButtonStyleListWidget::DroppedPaths(const QMimeData& data)
-{
-    QStringList paths;
-    if (data.hasUrls()) {
-        for (const QUrl& url : data.urls())
-            paths.push_back(url.toLocalFile());
-    } else if (data.hasHtml()) {
-        // A drop from a web page: the text names the file.
-        paths.push_back(QUrl(data.html()).path());
-    }
-    return paths;
-}
-
-void ButtonStyleListWidget::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (DragsAllowed())
-        event->acceptProposedAction();
-}
-
-void ButtonStyleListWidget::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (DragsAllowed())
-        event->acceptProposedAction();
-}
-
-void ButtonStyleListWidget::dragLeaveEvent(QDragLeaveEvent* event)
-{
-    if (DragsAllowed())
-        event->accept();
 }
 
 void ButtonStyleListWidget::dropEvent(QDropEvent* event)

@@ -1,17 +1,11 @@
 #pragma once
 
-#include <QtCore/QStringList>
-#include <QtWidgets/QWidget>
+#include "ui/dialogs/SwatchListWidget.h"
 
 #include <vector>
 
 class ButtonStyleItemWidget;
 class QDropEvent;
-class QFrame;
-class QMimeData;
-class QPushButton;
-class QScrollArea;
-class QVBoxLayout;
 
 namespace Velira {
 class ButtonStyleBase;
@@ -24,7 +18,7 @@ class Element;
 // shown list of the kind, in list order. The rows mark the current style, the selected styles and
 // those the selected items use; the styles themselves live in the library, the rows know them by id.
 // Style files dropped on the panel become new styles, as one undo step.
-class ButtonStyleListWidget : public QWidget
+class ButtonStyleListWidget : public SwatchListWidget
 {
     Q_OBJECT
 public:
@@ -40,9 +34,12 @@ public:
     bool AddStyleFiles(const QStringList& paths);
     // The marks, the buttons' states and the rows' colours, names and check marks.
     void RefreshItems();
-    void RefreshThumbnails();
+    void RefreshRows() override { RefreshItems(); }
+    int ElementKind() const override { return StyleType(); }
+    bool DragsWelcome() const override { return DragsAllowed(); }
+    void RefreshThumbnails() { ShowThumbnails(); }
     void RefreshThumbnail(const Velira::ButtonStyleBase* style);
-    void RefreshNames();
+    void RefreshNames() { ShowNames(); }
     void RefreshName(const Velira::ButtonStyleBase* style);
     // The selected styles of the rows, in row order, after the marks are refreshed.
     std::vector<Velira::ButtonStyleBase*> GetSelectedStyles();
@@ -51,18 +48,14 @@ public:
     // The first row showing the style, -1 for none.
     int GetIndexOfStyle(const Velira::ButtonStyleBase* style) const;
     // The first row showing a style of that name, -1 for none.
-    int GetIndexOfName(const QString& name) const;
-    // When a row shows the element, the marks are refreshed and the element answers; else nothing.
-    std::vector<Velira::Element*> SelectElement(const Velira::Element* element);
+    int GetIndexOfName(const QString& name) const { return IndexOfName(name); }
     // Deletes the row's style, in use or not, then rebuilds the rows.
     void DeleteItemStyle(ButtonStyleItemWidget& row);
     // Deletes the selected styles that no item uses, then rebuilds the rows.
     void DeleteSelectedStyles();
 
     bool IsButtonMode() const { return buttonMode; }
-    int GetRowCount() const { return static_cast<int>(items.size()); }
-    const std::vector<ButtonStyleItemWidget*>& GetRows() const { return items; }
-    Velira::DialogHost* GetMainWindow() const { return mainWindow; }
+    std::vector<ButtonStyleItemWidget*> GetRows() const;
     // The element type the list shows: 50 for button styles, 51 for buttonhole styles.
     int StyleType() const;
     // Makes the style the current style of its kind (new items take it).
@@ -72,18 +65,6 @@ public:
     // long operation shows its progress.
     static bool DragsAllowed();
     static bool TakesDrops();
-    // The dropped files in order; a drop of a web page's HTML names one file by its text. An entry
-    // is empty where a URL names no file.
-    static QStringList DroppedPaths(const QMimeData& data);
-
-    // The row a Shift-click ranges from, -1 for none; the main frame sets it too.
-    int anchorIndex = -1;
-
-    QPushButton* pushButtonAdd = nullptr;
-    QPushButton* pushButtonCopy = nullptr;
-    QPushButton* pushButtonAssign = nullptr;
-    QScrollArea* scrollArea = nullptr;
-    QWidget* scrollAreaWidgetContents = nullptr;
 
 public slots:
     // A new style from the program's basic style file, as one undo step.
@@ -94,25 +75,14 @@ public slots:
     void OnAssignToNewStyle();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    SwatchItemWidget* MakeRow(quint32 styleId) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     // Marks (Element::SetUsed) the styles of the selected buttons (buttonholes).
     void MarkStylesOfSelectedItems();
     void MarkStylesInUse();
-    void RefreshCurrentMarks();
     void UpdateCopyButton();
-    void AdjustWidth();
-    void RefreshNameWidths();
 
-    QWidget* container = nullptr;
-    Velira::DialogHost* mainWindow = nullptr;
     bool buttonMode = true;
-    std::vector<ButtonStyleItemWidget*> items;
-    QFrame* line = nullptr;
-    QVBoxLayout* styleLayout = nullptr;
 };

@@ -1,17 +1,10 @@
 #pragma once
 
-#include <QtCore/QPointF>
-#include <QtWidgets/QWidget>
+#include "ui/dialogs/SwatchItemWidget.h"
 
 #include <vector>
 
 class FabricListWidget;
-class QFrame;
-class QHBoxLayout;
-class QLabel;
-class QMimeData;
-class QPushButton;
-class QSpacerItem;
 
 namespace Velira {
 class DialogHost;
@@ -28,31 +21,20 @@ class Fabric;
 //
 // The row refers to its fabric by element id, because a rebuild of the list (late deletion) or a
 // nested drag loop may outlive the fabric.
-class FabricItemWidget : public QWidget
+class FabricItemWidget : public SwatchItemWidget
 {
     Q_OBJECT
 public:
-    // index: the list's row count at creation, that is this row's position (-1 without a list).
     FabricItemWidget(FabricListWidget* list, Velira::DialogHost* mainWindow, quint32 fabricId);
     // A row rebuilt away during a drag gives its fabric's face back.
     ~FabricItemWidget() override;
 
     // The live fabric of the row; none when it has gone.
     Velira::Fabric* GetFabric() const;
-    int GetIndex() const { return index; }
+    Velira::Element* GetElement() const override;
     // The picture shows the cached thumbnail of the fabric's front face in the current colorway
     // (nothing when it has none).
-    void ShowThumbnail();
-    // The name label may take the list's width less the picture, the buttons and the spacing.
-    void FitNameWidth();
-
-    QFrame* frame_Fabric = nullptr;
-    QLabel* checkLabel = nullptr;
-    QLabel* textureImage = nullptr;
-    QLabel* fabricName = nullptr;
-    QWidget* widget = nullptr;
-    QPushButton* pushButtonDelete = nullptr;
-    QPushButton* pushButtonAssign = nullptr;
+    void ShowThumbnail() override;
 
 public slots:
     // Deletes the selected unused fabrics when this one is selected, otherwise this fabric alone.
@@ -63,20 +45,18 @@ public slots:
     void OnAssignFabric();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
+    // The fabric's store index, as text and under the fabric's element type.
+    QMimeData* DragPayload(Velira::Element& element) const override;
+    // In placement on fabric the placement tab of the fabric, else a selection; the right button
+    // then opens the row's menu.
+    void Clicked(Velira::Element& element, QMouseEvent& event) override;
+    void RefreshColorways() override;
     void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void TakeSelectionSnapshot();
-    // A plain, Ctrl or Shift click outside placement mode; the elements for the property page.
-    std::vector<Velira::Element*> SelectByClick(Velira::Fabric& fabric, Qt::KeyboardModifiers modifiers);
+    FabricListWidget* FabricList() const;
     void ShowContextMenu(const QPoint& screen);
     // Asks for an xTex file and imports it into the fabrics, as one undo step.
     void ImportXTexInto(const std::vector<Velira::Fabric*>& fabrics);
@@ -86,15 +66,5 @@ private:
     void EndPicturePreview();
     static void ShowPreviewChange(Velira::Fabric& fabric);
 
-    FabricListWidget* list = nullptr;
-    Velira::DialogHost* mainWindow = nullptr;
-    int index = -1;
-    quint32 fabricId = 0;
-    bool pressed = false;
     bool previewShown = false;
-    QPointF pressPosition;
-    std::vector<Velira::Element*> selectionSnapshot;
-    QHBoxLayout* horizontalLayout = nullptr;
-    QSpacerItem* spacerBeforeName = nullptr;
-    QSpacerItem* spacerAfterName = nullptr;
 };

@@ -16,47 +16,22 @@
 #include "engine/view/View3DBase.h"
 #include "platform/webcam/VLWebCamThread.h"
 #include "ui/dialogs/DialogHost.h"
-#include "ui/dialogs/DialogResources.h"
 #include "ui/dialogs/FabricItemWidget.h"
-#include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/ViewInputState.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QMutexLocker>
-#include <QtCore/QUrl>
 #include <QtGui/QContextMenuEvent>
-#include <QtGui/QDragEnterEvent>
-#include <QtGui/QIcon>
+#include <QtGui/QDropEvent>
 #include <QtGui/QMouseEvent>
-#include <QtGui/QPixmap>
-#include <QtWidgets/QFrame>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
-#include <QtWidgets/QScrollArea>
-#include <QtWidgets/QSpacerItem>
-#include <QtWidgets/QVBoxLayout>
 
 #include <memory>
 
 using namespace Velira;
 
 namespace {
-
-const char* const kRowStyle =
-    "QFrame#frame_Fabric, QLabel#fabricName, QPushButton, QWidget#widget, QWidget#widget_2, QWidget#widget_3, "
-    "QLabel#checkLabel {background: %1; color: %2; font: %3; border: none;}";
-
-QPushButton* MakeButton(QWidget* parent, const char* name, int width, const char* icon)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFixedSize(width, 23);
-    button->setIcon(QIcon(QLatin1String(icon)));
-    return button;
-}
 
 // A new default fabric with the picture as the base texture of its front, sized to the picture's
 // physical size; none when the texture cannot be made.
@@ -79,95 +54,17 @@ Fabric* FabricFromImage(const QString& path)
 } // namespace
 
 FabricListWidget::FabricListWidget(QWidget* parent, DialogHost* mainWindow)
-    : QWidget(parent), parentWidget_(parent), mainWindow(mainWindow)
+    : SwatchListWidget(parent, mainWindow,
+                       {QStringLiteral("FabricListWidget"), QSize(397, 247), "frame_FabricListWidget", "FabricList"})
 {
-    InitDialogResources();
-    setObjectName(QStringLiteral("FabricListWidget"));
-    resize(397, 247);
-    auto* gridLayout = new QGridLayout(this);
-    gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    gridLayout->setSpacing(0);
-    gridLayout->setContentsMargins(0, 0, 0, 0);
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("frame_FabricListWidget"));
-    frame->setFrameShape(QFrame::NoFrame);
-    frame->setLineWidth(0);
-    gridLayout->addWidget(frame, 0, 0);
-    auto* verticalLayout = new QVBoxLayout(frame);
-    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    verticalLayout->setSpacing(0);
-    verticalLayout->setContentsMargins(0, 0, 0, 0);
-
-    auto* buttons = new QHBoxLayout();
-    buttons->setObjectName(QStringLiteral("horizontalLayout"));
-    buttons->setSpacing(0);
-    buttons->setContentsMargins(buttons->contentsMargins().left(), 1, 1, 6);
-    buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    pushButtonAdd =
-        MakeButton(frame, "addButton", 49, ":/VeliraRuzivodi/Resources/Property/obj_txtbtn_icon_add_none.png");
-    pushButtonCopy =
-        MakeButton(frame, "copyButton", 55, ":/VeliraRuzivodi/Resources/Property/obj_txtbtn_icon_copy_none.png");
-    QIcon copyIcon = pushButtonCopy->icon();
-    copyIcon.addFile(QStringLiteral(":/VeliraRuzivodi/Resources/Property/obj_txtbtn_icon_copy_deact.png"), QSize(),
-                     QIcon::Disabled);
-    pushButtonCopy->setIcon(copyIcon);
-    pushButtonAssign = MakeButton(frame, "assignButton", 70,
-                                  ":/VeliraRuzivodi/Resources/Property/obj_txtbtn_icon_assignplus_none.png");
-    buttons->addWidget(pushButtonAdd);
-    buttons->addWidget(pushButtonCopy);
-    buttons->addWidget(pushButtonAssign);
-    verticalLayout->addLayout(buttons);
-
-    auto* lineLayout = new QHBoxLayout();
-    lineLayout->setObjectName(QStringLiteral("horizontalLayout_3"));
-    lineLayout->setSpacing(0);
-    lineLayout->setContentsMargins(0, 0, 8, 0);
-    line = new QFrame(frame);
-    line->setObjectName(QStringLiteral("line"));
-    line->setFrameShape(QFrame::HLine);
-    lineLayout->addWidget(line);
-    verticalLayout->addLayout(lineLayout);
-
-    scrollArea = new QScrollArea(frame);
-    scrollArea->setObjectName(QStringLiteral("scrollArea"));
-    scrollArea->setWidgetResizable(true);
-    scrollAreaWidgetContents = new QWidget();
-    scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
-    scrollAreaWidgetContents->setGeometry(0, 0, 394, 209);
-    auto* contentsLayout = new QVBoxLayout(scrollAreaWidgetContents);
-    contentsLayout->setObjectName(QStringLiteral("verticalLayout_2"));
-    contentsLayout->setSpacing(0);
-    contentsLayout->setContentsMargins(0, 0, 8, 0);
-    auto* inner = new QVBoxLayout();
-    inner->setSpacing(0);
-    fabricLayout = new QVBoxLayout();
-    fabricLayout->setObjectName(QStringLiteral("FabricList"));
-    fabricLayout->setSpacing(0);
-    fabricLayout->setContentsMargins(0, fabricLayout->contentsMargins().top(), 0,
-                                     fabricLayout->contentsMargins().bottom());
-    inner->addLayout(fabricLayout);
-    inner->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    contentsLayout->addLayout(inner);
-    scrollArea->setWidget(scrollAreaWidgetContents);
-    verticalLayout->addWidget(scrollArea);
-
     setWindowTitle(tr("Form"));
     pushButtonAdd->setText(tr("ADD"));
     pushButtonCopy->setText(tr("COPY"));
     pushButtonAssign->setText(tr("ASSIGN"));
     pushButtonAssign->setToolTip(tr("Assign To New Fabric"));
-
-    setAcceptDrops(true);
-    FitWidths();
     connect(pushButtonAdd, &QPushButton::clicked, this, &FabricListWidget::OnAddFabric);
     connect(pushButtonCopy, &QPushButton::clicked, this, &FabricListWidget::OnCopyFabric);
     connect(pushButtonAssign, &QPushButton::clicked, this, &FabricListWidget::OnAssignToNewFabric);
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    const ColorAndStyleSheet& theme = g_colorAndStyleSheet;
-    scrollArea->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(theme.VL_BG_BASE_1DEPTH_COLOR));
-    line->setFrameShadow(QFrame::Plain);
-    line->setStyleSheet(QStringLiteral("QFrame {border: none; background-image: url(%1); background-repeat: repeat-x;}")
-                            .arg(theme.VL_LINE_BASE_IMG_PATH));
 }
 
 FabricListWidget::~FabricListWidget()
@@ -324,24 +221,27 @@ void FabricListWidget::OnGetAImage()
 
 // ---- Rows ------------------------------------------------------------------------------------------
 
+int FabricListWidget::ElementKind() const
+{
+    return ElementType::Fabric;
+}
+
+std::vector<FabricItemWidget*> FabricListWidget::GetRows() const
+{
+    return RowsAs<FabricItemWidget>();
+}
+
+SwatchItemWidget* FabricListWidget::MakeRow(quint32 fabricId)
+{
+    return new FabricItemWidget(this, mainWindow, fabricId);
+}
+
 void FabricListWidget::UpdateFabricList()
 {
     std::vector<Element*> selected;
     Library::GetSelectedFabrics(selected);
-    for (FabricItemWidget* row : rows) {
-        fabricLayout->removeWidget(row);
-        // The row may be handling the event that asked for this rebuild.
-        row->hide();
-        row->deleteLater();
-    }
-    rows.clear();
-    for (Fabric* fabric : Library::GetShownFabrics()) {
-        if (fabric == nullptr || !fabric->IsVisible())
-            continue;
-        auto* row = new FabricItemWidget(this, mainWindow, fabric->id);
-        fabricLayout->addWidget(row);
-        rows.push_back(row);
-    }
+    const FabricLibrary& shown = Library::GetShownFabrics();
+    RebuildRows(std::vector<Element*>(shown.begin(), shown.end()));
     for (Element* element : selected)
         element->Select();
     UpdateItemStates();
@@ -352,15 +252,22 @@ void FabricListWidget::UpdateFabricList()
 
 void FabricListWidget::UpdateFabricThumbnail(const Fabric* fabric)
 {
-    for (FabricItemWidget* row : rows)
-        if (fabric != nullptr && row->GetFabric() == fabric)
-            row->ShowThumbnail();
+    ShowThumbnail(fabric);
 }
 
-void FabricListWidget::UpdateFabricThumbnails()
+void FabricListWidget::UpdateFabricName(const Fabric* fabric)
 {
-    for (FabricItemWidget* row : rows)
-        row->ShowThumbnail();
+    ShowName(fabric);
+}
+
+Fabric* FabricListWidget::GetFabricAt(int row) const
+{
+    return dynamic_cast<Fabric*>(ElementAt(row));
+}
+
+int FabricListWidget::GetItemIndex(const Fabric* fabric) const
+{
+    return IndexOf(fabric);
 }
 
 void FabricListWidget::MarkFabricsOfSelectedPatterns()
@@ -394,84 +301,8 @@ void FabricListWidget::UpdateItemStates()
     pushButtonCopy->setEnabled(!placement && fabricSelected);
     pushButtonAssign->setEnabled(patternsSelected);
 
-    const ColorAndStyleSheet& theme = g_colorAndStyleSheet;
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        FabricItemWidget* row = rows[k];
-        Fabric* fabric = row->GetFabric();
-        if (fabric == nullptr)
-            continue;
-        const QString style =
-            fabric->IsSelected()
-                ? QLatin1String(kRowStyle).arg(theme.VL_HIGHLIGHT_LIST_COLOR, theme.VL_FONT_LIST_SELECTED_COLOR,
-                                               theme.VL_FONT_BASE_STRENGTH_SIZE)
-            : fabric->IsUsed2() && fabric->usedBySelectedPattern
-                ? QLatin1String(kRowStyle).arg(theme.VL_BG_BASE_1DEPTH_COLOR, theme.VL_HIGHLIGHT_GROUP_COLOR,
-                                               theme.VL_FONT_BASE_STRENGTH_SIZE)
-                : QLatin1String(kRowStyle).arg(theme.VL_BG_BASE_1DEPTH_COLOR, theme.VL_FONT_LIST_NORMAL_COLOR,
-                                               theme.VL_FONT_BASE_NORMAL_SIZE);
-        row->frame_Fabric->setStyleSheet(style);
-        row->pushButtonAssign->setVisible(patternsSelected);
-        // The first row never offers deletion: it starts hidden and is left so.
-        if (fabric->IsUsed2())
-            row->pushButtonDelete->setVisible(false);
-        else if (k > 0)
-            row->pushButtonDelete->setVisible(true);
-        row->fabricName->setText(fabric->GetName());
-        row->FitNameWidth();
-    }
-    UpdateCheckMarks();
-}
-
-void FabricListWidget::UpdateCheckMarks()
-{
-    const Fabric* current = Library::GetCurrentFabric();
-    QPixmap empty(17, 14);
-    empty.fill(Qt::transparent);
-    const QPixmap mark(QStringLiteral(":VeliraRuzivodi/Resources/Property/property_icon_use_stlyfix.png"));
-    for (FabricItemWidget* row : rows) {
-        const Fabric* fabric = row->GetFabric();
-        row->checkLabel->setPixmap(fabric != nullptr && fabric == current ? mark : empty);
-    }
-}
-
-void FabricListWidget::UpdateFabricNames()
-{
-    for (FabricItemWidget* row : rows)
-        if (const Fabric* fabric = row->GetFabric())
-            row->fabricName->setText(fabric->GetName());
-}
-
-void FabricListWidget::UpdateFabricName(const Fabric* fabric)
-{
-    if (fabric == nullptr)
-        return;
-    for (FabricItemWidget* row : rows) {
-        if (row->GetFabric() != fabric)
-            continue;
-        row->fabricName->setText(fabric->GetName());
-        row->FitNameWidth();
-    }
-}
-
-Fabric* FabricListWidget::GetFabricAt(int row) const
-{
-    return row >= 0 && row < GetRowCount() ? rows[std::size_t(row)]->GetFabric() : nullptr;
-}
-
-int FabricListWidget::GetItemIndex(const Fabric* fabric) const
-{
-    for (const FabricItemWidget* row : rows)
-        if (fabric != nullptr && row->GetFabric() == fabric)
-            return row->GetIndex();
-    return -1;
-}
-
-int FabricListWidget::GetItemIndexOfName(const QString& name) const
-{
-    for (const FabricItemWidget* row : rows)
-        if (const Fabric* fabric = row->GetFabric(); fabric != nullptr && fabric->GetName() == name)
-            return row->GetIndex();
-    return -1;
+    ShowRowStates(patternsSelected);
+    ShowCurrentMark(Library::GetCurrentFabric());
 }
 
 void FabricListWidget::DeleteUnusedSelectedFabrics()
@@ -485,27 +316,6 @@ void FabricListWidget::DeleteUnusedSelectedFabrics()
         if (!fabric->isDefaultFabric && !fabric->IsUsed2())
             unused.push_back(fabric);
     Library::DeleteFabrics(unused);
-}
-
-std::vector<Element*> FabricListWidget::GetSelectedFabricElements()
-{
-    UpdateItemStates();
-    std::vector<Element*> selected;
-    for (FabricItemWidget* row : rows)
-        if (Fabric* fabric = row->GetFabric(); fabric != nullptr && fabric->IsSelected())
-            selected.push_back(fabric);
-    return selected;
-}
-
-std::vector<Element*> FabricListWidget::SelectElement(const Element* element)
-{
-    for (FabricItemWidget* row : rows) {
-        if (Fabric* fabric = row->GetFabric(); fabric != nullptr && fabric == element) {
-            UpdateItemStates();
-            return {fabric};
-        }
-    }
-    return {};
 }
 
 // ---- Commands --------------------------------------------------------------------------------------
@@ -542,48 +352,7 @@ void FabricListWidget::OnAssignToNewFabric()
     Library::AssignSelectionToNewFabric();
 }
 
-// ---- Sizes -----------------------------------------------------------------------------------------
-
-void FabricListWidget::FitWidths()
-{
-    if (parentWidget_ != nullptr) {
-        const QMargins margins = parentWidget_->contentsMargins();
-        setMaximumWidth(std::max(0, parentWidget_->width() - margins.left() - margins.right()));
-    }
-    const QMargins inner = scrollAreaWidgetContents->contentsMargins();
-    scrollAreaWidgetContents->setMaximumWidth(std::max(0, width() - inner.left() - inner.right()));
-}
-
-void FabricListWidget::FitItemNames()
-{
-    for (FabricItemWidget* row : rows)
-        row->FitNameWidth();
-}
-
-void FabricListWidget::resizeEvent(QResizeEvent* event)
-{
-    FitWidths();
-    FitItemNames();
-    QWidget::resizeEvent(event);
-}
-
 // ---- Drops -----------------------------------------------------------------------------------------
-
-void FabricListWidget::dragEnterEvent(QDragEnterEvent* event)
-{
-    FabricListWidget::AcceptDrag(*event);
-}
-
-void FabricListWidget::dragMoveEvent(QDragMoveEvent* event)
-{
-    FabricListWidget::AcceptDrag(*event);
-}
-
-void FabricListWidget::dragLeaveEvent(QDragLeaveEvent* event)
-{
-    if (DropsAllowed)
-        event->accept();
-}
 
 void FabricListWidget::dropEvent(QDropEvent* event)
 {
@@ -608,31 +377,14 @@ void FabricListWidget::dropEvent(QDropEvent* event)
     UpdateFabricList();
 }
 
-void FabricListWidget::AcceptDrag(QDropEvent& event)
+bool FabricListWidget::DragsWelcome() const
 {
-    // Whatever it carries: the drop decides what it takes.
-    if (DropsAllowed)
-        event.acceptProposedAction();
+    return DropsAllowed;
 }
 
 bool FabricListWidget::TakesDrops()
 {
     return DropsAllowed && VLProgressManager::GetDepth() == 0 && PlayMode() != PlayModePlacementOnFabric;
-}
-
-QStringList FabricListWidget::DroppedPaths(const QMimeData& data)
-{
-    QStringList paths;
-    if (data.hasUrls()) {
-        for (const QUrl& url : data.urls())
-            if (const QString path = url.toLocalFile(); !path.isEmpty())
-                paths.push_back(path);
-    } else if (data.hasHtml()) {
-        // A drop from a web page: the text names the file.
-        if (const QString path = QUrl(data.html()).path(); !path.isEmpty())
-            paths.push_back(path);
-    }
-    return paths;
 }
 
 bool FabricListWidget::IsFabricFile(const QString& path)

@@ -1,21 +1,15 @@
 #pragma once
 
-#include <QtCore/QStringList>
-#include <QtWidgets/QWidget>
+#include "ui/dialogs/SwatchListWidget.h"
 
 #include <memory>
 #include <vector>
 
 class FabricItemWidget;
-class QFrame;
-class QDropEvent;
 class QContextMenuEvent;
+class QDropEvent;
 class QMenu;
-class QMimeData;
 class QMouseEvent;
-class QPushButton;
-class QScrollArea;
-class QVBoxLayout;
 
 namespace Velira {
 class DialogHost;
@@ -28,7 +22,7 @@ class VLWebCamThread;
 // FabricItemWidget per shown fabric of the library's fabric list, in list order. Which fabrics are
 // selected, used or carried by a selected pattern lives on the fabrics; the rows only show it.
 // Fabric files and pictures dropped on the panel become new fabrics, as one undo step.
-class FabricListWidget : public QWidget
+class FabricListWidget : public SwatchListWidget
 {
     Q_OBJECT
 public:
@@ -40,46 +34,32 @@ public:
     void UpdateFabricList();
     // Every row of the fabric (of every fabric) shows its front face's picture again.
     void UpdateFabricThumbnail(const Velira::Fabric* fabric);
-    void UpdateFabricThumbnails();
+    void UpdateFabricThumbnails() { ShowThumbnails(); }
     // The buttons' states, the rows' colours, buttons and names, and the current fabric's check mark.
     void UpdateItemStates();
-    void ResetSelectionAnchor() { selectionAnchor = -1; }
-    void SetSelectionAnchor(int row) { selectionAnchor = row; }
-    int GetSelectionAnchor() const { return selectionAnchor; }
-    void UpdateFabricNames();
+    void RefreshRows() override { UpdateItemStates(); }
+    int ElementKind() const override;
+    bool DragsWelcome() const override;
+    void UpdateFabricNames() { ShowNames(); }
     void UpdateFabricName(const Velira::Fabric* fabric);
     // The fabric of a row; none out of range or when it has gone.
     Velira::Fabric* GetFabricAt(int row) const;
     // The first row showing the fabric, -1 when none does.
     int GetItemIndex(const Velira::Fabric* fabric) const;
     // The first row showing a fabric of that name, -1 when none does.
-    int GetItemIndexOfName(const QString& name) const;
+    int GetItemIndexOfName(const QString& name) const { return IndexOfName(name); }
     // Hides the selected fabrics that no pattern carries (never the default fabric), as one undo step.
     void DeleteUnusedSelectedFabrics();
     // The selected fabrics of the rows, in row order, after the states are refreshed.
-    std::vector<Velira::Element*> GetSelectedFabricElements();
-    // When a row shows the element, the states are refreshed and the element answers; else nothing.
-    std::vector<Velira::Element*> SelectElement(const Velira::Element* element);
+    std::vector<Velira::Element*> GetSelectedFabricElements() { return SelectedElements(); }
 
-    const std::vector<FabricItemWidget*>& GetRows() const { return rows; }
-    int GetRowCount() const { return static_cast<int>(rows.size()); }
-    Velira::DialogHost* GetMainWindow() const { return mainWindow; }
+    std::vector<FabricItemWidget*> GetRows() const;
 
     // Drops are taken while the program allows them, no long operation runs and the application is
     // not placing patterns on fabric.
     static bool TakesDrops();
-    // A drag over the panel or a row is welcome while the program allows drops.
-    static void AcceptDrag(QDropEvent& event);
-    // The local files of a drop in order; a drop of a web page's HTML names one file by its text.
-    static QStringList DroppedPaths(const QMimeData& data);
     // A .fab or .zfab file, whatever the case of its suffix.
     static bool IsFabricFile(const QString& path);
-
-    QPushButton* pushButtonAdd = nullptr;
-    QPushButton* pushButtonCopy = nullptr;
-    QPushButton* pushButtonAssign = nullptr;
-    QScrollArea* scrollArea = nullptr;
-    QWidget* scrollAreaWidgetContents = nullptr;
 
 public slots:
     // A new default fabric, as one undo step.
@@ -105,29 +85,17 @@ public:
     QMenu* GetWebCamMenu() const { return webCamMenu; }
 
 protected:
+    SwatchItemWidget* MakeRow(quint32 fabricId) override;
     // A right click off the ADD and COPY buttons opens the webcam menu.
     void mouseReleaseEvent(QMouseEvent* event) override;
     // The right press's menu request stays here, so that the main window opens no dock menu over it.
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     // Marks the fabrics that a selected pattern carries.
     static void MarkFabricsOfSelectedPatterns();
-    void UpdateCheckMarks();
-    void FitWidths();
-    void FitItemNames();
 
-    QWidget* parentWidget_ = nullptr;
-    Velira::DialogHost* mainWindow = nullptr;
-    int selectionAnchor = -1;
-    std::vector<FabricItemWidget*> rows;
-    QFrame* line = nullptr;
-    QVBoxLayout* fabricLayout = nullptr;
     bool streaming = false;
     std::unique_ptr<Velira::VLWebCamThread> webCamThread;
     // The last frame, copied out under the thread's frame lock: the webcam image shows it and a

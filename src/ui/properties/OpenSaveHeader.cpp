@@ -1,7 +1,13 @@
 #include "ui/properties/OpenSaveHeader.h"
 
+#include "engine/core/VersionInfo.h"
+#include "engine/core/util/FileKindSuffixes.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
 #include <QtGui/QIcon>
 #include <QtWidgets/QBoxLayout>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpacerItem>
@@ -34,4 +40,17 @@ OpenSaveHeader MakeOpenSaveHeader(QWidget* parent, const QString& title, const c
     header.save = addButton(QObject::tr("Save"), saveName,
                             ":/VeliraRuzivodi/Resources/Property/property_txtbtn_icon_save_none.png");
     return header;
+}
+
+QString AskSettingsFile(QWidget* parent, bool open, const QString& caption, const SettingsFileKind& kind)
+{
+    using namespace Velira;
+    QSettings store(GetVersionInfo().GetProductFullName(), QLatin1String(kPathSettingsStore));
+    const QString name = open ? QFileDialog::getOpenFileName(parent, caption, GetDefaultFolderPath(kind.folders),
+                                                             QLatin1String(kind.openFilter))
+                              : GetSaveFileName(parent, caption, GetLastFolderPath(kind.folders),
+                                                QLatin1String(kind.saveFilter), {QLatin1String(kind.suffix)});
+    if (!name.isEmpty())
+        store.setValue(QLatin1String(kind.folderKey), QFileInfo(name).absolutePath() + QLatin1Char('/'));
+    return name;
 }

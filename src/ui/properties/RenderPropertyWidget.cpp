@@ -1,8 +1,6 @@
 #include "ui/properties/RenderPropertyWidget.h"
 
 #include "engine/core/MainFrameBase.h"
-#include "engine/core/VersionInfo.h"
-#include "engine/core/util/FileKindSuffixes.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/library/Library.h"
 #include "engine/renderlink/RenderProperties.h"
@@ -15,11 +13,8 @@
 #include "ui/widgets/VLPropertyItem.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QFileInfo>
-#include <QtCore/QSettings>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
-#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -480,18 +475,10 @@ void RenderPropertyWidget::OpenOrSaveRdp(bool save)
     if (frame != nullptr)
         frame->SuspendView3DTimer();
 
-    QSettings store(GetVersionInfo().GetProductFullName(), QStringLiteral("Path"));
-    const QString filter = QStringLiteral("Render Property File (*.rdp)");
-    QString name;
-    if (save) {
-        name = GetSaveFileName(this, tr("Save File"), GetLastFolderPath(PathKindId::RenderProperty), filter,
-                               {QStringLiteral("rdp")});
-    } else {
-        name = QFileDialog::getOpenFileName(this, tr("Open File"), GetDefaultFolderPath(PathKindId::RenderProperty),
-                                            filter);
-    }
+    static constexpr SettingsFileKind kRenderFiles{PathKindId::RenderProperty, "Render Property File (*.rdp)",
+                                                   "Render Property File (*.rdp)", "rdp", "CurrentRDPFilePath"};
+    const QString name = AskSettingsFile(this, !save, save ? tr("Save File") : tr("Open File"), kRenderFiles);
     if (!name.isEmpty()) {
-        store.setValue(QStringLiteral("CurrentRDPFilePath"), QFileInfo(name).absolutePath() + QLatin1Char('/'));
         if (save)
             SaveRdpFile(name);
         else

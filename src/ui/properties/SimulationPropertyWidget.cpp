@@ -2,8 +2,6 @@
 
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/MainFrameBase.h"
-#include "engine/core/VersionInfo.h"
-#include "engine/core/util/FileKindSuffixes.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/library/Library.h"
 #include "ui/properties/OpenSaveHeader.h"
@@ -14,10 +12,7 @@
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLPropertyItem.h"
 
-#include <QtCore/QFileInfo>
-#include <QtCore/QSettings>
 #include <QtGui/QAction>
-#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -265,17 +260,11 @@ void SimulationPropertyWidget::OpenOrSaveSmp(bool open)
     if (frame != nullptr)
         frame->SuspendView3DTimer();
 
-    QSettings store(GetVersionInfo().GetProductFullName(), QStringLiteral("Path"));
-    QString name;
-    if (open) {
-        name = QFileDialog::getOpenFileName(this, tr("Open File"), GetDefaultFolderPath(PathKindId::SimulationProperty),
-                                            QStringLiteral("Simlation Property File (*.smp)"));
-    } else {
-        name = GetSaveFileName(this, tr("Save File"), GetLastFolderPath(PathKindId::SimulationProperty),
-                               QStringLiteral("Simulation Property File (*.smp)"), {QStringLiteral("smp")});
-    }
+    static constexpr SettingsFileKind kSimulationFiles{PathKindId::SimulationProperty,
+                                                       "Simlation Property File (*.smp)",
+                                                       "Simulation Property File (*.smp)", "smp", "CurrentSMPFilePath"};
+    const QString name = AskSettingsFile(this, open, open ? tr("Open File") : tr("Save File"), kSimulationFiles);
     if (!name.isEmpty()) {
-        store.setValue(QStringLiteral("CurrentSMPFilePath"), QFileInfo(name).absolutePath() + QLatin1Char('/'));
         if (open)
             LoadSmpFile(name);
         else

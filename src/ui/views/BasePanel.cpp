@@ -61,6 +61,31 @@ void BasePanel::ApplyExpanded(bool value)
     update();
 }
 
+void BasePanel::MoveIconsBehindHead(bool expand, int spacing,
+                                    const std::function<void(BaseIcon&, const QPointF&)>& move)
+{
+    int x = 0;
+    int y = 0;
+    for (BaseIcon* icon : icons) {
+        if (icon->head) {
+            if (!icon->isVisible())
+                return;
+            continue;
+        }
+        if (expand) {
+            if (vertical)
+                y += icon->height;
+            else
+                x += spacing + icon->width;
+            move(*icon, QPointF(x, y));
+        } else {
+            move(*icon, QPointF(0, 0));
+        }
+    }
+    ApplyExpanded(expand);
+    update();
+}
+
 void BasePanel::SetPanelRect(const QRectF& rect)
 {
     prepareGeometryChange();

@@ -4,6 +4,8 @@
 #include <QtCore/QRectF>
 #include <QtWidgets/QGraphicsObject>
 
+#include <functional>
+
 class BaseIcon;
 class QAction;
 class QGraphicsScene;
@@ -67,6 +69,11 @@ public:
 protected:
     void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+    // Unfolds the icons behind the head (expand) or folds them back into it: move(icon, place)
+    // sends each one to its place in the unfolded row, after the icons before it (spacing apart
+    // across, one below the other down a column), or to the origin when folding. A hidden head
+    // means the whole panel is hidden (while pictures are taken): nothing moves then.
+    void MoveIconsBehindHead(bool expand, int spacing, const std::function<void(BaseIcon&, const QPointF&)>& move);
 
     QList<BaseIcon*> icons;
     bool vertical = false;

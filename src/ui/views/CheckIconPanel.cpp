@@ -7,26 +7,11 @@ CheckIconPanel::CheckIconPanel(QGraphicsScene* ownerScene, int panelKind) : Base
 
 void CheckIconPanel::AnimateExpand(bool expand)
 {
-    const int spacing = static_cast<int>(Velira::g_colorAndStyleSheet.BaseIconSpacingValue);
-    int x = 0;
-    int y = 0;
-    for (BaseIcon* icon : icons) {
-        if (icon->head) {
-            // A hidden head means the whole panel is hidden (while pictures are taken).
-            if (!icon->isVisible())
-                return;
-            continue;
-        }
-        if (expand) {
-            if (vertical)
-                y += icon->height;
-            else
-                x += spacing + icon->width;
-            icon->FlyOut(QPointF(x, y));
-        } else {
-            icon->FlyIn(QPointF(0, 0));
-        }
-    }
-    ApplyExpanded(expand);
-    update();
+    MoveIconsBehindHead(expand, static_cast<int>(Velira::g_colorAndStyleSheet.BaseIconSpacingValue),
+                        [expand](BaseIcon& icon, const QPointF& place) {
+                            if (expand)
+                                icon.FlyOut(place);
+                            else
+                                icon.FlyIn(place);
+                        });
 }

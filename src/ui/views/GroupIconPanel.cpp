@@ -14,26 +14,13 @@ GroupIconPanel::GroupIconPanel(QGraphicsScene* ownerScene, int panelKind) : Base
 
 void GroupIconPanel::AnimateExpand(bool expand)
 {
-    int x = 0;
-    int y = 0;
-    for (BaseIcon* icon : icons) {
-        if (icon->head) {
-            if (!icon->isVisible())
-                return;
-            continue;
-        }
-        if (expand) {
-            if (vertical)
-                y += icon->height;
-            else
-                x += icon->width;
-            icon->MoveTo(QPointF(x, y), 500);
-        } else {
-            icon->MoveToLinear(QPointF(0, 0), 250);
-        }
-    }
-    ApplyExpanded(expand);
-    update();
+    // The choices lie edge to edge.
+    MoveIconsBehindHead(expand, 0, [expand](BaseIcon& icon, const QPointF& place) {
+        if (expand)
+            icon.MoveTo(place, 500);
+        else
+            icon.MoveToLinear(place, 250);
+    });
 }
 
 void GroupIconPanel::BuildBackground(QGraphicsScene* target)

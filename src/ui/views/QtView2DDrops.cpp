@@ -3,11 +3,8 @@
 // stitches, and any other file the program opens.
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/core/MainFrameBase.h"
-#include "engine/core/Messages.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/util/FileKindSuffixes.h"
-#include "engine/core/util/ImageLoading.h"
-#include "engine/core/util/PathHelpers.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "ui/dialogs/FabricItemWidget.h"
@@ -65,18 +62,12 @@ void QtView2D::dropEvent(QGraphicsSceneDragDropEvent* event)
     const vec2 point = SceneToWorld(event->scenePos());
     const bool placement = PlayMode() == PlayModePlacementOnFabric;
     if (data->hasUrls() || data->hasHtml()) {
-        const QString path = DroppedPath(data);
-        if (path.isEmpty())
+        const std::optional<DroppedFile> file = DroppedFileOf(
+            data, placement,
+            QCoreApplication::translate("QtView2D", "Assigning textures is only avaiilable in Simulation mode."));
+        if (!file)
             return;
-        const QString suffix = GetFileSuffix(path).toLower();
-        const bool fabricFile = IsFabricFileSuffix(suffix);
-        const bool image = !fabricFile && IsKnownImageFile(path);
-        if (placement && (fabricFile || image)) {
-            ShowMessageBox(
-                QCoreApplication::translate("QtView2D", "Assigning textures is only avaiilable in Simulation mode."),
-                0);
-            return;
-        }
+        const auto& [path, suffix, fabricFile, image] = *file;
         if (fabricFile) {
             editor->DropFabricFile(path, point);
             RedrawBoth();

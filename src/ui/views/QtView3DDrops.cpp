@@ -5,13 +5,10 @@
 #include "engine/cloth/trim/ButtonHole.h"
 #include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/core/MainFrameBase.h"
-#include "engine/core/Messages.h"
 #include "engine/core/Services.h"
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/View2DBase.h"
 #include "engine/core/util/FileKindSuffixes.h"
-#include "engine/core/util/ImageLoading.h"
-#include "engine/core/util/PathHelpers.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/material/graphic/PrintTexture.h"
@@ -82,18 +79,12 @@ void QtView3D::dropEvent(QGraphicsSceneDragDropEvent* event)
     };
 
     if (data->hasUrls() || data->hasHtml()) {
-        const QString path = DroppedPath(data);
-        if (path.isEmpty())
+        const std::optional<DroppedFile> file = DroppedFileOf(
+            data, placement,
+            QCoreApplication::translate("QtView3D", "Assigning textures is only avaiilable in Simulation mode."));
+        if (!file)
             return;
-        const QString suffix = GetFileSuffix(path).toLower();
-        const bool fabricFile = IsFabricFileSuffix(suffix);
-        const bool image = !fabricFile && IsKnownImageFile(path);
-        if (placement && (fabricFile || image)) {
-            ShowMessageBox(
-                QCoreApplication::translate("QtView3D", "Assigning textures is only avaiilable in Simulation mode."),
-                0);
-            return;
-        }
+        const auto& [path, suffix, fabricFile, image] = *file;
         if (fabricFile) {
             if (onGraphic)
                 return;

@@ -1,5 +1,8 @@
 #include "ui/views/ViewDrops.h"
 
+#include "engine/core/Messages.h"
+#include "engine/core/util/ImageLoading.h"
+#include "engine/core/util/PathHelpers.h"
 #include "ui/widgets/ViewInputState.h"
 
 #include <QtCore/QMimeData>
@@ -18,6 +21,22 @@ void AnswerDragOver(QGraphicsSceneDragDropEvent* event)
 QString DroppedPath(const QMimeData* data)
 {
     return data->hasUrls() && !data->urls().isEmpty() ? data->urls().front().toLocalFile() : data->html();
+}
+
+std::optional<DroppedFile> DroppedFileOf(const QMimeData* data, bool placement, const QString& placementRefusal)
+{
+    DroppedFile file;
+    file.path = DroppedPath(data);
+    if (file.path.isEmpty())
+        return std::nullopt;
+    file.suffix = GetFileSuffix(file.path).toLower();
+    file.fabricFile = IsFabricFileSuffix(file.suffix);
+    file.image = !file.fabricFile && IsKnownImageFile(file.path);
+    if (placement && (file.fabricFile || file.image)) {
+        ShowMessageBox(placementRefusal, 0);
+        return std::nullopt;
+    }
+    return file;
 }
 
 bool IsFabricFileSuffix(const QString& suffix)

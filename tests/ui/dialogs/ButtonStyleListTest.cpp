@@ -19,6 +19,7 @@
 #include "support/TestButtons.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/ButtonStyleItemWidget.h"
+#include "ui/dialogs/SwatchPanel.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VeliraRuzivodiInterface.h"
 
@@ -44,7 +45,7 @@ namespace ButtonStyleListTestDetail {
 
 // The main window's 2D window with two pieces and the garment's button styles A, B, C and D (and a
 // hidden one between B and C), the button panel shown in the object browser.
-struct ButtonPanel
+struct ButtonPanel : VeliraTest::SwatchPanel<ButtonStyleListWidget, ButtonStyleItemWidget>
 {
     explicit ButtonPanel(bool buttons = true) : buttonMode(buttons)
     {
@@ -109,32 +110,6 @@ struct ButtonPanel
         w.editor->patterns.push_back(button);
         return button;
     }
-    std::vector<QString> Names() const
-    {
-        std::vector<QString> names;
-        for (ButtonStyleItemWidget* row : list->GetRows())
-            names.push_back(row->name->text());
-        return names;
-    }
-    ButtonStyleItemWidget* Row(int k) const
-    {
-        ButtonStyleItemWidget* row = list->GetRows().at(std::size_t(k));
-        EXPECT_TRUE(QTest::qWaitFor([row] { return row->isVisible(); }));
-        return row;
-    }
-    static QPoint CentreOf(QWidget* row, QWidget* part) { return part->mapTo(row, part->rect().center()); }
-    void Click(int k, Qt::KeyboardModifiers modifiers = {}, Qt::MouseButton button = Qt::LeftButton) const
-    {
-        ButtonStyleItemWidget* row = Row(k);
-        QTest::mouseClick(row, button, modifiers, CentreOf(row, row->name));
-    }
-    std::vector<bool> Selected() const
-    {
-        std::vector<bool> selected;
-        for (ButtonStyleItemWidget* row : list->GetRows())
-            selected.push_back(row->GetStyle()->IsSelected());
-        return selected;
-    }
     ButtonStyleBase* Current() const
     {
         if (buttonMode)
@@ -142,26 +117,10 @@ struct ButtonPanel
         return Library::ButtonHoleStyles().defaultStyle;
     }
     bool Marked(int k) const { return Row(k)->checkLabel->pixmap().toImage().pixelColor(8, 7).alpha() != 0; }
-    int Records() const { return w.editor->GetUndoRecordCount(); }
 
     bool buttonMode;
-    VeliraTest::PatternWindow w{2};
-    ButtonStyleListWidget* list = nullptr;
     std::vector<ButtonStyleBase*> hiddenAtStart;
 };
-
-// A drop of the urls on a widget, as the window system delivers it; whether the drop was accepted.
-bool DropUrls(QWidget* target, const QList<QUrl>& urls)
-{
-    QMimeData data;
-    data.setUrls(urls);
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    drop.setAccepted(false);
-    QApplication::sendEvent(target, &drop);
-    return drop.isAccepted();
-}
 
 QString SavedButtonStyle(const QString& path, int holes)
 {
@@ -268,6 +227,7 @@ TEST(ButtonStyleList, ClicksSelectWithCtrlAndShift)
 
     p.Click(1);
     EXPECT_EQ(p.Records(), records) << "nothing changed";
+    EXPECT_FALSE(p.Row(1)->IsPressed()) << "the click's release ends the press";
 
     p.Click(3, Qt::ControlModifier);
     EXPECT_EQ(p.Selected(), (std::vector<bool>{false, true, false, true}));
@@ -351,56 +311,47 @@ TEST(ButtonStyleList, ADragCarriesTheStylesPosition)
 {
     ButtonPanel p;
     ButtonStyleItemWidget* row = p.Row(2);
-    const QPointF start = ButtonPanel::CentreOf(row, row->name);
-    const auto move = [&](double dx) {
-        QMouseEvent event(QEvent::MouseMove, start + QPointF(dx, dx), row->mapToGlobal(start + QPointF(dx, dx)),
-                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(row, &event);
-    };
-    bool inDrag = false;
-    bool dragged = false;
-    QByteArray payload;
-    Qt::DropActions actions;
-    const auto endDrag = [&] {
-        dragged = inDrag;
-        if (QDrag* drag = row->findChild<QDrag*>()) {
-            payload = drag->mimeData()->data(QStringLiteral("50"));
-            actions = drag->supportedActions();
-        }
-        QTest::keyClick(row, Qt::Key_Escape);
-    };
-    QTest::mousePress(row, Qt::LeftButton, {}, start.toPoint());
-    QTimer::singleShot(0, endDrag);
-    inDrag = true;
-    move(2.0);
-    inDrag = false;
-    QTest::qWait(20);
-    EXPECT_FALSE(dragged);
+    VeliraTest::RowDrag drag(row, ButtonPanel::CentreOf(row, row->name));
+    drag.Press();
+    EXPECT_FALSE(drag.Move(2.0));
 
-    QTimer::singleShot(0, endDrag);
-    inDrag = true;
-    move(2.5);
-    inDrag = false;
-    EXPECT_TRUE(dragged);
+    EXPECT_TRUE(drag.Move(2.5));
     const int position = Library::MasterButtonStyles().IndexOf(dynamic_cast<ButtonHeadStyle*>(row->GetStyle()));
     ASSERT_GE(position, 0);
-    EXPECT_EQ(payload, QByteArray::number(position));
-    EXPECT_EQ(actions, Qt::MoveAction);
+    EXPECT_EQ(drag.carried.data(QStringLiteral("50")), QByteArray::number(position));
+    EXPECT_EQ(drag.actions, Qt::MoveAction);
     EXPECT_FALSE(row->IsPressed());
 
     // While drags are switched off none starts and the press is kept.
     DragDropEnabled = false;
-    QTest::mousePress(row, Qt::LeftButton, {}, start.toPoint());
-    dragged = false;
-    QTimer::singleShot(0, endDrag);
-    inDrag = true;
-    move(5.0);
-    inDrag = false;
-    QTest::qWait(20);
+    drag.Press();
+    const bool dragged = drag.Move(5.0);
     DragDropEnabled = true;
     EXPECT_FALSE(dragged);
     EXPECT_TRUE(row->IsPressed());
-    QTest::mouseRelease(row, Qt::LeftButton, {}, start.toPoint());
+    drag.Release();
+}
+
+// A drop that rebuilds the panel's rows while the drag still runs takes the dragged row away inside
+// the drag's own loop: the drag ends without touching the row again, and the new rows hold no press.
+TEST(ButtonStyleList, RowsRebuiltDuringADragEndItSafely)
+{
+    ButtonPanel p;
+    ButtonStyleItemWidget* row = p.Row(1);
+    VeliraTest::RowDrag drag(row, ButtonPanel::CentreOf(row, row->name));
+    bool goneInTheDrag = false;
+    drag.whileDragging = [&] {
+        p.list->UpdateStyleList();
+        // The rebuild's late deletion, delivered in the drag's loop as after a drop on a view.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        goneInTheDrag = drag.row.isNull();
+    };
+    drag.Press();
+    EXPECT_TRUE(drag.Move(2.5));
+    EXPECT_TRUE(goneInTheDrag) << "the dragged row went while the drag ran";
+    ASSERT_EQ(p.Names(), (std::vector<QString>{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                               QStringLiteral("D")}));
+    EXPECT_FALSE(p.Row(1)->IsPressed());
 }
 
 // Style files dropped on the panel become styles named after the files, in one step, the last one
@@ -424,14 +375,14 @@ TEST(ButtonStyleList, DroppedStyleFilesAreAddedOrLoaded)
     other.close();
 
     int records = p.Records();
-    EXPECT_FALSE(ButtonStyleListTestDetail::DropUrls(
+    EXPECT_FALSE(VeliraTest::DropUrls(
         p.list, {QUrl::fromLocalFile(one), QUrl::fromLocalFile(broken.fileName()), QUrl::fromLocalFile(two)}));
     EXPECT_EQ(p.Names().size(), 4u) << "one unreadable file: nothing added";
     EXPECT_EQ(p.Records(), records);
     EXPECT_FALSE(boxes.shown.empty()) << "the reader says why";
 
-    ButtonStyleListTestDetail::DropUrls(p.list, {QUrl::fromLocalFile(one), QUrl::fromLocalFile(other.fileName()),
-                                                 QUrl::fromLocalFile(two), QUrl::fromLocalFile(three)});
+    VeliraTest::DropUrls(p.list, {QUrl::fromLocalFile(one), QUrl::fromLocalFile(other.fileName()),
+                                  QUrl::fromLocalFile(two), QUrl::fromLocalFile(three)});
     ASSERT_EQ(p.Names(),
               (std::vector<QString>{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
                                     QStringLiteral("Shell"), QStringLiteral("Horn"), QStringLiteral("Wood")}));
@@ -444,18 +395,16 @@ TEST(ButtonStyleList, DroppedStyleFilesAreAddedOrLoaded)
     ButtonStyleBase* const current = p.Current();
     const std::vector<bool> selected = p.Selected();
     records = p.Records();
-    EXPECT_TRUE(ButtonStyleListTestDetail::DropUrls(p.Row(1), {QUrl::fromLocalFile(other.fileName())}));
+    EXPECT_TRUE(VeliraTest::DropUrls(p.Row(1), {QUrl::fromLocalFile(other.fileName())}));
     EXPECT_EQ(target->holeCount, 4);
     EXPECT_EQ(p.Records(), records);
-    EXPECT_TRUE(ButtonStyleListTestDetail::DropUrls(
-        p.Row(1), {QUrl::fromLocalFile(folder.filePath(QStringLiteral("Shell.btn")))}));
+    EXPECT_TRUE(VeliraTest::DropUrls(p.Row(1), {QUrl::fromLocalFile(folder.filePath(QStringLiteral("Shell.btn")))}));
     EXPECT_EQ(target->holeCount, 2);
     EXPECT_EQ(p.Selected(), selected) << "the drop loads the row's style without selecting it";
     EXPECT_EQ(p.Current(), current);
     EXPECT_EQ(p.Records(), records + 1);
     SavedButtonStyle(folder.filePath(QStringLiteral("Four.BTN")), 4);
-    EXPECT_TRUE(ButtonStyleListTestDetail::DropUrls(
-        p.Row(1), {QUrl::fromLocalFile(folder.filePath(QStringLiteral("Four.BTN")))}));
+    EXPECT_TRUE(VeliraTest::DropUrls(p.Row(1), {QUrl::fromLocalFile(folder.filePath(QStringLiteral("Four.BTN")))}));
     EXPECT_EQ(target->holeCount, 4) << "the suffix is read without regard to case";
 }
 
@@ -467,17 +416,8 @@ TEST(ButtonStyleList, Screenshot)
     ASSERT_EQ(p.Names().size(), 4u);
     p.Click(1);
     QCoreApplication::processEvents();
-    const QImage shot = WidgetShots::Grab(p.list, QStringLiteral("buttonhole-style-list"));
-    ASSERT_EQ(shot.size(), p.list->size());
-    EXPECT_GT(WidgetShots::DistinctColours(shot, shot.rect()), 8);
-    const QRect selectedRow = WidgetShots::AreaIn(p.list, p.Row(1)->frame_ButtonStyle);
-    const QRect otherRow = WidgetShots::AreaIn(p.list, p.Row(0)->frame_ButtonStyle);
-    const QColor highlight(g_colorAndStyleSheet.VL_HIGHLIGHT_LIST_COLOR);
-    ASSERT_TRUE(highlight.isValid());
-    EXPECT_GT(WidgetShots::PixelsNear(shot, selectedRow, highlight, 10), selectedRow.width() * 10);
-    EXPECT_LT(WidgetShots::PixelsNear(shot, otherRow, highlight, 10), otherRow.width());
+    VeliraTest::ExpectSelectedRowHighlighted(p.list, QStringLiteral("buttonhole-style-list"), p.Row(1), p.Row(0));
     EXPECT_TRUE(p.Marked(1));
-    EXPECT_GT(WidgetShots::DistinctColours(shot, WidgetShots::AreaIn(p.list, p.Row(0)->name)), 2);
 }
 
 // A row shows its style's picture: the picture its style file brought, else the current colorway's

@@ -18,6 +18,7 @@
 #include "support/StandInCamera.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/FabricItemWidget.h"
+#include "ui/dialogs/SwatchPanel.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/VLDockWidget.h"
 #include "ui/widgets/ViewInputState.h"
@@ -49,10 +50,11 @@ using namespace Velira;
 namespace {
 
 // The main window's 2D window with two pieces on the default fabric, and its fabric panel shown.
-struct FabricPanel
+struct FabricPanel : VeliraTest::SwatchPanel<FabricListWidget, FabricItemWidget>
 {
     FabricPanel()
     {
+        list = w.mainWindow.fabricList;
         w.mainWindow.objectBrowserDock->show();
         w.mainWindow.objectBrowserTabs->setCurrentWidget(list);
         list->UpdateFabricList();
@@ -63,58 +65,14 @@ struct FabricPanel
     }
     ~FabricPanel() { list->ResetSelectionAnchor(); }
 
-    std::vector<QString> Names() const
-    {
-        std::vector<QString> names;
-        for (FabricItemWidget* row : list->GetRows())
-            names.push_back(row->fabricName->text());
-        return names;
-    }
-    // A row once it shows, laid out.
-    FabricItemWidget* Row(int k) const
-    {
-        FabricItemWidget* row = list->GetRows().at(std::size_t(k));
-        EXPECT_TRUE(QTest::qWaitFor([row] { return row->isVisible(); }));
-        return row;
-    }
-    // Where a part of a row lies in the row.
-    static QPoint CentreOf(FabricItemWidget* row, QWidget* part) { return part->mapTo(row, part->rect().center()); }
-    // Press and release on the row's name.
-    void Click(int k, Qt::KeyboardModifiers modifiers = {}, Qt::MouseButton button = Qt::LeftButton) const
-    {
-        FabricItemWidget* row = Row(k);
-        QTest::mouseClick(row, button, modifiers, CentreOf(row, row->fabricName));
-    }
     void AddFabrics(int count) const
     {
         for (int i = 0; i < count; ++i)
             QTest::mouseClick(list->pushButtonAdd, Qt::LeftButton);
     }
-    std::vector<bool> Selected() const
-    {
-        std::vector<bool> selected;
-        for (FabricItemWidget* row : list->GetRows())
-            selected.push_back(row->GetFabric()->IsSelected());
-        return selected;
-    }
-    int Records() const { return w.editor->GetUndoRecordCount(); }
-
-    VeliraTest::PatternWindow w{2};
-    FabricListWidget* list = w.mainWindow.fabricList;
 };
 
-// A drop of the urls on a widget, as the window system delivers it.
-bool Drop(QWidget* target, const QList<QUrl>& urls)
-{
-    QMimeData data;
-    data.setUrls(urls);
-    // The window system announces the drag before it drops.
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    return drop.isAccepted();
-}
+using VeliraTest::DropUrls;
 
 QString SavedSwatch(const QString& path, const QColor& colour)
 {
@@ -218,8 +176,8 @@ TEST(FabricList, ClicksSelectFabricsWithUndo)
     p.Click(0);
     EXPECT_EQ(p.Records(), records);
     // The selected row is drawn highlighted.
-    EXPECT_TRUE(p.Row(0)->frame_Fabric->styleSheet().contains(g_colorAndStyleSheet.VL_HIGHLIGHT_LIST_COLOR));
-    EXPECT_FALSE(p.Row(1)->frame_Fabric->styleSheet().contains(g_colorAndStyleSheet.VL_HIGHLIGHT_LIST_COLOR));
+    EXPECT_TRUE(p.Row(0)->frame->styleSheet().contains(g_colorAndStyleSheet.VL_HIGHLIGHT_LIST_COLOR));
+    EXPECT_FALSE(p.Row(1)->frame->styleSheet().contains(g_colorAndStyleSheet.VL_HIGHLIGHT_LIST_COLOR));
 
     p.w.editor->Undo();
     EXPECT_EQ(p.Selected(), (std::vector<bool>{false, true, true, false, true}));
@@ -301,11 +259,11 @@ TEST(FabricList, DroppedFilesBecomeFabricsOrTextures)
     text.close();
 
     const int records = p.Records();
-    Drop(p.list, {QUrl::fromLocalFile(folder.path()), QUrl::fromLocalFile(text.fileName())});
+    DropUrls(p.list, {QUrl::fromLocalFile(folder.path()), QUrl::fromLocalFile(text.fileName())});
     EXPECT_EQ(p.Names().size(), 1u);
     EXPECT_EQ(p.Records(), records);
 
-    Drop(p.list, pictures);
+    DropUrls(p.list, pictures);
     EXPECT_EQ(p.Names(), (std::vector<QString>{QStringLiteral("Default_Fabric"), QStringLiteral("FABRIC_1"),
                                                QStringLiteral("FABRIC_1"), QStringLiteral("FABRIC_1")}));
     EXPECT_EQ(p.Records(), records + 1);
@@ -321,16 +279,16 @@ TEST(FabricList, DroppedFilesBecomeFabricsOrTextures)
     ASSERT_TRUE(linen.SaveToFile(saved));
     const QString capital = folder.filePath(QStringLiteral("LINEN.ZFAB"));
     ASSERT_TRUE(QFile::copy(saved, capital));
-    Drop(p.list, {QUrl::fromLocalFile(capital)});
+    DropUrls(p.list, {QUrl::fromLocalFile(capital)});
     ASSERT_EQ(p.Names().size(), 2u);
     EXPECT_EQ(p.Names().back(), QStringLiteral("LINEN"));
 
     // On a row: the picture goes on the row's fabric, which becomes the selection.
     Fabric* target = p.Row(1)->GetFabric();
     const int beforeRow = p.Records();
-    EXPECT_TRUE(Drop(p.Row(1), {QUrl::fromLocalFile(text.fileName())}));
+    EXPECT_TRUE(DropUrls(p.Row(1), {QUrl::fromLocalFile(text.fileName())}));
     EXPECT_EQ(p.Records(), beforeRow);
-    Drop(p.Row(1), {QUrl::fromLocalFile(red)});
+    DropUrls(p.Row(1), {QUrl::fromLocalFile(red)});
     EXPECT_TRUE(target->IsSelected());
     base = target->GetMaterial(0)->FindTexture(Texture::kBaseTexture);
     ASSERT_NE(base, nullptr);
@@ -339,7 +297,7 @@ TEST(FabricList, DroppedFilesBecomeFabricsOrTextures)
 
     // While the 3D window's picture is grabbed nothing is taken.
     DropsAllowed = false;
-    Drop(p.list, pictures);
+    DropUrls(p.list, pictures);
     DropsAllowed = true;
     EXPECT_EQ(p.Names().size(), 2u);
 }
@@ -481,7 +439,7 @@ TEST(FabricList, APictureDraggedOverARowShowsOnItsFabric)
     EXPECT_TRUE(fabric->GetMaterial(0)->GetTextures().empty());
 
     const int records = p.Records();
-    Drop(p.Row(1), {QUrl::fromLocalFile(green)});
+    DropUrls(p.Row(1), {QUrl::fromLocalFile(green)});
     EXPECT_FALSE(fabric->previewActive);
     const Texture* base = fabric->GetMaterial(0)->FindTexture(Texture::kBaseTexture);
     ASSERT_NE(base, nullptr);
@@ -497,42 +455,17 @@ TEST(FabricList, ADragStartsPastTwoPixels)
     FabricPanel p;
     p.AddFabrics(1);
     FabricItemWidget* row = p.Row(1);
-    const QPointF start = FabricPanel::CentreOf(row, row->fabricName);
-    const auto move = [&](double dx) {
-        QMouseEvent event(QEvent::MouseMove, start + QPointF(dx, dx), row->mapToGlobal(start + QPointF(dx, dx)),
-                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(row, &event);
-    };
-    bool inDrag = false;
-    QString payload;
-    bool dragged = false;
-    const auto endDrag = [&] {
-        // Runs inside the drag's own event loop when a drag started.
-        dragged = inDrag;
-        if (QDrag* drag = row->findChild<QDrag*>())
-            payload = drag->mimeData()->text();
-        QTest::keyClick(row, Qt::Key_Escape);
-    };
+    VeliraTest::RowDrag drag(row, FabricPanel::CentreOf(row, row->name));
+    drag.Press();
+    EXPECT_FALSE(drag.Move(2.0));
 
-    QTest::mousePress(row, Qt::LeftButton, {}, start.toPoint());
-    QTimer::singleShot(0, endDrag);
-    inDrag = true;
-    move(2.0);
-    inDrag = false;
-    QTest::qWait(20);
-    EXPECT_FALSE(dragged);
-
-    QTimer::singleShot(0, endDrag);
-    inDrag = true;
-    move(2.5);
-    inDrag = false;
-    EXPECT_TRUE(dragged);
+    EXPECT_TRUE(drag.Move(2.5));
     int store = -1;
     for (std::size_t i = 0; i < Library::Fabrics().size(); ++i)
         if (Library::Fabrics()[i] == row->GetFabric())
             store = int(i);
-    EXPECT_EQ(payload, QString::number(store));
-    QTest::mouseRelease(row, Qt::LeftButton, {}, start.toPoint());
+    EXPECT_EQ(drag.carried.text(), QString::number(store));
+    drag.Release();
 }
 
 // In placement on fabric ADD, COPY and ASSIGN are off and nothing is dropped; a click on a fabric
@@ -563,17 +496,8 @@ TEST(FabricList, Screenshot)
     FabricPanel p;
     p.AddFabrics(2);
     p.Click(1);
-    const QImage shot = WidgetShots::Grab(p.list, QStringLiteral("fabric-list"));
-    ASSERT_EQ(shot.size(), p.list->size());
-    EXPECT_GT(WidgetShots::DistinctColours(shot, shot.rect()), 8);
-    const QRect selectedRow = WidgetShots::AreaIn(p.list, p.Row(1)->frame_Fabric);
-    const QRect otherRow = WidgetShots::AreaIn(p.list, p.Row(2)->frame_Fabric);
-    const QColor highlight(g_colorAndStyleSheet.VL_HIGHLIGHT_LIST_COLOR);
-    ASSERT_TRUE(highlight.isValid());
-    EXPECT_GT(WidgetShots::PixelsNear(shot, selectedRow, highlight, 10), selectedRow.width() * 10);
-    EXPECT_LT(WidgetShots::PixelsNear(shot, otherRow, highlight, 10), otherRow.width());
     // The names are written on the rows.
-    EXPECT_GT(WidgetShots::DistinctColours(shot, WidgetShots::AreaIn(p.list, p.Row(2)->fabricName)), 2);
+    VeliraTest::ExpectSelectedRowHighlighted(p.list, QStringLiteral("fabric-list"), p.Row(1), p.Row(2));
 }
 
 namespace {

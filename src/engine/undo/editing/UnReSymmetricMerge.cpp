@@ -8,25 +8,7 @@
 
 namespace Velira {
 
-UnReSymmetricMerge::UnReSymmetricMerge(
-    Editor2D* editor, std::vector<UndoPatternAndShape> patternSnapshots, std::vector<UndoShapePointLine> shapeSnapshots,
-    std::unique_ptr<HierarchyDeposit> hierarchyBefore, std::unique_ptr<HierarchyDeposit> hierarchyAfter,
-    SelectionList selectionBefore, SelectionList selectionAfter, const ClothItems& itemsBefore,
-    const ClothItems& addedItems, const ClothItems& removedItems, const FabricLibrary& fabricsBefore,
-    const FabricLibrary& addedFabrics, const TopStitchStylePropertyLibrary& topStitchStylesBefore,
-    const TopStitchStylePropertyLibrary& addedTopStitchStyles, std::vector<ParametricLineForUndo> parametricLines,
-    const Shape2DList& createdShapes, const DummyShape2DList& createdDummyShapes,
-    const PrintTextureList& createdPrintTextures, const SymmetricPairList& linkedPairs,
-    const SymmetricPairList& unlinkedPairs, std::vector<Piping*> pipings, Pattern* mergedPattern,
-    MergedPatternMesh mesh, std::vector<MovedPlacement> placements)
-    : UnReChangePatternAndRelatedToPattern(
-          editor, std::move(patternSnapshots), std::move(shapeSnapshots), std::move(hierarchyBefore),
-          std::move(hierarchyAfter), std::move(selectionBefore), std::move(selectionAfter), ClothItems(itemsBefore),
-          ClothItems(addedItems), ClothItems(removedItems), FabricLibrary(fabricsBefore), FabricLibrary(addedFabrics),
-          TopStitchStylePropertyLibrary(topStitchStylesBefore), TopStitchStylePropertyLibrary(addedTopStitchStyles),
-          std::move(parametricLines), createdShapes, createdDummyShapes, createdPrintTextures, linkedPairs,
-          unlinkedPairs),
-      m_MergedPattern(mergedPattern), m_Mesh(std::move(mesh)), m_Placements(std::move(placements))
+void UnReSymmetricMerge::TakePipings(std::vector<Piping*> pipings)
 {
     // The piping list of the state that is not live travels with the kept item lists, which undo
     // and redo exchange with the editor's as a whole.

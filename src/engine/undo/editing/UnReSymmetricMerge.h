@@ -5,6 +5,7 @@
 #include "engine/undo/editing/UnReChangePatternAndRelatedToPattern.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Velira {
@@ -41,19 +42,17 @@ struct MovedPlacement
 class UnReSymmetricMerge : public UnReChangePatternAndRelatedToPattern
 {
 public:
-    UnReSymmetricMerge(Editor2D* editor, std::vector<UndoPatternAndShape> patternSnapshots,
-                       std::vector<UndoShapePointLine> shapeSnapshots,
-                       std::unique_ptr<HierarchyDeposit> hierarchyBefore,
-                       std::unique_ptr<HierarchyDeposit> hierarchyAfter, SelectionList selectionBefore,
-                       SelectionList selectionAfter, const ClothItems& itemsBefore, const ClothItems& addedItems,
-                       const ClothItems& removedItems, const FabricLibrary& fabricsBefore,
-                       const FabricLibrary& addedFabrics, const TopStitchStylePropertyLibrary& topStitchStylesBefore,
-                       const TopStitchStylePropertyLibrary& addedTopStitchStyles,
-                       std::vector<ParametricLineForUndo> parametricLines, const Shape2DList& createdShapes,
-                       const DummyShape2DList& createdDummyShapes, const PrintTextureList& createdPrintTextures,
-                       const SymmetricPairList& linkedPairs, const SymmetricPairList& unlinkedPairs,
-                       std::vector<Piping*> pipings, Pattern* mergedPattern, MergedPatternMesh mesh,
-                       std::vector<MovedPlacement> placements);
+    // Made after the merge: pipings is the piping list of the state before it, mergedPattern the
+    // pattern the twin went into, mesh the mesh of the state that is not live and placements the
+    // buttonhole placements moved; change is what the pattern-set record is made with, in its order.
+    template <typename... PatternSetChange>
+    UnReSymmetricMerge(std::vector<Piping*> pipings, Pattern* mergedPattern, MergedPatternMesh mesh,
+                       std::vector<MovedPlacement> placements, PatternSetChange&&... change)
+        : UnReChangePatternAndRelatedToPattern(std::forward<PatternSetChange>(change)...),
+          m_MergedPattern(mergedPattern), m_Mesh(std::move(mesh)), m_Placements(std::move(placements))
+    {
+        TakePipings(std::move(pipings));
+    }
 
     void Undo(Editor2D* editor) override;
     void Redo(Editor2D* editor) override;
@@ -63,6 +62,9 @@ public:
     Pattern* m_MergedPattern = nullptr; // not owned
     MergedPatternMesh m_Mesh;
     std::vector<MovedPlacement> m_Placements;
+
+private:
+    void TakePipings(std::vector<Piping*> pipings);
 };
 
 } // namespace Velira

@@ -39,12 +39,12 @@ std::unique_ptr<UnReSymmetricMerge> Record(Editor2D& editor, Pattern& merged, st
 {
     static Transformer root;
     return std::make_unique<UnReSymmetricMerge>(
-        &editor, std::vector<UndoPatternAndShape>{}, std::vector<UndoShapePointLine>{},
+        std::move(pipings), &merged, std::move(mesh), std::move(placements), &editor,
+        std::vector<UndoPatternAndShape>{}, std::vector<UndoShapePointLine>{},
         std::make_unique<HierarchyDeposit>(&root), std::make_unique<HierarchyDeposit>(&root), SelectionList{},
         SelectionList{}, ClothItems{}, ClothItems{}, ClothItems{}, FabricLibrary{}, FabricLibrary{},
         TopStitchStylePropertyLibrary{}, TopStitchStylePropertyLibrary{}, std::vector<ParametricLineForUndo>{},
-        Shape2DList{}, DummyShape2DList{}, PrintTextureList{}, SymmetricPairList{}, SymmetricPairList{},
-        std::move(pipings), &merged, std::move(mesh), std::move(placements));
+        Shape2DList{}, DummyShape2DList{}, PrintTextureList{}, SymmetricPairList{}, SymmetricPairList{});
 }
 
 } // namespace symmetric_merge_test
