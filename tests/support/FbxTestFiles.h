@@ -28,6 +28,19 @@ inline aiMesh& AddOnlyMesh(aiScene& file, aiNode* node)
     return mesh;
 }
 
+// A bone of the name over the weighed vertices, its offset matrix given; the mesh that holds it
+// owns it.
+inline aiBone* MakeBone(const char* name, const std::vector<aiVertexWeight>& weights, const aiMatrix4x4& offset)
+{
+    auto* bone = new aiBone();
+    bone->mName = name;
+    bone->mOffsetMatrix = offset;
+    bone->mNumWeights = static_cast<unsigned int>(weights.size());
+    bone->mWeights = new aiVertexWeight[weights.size()];
+    std::copy(weights.begin(), weights.end(), bone->mWeights);
+    return bone;
+}
+
 // A strip of two quads up the y axis: the lower row weighed by "Hips", the top row by "Knee"
 // (100 above the hips), the middle row shared half and half. Written as ASCII FBX. With a take
 // name, the file has that take, turning "Knee" about z by 0, 45 and 90 degrees at 0, 0.5 and 1 s.
@@ -63,21 +76,12 @@ inline bool WriteTwoBoneStripFbx(const QString& path, const char* take = nullptr
         mesh.mFaces[f].mNumIndices = 3;
         mesh.mFaces[f].mIndices = new unsigned int[3]{corners[f][0], corners[f][1], corners[f][2]};
     }
-    const auto makeBone = [](const char* name, std::vector<aiVertexWeight> weights, const aiMatrix4x4& offset) {
-        auto* bone = new aiBone();
-        bone->mName = name;
-        bone->mOffsetMatrix = offset;
-        bone->mNumWeights = static_cast<unsigned int>(weights.size());
-        bone->mWeights = new aiVertexWeight[weights.size()];
-        std::copy(weights.begin(), weights.end(), bone->mWeights);
-        return bone;
-    };
     aiMatrix4x4 kneeOffset;
     aiMatrix4x4::Translation(aiVector3D(0, -100, 0), kneeOffset);
     mesh.mNumBones = 2;
     mesh.mBones = new aiBone* [2] {
-        makeBone("Hips", {{0, 1.0f}, {1, 1.0f}, {2, 0.5f}, {3, 0.5f}}, aiMatrix4x4()),
-            makeBone("Knee", {{2, 0.5f}, {3, 0.5f}, {4, 1.0f}, {5, 1.0f}}, kneeOffset),
+        MakeBone("Hips", {{0, 1.0f}, {1, 1.0f}, {2, 0.5f}, {3, 0.5f}}, aiMatrix4x4()),
+            MakeBone("Knee", {{2, 0.5f}, {3, 0.5f}, {4, 1.0f}, {5, 1.0f}}, kneeOffset),
     };
     if (take != nullptr) {
         file.mNumAnimations = 1;

@@ -7,6 +7,7 @@
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "engine/pattern/shape/BoundingRectangle.h"
 #include "engine/scene/camera/Camera.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/views/QtView2D.h"
@@ -18,6 +19,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QDockWidget>
 
+#include <cstdint>
 #include <vector>
 
 namespace VeliraTest {
@@ -110,6 +112,22 @@ struct PatternWindow
     QtView2D* scene = nullptr;
     PatternEditor* editor = nullptr;
 };
+
+// The length unit the program shows lengths in while this lives (millimetres, 4, again after).
+struct UnitMode
+{
+    explicit UnitMode(std::uint32_t unit) { Library::GetState().lengthUnit = unit; }
+    ~UnitMode() { Library::GetState().lengthUnit = 4; }
+    UnitMode(const UnitMode&) = delete;
+    UnitMode& operator=(const UnitMode&) = delete;
+};
+
+// The extent of a shape's outline.
+inline vec2 Extent(Shape2D& shape)
+{
+    shape.UpdateBounds(false);
+    return shape.m_BoundingRectangle.m_Max - shape.m_BoundingRectangle.m_Min;
+}
 
 // The background between the pieces, halfway between grid lines.
 inline bool IsBackground(const QImage& image, const QPoint& p, const QPoint& reference)

@@ -7,6 +7,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtGui/QImage>
+#include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QWidget>
 
@@ -24,6 +25,19 @@ inline QImage Grab(QWidget* window, const QString& name)
     QTest::qWait(150);
     QCoreApplication::processEvents();
     const QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    SaveImage(image, name);
+    return image;
+}
+
+// The widget as the screen shows it (OpenGL windows and whatever covers the widget included), saved
+// as <name>.png in "screenshots" beside the test program.
+inline QImage FromScreen(QWidget* widget, const QString& name)
+{
+    const QPoint corner = widget->mapToGlobal(QPoint(0, 0));
+    const QImage image = widget->screen()
+                             ->grabWindow(0, corner.x(), corner.y(), widget->width(), widget->height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
     SaveImage(image, name);
     return image;
 }

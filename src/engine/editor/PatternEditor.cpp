@@ -32,6 +32,7 @@
 #include "engine/view/ViewRedraw.h"
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QtAlgorithms>
 
 #include <algorithm>
 #include <memory>
@@ -113,6 +114,18 @@ qint32 CountOf(const std::vector<T*>& items)
         std::count_if(items.begin(), items.end(), [](const T* item) { return item != nullptr; }));
 }
 
+// Deletes the pipings, bastings and button pairs of the lists and empties them.
+void DeleteTrims(std::vector<Piping*>& pipings, std::vector<Basting*>& bastings,
+                 std::vector<ButtonArbiter*>& buttonArbiters)
+{
+    qDeleteAll(pipings);
+    pipings.clear();
+    qDeleteAll(bastings);
+    bastings.clear();
+    qDeleteAll(buttonArbiters);
+    buttonArbiters.clear();
+}
+
 // What one item block brought besides its pieces and seam-line pairs, owned until the editor takes
 // it: a damaged block deletes what was read of it.
 struct ReadItems
@@ -122,18 +135,7 @@ struct ReadItems
     ReadItems& operator=(const ReadItems&) = delete;
     ~ReadItems() { Delete(); }
 
-    void Delete()
-    {
-        for (Piping* piping : pipings)
-            delete piping;
-        pipings.clear();
-        for (Basting* basting : bastings)
-            delete basting;
-        bastings.clear();
-        for (ButtonArbiter* arbiter : buttonArbiters)
-            delete arbiter;
-        buttonArbiters.clear();
-    }
+    void Delete() { DeleteTrims(pipings, bastings, buttonArbiters); }
 
     std::vector<Piping*> pipings;
     std::vector<Basting*> bastings;
@@ -155,15 +157,7 @@ void DropReadPairs(SeamLinePairList& pairs)
 
 void PatternEditor::DeleteGarmentLists()
 {
-    for (Piping* piping : pipings)
-        delete piping;
-    pipings.clear();
-    for (Basting* basting : bastings)
-        delete basting;
-    bastings.clear();
-    for (ButtonArbiter* arbiter : buttonArbiters)
-        delete arbiter;
-    buttonArbiters.clear();
+    DeleteTrims(pipings, bastings, buttonArbiters);
     subLayers.clear();
 }
 

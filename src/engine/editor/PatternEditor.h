@@ -375,13 +375,10 @@ public:
 
     void ClearGarmentItems() override
     {
-        // The tool's picked and hovered shapes are among the pieces that go: the menus read the
-        // picked one when they open.
+        // The picked and hovered shapes, the tool's operation and the previews go with the pieces
+        // they point into (the menus read the picked shape when they open).
         ResetInteraction();
         Library::DeselectAll();
-        // The picked and hovered shapes, the tool's operation and the previews go with the pieces
-        // they point into.
-        ResetInteraction();
         ClearPasteBuffer();
         m_SizeNames.clear();
         m_CurrentSize = 0;

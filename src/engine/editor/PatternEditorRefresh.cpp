@@ -117,6 +117,51 @@ PatternList::DxfRefreshBlock RefreshBlockOf(const Pattern& built, const vec2& in
     return block;
 }
 
+// One refresh's undo step: what the editor holds as the refresh begins (taken with the selection
+// cleared), the snapshots of the patterns and shapes the refresh changes, and what the editor holds
+// when the step is pushed.
+class RefreshUndoStep
+{
+public:
+    explicit RefreshUndoStep(const PatternEditor& editor)
+    {
+        Library::CollectSelectedElements(selectionBefore);
+        Library::DeselectAll();
+        editor.CollectClothItems(itemsBefore);
+        fabricsBefore = Library::GetShownFabrics();
+        seamLinesBefore = SnapshotSeamLines(editor.seamLinePairs);
+        hierarchyBefore = std::make_unique<HierarchyDeposit>(&root);
+    }
+
+    // Pushes the step on the editor's undo stack with the items the refresh added and removed.
+    void Push(PatternEditor& editor, const ClothItems& added, const ClothItems& removed,
+              const SymmetricPairList& linked)
+    {
+        auto hierarchyAfter = std::make_unique<HierarchyDeposit>(&root);
+        SelectionList selectionAfter;
+        Library::CollectSelectedElements(selectionAfter);
+        const FabricLibrary fabricsAfter = Library::GetShownFabrics();
+        const TopStitchStylePropertyLibrary* styles = Library::GetTopStitchStyleList();
+        editor.PushBackUndoStack(std::make_unique<UnReChangePatternAndRelatedToPattern>(
+            &editor, std::move(patternSnapshots), std::move(shapeSnapshots), std::move(hierarchyBefore),
+            std::move(hierarchyAfter), std::move(selectionBefore), std::move(selectionAfter), itemsBefore, added,
+            removed, fabricsBefore, fabricsAfter, styles != nullptr ? *styles : TopStitchStylePropertyLibrary(),
+            TopStitchStylePropertyLibrary(), std::move(seamLinesBefore), Shape2DList(), DummyShape2DList(),
+            PrintTextureList(), linked, SymmetricPairList()));
+    }
+
+    SelectionList selectionBefore;
+    std::vector<UndoPatternAndShape> patternSnapshots;
+    std::vector<UndoShapePointLine> shapeSnapshots;
+
+private:
+    Transformer& root = Library::GetEditorRoot();
+    ClothItems itemsBefore;
+    FabricLibrary fabricsBefore;
+    std::vector<ParametricLineForUndo> seamLinesBefore;
+    std::unique_ptr<HierarchyDeposit> hierarchyBefore;
+};
+
 } // namespace detail_editor_refresh
 
 using namespace detail_editor_refresh;
@@ -147,17 +192,9 @@ bool PatternEditor::UpdatePatternsFromPacx(const PacxDocument& document)
     lent.assign(patterns.begin(), patterns.end());
     const bool linesCarryGIDs = lent.HasLineGIDs();
 
-    SelectionList selectionBefore;
-    Library::CollectSelectedElements(selectionBefore);
-    Library::DeselectAll();
-    ClothItems itemsBefore;
-    CollectClothItems(itemsBefore);
-    const FabricLibrary fabricsBefore = Library::GetShownFabrics();
-    std::vector<ParametricLineForUndo> seamLinesBefore = SnapshotSeamLines(seamLinePairs);
-    Transformer& root = Library::GetEditorRoot();
-    auto hierarchyBefore = std::make_unique<HierarchyDeposit>(&root);
+    RefreshUndoStep step(*this);
     const auto giveUp = [&] {
-        for (const SelectedElement& entry : selectionBefore)
+        for (const SelectedElement& entry : step.selectionBefore)
             RestoreSelection(entry);
         return false;
     };
@@ -186,8 +223,6 @@ bool PatternEditor::UpdatePatternsFromPacx(const PacxDocument& document)
     }
 
     bool changed = false;
-    std::vector<UndoPatternAndShape> patternSnapshots;
-    std::vector<UndoShapePointLine> shapeSnapshots;
     Pattern::PacxUpdateHost host;
     host.unfold = [this](Pattern& pattern, Line* foldLine) { UnfoldOrMirrorShape(&pattern, foldLine, false); };
     host.removeInvalidSeamLinePairs = [&] { RemoveInvalidSeamLinePairs(removed.seamLinePairs); };
@@ -201,7 +236,7 @@ bool PatternEditor::UpdatePatternsFromPacx(const PacxDocument& document)
                 if (!IsSameElement(pattern->gid, instance.gid))
                     continue;
                 matched = true;
-                patternSnapshots.emplace_back(pattern);
+                step.patternSnapshots.emplace_back(pattern);
                 UndoShapePointLine outlineUndo;
                 if (pattern->name != instance.patternName)
                     pattern->name = instance.patternName;
@@ -209,9 +244,9 @@ bool PatternEditor::UpdatePatternsFromPacx(const PacxDocument& document)
                 std::vector<UndoShapePointLine> internalUndo;
                 pattern->UpdateFromPacx(element, instance, &host, changed, linesCarryGIDs, outlineUndo, internalUndo,
                                         m_CurrentSize);
-                shapeSnapshots.push_back(std::move(outlineUndo));
+                step.shapeSnapshots.push_back(std::move(outlineUndo));
                 for (UndoShapePointLine& snapshot : internalUndo)
-                    shapeSnapshots.push_back(std::move(snapshot));
+                    step.shapeSnapshots.push_back(std::move(snapshot));
             }
         }
         // Patterns made in this program stay; only imported ones the file no longer lists go.
@@ -267,22 +302,12 @@ bool PatternEditor::UpdatePatternsFromPacx(const PacxDocument& document)
     }
     RemoveItemsOfMissingPatterns(removed);
 
-    auto hierarchyAfter = std::make_unique<HierarchyDeposit>(&root);
-    SelectionList selectionAfter;
-    Library::CollectSelectedElements(selectionAfter);
-    const FabricLibrary fabricsAfter = Library::GetShownFabrics();
-    const TopStitchStylePropertyLibrary* styles = Library::GetTopStitchStyleList();
     SymmetricPairList linked;
     for (Pattern* pattern : added.patterns) {
         if (SymmetricElement* twin = pattern->GetTwin())
             linked.emplace_back(pattern, twin);
     }
-    PushBackUndoStack(std::make_unique<UnReChangePatternAndRelatedToPattern>(
-        this, std::move(patternSnapshots), std::move(shapeSnapshots), std::move(hierarchyBefore),
-        std::move(hierarchyAfter), std::move(selectionBefore), std::move(selectionAfter), itemsBefore, added, removed,
-        fabricsBefore, fabricsAfter, styles != nullptr ? *styles : TopStitchStylePropertyLibrary(),
-        TopStitchStylePropertyLibrary(), std::move(seamLinesBefore), Shape2DList(), DummyShape2DList(),
-        PrintTextureList(), linked, SymmetricPairList()));
+    step.Push(*this, added, removed, linked);
     return changed || !removed.patterns.empty() || !document.patterns.empty();
 }
 
@@ -312,17 +337,7 @@ void PatternEditor::RefreshPatternsFromDxf(const QString& path)
     for (const DXFPatternBuilder::Built& piece : built)
         pieces.push_back({RefreshBlockOf(*piece.pattern, insertPositions ? piece.insertPosition : vec2(0.f, 0.f))});
 
-    SelectionList selectionBefore;
-    Library::CollectSelectedElements(selectionBefore);
-    Library::DeselectAll();
-    ClothItems itemsBefore;
-    CollectClothItems(itemsBefore);
-    const FabricLibrary fabricsBefore = Library::GetShownFabrics();
-    std::vector<ParametricLineForUndo> seamLinesBefore = SnapshotSeamLines(seamLinePairs);
-    Transformer& root = Library::GetEditorRoot();
-    auto hierarchyBefore = std::make_unique<HierarchyDeposit>(&root);
-    std::vector<UndoPatternAndShape> patternSnapshots;
-    std::vector<UndoShapePointLine> shapeSnapshots;
+    RefreshUndoStep step(*this);
 
     // A piece no pattern is named after comes in as the import built it, under the identities the
     // import gives, which the source-file search finds.
@@ -340,23 +355,13 @@ void PatternEditor::RefreshPatternsFromDxf(const QString& path)
     PatternList lent;
     lent.assign(patterns.begin(), patterns.end());
     std::vector<Pattern*> newPieces;
-    lent.RefreshFromDxf(pieces, patternSnapshots, shapeSnapshots, addNew, newPieces);
+    lent.RefreshFromDxf(pieces, step.patternSnapshots, step.shapeSnapshots, addNew, newPieces);
     ClothItems added;
     added.patterns.insert(added.patterns.end(), newPieces.begin(), newPieces.end());
     ClothItems removed;
     RemoveInvalidSeamLinePairs(removed.seamLinePairs);
 
-    auto hierarchyAfter = std::make_unique<HierarchyDeposit>(&root);
-    SelectionList selectionAfter;
-    Library::CollectSelectedElements(selectionAfter);
-    const FabricLibrary fabricsAfter = Library::GetShownFabrics();
-    const TopStitchStylePropertyLibrary* styles = Library::GetTopStitchStyleList();
-    PushBackUndoStack(std::make_unique<UnReChangePatternAndRelatedToPattern>(
-        this, std::move(patternSnapshots), std::move(shapeSnapshots), std::move(hierarchyBefore),
-        std::move(hierarchyAfter), std::move(selectionBefore), std::move(selectionAfter), itemsBefore, added, removed,
-        fabricsBefore, fabricsAfter, styles != nullptr ? *styles : TopStitchStylePropertyLibrary(),
-        TopStitchStylePropertyLibrary(), std::move(seamLinesBefore), Shape2DList(), DummyShape2DList(),
-        PrintTextureList(), SymmetricPairList(), SymmetricPairList()));
+    step.Push(*this, added, removed, SymmetricPairList());
 }
 
 } // namespace Velira

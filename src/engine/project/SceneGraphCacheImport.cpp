@@ -66,6 +66,36 @@ void RememberCacheImport(const QString& path, float scale, int xSource, int ySou
     options.invert = {invertX, invertY, invertZ};
 }
 
+// Reads the cache file and hands its bytes to import, which answers whether it added an
+// animation; a file that cannot be read is told to the user. The progress ends "Complete".
+template <typename Import>
+bool ImportCacheFile(const QString& path, Import import)
+{
+    bool added = false;
+    QByteArray data;
+    if (!ReadCacheFile(path, data))
+        ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file.")));
+    else
+        added = import(data);
+    VLProgressManager::SetProgress(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Complete")), 100);
+    return added;
+}
+
+// Adds the frames through add when the time line can play them at their times, the progress then
+// at 95; else the user is told that the file is corrupted. True when they were added.
+template <typename Add>
+bool AddIfPlayable(const std::vector<std::vector<float>>& frames, const std::vector<float>& times,
+                   const QString& progressText, Add add)
+{
+    if (!VertexCacheImport::IsPlayable(frames, times)) {
+        ShowMessage(SceneGraphText(kCorruptedMessage));
+        return false;
+    }
+    add();
+    VLProgressManager::SetProgress(progressText, 95);
+    return true;
+}
+
 } // namespace CacheImportDetail
 
 using namespace CacheImportDetail;
@@ -115,12 +145,8 @@ bool SceneGraph::ImportMayaCache(const QString& path, InteractiveMesh* target, f
         return false;
     }
     VLProgressManager::SetProgress(progressText, 15);
-
-    bool added = false;
-    QByteArray data;
-    if (!ReadCacheFile(path, data)) {
-        ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file.")));
-    } else {
+    return ImportCacheFile(path, [&](const QByteArray& data) {
+        bool added = false;
         const std::int32_t first = times.StartFrame();
         const std::int32_t last = times.EndFrame();
         if (first == last)
@@ -153,9 +179,8 @@ bool SceneGraph::ImportMayaCache(const QString& path, InteractiveMesh* target, f
         VLProgressManager::SetProgress(progressText, 95);
         RememberCacheImport(path, scale, xSource, ySource, zSource, invertX, invertY, invertZ);
         Library::GetState().cacheImportOptions.timeScale = timeScale;
-    }
-    VLProgressManager::SetProgress(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Complete")), 100);
-    return added;
+        return added;
+    });
 }
 
 bool SceneGraph::ImportPointCache(const QString& path, InteractiveMesh* target, float scale, int xSource, int ySource,
@@ -165,11 +190,8 @@ bool SceneGraph::ImportPointCache(const QString& path, InteractiveMesh* target, 
         return false;
     const QString progressText = SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Import Point Cache"));
     VLProgressManager::SetProgress(progressText, 5);
-    bool added = false;
-    QByteArray data;
-    if (!ReadCacheFile(path, data)) {
-        ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file.")));
-    } else {
+    return ImportCacheFile(path, [&](const QByteArray& data) {
+        bool added = false;
         const std::uint32_t pointCount = DeformableBodyAnimation::FrameVertexCount(*target);
         const VertexCacheImport::PointCacheFile file = VertexCacheImport::ReadPointCache(
             data, pointCount, CacheMapping(scale, xSource, ySource, zSource, invertX, invertY, invertZ, false),
@@ -186,19 +208,13 @@ bool SceneGraph::ImportPointCache(const QString& path, InteractiveMesh* target, 
             std::vector<float> keyTimes;
             for (std::size_t i = 0; i < file.samples.size(); ++i)
                 keyTimes.push_back(file.startFrame * secondsPerFrame + float(i) * file.sampleRate * secondsPerFrame);
-            if (!VertexCacheImport::IsPlayable(file.samples, keyTimes)) {
-                ShowMessage(SceneGraphText(kCorruptedMessage));
-            } else {
-                AddCacheAnimation(path, target, file.samples, keyTimes);
-                VLProgressManager::SetProgress(progressText, 95);
-                added = true;
-            }
+            added = AddIfPlayable(file.samples, keyTimes, progressText,
+                                  [&] { AddCacheAnimation(path, target, file.samples, keyTimes); });
         }
         RememberCacheImport(path, scale, xSource, ySource, zSource, invertX, invertY, invertZ);
         Library::GetState().cacheImportOptions.frameRate = framesPerSecond;
-    }
-    VLProgressManager::SetProgress(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Complete")), 100);
-    return added;
+        return added;
+    });
 }
 
 bool SceneGraph::ImportMddCache(const QString& path, InteractiveMesh* target, float scale, int xSource, int ySource,
@@ -208,11 +224,8 @@ bool SceneGraph::ImportMddCache(const QString& path, InteractiveMesh* target, fl
         return false;
     const QString progressText = SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Import MDD Cache"));
     VLProgressManager::SetProgress(progressText, 5);
-    bool added = false;
-    QByteArray data;
-    if (!ReadCacheFile(path, data)) {
-        ShowMessage(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load file.")));
-    } else {
+    return ImportCacheFile(path, [&](const QByteArray& data) {
+        bool added = false;
         const std::uint32_t pointCount = DeformableBodyAnimation::FrameVertexCount(*target);
         const VertexCacheImport::MddFile file = VertexCacheImport::ReadMdd(
             data, pointCount, CacheMapping(scale, xSource, ySource, zSource, invertX, invertY, invertZ, true),
@@ -231,19 +244,13 @@ bool SceneGraph::ImportMddCache(const QString& path, InteractiveMesh* target, fl
             const std::vector<std::vector<float>> kept(file.frames.begin(),
                                                        file.frames.begin() + std::ptrdiff_t(frames));
             const std::vector<float> keyTimes(file.times.begin(), file.times.begin() + std::ptrdiff_t(frames));
-            if (!VertexCacheImport::IsPlayable(kept, keyTimes)) {
-                ShowMessage(SceneGraphText(kCorruptedMessage));
-            } else {
-                AddCacheAnimation(path, target, kept, keyTimes);
-                VLProgressManager::SetProgress(progressText, 95);
-                added = true;
-            }
+            added =
+                AddIfPlayable(kept, keyTimes, progressText, [&] { AddCacheAnimation(path, target, kept, keyTimes); });
         }
         RememberCacheImport(path, scale, xSource, ySource, zSource, invertX, invertY, invertZ);
         Library::GetState().cacheImportOptions.timeScale = timeScale;
-    }
-    VLProgressManager::SetProgress(SceneGraphText(QT_TRANSLATE_NOOP("SceneGraph", "Complete")), 100);
-    return added;
+        return added;
+    });
 }
 
 } // namespace Velira

@@ -438,8 +438,13 @@ Result PrepareVertexCacheExport(const QString& cachePath, DeformableBodyAnimatio
     return Result::Written;
 }
 
-Result ExportMayaCache(const QString& path, DeformableBodyAnimation& animation, int first, int last,
-                       bool /*olderVariant*/, const MeshExportOption& option)
+namespace {
+
+// Prepares the export of the frames first to last and hands them to write, which plays the
+// animation through them; the garment's drape is put back afterwards. negateZ goes to the points.
+template <typename Write>
+Result ExportFrames(const QString& path, DeformableBodyAnimation& animation, int first, int last,
+                    const MeshExportOption& option, bool negateZ, Write write)
 {
     std::uint32_t n = 0;
     ObjExport::IndexMaps maps;
@@ -449,43 +454,35 @@ Result ExportMayaCache(const QString& path, DeformableBodyAnimation& animation, 
     const KeptDrape drape;
     StartProgress();
     CacheFrames frames = FramesOf(animation, first, last, option, n);
-    frames.points = AnimatedPoints{animation, option, maps, frames.frameRate, false};
-    const MatShape* named = option.objects.empty() ? nullptr : option.objects.front();
-    const QString channel = ChannelName(named != nullptr ? named->name : QString());
-    WriteMayaCacheFiles(path, ReplaceFileSuffix(path, QStringLiteral("xml")), channel, frames);
+    frames.points = AnimatedPoints{animation, option, maps, frames.frameRate, negateZ};
+    write(frames);
     return Result::Written;
+}
+
+} // namespace
+
+Result ExportMayaCache(const QString& path, DeformableBodyAnimation& animation, int first, int last,
+                       bool /*olderVariant*/, const MeshExportOption& option)
+{
+    return ExportFrames(path, animation, first, last, option, false, [&](const CacheFrames& frames) {
+        const MatShape* named = option.objects.empty() ? nullptr : option.objects.front();
+        const QString channel = ChannelName(named != nullptr ? named->name : QString());
+        WriteMayaCacheFiles(path, ReplaceFileSuffix(path, QStringLiteral("xml")), channel, frames);
+    });
 }
 
 Result ExportPointCache2(const QString& path, DeformableBodyAnimation& animation, int first, int last,
                          const MeshExportOption& option)
 {
-    std::uint32_t n = 0;
-    ObjExport::IndexMaps maps;
-    const Result prepared = PrepareVertexCacheExport(path, animation, n, maps, option);
-    if (prepared != Result::Written)
-        return prepared;
-    const KeptDrape drape;
-    StartProgress();
-    CacheFrames frames = FramesOf(animation, first, last, option, n);
-    frames.points = AnimatedPoints{animation, option, maps, frames.frameRate, false};
-    WritePointCache2File(path, frames);
-    return Result::Written;
+    return ExportFrames(path, animation, first, last, option, false,
+                        [&](const CacheFrames& frames) { WritePointCache2File(path, frames); });
 }
 
 Result ExportMddCache(const QString& path, DeformableBodyAnimation& animation, int first, int last, bool restFrame,
                       const MeshExportOption& option)
 {
-    std::uint32_t n = 0;
-    ObjExport::IndexMaps maps;
-    const Result prepared = PrepareVertexCacheExport(path, animation, n, maps, option);
-    if (prepared != Result::Written)
-        return prepared;
-    const KeptDrape drape;
-    StartProgress();
-    CacheFrames frames = FramesOf(animation, first, last, option, n);
-    frames.points = AnimatedPoints{animation, option, maps, frames.frameRate, true};
-    WriteMddFile(path, frames, restFrame);
-    return Result::Written;
+    return ExportFrames(path, animation, first, last, option, true,
+                        [&](const CacheFrames& frames) { WriteMddFile(path, frames, restFrame); });
 }
 
 } // namespace Velira::VertexCacheExport

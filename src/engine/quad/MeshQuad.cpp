@@ -323,45 +323,36 @@ std::uint32_t MeshQuad::CountFrontEdgesBetween(const std::uint32_t ab[2], std::u
         return kQuadNone;
     const std::size_t bound = 4 * edges.size() + 2;
     std::uint32_t count = 0;
-    std::uint32_t target = kQuadNone;
+    // Walks the front from e in the direction, counting each edge it passes, until reached holds for
+    // an edge's face and side; false when the count runs past its limit, a face does not hold its
+    // edge, or the walk ends or comes back to e first.
+    const auto walk = [&](int direction, const auto& reached) {
+        for (FrontSide s = s0;;) {
+            ++count;
+            if ((!unlimited && count > 4) || count > bound)
+                return false;
+            const QuadFace& face = GetFace(s.face);
+            const int j = SideOf(face, s.edge);
+            if (!vlAssert(j >= 0 && j < 3, __FILE__, __LINE__))
+                return false;
+            if (reached(face, j))
+                return true;
+            s = NextFrontEdge(s, direction);
+            if (s == s0 || s.edge == kQuadNone)
+                return false;
+        }
+    };
     // Backward from e to the first of a and b, then forward from e to the other one: e is visited
     // in both phases.
-    FrontSide s = s0;
-    for (;;) {
-        ++count;
-        if ((!unlimited && count > 4) || count > bound)
-            return kQuadNone;
-        const QuadFace& face = GetFace(s.face);
-        const int j = SideOf(face, s.edge);
-        if (!vlAssert(j >= 0 && j < 3, __FILE__, __LINE__))
-            return kQuadNone;
-        if (face.v[j] == ab[0]) {
-            target = ab[1];
-            break;
-        }
-        if (face.v[j] == ab[1]) {
-            target = ab[0];
-            break;
-        }
-        s = NextFrontEdge(s, 0);
-        if (s == s0 || s.edge == kQuadNone)
-            return kQuadNone;
-    }
-    s = s0;
-    for (;;) {
-        ++count;
-        if ((!unlimited && count > 4) || count > bound)
-            return kQuadNone;
-        const QuadFace& face = GetFace(s.face);
-        const int j = SideOf(face, s.edge);
-        if (!vlAssert(j >= 0 && j < 3, __FILE__, __LINE__))
-            return kQuadNone;
-        if (face.v[(j + 1) % 3] == target)
-            break;
-        s = NextFrontEdge(s, 1);
-        if (s == s0 || s.edge == kQuadNone)
-            return kQuadNone;
-    }
+    std::uint32_t target = kQuadNone;
+    const bool backward = walk(0, [&](const QuadFace& face, int j) {
+        if (face.v[j] != ab[0] && face.v[j] != ab[1])
+            return false;
+        target = face.v[j] == ab[0] ? ab[1] : ab[0];
+        return true;
+    });
+    if (!backward || !walk(1, [&](const QuadFace& face, int j) { return face.v[(j + 1) % 3] == target; }))
+        return kQuadNone;
     return count - 1;
 }
 
@@ -1296,12 +1287,8 @@ std::uint32_t MeshQuad::RecoverEdgeBySwaps(std::deque<std::uint32_t>& queue, std
     return kQuadNone;
 }
 
-std::uint32_t MeshQuad::CloseTriangleAt(std::uint32_t e1, std::uint32_t e2)
+std::uint32_t MeshQuad::RecoverEdge(const std::uint32_t ab[2], std::uint32_t e1, std::uint32_t e2)
 {
-    const std::uint32_t v = CommonVertex(e1, e2);
-    if (v == kQuadNone)
-        return kQuadNone;
-    const std::uint32_t ab[2] = {EdgeRef(e1).OtherVertex(v), EdgeRef(e2).OtherVertex(v)};
     std::deque<std::uint32_t> queue;
     // Each failed walk has nudged a vertex off the segment or pushed a front vertex across it.
     for (int attempt = 1;; ++attempt) {
@@ -1312,11 +1299,16 @@ std::uint32_t MeshQuad::CloseTriangleAt(std::uint32_t e1, std::uint32_t e2)
         if (reached)
             break;
     }
-    std::uint32_t e3 = kQuadNone;
-    if (queue.empty())
-        e3 = FindEdgeUnchecked(ab[0], ab[1]);
-    else
-        e3 = RecoverEdgeBySwaps(queue, e1, e2, ab);
+    return queue.empty() ? FindEdgeUnchecked(ab[0], ab[1]) : RecoverEdgeBySwaps(queue, e1, e2, ab);
+}
+
+std::uint32_t MeshQuad::CloseTriangleAt(std::uint32_t e1, std::uint32_t e2)
+{
+    const std::uint32_t v = CommonVertex(e1, e2);
+    if (v == kQuadNone)
+        return kQuadNone;
+    const std::uint32_t ab[2] = {EdgeRef(e1).OtherVertex(v), EdgeRef(e2).OtherVertex(v)};
+    const std::uint32_t e3 = RecoverEdge(ab, e1, e2);
     if (e3 == kQuadNone)
         return kQuadNone;
     const FrontSide s{e1, FrontTriangle(e1)};
@@ -1340,20 +1332,7 @@ bool MeshQuad::RecoverTopEdge(std::uint32_t Q[4])
                                  EdgeRef(Q[1]).OtherVertex(CommonVertex(Q[0], Q[1]))};
     if (ab[0] == kQuadNone || ab[1] == kQuadNone)
         return false;
-    std::deque<std::uint32_t> queue;
-    for (int attempt = 1;; ++attempt) {
-        queue.clear();
-        const bool reached = CollectCrossingEdges(ab, queue);
-        if (attempt == 5)
-            return false;
-        if (reached)
-            break;
-    }
-    if (queue.empty()) {
-        Q[2] = FindEdgeUnchecked(ab[0], ab[1]);
-        return Q[2] != kQuadNone;
-    }
-    Q[2] = RecoverEdgeBySwaps(queue, Q[3], Q[1], ab);
+    Q[2] = RecoverEdge(ab, Q[3], Q[1]);
     return Q[2] != kQuadNone;
 }
 
@@ -1369,6 +1348,11 @@ void MeshQuad::UpdateFront(const std::uint32_t Q[4])
         else if (!IsFrontEdge(edge))
             SetFrontLevel(edge, level + 1);
     }
+    UpdateFrontAroundLastFace();
+}
+
+void MeshQuad::UpdateFrontAroundLastFace()
+{
     std::set<std::uint32_t> around;
     for (std::uint32_t corner : faces.back().v) {
         if (corner >= vertices.size())
@@ -1508,16 +1492,7 @@ bool MeshQuad::Seam(std::uint32_t a, std::uint32_t b)
     const std::uint32_t fa = EdgeRef(a).OtherVertex(u);
     const std::uint32_t fb = EdgeRef(b).OtherVertex(u);
     const std::uint32_t ends[2] = {fa, fb};
-    std::deque<std::uint32_t> queue;
-    for (int attempt = 1;; ++attempt) {
-        queue.clear();
-        const bool reached = CollectCrossingEdges(ends, queue);
-        if (attempt == 5)
-            return false;
-        if (reached)
-            break;
-    }
-    const std::uint32_t r = queue.empty() ? FindEdgeUnchecked(fa, fb) : RecoverEdgeBySwaps(queue, a, b, ends);
+    const std::uint32_t r = RecoverEdge(ends, a, b);
     if (r == kQuadNone)
         return false;
     const FrontSide s{a, FrontTriangle(a)};
@@ -2572,17 +2547,7 @@ void MeshQuad::PrepareFront()
                 PushFrontEdge(loop[k]);
             }
         }
-        std::set<std::uint32_t> around;
-        for (std::uint32_t corner : faces.back().v) {
-            if (corner >= vertices.size())
-                continue;
-            for (std::uint32_t g : vertices[corner].edges) {
-                if (IsFrontEdge(g))
-                    around.insert(g);
-            }
-        }
-        for (std::uint32_t g : around)
-            UpdateFrontState(g);
+        UpdateFrontAroundLastFace();
     }
 }
 

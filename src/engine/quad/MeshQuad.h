@@ -188,6 +188,9 @@ public:
     // or when the queue runs empty.
     std::uint32_t RecoverEdgeBySwaps(std::deque<std::uint32_t>& queue, std::uint32_t e1, std::uint32_t e2,
                                      const std::uint32_t ab[2]);
+    // The edge that joins a and b, crossing edges swapped away as needed (e1 ends at a, e2 at b);
+    // none when the walk from a to b fails five times or the swaps do not reach one.
+    std::uint32_t RecoverEdge(const std::uint32_t ab[2], std::uint32_t e1, std::uint32_t e2);
     // Closes the corner between two front edges that share a vertex with one triangle; answers the
     // edge that joins their other ends, or none.
     std::uint32_t CloseTriangleAt(std::uint32_t e1, std::uint32_t e2);
@@ -199,6 +202,8 @@ public:
     // After the quad of Q was formed: the base goes back on the front at its level, new sides and
     // top with triangles beyond them join one level above, edges with nothing left in front leave.
     void UpdateFront(const std::uint32_t Q[4]);
+    // Classifies again every front edge at a corner of the newest face.
+    void UpdateFrontAroundLastFace();
     // Smooths the vertices around the newest quad and refreshes the front states near it.
     void SmoothAfterQuad();
     // Closes the front loop of e when it has three or four edges; true when it closed the loop or

@@ -270,14 +270,50 @@ bool IsExportVertexWritten(const MatShape& shape, bool thinDisplay, const Vertex
     return MeshExportDetail::Lookup(written, {pattern->patternIndex, vertex}, false);
 }
 
+namespace {
+
+// The pattern whose vertices a shape exports, or none (and no vertices) without one or without a
+// cloth; count starts at 0.
+const Pattern* VertexExportPattern(const MatShape& shape, std::uint32_t& count)
+{
+    count = 0;
+    const Pattern* pattern = MeshExportDetail::OwningPattern(shape);
+    return pattern != nullptr && ClothController::Current() != nullptr ? pattern : nullptr;
+}
+
+// Three floats a vertex from source through map, for the vertices the export writes; the others
+// stay zero. written counts the mapped ones. A missing source for a non-empty shape is a fault:
+// no vertices then.
+template <typename Map>
+std::unique_ptr<float[]> MapWrittenVertices(const MatShape& shape, bool thin, const VertexWritten& vertexWritten,
+                                            const float* source, std::uint32_t& count, std::uint32_t& written, Map map)
+{
+    if (!vlAssert(source != nullptr || count == 0, __FILE__, __LINE__)) {
+        count = 0;
+        return nullptr;
+    }
+    auto out = std::make_unique<float[]>(static_cast<std::size_t>(count) * 3);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (!IsExportVertexWritten(shape, thin, vertexWritten, static_cast<qint32>(i)))
+            continue;
+        const vec3 mapped = map(source[3 * i], source[3 * i + 1], source[3 * i + 2]);
+        out[3 * i] = mapped.x;
+        out[3 * i + 1] = mapped.y;
+        out[3 * i + 2] = mapped.z;
+        ++written;
+    }
+    return out;
+}
+
+} // namespace
+
 std::unique_ptr<float[]> GetExportVertexPositions(const MatShape& shape, std::uint32_t& count,
                                                   const VertexWritten& vertexWritten, const MeshExportOption& options,
                                                   bool convertAxes, std::uint32_t& written)
 {
     namespace D = MeshExportDetail;
-    count = 0;
-    const Pattern* pattern = D::OwningPattern(shape);
-    if (pattern == nullptr || ClothController::Current() == nullptr)
+    const Pattern* pattern = VertexExportPattern(shape, count);
+    if (pattern == nullptr)
         return nullptr;
     const bool thin = D::IsThinDisplay();
     const auto* button = dynamic_cast<const ButtonHead*>(pattern);
@@ -298,27 +334,14 @@ std::unique_ptr<float[]> GetExportVertexPositions(const MatShape& shape, std::ui
         count = positions->GetCount();
         source = positions->GetData();
     }
-    if (!vlAssert(source != nullptr || count == 0, __FILE__, __LINE__)) {
-        count = 0;
-        return nullptr;
-    }
-    auto out = std::make_unique<float[]>(static_cast<std::size_t>(count) * 3);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        if (!IsExportVertexWritten(shape, thin, vertexWritten, static_cast<qint32>(i)))
-            continue;
-        const float x = source[3 * i], y = source[3 * i + 1], z = source[3 * i + 2];
-        const Matrix4& m = placement;
+    const Matrix4& m = placement;
+    return MapWrittenVertices(shape, thin, vertexWritten, source, count, written, [&](float x, float y, float z) {
         vec3 point(m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
                    m[2] * x + m[6] * y + m[10] * z + m[14]);
         if (convertAxes)
             point = ConvertAxes(point, options);
-        point = point * options.scale;
-        out[3 * i] = point.x;
-        out[3 * i + 1] = point.y;
-        out[3 * i + 2] = point.z;
-        ++written;
-    }
-    return out;
+        return point * options.scale;
+    });
 }
 
 std::unique_ptr<float[]> GetExportVertexNormals(const MatShape& shape, std::uint32_t& count,
@@ -326,9 +349,8 @@ std::unique_ptr<float[]> GetExportVertexNormals(const MatShape& shape, std::uint
                                                 std::uint32_t& written)
 {
     namespace D = MeshExportDetail;
-    count = 0;
-    const Pattern* pattern = D::OwningPattern(shape);
-    if (pattern == nullptr || ClothController::Current() == nullptr)
+    const Pattern* pattern = VertexExportPattern(shape, count);
+    if (pattern == nullptr)
         return nullptr;
     const bool thin = D::IsThinDisplay();
     const auto* button = dynamic_cast<const ButtonHead*>(pattern);
@@ -354,33 +376,19 @@ std::unique_ptr<float[]> GetExportVertexNormals(const MatShape& shape, std::uint
         if (normals != nullptr && normals->GetCount() >= count)
             source = normals->GetData();
     }
-    if (!vlAssert(source != nullptr || count == 0, __FILE__, __LINE__)) {
-        count = 0;
-        return nullptr;
-    }
-    auto out = std::make_unique<float[]>(static_cast<std::size_t>(count) * 3);
-    for (std::uint32_t i = 0; i < count; ++i) {
-        if (!IsExportVertexWritten(shape, thin, vertexWritten, static_cast<qint32>(i)))
-            continue;
-        const float x = source[3 * i], y = source[3 * i + 1], z = source[3 * i + 2];
+    return MapWrittenVertices(shape, thin, vertexWritten, source, count, written, [&](float x, float y, float z) {
         const vec3 turned(turn[0] * x + turn[4] * y + turn[8] * z, turn[1] * x + turn[5] * y + turn[9] * z,
                           turn[2] * x + turn[6] * y + turn[10] * z);
-        const vec3 normal = D::Normalised(D::Normalised(turned));
-        out[3 * i] = normal.x;
-        out[3 * i + 1] = normal.y;
-        out[3 * i + 2] = normal.z;
-        ++written;
-    }
-    return out;
+        return D::Normalised(D::Normalised(turned));
+    });
 }
 
 std::unique_ptr<float[]> GetExportVertexTexCoords(const MatShape& shape, const MeshExportOption& options,
                                                   std::uint32_t& counter, std::uint32_t& count)
 {
     namespace D = MeshExportDetail;
-    count = 0;
-    const Pattern* pattern = D::OwningPattern(shape);
-    if (pattern == nullptr || ClothController::Current() == nullptr)
+    const Pattern* pattern = VertexExportPattern(shape, count);
+    if (pattern == nullptr)
         return nullptr;
     if (const auto* button = dynamic_cast<const ButtonHead*>(pattern)) {
         const Shape* head = button->StyleHead();

@@ -240,15 +240,9 @@ std::uint32_t LxoReader::DecodeVersion()
     return OnVersion(values[0], values[1], text);
 }
 
-std::uint32_t LxoReader::DecodeItem()
+template <typename DecodeOne>
+std::uint32_t LxoReader::DecodeSubChunks(DecodeOne decodeOne)
 {
-    QByteArray type;
-    QByteArray name;
-    std::uint32_t id = 0;
-    if (ReadS0(type, kTypeCapacity) != kOk || ReadS0(name) != kOk || ReadU4(id) != kOk)
-        return kReadFailed;
-    if (const std::uint32_t answer = OnItemBegin(type, name, id); answer != kOk)
-        return answer;
     while (chunkBytesLeft != 0) {
         const std::uint32_t header = ReadHeader(subChunkId, subChunkSize, 2);
         if (header != kOk)
@@ -258,11 +252,26 @@ std::uint32_t LxoReader::DecodeItem()
         chunkBytesLeft -= 6;
         subChunkBytesLeft = subChunkSize;
         subChunkStart = chunkBytesLeft;
-        if (const std::uint32_t result = DispatchSubChunk(SubChunkFilter()); result != kOk)
+        if (const std::uint32_t result = decodeOne(); result != kOk)
             return result;
         if (subChunkBytesLeft != 0 && SkipSubChunkRest() != kOk)
             return kReadFailed;
     }
+    return kOk;
+}
+
+std::uint32_t LxoReader::DecodeItem()
+{
+    QByteArray type;
+    QByteArray name;
+    std::uint32_t id = 0;
+    if (ReadS0(type, kTypeCapacity) != kOk || ReadS0(name) != kOk || ReadU4(id) != kOk)
+        return kReadFailed;
+    if (const std::uint32_t answer = OnItemBegin(type, name, id); answer != kOk)
+        return answer;
+    if (const std::uint32_t result = DecodeSubChunks([this] { return DispatchSubChunk(SubChunkFilter()); });
+        result != kOk)
+        return result;
     return OnItemEnd();
 }
 
@@ -446,21 +455,8 @@ std::uint32_t LxoReader::DecodeEnvelope()
         return kReadFailed;
     if (const std::uint32_t answer = OnEnvelopeBegin(index, type); answer != kOk)
         return answer;
-    while (chunkBytesLeft != 0) {
-        const std::uint32_t header = ReadHeader(subChunkId, subChunkSize, 2);
-        if (header != kOk)
-            return header;
-        if (chunkBytesLeft < 6)
-            return kReadFailed;
-        chunkBytesLeft -= 6;
-        subChunkBytesLeft = subChunkSize;
-        subChunkStart = chunkBytesLeft;
-        const std::uint32_t result = DecodeEnvelopeSubChunk();
-        if (result != kOk)
-            return result;
-        if (subChunkBytesLeft != 0 && SkipSubChunkRest() != kOk)
-            return kReadFailed;
-    }
+    if (const std::uint32_t result = DecodeSubChunks([this] { return DecodeEnvelopeSubChunk(); }); result != kOk)
+        return result;
     return OnEnvelopeEnd();
 }
 

@@ -140,6 +140,10 @@ private:
     // ID4 and size of a chunk (4-byte size) or sub-chunk (2-byte size).
     std::uint32_t ReadHeader(QByteArray& id, std::uint32_t& size, int sizeBytes);
     std::uint32_t Skip(std::uint32_t bytes);
+    // The sub-chunks up to the chunk's end, each decoded by decodeOne; what the sub-chunk's decoder
+    // leaves unread is passed over. The first answer other than kOk ends the chunk with it.
+    template <typename DecodeOne>
+    std::uint32_t DecodeSubChunks(DecodeOne decodeOne);
     std::uint32_t DecodeVersion();
     std::uint32_t DecodeItem();
     std::uint32_t DecodeItemSubChunk();

@@ -435,6 +435,19 @@ void StitchProperty::Write(FILE* file) const
 
 namespace detail_stitch {
 
+// The offset, width and length (the period starts as the length), the thread thickness from
+// version 215, and the first flag.
+bool ReadSizes(FILE* file, StitchProperty& p, unsigned int version)
+{
+    using BinaryRecord::Read;
+    if (!Read(file, p.m_Offset) || !Read(file, p.m_StitchWidth) || !Read(file, p.m_Length))
+        return false;
+    p.m_Period = p.m_Length;
+    if (version >= 215 && !Read(file, p.m_ThreadThickness))
+        return false;
+    return BinaryRecord::ReadFlag(file, p.m_FlagA);
+}
+
 bool ReadIndexBlock(FILE* file, StitchProperty& p)
 {
     for (qint32* word :
@@ -516,12 +529,7 @@ bool StitchProperty::Read(FILE* file, const QString& folder, unsigned int versio
     } else if (!ReadMaterialsBelow254(file, folder, version)) {
         return false;
     }
-    if (!Read(file, m_Offset) || !Read(file, m_StitchWidth) || !Read(file, m_Length))
-        return false;
-    m_Period = m_Length;
-    if (version >= 215 && !Read(file, m_ThreadThickness))
-        return false;
-    if (!BinaryRecord::ReadFlag(file, m_FlagA))
+    if (!detail_stitch::ReadSizes(file, *this, version))
         return false;
     if (version >= 212) {
         if (!Read(file, m_Space))
@@ -556,12 +564,7 @@ bool StitchProperty::ReadShortPresetRecord(FILE* file, const QString& folder, un
     Material* material = GetMaterial();
     if (material == nullptr || !material->ReadBinary(file, folder, version))
         return false;
-    if (!Read(file, m_Offset) || !Read(file, m_StitchWidth) || !Read(file, m_Length))
-        return false;
-    m_Period = m_Length;
-    if (version >= 215 && !Read(file, m_ThreadThickness))
-        return false;
-    if (!BinaryRecord::ReadFlag(file, m_FlagA))
+    if (!detail_stitch::ReadSizes(file, *this, version))
         return false;
     if (version >= 212) {
         m_Face = 1;

@@ -78,6 +78,19 @@ void AddActivationEntries(std::vector<Entry>& menu)
     menu.push_back(MenuAction("actionPattern_Strengthen", QT_TRANSLATE_NOOP("ElementContextMenu", "    Strengthen")));
 }
 
+// The hide, show, texture and zoom entries that close the 3D pattern menus.
+void AddShowAndZoomEntries(std::vector<Entry>& menu)
+{
+    menu.push_back(MenuAction("actionHide_Pattern", QT_TRANSLATE_NOOP("ElementContextMenu", "Hide Pattern")));
+    menu.push_back(
+        MenuAction("actionShow_All_Patterns", QT_TRANSLATE_NOOP("ElementContextMenu", "Show All 3D Patterns")));
+    menu.push_back(MenuAction("actionRefresh_Textures", QT_TRANSLATE_NOOP("ElementContextMenu", "Refresh Textures")));
+    menu.push_back(Separator());
+    menu.push_back(MenuAction("actionZoom_to_Selected", QT_TRANSLATE_NOOP("ElementContextMenu", "Focus Zoom")));
+    menu.push_back(
+        MenuAction("actionZoom_Extents_All_3D", QT_TRANSLATE_NOOP("ElementContextMenu", "Zoom Extents All")));
+}
+
 bool IsArranged(const Pattern& pattern)
 {
     for (const Arrangement* point : Library::CurrentArrangements()) {
@@ -244,30 +257,14 @@ std::vector<ElementContextMenu::Entry> ElementContextMenu::Entries(bool animatio
         menu.push_back(
             MenuAction("actionSuperimpose_Side", QT_TRANSLATE_NOOP("ElementContextMenu", "    Superimpose (Side)")));
         menu.push_back(Separator());
-        menu.push_back(MenuAction("actionHide_Pattern", QT_TRANSLATE_NOOP("ElementContextMenu", "Hide Pattern")));
-        menu.push_back(
-            MenuAction("actionShow_All_Patterns", QT_TRANSLATE_NOOP("ElementContextMenu", "Show All 3D Patterns")));
-        menu.push_back(
-            MenuAction("actionRefresh_Textures", QT_TRANSLATE_NOOP("ElementContextMenu", "Refresh Textures")));
-        menu.push_back(Separator());
-        menu.push_back(MenuAction("actionZoom_to_Selected", QT_TRANSLATE_NOOP("ElementContextMenu", "Focus Zoom")));
-        menu.push_back(
-            MenuAction("actionZoom_Extents_All_3D", QT_TRANSLATE_NOOP("ElementContextMenu", "Zoom Extents All")));
+        AddShowAndZoomEntries(menu);
         break;
     case CurvedPattern3D:
         AddActivationEntries(menu);
         menu.push_back(Separator());
         menu.push_back(PinSubMenu());
         menu.push_back(Separator());
-        menu.push_back(MenuAction("actionHide_Pattern", QT_TRANSLATE_NOOP("ElementContextMenu", "Hide Pattern")));
-        menu.push_back(
-            MenuAction("actionShow_All_Patterns", QT_TRANSLATE_NOOP("ElementContextMenu", "Show All 3D Patterns")));
-        menu.push_back(
-            MenuAction("actionRefresh_Textures", QT_TRANSLATE_NOOP("ElementContextMenu", "Refresh Textures")));
-        menu.push_back(Separator());
-        menu.push_back(MenuAction("actionZoom_to_Selected", QT_TRANSLATE_NOOP("ElementContextMenu", "Focus Zoom")));
-        menu.push_back(
-            MenuAction("actionZoom_Extents_All_3D", QT_TRANSLATE_NOOP("ElementContextMenu", "Zoom Extents All")));
+        AddShowAndZoomEntries(menu);
         break;
     case PinToolPattern:
         menu = {

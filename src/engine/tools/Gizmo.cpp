@@ -522,6 +522,47 @@ void Gizmo::Draw(bool picking, const Matrix4& frame, const vec2& pickPoint)
     const auto fill = [&](GizmoHandle handle, float r, float g, float b) {
         glColor4f(r, g, b, activeHandle == handle ? 0.8f : 0.3f);
     };
+    // A handle in the colour of its axis (0 red, 1 green, 2 blue), thick while it is active.
+    const auto axisHandle = [&](GizmoHandle handle, int axis) {
+        name(handle);
+        glColor4f(axis == 0 ? 1.f : 0.f, axis == 1 ? 1.f : 0.f, axis == 2 ? 1.f : 0.f, 1.f);
+        width(handle);
+    };
+    const auto ring = [&](GizmoHandle handle, int axis, float sweep) {
+        axisHandle(handle, axis);
+        Circle(kSize, sweep);
+    };
+    // The three rings: X's turned by xTurn about Y (and a quarter turn about Z) and Y's by yTurn
+    // about X, both over the sweep in degrees; Z's whole, in the view plane.
+    const auto rotateRings = [&](float xTurn, float yTurn, float sweep) {
+        glPushMatrix();
+        glRotatef(xTurn, 0.f, 1.f, 0.f);
+        glRotatef(90.f, 0.f, 0.f, 1.f);
+        ring(GizmoHandle::RotateX, 0, sweep);
+        glPopMatrix();
+        glPushMatrix();
+        glRotatef(yTurn, 1.f, 0.f, 0.f);
+        ring(GizmoHandle::RotateY, 1, sweep);
+        glPopMatrix();
+        ring(GizmoHandle::RotateZ, 2, 360.f);
+    };
+    // A line from the centre along the axis, ending in an arrow (move) or a cylinder (scale).
+    const auto arm = [&](GizmoHandle handle, int axis, bool arrow) {
+        axisHandle(handle, axis);
+        DrawLine(vec3(), Axis(axis) * kSize);
+        Head(Axis(axis), arrow);
+    };
+    // X and Y arms in the screen plane and Z's tilted towards the viewer, with atZ drawn in Z's tilt.
+    const auto screenArms = [&](GizmoHandle x, GizmoHandle y, GizmoHandle z, bool arrows, const auto& atZ) {
+        arm(x, 0, arrows);
+        arm(y, 1, arrows);
+        glPushMatrix();
+        glRotatef(20.f, 1.f, 0.f, 0.f);
+        glRotatef(-14.f, 0.f, 1.f, 0.f);
+        arm(z, 2, arrows);
+        atZ();
+        glPopMatrix();
+    };
     const bool rings = displayMode == GizmoDisplayMode::AllHandles || displayMode == GizmoDisplayMode::RotateHandles;
     const bool moves = displayMode == GizmoDisplayMode::AllHandles || displayMode == GizmoDisplayMode::MoveHandles;
 
@@ -550,33 +591,12 @@ void Gizmo::Draw(bool picking, const Matrix4& frame, const vec2& pickPoint)
             orientation = orientation * frame;
         orientation.SetColumn(3, vec3());
         glMultMatrixf(orientation.m);
-        if (rings) {
-            glPushMatrix();
-            glRotatef(90.f, 0.f, 1.f, 0.f);
-            glRotatef(90.f, 0.f, 0.f, 1.f);
-            name(GizmoHandle::RotateX);
-            glColor4f(1.f, 0.f, 0.f, 1.f);
-            width(GizmoHandle::RotateX);
-            Circle(kSize, 360.f);
-            glPopMatrix();
-            glPushMatrix();
-            glRotatef(90.f, 1.f, 0.f, 0.f);
-            name(GizmoHandle::RotateY);
-            glColor4f(0.f, 1.f, 0.f, 1.f);
-            width(GizmoHandle::RotateY);
-            Circle(kSize, 360.f);
-            glPopMatrix();
-            name(GizmoHandle::RotateZ);
-            glColor4f(0.f, 0.f, 1.f, 1.f);
-            width(GizmoHandle::RotateZ);
-            Circle(kSize, 360.f);
-        }
+        if (rings)
+            rotateRings(90.f, 90.f, 360.f);
         if (moves) {
             const GizmoHandle arrows[] = {GizmoHandle::MoveX, GizmoHandle::MoveY, GizmoHandle::MoveZ};
             for (int i = 0; i < 3; ++i) {
-                name(arrows[i]);
-                glColor4f(i == 0 ? 1.f : 0.f, i == 1 ? 1.f : 0.f, i == 2 ? 1.f : 0.f, 1.f);
-                width(arrows[i]);
+                axisHandle(arrows[i], i);
                 DrawLine(Axis(i) * -kSize, Axis(i) * kSize);
                 Head(Axis(i), true);
                 Head(Axis(i) * -1.f, true);
@@ -592,74 +612,20 @@ void Gizmo::Draw(bool picking, const Matrix4& frame, const vec2& pickPoint)
             Quad(vec3(), vec3(0.f, 40.f, 0.f), vec3(0.f, 40.f, 40.f), vec3(0.f, 0.f, 40.f));
         }
     } else if (kind == GizmoKind::Screen) {
-        if (rings) {
-            glPushMatrix();
-            glRotatef(75.f, 0.f, 1.f, 0.f);
-            glRotatef(90.f, 0.f, 0.f, 1.f);
-            name(GizmoHandle::RotateX);
-            glColor4f(1.f, 0.f, 0.f, 1.f);
-            width(GizmoHandle::RotateX);
-            Circle(kSize, 180.f);
-            glPopMatrix();
-            glPushMatrix();
-            glRotatef(110.f, 1.f, 0.f, 0.f);
-            name(GizmoHandle::RotateY);
-            glColor4f(0.f, 1.f, 0.f, 1.f);
-            width(GizmoHandle::RotateY);
-            Circle(kSize, 180.f);
-            glPopMatrix();
-            name(GizmoHandle::RotateZ);
-            glColor4f(0.f, 0.f, 1.f, 1.f);
-            width(GizmoHandle::RotateZ);
-            Circle(kSize, 360.f);
-        }
+        if (rings)
+            rotateRings(75.f, 110.f, 180.f);
         if (moves) {
-            name(GizmoHandle::MoveX);
-            glColor4f(1.f, 0.f, 0.f, 1.f);
-            width(GizmoHandle::MoveX);
-            DrawLine(vec3(), vec3(kSize, 0.f, 0.f));
-            Head(Axis(0), true);
-            name(GizmoHandle::MoveY);
-            glColor4f(0.f, 1.f, 0.f, 1.f);
-            width(GizmoHandle::MoveY);
-            DrawLine(vec3(), vec3(0.f, kSize, 0.f));
-            Head(Axis(1), true);
-            glPushMatrix();
-            glRotatef(20.f, 1.f, 0.f, 0.f);
-            glRotatef(-14.f, 0.f, 1.f, 0.f);
-            name(GizmoHandle::MoveZ);
-            glColor4f(0.f, 0.f, 1.f, 1.f);
-            width(GizmoHandle::MoveZ);
-            DrawLine(vec3(), vec3(0.f, 0.f, kSize));
-            Head(Axis(2), true);
-            glPopMatrix();
+            screenArms(GizmoHandle::MoveX, GizmoHandle::MoveY, GizmoHandle::MoveZ, true, [] {});
             name(GizmoHandle::MoveXY);
             fill(GizmoHandle::MoveXY, 0.8f, 0.8f, 0.f);
             Quad(vec3(), vec3(40.f, 0.f, 0.f), vec3(40.f, 40.f, 0.f), vec3(0.f, 40.f, 0.f));
         }
     } else if (kind == GizmoKind::Scale) {
-        name(GizmoHandle::ScaleX);
-        glColor4f(1.f, 0.f, 0.f, 1.f);
-        width(GizmoHandle::ScaleX);
-        DrawLine(vec3(), vec3(kSize, 0.f, 0.f));
-        Head(Axis(0), false);
-        name(GizmoHandle::ScaleY);
-        glColor4f(0.f, 1.f, 0.f, 1.f);
-        width(GizmoHandle::ScaleY);
-        DrawLine(vec3(), vec3(0.f, kSize, 0.f));
-        Head(Axis(1), false);
-        glPushMatrix();
-        glRotatef(20.f, 1.f, 0.f, 0.f);
-        glRotatef(-14.f, 0.f, 1.f, 0.f);
-        name(GizmoHandle::ScaleZ);
-        glColor4f(0.f, 0.f, 1.f, 1.f);
-        width(GizmoHandle::ScaleZ);
-        DrawLine(vec3(), vec3(0.f, 0.f, kSize));
-        Head(Axis(2), false);
-        // The cylinder seen end-on: closed at its inner end.
-        glTranslatef(0.f, 0.f, 70.f);
-        gluDisk(MarkerQuadric(), 0.0, 5.0, 10, 1);
-        glPopMatrix();
+        screenArms(GizmoHandle::ScaleX, GizmoHandle::ScaleY, GizmoHandle::ScaleZ, false, [] {
+            // The cylinder seen end-on: closed at its inner end.
+            glTranslatef(0.f, 0.f, 70.f);
+            gluDisk(MarkerQuadric(), 0.0, 5.0, 10, 1);
+        });
         name(GizmoHandle::ScaleUniform);
         fill(GizmoHandle::ScaleUniform, 0.8f, 0.8f, 0.f);
         glBegin(GL_TRIANGLES);
@@ -674,10 +640,7 @@ void Gizmo::Draw(bool picking, const Matrix4& frame, const vec2& pickPoint)
         glMultMatrixf(orientation.m);
         glPushMatrix();
         glRotatef(90.f, 1.f, 0.f, 0.f);
-        name(GizmoHandle::RotateY);
-        glColor4f(0.f, 1.f, 0.f, 1.f);
-        width(GizmoHandle::RotateY);
-        Circle(kSize, 360.f);
+        ring(GizmoHandle::RotateY, 1, 360.f);
         glPopMatrix();
         name(GizmoHandle::MoveXZ);
         fill(GizmoHandle::MoveXZ, 0.8f, 0.f, 0.8f);
@@ -692,34 +655,28 @@ void Gizmo::Draw(bool picking, const Matrix4& frame, const vec2& pickPoint)
         Matrix4 second;
         float half = 0.f;
         FoldFrames(frame, first, second, half);
+        // A half ring that shows the fold's angle, picked as the arm before it and never thick.
+        const auto halfRing = [] {
+            glColor4f(0.f, 0.f, 1.f, 1.f);
+            glLineWidth(1.f);
+            Circle(kSize, 180.f);
+        };
         const Matrix4 view = camera->GetViewMatrix();
         glPushMatrix();
         Matrix4 orientation = view * first;
         orientation.SetColumn(3, vec3());
         glMultMatrixf(orientation.m);
-        name(GizmoHandle::MoveX);
-        glColor4f(1.f, 0.f, 0.f, 1.f);
-        width(GizmoHandle::MoveX);
-        DrawLine(vec3(), vec3(kSize, 0.f, 0.f));
-        Head(Axis(0), true);
+        arm(GizmoHandle::MoveX, 0, true);
         glRotatef(half, 0.f, 0.f, -1.f);
-        glColor4f(0.f, 0.f, 1.f, 1.f);
-        glLineWidth(1.f);
-        Circle(kSize, 180.f);
+        halfRing();
         glPopMatrix();
         orientation = view * second;
         orientation.SetColumn(3, vec3());
         glMultMatrixf(orientation.m);
-        name(GizmoHandle::MoveY);
-        glColor4f(0.f, 1.f, 0.f, 1.f);
-        width(GizmoHandle::MoveY);
-        DrawLine(vec3(), vec3(0.f, kSize, 0.f));
-        Head(Axis(1), true);
+        arm(GizmoHandle::MoveY, 1, true);
         glRotatef(90.f, 0.f, 0.f, -1.f);
         glRotatef(half, 0.f, 0.f, 1.f);
-        glColor4f(0.f, 0.f, 1.f, 1.f);
-        glLineWidth(1.f);
-        Circle(kSize, 180.f);
+        halfRing();
     }
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);

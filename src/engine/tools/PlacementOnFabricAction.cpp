@@ -60,6 +60,36 @@ void Dashed(bool on)
     }
 }
 
+// Draws quads of the fabric's texture over the sheet at the alpha: blended, unlit, leaving the
+// depth buffer as it is, with the texture matrix and the GL state put back afterwards. Nothing
+// without a texture.
+template <typename DrawQuads>
+void DrawFabricSheet(const Texture* texture, float alpha, DrawQuads drawQuads)
+{
+    glPushAttrib(GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT);
+    if (texture == nullptr) {
+        glDisable(GL_TEXTURE_2D);
+        glPopAttrib();
+        return;
+    }
+    glDepthMask(GL_FALSE);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Binding turns texturing on only for a texture whose picture is loaded.
+    glDisable(GL_TEXTURE_2D);
+    glMatrixMode(GL_TEXTURE);
+    glPushMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    texture->Bind(0, nullptr);
+    glColor4f(1.f, 1.f, 1.f, alpha);
+    drawQuads(*texture);
+    glMatrixMode(GL_TEXTURE);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopAttrib();
+}
+
 // The outline samples of the piece as it lies on its fabric.
 std::vector<vec2> OutlineOnFabric(const Pattern& pattern)
 {
@@ -300,81 +330,43 @@ QString PlacementOnFabricAction::MillimetreLabel(float millimetres)
 
 void PlacementOnFabricAction::DrawOutsideArea(const Texture* texture, float nearDistance) const
 {
-    glPushAttrib(GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT);
-    if (texture == nullptr) {
-        glDisable(GL_TEXTURE_2D);
-        glPopAttrib();
-        return;
-    }
-    glDepthMask(GL_FALSE);
-    glDisable(GL_LIGHTING);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    // Binding turns texturing on only for a texture whose picture is loaded.
-    glDisable(GL_TEXTURE_2D);
-    glMatrixMode(GL_TEXTURE);
-    glPushMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    texture->Bind(0, nullptr);
-    glColor4f(1.f, 1.f, 1.f, ColorAndStyle::PrintLayoutOutsideAlpha);
-    const float w = texture->m_Width > 0.f ? texture->m_Width : 1.f;
-    const float h = texture->m_Height > 0.f ? texture->m_Height : 1.f;
-    // Negative coordinates move by whole repeats so that the grid runs on through the origin.
-    const float shiftX = (std::floor(kSheetReach / w) + 1.f) * w;
-    const float shiftY = (std::floor(kSheetReach / h) + 1.f) * h;
-    const float z = -(nearDistance + 0.0001f);
-    const auto corner = [&](float x, float y) {
-        glTexCoord2f(x < 0.f ? x + shiftX : x, y < 0.f ? y + shiftY : y);
-        glVertex3f(x, y, z);
-    };
-    glBegin(GL_QUADS);
-    for (const float sx : {1.f, -1.f}) {
-        for (const float sy : {1.f, -1.f}) {
-            corner(0.f, 0.f);
-            corner(sx * kSheetReach, 0.f);
-            corner(sx * kSheetReach, sy * kSheetReach);
-            corner(0.f, sy * kSheetReach);
+    DrawFabricSheet(texture, ColorAndStyle::PrintLayoutOutsideAlpha, [nearDistance](const Texture& fabric) {
+        const float w = fabric.m_Width > 0.f ? fabric.m_Width : 1.f;
+        const float h = fabric.m_Height > 0.f ? fabric.m_Height : 1.f;
+        // Negative coordinates move by whole repeats so that the grid runs on through the origin.
+        const float shiftX = (std::floor(kSheetReach / w) + 1.f) * w;
+        const float shiftY = (std::floor(kSheetReach / h) + 1.f) * h;
+        const float z = -(nearDistance + 0.0001f);
+        const auto corner = [&](float x, float y) {
+            glTexCoord2f(x < 0.f ? x + shiftX : x, y < 0.f ? y + shiftY : y);
+            glVertex3f(x, y, z);
+        };
+        glBegin(GL_QUADS);
+        for (const float sx : {1.f, -1.f}) {
+            for (const float sy : {1.f, -1.f}) {
+                corner(0.f, 0.f);
+                corner(sx * kSheetReach, 0.f);
+                corner(sx * kSheetReach, sy * kSheetReach);
+                corner(0.f, sy * kSheetReach);
+            }
         }
-    }
-    glEnd();
-    glMatrixMode(GL_TEXTURE);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopAttrib();
+        glEnd();
+    });
 }
 
 void PlacementOnFabricAction::DrawInsideArea(const Texture* texture, float width, float nearDistance) const
 {
-    glPushAttrib(GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT);
-    if (texture == nullptr) {
-        glDisable(GL_TEXTURE_2D);
-        glPopAttrib();
-        return;
-    }
-    glDepthMask(GL_FALSE);
-    glDisable(GL_LIGHTING);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    // Binding turns texturing on only for a texture whose picture is loaded.
-    glDisable(GL_TEXTURE_2D);
-    glMatrixMode(GL_TEXTURE);
-    glPushMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    texture->Bind(0, nullptr);
-    glColor4f(1.f, 1.f, 1.f, ColorAndStyle::PrintLayoutInsideAlpha);
-    const float h = texture->m_Height > 0.f ? texture->m_Height : 1.f;
-    const float shiftY = (std::floor(kSheetReach / h) + 1.f) * h;
-    const float z = -(nearDistance + 0.0002f);
-    glBegin(GL_QUADS);
-    for (const vec2& p : {vec2(0.f, 0.f), vec2(width, 0.f), vec2(width, -kSheetReach), vec2(0.f, -kSheetReach)}) {
-        glTexCoord2f(p.x, p.y + shiftY);
-        glVertex3f(p.x, p.y, z);
-    }
-    glEnd();
-    glMatrixMode(GL_TEXTURE);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopAttrib();
+    DrawFabricSheet(texture, ColorAndStyle::PrintLayoutInsideAlpha, [width, nearDistance](const Texture& fabric) {
+        const float h = fabric.m_Height > 0.f ? fabric.m_Height : 1.f;
+        const float shiftY = (std::floor(kSheetReach / h) + 1.f) * h;
+        const float z = -(nearDistance + 0.0002f);
+        glBegin(GL_QUADS);
+        for (const vec2& p : {vec2(0.f, 0.f), vec2(width, 0.f), vec2(width, -kSheetReach), vec2(0.f, -kSheetReach)}) {
+            glTexCoord2f(p.x, p.y + shiftY);
+            glVertex3f(p.x, p.y, z);
+        }
+        glEnd();
+    });
 }
 
 void PlacementOnFabricAction::DrawGrainLineSymbol() const
@@ -846,26 +838,25 @@ void PlacementOnFabricAction::RefreshTextures(const std::vector<Pattern*>& patte
 
 void PlacementOnFabricAction::CommitTranslation(const vec2& d)
 {
-    std::vector<Pattern*> patterns;
-    CollectSelectedFabricPatterns(patterns);
-    if (patterns.empty())
-        return;
-    std::vector<vec2> origins;
-    std::vector<float> angles;
-    for (Pattern* pattern : patterns) {
-        origins.push_back(pattern->textureOrigin);
-        angles.push_back(pattern->grainAngle);
+    CommitFabricPlacement([&d](Pattern& pattern) {
         // Moving the texture the other way carries the piece by d over the fabric.
-        const Matrix3 toLocal = LinearPart(pattern->GetInverseGlobalMatrix()) * LinearPart(RigidPart(*pattern)) *
-                                LinearPart(pattern->GetGrainMatrix());
+        const Matrix3 toLocal = LinearPart(pattern.GetInverseGlobalMatrix()) * LinearPart(RigidPart(pattern)) *
+                                LinearPart(pattern.GetGrainMatrix());
         const vec2 v = toLocal.TransformVector(d);
-        pattern->textureOrigin = pattern->textureOrigin - v;
-    }
-    RefreshTextures(patterns);
-    PushTransformRecord(patterns, origins, angles);
+        pattern.textureOrigin = pattern.textureOrigin - v;
+    });
 }
 
 void PlacementOnFabricAction::CommitRotation(float degrees, const vec2& centre)
+{
+    CommitFabricPlacement([degrees, &centre](Pattern& pattern) {
+        // Turning the fabric under the piece the other way turns the piece on the fabric.
+        const vec2 pivot = (RigidPart(pattern) * pattern.GetGrainMatrix()).TransformPoint(centre);
+        pattern.RotateGrain(-degrees, pivot);
+    });
+}
+
+void PlacementOnFabricAction::CommitFabricPlacement(const std::function<void(Pattern&)>& place)
 {
     std::vector<Pattern*> patterns;
     CollectSelectedFabricPatterns(patterns);
@@ -876,9 +867,7 @@ void PlacementOnFabricAction::CommitRotation(float degrees, const vec2& centre)
     for (Pattern* pattern : patterns) {
         origins.push_back(pattern->textureOrigin);
         angles.push_back(pattern->grainAngle);
-        // Turning the fabric under the piece the other way turns the piece on the fabric.
-        const vec2 pivot = (RigidPart(*pattern) * pattern->GetGrainMatrix()).TransformPoint(centre);
-        pattern->RotateGrain(-degrees, pivot);
+        place(*pattern);
     }
     RefreshTextures(patterns);
     PushTransformRecord(patterns, origins, angles);

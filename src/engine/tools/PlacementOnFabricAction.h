@@ -4,6 +4,7 @@
 #include "engine/editor/PatternWindowAction.h"
 #include "engine/pattern/shape/Shape2DList.h"
 
+#include <functional>
 #include <vector>
 
 namespace Velira {
@@ -124,6 +125,9 @@ private:
     float DragRotation();
     void CommitTranslation(const vec2& d);
     void CommitRotation(float degrees, const vec2& centre);
+    // Moves or turns each selected piece on its fabric, refreshes their textures and records the
+    // step with where they lay before.
+    void CommitFabricPlacement(const std::function<void(Pattern&)>& place);
     void PushTransformRecord(const std::vector<Pattern*>& patterns, const std::vector<vec2>& origins,
                              const std::vector<float>& angles);
     void RefreshTextures(const std::vector<Pattern*>& patterns) const;

@@ -64,6 +64,23 @@ bool FilePathBreket::Read(BreketReader& reader)
     return reader.Ok();
 }
 
+bool FlagPathBreket::Read(BreketReader& reader)
+{
+    flag = reader.Flag();
+    path = reader.Text();
+    return reader.Ok();
+}
+
+void AxesBreket::ReadAxes(BreketReader& reader)
+{
+    axisX = reader.Int();
+    axisY = reader.Int();
+    axisZ = reader.Int();
+    invertX = reader.Flag();
+    invertY = reader.Flag();
+    invertZ = reader.Flag();
+}
+
 bool DrapingBreket::Read(BreketReader& reader)
 {
     text = reader.Text();
@@ -74,12 +91,7 @@ bool LoadScenesPropsBreket::Read(BreketReader& reader)
 {
     scale = reader.Float();
     autoScale = reader.Flag();
-    axisX = reader.Int();
-    axisY = reader.Int();
-    axisZ = reader.Int();
-    invertX = reader.Flag();
-    invertY = reader.Flag();
-    invertZ = reader.Flag();
+    ReadAxes(reader);
     path = reader.Text();
     return reader.Ok();
 }
@@ -108,27 +120,6 @@ bool AvatarSizeBreket::Read(BreketReader& reader)
     return reader.Ok();
 }
 
-bool LoadMotionBreket::Read(BreketReader& reader)
-{
-    flag = reader.Flag();
-    path = reader.Text();
-    return reader.Ok();
-}
-
-bool SaveAnimationBreket::Read(BreketReader& reader)
-{
-    flag = reader.Flag();
-    path = reader.Text();
-    return reader.Ok();
-}
-
-bool ExportDXFBreket::Read(BreketReader& reader)
-{
-    flag = reader.Flag();
-    path = reader.Text();
-    return reader.Ok();
-}
-
 bool MorphAvatarBreket::Read(BreketReader& reader)
 {
     frame = reader.Float();
@@ -141,12 +132,7 @@ bool Import_Collada_OBJ_STL_Breket::Read(BreketReader& reader)
     importAs = reader.Int();
     scale = reader.Float();
     autoScale = reader.Flag();
-    axisX = reader.Int();
-    axisY = reader.Int();
-    axisZ = reader.Int();
-    invertX = reader.Flag();
-    invertY = reader.Flag();
-    invertZ = reader.Flag();
+    ReadAxes(reader);
     morphFrame = reader.Float();
     path = reader.Text();
     return reader.Ok();
@@ -166,12 +152,7 @@ bool ImportBVHBreket::Read(BreketReader& reader)
 {
     flag = reader.Flag();
     scale = reader.Float();
-    axisX = reader.Int();
-    axisY = reader.Int();
-    axisZ = reader.Int();
-    invertX = reader.Flag();
-    invertY = reader.Flag();
-    invertZ = reader.Flag();
+    ReadAxes(reader);
     path = reader.Text();
     return reader.Ok();
 }
@@ -179,12 +160,7 @@ bool ImportBVHBreket::Read(BreketReader& reader)
 bool Import_MayaCache_PointCache_MddCache_Breket::Read(BreketReader& reader)
 {
     scale = reader.Float();
-    axisX = reader.Int();
-    axisY = reader.Int();
-    axisZ = reader.Int();
-    invertX = reader.Flag();
-    invertY = reader.Flag();
-    invertZ = reader.Flag();
+    ReadAxes(reader);
     cacheFactor = reader.Float();
     frameRate = reader.Float();
     path = reader.Text();

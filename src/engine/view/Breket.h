@@ -66,6 +66,31 @@ public:
     QString path;
 };
 
+// Every command that carries one flag and one file: load a motion, save an animation, export DXF.
+class FlagPathBreket : public Breket
+{
+public:
+    bool Read(BreketReader& reader) override;
+    bool flag = false;
+    QString path;
+};
+
+// The commands that bring in a file with an axis mapping: for each of X, Y and Z the source axis it
+// takes and whether that axis is inverted. They travel as three ints, then three flags.
+class AxesBreket : public Breket
+{
+public:
+    std::int32_t axisX = 0;
+    std::int32_t axisY = 0;
+    std::int32_t axisZ = 0;
+    bool invertX = false;
+    bool invertY = false;
+    bool invertZ = false;
+
+protected:
+    void ReadAxes(BreketReader& reader);
+};
+
 class DrapingBreket : public Breket
 {
 public:
@@ -73,18 +98,12 @@ public:
     QString text;
 };
 
-class LoadScenesPropsBreket : public Breket
+class LoadScenesPropsBreket : public AxesBreket
 {
 public:
     bool Read(BreketReader& reader) override;
     float scale = 0.0f; // per cent
     bool autoScale = false;
-    std::int32_t axisX = 0;
-    std::int32_t axisY = 0;
-    std::int32_t axisZ = 0;
-    bool invertX = false;
-    bool invertY = false;
-    bool invertZ = false;
     QString path;
 };
 
@@ -113,29 +132,14 @@ public:
     std::array<float, kValueCount> values{};
 };
 
-class LoadMotionBreket : public Breket
-{
-public:
-    bool Read(BreketReader& reader) override;
-    bool flag = false;
-    QString path;
-};
+class LoadMotionBreket : public FlagPathBreket
+{};
 
-class SaveAnimationBreket : public Breket
-{
-public:
-    bool Read(BreketReader& reader) override;
-    bool flag = false;
-    QString path;
-};
+class SaveAnimationBreket : public FlagPathBreket
+{};
 
-class ExportDXFBreket : public Breket
-{
-public:
-    bool Read(BreketReader& reader) override;
-    bool flag = false;
-    QString path;
-};
+class ExportDXFBreket : public FlagPathBreket
+{};
 
 class MorphAvatarBreket : public Breket
 {
@@ -145,19 +149,13 @@ public:
     QString path;
 };
 
-class Import_Collada_OBJ_STL_Breket : public Breket
+class Import_Collada_OBJ_STL_Breket : public AxesBreket
 {
 public:
     bool Read(BreketReader& reader) override;
     std::int32_t importAs = 0; // 0 avatar, 1 environment object, 2 morph target
     float scale = 0.0f;        // per cent
     bool autoScale = false;
-    std::int32_t axisX = 0;
-    std::int32_t axisY = 0;
-    std::int32_t axisZ = 0;
-    bool invertX = false;
-    bool invertY = false;
-    bool invertZ = false;
     float morphFrame = 0.0f;
     QString path;
 };
@@ -173,32 +171,20 @@ public:
     QString path;
 };
 
-class ImportBVHBreket : public Breket
+class ImportBVHBreket : public AxesBreket
 {
 public:
     bool Read(BreketReader& reader) override;
     bool flag = false;
     float scale = 0.0f; // per cent
-    std::int32_t axisX = 0;
-    std::int32_t axisY = 0;
-    std::int32_t axisZ = 0;
-    bool invertX = false;
-    bool invertY = false;
-    bool invertZ = false;
     QString path;
 };
 
-class Import_MayaCache_PointCache_MddCache_Breket : public Breket
+class Import_MayaCache_PointCache_MddCache_Breket : public AxesBreket
 {
 public:
     bool Read(BreketReader& reader) override;
-    float scale = 0.0f; // per cent
-    std::int32_t axisX = 0;
-    std::int32_t axisY = 0;
-    std::int32_t axisZ = 0;
-    bool invertX = false;
-    bool invertY = false;
-    bool invertZ = false;
+    float scale = 0.0f;       // per cent
     float cacheFactor = 0.0f; // per cent
     float frameRate = 0.0f;
     QString path;

@@ -162,6 +162,29 @@ AccessoryPick StartAccessoryPick(Velira::DialogHost* mainWindow, const QListWidg
     return pick;
 }
 
+// Takes an accessory off the avatar and shows the scene and the object browser without it.
+void RemoveAccessory(Velira::DialogHost& mainWindow, Velira::View3DBase& view, Velira::Transformer3D* node)
+{
+    view.RemoveAccessoryNode(node);
+    view.Redraw(false);
+    mainWindow.Frame()->RefreshObjectBrowserForSelection();
+}
+
+// Puts the accessory file onto the avatar and shows it in the object trees.
+void LoadAccessory(Velira::DialogHost& mainWindow, Velira::View3DBase& scene, const QString& path)
+{
+    scene.LoadAccessory(path, 1.f, false, 0, 1, 2, false, false, false);
+    mainWindow.Frame()->RefreshAllObjectTrees();
+}
+
+// Keeps the path as the current file of its kind and as the edited avatar's own path of it.
+void RememberAccessory(const QString& path, Library::CurrentFile kind, QString Velira::AvatarRoot::*avatarPath)
+{
+    Library::GetCurrentFile(kind).SetFile(path);
+    if (Velira::AvatarRoot* edited = Velira::Avatar::Instance().editedAvatarRoot)
+        edited->*avatarPath = path;
+}
+
 } // namespace avatar_editor_style
 
 using namespace avatar_editor_style;
@@ -211,33 +234,23 @@ void DialogAvatarEditor::OnSelectHair(QListWidgetItem* item)
     const AccessoryPick pick = StartAccessoryPick(mainWindow, *item);
     if (pick.view == nullptr)
         return;
-    const QString& itemPath = pick.itemPath;
-    Velira::View3DBase* view = pick.view;
-    Velira::AvatarRoot* root = pick.root;
-    if (itemPath == kNone) {
+    if (pick.itemPath == kNone) {
         for (Velira::Transformer3D* node : AttachedAccessories()) {
             if (!IsHairName(node->name))
                 continue;
-            view->RemoveAccessoryNode(node);
-            view->Redraw(false);
-            mainWindow->Frame()->RefreshObjectBrowserForSelection();
+            RemoveAccessory(*mainWindow, *pick.view, node);
             Library::GetCurrentFile(Library::CurrentFile::HairAccessory).SetFile(kNull);
-            root->hairPath = kNull;
+            pick.root->hairPath = kNull;
             break;
         }
         return;
     }
-    const QString path = ExistingAsset(itemPath);
+    const QString path = ExistingAsset(pick.itemPath);
     if (path.isEmpty())
         return;
     StoreSelection(*hairList, QStringLiteral("VL_Hair_Index"), QStringLiteral("VL_Current_Hair_Path"));
-    RunLoadingStep([&](Velira::View3DBase& scene) {
-        scene.LoadAccessory(path, 1.f, false, 0, 1, 2, false, false, false);
-        mainWindow->Frame()->RefreshAllObjectTrees();
-    });
-    Library::GetCurrentFile(Library::CurrentFile::HairAccessory).SetFile(path);
-    if (Velira::AvatarRoot* edited = Velira::Avatar::Instance().editedAvatarRoot)
-        edited->hairPath = path;
+    RunLoadingStep([&](Velira::View3DBase& scene) { LoadAccessory(*mainWindow, scene, path); });
+    RememberAccessory(path, Library::CurrentFile::HairAccessory, &Velira::AvatarRoot::hairPath);
 }
 
 void DialogAvatarEditor::OnSelectShoes(QListWidgetItem* item)
@@ -245,10 +258,7 @@ void DialogAvatarEditor::OnSelectShoes(QListWidgetItem* item)
     const AccessoryPick pick = StartAccessoryPick(mainWindow, *item);
     if (pick.view == nullptr)
         return;
-    const QString& itemPath = pick.itemPath;
-    Velira::View3DBase* view = pick.view;
-    Velira::AvatarRoot* root = pick.root;
-    if (itemPath == kNone) {
+    if (pick.itemPath == kNone) {
         for (Velira::Transformer3D* node : AttachedAccessories()) {
             const bool left = IsLeftShoeName(node->name);
             const bool right = IsRightShoeName(node->name);
@@ -256,33 +266,25 @@ void DialogAvatarEditor::OnSelectShoes(QListWidgetItem* item)
                 continue;
             if (left) {
                 Library::GetCurrentFile(Library::CurrentFile::LeftShoeAccessory).SetFile(kNull);
-                root->leftShoePath = kNull;
+                pick.root->leftShoePath = kNull;
             } else if (right) {
                 Library::GetCurrentFile(Library::CurrentFile::RightShoeAccessory).SetFile(kNull);
-                root->rightShoePath = kNull;
+                pick.root->rightShoePath = kNull;
             }
-            view->RemoveAccessoryNode(node);
-            view->Redraw(false);
-            mainWindow->Frame()->RefreshObjectBrowserForSelection();
+            RemoveAccessory(*mainWindow, *pick.view, node);
         }
         return;
     }
     // The accessory loader tells the user about a missing shoe file.
-    const QString leftPath = Velira::GetAssetFolderPath() + itemPath;
+    const QString leftPath = Velira::GetAssetFolderPath() + pick.itemPath;
     QString rightPath = leftPath;
     rightPath.replace(QLatin1String("L.dae"), QLatin1String("R.dae"), Qt::CaseInsensitive);
     StoreSelection(*shoesList, QStringLiteral("VL_Shoes_Index"), QStringLiteral("VL_Current_Shoes_Path"));
     RunLoadingStep([&](Velira::View3DBase& scene) {
-        scene.LoadAccessory(leftPath, 1.f, false, 0, 1, 2, false, false, false);
-        mainWindow->Frame()->RefreshAllObjectTrees();
-        Library::GetCurrentFile(Library::CurrentFile::LeftShoeAccessory).SetFile(leftPath);
-        if (Velira::AvatarRoot* edited = Velira::Avatar::Instance().editedAvatarRoot)
-            edited->leftShoePath = leftPath;
-        scene.LoadAccessory(rightPath, 1.f, false, 0, 1, 2, false, false, false);
-        mainWindow->Frame()->RefreshAllObjectTrees();
-        Library::GetCurrentFile(Library::CurrentFile::RightShoeAccessory).SetFile(rightPath);
-        if (Velira::AvatarRoot* edited = Velira::Avatar::Instance().editedAvatarRoot)
-            edited->rightShoePath = rightPath;
+        LoadAccessory(*mainWindow, scene, leftPath);
+        RememberAccessory(leftPath, Library::CurrentFile::LeftShoeAccessory, &Velira::AvatarRoot::leftShoePath);
+        LoadAccessory(*mainWindow, scene, rightPath);
+        RememberAccessory(rightPath, Library::CurrentFile::RightShoeAccessory, &Velira::AvatarRoot::rightShoePath);
     });
     RefreshRender3D();
 }

@@ -57,6 +57,26 @@ constexpr int kIconWidth = 93;
 constexpr int kIconHeight = 24;
 constexpr int kPickSize = 12;
 
+// Offers a mouse or wheel event to the scene's items first, through offer (the scene's own
+// handler); true when none of them took it, and the view now takes it.
+template <typename Event, typename Offer>
+bool NoItemTookIt(Event* event, Offer offer)
+{
+    event->ignore();
+    offer();
+    if (event->isAccepted())
+        return false;
+    event->accept();
+    return true;
+}
+
+// The arrow keys, Shift and Control: the view takes them and repaints when they go down or up.
+bool IsArrowOrModifierKey(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down ||
+           key == Qt::Key_Shift || key == Qt::Key_Control;
+}
+
 // A camera binding of the program's view-control preset is active: panning with its main button,
 // or with its second button (which takes the panning keys only when it is the same button),
 // rotation or zoom.
@@ -397,11 +417,8 @@ void QtViewHQ::mousePressEvent(QGraphicsSceneMouseEvent* event)
     // The keys go to the render window from now on.
     if (QWidget* widget = RenderWidget())
         widget->setFocus(Qt::MouseFocusReason);
-    event->ignore();
-    QGraphicsScene::mousePressEvent(event);
-    if (event->isAccepted())
+    if (!NoItemTookIt(event, [&] { QGraphicsScene::mousePressEvent(event); }))
         return;
-    event->accept();
     CaptureViewInput(event->modifiers(), event->buttons(), true);
     if (PreviewRunning()) {
         if (CameraBindingActive()) {
@@ -425,11 +442,8 @@ void QtViewHQ::mousePressEvent(QGraphicsSceneMouseEvent* event)
 
 void QtViewHQ::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 {
-    event->ignore();
-    QGraphicsScene::mouseDoubleClickEvent(event);
-    if (event->isAccepted())
+    if (!NoItemTookIt(event, [&] { QGraphicsScene::mouseDoubleClickEvent(event); }))
         return;
-    event->accept();
     CaptureViewInput(event->modifiers(), event->buttons(), true);
     pressed = true;
     CameraPress(ScenePoint(event->scenePos()), ScenePoint(event->screenPos()));
@@ -439,11 +453,8 @@ void QtViewHQ::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
 
 void QtViewHQ::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
-    event->ignore();
-    QGraphicsScene::mouseMoveEvent(event);
-    if (event->isAccepted())
+    if (!NoItemTookIt(event, [&] { QGraphicsScene::mouseMoveEvent(event); }))
         return;
-    event->accept();
     const vec2 position = ScenePoint(event->scenePos());
     if (std::fabs(position.x - lastMovePosition.x) <= 1e-12f && std::fabs(position.y - lastMovePosition.y) <= 1e-12f)
         return;
@@ -467,11 +478,8 @@ void QtViewHQ::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 
 void QtViewHQ::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    event->ignore();
-    QGraphicsScene::mouseReleaseEvent(event);
-    if (event->isAccepted())
+    if (!NoItemTookIt(event, [&] { QGraphicsScene::mouseReleaseEvent(event); }))
         return;
-    event->accept();
     if (PreviewRunning()) {
         if (CameraBindingActive() && tool != nullptr &&
             DispatchMouseRelease(*tool, ScenePoint(event->scenePos()), ScenePoint(event->screenPos()), &cursorMode))
@@ -492,11 +500,8 @@ void QtViewHQ::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 
 void QtViewHQ::wheelEvent(QGraphicsSceneWheelEvent* event)
 {
-    event->ignore();
-    QGraphicsScene::wheelEvent(event);
-    if (event->isAccepted())
+    if (!NoItemTookIt(event, [&] { QGraphicsScene::wheelEvent(event); }))
         return;
-    event->accept();
     CaptureViewInput(event->modifiers(), Qt::NoButton, false);
     if (!PreviewRunning())
         return;
@@ -519,26 +524,14 @@ void QtViewHQ::keyPressEvent(QKeyEvent* event)
     if (event->isAccepted())
         return;
     CaptureViewInput(event->modifiers(), Qt::NoButton, false);
-    switch (event->key()) {
-    case Qt::Key_Y:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
+    const int key = event->key();
+    if (IsArrowOrModifierKey(key) || key == Qt::Key_Y || key == Qt::Key_Delete) {
         event->accept();
         update();
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         event->accept();
         UpdateRender();
         OnRenderProperty();
-        break;
-    default:
-        break;
     }
     UpdateCursor();
 }
@@ -547,22 +540,12 @@ void QtViewHQ::keyReleaseEvent(QKeyEvent* event)
 {
     ViewInputState& input = ViewInputState::Get();
     input.modifiers = input.IsKeyHeld(Qt::Key_Space) ? ViewInputState::SpaceBar : 0;
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         event->accept();
-        break;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
+    } else if (IsArrowOrModifierKey(key)) {
         event->accept();
         update();
-        break;
-    default:
-        break;
     }
     UpdateCursor();
 }

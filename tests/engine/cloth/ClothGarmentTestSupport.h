@@ -186,6 +186,39 @@ struct Garment
     std::unique_ptr<ClothController> controller;
 };
 
+// A tube of two halves around the waist of the shared body: 23 x 6 vertices each, 20 mm apart,
+// radius 140 about the vertical axis through (0, ., 40), from y = 180 to 280, clear of the torso and
+// inside the arms. The front's right side is sewn to the back's left side, the back's right side to
+// the front's left side. The garment is anything that adds pieces and seams as Garment does.
+struct WaistTube
+{
+    static constexpr int columns = 23;
+    static constexpr int rows = 6;
+
+    template <typename AnyGarment>
+    explicit WaistTube(AnyGarment& garment)
+    {
+        const float pi = 3.14159265f, radius = 140.f;
+        const float width = pi * radius, height = 100.f;
+        Pattern* halves[2] = {};
+        for (int half = 0; half < 2; ++half) {
+            halves[half] = &garment.Add(GridPiece(
+                columns, rows, width, height, {(width + 50.f) * static_cast<float>(half), 0.f}, [&](int c, int r) {
+                    const float angle = pi * (static_cast<float>(half) + static_cast<float>(c) / (columns - 1));
+                    return vec3(radius * std::cos(angle), 180.f + height * r / (rows - 1),
+                                40.f + radius * std::sin(angle));
+                }));
+        }
+        front = halves[0];
+        back = halves[1];
+        garment.Sew(Seam(*front, SidePoints(*front, 1, false), *back, SidePoints(*back, 3, true)));
+        garment.Sew(Seam(*back, SidePoints(*back, 1, false), *front, SidePoints(*front, 3, true)));
+    }
+
+    Pattern* front = nullptr;
+    Pattern* back = nullptr;
+};
+
 // Two 40 x 40 pieces, 5 x 5 vertices, hung upright 500 above the origin; B stands `gap` to the right
 // of A, and A's right side is sewn to B's left side. With fold, A has a fold line down its middle
 // column (vertices 2, 7, 12, 17, 22) that folds it to 90 degrees.

@@ -3,7 +3,7 @@
 #include "engine/solver/SkinMesh.h"
 
 #include "support/BodyDepth.h"
-#include "support/ObjReader.h"
+#include "support/EditorGarment.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>
@@ -21,30 +21,14 @@ TEST(ClothTubeDrape, TwoSewnRectanglesDrapeOverTheBodyAsOneCloth)
 {
     VELIRA_REQUIRE_SHARED_DATA(path, "avatar/female_generic.obj");
     VeliraTest::TriangleSoup obj;
-    ASSERT_TRUE(VeliraTest::ReadObj(path.toStdString(), obj, 100.0f)); // the file is in decimetres
     SkinMesh body;
-    body.Initialize(static_cast<uint32_t>(obj.positions.size()), obj.positions.data(),
-                    static_cast<uint32_t>(obj.indices.size() / 3), obj.indices.data(), 2);
-    body.RebuildBroadPhase(true);
+    ASSERT_TRUE(VeliraTest::ReadBody(path, obj, body));
 
-    // Each half of the tube: 23 x 6 vertices, 20 mm apart, laid around the vertical axis through
-    // (0, ., 40) with radius 140, from y = 180 to y = 280: clear of the torso, inside the arms.
-    const int columns = 23, rows = 6;
-    const float pi = 3.14159265f, radius = 140.f;
-    const float width = pi * radius, height = 100.f;
     Garment garment;
-    for (int half = 0; half < 2; ++half) {
-        garment.Add(GridPiece(
-            columns, rows, width, height, {(width + 50.f) * static_cast<float>(half), 0.f}, [&](int c, int r) {
-                const float angle = pi * (static_cast<float>(half) + static_cast<float>(c) / (columns - 1));
-                return vec3(radius * std::cos(angle), 180.f + height * r / (rows - 1), 40.f + radius * std::sin(angle));
-            }));
-    }
-    Pattern& front = *garment.pieces[0];
-    Pattern& back = *garment.pieces[1];
-    // Front's right side meets back's left side, back's right side meets front's left side.
-    garment.Sew(Seam(front, SidePoints(front, 1, false), back, SidePoints(back, 3, true)));
-    garment.Sew(Seam(back, SidePoints(back, 1, false), front, SidePoints(front, 3, true)));
+    const WaistTube tube(garment);
+    const int columns = WaistTube::columns, rows = WaistTube::rows;
+    Pattern& front = *tube.front;
+    Pattern& back = *tube.back;
     ClothController& cloth = garment.Build({&body});
     cloth.ResetSimulation();
     cloth.SetUpSimulation();

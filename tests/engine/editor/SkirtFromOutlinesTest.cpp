@@ -12,7 +12,7 @@
 
 #include "../pattern/PatternTestSupport.h"
 #include "support/BodyDepth.h"
-#include "support/ObjReader.h"
+#include "support/EditorGarment.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>
@@ -51,10 +51,11 @@ vec3 Placed(const vec2& p, float left, int half)
     return {radius * std::cos(angle), kWaistHeight - kLength * (1.f - up), kAxisZ + radius * std::sin(angle)};
 }
 
-// Pieces and seams lent to the wired editor while the test runs.
-struct EditorSkirt
+// The skirt's two panels, meshed at the particle distance, and its two side seams, lent to the
+// wired editor while the test runs.
+struct EditorSkirt : VeliraTest::EditorGarment
 {
-    EditorSkirt(PatternEditor& editor, float particleDistance) : editor(editor)
+    EditorSkirt(PatternEditor& editor, float particleDistance) : EditorGarment(editor)
     {
         for (int half = 0; half < 2; ++half) {
             auto panel = std::make_unique<Pattern>();
@@ -63,40 +64,20 @@ struct EditorSkirt
             PatternTest::BuildStraightOutline(
                 *panel, {{left, 0}, {left + kHem, 0}, {left + kHem - inset, kLength}, {left + inset, kLength}}, true);
             panel->SetMeshResolution(particleDistance);
-            panel->SetFabric(&fabric);
-            ++panel->referCount;
-            editor.patterns.push_back(panel.get());
-            panels.push_back(std::move(panel));
+            Add(std::move(panel));
         }
         // Right side of one panel to the left side of the other, hem to hem (the left side's line
         // runs down from the waist).
         for (int half = 0; half < 2; ++half) {
-            Pattern& one = *panels[std::size_t(half)];
-            Pattern& other = *panels[std::size_t(1 - half)];
+            Pattern& one = *pieces[std::size_t(half)];
+            Pattern& other = *pieces[std::size_t(1 - half)];
             SeamLine a;
             a.Set(&one, vec3(1, 0, 0), one.m_LineList[1], one.m_LineList[1], 0.f, 1.f, true);
             SeamLine b;
             b.Set(&other, vec3(1, 0, 0), other.m_LineList[3], other.m_LineList[3], 1.f, 0.f, false);
-            seams.push_back(std::make_unique<SeamLinePair>(a, b, 0));
-            editor.seamLinePairs.push_back(seams.back().get());
+            Sew(std::make_unique<SeamLinePair>(a, b, 0));
         }
     }
-    EditorSkirt(const EditorSkirt&) = delete;
-    EditorSkirt& operator=(const EditorSkirt&) = delete;
-    ~EditorSkirt()
-    {
-        editor.RemoveGarmentUndoRecords();
-        Library::RemoveClothController(Library::GetClothController());
-        editor.patterns.clear();
-        editor.seamLinePairs.clear();
-        for (auto& panel : panels)
-            --panel->referCount;
-    }
-
-    PatternEditor& editor;
-    Fabric fabric;
-    std::vector<std::unique_ptr<Pattern>> panels;
-    std::vector<std::unique_ptr<SeamLinePair>> seams;
 };
 
 } // namespace skirt_from_outlines_test
@@ -112,11 +93,8 @@ TEST_P(SkirtFromOutlines, TwoPanelSkirtSewnInTheEditorDrapesOnTheBody)
 {
     VELIRA_REQUIRE_SHARED_DATA(path, "avatar/female_generic.obj");
     VeliraTest::TriangleSoup obj;
-    ASSERT_TRUE(VeliraTest::ReadObj(path.toStdString(), obj, 100.0f)); // the file is in decimetres
     SkinMesh body;
-    body.Initialize(static_cast<uint32_t>(obj.positions.size()), obj.positions.data(),
-                    static_cast<uint32_t>(obj.indices.size() / 3), obj.indices.data(), 2);
-    body.RebuildBroadPhase(true);
+    ASSERT_TRUE(VeliraTest::ReadBody(path, obj, body));
 
     // A new editor becomes the library's, as the program's own does.
     auto ownEditor = std::make_unique<PatternEditor>();
@@ -131,7 +109,7 @@ TEST_P(SkirtFromOutlines, TwoPanelSkirtSewnInTheEditorDrapesOnTheBody)
     }
     // The panels start around the body.
     for (int half = 0; half < 2; ++half) {
-        Pattern& panel = *skirt.panels[std::size_t(half)];
+        Pattern& panel = *skirt.pieces[std::size_t(half)];
         ASSERT_GT(panel.GetVertexCount(), 100u);
         for (std::size_t v = 0; v < panel.positions.size(); ++v) {
             const vec3 p = Placed(panel.positions[v], 700.f * static_cast<float>(half), half);
@@ -144,7 +122,7 @@ TEST_P(SkirtFromOutlines, TwoPanelSkirtSewnInTheEditorDrapesOnTheBody)
     const auto waistHeight = [&] {
         double sum = 0.0;
         int count = 0;
-        for (const auto& panel : skirt.panels) {
+        for (const auto& panel : skirt.pieces) {
             for (quint32 v : panel->m_LineList[2]->m_MeshPointIndexes) {
                 sum += ClothGarmentTest::PositionOf(*panel, static_cast<qint32>(v)).y;
                 ++count;
@@ -155,18 +133,7 @@ TEST_P(SkirtFromOutlines, TwoPanelSkirtSewnInTheEditorDrapesOnTheBody)
     const float placedWaist = waistHeight();
     ASSERT_NEAR(placedWaist, kWaistHeight, 1.f);
 
-    float feet = std::numeric_limits<float>::max();
-    for (const vec3& p : obj.positions)
-        feet = std::min(feet, p.y);
-    DeforTarvicProperty& settings = Library::GetSimulationSettings().parameters;
-    const DeforTarvicProperty savedSettings = settings;
-    settings.groundHeight = feet;
-    struct Restore
-    {
-        DeforTarvicProperty& settings;
-        DeforTarvicProperty saved;
-        ~Restore() { settings = saved; }
-    } restore{settings, savedSettings};
+    const VeliraTest::GroundAtFeet ground(obj.positions);
 
     SceneGraphTest::WindowlessScene scene;
     std::vector<Mesh*> bodies;
@@ -209,7 +176,7 @@ TEST_P(SkirtFromOutlines, TwoPanelSkirtSewnInTheEditorDrapesOnTheBody)
     ASSERT_TRUE(editor->RebuildSeamLinePairs(true, editor->patterns, editor->seamLinePairs));
     EXPECT_NEAR(waistHeight(), drapedWaist, 1.f);
     float lowest = std::numeric_limits<float>::max();
-    for (const auto& panel : skirt.panels) {
+    for (const auto& panel : skirt.pieces) {
         for (std::size_t v = 0; v < panel->positions.size(); ++v)
             lowest = std::min(lowest, panel->positions3D[3 * v + 1]);
     }

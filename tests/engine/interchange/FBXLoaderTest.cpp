@@ -89,19 +89,10 @@ bool WriteGroupedStripFbx(const QString& path)
     aiMatrix4x4::Translation(aiVector3D(0, 0, 50), hipsOffset);
     aiMatrix4x4 kneeOffset;
     aiMatrix4x4::Translation(aiVector3D(0, -100, 50), kneeOffset);
-    const auto bone = [](const char* name, std::vector<aiVertexWeight> weights, const aiMatrix4x4& offset) {
-        auto* made = new aiBone();
-        made->mName = name;
-        made->mOffsetMatrix = offset;
-        made->mNumWeights = static_cast<unsigned int>(weights.size());
-        made->mWeights = new aiVertexWeight[weights.size()];
-        std::copy(weights.begin(), weights.end(), made->mWeights);
-        return made;
-    };
     mesh.mNumBones = 2;
     mesh.mBones = new aiBone* [2] {
-        bone("Hips", {{0, 1.0f}, {1, 1.0f}, {2, 0.5f}, {3, 0.5f}}, hipsOffset),
-            bone("Knee", {{2, 0.5f}, {3, 0.5f}, {4, 1.0f}, {5, 1.0f}}, kneeOffset),
+        VeliraTest::MakeBone("Hips", {{0, 1.0f}, {1, 1.0f}, {2, 0.5f}, {3, 0.5f}}, hipsOffset),
+            VeliraTest::MakeBone("Knee", {{2, 0.5f}, {3, 0.5f}, {4, 1.0f}, {5, 1.0f}}, kneeOffset),
     };
     Assimp::Exporter exporter;
     return exporter.Export(&file, "fbxa", QFile::encodeName(path).toStdString()) == aiReturn_SUCCESS;

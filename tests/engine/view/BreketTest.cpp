@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <typeinfo>
 
 using namespace Velira;
@@ -180,6 +181,93 @@ TEST(Breket, PayloadFieldsAreReadAtTheirOffsets)
         const auto c = ReadAs<FilePathBreket>(p.Bytes(0));
         ASSERT_TRUE(c);
         EXPECT_TRUE(c->path.isEmpty());
+    }
+}
+
+// Every import command with an axis mapping reads it as three axes, then three flags, between its
+// own leading and trailing fields; the three commands of a flag and a file read them alike.
+TEST(Breket, AxisMappingsAndFlagPathsStandWhereEachCommandCarriesThem)
+{
+    using Write = std::function<void(RemotePacketBytes&)>;
+    struct AxisCase
+    {
+        const char* what;
+        std::int32_t id;
+        Write leading;
+        Write trailing;
+        // The command's own fields, read around the mapping.
+        std::function<void(const Breket&)> checkOwn;
+    };
+    const std::vector<AxisCase> cases = {
+        {"scene props", 1, [](auto& p) { p.Float(150.f).Int(1); }, [](auto& p) { p.Text("/s/prop.obj"); },
+         [](const Breket& b) {
+             const auto& c = dynamic_cast<const LoadScenesPropsBreket&>(b);
+             EXPECT_EQ(c.scale, 150.f);
+             EXPECT_TRUE(c.autoScale);
+             EXPECT_EQ(c.path, QStringLiteral("/s/prop.obj"));
+         }},
+        {"mesh import", 3000, [](auto& p) { p.Int(1).Float(10.f).Int(0); },
+         [](auto& p) { p.Float(3.5f).Text("/m/a.dae"); },
+         [](const Breket& b) {
+             const auto& c = dynamic_cast<const Import_Collada_OBJ_STL_Breket&>(b);
+             EXPECT_EQ(c.importAs, 1);
+             EXPECT_EQ(c.scale, 10.f);
+             EXPECT_FALSE(c.autoScale);
+             EXPECT_EQ(c.morphFrame, 3.5f);
+             EXPECT_EQ(c.path, QStringLiteral("/m/a.dae"));
+         }},
+        {"motion import", 3006, [](auto& p) { p.Int(1).Float(20.f); }, [](auto& p) { p.Text("/m/walk.bvh"); },
+         [](const Breket& b) {
+             const auto& c = dynamic_cast<const ImportBVHBreket&>(b);
+             EXPECT_TRUE(c.flag);
+             EXPECT_EQ(c.scale, 20.f);
+             EXPECT_EQ(c.path, QStringLiteral("/m/walk.bvh"));
+         }},
+        {"cache import", 3008, [](auto& p) { p.Float(30.f); },
+         [](auto& p) { p.Float(50.f).Float(24.f).Text("/c/in.mc"); },
+         [](const Breket& b) {
+             const auto& c = dynamic_cast<const Import_MayaCache_PointCache_MddCache_Breket&>(b);
+             EXPECT_EQ(c.scale, 30.f);
+             EXPECT_EQ(c.cacheFactor, 50.f);
+             EXPECT_EQ(c.frameRate, 24.f);
+             EXPECT_EQ(c.path, QStringLiteral("/c/in.mc"));
+         }},
+    };
+    for (const AxisCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        RemotePacketBytes p;
+        c.leading(p);
+        p.Int(2).Int(0).Int(1).Int(0).Int(1).Int(1);
+        c.trailing(p);
+        const std::unique_ptr<Breket> command = Read(p.Bytes(c.id));
+        const auto* mapped = dynamic_cast<const AxesBreket*>(command.get());
+        ASSERT_NE(mapped, nullptr);
+        EXPECT_EQ(mapped->axisX, 2);
+        EXPECT_EQ(mapped->axisY, 0);
+        EXPECT_EQ(mapped->axisZ, 1);
+        EXPECT_FALSE(mapped->invertX);
+        EXPECT_TRUE(mapped->invertY);
+        EXPECT_TRUE(mapped->invertZ);
+        c.checkOwn(*command);
+        RemotePacketBytes cut = p;
+        cut.payload.chop(1);
+        EXPECT_EQ(Read(cut.Bytes(c.id)), nullptr) << "one byte short of the path";
+    }
+
+    for (const std::int32_t id : {2003, 2336, 3501}) {
+        SCOPED_TRACE(testing::Message() << "id " << id);
+        for (const std::int32_t flag : {0, 1, 2}) {
+            RemotePacketBytes p;
+            p.Int(flag).Text("/f/file");
+            const std::unique_ptr<Breket> command = Read(p.Bytes(id));
+            const auto* flagPath = dynamic_cast<const FlagPathBreket*>(command.get());
+            ASSERT_NE(flagPath, nullptr);
+            EXPECT_EQ(flagPath->flag, flag == 1);
+            EXPECT_EQ(flagPath->path, QStringLiteral("/f/file"));
+        }
+        RemotePacketBytes flagOnly;
+        flagOnly.Int(1);
+        EXPECT_EQ(Read(flagOnly.Bytes(id)), nullptr) << "a flag without its path";
     }
 }
 

@@ -16,7 +16,7 @@
 
 #include "ClothSlots.h"
 #include "support/BodyDepth.h"
-#include "support/ObjReader.h"
+#include "support/EditorGarment.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>
@@ -29,55 +29,14 @@
 using namespace Velira;
 using namespace ClothGarmentTest;
 
-namespace {
-
-// Pieces and seams put into the wired editor; taken out again, with the cloth, when the test ends.
-struct EditorGarment
-{
-    explicit EditorGarment(PatternEditor& editor) : editor(editor) {}
-    EditorGarment(const EditorGarment&) = delete;
-    EditorGarment& operator=(const EditorGarment&) = delete;
-    ~EditorGarment()
-    {
-        editor.RemoveGarmentUndoRecords();
-        Library::RemoveClothController(Library::GetClothController());
-        editor.patterns.clear();
-        editor.seamLinePairs.clear();
-        for (auto& piece : pieces)
-            --piece->referCount;
-    }
-
-    Pattern& Add(std::unique_ptr<Pattern> piece)
-    {
-        piece->SetFabric(&fabric);
-        ++piece->referCount;
-        editor.patterns.push_back(piece.get());
-        pieces.push_back(std::move(piece));
-        return *pieces.back();
-    }
-    void Sew(std::unique_ptr<SeamLinePair> pair)
-    {
-        editor.seamLinePairs.push_back(pair.get());
-        seams.push_back(std::move(pair));
-    }
-
-    PatternEditor& editor;
-    Fabric fabric;
-    std::vector<std::unique_ptr<Pattern>> pieces;
-    std::vector<std::unique_ptr<SeamLinePair>> seams;
-};
-
-} // namespace
+using VeliraTest::EditorGarment;
 
 TEST(GarmentClothEndToEnd, TheLibrarysGarmentBuildsTheScenesClothWhichDrapesOntoTheSharedBody)
 {
     VELIRA_REQUIRE_SHARED_DATA(path, "avatar/female_generic.obj");
     VeliraTest::TriangleSoup obj;
-    ASSERT_TRUE(VeliraTest::ReadObj(path.toStdString(), obj, 100.0f)); // the file is in decimetres
     SkinMesh body;
-    body.Initialize(static_cast<uint32_t>(obj.positions.size()), obj.positions.data(),
-                    static_cast<uint32_t>(obj.indices.size() / 3), obj.indices.data(), 2);
-    body.RebuildBroadPhase(true);
+    ASSERT_TRUE(VeliraTest::ReadBody(path, obj, body));
 
     PatternEditor* editor = GetWiredPatternEditor();
     ASSERT_NE(editor, nullptr);
@@ -85,36 +44,14 @@ TEST(GarmentClothEndToEnd, TheLibrarysGarmentBuildsTheScenesClothWhichDrapesOnto
     ASSERT_EQ(Library::GetClothController(), nullptr);
     VeliraTest::RecordingMessageBoxService boxes;
     EditorGarment garment(*editor);
-    // A tube of two halves around the waist: 23 x 6 vertices each, 20 mm apart, radius 140, from
-    // y = 180 to 280, clear of the torso and inside the arms.
-    const int columns = 23, rows = 6;
-    const float pi = 3.14159265f, radius = 140.f;
-    const float width = pi * radius, height = 100.f;
-    for (int half = 0; half < 2; ++half) {
-        garment.Add(GridPiece(
-            columns, rows, width, height, {(width + 50.f) * static_cast<float>(half), 0.f}, [&](int c, int r) {
-                const float angle = pi * (static_cast<float>(half) + static_cast<float>(c) / (columns - 1));
-                return vec3(radius * std::cos(angle), 180.f + height * r / (rows - 1), 40.f + radius * std::sin(angle));
-            }));
-    }
-    Pattern& front = *garment.pieces[0];
-    Pattern& back = *garment.pieces[1];
-    garment.Sew(Seam(front, SidePoints(front, 1, false), back, SidePoints(back, 3, true)));
-    garment.Sew(Seam(back, SidePoints(back, 1, false), front, SidePoints(front, 3, true)));
+    // A tube of two halves around the waist.
+    const WaistTube tube(garment);
+    const int columns = WaistTube::columns, rows = WaistTube::rows;
+    Pattern& front = *tube.front;
+    Pattern& back = *tube.back;
 
     // The body stands on the ground, as an avatar does.
-    float feet = std::numeric_limits<float>::max();
-    for (const vec3& p : obj.positions)
-        feet = std::min(feet, p.y);
-    DeforTarvicProperty& settings = Library::GetSimulationSettings().parameters;
-    const DeforTarvicProperty savedSettings = settings;
-    settings.groundHeight = feet;
-    struct Restore
-    {
-        DeforTarvicProperty& settings;
-        DeforTarvicProperty saved;
-        ~Restore() { settings = saved; }
-    } restore{settings, savedSettings};
+    const VeliraTest::GroundAtFeet ground(obj.positions);
 
     SceneGraphTest::WindowlessScene scene;
     std::vector<Mesh*> bodies;

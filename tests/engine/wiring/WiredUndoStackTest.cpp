@@ -23,6 +23,8 @@
 #include "engine/undo/editing/UnReSetParameter.h"
 #include "engine/wiring/EngineWiring.h"
 
+#include "support/EditorGarment.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,40 +36,7 @@ using namespace ClothGarmentTest;
 
 namespace {
 
-// Pieces put into the wired editor, taken out again (with the cloth and the records) at the end.
-struct UndoStackGarment
-{
-    explicit UndoStackGarment(PatternEditor& editor) : editor(editor) {}
-    UndoStackGarment(const UndoStackGarment&) = delete;
-    UndoStackGarment& operator=(const UndoStackGarment&) = delete;
-    ~UndoStackGarment()
-    {
-        editor.RemoveGarmentUndoRecords();
-        Library::RemoveClothController(Library::GetClothController());
-        editor.patterns.clear();
-        editor.seamLinePairs.clear();
-        for (auto& piece : pieces)
-            --piece->referCount;
-    }
-    Pattern& Add(std::unique_ptr<Pattern> piece)
-    {
-        piece->SetFabric(&fabric);
-        ++piece->referCount;
-        editor.patterns.push_back(piece.get());
-        pieces.push_back(std::move(piece));
-        return *pieces.back();
-    }
-    SeamLinePair& Sew(std::unique_ptr<SeamLinePair> pair)
-    {
-        editor.seamLinePairs.push_back(pair.get());
-        seams.push_back(std::move(pair));
-        return *seams.back();
-    }
-    PatternEditor& editor;
-    Fabric fabric;
-    std::vector<std::unique_ptr<Pattern>> pieces;
-    std::vector<std::unique_ptr<SeamLinePair>> seams;
-};
+using VeliraTest::EditorGarment;
 
 // The main window is not part of the engine: this one notes the element it is told is current.
 struct CurrentElementFrame : MainFrameBase
@@ -114,7 +83,7 @@ TEST(WiredUndoStack, APropertyEditIsUndoneAndRedoneOnTheLibrarysEditor)
 {
     PatternEditor* editor = GetWiredPatternEditor();
     ASSERT_NE(editor, nullptr);
-    UndoStackGarment garment(*editor);
+    EditorGarment garment(*editor);
     Pattern& a = garment.Add(GridPiece(3, 3, 20.f, 20.f));
     Pattern& b = garment.Add(GridPiece(3, 3, 20.f, 20.f, {30.f, 0.f}));
     const std::vector<Pattern*> edited{&a, &b};
@@ -143,7 +112,7 @@ TEST(WiredUndoStack, StartingTheSimulationIsRecordedAndUndoPutsTheClothBack)
     PatternEditor* editor = GetWiredPatternEditor();
     ASSERT_NE(editor, nullptr);
     VeliraTest::RecordingMessageBoxService boxes;
-    UndoStackGarment garment(*editor);
+    EditorGarment garment(*editor);
     Pattern& a = garment.Add(GridPiece(3, 3, 20.f, 20.f));
     SceneGraphTest::WindowlessScene scene;
     std::vector<Mesh*> bodies;
@@ -206,7 +175,7 @@ TEST(WiredUndoStack, PlacingAPieceOnAnArrangementPointIsUndoneAndRedone)
     VeliraTest::RecordingMessageBoxService boxes;
     CurrentElementFrame frame;
     ScopedService<MainFrameBase> frameSlot(&frame);
-    UndoStackGarment garment(*editor);
+    EditorGarment garment(*editor);
     Pattern& a = garment.Add(GridPiece(3, 3, 20.f, 20.f));
     Pattern& b = garment.Add(GridPiece(3, 3, 20.f, 20.f, {30.f, 0.f}));
     SceneGraphTest::WindowlessScene scene;
@@ -272,7 +241,7 @@ TEST(WiredUndoStack, PickingAPointWithNoPieceSelectedRecordsNoPlacement)
     ASSERT_NE(editor, nullptr);
     CurrentElementFrame frame;
     ScopedService<MainFrameBase> frameSlot(&frame);
-    UndoStackGarment garment(*editor);
+    EditorGarment garment(*editor);
     Pattern& a = garment.Add(GridPiece(3, 3, 20.f, 20.f));
     SceneGraphTest::WindowlessScene scene;
     std::vector<Mesh*> bodies;
@@ -304,7 +273,7 @@ TEST(WiredUndoStack, PinCommandsAreUndoneAndRedone)
     PatternEditor* editor = GetWiredPatternEditor();
     ASSERT_NE(editor, nullptr);
     VeliraTest::RecordingMessageBoxService boxes;
-    UndoStackGarment garment(*editor);
+    EditorGarment garment(*editor);
     Pattern& a = garment.Add(GridPiece(5, 3, 40.f, 20.f));
     SceneGraphTest::WindowlessScene scene;
     std::vector<Mesh*> bodies;
@@ -359,7 +328,7 @@ TEST(WiredUndoStack, SeamFoldDirectionsTakenFromTheClothAreUndone)
     PatternEditor* editor = GetWiredPatternEditor();
     ASSERT_NE(editor, nullptr);
     VeliraTest::RecordingMessageBoxService boxes;
-    UndoStackGarment garment(*editor);
+    EditorGarment garment(*editor);
     Pattern& a = garment.Add(GridPiece(5, 3, 40.f, 20.f));
     Pattern& b = garment.Add(GridPiece(5, 3, 40.f, 20.f, {40.f, 0.f}));
     SeamLinePair& seam = garment.Sew(Seam(a, SidePoints(a, 1, false), b, SidePoints(b, 3, true)));

@@ -7,6 +7,7 @@
 
 #include "support/AccessoryModel.h"
 #include "support/FileDialogAnswer.h"
+#include "support/ModalDialogs.h"
 #include "support/NamingDialog.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
@@ -46,14 +47,9 @@ namespace AccessoryMakerTestDetail {
 // The maker the main window opens modally, handed to action once it shows, then closed.
 void WhenMakerShown(std::function<void(DialogAccFileMaker&)> action)
 {
-    QTimer::singleShot(0, [action] {
-        DialogAccFileMaker* dialog = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            dialog = qobject_cast<DialogAccFileMaker*>(QApplication::activeModalWidget());
-            return dialog != nullptr && dialog->isVisible();
-        }));
-        action(*dialog);
-        QTest::mouseClick(dialog->closeButton, Qt::LeftButton);
+    VeliraTest::WhenShown<DialogAccFileMaker>([action](DialogAccFileMaker& dialog) {
+        action(dialog);
+        QTest::mouseClick(dialog.closeButton, Qt::LeftButton);
     });
 }
 

@@ -3,6 +3,7 @@
 // answer back, and the main window turns it into the load code.
 #include "ui/dialogs/DialogPosFileLoad2.h"
 #include "engine/core/VersionInfo.h"
+#include "support/ModalDialogs.h"
 #include "support/WidgetShots.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/widgets/VLCustomSpinBox.h"
@@ -64,14 +65,7 @@ void ClickOn(QAbstractButton* button)
 // Runs action on the question once it shows modally.
 void WhenAsked(std::function<void(DialogPosFileLoad2&)> action)
 {
-    QTimer::singleShot(0, [action] {
-        DialogPosFileLoad2* dialog = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            dialog = qobject_cast<DialogPosFileLoad2*>(QApplication::activeModalWidget());
-            return dialog != nullptr && dialog->isVisible();
-        }));
-        action(*dialog);
-    });
+    VeliraTest::WhenShown<DialogPosFileLoad2>(std::move(action));
 }
 
 // What the store holds is offered, within the dialog's ranges: no store gives everything with a

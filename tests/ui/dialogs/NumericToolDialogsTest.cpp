@@ -9,6 +9,7 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/BoundingRectangle.h"
 #include "support/ImageShots.h"
+#include "support/ModalDialogs.h"
 #include "support/PatternWindow.h"
 #include "support/TestSandbox.h"
 #include "support/WidgetShots.h"
@@ -36,36 +37,13 @@
 using namespace Velira;
 using VeliraTest::PatternWindow;
 
-namespace {
+namespace numeric_tool_dialogs_test {
 
-// Runs action on the dialog of type T as soon as it shows modally (the window's exec blocks the
-// test meanwhile).
-template <typename T>
-void WhenShown(std::function<void(T&)> action)
-{
-    QTimer::singleShot(0, [action] {
-        T* dialog = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-            return dialog != nullptr && dialog->isVisible();
-        }));
-        action(*dialog);
-    });
-}
-
-QDoubleSpinBox* Field(QWidget& dialog, const char* name)
-{
-    auto* field = dialog.findChild<QDoubleSpinBox*>(QLatin1String(name));
-    EXPECT_NE(field, nullptr) << name;
-    return field;
-}
-
-// Replaces the field's text by typing, as a person does after the first click selected it.
-void Type(QDoubleSpinBox* field, const QString& text)
-{
-    field->selectAll();
-    QTest::keyClicks(field, text);
-}
+using VeliraTest::Extent;
+using VeliraTest::Field;
+using VeliraTest::Type;
+using VeliraTest::UnitMode;
+using VeliraTest::WhenShown;
 
 void Click(QWidget& dialog, const char* button)
 {
@@ -80,13 +58,6 @@ QString UnitText(QWidget& dialog, const char* name)
     return label != nullptr ? label->text() : QStringLiteral("<none>");
 }
 
-// The extent of a shape's outline.
-vec2 Extent(Shape2D& shape)
-{
-    shape.UpdateBounds(false);
-    return shape.m_BoundingRectangle.m_Max - shape.m_BoundingRectangle.m_Min;
-}
-
 // The corners and curve control points of a closed outline.
 int OutlinePointCount(const Shape2D& shape)
 {
@@ -95,14 +66,6 @@ int OutlinePointCount(const Shape2D& shape)
         count += 1 + static_cast<int>(line->m_ControlPoints.size());
     return count;
 }
-
-struct UnitMode
-{
-    explicit UnitMode(std::uint32_t unit) { Library::GetState().lengthUnit = unit; }
-    ~UnitMode() { Library::GetState().lengthUnit = 4; }
-};
-
-} // namespace
 
 // A click in the rectangle mode asks for the size, 500 x 500 mm proposed; what is typed shows at
 // once as the rectangle in the 2D window around the click, and OK makes that piece.
@@ -536,3 +499,5 @@ TEST(NumericToolDialogs, TheMemoToolPinsTheTypedNoteWhereThePieceWasClicked)
     EXPECT_EQ(piece->Memos.size(), 1u);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
+
+} // namespace numeric_tool_dialogs_test

@@ -11,6 +11,7 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/shape/BoundingRectangle.h"
 #include "support/ImageShots.h"
+#include "support/ModalDialogs.h"
 #include "support/PatternWindow.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
@@ -38,31 +39,11 @@ using VeliraTest::PatternWindow;
 
 namespace ScaleAndSplitDialogsTestDetail {
 
-template <typename T>
-void WhenShown(std::function<void(T&)> action)
-{
-    QTimer::singleShot(0, [action] {
-        T* dialog = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-            return dialog != nullptr && dialog->isVisible();
-        }));
-        action(*dialog);
-    });
-}
-
-QDoubleSpinBox* Field(QWidget& dialog, const char* name)
-{
-    auto* field = dialog.findChild<QDoubleSpinBox*>(QLatin1String(name));
-    EXPECT_NE(field, nullptr) << name;
-    return field;
-}
-
-void Type(QAbstractSpinBox* field, const QString& text)
-{
-    field->selectAll();
-    QTest::keyClicks(field, text);
-}
+using VeliraTest::Extent;
+using VeliraTest::Field;
+using VeliraTest::Type;
+using VeliraTest::UnitMode;
+using VeliraTest::WhenShown;
 
 void Click(QWidget& dialog, const char* button)
 {
@@ -77,18 +58,6 @@ bool Shown(QWidget& dialog, const char* name)
     EXPECT_NE(child, nullptr) << name;
     return child != nullptr && !child->isHidden();
 }
-
-vec2 Extent(Shape2D& shape)
-{
-    shape.UpdateBounds(false);
-    return shape.m_BoundingRectangle.m_Max - shape.m_BoundingRectangle.m_Min;
-}
-
-struct UnitMode
-{
-    explicit UnitMode(std::uint32_t unit) { Library::GetState().lengthUnit = unit; }
-    ~UnitMode() { Library::GetState().lengthUnit = 4; }
-};
 
 // Selects the first piece in the transform mode and starts dragging the transform box's lower
 // left corner handle, ending the move where it began: the drag is under way at 100 %.

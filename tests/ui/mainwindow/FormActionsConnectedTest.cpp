@@ -253,22 +253,28 @@ std::vector<FormEntry> EntriesOfTheForm()
     return entries;
 }
 
-class FormActionsConnected : public StartedProgram
+class FormActionsConnected : public RunningProgram
 {
 protected:
-    void SetUp() override
-    {
-        StartedProgram::SetUp();
-        Start({});
-        boxes.shown.clear();
-    }
-
     QAction* Entry(const QString& name) const
     {
         for (QAction* action : window->findChildren<QAction*>(name, Qt::FindDirectChildrenOnly))
             return action;
         return nullptr;
     }
+    // The started garment saved as coat.zpac in a folder of the test's own, and the program left on
+    // an untitled garment with nothing to save: a later start may hand the file over.
+    void SaveCoat()
+    {
+        ASSERT_TRUE(folder.isValid());
+        coat = folder.filePath(QStringLiteral("coat.zpac"));
+        ASSERT_TRUE(window->GetView3D()->SaveGarmentContainer(coat, QString()));
+        Library::GetCurrentFile(Library::CurrentFile::Garment).SetFile(QStringLiteral("NULL"));
+        window->garmentModified = false;
+    }
+
+    QTemporaryDir folder;
+    QString coat;
 };
 
 TEST_F(FormActionsConnected, EveryEntryReachesACommandOrWaitsForItsOwner)
@@ -419,13 +425,8 @@ TEST_F(FormActionsConnected, DeleteTakesBackOneClickOfTheMeasureBeingLaid)
 
 TEST_F(FormActionsConnected, ALaterStartsMessageRunsAfterTheEventAtHand)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString coat = folder.filePath(QStringLiteral("coat.zpac"));
-    ASSERT_TRUE(window->GetView3D()->SaveGarmentContainer(coat, QString()));
+    ASSERT_NO_FATAL_FAILURE(SaveCoat());
     FileRecord& garment = Library::GetCurrentFile(Library::CurrentFile::Garment);
-    garment.SetFile(QStringLiteral("NULL"));
-    window->garmentModified = false;
 
     StandInApplication application;
     // Made twice, as a second wiring of the window would: the message still runs once.
@@ -444,13 +445,8 @@ TEST_F(FormActionsConnected, ALaterStartsMessageRunsAfterTheEventAtHand)
 // program says that the file is not there and goes on: it does not end with the user's work.
 TEST_F(FormActionsConnected, ALaterStartsFileGoneBeforeItsOpenLeavesTheProgramRunning)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString coat = folder.filePath(QStringLiteral("coat.zpac"));
-    ASSERT_TRUE(window->GetView3D()->SaveGarmentContainer(coat, QString()));
+    ASSERT_NO_FATAL_FAILURE(SaveCoat());
     FileRecord& garment = Library::GetCurrentFile(Library::CurrentFile::Garment);
-    garment.SetFile(QStringLiteral("NULL"));
-    window->garmentModified = false;
     VeliraTest::RecordingMessageBoxService boxes(MessageBoxResult::No);
     MainWindowScreen::EndOfProgramCatcher ends;
 

@@ -1,7 +1,7 @@
 // File > Garment Info as a person uses it: the entry clicked in the real menu, the save history
 // read, the garment ID changed with the keys; OK keeps a changed ID and marks the garment modified,
 // CANCEL and Escape keep nothing.
-#include "MainWindowScreen.h"
+#include "OpenedWindow.h"
 #include "engine/library/Library.h"
 #include "engine/project/ClothFileInfo.h"
 #include "engine/view/View3DBase.h"
@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -26,46 +25,23 @@ using namespace Velira;
 
 namespace garment_info_test {
 
-class GarmentInfo : public ::testing::Test
+class GarmentInfo : public MainWindowScreen::OpenedWindow
 {
 protected:
-    void SetUp() override
-    {
-        window = MainWindowScreen::OpenWindow();
-        ASSERT_NE(window, nullptr);
-        view = window->GetView3D();
-        ASSERT_NE(view, nullptr);
-    }
     void TearDown() override
     {
-        MainWindowScreen::ClosePopups();
-        window.reset();
+        OpenedWindow::TearDown();
         Library::GetState().garmentId = idBefore;
     }
 
     // Opens the dialog from the File menu; whileOpen runs once it shows and must close it.
     void Open(const std::function<void(DialogFileInfo&)>& whileOpen)
     {
-        bool ran = false;
-        std::function<void()> wait;
-        wait = [&] {
-            auto* dialog = qobject_cast<DialogFileInfo*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->isVisible()) {
-                QTimer::singleShot(20, wait);
-                return;
-            }
-            ran = true;
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
-            whileOpen(*dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        };
-        QTimer::singleShot(20, wait);
-        QMenu* menu = window->ui.menu_File;
-        MainWindowScreen::ClickTitle(window->ui.myMenuBar, menu);
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
-                          menu->actionGeometry(window->ui.action_FileInfo).center());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return ran && QApplication::activeModalWidget() == nullptr; }));
+        Choose<DialogFileInfo>(window->ui.menu_File, window->ui.action_FileInfo, [&whileOpen](DialogFileInfo& dialog) {
+            whileOpen(dialog);
+            if (dialog.isVisible())
+                dialog.reject();
+        });
     }
 
     static void Retype(QLineEdit* edit, const QString& text)
@@ -78,8 +54,6 @@ protected:
             QTest::keyClicks(edit, text);
     }
 
-    std::unique_ptr<VeliraRuzivodi> window;
-    View3DBase* view = nullptr;
     // The garment ID is the program's: the next test finds it as this one did.
     const QString idBefore = Library::GetState().garmentId;
 };

@@ -2,7 +2,7 @@
 // box as a person uses them: the
 // entries clicked in the real menus, the sliders moved with the keys while the 3D window shows
 // each change, RESET, OK, CANCEL and Escape, the about box's picture and version line.
-#include "MainWindowScreen.h"
+#include "OpenedWindow.h"
 #include "engine/core/CurrentInputState.h"
 #include "engine/core/MessageBoxService.h"
 #include "engine/core/ThemeGridBrightness.h"
@@ -64,58 +64,15 @@ using namespace WidgetShots;
 
 namespace preferences_and_help_test {
 
-class PreferencesAndHelp : public ::testing::Test
+class PreferencesAndHelp : public MainWindowScreen::OpenedWindow
 {
 protected:
-    void SetUp() override
-    {
-        window = MainWindowScreen::OpenWindow();
-        ASSERT_NE(window, nullptr);
-        view = window->GetView3D();
-        ASSERT_NE(view, nullptr);
-    }
-    void TearDown() override
-    {
-        MainWindowScreen::ClosePopups();
-        window.reset();
-    }
-
-    // Clicks the entry of a menu of the menu bar; whileOpen runs once the modal dialog it opens
-    // shows, and must close it.
-    template <typename Dialog>
-    void Choose(QMenu* menu, QAction* entry, const std::function<void(Dialog&)>& whileOpen)
-    {
-        bool ran = false;
-        std::function<void()> wait;
-        wait = [&] {
-            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->isVisible()) {
-                QTimer::singleShot(20, wait);
-                return;
-            }
-            ran = true;
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
-            whileOpen(*dialog);
-        };
-        QTimer::singleShot(20, wait);
-        MainWindowScreen::ClickTitle(window->ui.myMenuBar, menu);
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return ran && QApplication::activeModalWidget() == nullptr; }));
-    }
-
     // The 3D window as the screen shows it.
     QImage Screen3D(const QString& name)
     {
         view->Redraw(true);
         QTest::qWait(200);
-        QWidget* widget = window->view3DWidget;
-        const QPoint at = widget->mapToGlobal(QPoint(0, 0));
-        const QImage image = widget->screen()
-                                 ->grabWindow(0, at.x(), at.y(), widget->width(), widget->height())
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
-        SaveImage(image, name);
-        return image;
+        return FromScreen(window->view3DWidget, name);
     }
 
     static int Differing(const QImage& a, const QImage& b)
@@ -132,9 +89,6 @@ protected:
         slider->setFocus();
         QTest::keyClick(slider, key);
     }
-
-    std::unique_ptr<VeliraRuzivodi> window;
-    View3DBase* view = nullptr;
 };
 
 // The sliders start at what the view holds; each move shows in the 3D window at once; RESET gives

@@ -27,6 +27,7 @@
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/view/View3DBase.h"
 #include "support/BuiltPrograms.h"
+#include "support/ModalDialogs.h"
 #include "support/ProjectArchive.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/TestData.h"
@@ -80,20 +81,7 @@ bool Told(const VeliraTest::RecordingMessageBoxService& boxes, const QStringList
     return false;
 }
 
-// Runs action on the dialog of type T as soon as it shows modally (the caller's exec blocks the
-// test meanwhile).
-template <typename T>
-void WhenShown(std::function<void(T&)> action)
-{
-    QTimer::singleShot(0, [action] {
-        T* dialog = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-            return dialog != nullptr && dialog->isVisible();
-        }));
-        action(*dialog);
-    });
-}
+using VeliraTest::WhenShown;
 
 class ProjectFile : public ::testing::Test
 {

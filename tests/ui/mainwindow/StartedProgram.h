@@ -10,6 +10,7 @@
 #include "engine/scene/camera/Camera.h"
 #include "engine/view/View3DBase.h"
 #include "support/RecordingMessageBoxService.h"
+#include "support/WindowInput.h"
 #include "ui/mainwindow/TitleFrame.h"
 #include "ui/mainwindow/VLTitleBar.h"
 #include "ui/mainwindow/VeliraRuzivodi.h"
@@ -26,7 +27,6 @@
 #include <QtCore/QPointer>
 #include <QtCore/QSettings>
 #include <QtCore/QStringList>
-#include <QtCore/QTimer>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtTest/QTest>
@@ -159,30 +159,12 @@ protected:
         Start({});
     }
     // Chooses a mode from the title bar's mode button with the mouse.
-    void ChooseMode(QAction* entry)
-    {
-        VLTitleBar* bar = frame->GetTitleBar();
-        QToolButton* button = bar->GetModeButton();
-        QMenu* menu = bar->GetModeMenu();
-        bool opened = false;
-        // The menu runs its own event loop while it is open: the entry is clicked from within it.
-        QTimer::singleShot(50, [&] {
-            opened = QTest::qWaitFor([menu] { return menu->isVisible(); });
-            if (opened)
-                QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
-            else
-                MainWindowScreen::ClosePopups();
-        });
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(30, button->height() / 2));
-        ASSERT_TRUE(opened);
-        QTest::qWait(100);
-    }
+    void ChooseMode(QAction* entry) { ASSERT_TRUE(VeliraTest::ChooseMode(frame->GetTitleBar(), entry)); }
     // A key pressed and released as the windowing system delivers it to the frame: to the widget
     // with the keyboard focus, after the shortcuts had their say.
     void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(frame->windowHandle(), key, modifiers);
-        QTest::qWait(50);
+        VeliraTest::PressKey(frame, key, modifiers);
     }
     // Chooses the entry of the File menu with the mouse.
     void ChooseFromFileMenu(QAction* entry)
@@ -193,15 +175,7 @@ protected:
     }
     // Clicks the tool button that shows the action, wherever the frame shows it; false when no
     // button shows it.
-    bool ClickTool(QAction* action) const
-    {
-        for (QToolButton* button : frame->findChildren<QToolButton*>())
-            if (button->defaultAction() == action && button->isVisible() && button->isEnabled()) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return true;
-            }
-        return false;
-    }
+    bool ClickTool(QAction* action) const { return VeliraTest::ClickToolButton(frame, action); }
     // Starts the program with a new garment of its own and nothing to save, since the tests before
     // may have left theirs; the work's save question is answered NO. Gives the pattern editor, and
     // the 2D window once it shows.
@@ -251,9 +225,7 @@ protected:
     // The 2D window's pixel (y down) of a point of the pattern sheet.
     QPoint OnSheet(const Velira::vec2& world) const
     {
-        const Velira::vec2 screen =
-            Velira::Library::GetPatternEditor()->camera->WorldToScreen(Velira::vec3{world.x, world.y, 0.f});
-        return QPoint(int(std::lround(screen.x)), window->view2DWidget->height() - 1 - int(std::lround(screen.y)));
+        return VeliraTest::SheetPixel(*Velira::Library::GetPatternEditor(), *window->view2DWidget, world);
     }
     // The 3D window's pixel (y down) of a point of the scene.
     QPoint OnStage(const Velira::vec3& world) const
@@ -265,13 +237,7 @@ protected:
     static QImage ScreenShot(QWidget* widget, const QString& name)
     {
         QTest::qWait(150);
-        const QPoint corner = widget->mapToGlobal(QPoint(0, 0));
-        const QImage shot = widget->screen()
-                                ->grabWindow(0, corner.x(), corner.y(), widget->width(), widget->height())
-                                .toImage()
-                                .convertToFormat(QImage::Format_RGB32);
-        WidgetShots::SaveImage(shot, name);
-        return shot;
+        return WidgetShots::FromScreen(widget, name);
     }
     // A piece drawn with the mouse in the 2D window: the polygon tool from its button, the corners
     // of a rectangle of the given half sizes (pixels) about the sheet's pixel, the first again.
@@ -319,6 +285,19 @@ protected:
     static inline int starts = 0;
 };
 
+// The program started without arguments before each test, what its start-up showed put aside.
+class RunningProgram : public StartedProgram
+{
+protected:
+    void SetUp() override
+    {
+        StartedProgram::SetUp();
+        Start({});
+        boxes.shown.clear();
+    }
+};
+
 } // namespace started_program
 
+using started_program::RunningProgram;
 using started_program::StartedProgram;

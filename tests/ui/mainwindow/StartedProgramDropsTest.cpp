@@ -55,15 +55,9 @@ QString BaseTexturePath(Fabric* fabric)
     return base != nullptr ? base->GetImagePath() : QString();
 }
 
-class StartedProgramDrops : public StartedProgram
+class StartedProgramDrops : public RunningProgram
 {
 protected:
-    void SetUp() override
-    {
-        StartedProgram::SetUp();
-        Start({});
-        boxes.shown.clear();
-    }
     // A point of the sheet whose pieces the 3D window shows in its middle.
     QPoint UpperSheet() const
     {

@@ -46,15 +46,9 @@ using namespace WidgetShots;
 
 namespace started_program_editing_test {
 
-class StartedProgramEditing : public StartedProgram
+class StartedProgramEditing : public RunningProgram
 {
 protected:
-    void SetUp() override
-    {
-        StartedProgram::SetUp();
-        Start({});
-        boxes.shown.clear();
-    }
     // Selects the piece with a click of the editing tool in the 2D window.
     void ClickPiece(QPoint at)
     {

@@ -65,15 +65,9 @@ void AnswerMenus(const std::shared_ptr<MenuAnswers>& answers)
     });
 }
 
-class StartedProgramPanels : public StartedProgram
+class StartedProgramPanels : public RunningProgram
 {
 protected:
-    void SetUp() override
-    {
-        StartedProgram::SetUp();
-        Start({});
-        boxes.shown.clear();
-    }
     // Right-clicks the widget at the point and, inside each menu's own loop, keeps the entries of
     // every menu that opens (one menu's entries joined by ", ", menus by " | ") and clicks the entry
     // named chosen where there is one, else closes the menu.

@@ -1,7 +1,7 @@
 // Display > Format Background and Display > Viewpoint > 1:1 View as a person uses them: the entries
 // clicked in the real menus, the dialogs driven with the mouse and the keys, and what the 3D view
 // shows (its background, its camera) checked after each step.
-#include "MainWindowScreen.h"
+#include "OpenedWindow.h"
 #include "engine/cloth/StressMapSettings.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/editor/EditMode.h"
@@ -10,6 +10,7 @@
 #include "engine/material/Texture.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/view/View3DBase.h"
+#include "support/ModalDialogs.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/DialogFormatBackground.h"
 #include "ui/dialogs/DialogInputPanelSize.h"
@@ -48,40 +49,18 @@ using namespace Velira;
 
 namespace view_dialogs_test {
 
-// Runs whileOpen on the modal dialog of type T as soon as it shows; whileOpen must close it. It
-// looks again and again without blocking, so that the menus opening it meanwhile are not held up.
-template <typename T>
-void WhenShown(std::function<void(T&)> whileOpen, bool& ran)
-{
-    QTimer::singleShot(20, [whileOpen, &ran] {
-        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (dialog == nullptr || !dialog->isVisible()) {
-            WhenShown<T>(whileOpen, ran);
-            return;
-        }
-        ran = true;
-        whileOpen(*dialog);
-    });
-}
+using VeliraTest::WhenShownLater;
 
-class ViewDialogs : public ::testing::Test
+class ViewDialogs : public MainWindowScreen::OpenedWindow
 {
 protected:
     void SetUp() override
     {
         QSettings(GetVersionInfo().GetProductFullName(), QStringLiteral("OneOnOneView")).clear();
         WritePathSetting(QStringLiteral("LastImageFilePath"), QString());
-        window = MainWindowScreen::OpenWindow();
-        ASSERT_NE(window, nullptr);
-        view = window->GetView3D();
-        ASSERT_NE(view, nullptr);
+        ASSERT_NO_FATAL_FAILURE(OpenedWindow::SetUp());
         camera = view->GetCurrentCamera();
         ASSERT_NE(camera, nullptr);
-    }
-    void TearDown() override
-    {
-        MainWindowScreen::ClosePopups();
-        window.reset();
     }
 
     // Clicks the entry of the Display menu, or of its submenu when one is given.
@@ -101,8 +80,6 @@ protected:
 
     QAction* ShowPicture() const { return window->ui.actionShow_Background_Texture; }
 
-    std::unique_ptr<VeliraRuzivodi> window;
-    View3DBase* view = nullptr;
     Camera* camera = nullptr;
 };
 
@@ -122,7 +99,7 @@ TEST_F(ViewDialogs, TheBackgroundShowsEveryChoiceAndCancelPutsTheOpeningOneBack)
         ShowPicture()->setChecked(false);
     view->clearColor = {0.5f, 0.25f, 0.75f, 1.f};
     bool ran = false;
-    WhenShown<DialogFormatBackground>(
+    WhenShownLater<DialogFormatBackground>(
         [&](DialogFormatBackground& dialog) {
             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Format Background"));
             EXPECT_TRUE(dialog.rbColorPalette->isChecked());
@@ -137,7 +114,7 @@ TEST_F(ViewDialogs, TheBackgroundShowsEveryChoiceAndCancelPutsTheOpeningOneBack)
             auto* swatch = dialog.findChild<VLColorShow*>(QStringLiteral("ColorLabel"));
             ASSERT_NE(swatch, nullptr);
             bool paletteShown = false;
-            WhenShown<VLColorPalette>([](VLColorPalette& palette) { palette.reject(); }, paletteShown);
+            WhenShownLater<VLColorPalette>([](VLColorPalette& palette) { palette.reject(); }, paletteShown);
             QTest::mousePress(swatch, Qt::LeftButton, Qt::NoModifier, swatch->rect().center());
             ASSERT_TRUE(paletteShown);
             EXPECT_EQ(dialog.colorCount, 2);
@@ -169,7 +146,7 @@ TEST_F(ViewDialogs, TheBackgroundShowsEveryChoiceAndCancelPutsTheOpeningOneBack)
 
     // From the solid fill to a picture, OK: the picture stays.
     ran = false;
-    WhenShown<DialogFormatBackground>(
+    WhenShownLater<DialogFormatBackground>(
         [&](DialogFormatBackground& dialog) {
             QTest::mouseClick(dialog.rbPictureTexture, Qt::LeftButton);
             EXPECT_TRUE(ShowPicture()->isChecked()) << "the picture of the scene is shown again";
@@ -208,7 +185,7 @@ TEST_F(ViewDialogs, TheOneToOneViewTakesTheScreenSizeTyped)
     EXPECT_FALSE(scene->exitOneOnOnePanel->GetHeadIcon()->isVisible()) << "hidden outside the view";
 
     bool ran = false;
-    WhenShown<DialogInputPanelSize>(
+    WhenShownLater<DialogInputPanelSize>(
         [&](DialogInputPanelSize& dialog) {
             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("1:1 View"));
             EXPECT_EQ(camera->projectionMode, Camera::OrthographicWidth);
@@ -232,7 +209,7 @@ TEST_F(ViewDialogs, TheOneToOneViewTakesTheScreenSizeTyped)
     EXPECT_FALSE(DialogInputPanelSize::HasStoredPanelSize());
 
     ran = false;
-    WhenShown<DialogInputPanelSize>(
+    WhenShownLater<DialogInputPanelSize>(
         [&](DialogInputPanelSize& dialog) {
             type(dialog.heightSpinBox, "250");
             QTest::mouseClick(dialog.okButton, Qt::LeftButton);
@@ -255,7 +232,7 @@ TEST_F(ViewDialogs, TheOneToOneViewTakesTheScreenSizeTyped)
     ASSERT_NE(settings, nullptr);
     ran = false;
     float openingDpi = 0.f;
-    WhenShown<DialogInputPanelSize>(
+    WhenShownLater<DialogInputPanelSize>(
         [&](DialogInputPanelSize& dialog) {
             EXPECT_DOUBLE_EQ(dialog.heightSpinBox->value(), 250.);
             openingDpi = camera->screenDpi;

@@ -14,6 +14,7 @@
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/camera/Camera.h"
 #include "support/ImageShots.h"
+#include "support/ModalDialogs.h"
 #include "support/PatternWindow.h"
 #include "support/RecordingMessageBoxService.h"
 #include "ui/dialogs/DialogCopyAsInternalShapeWithOffset.h"
@@ -100,14 +101,7 @@ namespace {
 // Once the offset dialog is up, runs act on it.
 void WhenOffsetDialogOpens(const std::function<void(DialogCopyAsInternalShapeWithOffset&)>& act)
 {
-    QTimer::singleShot(0, [act] {
-        DialogCopyAsInternalShapeWithOffset* dialog = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            dialog = qobject_cast<DialogCopyAsInternalShapeWithOffset*>(QApplication::activeModalWidget());
-            return dialog != nullptr && dialog->isVisible();
-        }));
-        act(*dialog);
-    });
+    VeliraTest::WhenShown<DialogCopyAsInternalShapeWithOffset>(act);
 }
 
 void TypeDistance(DialogCopyAsInternalShapeWithOffset& dialog, const QString& text)

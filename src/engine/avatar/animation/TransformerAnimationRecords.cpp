@@ -55,6 +55,42 @@ bool ReadSeparator(std::FILE* stream, int version)
     return version <= 1 ? true : ReadLiteral(stream, "|^^|");
 }
 
+// The binary head of a channel record in both files: the target's name, the seven fields, the base
+// vector and the base matrix as the file keeps it (16 floats). The key count follows it.
+void WriteHead(std::FILE* stream, const QString& targetName, const TransformerAnimation& channel, const float* matrix)
+{
+    WriteString(stream, targetName);
+    for (const uint32_t field : {channel.channelIndex, channel.kind, channel.component, channel.interpolation,
+                                 channel.elementRow, channel.elementColumn, channel.reserved})
+        BinaryRecord::Write(stream, field);
+    std::fwrite(&channel.baseVector.x, sizeof(float), 1, stream);
+    std::fwrite(&channel.baseVector.y, sizeof(float), 1, stream);
+    std::fwrite(&channel.baseVector.z, sizeof(float), 1, stream);
+    std::fwrite(matrix, sizeof(float), 16, stream);
+}
+
+// Reads that head and the key count; false for a short head, a channel slot out of reach or more
+// keys than the rest of the file can hold.
+bool ReadHead(std::FILE* stream, TransformerAnimation& channel, QString& targetName, float* matrix, uint32_t& count)
+{
+    if (!ReadString(stream, targetName))
+        return false;
+    uint32_t* fields[] = {&channel.channelIndex, &channel.kind,          &channel.component, &channel.interpolation,
+                          &channel.elementRow,   &channel.elementColumn, &channel.reserved};
+    for (uint32_t* field : fields) {
+        if (!BinaryRecord::Read(stream, *field))
+            return false;
+    }
+    if (!ChannelSlotFits(channel.channelIndex, channel.kind))
+        return false;
+    float base[3];
+    if (!ReadFloats(stream, base, 3) || !ReadFloats(stream, matrix, 16) || !BinaryRecord::Read(stream, count) ||
+        !BinaryRecord::Fits(stream, count, kKeyBytes))
+        return false;
+    channel.baseVector = vec3(base[0], base[1], base[2]);
+    return true;
+}
+
 } // namespace channel_records
 
 void KeyPose::WriteMotion(std::FILE* stream) const
@@ -88,13 +124,7 @@ bool KeyPose::ReadMotion(std::FILE* stream, int version)
 
 void TransformerAnimation::Write(std::FILE* stream, float a, float b) const
 {
-    WriteString(stream, TargetName());
-    for (const uint32_t field : {channelIndex, kind, component, interpolation, elementRow, elementColumn, reserved})
-        BinaryRecord::Write(stream, field);
-    std::fwrite(&baseVector.x, sizeof(float), 1, stream);
-    std::fwrite(&baseVector.y, sizeof(float), 1, stream);
-    std::fwrite(&baseVector.z, sizeof(float), 1, stream);
-    std::fwrite(baseMatrix.m, sizeof(float), 16, stream);
+    channel_records::WriteHead(stream, TargetName(), *this, baseMatrix.m);
     const std::vector<KeyPose> selected = KeysInRange(a, b);
     BinaryRecord::Write(stream, static_cast<uint32_t>(selected.size()));
     for (const KeyPose& key : selected) {
@@ -107,21 +137,9 @@ ChannelReadResult TransformerAnimation::Read(std::FILE* stream, int /*version*/,
                                              const std::map<QString, Transformer3D*>& nodes)
 {
     QString targetName;
-    if (!ReadString(stream, targetName))
-        return channel_records::Corrupt(stream);
-    uint32_t* fields[] = {&channelIndex, &kind, &component, &interpolation, &elementRow, &elementColumn, &reserved};
-    for (uint32_t* field : fields) {
-        if (!BinaryRecord::Read(stream, *field))
-            return channel_records::Corrupt(stream);
-    }
-    if (!channel_records::ChannelSlotFits(channelIndex, kind))
-        return channel_records::Corrupt(stream);
-    float base[3];
     uint32_t count = 0;
-    if (!channel_records::ReadFloats(stream, base, 3) || !channel_records::ReadFloats(stream, baseMatrix.m, 16) ||
-        !BinaryRecord::Read(stream, count) || !BinaryRecord::Fits(stream, count, channel_records::kKeyBytes))
+    if (!channel_records::ReadHead(stream, *this, targetName, baseMatrix.m, count))
         return channel_records::Corrupt(stream);
-    baseVector = vec3(base[0], base[1], base[2]);
     keys.resize(count);
     for (KeyPose& key : keys) {
         if (!BinaryRecord::Read(stream, key.time) || !channel_records::ReadFloats(stream, key.matrix.m, 16))
@@ -133,15 +151,9 @@ ChannelReadResult TransformerAnimation::Read(std::FILE* stream, int /*version*/,
 
 void TransformerAnimation::WriteMotion(std::FILE* stream, float a, float b) const
 {
-    WriteString(stream, TargetName());
-    for (const uint32_t field : {channelIndex, kind, component, interpolation, elementRow, elementColumn, reserved})
-        BinaryRecord::Write(stream, field);
-    std::fwrite(&baseVector.x, sizeof(float), 1, stream);
-    std::fwrite(&baseVector.y, sizeof(float), 1, stream);
-    std::fwrite(&baseVector.z, sizeof(float), 1, stream);
     float rows[16];
     MatrixToRows(baseMatrix, rows);
-    std::fwrite(rows, sizeof(float), 16, stream);
+    channel_records::WriteHead(stream, TargetName(), *this, rows);
     const std::vector<KeyPose> selected = KeysInRange(a, b);
     BinaryRecord::Write(stream, static_cast<uint32_t>(selected.size()));
     for (const KeyPose& key : selected)
@@ -155,20 +167,8 @@ ChannelReadResult TransformerAnimation::ReadMotion(std::FILE* stream, int versio
     float rows[16];
     uint32_t count = 0;
     if (version >= 4) {
-        if (!ReadString(stream, targetName))
+        if (!channel_records::ReadHead(stream, *this, targetName, rows, count))
             return channel_records::Corrupt(stream);
-        uint32_t* fields[] = {&channelIndex, &kind, &component, &interpolation, &elementRow, &elementColumn, &reserved};
-        for (uint32_t* field : fields) {
-            if (!BinaryRecord::Read(stream, *field))
-                return channel_records::Corrupt(stream);
-        }
-        if (!channel_records::ChannelSlotFits(channelIndex, kind))
-            return channel_records::Corrupt(stream);
-        float base[3];
-        if (!channel_records::ReadFloats(stream, base, 3) || !channel_records::ReadFloats(stream, rows, 16) ||
-            !BinaryRecord::Read(stream, count) || !BinaryRecord::Fits(stream, count, channel_records::kKeyBytes))
-            return channel_records::Corrupt(stream);
-        baseVector = vec3(base[0], base[1], base[2]);
     } else {
         ReadQuotedString(stream, targetName);
         int fields[6];

@@ -23,6 +23,23 @@ MainFrameBase* StyleEditorFrame(const Editor2D* editor)
     return editor != nullptr ? editor->GetMainFrame() : nullptr;
 }
 
+// The style list, the lines' stitches and the 2D view for an editor, then the 3D view.
+void RefreshLineViews(Editor2D* editor, const std::vector<ThickParametricLine*>& lines)
+{
+    if (editor != nullptr) {
+        if (MainFrameBase* frame = StyleEditorFrame(editor))
+            frame->RefreshTopStitchStyleList();
+        for (ThickParametricLine* line : lines) {
+            if (line != nullptr)
+                line->UpdateStitches(false, true);
+        }
+        if (MainFrameBase* frame = StyleEditorFrame(editor))
+            frame->Redraw2DView();
+    }
+    if (MainFrameBase* frame = Services::Get<MainFrameBase>())
+        frame->Redraw3DView();
+}
+
 } // namespace
 
 void PurgeTopStitchStyleStore()
@@ -78,6 +95,24 @@ void TopStitchStyleChangeRecord::HoldStyle(TopStitchStyleProperty* style)
     m_HeldStyles.push_back(style);
 }
 
+void TopStitchStyleChangeRecord::TakeShapesAndStyles(const std::vector<ThickParametricLine*>& lines)
+{
+    Library::CollectShapesOfLines(lines, m_Shapes);
+    for (ThickParametricLine* line : lines) {
+        if (line != nullptr)
+            HoldStyle(line->style);
+    }
+}
+
+void TopStitchStyleChangeRecord::TakeShapesAndStyles(const std::vector<SeamLineStitchPair*>& pairs)
+{
+    Library::CollectShapesOfSeamLineStitchPairs(pairs, m_Shapes);
+    for (SeamLineStitchPair* pair : pairs) {
+        if (pair != nullptr && pair->lines[0] != nullptr)
+            HoldStyle(pair->lines[0]->style);
+    }
+}
+
 void TopStitchStyleChangeRecord::RegisterFirstHeldStyle()
 {
     if (m_HeldStyles.empty())
@@ -131,23 +166,8 @@ UnReChangeThickParametricLine::UnReChangeThickParametricLine(Editor2D* editor, s
     : TopStitchStyleChangeRecord(editor), m_Lines(lines), m_StylesA(std::move(stylesBefore)),
       m_StylesB(std::move(stylesAfter))
 {
-    Library::CollectShapesOfLines(m_Lines, m_Shapes);
-    for (ThickParametricLine* line : m_Lines) {
-        if (line != nullptr)
-            HoldStyle(line->style);
-    }
-    if (editor != nullptr) {
-        if (MainFrameBase* frame = StyleEditorFrame(editor))
-            frame->RefreshTopStitchStyleList();
-        for (ThickParametricLine* line : m_Lines) {
-            if (line != nullptr)
-                line->UpdateStitches(false, true);
-        }
-        if (MainFrameBase* frame = StyleEditorFrame(editor))
-            frame->Redraw2DView();
-    }
-    if (MainFrameBase* frame = Services::Get<MainFrameBase>())
-        frame->Redraw3DView();
+    TakeShapesAndStyles(m_Lines);
+    RefreshLineViews(editor, m_Lines);
 }
 
 void UnReChangeThickParametricLine::Undo(Editor2D* editor)
@@ -157,18 +177,7 @@ void UnReChangeThickParametricLine::Undo(Editor2D* editor)
         if (m_Lines[i] != nullptr)
             m_Lines[i]->SetStyle(Library::GetTopStitchStyleByListIndex(m_StylesB[i]), true);
     }
-    if (editor != nullptr) {
-        if (MainFrameBase* frame = StyleEditorFrame(editor))
-            frame->RefreshTopStitchStyleList();
-        for (ThickParametricLine* line : m_Lines) {
-            if (line != nullptr)
-                line->UpdateStitches(false, true);
-        }
-        if (MainFrameBase* frame = StyleEditorFrame(editor))
-            frame->Redraw2DView();
-    }
-    if (MainFrameBase* frame = Services::Get<MainFrameBase>())
-        frame->Redraw3DView();
+    RefreshLineViews(editor, m_Lines);
 }
 
 // ---- Lines by pointer ---------------------------------------------------------------------------
@@ -179,11 +188,7 @@ UnReChangeThickParametricLineByPointerList::UnReChangeThickParametricLineByPoint
     : TopStitchStyleChangeRecord(editor), m_Lines(lines), m_StylesA(std::move(stylesBefore)),
       m_StylesB(std::move(stylesAfter))
 {
-    Library::CollectShapesOfLines(m_Lines, m_Shapes);
-    for (ThickParametricLine* line : m_Lines) {
-        if (line != nullptr)
-            HoldStyle(line->style);
-    }
+    TakeShapesAndStyles(m_Lines);
     RegisterFirstHeldStyle();
     RefreshViews(editor, true);
 }
@@ -207,11 +212,7 @@ UnReChangeSeamLineStitch::UnReChangeSeamLineStitch(Editor2D* editor, std::vector
     : TopStitchStyleChangeRecord(editor), m_Lines(pairs), m_StylesA(std::move(stylesBefore)),
       m_StylesB(std::move(stylesAfter))
 {
-    Library::CollectShapesOfSeamLineStitchPairs(m_Lines, m_Shapes);
-    for (SeamLineStitchPair* pair : m_Lines) {
-        if (pair != nullptr && pair->lines[0] != nullptr)
-            HoldStyle(pair->lines[0]->style);
-    }
+    TakeShapesAndStyles(m_Lines);
     RefreshViews(editor, true);
 }
 
@@ -243,11 +244,7 @@ UnReChangeSeamLineStitchByPointerList::UnReChangeSeamLineStitchByPointerList(
     : TopStitchStyleChangeRecord(editor), m_Lines(pairs), m_StylesA(std::move(stylesBefore)),
       m_StylesB(std::move(stylesAfter))
 {
-    Library::CollectShapesOfSeamLineStitchPairs(m_Lines, m_Shapes);
-    for (SeamLineStitchPair* pair : m_Lines) {
-        if (pair != nullptr && pair->lines[0] != nullptr)
-            HoldStyle(pair->lines[0]->style);
-    }
+    TakeShapesAndStyles(m_Lines);
     RegisterFirstHeldStyle();
     RefreshViews(editor, true);
 }

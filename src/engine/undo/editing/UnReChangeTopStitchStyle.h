@@ -37,6 +37,9 @@ protected:
     explicit TopStitchStyleChangeRecord(Editor2D* editor);
 
     void HoldStyle(TopStitchStyleProperty* style);
+    // Collects the shapes that carry the lines or pairs and holds the style each one uses.
+    void TakeShapesAndStyles(const std::vector<ThickParametricLine*>& lines);
+    void TakeShapesAndStyles(const std::vector<SeamLineStitchPair*>& pairs);
     // Appends the first held style to the program's topstitch style list and to the style store,
     // with one reference for each, and shows it. A style already in one of them is not added
     // twice (the store owns its styles: a second entry would delete it twice).

@@ -3,8 +3,7 @@
 // The program as a person starts, works and ends it, for the suites that go the whole road through
 // the windows the start-up builds: the start as main runs it, a watcher that answers what stands in
 // a person's way, the menus, tool buttons and keys as a person uses them, and the quit.
-#include "engine/editor/PatternEditor.h"
-#include "engine/scene/camera/Camera.h"
+#include "support/WindowInput.h"
 #include "ui/dialogs/DialogAvatarEditor.h"
 #include "ui/dialogs/DialogGraphicOption.h"
 #include "ui/dialogs/DialogImportOBJ.h"
@@ -44,6 +43,10 @@
 namespace program_road {
 
 using namespace Velira;
+using VeliraTest::ChooseMode;
+using VeliraTest::ClickToolButton;
+using VeliraTest::PressKey;
+using VeliraTest::SheetPixel;
 
 // Watches for what the program puts in a person's way while it starts and works, and answers it
 // as a person does: the graphic options with OK, the preview notice with a click, and each message
@@ -193,18 +196,6 @@ struct StartedProgram
     TitleFrame* frame = nullptr;
 };
 
-// Clicks the tool button that shows the action, wherever the window shows it; false when no
-// button shows it.
-inline bool ClickToolButton(QWidget* window, QAction* action)
-{
-    for (QToolButton* button : window->findChildren<QToolButton*>())
-        if (button->defaultAction() == action && button->isVisible() && button->isEnabled()) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            return true;
-        }
-    return false;
-}
-
 // Opens a menu of the menu bar with a click on its title and clicks one of its entries (a sub-menu
 // on the way is opened with a click too).
 inline void ClickMenuEntry(QMenuBar* bar, const std::vector<QMenu*>& menus, QAction* entry)
@@ -242,43 +233,6 @@ inline void UseFileMenu(VeliraRuzivodi& window, Watcher& watcher, QMenu* menu, Q
     QTimer::singleShot(20, &guard, accept);
     ClickMenuEntry(window.ui.myMenuBar, {window.ui.menu_File, menu}, entry);
     watcher.typed.clear();
-}
-
-// A key as the keyboard gives it: through the window system to the window with the focus, so that
-// the window's shortcuts see it.
-inline void PressKey(QWidget* inWindow, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(inWindow->window()->windowHandle(), key, modifiers);
-    QTest::qWait(50);
-}
-
-// Opens the title bar's mode menu with a click on the mode button and clicks one of its entries;
-// false when the menu did not open or the entry could not be clicked.
-inline bool ChooseMode(VLTitleBar* bar, QAction* entry)
-{
-    QMenu* menu = bar->GetModeMenu();
-    bool clicked = false;
-    // The menu runs its own event loop while it is open: the entry is clicked from within it.
-    QTimer::singleShot(50, [&] {
-        if (QTest::qWaitFor([menu] { return menu->isVisible(); }) && entry->isEnabled()) {
-            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
-            clicked = true;
-        }
-        if (menu->isVisible())
-            menu->close();
-    });
-    QToolButton* button = bar->GetModeButton();
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(30, button->height() / 2));
-    QTest::qWait(100);
-    return clicked;
-}
-
-// The 2D window's pixel (y down) of a point of the pattern plane.
-inline QPoint SheetPixel(PatternEditor& editor, QWidget& sheet, const vec2& world)
-{
-    const vec2 screen = editor.camera->WorldToScreen(vec3{world.x, world.y, 0.f});
-    return QPoint(static_cast<int>(std::lround(screen.x)),
-                  sheet.height() - 1 - static_cast<int>(std::lround(screen.y)));
 }
 
 } // namespace program_road

@@ -1,0 +1,72 @@
+#pragma once
+
+// The started program's windows worked as a person works them: the tool buttons, the keys, the
+// title bar's mode menu, and the pixels of the 2D window where a point of the pattern sheet shows.
+#include "engine/core/math/Vector.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/scene/camera/Camera.h"
+#include "ui/mainwindow/VLTitleBar.h"
+
+#include <QtCore/QPoint>
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtGui/QWindow>
+#include <QtTest/QTest>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QWidget>
+
+#include <cmath>
+
+namespace VeliraTest {
+
+// Clicks the tool button that shows the action, wherever the window shows it; false when no
+// button shows it.
+inline bool ClickToolButton(QWidget* window, QAction* action)
+{
+    for (QToolButton* button : window->findChildren<QToolButton*>())
+        if (button->defaultAction() == action && button->isVisible() && button->isEnabled()) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return true;
+        }
+    return false;
+}
+
+// A key as the keyboard gives it: through the window system to the window with the focus, so that
+// the window's shortcuts see it.
+inline void PressKey(QWidget* inWindow, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(inWindow->window()->windowHandle(), key, modifiers);
+    QTest::qWait(50);
+}
+
+// Opens the title bar's mode menu with a click on the mode button and clicks one of its entries;
+// false when the menu did not open or the entry could not be clicked.
+inline bool ChooseMode(VLTitleBar* bar, QAction* entry)
+{
+    QMenu* menu = bar->GetModeMenu();
+    bool clicked = false;
+    // The menu runs its own event loop while it is open: the entry is clicked from within it.
+    QTimer::singleShot(50, [&] {
+        if (QTest::qWaitFor([menu] { return menu->isVisible(); }) && entry->isEnabled()) {
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+            clicked = true;
+        }
+        if (menu->isVisible())
+            menu->close();
+    });
+    QToolButton* button = bar->GetModeButton();
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(30, button->height() / 2));
+    QTest::qWait(100);
+    return clicked;
+}
+
+// The 2D window's pixel (y down) of a point of the pattern sheet.
+inline QPoint SheetPixel(Velira::PatternEditor& editor, QWidget& sheet, const Velira::vec2& world)
+{
+    const Velira::vec2 screen = editor.camera->WorldToScreen(Velira::vec3{world.x, world.y, 0.f});
+    return QPoint(static_cast<int>(std::lround(screen.x)),
+                  sheet.height() - 1 - static_cast<int>(std::lround(screen.y)));
+}
+
+} // namespace VeliraTest
