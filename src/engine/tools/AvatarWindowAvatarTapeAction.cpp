@@ -244,15 +244,9 @@ bool AvatarWindowAvatarTapeAction::MousePress(const vec2& position, const vec2& 
 
 bool AvatarWindowAvatarTapeAction::MouseRelease(const vec2& position, const vec2& screenPosition, int* cursorCode)
 {
-    const bool answer = AvatarWindowCameraAction::MouseRelease(position, screenPosition, cursorCode);
-    if (handled || !ToolSupport::PopupMenuInput())
-        return answer;
-    Measure* tape = FindTapeUnderMouse(position);
-    if (tape == nullptr)
-        return answer;
-    handled = true;
-    ToolSupport::OpenMenuOn(*tape, screenPosition, &MainFrameBase::ShowAvatarTapeMenu);
-    return true;
+    return ReleaseOpensMenu(
+        position, screenPosition, cursorCode, [this](const vec2& at) { return FindTapeUnderMouse(at); },
+        &MainFrameBase::ShowAvatarTapeMenu);
 }
 
 bool AvatarWindowAvatarTapeAction::KeyPress(QKeyEvent& event, int* cursorCode)

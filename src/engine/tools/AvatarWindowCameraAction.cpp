@@ -1,4 +1,8 @@
+#include <GL/glew.h>
+
 #include "engine/tools/AvatarWindowCameraAction.h"
+
+#include "engine/avatar/Avatar.h"
 
 #include "engine/cloth/ClothController.h"
 #include "engine/core/CurrentInputState.h"
@@ -9,6 +13,7 @@
 #include "engine/render/AVPreset.h"
 #include "engine/scene/ColorAndStyle.h"
 #include "engine/scene/camera/Camera.h"
+#include "engine/tools/ToolSupport.h"
 #include "engine/view/View3DBase.h"
 
 #include <QtGui/QGuiApplication>
@@ -275,6 +280,41 @@ bool AvatarWindowCameraAction::KeyPress(QKeyEvent& event, int* cursorCode)
     camera->flyDuration = 1;
     camera->flyStartPending = true;
     return true;
+}
+
+bool AvatarWindowCameraAction::ReleaseOpensMenu(const vec2& position, const vec2& screenPosition, int* cursorCode,
+                                                const std::function<Element*(const vec2&)>& pick,
+                                                void (MainFrameBase::*show)(int, int))
+{
+    const bool answer = AvatarWindowCameraAction::MouseRelease(position, screenPosition, cursorCode);
+    if (handled || !ToolSupport::PopupMenuInput())
+        return answer;
+    Element* element = pick(position);
+    if (element == nullptr)
+        return answer;
+    handled = true;
+    ToolSupport::OpenMenuOn(*element, screenPosition, show);
+    return true;
+}
+
+void AvatarWindowCameraAction::DrawSceneBehindTool(View3DBase& view, int width, int height)
+{
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.f, 5.f);
+    view.DrawSceneWithoutTool(width, height);
+    glPopAttrib();
+    Avatar& avatar = Library::GetAvatar();
+    avatar.DrawMeasures();
+    avatar.DrawAvatarTapes();
+}
+
+void AvatarWindowCameraAction::PushOverlayState()
+{
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_LIGHTING);
 }
 
 } // namespace Velira

@@ -2,9 +2,14 @@
 
 #include "engine/view/AvatarWindowAction.h"
 
+#include <functional>
+
 namespace Velira {
 
 class Camera;
+class Element;
+class MainFrameBase;
+class View3DBase;
 
 // The 3D tool base with camera navigation: drags pan, zoom and orbit the camera about its view
 // centre as the view-control bindings say, with axis locks (the axis-movement key for panning,
@@ -36,6 +41,13 @@ public:
     bool FilterMouseRelease(const vec2& position, const vec2& screenPosition, int* cursorCode) override;
     bool TracksLastPosition() const override { return true; }
 
+    // The scene without the tool, pushed back a little (polygon offset) so that what the tool draws
+    // on the cloth and the body shows, then the avatar's measures and tapes.
+    static void DrawSceneBehindTool(View3DBase& view, int width, int height);
+    // Saves the whole GL state and sets it up for a tool's overlay: depth-tested with what lies on
+    // a surface in front (less or equal), unlit. The caller pops the state.
+    static void PushOverlayState();
+
     bool rotationAxisLock = false;
     bool panAxisLock = false;
     // The axis of the active lock: horizontal movement, or rotation about the vertical axis.
@@ -46,6 +58,11 @@ protected:
     virtual void BeforeFilteredPress() {}
     // Stops the 3D view's timer while the camera moves during a slow simulation.
     void PauseSimulationWhileNavigating() const;
+    // A release that navigation left, made with the pop-up menu binding: the element that pick
+    // finds under the mouse gets its menu at the screen position and the event is the tool's. Else
+    // (no such binding, or nothing under the mouse) navigation's answer.
+    bool ReleaseOpensMenu(const vec2& position, const vec2& screenPosition, int* cursorCode,
+                          const std::function<Element*(const vec2&)>& pick, void (MainFrameBase::*show)(int, int));
     static bool IsRotationInput();
     static bool IsZoomInput();
 

@@ -257,10 +257,7 @@ bool AvatarWindowCreateChalkShapeAction::CreateChalkShapes()
 
 void AvatarWindowCreateChalkShapeAction::DrawOverlay()
 {
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_LIGHTING);
+    PushOverlayState();
     if (hoverPattern != nullptr) {
         glPointSize(6.f);
         glColor3f(0.f, 0.f, 1.f);

@@ -1,5 +1,3 @@
-#include <GL/glew.h>
-
 #include "engine/tools/AvatarWindowCutLineBase.h"
 
 #include "engine/avatar/Avatar.h"
@@ -17,6 +15,7 @@
 #include "engine/scene/SeamColorPalette.h"
 #include "engine/scene/mesh/Mesh.h"
 #include "engine/scene/shape/ObjModel.h"
+#include "engine/tools/AvatarWindowCameraAction.h"
 #include "engine/tools/ToolSupport.h"
 #include "engine/tools/TriangleMeshRecord.h"
 #include "engine/view/View3DBase.h"
@@ -203,14 +202,7 @@ void AvatarWindowCutLineBase::ClearSelection()
 
 int AvatarWindowCutLineBase::DrawCutLineScene(View3DBase& view, int width, int height)
 {
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.f, 5.f);
-    view.DrawSceneWithoutTool(width, height);
-    glPopAttrib();
-    Avatar& avatar = Library::GetAvatar();
-    avatar.DrawMeasures();
-    avatar.DrawAvatarTapes();
+    AvatarWindowCameraAction::DrawSceneBehindTool(view, width, height);
     return 0;
 }
 

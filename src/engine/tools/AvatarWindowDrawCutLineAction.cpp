@@ -10,6 +10,7 @@
 #include <QtGui/QKeyEvent>
 
 #include <memory>
+#include <optional>
 
 namespace Velira {
 
@@ -46,22 +47,30 @@ void AvatarWindowDrawCutLineAction::FinishLine()
     currentLine.ReleasePoints();
 }
 
-bool AvatarWindowDrawCutLineAction::MousePress(const vec2& position, const vec2& screenPosition, bool doubleClick,
-                                               bool shift, bool control, int* cursorCode)
+std::optional<bool> AvatarWindowDrawCutLineAction::PickUnlessDone(bool navigationAnswer, const vec2& position,
+                                                                  CutLinePoint*& point,
+                                                                  std::unique_ptr<CutLinePoint>& fresh)
 {
-    const bool answer =
-        AvatarWindowCameraAction::MousePress(position, screenPosition, doubleClick, shift, control, cursorCode);
     if (handled)
-        return answer;
+        return navigationAnswer;
     if (Skin() == nullptr)
         return false;
     handled = true;
-    CutLinePoint* point = nullptr;
-    bool created = false;
-    if (!PickCutLinePoint(position, point, created, camera))
+    if (!PickCutLinePoint(position, point, fresh, camera))
         return true;
+    return std::nullopt;
+}
+
+bool AvatarWindowDrawCutLineAction::MousePress(const vec2& position, const vec2& screenPosition, bool doubleClick,
+                                               bool shift, bool control, int* cursorCode)
+{
+    CutLinePoint* point = nullptr;
     // A new point the line does not take is not kept.
-    std::unique_ptr<CutLinePoint> fresh(created ? point : nullptr);
+    std::unique_ptr<CutLinePoint> fresh;
+    if (const std::optional<bool> done = PickUnlessDone(
+            AvatarWindowCameraAction::MousePress(position, screenPosition, doubleClick, shift, control, cursorCode),
+            position, point, fresh))
+        return *done;
     std::vector<CutLinePoint*>& points = currentLine.points;
     bool taken = false;
     if (points.empty()) {
@@ -85,17 +94,11 @@ bool AvatarWindowDrawCutLineAction::MousePress(const vec2& position, const vec2&
 
 bool AvatarWindowDrawCutLineAction::MouseMove(const vec2& position, bool shift, bool control, int* cursorCode)
 {
-    const bool answer = AvatarWindowCameraAction::MouseMove(position, shift, control, cursorCode);
-    if (handled)
-        return answer;
-    if (Skin() == nullptr)
-        return false;
-    handled = true;
     CutLinePoint* point = nullptr;
-    bool created = false;
-    if (!PickCutLinePoint(position, point, created, camera))
-        return true;
-    const std::unique_ptr<CutLinePoint> fresh(created ? point : nullptr);
+    std::unique_ptr<CutLinePoint> fresh;
+    if (const std::optional<bool> done = PickUnlessDone(
+            AvatarWindowCameraAction::MouseMove(position, shift, control, cursorCode), position, point, fresh))
+        return *done;
     if (cursorCode != nullptr)
         *cursorCode = 108;
     if (!currentLine.points.empty() && point == currentLine.points.back()) {
@@ -137,10 +140,7 @@ void AvatarWindowDrawCutLineAction::DrawOverlay()
         return;
     DrawFinishedLines();
     currentLine.Draw(*skin);
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_LIGHTING);
+    PushOverlayState();
     if (hoverValid) {
         glColor3f(0.f, 1.f, 0.f);
         glPointSize(6.f);

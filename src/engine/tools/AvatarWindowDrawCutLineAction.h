@@ -6,6 +6,9 @@
 #include "engine/tools/AvatarWindowCutLineBase.h"
 #include "engine/view/AvatarWindowPickingBase.h"
 
+#include <memory>
+#include <optional>
+
 namespace Velira {
 
 // Draws cut lines on the avatar's body (tool id 33): each click places a point and the line follows
@@ -36,6 +39,11 @@ public:
 
     // Moves the line being drawn into the list of finished lines.
     void FinishLine();
+    // The start of a press or a move, given navigation's answer: the answer when navigation took
+    // the event, false without a body, true (the event taken) when no point is under the mouse;
+    // nothing when the tool goes on with point (a new one handed over in fresh).
+    std::optional<bool> PickUnlessDone(bool navigationAnswer, const vec2& position, CutLinePoint*& point,
+                                       std::unique_ptr<CutLinePoint>& fresh);
 
     // The line being drawn; empty while none is started.
     CutLine currentLine;

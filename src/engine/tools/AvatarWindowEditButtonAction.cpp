@@ -456,10 +456,7 @@ void AvatarWindowEditButtonAction::DrawOverlay()
     if (cloth == nullptr)
         return;
     if (IsAddTool()) {
-        glPushAttrib(GL_ALL_ATTRIB_BITS);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glDisable(GL_LIGHTING);
+        PushOverlayState();
         glPointSize(7.f);
         glLineWidth(3.f);
         if (hoverPoint.pattern != nullptr)

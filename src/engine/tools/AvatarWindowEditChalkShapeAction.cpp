@@ -102,15 +102,9 @@ bool AvatarWindowEditChalkShapeAction::MousePress(const vec2& position, const ve
 
 bool AvatarWindowEditChalkShapeAction::MouseRelease(const vec2& position, const vec2& screenPosition, int* cursorCode)
 {
-    const bool answer = AvatarWindowCameraAction::MouseRelease(position, screenPosition, cursorCode);
-    if (handled || !ToolSupport::PopupMenuInput())
-        return answer;
-    DummyShape2D* shape = PickChalkShape(position);
-    if (shape == nullptr)
-        return answer;
-    handled = true;
-    ToolSupport::OpenMenuOn(*shape, screenPosition, &MainFrameBase::ShowChalkMenu);
-    return true;
+    return ReleaseOpensMenu(
+        position, screenPosition, cursorCode, [this](const vec2& at) { return PickChalkShape(at); },
+        &MainFrameBase::ShowChalkMenu);
 }
 
 void AvatarWindowEditChalkShapeAction::DrawOverlay()
@@ -119,10 +113,7 @@ void AvatarWindowEditChalkShapeAction::DrawOverlay()
     if (Library::GetClothController() == nullptr || hoverShape == nullptr ||
         ElementIdMap::Find(hoverShapeId) != hoverShape)
         return;
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_LIGHTING);
+    PushOverlayState();
     hoverShape->DrawLines3D(3.f);
     glPopAttrib();
 }

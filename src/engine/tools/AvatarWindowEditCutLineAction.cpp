@@ -55,13 +55,10 @@ bool AvatarWindowEditCutLineAction::MousePress(const vec2& position, const vec2&
     if (Skin() == nullptr)
         return false;
     CutLinePoint* point = nullptr;
-    bool created = false;
-    if (!PickCutLinePoint(position, point, created, camera))
+    std::unique_ptr<CutLinePoint> fresh;
+    // A point off the lines is not dragged.
+    if (!PickCutLinePoint(position, point, fresh, camera) || fresh != nullptr)
         return true;
-    if (created) {
-        delete point;
-        return true;
-    }
     // Only the points the user placed are dragged; traced points follow them.
     if (point->isControlPoint) {
         draggedPoint = point;
@@ -80,15 +77,14 @@ bool AvatarWindowEditCutLineAction::MouseMove(const vec2& position, bool shift, 
         return false;
     handled = true;
     CutLinePoint* point = nullptr;
-    bool created = false;
-    const bool picked = PickCutLinePoint(position, point, created, camera);
-    const std::unique_ptr<CutLinePoint> fresh(picked && created ? point : nullptr);
+    std::unique_ptr<CutLinePoint> fresh;
+    const bool picked = PickCutLinePoint(position, point, fresh, camera);
     if (draggedPoint != nullptr) {
         if (picked)
             MovePoint(draggedPoint, *point);
         else
             hoverValid = false;
-    } else if (picked && !created && point->isControlPoint) {
+    } else if (picked && fresh == nullptr && point->isControlPoint) {
         hoverValid = true;
         hoverPoint.Set(point->triangle, point->weights[0], point->weights[1], point->weights[2]);
     } else {
@@ -169,10 +165,7 @@ void AvatarWindowEditCutLineAction::DrawOverlay()
     if (skin == nullptr)
         return;
     DrawFinishedLines();
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_LIGHTING);
+    PushOverlayState();
     if (hoverValid)
         DrawMarker(*skin, hoverPoint, QStringLiteral("SelectingColor"));
     if (draggedPoint != nullptr)

@@ -487,10 +487,7 @@ void AvatarWindowFoldPatternAction::DrawOverlay()
     if (cloth == nullptr || Library::GetPatternEditor() == nullptr || cloth->IsActive())
         return;
     const IPatternHost& host = IPatternHost::Get();
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_LIGHTING);
+    PushOverlayState();
 
     glLineWidth(host.GetAppearanceValue(QStringLiteral("AttachToAvatarTapeClothLineWidth")));
     ToolSupport::GlAppearanceColour(QStringLiteral("AttachToAvatarTapeClothColor"));

@@ -216,23 +216,13 @@ int AvatarWindowLinePinAction::DrawScene(View3DBase& view, int width, int height
         if (pickedLine != nullptr)
             opacities = ToolSupport::DimGarment(0.1f);
     }
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.f, 5.f);
-    view.DrawSceneWithoutTool(width, height);
-    glPopAttrib();
-    Avatar& avatar = Library::GetAvatar();
-    avatar.DrawMeasures();
-    avatar.DrawAvatarTapes();
+    DrawSceneBehindTool(view, width, height);
     ToolSupport::RestoreOpacities(opacities);
     if (cloth == nullptr)
         return 0;
     cloth->CopyDisplaySwitches(saved);
     // Every pinned line with its tape, over the faded garment.
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glDisable(GL_LIGHTING);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    PushOverlayState();
     for (Pattern* pattern : cloth->patterns)
         if (pattern != nullptr)
             ForEachPinnableLine(*pattern, [&](Line& line) { line.DrawAvatarTapeLink(pattern->positions3D); });
@@ -246,10 +236,7 @@ void AvatarWindowLinePinAction::DrawOverlay()
     if (cloth == nullptr)
         return;
     const IPatternHost& host = IPatternHost::Get();
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_LIGHTING);
+    PushOverlayState();
     glLineWidth(host.GetAppearanceValue(QStringLiteral("AttachToAvatarTapeDefaultLineWidth")));
     ToolSupport::GlAppearanceColour(QStringLiteral("AttachToAvatarTapeDefaultLineColor"));
     for (Pattern* pattern : cloth->patterns)

@@ -2,7 +2,6 @@
 
 #include "engine/tools/AvatarWindowTackAction.h"
 
-#include "engine/avatar/Avatar.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
@@ -159,16 +158,9 @@ void AvatarWindowTackAction::DrawSceneWithBastings(View3DBase& view, int width, 
         cloth->displayFlags[ClothControllerDisplayState::TackFlag] = 1;
         cloth->displayValue = 1.f;
     }
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.f, 5.f);
-    view.DrawSceneWithoutTool(width, height);
-    glPopAttrib();
+    DrawSceneBehindTool(view, width, height);
     if (cloth != nullptr)
         cloth->CopyDisplaySwitches(saved);
-    Avatar& avatar = Library::GetAvatar();
-    avatar.DrawMeasures();
-    avatar.DrawAvatarTapes();
 }
 
 int AvatarWindowTackAction::DrawScene(View3DBase& view, int width, int height)
@@ -180,10 +172,7 @@ int AvatarWindowTackAction::DrawScene(View3DBase& view, int width, int height)
 void AvatarWindowTackAction::BeginTackOverlay()
 {
     const IPatternHost& host = IPatternHost::Get();
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_LIGHTING);
+    PushOverlayState();
     glPointSize(host.GetAppearanceValue(QStringLiteral("TackPointSize")));
     glLineWidth(host.GetAppearanceValue(QStringLiteral("TackLineWidth")));
 }

@@ -52,10 +52,10 @@ bool IsHandleName(std::uint32_t name)
     return name >= AvatarWindowPickingBase::kFirstHandleName && name <= AvatarWindowPickingBase::kLastHandleName;
 }
 
-// The pattern's 3D triangles, named by the pattern's id.
-void DrawPatternMesh(const Pattern& pattern)
+// The pattern's 3D triangles under the pick name.
+void DrawPatternMesh(const Pattern& pattern, GLuint name)
 {
-    glLoadName(pattern.id);
+    glLoadName(name);
     glBegin(GL_TRIANGLES);
     const auto& indices = pattern.triangles;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -339,7 +339,7 @@ int AvatarWindowPickingBase::PickDraw(int x, int y, int mask, bool pushAvatarsBa
             if (dynamic_cast<const ButtonHead*>(pattern) != nullptr && (mask & PickDropTargets) == 0 && toolId != 0 &&
                 toolId != 25 && toolId != 26)
                 continue;
-            DrawPatternMesh(*pattern);
+            DrawPatternMesh(*pattern, pattern->id);
             DrawPrintTextures(*pattern);
         }
         glDepthRange(0.0, 1.0);
@@ -349,7 +349,7 @@ int AvatarWindowPickingBase::PickDraw(int x, int y, int mask, bool pushAvatarsBa
     if ((mask & PickPipings) != 0 && cloth != nullptr) {
         for (const Pattern* pattern : cloth->patterns)
             if (dynamic_cast<const PipingPattern*>(pattern) != nullptr)
-                DrawPatternMesh(*pattern);
+                DrawPatternMesh(*pattern, pattern->id);
     }
     if ((mask & PickAvatars) != 0) {
         if (pushAvatarsBack)
@@ -554,10 +554,10 @@ SeamLinePair* AvatarWindowPickingBase::PickSeamLineSegment(const vec2& position,
     return pair;
 }
 
-bool AvatarWindowPickingBase::PickCutLinePoint(const vec2& position, CutLinePoint*& point, bool& created,
-                                               Camera* camera)
+bool AvatarWindowPickingBase::PickCutLinePoint(const vec2& position, CutLinePoint*& point,
+                                               std::unique_ptr<CutLinePoint>& fresh, Camera* camera)
 {
-    created = false;
+    fresh.reset();
     if (camera == nullptr)
         return false;
     Element* hit = PickElement(position, PickAvatars, true, false, false, 12.f, 12.f, camera);
@@ -587,8 +587,8 @@ bool AvatarWindowPickingBase::PickCutLinePoint(const vec2& position, CutLinePoin
             }
         }
     }
-    point = new CutLinePoint(onSkin);
-    created = true;
+    fresh = std::make_unique<CutLinePoint>(onSkin);
+    point = fresh.get();
     return true;
 }
 
@@ -658,15 +658,8 @@ Pattern* AvatarWindowPickingBase::PickLineSegment(int x, int y, float pickSize, 
     // The cloth pushed back a little so that its lines win where they lie on it.
     glDepthRange(0.007, 1.0);
     for (std::size_t i = 0; i < cloth->patterns.size(); ++i) {
-        if (const Pattern* pattern = cloth->patterns[i]) {
-            glLoadName(static_cast<GLuint>(i));
-            glBegin(GL_TRIANGLES);
-            for (const quint32 v : pattern->triangles) {
-                const vec3 p = VertexPosition(*pattern, v);
-                glVertex3f(p.x, p.y, p.z);
-            }
-            glEnd();
-        }
+        if (const Pattern* pattern = cloth->patterns[i])
+            DrawPatternMesh(*pattern, static_cast<GLuint>(i));
     }
     glDepthRange(0.0, 1.0);
     glLineWidth(5.f);
@@ -753,15 +746,8 @@ bool AvatarWindowPickingBase::PickClothVertex(const vec2& position, Camera* came
     glEnable(GL_DEPTH_TEST);
     glPolygonMode(GL_FRONT, GL_FILL);
     for (std::size_t i = 0; i < cloth->patterns.size(); ++i) {
-        if (const Pattern* pattern = cloth->patterns[i]) {
-            glLoadName(static_cast<GLuint>(i));
-            glBegin(GL_TRIANGLES);
-            for (const quint32 v : pattern->triangles) {
-                const vec3 p = VertexPosition(*pattern, v);
-                glVertex3f(p.x, p.y, p.z);
-            }
-            glEnd();
-        }
+        if (const Pattern* pattern = cloth->patterns[i])
+            DrawPatternMesh(*pattern, static_cast<GLuint>(i));
     }
     glPopAttrib();
     const int hits = camera->EndPickSelection();

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Velira {
@@ -98,9 +99,10 @@ public:
     SeamLinePair* PickSeamLineSegment(const vec2& position, int& segment, Camera* camera);
     // The point of the avatar's skin under the mouse for the cut-line tools: a point of the cut
     // line under the mouse less than 6 pixels away (a control point first), else a new point on
-    // the skin triangle (created set; the caller owns it). False without an avatar hit, a skin or
-    // a skin triangle on the ray.
-    bool PickCutLinePoint(const vec2& position, CutLinePoint*& point, bool& created, Camera* camera);
+    // the skin triangle, handed over in fresh (null for a point of a line). False without an avatar
+    // hit, a skin or a skin triangle on the ray.
+    bool PickCutLinePoint(const vec2& position, CutLinePoint*& point, std::unique_ptr<CutLinePoint>& fresh,
+                          Camera* camera);
     // The avatar tape or the avatar body under the mouse: a tape gives its index among the avatar
     // tapes with the segment and parameter nearest the ray (onBody false); otherwise the body mesh
     // the ray meets first among the cloth's collision bodies gives mesh index, triangle and weights.

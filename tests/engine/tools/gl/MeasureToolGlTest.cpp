@@ -8,6 +8,8 @@
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/SkinController.h"
+#include "engine/core/MainFrameBase.h"
+#include "engine/core/Services.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/material/Material.h"
 #include "engine/scene/Transformer3D.h"
@@ -218,6 +220,62 @@ TEST_F(MeasureToolTest, ALinearAvatarTapeIsDrawnOnTheBodyAndSelectedInTheEditKin
     Library::DeselectAll();
     tool.SelectAll();
     EXPECT_TRUE(tape->IsSelected());
+}
+
+// Records the avatar tape menus the tool opens.
+struct TapeMenuFrame : MainFrameBase
+{
+    void ShowAvatarTapeMenu(int x, int y) override { menus.emplace_back(x, y); }
+    std::vector<std::pair<int, int>> menus;
+};
+
+TEST_F(MeasureToolTest, ARightButtonReleaseOverATapeOpensItsMenuAndSelectsItAlone)
+{
+    TapeMenuFrame frame;
+    const ScopedService<MainFrameBase> slot(&frame);
+    MatMesh::currentToolId = 31;
+    AvatarWindowAvatarTapeAction tool(&camera, nullptr, AvatarWindowAvatarTapeAction::LinearTape);
+    const vec3 a(-200.f, 450.f, 0.f), b(150.f, 450.f, 0.f);
+    for (const vec2& at : {Scene(a), Scene(b), Scene(b) + vec2(1.f, 1.f)}) {
+        Hover(tool, at);
+        Click(tool, at);
+    }
+    ASSERT_EQ(root->avatarTapes.size(), 1u);
+    Measure* tape = root->avatarTapes.front();
+    MatMesh::currentToolId = 29;
+    ASSERT_TRUE(tool.TakeToolKind(29));
+
+    const vec2 onTape = Scene(vec3(-20.f, 450.f, 0.f));
+    const vec2 offTape = Scene(vec3(-20.f, 650.f, 0.f));
+    const vec2 screen(321.f, 123.f);
+    struct Case
+    {
+        const char* what;
+        vec2 at;
+        int button;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"the left button opens no menu", onTape, CurrentInputState::LeftButton, false},
+        {"the right button beside the tape opens none", offTape, CurrentInputState::RightButton, false},
+        {"the right button on the tape opens its menu", onTape, CurrentInputState::RightButton, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        frame.menus.clear();
+        Library::DeselectAll();
+        CurrentInputState::Get().buttons = k.button;
+        tool.handled = false;
+        const bool taken = tool.MouseRelease(k.at, screen, &cursor);
+        CurrentInputState::Get().buttons = 0;
+        EXPECT_EQ(taken, k.opens);
+        EXPECT_EQ(tool.handled, k.opens);
+        EXPECT_EQ(tape->IsSelected(), k.opens);
+        ASSERT_EQ(frame.menus.size(), k.opens ? 1u : 0u);
+        if (k.opens) {
+            EXPECT_EQ(frame.menus.front(), std::make_pair(321, 123)) << "at the screen position of the release";
+        }
+    }
 }
 
 TEST_F(MeasureToolTest, ADoubleClickAddsOnePointToACircumferenceTape)

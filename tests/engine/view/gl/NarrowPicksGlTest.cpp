@@ -301,22 +301,23 @@ TEST_F(NarrowPicksTest, ACutLinePointNearTheMouseIsReusedFartherOffANewOneIsMade
 
     const vec2 middle = ScenePoint(vec3(0.f, 0.f, -100.f));
     CutLinePoint* point = nullptr;
-    bool created = true;
-    ASSERT_TRUE(picker.PickCutLinePoint(middle + vec2(5.f, 0.f), point, created, &camera));
+    auto fresh = std::make_unique<CutLinePoint>();
+    ASSERT_TRUE(picker.PickCutLinePoint(middle + vec2(5.f, 0.f), point, fresh, &camera));
     EXPECT_EQ(point, first);
-    EXPECT_FALSE(created);
+    EXPECT_EQ(fresh, nullptr) << "a point of the line is not handed over";
 
-    ASSERT_TRUE(picker.PickCutLinePoint(middle + vec2(7.f, 0.f), point, created, &camera));
-    EXPECT_TRUE(created);
+    ASSERT_TRUE(picker.PickCutLinePoint(middle + vec2(7.f, 0.f), point, fresh, &camera));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(point, fresh.get());
     ASSERT_NE(point, first);
-    const std::unique_ptr<CutLinePoint> made(point);
-    const vec2 at = camera.WorldToScreen(made->GetPosition(skin));
+    const vec2 at = camera.WorldToScreen(fresh->GetPosition(skin));
     EXPECT_NEAR(at.x - Window(vec3(0.f, 0.f, -100.f)).x, 7.f, 1.f) << "on the skin under the mouse";
 
     // Beside the body nothing is picked; without a skin neither.
-    EXPECT_FALSE(picker.PickCutLinePoint(ScenePoint(vec3(500.f, 0.f, -100.f)), point, created, &camera));
+    EXPECT_FALSE(picker.PickCutLinePoint(ScenePoint(vec3(500.f, 0.f, -100.f)), point, fresh, &camera));
+    EXPECT_EQ(fresh, nullptr);
     root->mainSkinController = nullptr;
-    EXPECT_FALSE(picker.PickCutLinePoint(middle, point, created, &camera));
+    EXPECT_FALSE(picker.PickCutLinePoint(middle, point, fresh, &camera));
     body->RemoveSceneObject(&shape);
 }
 
