@@ -123,8 +123,12 @@ Measure* AvatarWindowAvatarTapeAction::FindTapeUnderMouse(const vec2& position)
 {
     if (camera == nullptr)
         return nullptr;
+    // A hit record holds the nearest depth of everything its element drew inside the pick window, and
+    // the body always bulges nearer than a tape lying on it somewhere in those 12 x 12 pixels: with
+    // the body at its own depth the tape would lose wherever the body is curved. The body is pushed
+    // back, as the tape-or-body pick of the tack and pin tools pushes it.
     const int hits = PickDraw(static_cast<int>(position.x), camera->viewportHeight - static_cast<int>(position.y),
-                              PickAvatars | PickAvatarTapes, false, false, false, 12.f, 12.f, *camera);
+                              PickAvatars | PickAvatarTapes, true, false, false, 12.f, 12.f, *camera);
     const std::int64_t name = NearestHit(hits, selectionBuffer);
     if (name < 0)
         return nullptr;
