@@ -1,0 +1,197 @@
+// Avatar tapes on the shipped avatar of the program as it starts, drawn and edited with the mouse in
+// the 3D window: the tape tools from the Avatar menu, tapes laid across the curved body, then the
+// editing tool's click selection and its context menu.
+#include "MainWindowScreen.h"
+#include "StartedProgram.h"
+
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/Measure.h"
+#include "engine/avatar/SkinController.h"
+#include "engine/avatar/TapeMeasure.h"
+#include "engine/scene/ColorAndStyle.h"
+#include "engine/scene/shape/MatMesh.h"
+#include "support/ImageShots.h"
+#include "support/ShippedAssets.h"
+#include "support/WidgetShots.h"
+
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenu>
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <vector>
+
+using namespace Velira;
+
+namespace started_program_avatar_tapes_test {
+
+using Menu = VeliraRuzivodi::ContextMenu;
+
+class StartedProgramAvatarTapes : public StartedProgram
+{
+protected:
+    void SetUp() override
+    {
+        StartedProgram::SetUp();
+        // The shipped project stands the shipped avatar in the scene.
+        ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+        Start({});
+        boxes.shown.clear();
+        avatar = Avatar::Instance().GetCurrentAvatarRoot();
+        ASSERT_NE(avatar, nullptr) << "the start-up loaded the avatar";
+        stage = window->view3DWidget;
+        ASSERT_TRUE(QTest::qWaitFor([this] { return stage->isVisible() && stage->width() > 200; }));
+        FindBody();
+    }
+    void TearDown() override
+    {
+        MainWindowScreen::ClosePopups();
+        StartedProgram::TearDown();
+    }
+    // The skinned body's middle line and height, from the box around its vertices.
+    void FindBody()
+    {
+        std::vector<SkinController*> skins;
+        avatar->CollectControllers(skins);
+        ASSERT_FALSE(skins.empty());
+        constexpr float far = std::numeric_limits<float>::max();
+        vec3 low(far, far, far), high(-far, -far, -far);
+        for (SkinController* skin : skins) {
+            skin->UpdateBounds();
+            for (int axis = 0; axis < 3; ++axis) {
+                low[axis] = std::min(low[axis], skin->boundsMin[axis]);
+                high[axis] = std::max(high[axis], skin->boundsMax[axis]);
+            }
+        }
+        middle = (low + high) * 0.5f;
+        bottom = low.y;
+        height = high.y - low.y;
+        ASSERT_GT(height, 1000.f) << "a grown body, in millimetres";
+    }
+    // The 3D window's pixel on the body's middle line at the share of its height; the front of the
+    // body lies there, as the camera of the start looks at the avatar from the front.
+    QPoint OnBody(float share) const { return OnStage(vec3(middle.x, bottom + share * height, middle.z)); }
+    // A press as a person clicks: the mouse comes to the point first, so that the tool's hover follows.
+    void Click(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseMove(stage, at + QPoint(3, 0));
+        QTest::mouseMove(stage, at);
+        QTest::qWait(30);
+        QTest::mouseClick(stage, button, Qt::NoModifier, at);
+        QTest::qWait(60);
+    }
+    // A linear tape laid across the body at the share of its height with the linear tape tool: three
+    // clicks, then a click on the last point stores it. Gives the stored tape.
+    Measure* LayTapeAcross(float share)
+    {
+        const std::size_t before = avatar->avatarTapes.size();
+        const QPoint centre = OnBody(share);
+        const int step = std::max(8, std::abs(OnBody(0.55f).y() - OnBody(0.5f).y()));
+        for (const QPoint& at : {centre - QPoint(step, 0), centre, centre + QPoint(step, 0), centre + QPoint(step, 0)})
+            Click(at);
+        if (avatar->avatarTapes.size() != before + 1) {
+            ADD_FAILURE() << "the clicks stored no tape";
+            return nullptr;
+        }
+        return avatar->avatarTapes.back();
+    }
+    // The 3D window's pixel of a tape's middle clicked point.
+    QPoint MiddleOf(const Measure& tape) const
+    {
+        const auto* linear = dynamic_cast<const TapeMeasure*>(&tape);
+        if (linear == nullptr || linear->controlPoints.empty())
+            return QPoint(-1, -1);
+        return OnStage(linear->controlPoints[linear->controlPoints.size() / 2].position);
+    }
+    QMenu* Shown(Menu kind) const
+    {
+        QMenu* menu = window->ContextMenuOf(kind);
+        return menu != nullptr && menu->isVisible() ? menu : nullptr;
+    }
+
+    AvatarRoot* avatar = nullptr;
+    QWidget* stage = nullptr;
+    vec3 middle;
+    float bottom = 0.f;
+    float height = 0.f;
+};
+
+// Two tapes laid across the chest and the waist; the later one is selected as it is stored. The
+// editing tool then finds a tape under the mouse on the curved body: a left click selects the chest
+// tape alone, a right click on the waist tape selects that one alone and opens the tape's menu, not
+// the window's, and a right click on the body beside the tapes opens the window's background menu
+// and leaves the selection as it was.
+TEST_F(StartedProgramAvatarTapes, TheEditingToolSelectsTapesOnTheBodyAndOpensTheirMenu)
+{
+    UseCommand(window->ui.action_Linear_Avatar_Tape);
+    ASSERT_EQ(MatMesh::currentToolId, 31) << "the linear tape tool";
+    Measure* chest = LayTapeAcross(0.72f);
+    ASSERT_NE(chest, nullptr);
+    Measure* waist = LayTapeAcross(0.62f);
+    ASSERT_NE(waist, nullptr);
+    ASSERT_NE(chest, waist);
+    EXPECT_TRUE(waist->IsSelected());
+    EXPECT_FALSE(chest->IsSelected());
+
+    UseCommand(window->ui.action_Edit_Avatar_Tape);
+    ASSERT_EQ(MatMesh::currentToolId, 29) << "the tape editing tool";
+    const QPoint onChest = MiddleOf(*chest);
+    const QPoint onWaist = MiddleOf(*waist);
+    ASSERT_TRUE(stage->rect().contains(onChest));
+    ASSERT_TRUE(stage->rect().contains(onWaist));
+
+    Click(onChest);
+    EXPECT_TRUE(chest->IsSelected()) << "a left click on a tape selects it";
+    EXPECT_FALSE(waist->IsSelected()) << "and only it";
+    EXPECT_EQ(Shown(Menu::Background3D), nullptr);
+
+    Click(onWaist, Qt::RightButton);
+    QMenu* tapeMenu = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (tapeMenu = Shown(Menu::AvatarTape)) != nullptr; }, 2000))
+        << "a right click on a tape opens the tape's menu";
+    EXPECT_EQ(Shown(Menu::Background3D), nullptr) << "and not the window's";
+    EXPECT_EQ(tapeMenu->actions(), (QList<QAction*>{window->ui.actionDelete, window->ui.action_Update_Avatar_Tape}));
+    QStringList captions;
+    for (const QAction* entry : tapeMenu->actions())
+        captions << entry->text();
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Delete"), QStringLiteral("Fit All Tapes To Avatar")}));
+    EXPECT_LE((tapeMenu->pos() - stage->mapToGlobal(onWaist)).manhattanLength(), 2) << "at the mouse";
+    EXPECT_TRUE(waist->IsSelected()) << "the right click selects the tape under the mouse";
+    EXPECT_FALSE(chest->IsSelected()) << "alone";
+
+    // The window as the screen shows it with the menu open: the tape under the mouse drawn in the
+    // hover colour beside the menu.
+    QRect area;
+    const QImage shot = MainWindowScreen::Around(frame, QStringLiteral("started_program_avatar_tape_menu"), area);
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(WidgetShots::DistinctColours(shot, shot.rect()), 50);
+    const QPoint tapeInShot = stage->mapToGlobal(onWaist) - area.topLeft();
+    const vec4 hover = ColorAndStyle::SelectingColor;
+    bool hoverDrawn = false;
+    for (int dy = -4; dy <= 4 && !hoverDrawn; ++dy)
+        for (int dx = -12; dx <= -2 && !hoverDrawn; ++dx) {
+            const QColor pixel = shot.pixelColor(tapeInShot + QPoint(dx, dy));
+            hoverDrawn = std::abs(pixel.red() - int(hover.x * 255)) < 40 &&
+                         std::abs(pixel.green() - int(hover.y * 255)) < 40 &&
+                         std::abs(pixel.blue() - int(hover.z * 255)) < 40;
+        }
+    EXPECT_TRUE(hoverDrawn) << "the tape under the mouse shows in the hover colour";
+    MainWindowScreen::ClosePopups();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Shown(Menu::AvatarTape) == nullptr; }));
+
+    Click(OnBody(0.5f), Qt::RightButton);
+    QMenu* background = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (background = Shown(Menu::Background3D)) != nullptr; }, 2000))
+        << "a right click on the body beside the tapes opens the window's background menu";
+    EXPECT_EQ(Shown(Menu::AvatarTape), nullptr);
+    EXPECT_TRUE(waist->IsSelected()) << "the selection stays";
+    EXPECT_FALSE(chest->IsSelected());
+    ExpectNoBox();
+}
+
+} // namespace started_program_avatar_tapes_test
