@@ -12,7 +12,7 @@ PACKAGES=(
     libcgal-dev zlib1g-dev libminizip-dev libfreeimage-dev libopencv-videoio-dev libassimp-dev
     libftgl-dev fonts-dejavu-core libbackward-cpp-dev libdw-dev libcollada-dom-dev
     breeze-icon-theme libqt6svg6
-    fonts-noto-cjk
+    fonts-noto-cjk qt6-translations-l10n
 )
 
 # Fuzzing only (scripts/fuzz.sh passes --fuzz): clang with libFuzzer and its sanitizer runtimes,

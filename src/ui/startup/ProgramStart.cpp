@@ -14,8 +14,12 @@ namespace Velira {
 ProgramStart::ProgramStart(int argc, char** argv, LocalPeer& peer)
 {
     QCoreApplication::addLibraryPath(GetProgramFolderPath() + QStringLiteral("plugins"));
-    InstallTranslators(ReadLanguageSetting(QLatin1String(ProgramVersion::ProductFullName)),
-                       GetProgramFolderPath() + QStringLiteral("Language"), interfaceTexts, engineTexts);
+    const int language = ReadLanguageSetting(QLatin1String(ProgramVersion::ProductFullName));
+    // Qt's own texts (standard buttons, the file dialog) follow only when the program's own are
+    // there: else the whole program stays English.
+    if (InstallTranslators(language, GetProgramFolderPath() + QStringLiteral("Language"), interfaceTexts,
+                           engineTexts) > 0)
+        InstallQtTranslator(language, qtTexts);
     WireEngine();
     previousMessageBoxes = InstallMessageBoxService(&messageBoxes);
     splash = new SplashWidget(argc, argv, peer);

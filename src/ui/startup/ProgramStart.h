@@ -32,6 +32,7 @@ public:
 private:
     QTranslator interfaceTexts;
     QTranslator engineTexts;
+    QTranslator qtTexts;
     DialogMessageBoxService messageBoxes;
     MessageBoxService* previousMessageBoxes = nullptr;
     KeyRepeatFilter keyRepeats;

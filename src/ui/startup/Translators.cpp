@@ -3,6 +3,7 @@
 #include "engine/core/util/LanguageSetting.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QLibraryInfo>
 #include <QtCore/QTranslator>
 #include <QtGui/QGuiApplication>
 
@@ -15,24 +16,25 @@ TranslationStems GetTranslationStems(int languageCode)
         int code;
         const char* suffix;
         const char* engineStem;
+        const char* qtSuffix;
     } kLanguages[] = {
-        {LanguageCode::Korean, "ko", "BreScene_ko"},
-        {LanguageCode::Arabic, "ar", "BreScene_ar"},
-        {LanguageCode::Chinese, "zh", "BreScene_zh"},
-        {LanguageCode::Japanese, "ja", "BreScene_ja"},
-        {LanguageCode::French, "fr", "BreScene_fr"},
-        {LanguageCode::Russian, "ru", "BreScene_ru"},
-        {LanguageCode::Turkish, "tr", "BreScene_tr"},
-        {LanguageCode::PortugueseBrazil, "pt_br", "BreScene_pt_br"},
-        {LanguageCode::Spanish, "es", "BreScene_es"},
+        {LanguageCode::Korean, "ko", "BreScene_ko", "ko"},
+        {LanguageCode::Arabic, "ar", "BreScene_ar", "ar"},
+        {LanguageCode::Chinese, "zh", "BreScene_zh", "zh_CN"},
+        {LanguageCode::Japanese, "ja", "BreScene_ja", "ja"},
+        {LanguageCode::French, "fr", "BreScene_fr", "fr"},
+        {LanguageCode::Russian, "ru", "BreScene_ru", "ru"},
+        {LanguageCode::Turkish, "tr", "BreScene_tr", "tr"},
+        {LanguageCode::PortugueseBrazil, "pt_br", "BreScene_pt_br", "pt_BR"},
+        {LanguageCode::Spanish, "es", "BreScene_es", "es"},
         // The Italian engine file is named all in lower case.
-        {LanguageCode::Italian, "it", "brescene_it"},
-        {LanguageCode::Taiwan, "tw", "BreScene_tw"},
+        {LanguageCode::Italian, "it", "brescene_it", "it"},
+        {LanguageCode::Taiwan, "tw", "BreScene_tw", "zh_TW"},
     };
     for (const auto& language : kLanguages) {
         if (language.code == languageCode)
             return {QStringLiteral("veliradesigner_") + QLatin1String(language.suffix),
-                    QLatin1String(language.engineStem)};
+                    QLatin1String(language.engineStem), QStringLiteral("qtbase_") + QLatin1String(language.qtSuffix)};
     }
     return {};
 }
@@ -52,6 +54,13 @@ int InstallTranslators(int languageCode, const QString& folder, QTranslator& int
     const bool rightToLeft = installed > 0 && languageCode == LanguageCode::Arabic;
     QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     return installed;
+}
+
+bool InstallQtTranslator(int languageCode, QTranslator& qtTexts)
+{
+    const QString stem = GetTranslationStems(languageCode).qtStem;
+    return !stem.isEmpty() && qtTexts.load(stem, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+           QCoreApplication::installTranslator(&qtTexts);
 }
 
 } // namespace Velira

@@ -52,16 +52,6 @@ protected:
         MainWindowScreen::ClosePopups();
         StartedProgram::TearDown();
     }
-    // The row scrolled into the dock's view, as a person scrolls to it.
-    static void ScrollTo(QWidget* row)
-    {
-        for (QWidget* parent = row->parentWidget(); parent != nullptr; parent = parent->parentWidget())
-            if (auto* area = qobject_cast<QScrollArea*>(parent)) {
-                area->ensureWidgetVisible(row);
-                QTest::qWait(20);
-                return;
-            }
-    }
     static void Click(QCheckBox* box)
     {
         ScrollTo(box);

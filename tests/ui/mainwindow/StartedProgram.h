@@ -32,6 +32,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QToolButton>
 
 #include <algorithm>
@@ -204,8 +205,13 @@ protected:
     // A rectangle drawn in the 2D window with the rectangle tool: a drag from one corner to the other.
     void DrawRectangle(const QPoint& from, const QPoint& to)
     {
-        View2DWidget* sheet = window->view2DWidget;
         Tool(window->ui.action_CreateRectanglePattern);
+        DragOnSheet(from, to);
+    }
+    // A left-button drag across the 2D window in six moves, as the hand makes it.
+    void DragOnSheet(const QPoint& from, const QPoint& to)
+    {
+        View2DWidget* sheet = window->view2DWidget;
         QTest::mouseMove(sheet, from);
         QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, from);
         for (int step = 1; step <= 6; ++step) {
@@ -214,6 +220,16 @@ protected:
         }
         QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, to);
         QTest::qWait(50);
+    }
+    // The row scrolled into the property dock's view, as a person scrolls to it.
+    static void ScrollTo(QWidget* row)
+    {
+        for (QWidget* parent = row->parentWidget(); parent != nullptr; parent = parent->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(parent)) {
+                area->ensureWidgetVisible(row);
+                QTest::qWait(20);
+                return;
+            }
     }
     // Runs the command as a person finds it: its tool button where the frame shows one, else its
     // entry in the menus of the title bar.

@@ -96,16 +96,6 @@ protected:
         }
         StartWithNewGarment(editor, sheet);
     }
-    // The row scrolled into the dock's view, as a person scrolls to it.
-    static void ScrollTo(QWidget* row)
-    {
-        for (QWidget* parent = row->parentWidget(); parent != nullptr; parent = parent->parentWidget())
-            if (auto* area = qobject_cast<QScrollArea*>(parent)) {
-                area->ensureWidgetVisible(row);
-                QTest::qWait(20);
-                return;
-            }
-    }
     // The image file chosen for the row with its open button, through the file dialog.
     void ChooseImage(VLEditImage* row, const QString& path)
     {
@@ -329,14 +319,7 @@ TEST_F(TextureAndLayerRows, EachBondOrSkiveClickComesBackWholeWithItsOwnUndo)
     UseCommand(window->ui.action_CreateInnerRectangle);
     ASSERT_TRUE(window->ui.action_CreateInnerRectangle->isChecked());
     const QPoint from(w / 3 + w / 24, h / 3 + h / 24), to(w / 2 - w / 24, h / 2 - h / 24);
-    QTest::mouseMove(sheet, from);
-    QTest::mousePress(sheet, Qt::LeftButton, Qt::NoModifier, from);
-    for (int step = 1; step <= 6; ++step) {
-        QTest::mouseMove(sheet, from + (to - from) * step / 6);
-        QTest::qWait(20);
-    }
-    QTest::mouseRelease(sheet, Qt::LeftButton, Qt::NoModifier, to);
-    QTest::qWait(50);
+    DragOnSheet(from, to);
     ASSERT_EQ(piece->InternalShapes.size(), 1u) << "the tool drew an internal rectangle";
     Shape2D* region = piece->InternalShapes.front();
 

@@ -65,6 +65,25 @@ TEST(Translators, EveryLanguageOfTheMenuHasItsFilesBesideTheProgram)
     }
 }
 
+// Qt's own texts (the standard buttons, the file dialog) come in every language of the menu from
+// Qt's translation files; English installs none.
+TEST(Translators, QtsOwnTextsFollowEveryLanguageOfTheMenu)
+{
+    for (int code = 5000; code <= 5011; ++code) {
+        SCOPED_TRACE(code);
+        QTranslator qtTexts;
+        const bool installed = InstallQtTranslator(code, qtTexts);
+        EXPECT_EQ(installed, code != 5007);
+        const QString close = QCoreApplication::translate("QPlatformTheme", "Close");
+        const QString lookIn = QCoreApplication::translate("QFileDialog", "Look in:");
+        if (installed) {
+            EXPECT_NE(close, QLatin1String("Close")) << "the standard button";
+            EXPECT_NE(lookIn, QLatin1String("Look in:")) << "the file dialog";
+            QCoreApplication::removeTranslator(&qtTexts);
+        }
+    }
+}
+
 // The translation sources hold the texts as the program asks for them: the form's menus and
 // entries in the form's context, a dialog's form in its own, a window's tr() in its class.
 TEST(Translators, TheSourcesHoldTheFormsTextsInTheirContexts)
