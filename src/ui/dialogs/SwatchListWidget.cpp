@@ -30,11 +30,20 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int width, const char
     auto* button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setFixedSize(width, 23);
+    button->setProperty("drawnWidth", width);
     button->setIcon(QIcon(QLatin1String(icon)));
     return button;
 }
 
 } // namespace
+
+void SwatchListWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    for (QPushButton* button : {pushButtonAdd, pushButtonCopy, pushButtonAssign})
+        if (button != nullptr)
+            button->setFixedWidth(std::max(button->property("drawnWidth").toInt(), button->sizeHint().width()));
+}
 
 SwatchListWidget::SwatchListWidget(QWidget* parent, DialogHost* host, const SwatchListLook& look)
     : QWidget(parent), mainWindow(host), bounds(parent)

@@ -68,6 +68,9 @@ public:
     QWidget* scrollAreaWidgetContents = nullptr;
 
 protected:
+    // The buttons keep their drawn widths, and grow where their text in the chosen language needs
+    // more (the style sheet's font and paddings are known once the panel is shown).
+    void showEvent(QShowEvent* event) override;
     // A new row of the element's id; the row takes the next index.
     virtual SwatchItemWidget* MakeRow(quint32 elementId) = 0;
     // The rows again, one per visible element; old rows go through the event loop, since the row

@@ -13,6 +13,7 @@
 #include <QtCore/QSettings>
 #include <QtGui/QScreen>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
 #include <QtXml/QDomDocument>
 
 using namespace program_road;
@@ -134,6 +135,25 @@ void CheckPreferences(VeliraRuzivodi& window, const QSet<QString>& translations,
     EXPECT_TRUE(looked) << "the preference dialog opened with its pages";
 }
 
+// The buttons over the fabric list: translated and wide enough for their texts; and Qt's own
+// texts (the standard buttons, the file dialog) in the language too.
+void CheckFabricPanel(VeliraRuzivodi& window, const QSet<QString>& translations)
+{
+    auto* panel = window.findChild<QWidget*>(QStringLiteral("FabricListWidget"));
+    ASSERT_NE(panel, nullptr);
+    int buttons = 0;
+    for (const char* name : {"addButton", "copyButton", "assignButton"}) {
+        auto* button = panel->findChild<QPushButton*>(QLatin1String(name));
+        ASSERT_NE(button, nullptr) << name;
+        ++buttons;
+        ExpectTranslated(button->text(), translations, QStringLiteral("fabric list button"));
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString() << " is cut off";
+    }
+    EXPECT_EQ(buttons, 3);
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Close"), QLatin1String("Close"));
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QLatin1String("Look in:"));
+}
+
 void StartIn(const char* actionName, const QString& suffix, Qt::LayoutDirection direction)
 {
     ASSERT_TRUE(VeliraTest::InstallShippedAssets());
@@ -151,6 +171,7 @@ void StartIn(const char* actionName, const QString& suffix, Qt::LayoutDirection 
         WidgetShots::Grab(program.frame, QStringLiteral("language-") + suffix + QStringLiteral("-started"));
     EXPECT_GT(WidgetShots::DistinctColours(started, started.rect()), 50);
     CheckMainMenus(*program.window, translations, suffix);
+    CheckFabricPanel(*program.window, translations);
     CheckPreferences(*program.window, translations, suffix);
 }
 
