@@ -10,17 +10,20 @@
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/renderlink/RenderProperties.h"
+#include "support/ModalDialogs.h"
 #include "support/TestData.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/dialogs/SketchWidget.h"
 #include "ui/properties/FabricSelectorWidget.h"
+#include "ui/properties/PageMaterial.h"
 #include "ui/properties/PatternPropertyWidget.h"
 #include "ui/properties/SketchPropertyWidget.h"
 #include "ui/properties/VLComboBoxT.h"
 #include "ui/properties/VLDoubleSpinSliderT.h"
 #include "ui/properties/VLDoubleSpinboxT.h"
 #include "ui/views/ViewHQWidget.h"
+#include "ui/widgets/VLColorPalette.h"
 #include "ui/widgets/VLPropertyItem.h"
 
 #include <gtest/gtest.h>
@@ -28,13 +31,16 @@
 #include <algorithm>
 #include <functional>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QSpinBox>
@@ -165,6 +171,87 @@ TEST_F(StartedProgramEditing, TheFabricChooserListsSwatchesAndOnlyAChangeIsAnUnd
     EXPECT_EQ(editor->curStackPos, stackBefore + 1) << "one step";
     MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
     EXPECT_EQ(piece->GetFabric(), worn);
+    ExpectNoBox();
+}
+
+// A new fabric from the Object Browser's +ADD and its colour from the fabric page's swatch, then
+// Ctrl+Z twice: the colour and the fabric go. The Edit menu's Undo is the same command as Ctrl+Z:
+// with nothing left to undo it shows disabled and changes nothing, Redo brings the fabric back,
+// Undo from the menu takes it away again, and after the menu closes Ctrl+Z works as before.
+TEST_F(StartedProgramEditing, TheEditMenusUndoAndRedoAreTheKeysCommandsAndFollowTheStack)
+{
+    PatternEditor* editor = Library::GetPatternEditor();
+    // From a work with nothing to undo, as a fresh start has.
+    for (int step = editor->curStackPos; step >= 0; --step)
+        PressKey(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_FALSE(editor->CanUndo()) << "Ctrl+Z undid the start's steps";
+    const std::size_t fabrics = Library::GetShownFabrics().size();
+    window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
+    QTest::mouseClick(window->fabricList->pushButtonAdd, Qt::LeftButton);
+    ASSERT_EQ(Library::GetShownFabrics().size(), fabrics + 1);
+    Fabric* added = Library::GetShownFabrics().back();
+    PageMaterial* front = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (PageMaterial* page : window->findChildren<PageMaterial*>())
+            if (page->isVisible() && page->GetSide() == 0 && page->colorControl != nullptr &&
+                page->GetFirstMaterial() == added->GetMaterial(0))
+                front = page;
+        return front != nullptr;
+    })) << "the fabric page shows the new fabric";
+    const QColor red(200, 20, 30);
+    // The colour dialog keeps its custom colours in the asset folder's palettes.
+    ASSERT_TRUE(QDir().mkpath(GetAssetFolderPath() + QStringLiteral("Palette")));
+    bool chosen = false;
+    VeliraTest::WhenShownLater<VLColorPalette>(
+        [&](VLColorPalette& palette) {
+            palette.SetCurrentColor(red, QString());
+            QTest::mouseClick(palette.findChild<QPushButton*>(QStringLiteral("OkButton")), Qt::LeftButton);
+        },
+        chosen);
+    ScrollTo(front->colorControl);
+    QLabel* swatch = front->colorControl->ui.lbNormal;
+    QTest::mousePress(swatch, Qt::LeftButton, Qt::NoModifier, swatch->rect().center());
+    ASSERT_TRUE(chosen);
+    ASSERT_EQ(added->GetMaterial(0)->GetColor(), red);
+    // The window the dialog leaves is active again, as the window manager makes it.
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    ASSERT_EQ(editor->curStackPos, 1) << "the fabric and its colour are two steps";
+
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(added->GetMaterial(0)->GetColor(), red) << "Ctrl+Z takes the colour back";
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(Library::GetShownFabrics().size(), fabrics) << "Ctrl+Z takes the fabric away";
+    ASSERT_FALSE(editor->CanUndo());
+
+    // The Edit menu as it opens: nothing to undo, something to redo.
+    QMenu* edit = window->ui.menu_Edit;
+    MainWindowScreen::ClickTitle(window->ui.myMenuBar, edit);
+    EXPECT_FALSE(window->ui.action_EditUndo->isEnabled()) << "Undo with nothing to undo";
+    EXPECT_TRUE(window->ui.action_EditRedo->isEnabled());
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->actionGeometry(window->ui.action_EditUndo).center());
+    MainWindowScreen::ClosePopups();
+    EXPECT_EQ(Library::GetShownFabrics().size(), fabrics) << "a disabled Undo brings nothing back";
+    EXPECT_EQ(editor->curStackPos, -1);
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditRedo);
+    ASSERT_EQ(Library::GetShownFabrics().size(), fabrics + 1) << "Edit > Redo brings the fabric back";
+    EXPECT_EQ(editor->curStackPos, 0);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_EditUndo);
+    EXPECT_EQ(Library::GetShownFabrics().size(), fabrics) << "Edit > Undo takes it away";
+    EXPECT_EQ(editor->curStackPos, -1);
+    // The keys after the menu closed: Ctrl+Y twice gives fabric and colour back, Ctrl+Z once the
+    // colour.
+    PressKey(Qt::Key_Y, Qt::ControlModifier);
+    PressKey(Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_EQ(Library::GetShownFabrics().size(), fabrics + 1);
+    EXPECT_EQ(Library::GetShownFabrics().back()->GetMaterial(0)->GetColor(), red);
+    MainWindowScreen::ClickTitle(window->ui.myMenuBar, edit);
+    EXPECT_TRUE(window->ui.action_EditUndo->isEnabled());
+    EXPECT_FALSE(window->ui.action_EditRedo->isEnabled()) << "Redo with nothing to redo";
+    MainWindowScreen::ClosePopups();
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(editor->curStackPos, 0) << "Ctrl+Z works once the menu has closed";
     ExpectNoBox();
 }
 
