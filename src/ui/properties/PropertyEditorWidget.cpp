@@ -282,10 +282,21 @@ void PropertyEditorWidget::AddLightRows()
     for (const auto& [caption, setter, getter] :
          {std::tuple{QObject::tr("Ambient Color"), &Light::SetAmbientColor, &Light::GetAmbientColor},
           std::tuple{QObject::tr("Diffuse Color"), &Light::SetDiffuseColor, &Light::GetDiffuseColor},
-          std::tuple{QObject::tr("Specular Color"), &Light::SetSpecularColor, &Light::GetSpecularColor}})
-        AddSubPropertyItem(lightSection,
-                           new VLEditColorT<Light>(setter, getter, caption, Velira::ColorTypeDefault, contentWidget),
-                           true);
+          std::tuple{QObject::tr("Specular Color"), &Light::SetSpecularColor, &Light::GetSpecularColor}}) {
+        auto* swatch = new VLEditColorT<Light>(setter, getter, caption, Velira::ColorTypeDefault, contentWidget);
+        // A light keeps its colours finer than the swatch's whole levels.
+        swatch->keepState = [](Light& light) {
+            const vec4 ambient = light.ambient;
+            const vec4 diffuse = light.diffuse;
+            const vec4 specular = light.specular;
+            return [&light, ambient, diffuse, specular] {
+                light.ambient = ambient;
+                light.diffuse = diffuse;
+                light.specular = specular;
+            };
+        };
+        AddSubPropertyItem(lightSection, swatch, true);
+    }
     lightSection->OpenSubItem();
 }
 

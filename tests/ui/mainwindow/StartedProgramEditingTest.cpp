@@ -5,39 +5,67 @@
 #include "MainWindowScreen.h"
 #include "StartedProgram.h"
 
+#include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/editor/SketchEditor.h"
+#include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/material/Fabric.h"
+#include "engine/material/Material.h"
+#include "engine/material/Material2D.h"
+#include "engine/material/PatternPhysicalProperty.h"
+#include "engine/material/Texture.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/renderlink/RenderProperties.h"
+#include "engine/scene/light/Light.h"
+#include "engine/seam/MultiStitchProperty.h"
+#include "engine/seam/SewingStyleStitchProperty.h"
+#include "engine/seam/TopStitchStyleProperty.h"
 #include "support/ModalDialogs.h"
 #include "support/TestData.h"
 #include "support/WidgetShots.h"
+#include "ui/dialogs/ButtonStyleItemWidget.h"
+#include "ui/dialogs/ButtonStyleListWidget.h"
 #include "ui/dialogs/FabricListWidget.h"
 #include "ui/dialogs/SketchWidget.h"
+#include "ui/properties/ButtonStylePropertyWidget.h"
+#include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/FabricSelectorWidget.h"
 #include "ui/properties/PageMaterial.h"
+#include "ui/properties/PagePhysical.h"
 #include "ui/properties/PatternPropertyWidget.h"
+#include "ui/properties/PropertyEditorWidget.h"
 #include "ui/properties/SketchPropertyWidget.h"
+#include "ui/properties/StitchPropertyWidget.h"
+#include "ui/properties/TopStitchStylePropertyWidget.h"
 #include "ui/properties/VLComboBoxT.h"
 #include "ui/properties/VLDoubleSpinSliderT.h"
 #include "ui/properties/VLDoubleSpinboxT.h"
+#include "ui/properties/VLEditColorT.h"
+#include "ui/properties/VLEditImageT.h"
+#include "ui/views/SelectTreeCtrl.h"
 #include "ui/views/ViewHQWidget.h"
 #include "ui/widgets/VLColorPalette.h"
+#include "ui/widgets/VLListItemWidget.h"
 #include "ui/widgets/VLPropertyItem.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <string>
+#include <type_traits>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
@@ -46,6 +74,7 @@
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QToolButton>
+#include <QtWidgets/QTreeWidget>
 
 using namespace Velira;
 using namespace WidgetShots;
@@ -253,6 +282,258 @@ TEST_F(StartedProgramEditing, TheEditMenusUndoAndRedoAreTheKeysCommandsAndFollow
     PressKey(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(editor->curStackPos, 0) << "Ctrl+Z works once the menu has closed";
     ExpectNoBox();
+}
+
+// Everything a chooser of the property pages may change, written out exactly: the colours and maps
+// of the faces of every fabric, button style and stitch style line, the physics of every fabric, the stitch preset
+// every stitch style's line matches, the colours of the lights and of the sketch strokes, and the undo stack.
+std::string WorkState(VeliraRuzivodi& window)
+{
+    QString text;
+    const auto floats = [&text](const auto& values) {
+        for (const float value : values)
+            text += QString::number(double(value), 'g', 9) + QLatin1Char(' ');
+    };
+    const auto material = [&](const Material* face) {
+        if (face == nullptr)
+            return;
+        floats(face->m_BaseColor);
+        for (const Material::Rgba& colour :
+             {face->m_AmbientFront, face->m_AmbientBack, face->m_DiffuseFront, face->m_DiffuseBack,
+              face->m_SpecularFront, face->m_SpecularBack, face->m_EmissionFront, face->m_EmissionBack})
+            floats(colour);
+        floats(std::array<float, 2>{face->m_AmbientFactor, face->m_DiffuseFactor});
+        for (const Texture* texture : face->GetTextures())
+            text += texture->GetImagePath() + QLatin1Char(' ');
+        text += QLatin1Char('\n');
+    };
+    const auto faces = [&](const Material2DList& list) {
+        for (int colorway = 0; colorway < list.GetColorwayEntryCount(); ++colorway)
+            if (const Material2D* entry = list.GetMaterial2D(colorway))
+                for (const Material* face :
+                     {static_cast<const Material*>(entry->m_Front), static_cast<const Material*>(entry->m_Back),
+                      static_cast<const Material*>(entry->m_Side)})
+                    material(face);
+    };
+    for (const Fabric* fabric : Library::GetShownFabrics())
+        faces(*fabric);
+    for (ButtonHeadStyle* style : Library::MasterButtonStyles())
+        for (int face = 0; face < 3; ++face)
+            material(style->GetMaterial(face));
+    for (const Fabric* fabric : Library::GetShownFabrics()) {
+        const PatternPhysicalProperty& p = fabric->physical;
+        text += fabric->GetName() + QLatin1Char(' ') + p.name + QLatin1Char(' ');
+        floats(std::array<float, 8>{p.density, p.stretchWeft, p.stretchWarp, p.shear, p.bendingWeft, p.bendingWarp,
+                                    p.friction, p.internalDamping});
+        text += QLatin1Char('\n');
+    }
+    if (const TopStitchStylePropertyLibrary* styles = Library::GetTopStitchStyleList())
+        for (const TopStitchStyleProperty* style : *styles) {
+            text += style->name + QLatin1Char(':');
+            if (style->stitchDefinition != nullptr)
+                for (const SewingStyleStitchProperty* line : style->stitchDefinition->m_Stitches) {
+                    text +=
+                        line->m_PresetName + QLatin1Char('/') + QString::number(line->GetSTPIndex()) + QLatin1Char(' ');
+                    faces(*line);
+                }
+            text += QLatin1Char('\n');
+        }
+    std::vector<Light*> lights;
+    window.GetView3D()->CollectLights(lights);
+    for (const Light* light : lights)
+        for (const vec4& colour : {light->ambient, light->diffuse, light->specular})
+            floats(std::array<float, 4>{colour.x, colour.y, colour.z, colour.w});
+    if (auto* sketch = dynamic_cast<SketchEditor*>(Library::GetCurrent2DEditor()))
+        for (const Shape2D* stroke : sketch->m_ShapeList)
+            floats(std::array<float, 4>{stroke->m_LineColor.x, stroke->m_LineColor.y, stroke->m_LineColor.z,
+                                        stroke->m_LineColor.w});
+    const PatternEditor* editor = Library::GetPatternEditor();
+    text += QStringLiteral("steps %1 at %2").arg(editor->undoStack.size()).arg(editor->curStackPos);
+    return text.toStdString();
+}
+
+// The next colour or file dialog cancelled with its own Cancel button once it shows; ran tells that
+// one showed.
+void CancelNextDialog(bool& ran)
+{
+    QTimer::singleShot(20, [&ran] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QPushButton* cancel = nullptr;
+        if (auto* palette = qobject_cast<VLColorPalette*>(modal))
+            cancel = palette->findChild<QPushButton*>(QStringLiteral("CancelButton"));
+        else if (auto* dialog = qobject_cast<QFileDialog*>(modal))
+            if (auto* box = dialog->findChild<QDialogButtonBox*>())
+                cancel = box->button(QDialogButtonBox::Cancel);
+        if (cancel == nullptr || !modal->isVisible()) {
+            CancelNextDialog(ran);
+            return;
+        }
+        ran = true;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(modal));
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+}
+
+// Every colour, image and file chooser the property pages open, cancelled with its Cancel button,
+// leaves the work and the undo stack as they were; on the stitch style page the line's stitch keeps
+// its preset ("Basic" on the first line of Double_Topstitch).
+TEST_F(StartedProgramEditing, ACancelledChooserOfThePagesChangesNothing)
+{
+    // The colour dialog keeps its custom colours in the asset folder's palettes.
+    ASSERT_TRUE(QDir().mkpath(GetAssetFolderPath() + QStringLiteral("Palette")));
+    const auto visiblePage = [this](auto* type) {
+        using Page = std::remove_pointer_t<decltype(type)>;
+        Page* shown = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            for (Page* page : window->findChildren<Page*>())
+                if (page->isVisible())
+                    shown = page;
+            return shown != nullptr;
+        })) << Page::staticMetaObject.className();
+        return shown;
+    };
+    const auto named = [](QWidget* page, const char* name) -> QWidget* {
+        for (QWidget* child : page->findChildren<QWidget*>(QLatin1String(name)))
+            if (child->isVisible())
+                return child;
+        return nullptr;
+    };
+
+    // ---- A new fabric on the fabric page.
+    window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
+    QTest::mouseClick(window->fabricList->pushButtonAdd, Qt::LeftButton);
+    FabricPropertyWidget* fabricPage = visiblePage(static_cast<FabricPropertyWidget*>(nullptr));
+    ASSERT_NE(fabricPage, nullptr);
+    PageMaterial* front = fabricPage->GetMaterialPage(0);
+    PagePhysical* physics = fabricPage->findChild<PagePhysical*>();
+    ASSERT_NE(physics, nullptr);
+    struct Case
+    {
+        const char* chooser;
+        std::function<QWidget*()> opener;
+    };
+    const std::vector<Case> fabricCases = {
+        {"fabric Color", [&] { return front->colorControl->ui.lbNormal; }},
+        {"fabric Specular Color", [&] { return front->specularColorControl->ui.lbNormal; }},
+        {"fabric Emission Color", [&] { return front->emissionColorControl->ui.lbNormal; }},
+        {"fabric Texture", [&] { return front->textureControl->ui.btModif; }},
+        {"fabric Open", [&] { return named(fabricPage, "btnFabricOpen"); }},
+        {"fabric Save", [&] { return named(fabricPage, "btnFabricSave"); }},
+        {"physical preset Open", [&] { return named(physics, "btnPhysicalOpen"); }},
+        {"physical preset Save", [&] { return named(physics, "btnPhysicalSave"); }},
+    };
+    const auto runCases = [&](const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.chooser);
+            QWidget* opener = c.opener();
+            ASSERT_NE(opener, nullptr);
+            ScrollTo(opener);
+            ASSERT_TRUE(opener->isVisible());
+            const std::string before = WorkState(*window);
+            bool cancelled = false;
+            CancelNextDialog(cancelled);
+            // A swatch opens its dialog on the press, a button on the click.
+            if (qobject_cast<QAbstractButton*>(opener) != nullptr)
+                QTest::mouseClick(opener, Qt::LeftButton);
+            else
+                QTest::mousePress(opener, Qt::LeftButton, Qt::NoModifier, opener->rect().center());
+            // Some pages open their file dialog a moment after the click.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return cancelled && QApplication::activeModalWidget() == nullptr; }))
+                << "the chooser showed its dialog and Cancel closed it";
+            QTest::qWait(50);
+            EXPECT_EQ(WorkState(*window), before);
+            ExpectNoBox();
+        }
+    };
+    runCases(fabricCases);
+
+    // ---- The first stitch style made a Double_Topstitch, its first line on the stitch style page.
+    window->objectBrowserTabs->setCurrentWidget(window->topStitchStyleList->parentWidget());
+    VLListItemWidget* styleRow = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (VLListItemWidget* item : window->topStitchStyleList->findChildren<VLListItemWidget*>())
+            if (item->isVisible() && (styleRow == nullptr || item->y() < styleRow->y()))
+                styleRow = item;
+        return styleRow != nullptr;
+    }));
+    QTest::mouseClick(styleRow, Qt::LeftButton, Qt::NoModifier, styleRow->rect().center());
+    TopStitchStylePropertyWidget* stylePage = visiblePage(static_cast<TopStitchStylePropertyWidget*>(nullptr));
+    ASSERT_NE(stylePage, nullptr);
+    QComboBox* presets = stylePage->GetPresetCombo()->comboBox;
+    const int doubleItem = presets->findText(QStringLiteral("Double_Topstitch"));
+    ASSERT_GE(doubleItem, 0);
+    ScrollTo(presets);
+    ASSERT_NO_FATAL_FAILURE(ChooseComboItem(presets, doubleItem));
+    auto* style = dynamic_cast<TopStitchStyleProperty*>(stylePage->GetTargetElements().front());
+    ASSERT_NE(style, nullptr);
+    SewingStyleStitchProperty& line = *style->stitchDefinition->m_Stitches.front();
+    StitchPropertyWidget* linePage = stylePage->GetLinePage(0);
+    ASSERT_EQ(line.m_PresetName.toStdString(), "Basic");
+    ASSERT_EQ(linePage->GetPresetCombo()->comboBox->currentText().toStdString(), "Basic");
+    PageMaterial* thread = linePage->GetMaterialPage();
+    runCases({
+        {"stitch line Color", [&] { return thread->colorControl->ui.lbNormal; }},
+        {"stitch line Texture", [&] { return thread->textureControl->ui.btModif; }},
+        {"stitch style Open", [&] { return named(stylePage, "btnTopStitchStyleOpen"); }},
+        {"stitch style Save", [&] { return named(stylePage, "btnTopStitchStyleSave"); }},
+        {"multi-stitch preset Open", [&] { return named(stylePage, "btnStitchOpen"); }},
+        {"multi-stitch preset Save", [&] { return named(stylePage, "btnStitchSave"); }},
+    });
+    EXPECT_EQ(line.m_PresetName.toStdString(), "Basic");
+    EXPECT_EQ(linePage->GetPresetCombo()->comboBox->currentText().toStdString(), "Basic")
+        << "the line's Stitch Style stays the preset it is";
+
+    // ---- The first button style on the button style page.
+    window->objectBrowserTabs->setCurrentWidget(window->buttonStyleList->parentWidget());
+    window->buttonStyleList->UpdateStyleList();
+    ASSERT_FALSE(window->buttonStyleList->GetRows().empty());
+    ButtonStyleItemWidget* buttonRow = window->buttonStyleList->GetRows().front();
+    ASSERT_TRUE(QTest::qWaitFor([buttonRow] { return buttonRow->isVisible(); }));
+    QTest::mouseClick(buttonRow, Qt::LeftButton, {},
+                      buttonRow->name->mapTo(buttonRow, buttonRow->name->rect().center()));
+    ButtonStylePropertyWidget* buttonPage = visiblePage(static_cast<ButtonStylePropertyWidget*>(nullptr));
+    ASSERT_NE(buttonPage, nullptr);
+    PageMaterial* face = buttonPage->GetMaterialPage();
+    runCases({
+        {"button Diffuse Color", [&] { return face->diffuseColorControl->ui.lbNormal; }},
+        {"button Ambient Color", [&] { return face->ambientColorControl->ui.lbNormal; }},
+        {"button Diffuse Map", [&] { return face->diffuseMapControl->ui.btModif; }},
+        {"button style Open", [&] { return named(buttonPage, "btnStyleOpen"); }},
+        {"button style Save", [&] { return named(buttonPage, "btnStyleSave"); }},
+    });
+
+    // ---- A light of the scene, picked in the object browser's scene tree.
+    std::vector<Light*> lights;
+    window->GetView3D()->CollectLights(lights);
+    ASSERT_FALSE(lights.empty());
+    window->objectBrowserTabs->setCurrentWidget(window->objectBrowserTree->parentWidget());
+    window->RefreshObjectBrowser(nullptr);
+    QTreeWidgetItem* lightRow = window->objectBrowserTree->FindItem(lights.front());
+    ASSERT_NE(lightRow, nullptr);
+    for (QTreeWidgetItem* parent = lightRow->parent(); parent != nullptr; parent = parent->parent())
+        parent->setExpanded(true);
+    window->objectBrowserTree->scrollToItem(lightRow);
+    QTest::mouseClick(window->objectBrowserTree->viewport(), Qt::LeftButton, {},
+                      window->objectBrowserTree->visualItemRect(lightRow).center());
+    PropertyEditorWidget* general = visiblePage(static_cast<PropertyEditorWidget*>(nullptr));
+    ASSERT_NE(general, nullptr);
+    const auto swatch = [&](const QString& caption) -> QWidget* {
+        for (auto* control : general->findChildren<VLEditColorT<Light>*>())
+            if (control->ui.lbColorName->text() == caption && control->isVisible())
+                return control->ui.lbNormal;
+        return nullptr;
+    };
+    runCases({
+        {"light Ambient Color", [&] { return swatch(QStringLiteral("Ambient Color")); }},
+        {"light Diffuse Color", [&] { return swatch(QStringLiteral("Diffuse Color")); }},
+        {"light Specular Color", [&] { return swatch(QStringLiteral("Specular Color")); }},
+    });
+
+    // ---- A stroke of a sketch page on the sketch page.
+    ASSERT_NE(DrawSelectedStroke(), nullptr);
+    SketchPropertyWidget* sketchPage = visiblePage(static_cast<SketchPropertyWidget*>(nullptr));
+    ASSERT_NE(sketchPage, nullptr);
+    runCases({{"sketch stroke Color", [&] { return sketchPage->GetColorControl()->ui.lbNormal; }}});
 }
 
 // Delete deletes what is selected: a piece with the focus in the 2D window, docked or floating out of
