@@ -304,8 +304,10 @@ void PropertyEditorWidget::AddCameraRows()
 {
     // Whole numbers: a camera's value shows truncated, an edit writes the number shown.
     fieldOfView = new VLSpinSliderT<Camera, float>(&Camera::SetFieldOfView, &Camera::GetFieldOfView,
-                                                   QObject::tr("Filed of View"), contentWidget);
-    fieldOfView->SetRange(0, 10000);
+                                                   QObject::tr("Field of View"), contentWidget);
+    // A perspective sees something only through an angle between 0 and 180 degrees: none shows
+    // nothing, and from 180 on the picture turns over.
+    fieldOfView->SetRange(1, 179);
     AddSubPropertyItem(cameraSection, fieldOfView, true);
     focalLength = new VLSpinboxT<Camera, float>(&Camera::SetFocalLength, &Camera::GetFocalLength,
                                                 QObject::tr("Focal Length"), contentWidget);
