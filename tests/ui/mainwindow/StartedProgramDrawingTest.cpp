@@ -1,12 +1,24 @@
 // What the started program's windows draw of the work, looked at in the pictures they draw: the
 // garment in the 3D window's maps while pieces come and the map is left again.
+#include "MainWindowScreen.h"
 #include "StartedProgram.h"
 #include "engine/cloth/ClothController.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/Material.h"
+#include "engine/material/Texture.h"
 #include "engine/seam/SeamLinePair.h"
 #include "support/DrawnIn3D.h"
 #include "support/ImageShots.h"
+#include "ui/dialogs/FabricItemWidget.h"
+#include "ui/dialogs/FabricListWidget.h"
+#include "ui/properties/FabricPropertyWidget.h"
+#include "ui/properties/PageMaterial.h"
+#include "ui/properties/VLEditImageT.h"
+#include "ui/views/GraphicsView.h"
 
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QColor>
+#include <QtGui/QWheelEvent>
 
 namespace started_program_drawing_test {
 
@@ -17,7 +29,7 @@ class StartedProgramDrawing : public StartedProgram
 {
 protected:
     // The piece's outline in the 2D window's pixels.
-    QRect OnSheet(const Pattern& piece) const
+    QRect PieceOnSheet(const Pattern& piece) const
     {
         std::vector<vec2> outline;
         piece.GetOutlinePolygon(outline);
@@ -86,8 +98,8 @@ TEST_F(StartedProgramDrawing, TheStressMapKeepsEveryPieceDrawnWhenAPieceComesAnd
     ASSERT_NE(left, nullptr);
     ASSERT_NE(right, nullptr);
     Tool(window->ui.actionSegment_Sewing);
-    const QRect a = OnSheet(*left);
-    const QRect b = OnSheet(*right);
+    const QRect a = PieceOnSheet(*left);
+    const QRect b = PieceOnSheet(*right);
     ClickOnSheet(QPoint(a.right(), a.center().y()));
     ClickOnSheet(QPoint(b.left(), b.center().y()));
     ASSERT_EQ(editor->seamLinePairs.size(), 1u) << "the two rectangles are sewn";
@@ -123,6 +135,115 @@ TEST_F(StartedProgramDrawing, TheStressMapKeepsEveryPieceDrawnWhenAPieceComesAnd
     // The default fabric's surface is light grey, not the map's green.
     const QColor textured = MiddleIn3D(Frame3D(*window), *fourth);
     EXPECT_GT(textured.red(), 120) << textured.name().toStdString();
+    ExpectNoBox();
+}
+
+// A picture of four squares of distinct colours, each 32 pixels, at 6.4 dots per millimetre: a
+// repeat of 10 mm is 64 pixels.
+QString WriteChecker(const QTemporaryDir& folder)
+{
+    QImage picture(64, 64, QImage::Format_RGB32);
+    const QColor quarters[2][2] = {{QColor(220, 30, 30), QColor(30, 30, 220)},
+                                   {QColor(30, 200, 30), QColor(240, 220, 20)}};
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            picture.setPixelColor(x, y, quarters[y / 32][x / 32]);
+    picture.setDotsPerMeterX(640);
+    picture.setDotsPerMeterY(640);
+    const QString path = folder.filePath(QStringLiteral("checker.png"));
+    return picture.save(path) ? path : QString();
+}
+
+// Placement on fabric lays the fabric's texture over the whole sheet, the width of the fabric and
+// its surroundings: left of the fabric's edge and above its start it runs on in whole repeats, as
+// on the fabric, in both directions.
+TEST_F(StartedProgramDrawing, PlacementOnFabricRunsTheTextureOnInRepeatsLeftOfTheFabric)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString checker = WriteChecker(folder);
+    ASSERT_FALSE(checker.isEmpty());
+    StartWithNewGarment(editor, sheet);
+    Pattern* piece = Rectangle(0.40, 0.30, 0.60, 0.55);
+    ASSERT_NE(piece, nullptr);
+    Fabric* fabric = piece->GetFabric();
+    ASSERT_NE(fabric, nullptr);
+
+    // The piece's fabric takes the picture on the fabric page's Texture row.
+    window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
+    FabricItemWidget* row = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (FabricItemWidget* item : window->fabricList->findChildren<FabricItemWidget*>())
+            if (item->GetFabric() == fabric && item->isVisible())
+                row = item;
+        return row != nullptr;
+    }));
+    QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->rect().center());
+    FabricPropertyWidget* page = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (FabricPropertyWidget* shown : window->findChildren<FabricPropertyWidget*>())
+            if (shown->isVisible())
+                page = shown;
+        return page != nullptr;
+    }));
+    VLEditImage* texture = page->GetMaterialPage(0)->textureControl;
+    ScrollTo(texture);
+    QImage dialog;
+    MainWindowScreen::AnswerFileDialog(checker, QStringLiteral("placement-texture-file"), dialog);
+    QTest::mouseClick(texture->ui.btModif, Qt::LeftButton);
+    const Texture* base = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return (base = fabric->GetMaterial(0)->FindTexture(Texture::kBaseTexture)) != nullptr;
+    })) << "the fabric shows the picture";
+    const float w = base->m_Width;
+    const float h = base->m_Height;
+    ASSERT_GT(w, 1.f);
+    ASSERT_GT(h, 1.f);
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+
+    ChooseMode(frame->GetTitleBar()->GetPlacementOnFabricAction());
+    ASSERT_EQ(window->GetPlayMode(), PlayModePlacementOnFabric);
+    // The mode's notice, once.
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown.front().request.text,
+              QStringLiteral("Please arrange the patterns within the designated dimensions of the fabric."));
+    boxes.shown.clear();
+    // Zoomed out with the wheel until five repeats left of the fabric and above and below its start
+    // are in view: the piece lies on the fabric near its start.
+    QWidget* viewport = sheet->GetGraphicsView()->viewport();
+    const auto inView = [&](const vec2& world) {
+        return sheet->rect().adjusted(4, 4, -4, -4).contains(OnSheet(world));
+    };
+    const auto farOut = [&] { return inView(vec2(-5.f * w, 5.f * h)) && inView(vec2(-5.f * w, -5.f * h)); };
+    for (int notch = 0; notch < 30 && !farOut(); ++notch) {
+        const QPoint centre = viewport->rect().center();
+        QWheelEvent out(QPointF(centre), viewport->mapToGlobal(QPointF(centre)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &out);
+        QTest::qWait(30);
+    }
+    ASSERT_TRUE(farOut());
+    ASSERT_GT(OnSheet(vec2(w, 0.f)).x() - OnSheet(vec2(0.f, 0.f)).x(), 16) << "a repeat spans some pixels";
+    const QImage shot = ScreenShot(sheet, QStringLiteral("started_program_placement_texture"));
+
+    const auto colour = [&](float x, float y) { return QColor(shot.pixel(OnSheet(vec2(x, y)))); };
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 24;
+    };
+    // Left of the fabric, above its start and beside it, away from the piece: a repeat on the colours
+    // come back, half a repeat on in either direction they change.
+    for (const float y : {3.25f * h, 4.25f * h, -3.25f * h, -4.25f * h}) {
+        SCOPED_TRACE(y);
+        const float x = -3.25f * w;
+        EXPECT_TRUE(near(colour(x, y), colour(x - w, y))) << "one repeat on along the fabric's width";
+        EXPECT_TRUE(near(colour(x, y), colour(x, y - h))) << "one repeat on along its length";
+        EXPECT_FALSE(near(colour(x, y), colour(x - 0.5f * w, y))) << "half a repeat on along the width";
+        EXPECT_FALSE(near(colour(x, y), colour(x, y - 0.5f * h))) << "half a repeat on along the length";
+    }
+    // Above the fabric the texture runs on through the line of its edge: left of it as right of it.
+    EXPECT_TRUE(near(colour(-3.25f * w, 3.25f * h), colour(1.75f * w, 3.25f * h)));
+    EXPECT_TRUE(near(colour(-3.75f * w, 4.75f * h), colour(2.25f * w, 4.75f * h)));
     ExpectNoBox();
 }
 
