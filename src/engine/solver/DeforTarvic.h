@@ -345,6 +345,8 @@ private:
     // Whether the vertex-triangle responses act on a vertex's collision: within the step, not
     // ignored, with a triangle of the cloth.
     bool RespondsToTriangle(const VertexTriangleCollision& c) const;
+    // Whether the last continuous search left a vertex or edge collision that the responses act on.
+    bool HasSelfCollisionsToResolve() const;
     // The earliest collision times of the vertices the vertex-triangle responses read, none.
     void ResetEarliestCollisionTimes(uint32_t vertexTotal);
     void ResolveVertexTriangleCollisions(const ResponseArrays& arrays, uint32_t vertexTotal);
