@@ -83,11 +83,11 @@ void ClothController::PrepareStep()
             body->RebuildBroadPhase(full);
     }
     stepPrepared = true;
-    // A cloth just built (after the settling's welds, or draped earlier) starts where it lies on
-    // the body: its first step finds it in contact there instead of letting it fall through the
-    // reach of its contacts before they catch it again.
-    if (full)
-        DetectBodyContacts();
+    // Before every run of steps the cloth is found where it lies on the bodies, as they stand for
+    // this run: a cloth just built (after the settling's welds, or draped earlier) starts in
+    // contact there, and a body that moved since the last run holds the cloth it now touches,
+    // instead of letting it fall through the reach of its contacts before they catch it again.
+    DetectBodyContacts();
 }
 
 void ClothController::SetSimulating(bool on)

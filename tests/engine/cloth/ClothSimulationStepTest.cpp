@@ -6,6 +6,7 @@
 #include "engine/core/VLProgressManager.h"
 #include "engine/pattern/line/Tack.h"
 #include "engine/pattern/line/TackOnAvatar.h"
+#include "engine/solver/SkinMesh.h"
 
 #include <gtest/gtest.h>
 
@@ -296,6 +297,54 @@ TEST(ClothSimulationStep, StepsNeedASetUpAndASwitchedOnSimulation)
     EXPECT_FALSE(cloth.stepPrepared);
     cloth.StepSubsteps(StepMode::Draping, 2, 0.01f, nullptr);
     EXPECT_TRUE(cloth.stepPrepared);
+}
+
+// Every series of steps starts from the contacts the bodies have then, not only the first series
+// after a build: a body that came up under the cloth between two frames holds what it now
+// touches from the series' first step. Finding them moves nothing.
+TEST(ClothSimulationStep, EverySeriesStartsFromTheBodiesContactsOfThatMoment)
+{
+    ActiveSettings active;
+    SewnPanels panels(0.f, false);
+    panels.seam->engaged = true;
+    SkinMesh floor;
+    const auto layFloor = [&floor](float height) {
+        const std::vector<vec3> corners = {
+            {-1000.f, height, -1000.f}, {1000.f, height, -1000.f}, {1000.f, height, 1000.f}, {-1000.f, height, 1000.f}};
+        const std::vector<uint32_t> upward = {0, 2, 1, 0, 3, 2};
+        floor.Initialize(4, corners.data(), 2, upward.data(), 2);
+        floor.RebuildBroadPhase(true);
+    };
+    layFloor(0.f);
+    ClothController& cloth = panels.garment.Build({&floor});
+    cloth.SetUpSimulation();
+    ASSERT_TRUE(cloth.IsSolverReady());
+    cloth.PrepareStep();
+    ASSERT_TRUE(cloth.Update(0.01f));
+    for (uint32_t v = 0; v < cloth.vertexCount; ++v)
+        ASSERT_EQ(cloth.state.constraintCodes[v], ConstraintCode::Free) << v;
+
+    // The floor comes up to just under the pieces' lower rows: within the reach of a contact of
+    // those vertices, out of reach of the rows above.
+    float lowest = std::numeric_limits<float>::max();
+    for (const vec3& x : cloth.positions)
+        lowest = std::min(lowest, x.y);
+    layFloor(lowest - floor.thickness - 0.5f * cloth.vertexThickness[0]);
+    const std::vector<vec3> before = cloth.positions;
+    cloth.PrepareStep();
+    int touching = 0;
+    for (uint32_t v = 0; v < cloth.vertexCount; ++v) {
+        SCOPED_TRACE(v);
+        const bool low = cloth.positions[v].y < lowest + 1.f;
+        touching += low ? 1 : 0;
+        EXPECT_EQ(cloth.state.constraintCodes[v], low ? ConstraintCode::Contact : ConstraintCode::Free);
+        if (low) {
+            EXPECT_EQ(cloth.state.vertexRecords[v].contactBody, &floor);
+            EXPECT_NEAR(cloth.state.contactNormals[v].y, 1.f, 1e-5f);
+        }
+    }
+    EXPECT_EQ(touching, 9); // the lower rows of both pieces, welded where they are sewn
+    EXPECT_EQ(cloth.positions, before);
 }
 
 TEST(ClothSimulationSetup, EveryPatternDeactivatedLeavesTheControllerNotSetUp)
