@@ -67,8 +67,15 @@ void ClothController::StepSubsteps(StepMode mode, int count, float dt, const Def
         CopyParameters(*settings);
     PrepareStep();
     parameters.timeStep = dt;
-    for (int k = 0; k < count; ++k)
-        Step(mode);
+    for (int k = 0; k < count; ++k) {
+        // A draping step of the settling sews: while a seam is still being pulled shut its pieces
+        // hang from nothing, and under gravity they would fall for as long as that takes (a seam
+        // closes by about kSeamPullReach a step), to end below where they were placed. So until
+        // every seam is within the reach of its pull the step takes no gravity; a garment placed
+        // closed drapes from its first step.
+        const bool sewing = mode == StepMode::Draping && HasSeamBeyondPullReach();
+        Step(sewing ? StepMode::Folding : mode);
+    }
     FollowSolver();
 }
 

@@ -192,6 +192,9 @@ public:
 
     // Internal forces and the system matrix of the implicit step.
     void AssembleSystem(bool isotropic, bool withBending);
+    // Whether some seam spring's ends lie further apart than its rest length and kSeamPullReach:
+    // that seam is still being pulled shut, not yet holding its sides together.
+    bool HasSeamBeyondPullReach() const;
     // The system matrix's rows sized for this step's springs; false when there are none to lay
     // out (no rows, or a template not ready: the matrix is then empty).
     bool SizeMatrixStructure();

@@ -212,6 +212,62 @@ TEST(ClothSettling, GarmentsWithoutFoldsOnlyDrapeAndFoldedStatesComeBack)
     }
 }
 
+// A garment laid out open is sewn where it was laid: while its seam is still pulled shut the
+// pieces hang from nothing, and they stay at the height they were laid at until the seam is within
+// the reach of its pull. From then on they drape under gravity (here, with no body, they fall),
+// as a garment laid out closed does from its first step.
+TEST(ClothSettling, PiecesLaidOutOpenAreSewnWhereTheyWereLaid)
+{
+    ActiveSettings active;
+    const auto meanHeight = [](const SewnPanels& panels) {
+        double sum = 0.0;
+        std::size_t count = 0;
+        for (const Pattern* piece : {panels.a, panels.b}) {
+            for (std::size_t k = 1; k < piece->positions3D.size(); k += 3, ++count)
+                sum += piece->positions3D[k];
+        }
+        return static_cast<float>(sum / static_cast<double>(count));
+    };
+    struct Case
+    {
+        const char* name;
+        float gap;
+        // Ticks that start with the seam beyond its pull's reach, at least: it closes by at most
+        // that reach a tick.
+        int openTicks;
+    };
+    const Case cases[] = {{"laid out open", 120.f, 5}, {"laid out closed", 0.f, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SewnPanels panels(c.gap, false);
+        ClothController& cloth = panels.garment.Build();
+        const float placed = meanHeight(panels);
+        float gapBefore = panels.SeamGap();
+        int openTicks = 0;
+        float dropWhileOpen = 0.f;
+        float dropOfFirstTick = 0.f;
+        Settle(cloth, [&](int tick) {
+            const float drop = placed - meanHeight(panels);
+            if (tick == 0)
+                dropOfFirstTick = drop;
+            if (gapBefore > kSeamPullReach) {
+                ++openTicks;
+                dropWhileOpen = std::max(dropWhileOpen, std::abs(drop));
+            }
+            gapBefore = panels.SeamGap();
+        });
+        EXPECT_GE(openTicks, c.openTicks);
+        EXPECT_LT(dropWhileOpen, 0.01f);
+        if (c.openTicks == 0) {
+            EXPECT_EQ(openTicks, 0);
+            EXPECT_GT(dropOfFirstTick, 0.1f);
+        }
+        // Sewn, and fallen once sewn.
+        EXPECT_LT(panels.SeamGap(), 2.f);
+        EXPECT_GT(placed - meanHeight(panels), 200.f);
+    }
+}
+
 TEST(ClothSettling, TheQueriesTellWhetherAndHowToSettle)
 {
     struct Case
