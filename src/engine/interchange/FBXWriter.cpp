@@ -1,6 +1,7 @@
 #include "engine/interchange/FBXWriter.h"
 
 #include "engine/core/Messages.h"
+#include "engine/core/util/TextHelpers.h"
 #include "engine/interchange/FBXLoader.h"
 #include "engine/interchange/FbxMatrices.h"
 #include "engine/interchange/VDFbxSkeletonMesh.h"
@@ -10,6 +11,8 @@
 #include "platform/fbx/FbxExporter.h"
 #include "platform/fbx/FbxManager.h"
 #include "platform/fbx/FbxScene.h"
+
+#include <QtCore/QCoreApplication>
 
 #include <algorithm>
 
@@ -47,6 +50,10 @@ void FBXWriter::InitScene()
             ok = false;
             return;
         }
+        // The avatar's meshes and joints stay in the scene's own numbers, which the import read as
+        // import-scale millimetres each: what the export adds takes the same unit.
+        if (loader->GetImportScale() > 0.0f)
+            unitsPerMillimetre = 1.0 / static_cast<double>(loader->GetImportScale());
     } else {
         ownManager = FbxManager::Create();
         manager = ownManager.get();
@@ -79,7 +86,9 @@ void FBXWriter::SetGlobalSettings()
     FbxGlobalSettings& settings = scene->GetGlobalSettings();
     settings.SetAxisSystem(
         FbxAxisSystem(FbxAxisSystem::eYAxis, FbxAxisSystem::eParityOdd, FbxAxisSystem::eRightHanded));
-    // The unit only labels the file: positions are written in millimetres times the scale.
+    // The file's unit is the display unit, and the lengths are written in it: readers scale the
+    // file by its unit, so millimetres under a centimetre label would show everything ten times
+    // its size.
     switch (Library::GetState().lengthUnit) {
     case 0:
         settings.SetSystemUnit(FbxSystemUnit::m());
@@ -100,9 +109,10 @@ void FBXWriter::SetGlobalSettings()
         settings.SetSystemUnit(FbxSystemUnit());
         break;
     }
+    unitsPerMillimetre = 0.1 / settings.GetSystemUnit().GetScaleFactor();
 }
 
-void FBXWriter::SetNodeTransform(FbxNode* node, const Matrix4& matrix, float translationScale)
+void FBXWriter::SetNodeTransform(FbxNode* node, const Matrix4& matrix, double translationScale)
 {
     if (node == nullptr)
         return;
@@ -111,7 +121,7 @@ void FBXWriter::SetNodeTransform(FbxNode* node, const Matrix4& matrix, float tra
         for (int c = 0; c < 4; ++c)
             a.Set(r, c, static_cast<double>(matrix(r, c)));
     for (int r = 0; r < 3; ++r)
-        a.Set(r, 3, a.Get(r, 3) * static_cast<double>(translationScale));
+        a.Set(r, 3, a.Get(r, 3) * translationScale);
     FbxAMatrix pre;
     pre.SetR(node->GetPreRotation(FbxNode::eSourcePivot));
     FbxAMatrix rotationOnly = a;
@@ -130,7 +140,7 @@ void FBXWriter::UpdateSkeletonPose()
     if (skeleton == nullptr || root == nullptr)
         return;
     if (const auto mapped = skeleton->nodeToTransformer.find(root); mapped != skeleton->nodeToTransformer.end())
-        SetNodeTransform(root, mapped->second->local, scale);
+        SetNodeTransform(root, mapped->second->local, scale * unitsPerMillimetre);
     for (int i = 0; i < root->GetChildCount(); ++i)
         UpdateSubtree(root->GetChild(i));
 }
@@ -140,7 +150,7 @@ void FBXWriter::UpdateSubtree(FbxNode* node)
     const VDFbxSkeletonMesh* skeleton = loader->GetSkeletonMesh();
     if (node->GetSkeleton() != nullptr) {
         if (const auto mapped = skeleton->nodeToTransformer.find(node); mapped != skeleton->nodeToTransformer.end())
-            SetNodeTransform(node, mapped->second->local, scale);
+            SetNodeTransform(node, mapped->second->local, scale * unitsPerMillimetre);
     }
     for (int i = 0; i < node->GetChildCount(); ++i)
         UpdateSubtree(node->GetChild(i));
@@ -150,12 +160,59 @@ bool FBXWriter::Write()
 {
     if (exporter != nullptr)
         exporter->SetTakesWritten(takesWritten);
-    if (exporter == nullptr || scene == nullptr || !exporter->Export(*scene))
+    if (exporter == nullptr || scene == nullptr || !exporter->Export(*scene)) {
         ok = false;
-    else if (!exporter->GetStatus().warning.isEmpty())
-        ShowMessage(exporter->GetStatus().warning);
+    } else {
+        if (!exporter->GetStatus().warning.isEmpty())
+            ShowMessage(exporter->GetStatus().warning);
+        if (!changedNames.isEmpty())
+            ShowMessage(QCoreApplication::translate("FBXWriter",
+                                                    "Some names hold control characters or are longer than FBX "
+                                                    "readers keep (%1 bytes); they are written with _ in place of "
+                                                    "those characters and cut to that length:\n")
+                            .arg(kLongestName) +
+                        changedNames.join(QLatin1Char('\n')));
+    }
     exporter.reset();
     return ok;
+}
+
+QString FBXWriter::WrittenName(const QString& name, bool& changed)
+{
+    QString kept = SingleLineText(name, QLatin1Char('_'), &changed);
+    // Whole characters only, each as many bytes as UTF-8 gives it.
+    qsizetype bytes = 0;
+    qsizetype end = 0;
+    while (end < kept.size()) {
+        const char16_t c = kept[end].unicode();
+        const bool pair = QChar::isHighSurrogate(c) && end + 1 < kept.size();
+        const int size = pair ? 4 : c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+        if (bytes + size > kLongestName)
+            break;
+        bytes += size;
+        end += pair ? 2 : 1;
+    }
+    if (end < kept.size()) {
+        kept.truncate(end);
+        changed = true;
+    }
+    return kept;
+}
+
+QString FBXWriter::NameInFile(const QString& name)
+{
+    bool changed = false;
+    const QString kept = WrittenName(name, changed);
+    if (changed) {
+        // A long name is listed by its start.
+        qsizetype shown = std::min<qsizetype>(kept.size(), 60);
+        if (shown < kept.size() && kept[shown - 1].isHighSurrogate())
+            --shown;
+        const QString listed = shown < kept.size() ? kept.left(shown) + QStringLiteral("...") : kept;
+        if (!changedNames.contains(listed))
+            changedNames << listed;
+    }
+    return kept;
 }
 
 } // namespace Velira

@@ -28,28 +28,6 @@
 using namespace Velira;
 using VectorExpectations::ExpectNear;
 
-namespace FBXWriterTestDetail {
-
-// Keeps the display unit of the library as it was.
-class DisplayUnit
-{
-public:
-    explicit DisplayUnit(std::uint32_t unit) : before(Library::GetState().lengthUnit)
-    {
-        Library::GetState().lengthUnit = unit;
-    }
-    ~DisplayUnit() { Library::GetState().lengthUnit = before; }
-    DisplayUnit(const DisplayUnit&) = delete;
-    DisplayUnit& operator=(const DisplayUnit&) = delete;
-
-private:
-    std::uint32_t before;
-};
-
-} // namespace FBXWriterTestDetail
-
-using namespace FBXWriterTestDetail;
-
 // A new scene is Y up and right-handed, labelled with the display unit, under "Scene_Root".
 TEST(FBXWriter, ANewSceneCarriesTheDisplayUnitAndTheProgramsAxes)
 {
@@ -58,7 +36,7 @@ TEST(FBXWriter, ANewSceneCarriesTheDisplayUnitAndTheProgramsAxes)
                                                                  {3, 1.0},   {4, 0.1},   {9, 1.0}};
     for (const auto& [unit, centimetres] : units) {
         SCOPED_TRACE(unit);
-        DisplayUnit display(unit);
+        InterchangeTest::DisplayUnit display(unit);
         const QString path = folder.Path(QStringLiteral("new-%1.fbx").arg(unit));
         MeshExportOption options;
         FBXWriter writer(path, options, false);
@@ -121,8 +99,9 @@ TEST(FBXWriter, NodeTransformsTakeOutThePreRotationAndScaleTheTranslation)
     EXPECT_NEAR(scaled.GetLclScaling()[1], 1.0, 1e-6);
 }
 
-// An imported avatar's scene is written again with its skeleton as the engine poses it now; its
-// unit and the nodes without a skeleton stay as they were read.
+// An imported avatar's scene is written again with its skeleton as the engine poses it now, in the
+// scene's own unit (the import took it as ten millimetres a unit); its unit and the nodes without a
+// skeleton stay as they were read.
 TEST(FBXWriter, AReusedSceneKeepsItsSettingsAndTakesTheEnginesPose)
 {
     VeliraTest::RecordingMessageBoxService boxes;
@@ -165,7 +144,8 @@ TEST(FBXWriter, AReusedSceneKeepsItsSettingsAndTakesTheEnginesPose)
     FbxNode* writtenKnee = InterchangeTest::FindFbxNode(back->GetRootNode(), QStringLiteral("Knee"));
     ASSERT_NE(writtenKnee, nullptr);
     const FbxAMatrix local = writtenKnee->EvaluateLocalTransform();
-    EXPECT_NEAR(local.Get(1, 3), 100.0, 1e-3) << "1000 mm at a tenth";
+    ASSERT_FLOAT_EQ(loader.GetImportScale(), 10.f);
+    EXPECT_NEAR(local.Get(1, 3), 10.0, 1e-3) << "1000 mm at a tenth, in centimetres";
     EXPECT_NEAR(local.Get(0, 0), 0.0, 1e-5);
     EXPECT_NEAR(local.Get(1, 0), 1.0, 1e-5);
     EXPECT_NE(InterchangeTest::FindFbxNode(back->GetRootNode(), QStringLiteral("Body")), nullptr);
