@@ -5,7 +5,6 @@
 #include "engine/interchange/FBXLoader.h"
 #include "engine/interchange/FbxMatrices.h"
 #include "engine/interchange/VDFbxSkeletonMesh.h"
-#include "engine/library/Library.h"
 #include "engine/scene/Transformer3D.h"
 #include "platform/fbx/FbxAxisSystem.h"
 #include "platform/fbx/FbxExporter.h"
@@ -15,6 +14,7 @@
 #include <QtCore/QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Velira {
 
@@ -51,7 +51,8 @@ void FBXWriter::InitScene()
             return;
         }
         // The avatar's meshes and joints stay in the scene's own numbers, which the import read as
-        // import-scale millimetres each: what the export adds takes the same unit.
+        // import-scale millimetres each: what the export adds takes the same unit, whatever unit
+        // the options' scale asks for.
         if (loader->GetImportScale() > 0.0f)
             unitsPerMillimetre = 1.0 / static_cast<double>(loader->GetImportScale());
     } else {
@@ -86,30 +87,22 @@ void FBXWriter::SetGlobalSettings()
     FbxGlobalSettings& settings = scene->GetGlobalSettings();
     settings.SetAxisSystem(
         FbxAxisSystem(FbxAxisSystem::eYAxis, FbxAxisSystem::eParityOdd, FbxAxisSystem::eRightHanded));
-    // The file's unit is the display unit, and the lengths are written in it: readers scale the
-    // file by its unit, so millimetres under a centimetre label would show everything ten times
-    // its size.
-    switch (Library::GetState().lengthUnit) {
-    case 0:
-        settings.SetSystemUnit(FbxSystemUnit::m());
-        break;
-    case 1:
-        settings.SetSystemUnit(FbxSystemUnit::Foot());
-        break;
-    case 2:
-        settings.SetSystemUnit(FbxSystemUnit::Inch());
-        break;
-    case 3:
-        settings.SetSystemUnit(FbxSystemUnit::cm());
-        break;
-    case 4:
-        settings.SetSystemUnit(FbxSystemUnit::mm());
-        break;
-    default:
+    // The options' scale turns millimetres into the unit the coordinates are written in (the
+    // export's unit choice: millimetres, centimetres, inches, feet, metres, or a unit of its own),
+    // and the file names that unit: readers scale a file by its unit, so every reader shows the
+    // meshes at their size. A known unit is named exactly.
+    if (!(scale > 0.0f)) {
         settings.SetSystemUnit(FbxSystemUnit());
-        break;
+        unitsPerMillimetre = 0.1;
+        return;
     }
-    unitsPerMillimetre = 0.1 / settings.GetSystemUnit().GetScaleFactor();
+    FbxSystemUnit unit(0.1 / static_cast<double>(scale));
+    for (const FbxSystemUnit& known :
+         {FbxSystemUnit::mm(), FbxSystemUnit::cm(), FbxSystemUnit::m(), FbxSystemUnit::Inch(), FbxSystemUnit::Foot()})
+        if (std::fabs(unit.GetScaleFactor() / known.GetScaleFactor() - 1.0) < 1e-5)
+            unit = known;
+    settings.SetSystemUnit(unit);
+    unitsPerMillimetre = 0.1 / unit.GetScaleFactor();
 }
 
 void FBXWriter::SetNodeTransform(FbxNode* node, const Matrix4& matrix, double translationScale)
@@ -140,7 +133,7 @@ void FBXWriter::UpdateSkeletonPose()
     if (skeleton == nullptr || root == nullptr)
         return;
     if (const auto mapped = skeleton->nodeToTransformer.find(root); mapped != skeleton->nodeToTransformer.end())
-        SetNodeTransform(root, mapped->second->local, scale * unitsPerMillimetre);
+        SetNodeTransform(root, mapped->second->local, unitsPerMillimetre);
     for (int i = 0; i < root->GetChildCount(); ++i)
         UpdateSubtree(root->GetChild(i));
 }
@@ -150,7 +143,7 @@ void FBXWriter::UpdateSubtree(FbxNode* node)
     const VDFbxSkeletonMesh* skeleton = loader->GetSkeletonMesh();
     if (node->GetSkeleton() != nullptr) {
         if (const auto mapped = skeleton->nodeToTransformer.find(node); mapped != skeleton->nodeToTransformer.end())
-            SetNodeTransform(node, mapped->second->local, scale * unitsPerMillimetre);
+            SetNodeTransform(node, mapped->second->local, unitsPerMillimetre);
     }
     for (int i = 0; i < node->GetChildCount(); ++i)
         UpdateSubtree(node->GetChild(i));

@@ -32,8 +32,8 @@ class Texture;
 class VDFbxAnimation;
 struct FbxVector4;
 
-// Writes the 3D scene to one FBX file. It works on a new scene of its own (Y up, right-handed, the
-// display unit as the file's unit) or, when the avatar was imported from FBX and its loader is
+// Writes the 3D scene to one FBX file. It works on a new scene of its own (Y up, right-handed, in
+// the unit the options' scale writes the coordinates in) or, when the avatar was imported from FBX and its loader is
 // kept, on that loader's scene, so that the file keeps the avatar's skeleton, skins and takes as
 // they were read, the skeleton posed as the avatar stands now. Every length goes into the file in
 // the file's unit: a reader that applies the unit sees every mesh at its size. The names it gives
@@ -51,7 +51,8 @@ public:
 
     // The manager, settings, scene and exporter; a failing step clears ok and ends the set-up.
     void InitScene();
-    // The axis system and the unit of a new scene.
+    // The axis system and the unit of a new scene: the unit the options' scale writes millimetres
+    // in.
     void SetGlobalSettings();
     // Every skeleton node of the reused scene takes its engine joint's local transform.
     void UpdateSkeletonPose();
@@ -122,10 +123,10 @@ public:
     bool takesWritten = true;
     bool ok = true;
     float scale = 1.0f;
-    // File units per engine millimetre, set by InitScene: those of the display unit for a new scene,
-    // those the import took for a reused one (its import scale in millimetres per unit). Positions
-    // and translations are written in millimetres times this, and times the scale where the
-    // options' scale applies.
+    // File units per engine millimetre, set by InitScene: the options' scale for a new scene (whose
+    // unit is named after it), those the import took for a reused one (its import scale in
+    // millimetres per unit). Positions, joint and node translations are written in millimetres
+    // times this.
     double unitsPerMillimetre = 1.0;
     // The names NameInFile changed, as written.
     QStringList changedNames;
@@ -167,7 +168,8 @@ private:
     // A mesh none of whose shapes gave texture coordinates has none.
     void FinishUVs(FbxMesh& mesh);
 
-    // A point of the export helpers (millimetres times the options' scale) in the file's unit.
+    // A point of the export helpers (millimetres times the options' scale) in the file's unit: as it
+    // is in a new scene, converted in a reused one.
     FbxVector4 InFileUnit(const float* point) const;
     // The name of the texture-coordinate set of a shape's mesh, which its file textures name too.
     static QString UVSetName(const MatShape& shape);

@@ -291,7 +291,8 @@ void FBXWriter::ExportMultipleObjects(const MeshExportOption& options)
 
 FbxVector4 FBXWriter::InFileUnit(const float* point) const
 {
-    return {point[0] * unitsPerMillimetre, point[1] * unitsPerMillimetre, point[2] * unitsPerMillimetre, 1.0};
+    const double factor = scale > 0.0f ? unitsPerMillimetre / static_cast<double>(scale) : 0.0;
+    return {point[0] * factor, point[1] * factor, point[2] * factor, 1.0};
 }
 
 QString FBXWriter::UVSetName(const MatShape& shape)

@@ -76,7 +76,6 @@ void FBXWriter::ExportSkeletons(const MeshExportOption& options)
     // The skeleton nodes, each under the nearest joint above it, a top joint under the scene's
     // root; each takes its pose relative to that node, the avatar's nodes in between included.
     std::map<const Transformer3D*, FbxNode*> made;
-    const double translationScale = static_cast<double>(scale) * unitsPerMillimetre;
     for (Transformer3D* top : named) {
         if (JointAbove(*top, joints) != nullptr)
             continue;
@@ -89,7 +88,7 @@ void FBXWriter::ExportSkeletons(const MeshExportOption& options)
             auto node = std::make_unique<FbxNode>(NameInFile(joint->GetName()));
             node->SetNodeAttribute(std::make_unique<FbxNodeAttribute>(FbxNodeAttribute::eSkeleton));
             const Matrix4 relative = above != nullptr ? Matrix4Inverse(above->world) * joint->world : joint->world;
-            SetNodeTransform(node.get(), relative, translationScale);
+            SetNodeTransform(node.get(), relative, unitsPerMillimetre);
             made[joint] = node.get();
             if (above != nullptr)
                 made.at(above)->AddChild(std::move(node));

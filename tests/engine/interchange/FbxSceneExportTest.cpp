@@ -140,24 +140,29 @@ using namespace FbxSceneExportTestDetail;
 
 // Whatever unit the file has, its meshes and joints are written in it: the file's numbers are the
 // millimetres over the unit's size, and Blender, which scales the file by its unit, shows the piece
-// 0.74 m wide and the tube 0.3 m tall, its bones as long as the avatar's. A new scene takes the
-// display unit; an avatar imported from FBX keeps its file's unit (centimetres), and the piece and
-// the posed joints added to it take that unit too.
+// 0.74 m wide and the tube 0.3 m tall, its bones as long as the avatar's. A new scene takes the unit
+// the export's scale writes the coordinates in (the display unit plays no part); an avatar imported
+// from FBX keeps its file's unit (centimetres), and the piece and the posed joints added to it take
+// that unit too, whatever the scale asks.
 TEST(FbxSceneExport, EveryMeshAndJointIsWrittenInTheFilesUnit)
 {
     struct Case
     {
         const char* what;
         bool reused;
+        float scale;
         std::uint32_t displayUnit;
         double millimetresPerUnit;
     };
     const Case cases[] = {
-        {"new scene, millimetres", false, 4, 1.0},
-        {"new scene, centimetres", false, 3, 10.0},
-        {"new scene, metres", false, 0, 1000.0},
-        {"new scene, inches", false, 2, 25.4},
-        {"the kept scene of the FBX avatar", true, 4, 10.0},
+        {"new scene, millimetres", false, 1.0f, 4, 1.0},
+        {"new scene, millimetres, centimetres displayed", false, 1.0f, 3, 1.0},
+        {"new scene, centimetres", false, 0.1f, 4, 10.0},
+        {"new scene, metres", false, 0.001f, 4, 1000.0},
+        {"new scene, inches", false, 0.03937008f, 4, 25.4},
+        {"new scene, units of 2 mm", false, 0.5f, 4, 2.0},
+        {"the kept scene of the FBX avatar", true, 1.0f, 4, 10.0},
+        {"the kept scene of the FBX avatar, metres asked", true, 0.001f, 4, 10.0},
     };
     InterchangeTest::Folder folder;
     std::vector<std::pair<const Case*, QString>> written;
@@ -170,6 +175,7 @@ TEST(FbxSceneExport, EveryMeshAndJointIsWrittenInTheFilesUnit)
         ASSERT_NE(tube.root, nullptr);
         MeshExportOption options;
         options.singleObject = true;
+        options.scale = c.scale;
         options.objects = {piece.piece->matShape};
         if (!c.reused)
             options.objects.insert(options.objects.end(), tube.shapes.begin(), tube.shapes.end());
