@@ -486,14 +486,10 @@ TEST(FbxMaterialImport, ExportedMaterialsComeBackWithTheAvatar)
     const QString path = folder.Path(QStringLiteral("round.fbx"));
     ASSERT_TRUE(ExportFbxFile(path, options, false, false, nullptr));
 
-    FBXLoader loader(path);
-    QStringList errors;
-    ASSERT_TRUE(loader.Load(errors, true, 1.0f));
-    AvatarRoot* avatar = loader.BuildAvatar(false, false);
-    ASSERT_NE(avatar, nullptr);
-    const auto remove = qScopeGuard([avatar] { ColladaBodyModels().DeleteBodyModel(avatar); });
+    const InterchangeTest::FbxAvatar back(path);
+    ASSERT_NE(back.root, nullptr);
     std::vector<MatShape*> shapes;
-    avatar->CollectOwnMatShapes(shapes);
+    back.root->CollectOwnMatShapes(shapes);
     std::map<QString, const Material*> byName;
     for (const MatShape* shape : shapes)
         for (const MatMesh* mesh : shape->matMeshes)

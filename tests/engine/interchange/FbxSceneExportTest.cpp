@@ -25,7 +25,6 @@
 #include "support/RecordingMessageBoxService.h"
 
 #include <QtCore/QJsonArray>
-#include <QtCore/QScopeGuard>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,36 +60,32 @@ struct Tube
     explicit Tube(bool fromFbx)
     {
         if (fromFbx) {
-            QStringList errors;
-            EXPECT_TRUE(loader.Load(errors, true, 1.0f));
-            root = loader.BuildAvatar(false, false);
+            fbx = std::make_unique<InterchangeTest::FbxAvatar>(
+                QStringLiteral("tests/fixtures/blender/tube-three-bones.fbx"));
+            root = fbx->root;
         } else {
             ColladaLoader collada;
             EXPECT_TRUE(collada.Load(QStringLiteral("tests/fixtures/blender/tube-three-bones.dae"), true, 1.0f, false));
             root = collada.root;
+            removeRoot = root != nullptr;
         }
         if (root != nullptr)
             root->CollectOwnMatShapes(shapes);
     }
     ~Tube()
     {
-        if (root != nullptr)
+        if (removeRoot)
             ColladaBodyModels().DeleteBodyModel(root);
     }
     Tube(const Tube&) = delete;
     Tube& operator=(const Tube&) = delete;
 
-    Transformer3D* Node(const QString& name) const
-    {
-        std::vector<Transformer3D*> nodes;
-        root->CollectSubtree(nodes);
-        const auto found =
-            std::find_if(nodes.begin(), nodes.end(), [&name](const Transformer3D* node) { return node->name == name; });
-        return found != nodes.end() ? *found : nullptr;
-    }
+    // The kept import of the FBX file, or none.
+    FBXLoader* Loader() const { return fbx != nullptr ? &fbx->loader : nullptr; }
 
-    FBXLoader loader{QStringLiteral("tests/fixtures/blender/tube-three-bones.fbx")};
+    std::unique_ptr<InterchangeTest::FbxAvatar> fbx;
     AvatarRoot* root = nullptr;
+    bool removeRoot = false;
     std::vector<MatShape*> shapes;
 };
 
@@ -180,7 +175,7 @@ TEST(FbxSceneExport, EveryMeshAndJointIsWrittenInTheFilesUnit)
         if (!c.reused)
             options.objects.insert(options.objects.end(), tube.shapes.begin(), tube.shapes.end());
         const QString path = folder.Path(QStringLiteral("units-%1.fbx").arg(written.size()));
-        ASSERT_TRUE(ExportFbxFile(path, options, false, false, c.reused ? &tube.loader : nullptr));
+        ASSERT_TRUE(ExportFbxFile(path, options, false, false, tube.Loader()));
         EXPECT_TRUE(boxes.shown.empty());
         written.emplace_back(&c, path);
 
@@ -246,14 +241,10 @@ TEST(FbxSceneExport, AnAvatarOfAnotherFileIsWrittenWithItsSkeletonAndSkin)
     const QString path = folder.Path(QStringLiteral("tube.fbx"));
     ASSERT_TRUE(ExportFbxFile(path, options, false, false, nullptr));
 
-    FBXLoader loader(path);
-    QStringList errors;
-    ASSERT_TRUE(loader.Load(errors, true, 1.0f));
-    AvatarRoot* avatar = loader.BuildAvatar(false, false);
-    ASSERT_NE(avatar, nullptr);
-    const auto remove = qScopeGuard([avatar] { ColladaBodyModels().DeleteBodyModel(avatar); });
+    const InterchangeTest::FbxAvatar back(path);
+    ASSERT_NE(back.root, nullptr);
     std::vector<SkinController*> skins;
-    avatar->CollectControllers(skins);
+    back.root->CollectControllers(skins);
     ASSERT_EQ(skins.size(), 1u);
     SkinController& skin = *skins[0];
     ASSERT_EQ(skin.jointCount, 3u);
