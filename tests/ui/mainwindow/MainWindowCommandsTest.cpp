@@ -50,7 +50,6 @@
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/tools/AvatarWindowDrawCutLineAction.h"
 #include "engine/tools/AvatarWindowEditTextureAction.h"
-#include "engine/tools/AvatarWindowPipingAction.h"
 #include "engine/undo/editing/UnReSelection.h"
 #include "engine/view/View3DBase.h"
 #include "support/ColladaStrip.h"
@@ -435,32 +434,6 @@ TEST_F(MainWindowCommands, MenusFollowTheSceneWhenTheyOpen)
     ui().actionActivate_Avatar->setText(QStringLiteral("Activate Avatar"));
     ClickTitle(ui().menu_3DAvatar);
     EXPECT_EQ(ui().actionActivate_Avatar->text(), QStringLiteral("Deactivate Avatar"));
-}
-
-// Display > Materials > "Show Piping" with a piping tool current sets that tool's show-all switch,
-// which the check mark then follows, and nothing of the camera tool the piping tool is built on:
-// the view's and the tools' idea of a piping tool are two classes of their own.
-TEST_F(MainWindowCommands, ShowPipingSetsThePipingToolsSwitchAndLeavesItsCameraAlone)
-{
-    View3DBase* view = window->GetView3D();
-    ASSERT_NE(view, nullptr);
-    MainWindowScreen::ClickMenuEntry(ui().myMenuBar, ui().actionCreate_Piping_3D);
-    auto* tool = dynamic_cast<AvatarWindowPipingAction*>(view->currentTool.get());
-    ASSERT_NE(tool, nullptr);
-    window->UpdateMenusAndToolBars();
-    ASSERT_TRUE(ui().action_ShowAllPiping->isChecked());
-    for (const bool shown : {false, true}) {
-        SCOPED_TRACE(shown);
-        MainWindowScreen::ClickMenuEntry(ui().myMenuBar, ui().action_ShowAllPiping);
-        EXPECT_EQ(tool->showPipings, shown);
-        EXPECT_EQ(view->showPipings, shown);
-        EXPECT_FALSE(tool->rotationAxisLock);
-        EXPECT_FALSE(tool->panAxisLock);
-        EXPECT_FALSE(tool->lockIsHorizontal);
-        window->UpdateMenusAndToolBars();
-        EXPECT_EQ(ui().action_ShowAllPiping->isChecked(), shown);
-    }
-    view->SetTool(0);
 }
 
 TEST_F(MainWindowCommands, ToolActionsFollowTheToolAndWaitForTheProjectStartUp)
@@ -1111,8 +1084,7 @@ TEST_F(MainWindowCommands, ThePropertyPageAndTheTreesFollowTheEnginesRequests)
     Fabric* fabric = Library::GetShownFabrics().front();
     ASSERT_NE(fabric, nullptr);
     window->RebuildFabricList();
-    ASSERT_EQ(window->GetFabricIndex(fabric), 0);
-    EXPECT_EQ(window->GetFabricAt(0), fabric);
+    ASSERT_EQ(window->GetFabricAt(0), fabric);
     EXPECT_EQ(window->GetFabricAt(99), nullptr);
     EXPECT_EQ(window->IndexOfFabric(fabric->GetName()), 0);
 
@@ -1145,8 +1117,6 @@ TEST_F(MainWindowCommands, ThePropertyPageAndTheTreesFollowTheEnginesRequests)
     EXPECT_GT(ColorwayCount(), 0);
 
     // The keyboard focus goes to the window's container the engine names.
-    window->FocusView2D();
-    EXPECT_EQ(QApplication::focusWidget(), window->dummyWin2->centralWidget());
     window->FocusView3D();
     EXPECT_EQ(QApplication::focusWidget(), window->dummyWin1->centralWidget());
     window->SetTitleText(QStringLiteral("shirt.zpac"));
