@@ -31,7 +31,7 @@ SECTION_PREFIXES = (".text.unlikely.", ".text.hot.", ".text.startup.", ".text.ex
 FOREIGN_SCOPES = re.compile(
     r"^(?:std|__gnu_cxx|__cxxabiv1|boost|CGAL|Eigen|QtPrivate|QtMetaContainerPrivate|QtMetaTypePrivate|"
     r"QtGlobalStatic|QtConcurrent|QtSharedPointer|QtStringBuilder|QtMocHelpers|Qt|"
-    r"Q[A-Z]\w*|q[A-Z]\w*|testing|cv|Assimp|backward|__\w*)(?:$|::|<)"
+    r"Q[A-Z]\w*|q[A-Z]\w*|qt_\w*|testing|cv|Assimp|backward|__\w*)(?:$|::|<)"
 )
 # The functions moc writes for every class with Q_OBJECT; signal bodies come from the moc objects.
 MOC_FUNCTIONS = {"qt_metacall", "qt_metacast", "qt_static_metacall", "metaObject"}
