@@ -356,6 +356,9 @@ void PatternList::AddFabricsFromAmxTextures(const std::vector<AmxPlacement>& pla
         if (made.fabric == nullptr || made.texture == nullptr)
             continue;
         piece->SetFabric(made.fabric);
+        // The file places its texture from a repeat centred on the piece's origin, unturned, and
+        // then gives the angle.
+        piece->grainAngle = 0.f;
         piece->UpdateTextureSize(0, made.texture);
         // The size the front took from its image, scaled as the file sets it.
         if (Texture* face = piece->FaceTexture(0, made.texture->m_Type)) {
