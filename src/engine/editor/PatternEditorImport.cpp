@@ -322,6 +322,8 @@ void PatternEditor::AddPacxPatterns(const PacxDocument& document)
         // The list took the editor's reference; the import's undo record holds the other.
         ++pattern.referCount;
     });
+    // The fabrics join the import's undo step, which restores the fabric list as it was.
+    made.AddFabricsFromPacxTextures(document.fabrics, &PatternEditor::MakeTextureFabric);
 }
 
 void PatternEditor::AddDxfPatterns(const DXFLoader& loader, std::size_t patternsBefore, const GradeRuleTable* table)
@@ -383,12 +385,12 @@ void PatternEditor::AddAmxPatterns(AmxDocument& document)
         ++pattern.referCount;
     });
     // The fabrics join the import's undo step, which restores the fabric list as it was.
-    made.AddFabricsFromAmxTextures(document.placements, &PatternEditor::MakeAmxTextureFabric);
+    made.AddFabricsFromAmxTextures(document.placements, &PatternEditor::MakeTextureFabric);
 }
 
-PatternList::AmxTextureFabric PatternEditor::MakeAmxTextureFabric(const QString& imagePath)
+PatternList::TextureFabric PatternEditor::MakeTextureFabric(const QString& imagePath)
 {
-    PatternList::AmxTextureFabric made;
+    PatternList::TextureFabric made;
     Texture* texture = Library::LoadTexture(imagePath, QString());
     if (texture == nullptr)
         return made;

@@ -343,7 +343,7 @@ void PatternList::AddPatternsFromAmxParts(std::vector<AmxPart*> parts, Transform
 }
 
 void PatternList::AddFabricsFromAmxTextures(const std::vector<AmxPlacement>& placements,
-                                            const std::function<AmxTextureFabric(const QString&)>& makeFabric)
+                                            const std::function<TextureFabric(const QString&)>& makeFabric)
 {
     if (!makeFabric)
         return;
@@ -352,7 +352,7 @@ void PatternList::AddFabricsFromAmxTextures(const std::vector<AmxPlacement>& pla
         if (piece == nullptr || placement.texture == nullptr || placement.texture->path.isEmpty())
             continue;
         const AmxTexture& source = *placement.texture;
-        const AmxTextureFabric made = makeFabric(source.path);
+        const TextureFabric made = makeFabric(source.path);
         if (made.fabric == nullptr || made.texture == nullptr)
             continue;
         piece->SetFabric(made.fabric);
