@@ -4,6 +4,7 @@
 // file the program wrote: the script tests/fixtures/dxf/read_export.py loads and audits it and
 // writes JSON ({"version", "fixes": [[code, message]], "errors", "layers": [name], "blocks": {name:
 // [{"type", "layer", "points", "text", "closed"}]}, "modelspace": [...]}).
+#include "support/OutsideReader.h"
 #include "support/TestData.h"
 
 #include <QtCore/QFile>

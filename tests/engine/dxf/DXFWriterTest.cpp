@@ -797,11 +797,7 @@ TEST_F(ExportedSkirt, TheImportReadsEverySizeOfEveryPieceBack)
 // size's grain line where that size lies (across the waistband), the piece texts with the material.
 TEST_F(ExportedSkirt, EzdxfAuditsTheExportWithoutAFixAndReadsItsLayersGrainAndTexts)
 {
-    if (!VeliraTest::HasEzdxf()) {
-        if (VeliraTest::sharedDataRequired())
-            GTEST_FAIL() << "ezdxf (python3-ezdxf) is missing on a CI run";
-        GTEST_SKIP() << "ezdxf (python3-ezdxf) is not installed";
-    }
+    VELIRA_REQUIRE_OUTSIDE_READER(VeliraTest::HasEzdxf(), "ezdxf (the Debian package python3-ezdxf)");
     for (const int sizeCount : {1, 2}) {
         SCOPED_TRACE(sizeCount);
         Reset();
