@@ -234,11 +234,10 @@ TEST_F(PatternFileExchange, APatternFileOpenedAgainGivesTheFabricItsPictureAndTh
     ASSERT_TRUE(VeliraTest::ReadAll(pacx).contains("Path=\"" + picture.toUtf8() + "\""))
         << VeliraTest::ReadAll(pacx).right(800).toStdString();
 
-    // A new garment, whose fabric shows no picture, then the file opened.
+    // A new garment, then the file opened: the fabric its pieces come with is one the file made.
     ChooseFromFileMenu(window->ui.action_NewFile);
     ASSERT_TRUE(editor->patterns.empty());
-    for (Fabric* fabric : Library::GetShownFabrics())
-        ASSERT_EQ(fabric->GetMaterial(0)->FindTexture(Texture::kBaseTexture), nullptr);
+    const std::vector<Fabric*> fabricsBefore(Library::GetShownFabrics().begin(), Library::GetShownFabrics().end());
     AnswerSizeChoice();
     QImage shot;
     MainWindowScreen::AnswerFileDialog(pacx, QStringLiteral("pattern_exchange_open_dialog"), shot);
@@ -247,6 +246,8 @@ TEST_F(PatternFileExchange, APatternFileOpenedAgainGivesTheFabricItsPictureAndTh
     ExpectSameGrains(Grains(), grains);
     const Fabric* shared = editor->patterns.front()->fabric;
     ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(std::find(fabricsBefore.begin(), fabricsBefore.end(), shared), fabricsBefore.end())
+        << "the fabric the file gives";
     for (const Pattern* piece : editor->patterns) {
         SCOPED_TRACE(piece->GetName().toStdString());
         EXPECT_EQ(piece->fabric, shared) << "one fabric, as before";

@@ -18,7 +18,7 @@ using namespace Velira;
 // Save As > Pattern, then File > Open > Pattern: every item of the garment comes back, and with
 // them the picture the pieces' shared fabric shows, at its size and angle, on one fabric again; the
 // pieces keep their grain. With sizes and without.
-TEST(PacxTextureRoundTripGl, TheFabricsPictureComesBackOnThePiecesThatShowedIt)
+TEST(PacxTexturesGl, TheFabricsPictureComesBackOnThePiecesThatShowedIt)
 {
     VeliraTest::GlTestContext gl;
     ASSERT_EQ(gl.MakeCurrent(), "");
