@@ -344,12 +344,13 @@ public:
         String(330, ownerHandle);
         return handle;
     }
-    // The head of a table: its name, handle, class and number of entries.
-    QByteArray Table(const char* name, int entries, const char* tableClass = nullptr)
+    // The head of a table: its name, handle (a new one unless given), class and number of entries.
+    QByteArray Table(const char* name, int entries, const char* tableClass = nullptr, QByteArray handle = {})
     {
         String(0, "TABLE");
         String(2, name);
-        const QByteArray handle = NewHandle();
+        if (handle.isEmpty())
+            handle = NewHandle();
         String(5, handle);
         String(330, "0");
         String(100, "AcDbSymbolTable");
@@ -479,18 +480,17 @@ void DXFWriter::WriteFile(FILE* file, const QString& outputPath, std::vector<DXF
     out.String(2, "OBJECTS");
     const QByteArray root = out.NewHandle();
     const QByteArray groups = out.NewHandle();
-    out.String(0, "DICTIONARY");
-    out.String(5, root);
-    out.String(330, "0");
-    out.String(100, "AcDbDictionary");
-    out.Integer(281, 1);
+    const auto dictionary = [&out](const QByteArray& handle, const QByteArray& owner) {
+        out.String(0, "DICTIONARY");
+        out.String(5, handle);
+        out.String(330, owner);
+        out.String(100, "AcDbDictionary");
+        out.Integer(281, 1);
+    };
+    dictionary(root, "0");
     out.String(3, "ACAD_GROUP");
     out.String(350, groups);
-    out.String(0, "DICTIONARY");
-    out.String(5, groups);
-    out.String(330, root);
-    out.String(100, "AcDbDictionary");
-    out.Integer(281, 1);
+    dictionary(groups, root);
     out.String(0, "ENDSEC");
     out.String(0, "EOF");
     const QByteArray body = out.Take();
@@ -501,12 +501,7 @@ void DXFWriter::WriteFile(FILE* file, const QString& outputPath, std::vector<DXF
     out.String(0, "SECTION");
     out.String(2, "TABLES");
     WriteTables(out);
-    out.String(0, "TABLE");
-    out.String(2, "BLOCK_RECORD");
-    out.String(5, recordTable);
-    out.String(330, "0");
-    out.String(100, "AcDbSymbolTable");
-    out.Integer(70, int(blocks.size()) + 2);
+    out.Table("BLOCK_RECORD", int(blocks.size()) + 2, nullptr, recordTable);
     const auto record = [&out, &recordTable](const QByteArray& handle, const QByteArray& name) {
         out.String(0, "BLOCK_RECORD");
         out.String(5, handle);
