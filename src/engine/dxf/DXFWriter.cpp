@@ -335,10 +335,12 @@ public:
     QByteArray NewHandle() { return QByteArray::number(++lastHandle, 16).toUpper(); }
     QByteArray Seed() const { return QByteArray::number(lastHandle + 1, 16).toUpper(); }
 
-    // The head of a table, a table entry or an object: its type, its own handle and its owner's.
-    QByteArray Object(const char* type, const QByteArray& ownerHandle, int handleCode = 5)
+    // The head of a table, a table entry or an object: its type, its own handle (a new one unless
+    // given) and its owner's.
+    QByteArray Object(const char* type, const QByteArray& ownerHandle, int handleCode = 5, QByteArray handle = {})
     {
-        const QByteArray handle = NewHandle();
+        if (handle.isEmpty())
+            handle = NewHandle();
         String(0, type);
         String(handleCode, handle);
         String(330, ownerHandle);
@@ -481,9 +483,7 @@ void DXFWriter::WriteFile(FILE* file, const QString& outputPath, std::vector<DXF
     const QByteArray root = out.NewHandle();
     const QByteArray groups = out.NewHandle();
     const auto dictionary = [&out](const QByteArray& handle, const QByteArray& owner) {
-        out.String(0, "DICTIONARY");
-        out.String(5, handle);
-        out.String(330, owner);
+        out.Object("DICTIONARY", owner, 5, handle);
         out.String(100, "AcDbDictionary");
         out.Integer(281, 1);
     };
@@ -503,9 +503,7 @@ void DXFWriter::WriteFile(FILE* file, const QString& outputPath, std::vector<DXF
     WriteTables(out);
     out.Table("BLOCK_RECORD", int(blocks.size()) + 2, nullptr, recordTable);
     const auto record = [&out, &recordTable](const QByteArray& handle, const QByteArray& name) {
-        out.String(0, "BLOCK_RECORD");
-        out.String(5, handle);
-        out.String(330, recordTable);
+        out.Object("BLOCK_RECORD", recordTable, 5, handle);
         out.String(100, "AcDbSymbolTableRecord");
         out.String(100, "AcDbBlockTableRecord");
         out.String(2, name);

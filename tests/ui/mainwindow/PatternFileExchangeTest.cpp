@@ -76,27 +76,19 @@ protected:
             grains[piece->GetName()] = piece->grainAngle;
         return grains;
     }
-    // File > Save As > Pattern, the name typed into the file dialog.
-    QString SaveAsPattern(const QString& name)
+    // The File menu's entry (File > Save As > Pattern, File > Export > Pattern Outlines), the name
+    // typed into the file dialog it shows.
+    QString WriteThroughFileMenu(QAction* entry, const QString& name)
     {
         const QString path = folder.filePath(name);
         QImage shot;
         MainWindowScreen::AnswerFileDialog(path, QStringLiteral("pattern_exchange_save_dialog"), shot);
-        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPacx_Save);
-        EXPECT_FALSE(shot.isNull()) << "the save dialog showed";
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
+        EXPECT_FALSE(shot.isNull()) << "the file dialog showed";
         EXPECT_TRUE(QFileInfo::exists(path));
         return path;
     }
-    // File > Export > Pattern Outlines (DXF).
-    QString ExportDxf(const QString& name)
-    {
-        const QString path = folder.filePath(name);
-        QImage shot;
-        MainWindowScreen::AnswerFileDialog(path, QStringLiteral("pattern_exchange_export_dialog"), shot);
-        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ExportDXF);
-        EXPECT_TRUE(QFileInfo::exists(path));
-        return path;
-    }
+    QString SaveAsPattern(const QString& name) { return WriteThroughFileMenu(window->ui.actionPacx_Save, name); }
     // The pieces' fabric's row of the Fabric tab clicked (the skirt's pieces are all cut from the
     // default fabric); then the picture chosen with the texture row's open button of the fabric page.
     void ChooseFabricPicture(const QString& picture)
@@ -194,7 +186,7 @@ TEST_F(PatternFileExchange, APictureChosenForTheFabricKeepsEveryPiecesGrain)
     ExpectSameGrains(WrittenGrains(SaveAsPattern(QStringLiteral("after.pacx"))), grains);
 
     PatternImportOption option;
-    option.sourcePath = ExportDxf(QStringLiteral("outlines.dxf"));
+    option.sourcePath = WriteThroughFileMenu(window->ui.action_ExportDXF, QStringLiteral("outlines.dxf"));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].request.text.startsWith(QStringLiteral("Exported to "))) << "the export's confirmation";
     boxes.shown.clear();
