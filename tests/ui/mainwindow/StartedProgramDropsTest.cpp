@@ -539,9 +539,10 @@ TEST_F(StartedProgramDrops, TheLibraryOffersAFabricForEachPresetAndOneDroppedOnA
     ASSERT_NE(denim, nullptr);
     ASSERT_TRUE(MainWindowScreen::DragWithMouse(denim->GetPictureLabel(), denim->GetPictureLabel()->rect().center(),
                                                 sheet, UpperSheet()));
-    // The file gives the fabric its look and physics (reading a fabric file renames no fabric).
-    ASSERT_TRUE(QTest::qWaitFor([&] { return piece->GetFabric()->physical.name == QLatin1String("Denim"); }, 3000))
-        << piece->GetFabric()->physical.name.toStdString();
+    // The fabric takes the file's name, look and physics.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return piece->GetFabric()->GetName() == QLatin1String("Denim"); }, 3000))
+        << piece->GetFabric()->GetName().toStdString();
+    EXPECT_EQ(piece->GetFabric()->physical.name, QStringLiteral("Denim"));
     Fabric denimFile(QString(), false);
     ASSERT_TRUE(denimFile.LoadFromFile(fabrics + QStringLiteral("Denim.zfab")));
     EXPECT_EQ(piece->GetFabric()->GetMaterial(0)->GetColor(), denimFile.GetMaterial(0)->GetColor());
