@@ -170,22 +170,11 @@ TEST_F(StartedProgramDrawing, PlacementOnFabricRunsTheTextureOnInRepeatsLeftOfTh
     ASSERT_NE(fabric, nullptr);
 
     // The piece's fabric takes the picture on the fabric page's Texture row.
-    window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
-    FabricItemWidget* row = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        for (FabricItemWidget* item : window->fabricList->findChildren<FabricItemWidget*>())
-            if (item->GetFabric() == fabric && item->isVisible())
-                row = item;
-        return row != nullptr;
-    }));
+    FabricItemWidget* row = FabricRow(fabric);
+    ASSERT_NE(row, nullptr);
     QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->rect().center());
-    FabricPropertyWidget* page = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        for (FabricPropertyWidget* shown : window->findChildren<FabricPropertyWidget*>())
-            if (shown->isVisible())
-                page = shown;
-        return page != nullptr;
-    }));
+    auto* page = ShownPage<FabricPropertyWidget>();
+    ASSERT_NE(page, nullptr);
     VLEditImage* texture = page->GetMaterialPage(0)->textureControl;
     ScrollTo(texture);
     QImage dialog;

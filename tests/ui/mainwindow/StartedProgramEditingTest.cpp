@@ -383,17 +383,6 @@ TEST_F(StartedProgramEditing, ACancelledChooserOfThePagesChangesNothing)
 {
     // The colour dialog keeps its custom colours in the asset folder's palettes.
     ASSERT_TRUE(QDir().mkpath(GetAssetFolderPath() + QStringLiteral("Palette")));
-    const auto visiblePage = [this](auto* type) {
-        using Page = std::remove_pointer_t<decltype(type)>;
-        Page* shown = nullptr;
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            for (Page* page : window->findChildren<Page*>())
-                if (page->isVisible())
-                    shown = page;
-            return shown != nullptr;
-        })) << Page::staticMetaObject.className();
-        return shown;
-    };
     const auto named = [](QWidget* page, const char* name) -> QWidget* {
         for (QWidget* child : page->findChildren<QWidget*>(QLatin1String(name)))
             if (child->isVisible())
@@ -404,7 +393,7 @@ TEST_F(StartedProgramEditing, ACancelledChooserOfThePagesChangesNothing)
     // ---- A new fabric on the fabric page.
     window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
     QTest::mouseClick(window->fabricList->pushButtonAdd, Qt::LeftButton);
-    FabricPropertyWidget* fabricPage = visiblePage(static_cast<FabricPropertyWidget*>(nullptr));
+    auto* fabricPage = ShownPage<FabricPropertyWidget>();
     ASSERT_NE(fabricPage, nullptr);
     PageMaterial* front = fabricPage->GetMaterialPage(0);
     PagePhysical* physics = fabricPage->findChild<PagePhysical*>();
@@ -450,16 +439,10 @@ TEST_F(StartedProgramEditing, ACancelledChooserOfThePagesChangesNothing)
     runCases(fabricCases);
 
     // ---- The first stitch style made a Double_Topstitch, its first line on the stitch style page.
-    window->objectBrowserTabs->setCurrentWidget(window->topStitchStyleList->parentWidget());
-    VLListItemWidget* styleRow = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        for (VLListItemWidget* item : window->topStitchStyleList->findChildren<VLListItemWidget*>())
-            if (item->isVisible() && (styleRow == nullptr || item->y() < styleRow->y()))
-                styleRow = item;
-        return styleRow != nullptr;
-    }));
+    VLListItemWidget* styleRow = TopStitchStyleRow();
+    ASSERT_NE(styleRow, nullptr);
     QTest::mouseClick(styleRow, Qt::LeftButton, Qt::NoModifier, styleRow->rect().center());
-    TopStitchStylePropertyWidget* stylePage = visiblePage(static_cast<TopStitchStylePropertyWidget*>(nullptr));
+    auto* stylePage = ShownPage<TopStitchStylePropertyWidget>();
     ASSERT_NE(stylePage, nullptr);
     QComboBox* presets = stylePage->GetPresetCombo()->comboBox;
     const int doubleItem = presets->findText(QStringLiteral("Double_Topstitch"));
@@ -493,7 +476,7 @@ TEST_F(StartedProgramEditing, ACancelledChooserOfThePagesChangesNothing)
     ASSERT_TRUE(QTest::qWaitFor([buttonRow] { return buttonRow->isVisible(); }));
     QTest::mouseClick(buttonRow, Qt::LeftButton, {},
                       buttonRow->name->mapTo(buttonRow, buttonRow->name->rect().center()));
-    ButtonStylePropertyWidget* buttonPage = visiblePage(static_cast<ButtonStylePropertyWidget*>(nullptr));
+    auto* buttonPage = ShownPage<ButtonStylePropertyWidget>();
     ASSERT_NE(buttonPage, nullptr);
     PageMaterial* face = buttonPage->GetMaterialPage();
     runCases({
@@ -517,7 +500,7 @@ TEST_F(StartedProgramEditing, ACancelledChooserOfThePagesChangesNothing)
     window->objectBrowserTree->scrollToItem(lightRow);
     QTest::mouseClick(window->objectBrowserTree->viewport(), Qt::LeftButton, {},
                       window->objectBrowserTree->visualItemRect(lightRow).center());
-    PropertyEditorWidget* general = visiblePage(static_cast<PropertyEditorWidget*>(nullptr));
+    auto* general = ShownPage<PropertyEditorWidget>();
     ASSERT_NE(general, nullptr);
     const auto swatch = [&](const QString& caption) -> QWidget* {
         for (auto* control : general->findChildren<VLEditColorT<Light>*>())
@@ -533,7 +516,7 @@ TEST_F(StartedProgramEditing, ACancelledChooserOfThePagesChangesNothing)
 
     // ---- A stroke of a sketch page on the sketch page.
     ASSERT_NE(DrawSelectedStroke(), nullptr);
-    SketchPropertyWidget* sketchPage = visiblePage(static_cast<SketchPropertyWidget*>(nullptr));
+    auto* sketchPage = ShownPage<SketchPropertyWidget>();
     ASSERT_NE(sketchPage, nullptr);
     runCases({{"sketch stroke Color", [&] { return sketchPage->GetColorControl()->ui.lbNormal; }}});
 }
