@@ -8,6 +8,7 @@
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/SkinController.h"
 #include "engine/cloth/ClothController.h"
+#include "engine/cloth/trim/TrimPatternItems.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Messages.h"
@@ -43,6 +44,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace Velira {
 
@@ -420,8 +422,15 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
     option.sourcePath = form == GarmentFileForm::Zip ? folder + QLatin1Char('/') + QFileInfo(contentPath).fileName()
                         : extracted                  ? path
                                                      : contentPath;
+    // Stored style positions count from the styles this garment brings (files without a style
+    // block from the start of the list).
+    Library::GetState().topStitchStyleIndexBase = 0;
+    TrimPatternItems* trims = TrimPatternItems::Current();
+    if (trims != nullptr)
+        trims->stylesReplaced = 0;
     if (!editor->ImportPatternFile(stream.get(), v, option, 0, readOption))
         return fail(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file.")));
+    const int stylesReplaced = trims != nullptr ? std::exchange(trims->stylesReplaced, 0) : 0;
     if (!merge)
         editor->SetSaveMode(head.saveMode);
     VLProgressManager::SetProgress(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Loading Cloth")), 40);
@@ -492,6 +501,9 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
     dropStream();
     if (ClothController* cloth = Library::GetClothController())
         cloth->ClearSimulationData();
+    if (stylesReplaced > 0)
+        ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Some buttons or buttonholes of this file named a style the "
+                                                       "file does not hold: they have the default style.")));
     return finish();
 }
 

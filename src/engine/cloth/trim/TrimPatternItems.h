@@ -31,7 +31,8 @@ public:
     bool ResolveButtonHole(FabricShape2D& buttonHole, unsigned int fileVersion, const std::vector<Pattern*>& pieces,
                            qint32 firstIndex) override;
 
-    // The style at a position of the library's list, or none; the position of a style, or -1.
+    // The style a read record's position names in the library's list, or none; the position a
+    // record writes for a style (its place in the garment's style block), or -1.
     using HeadStyleAt = ButtonHeadStyle* (*)(int position);
     using HeadStylePosition = int (*)(const ButtonHeadStyle* style);
     HeadStyleAt headStyleAt = nullptr;
@@ -41,6 +42,14 @@ public:
     using HoleStylePosition = int (*)(const ButtonHoleStyle* style);
     HoleStyleAt holeStyleAt = nullptr;
     HoleStylePosition holeStylePosition = nullptr;
+    // The library's default style of each kind, or none. A record whose position names no style
+    // of its file (written so by an earlier release) takes it rather than costing the whole
+    // garment; each such record counts in stylesReplaced, which the garment reader reports.
+    using DefaultHeadStyle = ButtonHeadStyle* (*)();
+    using DefaultHoleStyle = ButtonHoleStyle* (*)();
+    DefaultHeadStyle defaultHeadStyle = nullptr;
+    DefaultHoleStyle defaultHoleStyle = nullptr;
+    int stylesReplaced = 0;
     // The garment's fastened pairs live with the 2D editor, above the trims: the button fastened
     // through a buttonhole and the buttonhole a button is fastened through, or none.
     using FastenedButtonOf = ButtonHead* (*)(const ButtonHole* buttonHole);
