@@ -6,6 +6,7 @@
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/CurrentFileRecords.h"
 #include "engine/avatar/SkinController.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/TrimPatternItems.h"
@@ -504,6 +505,10 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
     if (stylesReplaced > 0)
         ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Some buttons or buttonholes of this file named a style the "
                                                        "file does not hold: they have the default style.")));
+    // The pose saved with the garment, on the avatar it names, when the garment is to fit its
+    // avatar (asked how unless the garment is a project's member).
+    if (fitToAvatar && !posePath.isEmpty())
+        ApplyPoseFile(posePath, 0, !projectMember, false, false);
     return finish();
 }
 
@@ -605,6 +610,17 @@ bool SceneGraph::SaveGarmentContainer(const QString& path, const QString& /*thum
         return false;
     }
     files.insert(streamPath);
+    // The pose of the avatar the garment was made on goes with it; opening the garment with its pose
+    // and size puts the avatar back in it. The pose file is a scratch copy, not the user's current
+    // pose file.
+    if (const ClothController* cloth = Library::GetClothController();
+        AvatarRoot* root = NearestAvatarRoot(cloth != nullptr ? cloth->GetPosition() : vec3(0.f, 0.f, 0.f))) {
+        const QString posePath = base + QStringLiteral(".pos");
+        const FileRecord currentPose = CurrentFileRecords::Instance().pose;
+        if (Avatar::Instance().SavePose(posePath, root))
+            files.insert(posePath);
+        CurrentFileRecords::Instance().pose = currentPose;
+    }
     CollectGarmentImageFiles(files);
 
     const QString archivePath = base + QStringLiteral(".zip");
