@@ -428,10 +428,10 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
     Library::GetState().topStitchStyleIndexBase = 0;
     TrimPatternItems* trims = TrimPatternItems::Current();
     if (trims != nullptr)
-        trims->stylesReplaced = 0;
+        trims->stylesGuessed = 0;
     if (!editor->ImportPatternFile(stream.get(), v, option, 0, readOption))
         return fail(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file.")));
-    const int stylesReplaced = trims != nullptr ? std::exchange(trims->stylesReplaced, 0) : 0;
+    const int stylesGuessed = trims != nullptr ? std::exchange(trims->stylesGuessed, 0) : 0;
     if (!merge)
         editor->SetSaveMode(head.saveMode);
     VLProgressManager::SetProgress(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Loading Cloth")), 40);
@@ -502,7 +502,7 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
     dropStream();
     if (ClothController* cloth = Library::GetClothController())
         cloth->ClearSimulationData();
-    if (stylesReplaced > 0)
+    if (stylesGuessed > 0)
         ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Some buttons or buttonholes of this file named a style the "
                                                        "file does not hold: they have the default style.")));
     // The pose saved with the garment, on the avatar it names, when the garment is to fit its

@@ -68,7 +68,11 @@ void WireLowerModules()
     patternItems.headStylePosition = [](const ButtonHeadStyle* style) -> int {
         return Library::ButtonStyles().saving.IndexOf(style);
     };
-    patternItems.defaultHeadStyle = []() -> ButtonHeadStyle* { return Library::GetDefaultButtonStyle(); };
+    patternItems.fallbackHeadStyle = [](int base, bool& guessed) -> ButtonHeadStyle* {
+        ButtonHeadStyle* only = Library::ButtonStyles().lastReadCount == 1 ? patternItems.headStyleAt(base) : nullptr;
+        guessed = only == nullptr;
+        return only != nullptr ? only : Library::GetDefaultButtonStyle();
+    };
     patternItems.holeStyleAt = [](int position) -> ButtonHoleStyle* {
         ButtonHoleStyleLibrary& styles = Library::MasterButtonHoleStyles();
         return position >= 0 && static_cast<std::size_t>(position) < styles.size()
@@ -78,7 +82,12 @@ void WireLowerModules()
     patternItems.holeStylePosition = [](const ButtonHoleStyle* style) -> int {
         return Library::ButtonHoleStyles().saving.IndexOf(style);
     };
-    patternItems.defaultHoleStyle = []() -> ButtonHoleStyle* { return Library::GetDefaultButtonHoleStyle(); };
+    patternItems.fallbackHoleStyle = [](int base, bool& guessed) -> ButtonHoleStyle* {
+        ButtonHoleStyle* only =
+            Library::ButtonHoleStyles().lastReadCount == 1 ? patternItems.holeStyleAt(base) : nullptr;
+        guessed = only == nullptr;
+        return only != nullptr ? only : Library::GetDefaultButtonHoleStyle();
+    };
     patternItems.fastenedButtonOf = [](const ButtonHole* buttonHole) -> ButtonHead* {
         const PatternEditor* editor = Library::GetPatternEditor();
         if (editor != nullptr && buttonHole != nullptr)

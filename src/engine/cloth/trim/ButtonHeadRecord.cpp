@@ -49,17 +49,18 @@ bool ButtonHead::Read(FILE* stream, unsigned int fileVersion, const QString& /*f
                                      ? items->headStyleAt(static_cast<int>(index))
                                      : nullptr;
     // Earlier releases stored the style's place in the whole style list rather than in the file's
-    // block, so a garment saved after an open names a style past the block: the button keeps its
-    // place with the default style.
+    // block: such a record may name a style past the block, and the button keeps its place with
+    // the style the block gives it.
     bool replaced = false;
-    if (headStyle == nullptr && items != nullptr && items->defaultHeadStyle != nullptr) {
-        headStyle = items->defaultHeadStyle();
+    if (headStyle == nullptr && items != nullptr && items->fallbackHeadStyle != nullptr) {
+        bool guessed = false;
+        headStyle = items->fallbackHeadStyle(buttonStyleBase, guessed);
         replaced = headStyle != nullptr;
+        if (replaced && guessed)
+            ++items->stylesGuessed;
     }
     if (headStyle == nullptr)
         return false;
-    if (replaced)
-        ++items->stylesReplaced;
     placeAgainAfterRead = false;
     InitializeFromStyle(headStyle, {}, {});
     if (!ReadPlacements(stream, fileVersion, startPosition))

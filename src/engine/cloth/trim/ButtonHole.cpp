@@ -222,10 +222,14 @@ bool ButtonHole::ReadButtonHole(FILE* stream, unsigned int fileVersion, Pattern&
                                      ? items->holeStyleAt(static_cast<int>(index))
                                      : nullptr;
     // A position past the file's style block (earlier releases stored the place in the whole list)
-    // leaves the buttonhole the default style; without one the file is damaged, told as such.
-    if (holeStyle == nullptr && items != nullptr && items->defaultHoleStyle != nullptr &&
-        (holeStyle = items->defaultHoleStyle()) != nullptr)
-        ++items->stylesReplaced;
+    // leaves the buttonhole the style the block gives it; without one the file is damaged, told as
+    // such.
+    if (holeStyle == nullptr && items != nullptr && items->fallbackHoleStyle != nullptr) {
+        bool guessed = false;
+        holeStyle = items->fallbackHoleStyle(bases.buttonHoleStyleBase, guessed);
+        if (holeStyle != nullptr && guessed)
+            ++items->stylesGuessed;
+    }
     if (holeStyle == nullptr || !Read(stream, fileVersion, &pattern, bases.folder, bases.fabricBase, bases.indexBase))
         return false;
     Initialize(holeStyle, {}, {});

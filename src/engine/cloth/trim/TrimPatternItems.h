@@ -42,14 +42,16 @@ public:
     using HoleStylePosition = int (*)(const ButtonHoleStyle* style);
     HoleStyleAt holeStyleAt = nullptr;
     HoleStylePosition holeStylePosition = nullptr;
-    // The library's default style of each kind, or none. A record whose position names no style
-    // of its file (written so by an earlier release) takes it rather than costing the whole
-    // garment; each such record counts in stylesReplaced, which the garment reader reports.
-    using DefaultHeadStyle = ButtonHeadStyle* (*)();
-    using DefaultHoleStyle = ButtonHoleStyle* (*)();
-    DefaultHeadStyle defaultHeadStyle = nullptr;
-    DefaultHoleStyle defaultHoleStyle = nullptr;
-    int stylesReplaced = 0;
+    // The style for a read record whose position names no style of its file's block (earlier
+    // releases stored the style's place in the whole list), with the reader's base: the block's one
+    // style when it held one (the block holds the styles in use, so that is the record's style),
+    // else the library's default style, with guessed set; none without either. Each guess counts
+    // in stylesGuessed, which the garment reader reports.
+    using FallbackHeadStyle = ButtonHeadStyle* (*)(int base, bool& guessed);
+    using FallbackHoleStyle = ButtonHoleStyle* (*)(int base, bool& guessed);
+    FallbackHeadStyle fallbackHeadStyle = nullptr;
+    FallbackHoleStyle fallbackHoleStyle = nullptr;
+    int stylesGuessed = 0;
     // The garment's fastened pairs live with the 2D editor, above the trims: the button fastened
     // through a buttonhole and the buttonhole a button is fastened through, or none.
     using FastenedButtonOf = ButtonHead* (*)(const ButtonHole* buttonHole);

@@ -188,9 +188,10 @@ TEST(GarmentFileGl, AGarmentSavedAfterItWasOpenedOpensAgainWithItsButtonAndPictu
 }
 
 // Files an earlier release wrote after an open, whose buttons name a style past the file's style
-// block, open with their pieces and buttons; the buttons take the default style and the user is
-// told so once.
-TEST(GarmentFileGl, ButtonsNamingAStyleTheFileDoesNotHoldTakeTheDefaultStyle)
+// block of one, open with their pieces and buttons, the buttons of that one style, without a word.
+// A button whose style the file does not hold at all (a deleted style, left out of the block)
+// takes the default style, and the user is told so once.
+TEST(GarmentFileGl, ButtonsNamingAStyleTheFileDoesNotHoldTakeTheStyleTheFileGives)
 {
     using namespace garment_file_gl_test;
     VeliraTest::GlTestContext gl;
@@ -198,30 +199,53 @@ TEST(GarmentFileGl, ButtonsNamingAStyleTheFileDoesNotHoldTakeTheDefaultStyle)
     VeliraTest::RecordingMessageBoxService boxes;
     VeliraTest::GarmentFileScene garment;
     SceneGraphTest::WindowlessScene scene;
+    QTemporaryDir folder;
+    const QString deletedStyle = folder.filePath(QStringLiteral("deleted-style.zpac"));
+    {
+        ASSERT_NO_FATAL_FAILURE(StartAsTheProgramDoes(garment));
+        auto* own = new ButtonHeadStyle(*Library::GetDefaultButtonStyle(), false);
+        own->name = QStringLiteral("Own");
+        Library::AddButtonStyle(own, false);
+        garment.MakeGarment(scene);
+        auto* button = new PlacedButton;
+        ParametricPoint at;
+        at.pattern = garment.editor.patterns[0];
+        at.triangleIndex = 1;
+        at.weights = vec3(0.2f, 0.3f, 0.5f);
+        button->InitializeFromStyle(own, {at}, {0});
+        button->Rebuild(ParametricPoint());
+        ++button->referCount;
+        garment.editor.patterns.push_back(button);
+        own->Hide(); // deleted from the style list while a button still has it
+        ASSERT_TRUE(scene.SaveGarmentContainer(deletedStyle, QString()));
+    }
     const struct
     {
-        const char* file;
+        QString file;
         std::size_t pieces; // buttons included
+        bool told;
     } cases[] = {
-        {"tests/fixtures/garment/button-saved-after-reopening.zpac", 2},
-        {"tests/fixtures/garment/skirt-saved-after-recording.zpac", 3},
+        {QStringLiteral("tests/fixtures/garment/button-saved-after-reopening.zpac"), 2, false},
+        {QStringLiteral("tests/fixtures/garment/skirt-saved-after-recording.zpac"), 3, false},
+        {deletedStyle, 3, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.file);
+        SCOPED_TRACE(c.file.toStdString());
         ASSERT_NO_FATAL_FAILURE(StartAsTheProgramDoes(garment));
         boxes.shown.clear();
         std::vector<ClothFileInfo> history;
         QString id;
-        ASSERT_TRUE(scene.LoadGarment(QString::fromLatin1(c.file), &garment.editor, false, &history, id, false, false,
-                                      false, true));
+        ASSERT_TRUE(scene.LoadGarment(c.file, &garment.editor, false, &history, id, false, false, false, true));
         EXPECT_EQ(garment.editor.patterns.size(), c.pieces);
         const std::vector<ButtonHead*> buttons = Buttons(garment.editor);
         ASSERT_EQ(buttons.size(), 1u);
+        // The fixtures' one style is the default style, which the open does not read in twice.
         EXPECT_EQ(buttons.front()->GetHeadStyle(), Library::GetDefaultButtonStyle());
         ASSERT_NE(buttons.front()->GetButtonHostPattern(), nullptr) << "the button sits on its piece";
         EXPECT_FALSE(buttons.front()->positions3D.empty());
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_TRUE(boxes.shown.front().request.text.contains(QStringLiteral("default style")))
-            << boxes.shown.front().request.text.toStdString();
+        ASSERT_EQ(boxes.shown.size(), c.told ? 1u : 0u);
+        if (c.told)
+            EXPECT_TRUE(boxes.shown.front().request.text.contains(QStringLiteral("default style")))
+                << boxes.shown.front().request.text.toStdString();
     }
 }
