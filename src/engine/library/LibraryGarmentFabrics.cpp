@@ -41,6 +41,7 @@ bool Library::ReadGarmentFabrics(FILE* stream, const QString& garmentPath, unsig
     qint32 count = 0;
     if (!BinaryRecord::Read(stream, count) || count < 0 || !BinaryRecord::Fits(stream, quint64(count), 4))
         return false;
+    GetState().readFabricBlockCount = count;
     // The textures are files beside the garment's stream (an opened garment file's lie in its
     // extraction folder): a stored path that no longer names a file is looked for there by name.
     const QString folder = QFileInfo(garmentPath).path() + QLatin1Char('/');

@@ -115,8 +115,9 @@ void StartAsTheProgramDoes(VeliraTest::GarmentFileScene& garment)
 
 // A garment with a textured fabric and a button of the default style, saved, opened again with its
 // texture only in the opened file, saved again and opened again: each file opens without a word,
-// holds the stream, the button style and the texture, and the style list holds the default style
-// once (the style read from the file is the same style, wherever its model lies).
+// holds the stream, the button style and the texture, its pieces have their fabrics (the textured
+// one behind a fabric no piece uses), and the style list holds the default style once (the style
+// read from the file is the same style, wherever its model lies).
 TEST(GarmentFileGl, AGarmentSavedAfterItWasOpenedOpensAgainWithItsButtonAndPictures)
 {
     using namespace garment_file_gl_test;
@@ -135,9 +136,13 @@ TEST(GarmentFileGl, AGarmentSavedAfterItWasOpenedOpensAgainWithItsButtonAndPictu
     ASSERT_TRUE(picture.save(texturePath, "PNG"));
     Texture* texture = Library::GetMaterialStore().LoadTexture(texturePath, QString());
     ASSERT_NE(texture, nullptr);
-    FabricNamed("Denim")->GetFaceMaterial(1, 0)->SetTextureFromImage(texture);
-
+    // The textured fabric is the library's third, while the first goes unused: the pieces name their
+    // fabrics by their places in the file's fabric block, not in the library's list.
+    Fabric* spare = FabricNamed("Spare");
+    spare->GetFaceMaterial(1, 0)->SetTextureFromImage(texture);
     Pattern& front = *garment.editor.patterns[0];
+    front.SetFabric(spare);
+    garment.editor.patterns[1]->SetFabric(FabricNamed("Lining"));
     auto* button = new PlacedButton;
     ParametricPoint at;
     at.pattern = &front;
@@ -169,9 +174,12 @@ TEST(GarmentFileGl, AGarmentSavedAfterItWasOpenedOpensAgainWithItsButtonAndPictu
         EXPECT_EQ(buttons.front()->GetHeadStyle(), Library::GetDefaultButtonStyle())
             << "the file's style is the default style";
         EXPECT_EQ(Library::MasterButtonStyles().size(), 1u) << "no second copy of the default style";
-        Fabric* denim = FabricNamed("Denim");
-        ASSERT_NE(denim, nullptr);
-        const QStringList textures = TextureFiles(*denim);
+        EXPECT_EQ(FabricNamed("Denim"), nullptr) << "the unused fabric stayed out of the file";
+        Fabric* textured = garment.editor.patterns[0]->GetFabric();
+        ASSERT_NE(textured, nullptr);
+        EXPECT_EQ(textured->name, QStringLiteral("Spare"));
+        EXPECT_EQ(garment.editor.patterns[1]->GetFabric()->name, QStringLiteral("Lining"));
+        const QStringList textures = TextureFiles(*textured);
         ASSERT_EQ(textures.size(), 1);
         EXPECT_EQ(QFileInfo(textures.front()).fileName(), QStringLiteral("denim-weave.png"));
         EXPECT_TRUE(QFileInfo(textures.front()).isFile()) << "read from the opened file";
