@@ -74,19 +74,6 @@ protected:
         const QRect area = window->view2DWidget->rect();
         return QPoint(area.center().x(), area.top() + area.height() / 3);
     }
-    // The visible row of the fabric list that shows the fabric; the list shows its rows anew after
-    // each change.
-    FabricItemWidget* RowOf(const Fabric* fabric) const
-    {
-        FabricItemWidget* row = nullptr;
-        QTest::qWaitFor([&] {
-            for (FabricItemWidget* item : window->fabricList->findChildren<FabricItemWidget*>())
-                if (item->GetFabric() == fabric && item->isVisible())
-                    row = item;
-            return row != nullptr;
-        });
-        return row;
-    }
     // A fabric of its own, added with the list's Add button.
     Fabric* AddFabric()
     {
@@ -190,7 +177,7 @@ TEST_F(StartedProgramDrops, FabricsAndImagesDroppedOnAPieceIn3DDressIt)
     const Case cases[] = {
         {"a fabric of the list",
          [&] {
-             FabricItemWidget* row = RowOf(listed);
+             FabricItemWidget* row = FabricRow(listed);
              return row != nullptr && MainWindowScreen::DragWithMouse(row, row->rect().center(), stage, onPiece);
          },
          [&] { return piece->GetFabric() == listed; }},

@@ -156,13 +156,8 @@ TEST_F(StartedProgramEditing, TheFabricChooserListsSwatchesAndOnlyAChangeIsAnUnd
     ClickPiece(middle);
     ASSERT_TRUE(piece->IsSelected());
     // The pattern page's Fabric section opened by its arrow.
-    PatternPropertyWidget* page = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        for (PatternPropertyWidget* shown : window->findChildren<PatternPropertyWidget*>())
-            if (shown->isVisible())
-                page = shown;
-        return page != nullptr;
-    })) << "the pattern page shows";
+    auto* page = ShownPage<PatternPropertyWidget>();
+    ASSERT_NE(page, nullptr);
     if (page->GetFabricSection()->ui.lbClose->isVisible())
         QTest::mouseClick(page->GetFabricSection()->ui.lbClose, Qt::LeftButton);
     FabricSelectorWidget* chooser = nullptr;
