@@ -7,6 +7,9 @@
 
 #include "../properties/PropertyTestSupport.h"
 #include "MainWindowScreen.h"
+#include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/cloth/trim/ButtonHoleStyle.h"
+#include "engine/cloth/trim/ButtonStyleLibrary.h"
 #include "engine/garment/TopStitchStylePropertyLibrary.h"
 #include "engine/material/Fabric.h"
 #include "engine/material/FaceMaterial.h"
@@ -21,6 +24,11 @@
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "support/ImageShots.h"
 #include "support/WidgetShots.h"
+#include "ui/dialogs/ButtonStyleItemWidget.h"
+#include "ui/dialogs/ButtonStyleListWidget.h"
+#include "ui/dialogs/FabricItemWidget.h"
+#include "ui/properties/ButtonStylePropertyWidget.h"
+#include "ui/properties/FabricPropertyWidget.h"
 #include "ui/properties/PageMaterial.h"
 #include "ui/properties/PagePhysical.h"
 #include "ui/properties/PatternPropertyWidget.h"
@@ -28,6 +36,7 @@
 #include "ui/properties/StitchPropertyWidget.h"
 #include "ui/properties/TopStitchStylePropertyWidget.h"
 #include "ui/properties/VLComboBoxT.h"
+#include "ui/properties/VLDoubleSpinboxT.h"
 #include "ui/properties/VLEditColorT.h"
 #include "ui/properties/VLEditImageT.h"
 #include "ui/properties/VLSpinSliderT.h"
@@ -36,6 +45,7 @@
 #include "ui/widgets/VLListItemWidget.h"
 #include "ui/widgets/VLPropertyItem.h"
 
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -47,6 +57,8 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QTabWidget>
 #include <QtWidgets/QTreeWidget>
+
+#include <functional>
 
 namespace property_rows_in_window_test {
 
@@ -366,6 +378,134 @@ TEST_F(PropertyRowsInWindow, TheGeneralPagesNumberRowsTakeOnlyValuesTheProgramCa
     EXPECT_LT(handle, slider->width() / 3);
     const QImage shot = WidgetShots::Grab(window->propertyEditorDock, QStringLiteral("general-page-field-of-view"));
     EXPECT_GT(DistinctColours(shot, WidgetShots::AreaIn(window->propertyEditorDock, slider)), 2);
+    ExpectNoBox();
+}
+
+// The length rows of the other pages that the number template leaves open below 0 take no negative
+// length: the size of a button style and of a buttonhole style, and a fabric's roll width in inches
+// and in millimetres (shown in the print layout). Each row, reached through the object browser, is
+// typed "-25": the box refuses the sign, and the element keeps a positive length.
+TEST_F(PropertyRowsInWindow, TheLengthRowsOfTheFabricAndTrimStylePagesTakeNoNegativeLength)
+{
+    StartWithNewGarment();
+    // A piece, whose fabric the print layout lays out.
+    const int w = sheet->width(), h = sheet->height();
+    DrawRectangle(QPoint(w / 3, h / 3), QPoint(w * 2 / 3, h * 2 / 3));
+    ASSERT_EQ(editor->patterns.size(), 1u);
+    Fabric* fabric = editor->patterns.front()->GetFabric();
+    ASSERT_NE(fabric, nullptr);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString picture = folder.filePath(QStringLiteral("weave.png"));
+    QImage weave(16, 16, QImage::Format_RGB32);
+    weave.fill(QColor(40, 90, 160));
+    ASSERT_TRUE(weave.save(picture));
+    ASSERT_FALSE(Library::MasterButtonStyles().empty());
+    ASSERT_FALSE(Library::MasterButtonHoleStyles().empty());
+    // The first row of the style list picked: the style's page shows.
+    const auto pickStyle = [&](ButtonStyleListWidget* list) -> ButtonStylePropertyWidget* {
+        window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+        list->UpdateStyleList();
+        if (list->GetRows().empty())
+            return nullptr;
+        ButtonStyleItemWidget* row = list->GetRows().front();
+        if (!QTest::qWaitFor([row] { return row->isVisible(); }))
+            return nullptr;
+        QTest::mouseClick(row, Qt::LeftButton, {}, row->name->mapTo(row, row->name->rect().center()));
+        ButtonStylePropertyWidget* shown = nullptr;
+        QTest::qWaitFor([&] {
+            for (auto* page : window->findChildren<ButtonStylePropertyWidget*>())
+                if (page->isVisible() && page->IsButtonMode() == list->IsButtonMode())
+                    shown = page;
+            return shown != nullptr;
+        });
+        return shown;
+    };
+    // The fabric's row of the fabric list picked in the print layout, where the fabric page shows its
+    // roll width, and the Roll Width row opened by its arrow.
+    const auto fabricPage = [&]() -> FabricPropertyWidget* {
+        if (window->GetPlayMode() != PlayModePlacementOnFabric) {
+            // The print layout lays out a fabric with a picture: the fabric page's Texture row
+            // gives it one.
+            FabricItemWidget* row = FabricRow(fabric);
+            if (row == nullptr)
+                return nullptr;
+            QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->rect().center());
+            auto* page = ShownPage<FabricPropertyWidget>();
+            if (page == nullptr)
+                return nullptr;
+            VLEditImage* texture = page->GetMaterialPage(0)->textureControl;
+            ScrollTo(texture);
+            QImage dialog;
+            MainWindowScreen::AnswerFileDialog(picture, QStringLiteral("roll-width-texture-file"), dialog);
+            QTest::mouseClick(texture->ui.btModif, Qt::LeftButton);
+            if (!QTest::qWaitFor([&] { return Library::HasPlaceableFabric(); }))
+                return nullptr;
+            frame->activateWindow();
+            if (!QTest::qWaitForWindowActive(frame))
+                return nullptr;
+            ChooseMode(frame->GetTitleBar()->GetPlacementOnFabricAction());
+            if (window->GetPlayMode() != PlayModePlacementOnFabric)
+                return nullptr;
+            // The mode's notice.
+            boxes.shown.clear();
+        }
+        FabricItemWidget* row = FabricRow(fabric);
+        if (row == nullptr)
+            return nullptr;
+        QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, row->rect().center());
+        auto* page = ShownPage<FabricPropertyWidget>();
+        if (page == nullptr || !QTest::qWaitFor([page] { return page->rollWidthRow->isVisible(); }))
+            return nullptr;
+        QLabel* arrow = page->rollWidthRow->ui.lbClose;
+        if (arrow->isVisible())
+            QTest::mouseClick(arrow, Qt::LeftButton, Qt::NoModifier, arrow->rect().center());
+        return page;
+    };
+    const struct
+    {
+        const char* row;
+        std::function<QDoubleSpinBox*()> open;
+        std::function<float()> length;
+    } rows[] = {
+        {"button style Size",
+         [&]() -> QDoubleSpinBox* {
+             ButtonStylePropertyWidget* page = pickStyle(window->buttonStyleList);
+             return page != nullptr ? page->GetSizeBox() : nullptr;
+         },
+         [&] { return Library::MasterButtonStyles().front()->size; }},
+        {"buttonhole style Size",
+         [&]() -> QDoubleSpinBox* {
+             ButtonStylePropertyWidget* page = pickStyle(window->buttonHoleStyleList);
+             return page != nullptr ? page->GetSizeBox() : nullptr;
+         },
+         [&] { return Library::MasterButtonHoleStyles().front()->size; }},
+        {"fabric Roll Width (in)",
+         [&]() -> QDoubleSpinBox* {
+             FabricPropertyWidget* page = fabricPage();
+             return page != nullptr ? page->inchesControl->spinBox : nullptr;
+         },
+         [&] { return fabric->GetRollWidth(); }},
+        {"fabric Roll Width (mm)",
+         [&]() -> QDoubleSpinBox* {
+             FabricPropertyWidget* page = fabricPage();
+             return page != nullptr ? page->millimetresControl->spinBox : nullptr;
+         },
+         [&] { return fabric->GetRollWidth(); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.row);
+        QDoubleSpinBox* box = row.open();
+        ASSERT_NE(box, nullptr) << "the row shows";
+        ScrollTo(box);
+        ASSERT_TRUE(box->isVisible());
+        ASSERT_GT(row.length(), 0.f);
+        EXPECT_GE(box->minimum(), 0.0);
+        ASSERT_NO_FATAL_FAILURE(TypeAndCommit(box, QStringLiteral("-25")));
+        QTest::qWait(50);
+        EXPECT_GT(row.length(), 0.f) << "the length stays positive";
+        EXPECT_GE(box->value(), 0.0);
+    }
     ExpectNoBox();
 }
 
