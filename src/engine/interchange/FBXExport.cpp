@@ -9,13 +9,13 @@
 #include "engine/interchange/FBXWriter.h"
 #include "engine/project/KeptDrape.h"
 #include "engine/scene/shape/MatShape.h"
+#include "platform/ReplacingFile.h"
 #include "platform/fbx/FbxTypes.h"
 #include "platform/fbx/MayaCache.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -25,10 +25,15 @@ namespace Velira {
 
 namespace FBXExportDetail {
 
-bool WriteWhole(const QString& path, const QByteArray& bytes)
+bool WriteWhole(const QString& path, const QByteArray& bytes, QString* failure)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    QString cause;
+    if (ReplacingFile::WriteFile(path, bytes, &cause))
+        return true;
+    if (failure != nullptr)
+        *failure =
+            QCoreApplication::translate("FBXWriter", "Failed to export %1.").arg(path) + QLatin1Char('\n') + cause;
+    return false;
 }
 
 // The path with its suffix (from the last dot of the file name) replaced.
@@ -41,12 +46,20 @@ QString WithSuffix(const QString& path, const QString& suffix)
 
 } // namespace FBXExportDetail
 
+QString FbxCachePath(const QString& fbxPath)
+{
+    return fbxPath.endsWith(QLatin1String(".fbx"), Qt::CaseInsensitive)
+               ? fbxPath.left(fbxPath.size() - 4) + QStringLiteral(".mc")
+               : fbxPath + QStringLiteral(".mc");
+}
+
 QString MayaCacheDescriptionPath(const QString& cachePath)
 {
     return FBXExportDetail::WithSuffix(cachePath, QStringLiteral(".xml"));
 }
 
-bool ExportClothMayaCache(const QString& cachePath, DeformableBodyAnimation& animation, const MeshExportOption& options)
+bool ExportClothMayaCache(const QString& cachePath, DeformableBodyAnimation& animation, const MeshExportOption& options,
+                          QString* failure)
 {
     using namespace FBXExportDetail;
     const std::vector<float> times = animation.frameTimes;
@@ -83,9 +96,9 @@ bool ExportClothMayaCache(const QString& cachePath, DeformableBodyAnimation& ani
                                        std::min(percent, 100));
     }
     cache.channels.push_back(std::move(channel));
-    if (!WriteWhole(MayaCacheDescriptionPath(cachePath), WriteMayaCacheDescription(cache)))
+    if (!WriteWhole(MayaCacheDescriptionPath(cachePath), WriteMayaCacheDescription(cache), failure))
         return false;
-    return WriteWhole(cachePath, WriteMayaCacheData(cache));
+    return WriteWhole(cachePath, WriteMayaCacheData(cache), failure);
 }
 
 std::unique_ptr<DeformableBodyAnimation> MergeClothAnimations(const std::vector<DeformableBodyAnimation*>& animations,
@@ -121,8 +134,10 @@ std::unique_ptr<DeformableBodyAnimation> MergeClothAnimations(const std::vector<
 }
 
 bool ExportFbxFile(const QString& path, const MeshExportOption& options, bool avatarAnimation, bool cacheAnimation,
-                   IFbxAvatarImport* kept)
+                   IFbxAvatarImport* kept, ExportOutcome* outcome)
 {
+    ExportOutcome local;
+    ExportOutcome& out = outcome != nullptr ? *outcome : local;
     auto* loader = dynamic_cast<FBXLoader*>(kept);
     const bool reuse = loader != nullptr && loader->GetScene() != nullptr;
     FBXWriter writer(path, options, reuse);
@@ -138,21 +153,32 @@ bool ExportFbxFile(const QString& path, const MeshExportOption& options, bool av
         AnimationController::GetMainTimeLine().GetClothAnimations(recorded);
         if (!recorded.empty()) {
             const KeptDrape drape;
-            const QString cachePath = path.endsWith(QLatin1String(".fbx"), Qt::CaseInsensitive)
-                                          ? path.left(path.size() - 4) + QStringLiteral(".mc")
-                                          : path + QStringLiteral(".mc");
+            const QString cachePath = FbxCachePath(path);
             const std::unique_ptr<DeformableBodyAnimation> merged =
                 MergeClothAnimations(recorded, AnimationController::GetMainTimeLine().GetClothAnimationStartTime());
-            const bool written = merged != nullptr && ExportClothMayaCache(cachePath, *merged, options);
+            QString cacheFailure;
+            const bool written = merged != nullptr && ExportClothMayaCache(cachePath, *merged, options, &cacheFailure);
+            if (!cacheFailure.isEmpty()) {
+                // A cache that cannot be written (a full disk) fails the export: the FBX would name it.
+                out.failure = cacheFailure;
+                return false;
+            }
             if (!written || !writer.AttachVertexCache(cachePath)) {
                 QFile::remove(cachePath);
                 QFile::remove(MayaCacheDescriptionPath(cachePath));
+            } else {
+                out.written << cachePath << MayaCacheDescriptionPath(cachePath);
             }
         }
     }
     if (reuse && avatarAnimation)
         writer.ExportBlendShapeAnimation();
-    return writer.Write();
+    if (!writer.Write()) {
+        out.failure = writer.Error();
+        return false;
+    }
+    out.written.prepend(path);
+    return true;
 }
 
 } // namespace Velira

@@ -150,9 +150,11 @@ bool FBXWriter::Write()
 {
     if (exporter != nullptr)
         exporter->SetTakesWritten(takesWritten);
-    if (exporter == nullptr || scene == nullptr || !exporter->Export(*scene))
+    if (exporter == nullptr || scene == nullptr || !exporter->Export(*scene)) {
         ok = false;
-    else if (!exporter->GetStatus().warning.isEmpty())
+        if (exporter != nullptr)
+            error = exporter->GetStatus().error;
+    } else if (!exporter->GetStatus().warning.isEmpty())
         ShowMessage(exporter->GetStatus().warning);
     exporter.reset();
     return ok;

@@ -53,6 +53,8 @@ public:
     void UpdateSkeletonPose();
     // Writes the scene; a failed write clears ok. The exporter is gone afterwards. The result is ok.
     bool Write();
+    // After Write failed: why, in a sentence for the user; empty otherwise.
+    QString Error() const { return error; }
 
     // The node's local transform parts from an engine matrix, its translation times scale, with the
     // node's pre-rotation taken out of the rotation.
@@ -101,6 +103,7 @@ public:
     // The file carries the scene's takes: the reused avatar's animation.
     bool takesWritten = true;
     bool ok = true;
+    QString error;
     float scale = 1.0f;
     std::map<ClothController*, FbxNode*> clothNodes;
     QString path;

@@ -178,10 +178,11 @@ protected:
     void AddPiece() { editor->patterns.push_back(&piece); }
     QString Path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
     QString Folder() const { return QDir(folder.path()).absolutePath() + QLatin1Char('/'); }
-    // What the user is told when an export has written its file.
-    static QStringList ExportedTo(const QString& path)
+    // What the user is told when an export has written its file, and the files it wrote beside it.
+    static QStringList ExportedTo(const QString& path, const QString& beside = QString())
     {
-        return {QStringLiteral("Exported to %1.").arg(QDir::toNativeSeparators(path))};
+        const QString text = QStringLiteral("Exported to %1.").arg(QDir::toNativeSeparators(path));
+        return {beside.isEmpty() ? text : text + QStringLiteral("\nAlso written beside it: ") + beside};
     }
     static QStringList Texts(const VeliraTest::RecordingMessageBoxService& boxes)
     {
@@ -1134,7 +1135,7 @@ TEST_F(MainWindowSave, TheObjExportWritesTheScenesMeshesWithTheirMaterials)
                                   "Coordinates in the file: inches", "Coordinates in the file: millimetres"}));
     ASSERT_FALSE(unitShot.isNull());
     EXPECT_GT(DistinctColours(unitShot, unitArea), 1) << "the unit's line is drawn in the Scale group";
-    EXPECT_EQ(Texts(boxes), ExportedTo(Path("scene.obj")));
+    EXPECT_EQ(Texts(boxes), ExportedTo(Path("scene.obj"), QStringLiteral("scene.mtl")));
     const QByteArray obj = ReadAll(Path("scene.obj"));
     EXPECT_TRUE(obj.contains("\nmtllib scene.mtl\n")) << obj.toStdString();
     EXPECT_TRUE(obj.contains("v 100.000000 100.000000 0.000000\n")) << obj.toStdString();
@@ -1182,6 +1183,10 @@ TEST_F(MainWindowSave, TheDxfExportWritesThePatternOutlines)
         EXPECT_EQ(names.requests[0].filter, QStringLiteral("DXF File (*.dxf)"));
     }
     EXPECT_EQ(ReadAll(earlier), QByteArray("the user's earlier file")) << "nothing to export, nothing replaced";
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].request.text.startsWith(QStringLiteral("There is nothing to export")))
+        << "the user is told that nothing was written";
+    boxes.shown.clear();
     ASSERT_FALSE(menuShot.isNull());
     EXPECT_GT(DistinctColours(menuShot, menuArea), 2) << "the entry is drawn with its caption and icon";
 
