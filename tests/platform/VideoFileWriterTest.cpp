@@ -5,6 +5,7 @@
 
 #include "platform/ReplacingFile.h"
 #include "support/AviHeader.h"
+#include "support/RefusedWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,6 @@ TEST(VideoFileWriter, OpensNoWriterWhereNoFileCanBeMade)
 // video saved before byte for byte and says why.
 TEST(VideoFileWriter, AFailedOrAbandonedTakeKeepsTheVideoThatWasThere)
 {
-    using Step = ReplacingFile::Fault::Step;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("take.avi"));
     const QSize size(64, 48);
@@ -122,14 +122,9 @@ TEST(VideoFileWriter, AFailedOrAbandonedTakeKeepsTheVideoThatWasThere)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();
     file.close();
-    const std::pair<Step, const char*> steps[] = {
-        {Step::Write, "The file could not be written: No space left on device"},
-        {Step::Close, "The file could not be written: No space left on device"},
-        {Step::Replace, "The file could not be put in place: No space left on device"},
-    };
-    for (const auto& [step, cause] : steps) {
+    for (const auto& [step, cause] : VeliraTest::kRefusedSteps) {
         SCOPED_TRACE(cause);
-        const ReplacingFile::ScopedWriteFault fault({step, 100, ENOSPC, "take.avi", 0});
+        const ReplacingFile::ScopedWriteFault fault(VeliraTest::FullDisk(step, QStringLiteral("take.avi"), 100));
         VideoFileWriter writer;
         ASSERT_TRUE(writer.Open(path, "xvid", 30., size.width(), size.height()));
         for (int n = 0; n < 3; ++n)

@@ -7,6 +7,7 @@
 #include "engine/core/util/BinaryRecord.h"
 #include "platform/ReplacingFile.h"
 #include "support/RecordingMessageBoxService.h"
+#include "support/RefusedWrites.h"
 
 #include "../pattern/PatternTestSupport.h"
 #include "SkeletonScene.h"
@@ -96,19 +97,13 @@ TEST_F(PoseFile, ASavedPoseLoadsBackExactlyAndNamesItsAvatar)
 // cause and leaves the pose file that stood at the path as it was.
 TEST_F(PoseFile, AFailedSaveReportsItAndKeepsTheExistingFile)
 {
-    using Step = ReplacingFile::Fault::Step;
     const QByteArray before = "a pose file the user keeps";
     WriteText("kept.pos", before);
     const QString recorded = CurrentFileRecords::Instance().pose.path;
-    const std::pair<Step, const char*> steps[] = {
-        {Step::Write, "The file could not be written: No space left on device"},
-        {Step::Close, "The file could not be written: No space left on device"},
-        {Step::Replace, "The file could not be put in place: No space left on device"},
-    };
-    for (const auto& [step, cause] : steps) {
+    for (const auto& [step, cause] : VeliraTest::kRefusedSteps) {
         SCOPED_TRACE(cause);
         boxes.shown.clear();
-        const ReplacingFile::ScopedWriteFault fault({step, 8, ENOSPC, QStringLiteral("kept.pos"), 0});
+        const ReplacingFile::ScopedWriteFault fault(VeliraTest::FullDisk(step, QStringLiteral("kept.pos"), 8));
         EXPECT_FALSE(avatar.SavePose(PathOf("kept.pos"), root));
         QFile kept(PathOf("kept.pos"));
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));

@@ -8,6 +8,7 @@
 #include "platform/ReplacingFile.h"
 #include "support/FileBytes.h"
 #include "support/RecordingMessageBoxService.h"
+#include "support/RefusedWrites.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,6 @@
 using namespace Velira;
 
 namespace preset_files_full_disk_test {
-
-using Step = ReplacingFile::Fault::Step;
 
 // One preset writer: it writes the file and gives the sentence it failed with (empty when written).
 struct Writer
@@ -75,20 +74,16 @@ TEST(PresetFilesFullDisk, EveryPresetWriterKeepsTheOldFileAndNamesTheCause)
              return boxes.shown.size() == 1 ? boxes.shown.front().request.text : QStringLiteral("no single message");
          }},
     };
-    const std::pair<pf::Step, const char*> steps[] = {
-        {pf::Step::Write, "The file could not be written: No space left on device"},
-        {pf::Step::Close, "The file could not be written: No space left on device"},
-        {pf::Step::Replace, "The file could not be put in place: No space left on device"},
-    };
     for (const pf::Writer& writer : writers) {
-        for (const auto& [step, cause] : steps) {
+        for (const auto& [step, cause] : VeliraTest::kRefusedSteps) {
             SCOPED_TRACE(std::string(writer.name) + ": " + cause);
             QTemporaryDir folder;
             const QString path = folder.filePath(QString::fromLatin1(writer.file));
             ASSERT_TRUE(writer.save(path).isEmpty());
             const QByteArray before = VeliraTest::ReadAll(path);
             ASSERT_FALSE(before.isEmpty());
-            const ReplacingFile::ScopedWriteFault fault({step, 4, ENOSPC, QString::fromLatin1(writer.file), 0});
+            const ReplacingFile::ScopedWriteFault fault(
+                VeliraTest::FullDisk(step, QString::fromLatin1(writer.file), 4));
             const QString failure = writer.save(path);
             EXPECT_EQ(fault.Hits(), 1);
             EXPECT_TRUE(failure.endsWith(QString::fromLatin1(cause))) << failure.toStdString();

@@ -3,6 +3,7 @@
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/core/util/TemporaryFolders.h"
 #include "platform/ReplacingFile.h"
+#include "support/RefusedWrites.h"
 
 #include "UtilTestSupport.h"
 
@@ -512,7 +513,6 @@ TEST_F(UtilArchives, ZipExportFilesMovesMainAndExtraFilesIntoTheArchive)
 // the archive that was there stays byte for byte.
 TEST_F(UtilArchives, AFailedArchiveWriteNamesItsCauseOnceAndKeepsThePreviousArchive)
 {
-    using Step = ReplacingFile::Fault::Step;
     // Bytes that do not compress: the archive passes the disk's room.
     QByteArray noise(60000, '\0');
     quint32 state = 12345;
@@ -526,14 +526,9 @@ TEST_F(UtilArchives, AFailedArchiveWriteNamesItsCauseOnceAndKeepsThePreviousArch
     ASSERT_TRUE(ZipFiles(root + "model.zip", {root + "b.dat"}));
     const QByteArray previous = ReadFile(root + "out.zip");
     const QByteArray previousExport = ReadFile(root + "model.zip");
-    const std::pair<Step, const char*> cases[] = {
-        {Step::Write, "The file could not be written: No space left on device"},
-        {Step::Close, "The file could not be written: No space left on device"},
-        {Step::Replace, "The file could not be put in place: No space left on device"},
-    };
-    for (const auto& [step, cause] : cases) {
+    for (const auto& [step, cause] : VeliraTest::kRefusedSteps) {
         SCOPED_TRACE(cause);
-        const ReplacingFile::ScopedWriteFault fault({step, 4096, ENOSPC, "*.zip", 0});
+        const ReplacingFile::ScopedWriteFault fault(VeliraTest::FullDisk(step, QStringLiteral("*.zip"), 4096));
         QString failure;
         EXPECT_FALSE(ZipFiles(root + "out.zip", {root + "a.dat", root + "b.dat"}, &failure));
         EXPECT_EQ(failure.toStdString(), cause);

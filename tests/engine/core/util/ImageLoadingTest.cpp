@@ -2,6 +2,7 @@
 
 #include "engine/core/util/ImageHeaders.h"
 #include "platform/ReplacingFile.h"
+#include "support/RefusedWrites.h"
 
 #include "UtilTestSupport.h"
 
@@ -414,7 +415,6 @@ TEST_F(UtilImageLoading, PicturesOfEveryFormatAreBoundedByWhatTheyDeclare)
 // leave the picture that stood there byte for byte when the disk refuses the new one, and say why.
 TEST_F(UtilImageLoading, APictureTheDiskRefusesKeepsTheOldOneAndNamesTheCause)
 {
-    using Step = ReplacingFile::Fault::Step;
     QImage picture(64, 64, QImage::Format_RGB32);
     picture.fill(Qt::red);
     const QString root = dir.path() + QLatin1Char('/');
@@ -424,11 +424,9 @@ TEST_F(UtilImageLoading, APictureTheDiskRefusesKeepsTheOldOneAndNamesTheCause)
     picture.fill(Qt::blue);
     FIBITMAP* bitmap = FreeImage_Allocate(64, 64, 24);
     ASSERT_NE(bitmap, nullptr);
-    for (const Step step : {Step::Write, Step::Close, Step::Replace}) {
-        SCOPED_TRACE(int(step));
-        const ReplacingFile::ScopedWriteFault fault({step, 32, ENOSPC, "shot.png", 0});
-        const std::string cause = step == Step::Replace ? "The file could not be put in place: No space left on device"
-                                                        : "The file could not be written: No space left on device";
+    for (const auto& [step, cause] : VeliraTest::kRefusedSteps) {
+        SCOPED_TRACE(cause);
+        const ReplacingFile::ScopedWriteFault fault(VeliraTest::FullDisk(step, QStringLiteral("shot.png"), 32));
         QString failure;
         EXPECT_FALSE(SaveImageFile(picture, path, "PNG", -1, &failure));
         EXPECT_EQ(failure.toStdString(), cause);
