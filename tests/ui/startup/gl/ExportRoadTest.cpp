@@ -769,7 +769,8 @@ TEST_F(TwoRecordingsExportRoad, EveryAnimationExportHoldsTheFramesOfBothRecordin
     }
     if (VeliraTest::HasBlender()) {
         QString why;
-        const QJsonObject meshes = VeliraTest::ReadFbxWithBlender(Path("scene.fbx"), why);
+        const QJsonObject meshes =
+            VeliraTest::ReadFbxWithBlender(Path("scene.fbx"), why).value(QStringLiteral("meshes")).toObject();
         ASSERT_FALSE(meshes.isEmpty()) << why.toStdString();
         EXPECT_EQ(meshes.value(QStringLiteral("scene")).toObject().value(QStringLiteral("vertices")).toInt(),
                   int(fbxCache.channels[0].samples.begin()->second.size() / 3));
