@@ -19,6 +19,16 @@ inline constexpr RefusedStep kRefusedSteps[] = {
     {Velira::ReplacingFile::Fault::Step::Replace, "The file could not be put in place: No space left on device"},
 };
 
+// One row of a save's full-disk table: the file the disk refuses (a wildcard pattern), at which
+// step, the message the save shows and the cause that message names.
+struct RefusedSave
+{
+    const char* file;
+    Velira::ReplacingFile::Fault::Step step;
+    const char* message;
+    const char* cause;
+};
+
 // A full disk at step for the files named like the wildcard pattern, after afterBytes bytes.
 inline Velira::ReplacingFile::Fault FullDisk(Velira::ReplacingFile::Fault::Step step, const QString& pattern,
                                              qint64 afterBytes = 16)

@@ -13,6 +13,7 @@
 #include "support/GarmentFileScene.h"
 #include "support/OldGarmentStream.h"
 #include "support/RecordingMessageBoxService.h"
+#include "support/RefusedWrites.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -504,14 +505,7 @@ TEST_F(GarmentFile, AFullDiskAtAnyStepOfTheSaveNamesTheCauseAndKeepsTheSavedGarm
     ASSERT_TRUE(scene.SaveGarmentContainer(saved, QString()));
     const QByteArray before = ReadAll(saved);
     editor.patterns.front()->name = QStringLiteral("Changed after the save");
-    struct Case
-    {
-        const char* file;
-        Step step;
-        const char* message;
-        const char* cause;
-    };
-    const Case cases[] = {
+    const VeliraTest::RefusedSave cases[] = {
         {"coat.pac", Step::Write,
          "Failed to save PAC file. : ", "The file could not be written: No space left on device"},
         {"coat.zip", Step::Write,
@@ -525,7 +519,7 @@ TEST_F(GarmentFile, AFullDiskAtAnyStepOfTheSaveNamesTheCauseAndKeepsTheSavedGarm
         {"coat.zpac", Step::Replace, "Failed to save ZPAC file on Header Creation : ",
          "The file could not be put in place: No space left on device"},
     };
-    for (const Case& c : cases) {
+    for (const VeliraTest::RefusedSave& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + std::to_string(int(c.step)));
         boxes.shown.clear();
         const ReplacingFile::ScopedWriteFault fault({c.step, 100, ENOSPC, QString::fromLatin1(c.file), 0});

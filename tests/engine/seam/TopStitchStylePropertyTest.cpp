@@ -15,6 +15,7 @@
 #include "engine/seam/SewingStyleStitchProperty.h"
 #include "engine/seam/StitchProperty.h"
 #include "platform/ReplacingFile.h"
+#include "support/RefusedWrites.h"
 
 #include "StitchTestSupport.h"
 #include "support/RecordingMessageBoxService.h"
@@ -290,14 +291,7 @@ TEST(TopStitchStylePreset, AFullDiskAtAnyStepKeepsTheSavedStyleAndNamesTheCause)
     const QByteArray before = file.readAll();
     file.close();
     style.stitchDefinition->m_Stitches[3]->m_InUse = true;
-    struct Case
-    {
-        const char* file;
-        Step step;
-        const char* message;
-        const char* cause;
-    };
-    const Case cases[] = {
+    const VeliraTest::RefusedSave cases[] = {
         {"Jeans.sst.tmp", Step::Write, "Failed to save Stitch Style Property Preset.",
          "The file could not be written: No space left on device"},
         {"*.zip.tmp", Step::Write, "Failed to save Stitch Style Property Preset during compression.",
@@ -309,7 +303,7 @@ TEST(TopStitchStylePreset, AFullDiskAtAnyStepKeepsTheSavedStyleAndNamesTheCause)
         {"Jeans.sst", Step::Replace, "Failed to save Stitch Style preset (SST).",
          "The file could not be put in place: No space left on device"},
     };
-    for (const Case& c : cases) {
+    for (const VeliraTest::RefusedSave& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + std::to_string(int(c.step)));
         VeliraTest::RecordingMessageBoxService boxes;
         const ReplacingFile::ScopedWriteFault fault({c.step, 10, ENOSPC, QString::fromLatin1(c.file), 0});

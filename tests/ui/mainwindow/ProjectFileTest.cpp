@@ -31,6 +31,7 @@
 #include "support/ModalDialogs.h"
 #include "support/ProjectArchive.h"
 #include "support/RecordingMessageBoxService.h"
+#include "support/RefusedWrites.h"
 #include "support/TestData.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/SelectConveterRefreshFile.h"
@@ -441,14 +442,7 @@ TEST_F(ProjectFile, ASaveThatCannotBeDoneLeavesTheEarlierProjectWhole)
     // A disk that fills up while the project is compressed, or refuses the project file itself
     // (part-way, at the flush, at the rename), says so with the cause; the earlier project stays.
     using Step = ReplacingFile::Fault::Step;
-    struct Case
-    {
-        const char* file;
-        Step step;
-        const char* message;
-        const char* cause;
-    };
-    const Case cases[] = {
+    const VeliraTest::RefusedSave cases[] = {
         {"kept.zprj.zip", Step::Write, "Failed to save Project file during compression",
          "The file could not be written: No space left on device"},
         {"kept.zprj", Step::Write, "Failed to save ZPRJ file",
@@ -458,7 +452,7 @@ TEST_F(ProjectFile, ASaveThatCannotBeDoneLeavesTheEarlierProjectWhole)
         {"kept.zprj", Step::Replace, "Failed to save ZPRJ file",
          "The file could not be put in place: No space left on device"},
     };
-    for (const Case& c : cases) {
+    for (const VeliraTest::RefusedSave& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + std::to_string(int(c.step)));
         boxes.shown.clear();
         const ReplacingFile::ScopedWriteFault fault({c.step, 200, ENOSPC, QString::fromLatin1(c.file), 0});
