@@ -47,7 +47,7 @@ QString MayaCacheDescriptionPath(const QString& cachePath)
 }
 
 bool ExportClothMayaCache(const QString& cachePath, DeformableBodyAnimation& animation, const MeshExportOption& options,
-                          FBXWriter& writer, QString* failure)
+                          FBXWriter& writer, QString* failure, QStringList* written)
 {
     const std::vector<float> times = animation.frameTimes;
     if (times.empty() || !animation.HasFrameFile() || ClothController::Current() == nullptr)
@@ -78,7 +78,7 @@ bool ExportClothMayaCache(const QString& cachePath, DeformableBodyAnimation& ani
         !options.objects.empty() && options.objects[0] != nullptr ? options.objects[0]->GetName() : QString());
     // The same files as the menu's Maya cache export writes, each whole or not at all.
     return VertexCacheExport::WriteMayaCacheFiles(cachePath, MayaCacheDescriptionPath(cachePath), channel, frames,
-                                                  failure);
+                                                  failure, written);
 }
 
 std::unique_ptr<DeformableBodyAnimation> MergeClothAnimations(const std::vector<DeformableBodyAnimation*>& animations,
@@ -138,18 +138,23 @@ bool ExportFbxFile(const QString& path, const MeshExportOption& options, bool av
             const std::unique_ptr<DeformableBodyAnimation> merged =
                 MergeClothAnimations(recorded, AnimationController::GetMainTimeLine().GetClothAnimationStartTime());
             QString cacheFailure;
-            const bool written =
-                merged != nullptr && ExportClothMayaCache(cachePath, *merged, options, writer, &cacheFailure);
+            QStringList cacheFiles;
+            const bool written = merged != nullptr &&
+                                 ExportClothMayaCache(cachePath, *merged, options, writer, &cacheFailure, &cacheFiles);
             if (!cacheFailure.isEmpty()) {
                 // A cache that cannot be written (a full disk) fails the export: the FBX would name it.
+                // The description may already stand new beside the old FBX: the message says so.
                 out.failure = cacheFailure;
+                out.written = cacheFiles;
                 return false;
             }
-            if (!written || !writer.AttachVertexCache(cachePath)) {
-                QFile::remove(cachePath);
-                QFile::remove(MayaCacheDescriptionPath(cachePath));
-            } else {
-                out.written << cachePath << MayaCacheDescriptionPath(cachePath);
+            if (written && !writer.AttachVertexCache(cachePath)) {
+                // Only the files this export wrote are taken away again; a cache of an earlier
+                // export stays where nothing new was written over it.
+                for (const QString& file : cacheFiles)
+                    QFile::remove(file);
+            } else if (written) {
+                out.written << cacheFiles;
             }
         }
     }
