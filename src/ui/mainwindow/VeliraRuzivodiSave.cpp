@@ -709,8 +709,8 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
         const auto endProgress = qScopeGuard([] { VLProgressManager::EndProgress(); });
         switch (kind) {
         case 20:
-            if (QFile::exists(path))
-                QFile::remove(path);
+            // The sequence writes numbered files beside the name chosen; a file standing at that
+            // name is not the export's to remove.
             outcome = ObjExport::ExportObj(path, animation.get(), first, last, options->option, view3D->rootNode.get());
             ReportExport(outcome, main);
             return true;

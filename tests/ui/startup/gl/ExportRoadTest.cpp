@@ -41,8 +41,12 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtCore/QtEndian>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QMessageBox>
 
 #include <algorithm>
 #include <cmath>
@@ -244,13 +248,7 @@ protected:
         frame = program.frame;
         ASSERT_NO_FATAL_FAILURE(MakeDrapedSkirt(*window, 10, skirt));
         ASSERT_TRUE(ChooseMode(frame->GetTitleBar(), frame->GetTitleBar()->GetAnimationAction()));
-        ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
-        window->StopView3DTimer();
-        for (int tick = 0; tick < kTicks; ++tick)
-            GiveTick(*window);
-        window->StartView3DTimer();
-        ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
-        ASSERT_TRUE(ClickToolButton(frame, window->ui.actionGo_to_Start));
+        ASSERT_NO_FATAL_FAILURE(Record());
         std::vector<DeformableBodyAnimation*> recorded;
         Library::GetMainTimeLine().GetClothAnimations(recorded);
         ASSERT_EQ(recorded.size(), 1u);
@@ -307,6 +305,19 @@ protected:
             }
         names.sort();
         return names;
+    }
+
+    // Records the draped skirt for kTicks ticks from where the time line stands, then goes back
+    // to its start.
+    void Record()
+    {
+        ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+        window->StopView3DTimer();
+        for (int tick = 0; tick < kTicks; ++tick)
+            GiveTick(*window);
+        window->StartView3DTimer();
+        ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+        ASSERT_TRUE(ClickToolButton(frame, window->ui.actionGo_to_Start));
     }
 
     static constexpr int kTicks = 30;
@@ -684,6 +695,40 @@ TEST_F(SideFileExportRoad, AnMddExportAsksBeforeItWritesOverAnObjBesideItAndName
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"skirt.mdd", "skirt.mtl", "skirt.obj"}));
     watcher.boxes.removeFirst(); // the question, which TearDown does not know
+
+    // An OBJ sequence named skirt.obj writes numbered frames beside that name: the skirt.obj that
+    // stands there is not one of its files and stays as it was.
+    const QByteArray companion = ReadAll(Path("skirt.obj"));
+    watcher.boxes.clear();
+    watcher.answers = {QStringLiteral("YES")};
+    // The file dialog asks first whether skirt.obj may be replaced, as it asks of every name that
+    // exists: the user says yes.
+    bool dialogAsked = false;
+    QTimer replaceAnswer;
+    replaceAnswer.setInterval(20);
+    QObject::connect(&replaceAnswer, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* question = qobject_cast<QMessageBox*>(widget); question != nullptr && question->isVisible())
+                if (QAbstractButton* yes = question->button(QMessageBox::Yes)) {
+                    dialogAsked = true;
+                    QTest::mouseClick(yes, Qt::LeftButton);
+                }
+    });
+    replaceAnswer.start();
+    ExportFromMenu(*window, watcher, window->ui.actionOBJ_Sequence, Path("skirt.obj"));
+    replaceAnswer.stop();
+    EXPECT_TRUE(dialogAsked);
+    ASSERT_EQ(watcher.boxes.size(), 2u);
+    EXPECT_TRUE(watcher.boxes.front().startsWith(QStringLiteral("The export also writes these files beside "
+                                                                "skirt.obj, and they already exist:\nskirt.mtl\n")))
+        << watcher.boxes.front().toStdString();
+    EXPECT_TRUE(watcher.boxes.back().startsWith(QStringLiteral("Exported %1 files, %2 to ")
+                                                    .arg(kTicks + 1)
+                                                    .arg(QDir::toNativeSeparators(Path("skirt_0000001.obj")))))
+        << watcher.boxes.back().toStdString();
+    EXPECT_EQ(ReadAll(Path("skirt.obj")), companion);
+    EXPECT_FALSE(ObjVertices(Path("skirt_0000001.obj")).empty());
+    watcher.boxes.removeFirst();
 }
 
 // File > Export > OBJ (Selected) with nothing of the scene selected has nothing to write: it says
@@ -708,13 +753,7 @@ TEST_F(TwoRecordingsExportRoad, EveryAnimationExportHoldsTheFramesOfBothRecordin
 {
     // The second recording starts where the time line stands after the first: at its end.
     ASSERT_TRUE(ClickToolButton(frame, window->ui.actionGo_to_End));
-    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
-    window->StopView3DTimer();
-    for (int tick = 0; tick < kTicks; ++tick)
-        GiveTick(*window);
-    window->StartView3DTimer();
-    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
-    ASSERT_TRUE(ClickToolButton(frame, window->ui.actionGo_to_Start));
+    ASSERT_NO_FATAL_FAILURE(Record());
     std::vector<DeformableBodyAnimation*> recorded;
     Library::GetMainTimeLine().GetClothAnimations(recorded);
     ASSERT_EQ(recorded.size(), 2u);
