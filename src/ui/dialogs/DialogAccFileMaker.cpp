@@ -588,10 +588,10 @@ void DialogAccFileMaker::MakeAccessoryFile()
             pack.insert(image->m_FilePath);
 
     VLProgressManager::SetProgress(tr("Create accessory file"), 95);
+    bool written = false;
     {
         FileInfoHeader header(containerPath, FileInfoHeader::AccessQtFile, FileKindNumber::ZACS, QStringLiteral("w"));
         QStringList leftOut;
-        bool written = false;
         const QString archivePath = scratchFolder + QStringLiteral("content.zip");
         if (cause.isEmpty() && ZipFiles(archivePath, pack, leftOut, &cause)) {
             const QPixmap thumbnail = thumbnailLabel->pixmap();
@@ -612,5 +612,7 @@ void DialogAccFileMaker::MakeAccessoryFile()
     dispose();
     VLProgressManager::SetProgress(tr("Complete"), 100);
     VLProgressManager::EndProgress();
-    ShowMessageBox(tr("Completed."), 0);
+    // After a failure the user has been told why; nothing was completed.
+    if (written)
+        ShowMessageBox(tr("Completed."), 0);
 }

@@ -40,11 +40,13 @@
 #include "engine/scene/shape/Source.h"
 #include "engine/scene/shape/StlMesh.h"
 #include "engine/view/View3DBase.h"
+#include "platform/ReplacingFile.h"
 #include "platform/fbx/FbxImporter.h"
 #include "platform/fbx/FbxManager.h"
 #include "platform/fbx/FbxScene.h"
 #include "support/NamingDialog.h"
 #include "support/RecordingMessageBoxService.h"
+#include "support/RefusedWrites.h"
 #include "support/SquareInScene.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/DialogAvatarListWidget.h"
@@ -1205,6 +1207,25 @@ TEST_F(MainWindowSave, TheDxfExportWritesThePatternOutlines)
     EXPECT_TRUE(written.contains("\r\nSTYLE NAME: outlines\r\n"));
     EXPECT_TRUE(written.endsWith("  0\r\nEOF\r\n"));
     EXPECT_EQ(PathStore().value(QStringLiteral("CurrentDxfFilePath")).toString(), Folder());
+
+    // A disk that refuses the new outlines part-way, at the flush or at the rename keeps the file
+    // written before; the message names the file and the cause.
+    piece.SetName(QStringLiteral("Back"));
+    for (const auto& [step, cause] : VeliraTest::kRefusedSteps) {
+        SCOPED_TRACE(cause);
+        boxes.shown.clear();
+        const ReplacingFile::ScopedWriteFault fault(VeliraTest::FullDisk(step, QStringLiteral("outlines.dxf")));
+        {
+            ScriptedNames names({{Path("outlines.dxf"), {}}});
+            exportFromMenu();
+        }
+        EXPECT_EQ(fault.Hits(), 1);
+        EXPECT_EQ(Texts(boxes), QStringList{"Failed to export " + QDir::toNativeSeparators(Path("outlines.dxf")) +
+                                            ".\n" + QString::fromLatin1(cause)});
+        EXPECT_EQ(ReadAll(Path("outlines.dxf")), written);
+        EXPECT_EQ(QDir(Folder()).entryList({QStringLiteral("outlines*")}, QDir::Files | QDir::Hidden),
+                  QStringList{"outlines.dxf"});
+    }
 }
 
 } // namespace main_window_save_test
