@@ -80,13 +80,54 @@ Keyword NextKeyword(std::FILE* file)
 // The file index of an element turned into a position in its array: negative indices count back
 // from the elements read so far, the others from 1. Anything outside the arrays stays outside
 // (-1) for the index check after the read.
-std::int32_t ResolveIndex(int index, std::size_t countSoFar)
+std::int32_t ResolveIndex(long long index, std::size_t countSoFar)
 {
-    const long long resolved =
-        index < 0 ? static_cast<long long>(countSoFar) + index : static_cast<long long>(index) - 1;
+    const long long resolved = index < 0 ? static_cast<long long>(countSoFar) + index : index - 1;
     if (resolved < 0 || resolved > std::numeric_limits<std::int32_t>::max())
         return -1;
     return static_cast<std::int32_t>(resolved);
+}
+
+// Reads a whole number as "%d" would (blanks, a sign, digits) and moves past it; false, leaving at
+// where it was, when no digit follows. A number of more digits than any index has is held at the
+// largest value: it names no element, where "%d" would wrap it onto one (4294967299 onto 3).
+bool ReadIndexNumber(const char*& at, long long& value)
+{
+    const char* c = at;
+    while (std::isspace(static_cast<unsigned char>(*c)))
+        ++c;
+    const bool negative = *c == '-';
+    if (*c == '-' || *c == '+')
+        ++c;
+    if (!std::isdigit(static_cast<unsigned char>(*c)))
+        return false;
+    constexpr long long kHeld = std::numeric_limits<long long>::max() / 10;
+    long long magnitude = 0;
+    for (; std::isdigit(static_cast<unsigned char>(*c)); ++c)
+        magnitude = magnitude >= kHeld ? kHeld : magnitude * 10 + (*c - '0');
+    value = negative ? -magnitude : magnitude;
+    at = c;
+    return true;
+}
+
+// The forms of a face corner, tried in this order: "p/t/n", "p//n", "p/t", "p"; 0 when the token
+// starts with none. Anything after the form is ignored.
+int ReadCorner(const char* token, long long& p, long long& t, long long& n)
+{
+    const auto number = [](const char* at, long long& value) { return ReadIndexNumber(at, value) ? at : nullptr; };
+    const char* afterP = number(token, p);
+    if (afterP == nullptr)
+        return 0;
+    if (*afterP == '/') {
+        if (const char* afterT = number(afterP + 1, t)) {
+            if (*afterT == '/' && number(afterT + 1, n) != nullptr)
+                return 1;
+            return 3;
+        }
+        if (afterP[1] == '/' && number(afterP + 2, n) != nullptr)
+            return 2;
+    }
+    return 4;
 }
 
 // Skips the blanks before the next corner of a face line; true when the line (or the file) ended
@@ -222,18 +263,10 @@ private:
                 break;
             }
             lineEnded = ReadToken(file, buffer, kLineBufferSize);
-            int p = 0;
-            int t = 0;
-            int n = 0;
-            int form = 0;
-            if (std::sscanf(buffer, "%d/%d/%d", &p, &t, &n) == 3)
-                form = 1;
-            else if (std::sscanf(buffer, "%d//%d", &p, &n) == 2)
-                form = 2;
-            else if (std::sscanf(buffer, "%d/%d", &p, &t) == 2)
-                form = 3;
-            else if (std::sscanf(buffer, "%d", &p) == 1)
-                form = 4;
+            long long p = 0;
+            long long t = 0;
+            long long n = 0;
+            const int form = ReadCorner(buffer, p, t, n);
             if (form == 0)
                 break; // the first word that is no corner ends the corners
             mesh.positionIndices.push_back(ResolveIndex(p, out.positions.size()));

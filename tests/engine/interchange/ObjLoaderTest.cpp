@@ -293,6 +293,11 @@ TEST_F(ObjLoaderFiles, UnusableFilesSayWhy)
         {"a corner counted back past the first", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 -5\n", false, {corrupted}},
         {"a corner 0", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 0 1 2\n", false, {corrupted}},
         {"a corner one past the last", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 4\n", false, {corrupted}},
+        // Numbers too large for an index, which a 32-bit reading would wrap onto the vertices 3
+        // and 1 and the texture coordinate 1.
+        {"a corner of 2^32 + 3", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 4294967299\n", false, {corrupted}},
+        {"a corner counted back by 2^32 - 1", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 -4294967295\n", false, {corrupted}},
+        {"a corner of twenty digits", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 18446744073709551619\n", false, {corrupted}},
         {"binary bytes", "\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR", false, {noObject}},
     };
     for (const auto& c : cases) {
@@ -325,6 +330,11 @@ TEST_F(ObjLoaderFiles, UnusableFilesSayWhy)
     EXPECT_EQ(past.meshes[0].positionIndices, (CornerIndices{0, 1, 2}));
     EXPECT_TRUE(past.meshes[0].texCoordIndices.empty());
     EXPECT_TRUE(past.meshes[0].normalIndices.empty());
+    // So are those too large for an index, which would otherwise wrap onto the first one.
+    const ObjLoader wrapping = ReadText("v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nf 1/1 2/1 3/4294967297\n");
+    ASSERT_TRUE(wrapping.loaded);
+    EXPECT_EQ(wrapping.meshes[0].positionIndices, (CornerIndices{0, 1, 2}));
+    EXPECT_TRUE(wrapping.meshes[0].texCoordIndices.empty());
 
     // Sane numbers that the scale carries beyond any scene.
     boxes.shown.clear();
