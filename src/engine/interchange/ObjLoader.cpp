@@ -6,6 +6,7 @@
 #include "engine/core/VLProgressManager.h"
 #include "engine/core/math/CoordinateBound.h"
 #include "engine/core/util/Archives.h"
+#include "engine/core/util/FileRemoval.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/interchange/MeshAxes.h"
@@ -15,6 +16,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
 
 #include <algorithm>
 #include <array>
@@ -334,22 +336,66 @@ private:
     char buffer[kLineBufferSize] = {};
 };
 
+// What a read took out of a zip archive: the folder made for it and the files in it.
+struct Extraction
+{
+    QString folder;
+    QStringList files;
+};
+
 // The path of the OBJ file to read: the last OBJ file (suffix "obj", any case) of a zip archive at
 // path, none when the archive holds no such file or cannot be extracted, or path itself when it is
 // no archive.
-QString ObjFileOf(const QString& path)
+QString ObjFileOf(const QString& path, Extraction& extraction)
 {
-    QStringList files;
-    QString folder;
     QString log;
-    if (!UnzipToTemporaryFolder(path, files, folder, log, true))
+    if (!UnzipToTemporaryFolder(path, extraction.files, extraction.folder, log, true)) {
+        extraction = {};
         return log.startsWith(QLatin1String("[uf==0]")) ? path : QString();
+    }
     QString objPath;
-    for (const QString& file : files) {
+    for (const QString& file : extraction.files) {
         if (GetFileSuffix(file).compare(QLatin1String("obj"), Qt::CaseInsensitive) == 0)
             objPath = file;
     }
     return objPath;
+}
+
+// Whether a map line's text names the file: its name at the end, after a folder or an option.
+bool NamesFile(QString map, const QString& fileName)
+{
+    map.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!map.endsWith(fileName, Qt::CaseInsensitive))
+        return false;
+    const qsizetype before = map.size() - fileName.size() - 1;
+    return before < 0 || map.at(before) == QLatin1Char('/') || map.at(before).isSpace();
+}
+
+// Once the OBJ and MTL files are read, nothing of the archive is needed but the pictures the
+// materials name, which the materials made from them go on reading by path: everything else goes
+// now, rather than staying in the temporary folder until the next start (an archive of thousands of
+// empty entries left as many files).
+void RemoveUnusedExtraction(const Extraction& extraction, const std::vector<MtlMaterial>& materials)
+{
+    if (extraction.folder.isEmpty())
+        return;
+    QStringList kept;
+    for (const QString& file : extraction.files) {
+        const QString name = QFileInfo(file).fileName();
+        const bool named = std::any_of(materials.begin(), materials.end(), [&name](const MtlMaterial& record) {
+            return NamesFile(record.ambientMapPath, name) || NamesFile(record.diffuseMapPath, name) ||
+                   NamesFile(record.specularMapPath, name) || NamesFile(record.opacityMapPath, name);
+        });
+        if (named)
+            kept << file;
+    }
+    if (kept.isEmpty()) {
+        RemovePath(extraction.folder);
+        return;
+    }
+    for (const QString& file : extraction.files)
+        if (!kept.contains(file))
+            RemoveFile(file);
 }
 
 void ReverseFaces(ObjMesh& mesh)
@@ -396,7 +442,12 @@ ObjLoader::ObjLoader(const QString& path, float scale, bool loadMaterials, bool 
     const std::array<bool, 3> negate{negateX, negateY, negateZ};
     if (!IsAxisPermutation(axes))
         return;
-    const QString objPath = ObjFileOf(path);
+    Extraction extraction;
+    const QString objPath = ObjFileOf(path, extraction);
+    // The materials of a model that did not load make nothing of their pictures.
+    const auto removeExtraction = qScopeGuard([this, &extraction] {
+        RemoveUnusedExtraction(extraction, loaded ? materials.materials : std::vector<MtlMaterial>());
+    });
     File file = Open(objPath);
     if (!file)
         return;

@@ -1,6 +1,7 @@
 #include "InterchangeTestFiles.h"
 
 #include "engine/core/util/Archives.h"
+#include "engine/core/util/TemporaryFolders.h"
 #include "engine/interchange/ObjLoader.h"
 #include "engine/tools/TriangleMeshRecord.h"
 
@@ -8,9 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <set>
 
 using namespace Velira;
 
@@ -376,6 +380,44 @@ TEST_F(ObjLoaderFiles, ArchivesAndPathsOfAnyScriptAreRead)
     EXPECT_FALSE(empty.loaded);
     EXPECT_TRUE(empty.positions.empty());
     EXPECT_TRUE(boxes.shown.empty());
+}
+
+// What a read takes out of an archive goes once the model is read, but for the pictures its
+// materials name, which the materials made of them read later; a model that does not load keeps
+// nothing.
+TEST_F(ObjLoaderFiles, AnArchiveLeavesOnlyThePicturesItsMaterialsName)
+{
+    const QDir temporary(GetTemporaryFolderPath());
+    const auto extracted = [&temporary](const QStringList& before) {
+        QStringList files;
+        for (const QString& entry : temporary.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (!before.contains(entry))
+                for (const QString& file : QDir(temporary.filePath(entry)).entryList(QDir::Files))
+                    files << file;
+        return files;
+    };
+    const QStringList model = {
+        folder.Write(QStringLiteral("dress.obj"),
+                     "mtllib dress.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nusemtl denim\nf 1/1 2/1 3/1\n"),
+        folder.Write(QStringLiteral("dress.mtl"), "newmtl denim\nmap_Kd -s 1 1 1 pictures\\Denim.png\n"),
+        folder.Write(QStringLiteral("denim.png"), "picture"), folder.Write(QStringLiteral("notes.txt"), "notes"),
+        folder.Write(QStringLiteral("empty.txt"), "")};
+    const QString archive = folder.Path(QStringLiteral("dress.zip"));
+    ASSERT_TRUE(ZipFiles(archive, std::set<QString>(model.begin(), model.end())));
+
+    QStringList before = temporary.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    {
+        const ObjLoader dress = Read(archive);
+        ASSERT_TRUE(dress.loaded);
+        EXPECT_EQ(dress.materials.materials.size(), 1u);
+    }
+    EXPECT_EQ(extracted(before), QStringList{QStringLiteral("denim.png")});
+
+    before = temporary.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    folder.Write(QStringLiteral("dress.obj"), "mtllib dress.mtl\nv 0 0 0\nf 1 2 3\n");
+    ASSERT_TRUE(ZipFiles(archive, std::set<QString>(model.begin(), model.end())));
+    EXPECT_FALSE(Read(archive).loaded);
+    EXPECT_EQ(temporary.entryList(QDir::Dirs | QDir::NoDotAndDotDot), before);
 }
 
 // A cut piece of the 3D cut-line tool becomes a loaded model of its triangles.
