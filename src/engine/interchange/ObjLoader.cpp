@@ -451,6 +451,7 @@ ObjLoader::ObjLoader(const QString& path, float scale, bool loadMaterials, bool 
     File file = Open(objPath);
     if (!file)
         return;
+    opened = true;
     if (!simulationMode)
         ReportProgress(1);
     if (!detectUnits && !(scale > 0.0f && std::isfinite(scale))) {
