@@ -54,6 +54,7 @@
 #include "engine/undo/editing/UnReSelection.h"
 #include "engine/view/View3DBase.h"
 #include "support/ColladaStrip.h"
+#include "support/MddRestFrame.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/DialogImportDXF.h"
@@ -2016,8 +2017,9 @@ void AnswerPoseQuestion(bool yes, QImage& shot, QString& text)
     });
 }
 
-// An old .pac garment with a pose file beside it asks, while an avatar is loaded, whether the pose
-// and size come too: NO leaves the avatar as it stands, YES puts it in the garment's pose, and an
+// An old .pac garment with a pose file beside it, and a .zpac garment with the pose inside, ask,
+// while an avatar is loaded, whether the pose and size come too: NO leaves the avatar as it stands,
+// YES puts it in the garment's pose, and an
 // automated test run takes YES without asking; a garment that does not open brings no pose. Without
 // an avatar, or when merging, nothing is asked.
 TEST_F(MainWindowCommands, AGarmentWithAPoseBesideItAsksWhetherThePoseComesToo)
@@ -2030,7 +2032,8 @@ TEST_F(MainWindowCommands, AGarmentWithAPoseBesideItAsksWhetherThePoseComesToo)
     std::set<QString> written;
     ASSERT_TRUE(window->GetView3D()->WriteGarmentStream(garment, written));
     strip.SavePose(QStringLiteral("coat.pos"));
-    // A .zpac garment carries its own pose: the question comes without a file beside it.
+    // A .zpac garment carries its own pose (the avatar's, as it stands now): the question comes
+    // without a file beside it, and YES puts the avatar back in that pose.
     const QString packed = strip.folder.filePath(QStringLiteral("skirt.zpac"));
     ASSERT_TRUE(window->GetView3D()->SaveGarmentContainer(packed, QString()));
     // A garment that does not open brings no pose either.
@@ -2050,7 +2053,8 @@ TEST_F(MainWindowCommands, AGarmentWithAPoseBesideItAsksWhetherThePoseComesToo)
         {"no", garment, false, false, true, false},
         {"yes", garment, false, true, true, true},
         {"automated", garment, true, false, false, true},
-        {"zpac", packed, false, true, true, false},
+        {"zpac no", packed, false, false, true, false},
+        {"zpac", packed, false, true, true, true},
         {"damaged", damaged, false, true, true, false},
         // clang-format on
     };
@@ -2238,7 +2242,8 @@ TEST_F(MainWindowCommands, CachePropAndMorphImportsReachTheScene)
             points.insert(points.end(), {float(k), float(i), 0.f});
     };
     VertexCacheExport::WritePointCache2File(strip.folder.filePath(QStringLiteral("walk.pc2")), frames);
-    VertexCacheExport::WriteMddFile(strip.folder.filePath(QStringLiteral("walk.mdd")), frames, true);
+    VertexCacheExport::WriteMddFile(strip.folder.filePath(QStringLiteral("walk.mdd")), frames);
+    ASSERT_TRUE(VeliraTest::AddMddRestFrame(strip.folder.filePath(QStringLiteral("walk.mdd"))));
     frames.pointCount = n + 1;
     VertexCacheExport::WriteMayaCacheFiles(strip.folder.filePath(QStringLiteral("other.mc")),
                                            strip.folder.filePath(QStringLiteral("other.xml")), QStringLiteral("s"),

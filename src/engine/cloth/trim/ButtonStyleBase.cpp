@@ -80,6 +80,13 @@ bool IsStyleFileSet(const QString& path)
     return !path.isEmpty() && path != detail_button_style::UnsetFileName();
 }
 
+bool ButtonStyleBase::IsSameBase(const ButtonStyleBase& other) const
+{
+    using detail_button_style::FileNamePart;
+    return kind == other.kind && width == other.width && height == other.height &&
+           FileNamePart(sourceFile) == FileNamePart(other.sourceFile);
+}
+
 bool ButtonStyleBase::IsSameValues(const ButtonStyleBase& other) const
 {
     using detail_button_style::FileNamePart;
@@ -110,7 +117,7 @@ void ButtonStyleBase::SetNameProperty(const QString& text)
     mainFrame->RefreshColorwayPanel();
 }
 
-bool ButtonStyleBase::SaveToFile(const QString& path) const
+bool ButtonStyleBase::SaveToFile(const QString& path, QString* failure) const
 {
     const int fileKind = isButtonStyle ? FileKindNumber::BTN : FileKindNumber::BTH;
     // The data file is named like the style file: Basic_Button.btn holds Basic_Button.bnd.
@@ -129,7 +136,7 @@ bool ButtonStyleBase::SaveToFile(const QString& path) const
                    BinaryRecord::Write(data, kDataFileVersion);
                    WriteDataRecord(data);
                },
-               std::move(packed), thumbnail.isNull() ? nullptr : &thumbnail) == PresetArchive::Saved;
+               std::move(packed), thumbnail.isNull() ? nullptr : &thumbnail, failure) == PresetArchive::Saved;
 }
 
 bool ButtonStyleBase::LoadStyleFile(const QString& path, unsigned int garmentVersion, bool partOfGarment)

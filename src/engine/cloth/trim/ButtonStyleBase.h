@@ -29,11 +29,10 @@ public:
     ButtonStyleBase(bool buttonStyle, qint32 elementType) : isButtonStyle(buttonStyle) { type = elementType; }
     ~ButtonStyleBase() override = default;
 
-    // Same kind, sizes and source file name.
-    bool IsSameBase(const ButtonStyleBase& other) const
-    {
-        return kind == other.kind && width == other.width && height == other.height && sourceFile == other.sourceFile;
-    }
+    // Same kind, sizes and source file name, wherever the file lies: a style read from a garment
+    // has its model in the garment's extraction folder, the same style of the program in the
+    // program's folder.
+    bool IsSameBase(const ButtonStyleBase& other) const;
 
     // Same kind, natural width, bottom offset and size, and the same file names (wherever their
     // folders are) of the model (or hole image), the thumbnail and the hole map: what the library
@@ -64,8 +63,9 @@ public:
     // The name the property page sets: the style's list entry and the colorway panel show it.
     void SetNameProperty(const QString& text);
 
-    // Writes the style file; false when it could not be written (the old file then stays).
-    bool SaveToFile(const QString& path) const;
+    // Writes the style file; false when it could not be written (the old file then stays), with
+    // failure (when given) saying why.
+    bool SaveToFile(const QString& path, QString* failure = nullptr) const;
     // Reads a style file into this style. In a garment the garment's version is used for the record
     // instead of the file's own. False when the file could not be read (the user has been told why).
     bool LoadFromFile(const QString& path) override { return LoadStyleFile(path, 0, false); }
