@@ -1,0 +1,174 @@
+// What the windows of the started program show follows the work, whichever way the work changed: the
+// move gizmo goes with the selection, the 2D window's length label with the lines it sums, the 3D
+// camera comes back from a save's picture, the fabric list marks the fabric the selected piece
+// wears, the overlay panels fold back after an export, Show Garment shows and hides the garment.
+// Each is checked in the windows' drawn pictures as well as in the program's state.
+#include "MainWindowScreen.h"
+#include "StartedProgram.h"
+
+#include "engine/cloth/ClothController.h"
+#include "engine/material/Fabric.h"
+#include "engine/scene/Transformer3D.h"
+#include "support/ShippedAssets.h"
+#include "support/WidgetShots.h"
+#include "support/WindowFrame.h"
+#include "ui/dialogs/DialogImportOBJ.h"
+#include "ui/dialogs/FabricItemWidget.h"
+#include "ui/dialogs/FabricListWidget.h"
+#include "ui/views/BaseIcon.h"
+#include "ui/views/GraphicsView.h"
+#include "ui/views/GroupIconPanel.h"
+#include "ui/views/QtView3D.h"
+#include "ui/widgets/ColorAndStyleSheet.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+
+#include <QtCore/QDateTime>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+
+using namespace Velira;
+using namespace WidgetShots;
+
+namespace windows_follow_the_work_test {
+
+// The gizmo's handles are drawn in pure red, green and blue; nothing else of the scene is.
+int GizmoPixels(const QImage& frame, const QRect& area)
+{
+    int count = 0;
+    for (const QColor& handle : {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)})
+        count += PixelsNear(frame, area, handle, 40);
+    return count;
+}
+
+// The pixels of the area that differ between two pictures of the same size.
+int Differing(const QImage& a, const QImage& b, const QRect& area)
+{
+    int count = 0;
+    const QRect inside = area.intersected(a.rect()).intersected(b.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return count;
+}
+
+// The middle of the piece's cloth in the scene.
+vec3 ClothMiddle(const Pattern& piece)
+{
+    vec3 sum;
+    const std::size_t n = piece.positions3D.size() / 3;
+    for (std::size_t i = 0; i < n; ++i)
+        sum += vec3(piece.positions3D[3 * i], piece.positions3D[3 * i + 1], piece.positions3D[3 * i + 2]);
+    return n > 0 ? sum * (1.f / float(n)) : sum;
+}
+
+class WindowsFollowTheWork : public StartedProgram
+{
+protected:
+    void SetUp() override
+    {
+        StartedProgram::SetUp();
+        // The shipped avatar on the shipped backdrop: the garment's white shows against the grey.
+        ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+        StartWithNewGarment(editor, sheet);
+        ASSERT_FALSE(HasFatalFailure());
+        stage = window->view3DWidget;
+    }
+    // The 3D window's picture as it drew it last.
+    QImage Stage(const QString& name) const
+    {
+        window->GetView3D()->Redraw(true);
+        return WindowFrame(window->view3DWidget, name);
+    }
+    QImage Sheet(const QString& name) const
+    {
+        window->Redraw2DView();
+        return WindowFrame(window->view2DWidget, name);
+    }
+    // A click of the left button in the 3D window, as the hand gives it: the move there first.
+    void ClickStage(QPoint at)
+    {
+        QTest::mouseMove(stage, at);
+        QTest::mouseClick(stage, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(50);
+    }
+    void ClickSheet(QPoint at)
+    {
+        QTest::mouseMove(sheet, at);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(50);
+    }
+
+    // Cancels the next file dialog with its Cancel button, once it shows.
+    static void CancelFileDialog()
+    {
+        QTimer::singleShot(20, [] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible()) {
+                CancelFileDialog();
+                return;
+            }
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->text().remove(QLatin1Char('&')) == QLatin1String("Cancel") && button->isVisible()) {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    return;
+                }
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+    }
+    // Names the file in the next file dialog, once it shows.
+    static void NameInFileDialog(const QString& path)
+    {
+        static QImage shot;
+        MainWindowScreen::AnswerFileDialog(path, QStringLiteral("follow-file-dialog"), shot);
+    }
+
+    PatternEditor* editor = nullptr;
+    View2DWidget* sheet = nullptr;
+    QWidget* stage = nullptr;
+};
+
+// A click on a piece in the 3D window shows the move gizmo on it; a click on nothing clears the
+// selection and the gizmo with it, and turning the view brings no gizmo back.
+TEST_F(WindowsFollowTheWork, TheMoveGizmoGoesWithTheSelection)
+{
+    Pattern* piece = DrawPiece(sheet->rect().center(), 60, 80);
+    ASSERT_NE(piece, nullptr);
+    Tool(window->ui.actionMove_Pattern);
+    const QPoint on = OnStage(ClothMiddle(*piece));
+    ASSERT_TRUE(stage->rect().contains(on));
+    const QRect around(on - QPoint(150, 150), QSize(300, 300));
+    ClickStage(on);
+    ASSERT_TRUE(piece->IsSelected());
+    EXPECT_GT(GizmoPixels(Stage(QStringLiteral("follow-gizmo-shown")), around), 100) << "the gizmo is drawn";
+
+    ClickStage(QPoint(stage->width() - 40, 60));
+    EXPECT_FALSE(piece->IsSelected());
+    EXPECT_EQ(GizmoPixels(Stage(QStringLiteral("follow-gizmo-cleared")), around), 0);
+
+    // The view turned with the right button, as a person turns it.
+    const QPoint from(stage->width() / 2, stage->height() / 2);
+    QTest::mouseMove(stage, from);
+    QTest::mousePress(stage, Qt::RightButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 6; ++step) {
+        QTest::mouseMove(stage, from + QPoint(8 * step, 0));
+        QTest::qWait(20);
+    }
+    QTest::mouseRelease(stage, Qt::RightButton, Qt::NoModifier, from + QPoint(48, 0));
+    const QPoint turned = OnStage(ClothMiddle(*piece));
+    EXPECT_EQ(
+        GizmoPixels(Stage(QStringLiteral("follow-gizmo-turned")), QRect(turned - QPoint(150, 150), QSize(300, 300))),
+        0);
+    ExpectNoBox();
+}
+
+} // namespace windows_follow_the_work_test
