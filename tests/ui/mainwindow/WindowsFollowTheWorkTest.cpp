@@ -171,4 +171,45 @@ TEST_F(WindowsFollowTheWork, TheMoveGizmoGoesWithTheSelection)
     ExpectNoBox();
 }
 
+// The label beside the 2D window's cursor sums the selected lines as they are: an undo that takes a
+// selection back changes it at once, and a new garment takes it away.
+TEST_F(WindowsFollowTheWork, TheLengthLabelFollowsAnUndoAndANewGarment)
+{
+    const QPoint middle = sheet->rect().center();
+    Pattern* piece = DrawPiece(middle, 60, 80);
+    ASSERT_NE(piece, nullptr);
+    // Nothing, then the right side alone.
+    ClickSheet(middle + QPoint(150, 150));
+    EXPECT_FLOAT_EQ(editor->SelectedLineLength(), 0.f);
+    ClickSheet(middle + QPoint(60, 0));
+    const float side = editor->SelectedLineLength();
+    ASSERT_GT(side, 0.f);
+
+    // The whole piece: the label sums its outline.
+    const QPoint inside = middle + QPoint(-20, -30);
+    ClickSheet(inside);
+    const float perimeter = editor->SelectedLineLength();
+    EXPECT_GT(perimeter, 3.f * side);
+    const QRect label(inside + QPoint(0, -30), QSize(200, 110));
+    const QColor blue(10, 22, 190);
+    const QImage whole = Sheet(QStringLiteral("follow-label-perimeter"));
+    EXPECT_GT(PixelsNear(whole, label, blue, 40), 20) << "the label is drawn in blue beside the cursor";
+
+    // Ctrl+Z takes the selection back to the side alone: the label is its length now.
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FLOAT_EQ(editor->SelectedLineLength(), side);
+    const QImage undone = Sheet(QStringLiteral("follow-label-undone"));
+    EXPECT_GT(PixelsNear(undone, label, blue, 40), 20);
+    EXPECT_GT(Differing(whole, undone, label), 20) << "the label's text changed with the undo";
+
+    // File > New: nothing is selected and no label is left.
+    boxes.answer = MessageBoxResult::No;
+    ChooseFromFileMenu(window->ui.action_NewFile);
+    QTest::qWait(100);
+    EXPECT_TRUE(editor->patterns.empty());
+    EXPECT_FLOAT_EQ(editor->SelectedLineLength(), 0.f);
+    EXPECT_EQ(PixelsNear(Sheet(QStringLiteral("follow-label-new")), label, blue, 40), 0);
+    boxes.shown.clear();
+}
+
 } // namespace windows_follow_the_work_test
