@@ -883,8 +883,12 @@ void VeliraRuzivodi::PrepareViewForThumbnail(int kind)
             before.cameraMode = 4;
         }
         if (row->cameraMode == 2)
-            if (QtView3D* scene = view3DWidget != nullptr ? view3DWidget->GetScene() : nullptr)
+            if (QtView3D* scene = view3DWidget != nullptr ? view3DWidget->GetScene() : nullptr) {
+                // The picture is taken now: the camera goes straight to where the zoom flies.
                 scene->OnZoomToAllPattern();
+                if (Camera* camera = view->GetCurrentCamera())
+                    camera->FinishFlyTo();
+            }
     }
     if (avatarNode != nullptr) {
         const bool shown = row->avatar < 0 ? before.avatarShown : row->avatar == 1;

@@ -212,4 +212,59 @@ TEST_F(WindowsFollowTheWork, TheLengthLabelFollowsAnUndoAndANewGarment)
     boxes.shown.clear();
 }
 
+// Saving a garment zooms the 3D camera on its pieces for the file's picture; whatever the save came
+// to (a cancelled name, a written file, an answer to "File not saved"), the camera is back where the
+// person had it and no flight of the zoom is left that would carry it off later.
+TEST_F(WindowsFollowTheWork, TheCameraComesBackFromTheSavedGarmentsPicture)
+{
+    ASSERT_NE(DrawPiece(sheet->rect().center(), 60, 80), nullptr);
+    // Nothing selected: the gizmo, which a save's end lets go of with the tool's pick, is not drawn.
+    ClickSheet(sheet->rect().center() + QPoint(150, 150));
+    Camera* camera = window->GetView3D()->GetCurrentCamera();
+    ASSERT_NE(camera, nullptr);
+    const Matrix4 before = camera->GetViewMatrix();
+    const QImage shown = Stage(QStringLiteral("follow-camera-before"));
+    const auto expectCameraBack = [&](const char* after, bool sameScene) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(camera->GetViewMatrix(), before);
+        EXPECT_EQ(camera->flyDuration, 0u) << "no flight is left";
+        // Two seconds pass on the camera's clock, long enough for any flight to end where it went.
+        camera->flyStartTime -= 2.0;
+        const QImage now = Stage(QStringLiteral("follow-camera-after-") + QLatin1String(after));
+        EXPECT_EQ(camera->GetViewMatrix(), before);
+        // The scene, right of the overlay panels' column.
+        if (sameScene)
+            EXPECT_EQ(Differing(shown, now, shown.rect().adjusted(80, 0, 0, 0)), 0)
+                << "the window shows the view it showed";
+    };
+
+    // Ctrl+S of a garment never saved asks for a name; the dialog is cancelled.
+    CancelFileDialog();
+    PressKey(Qt::Key_S, Qt::ControlModifier);
+    expectCameraBack("cancel", true);
+
+    // Ctrl+S again, the name given: the garment is written with its picture.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("follow.zpac"));
+    NameInFileDialog(path);
+    PressKey(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(QFileInfo::exists(path));
+    expectCameraBack("save", true);
+
+    // A change, then File > New: "File not saved", answered OVERWRITE, writes the file over.
+    ASSERT_NE(DrawPiece(sheet->rect().center() + QPoint(-150, 0), 40, 50), nullptr);
+    const QDateTime written = QFileInfo(path).lastModified();
+    QTest::qWait(1100);
+    boxes.answer = MessageBoxResult::Overwrite;
+    ChooseFromFileMenu(window->ui.action_NewFile);
+    QTest::qWait(100);
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown.front().request.text, QStringLiteral("File not saved. Do you want to save?"));
+    EXPECT_GT(QFileInfo(path).lastModified(), written) << "written over";
+    // The new garment has no pieces left to show; the camera is where it was.
+    expectCameraBack("overwrite", false);
+    boxes.shown.clear();
+}
+
 } // namespace windows_follow_the_work_test
