@@ -267,4 +267,44 @@ TEST_F(WindowsFollowTheWork, TheCameraComesBackFromTheSavedGarmentsPicture)
     boxes.shown.clear();
 }
 
+// The fabric list marks the fabric the selected piece wears: giving it another fabric with a row's
+// assign button moves the mark to that row.
+TEST_F(WindowsFollowTheWork, TheFabricListMarksTheFabricTheSelectedPieceWears)
+{
+    const QPoint middle = sheet->rect().center();
+    Pattern* piece = DrawPiece(middle, 60, 80);
+    ASSERT_NE(piece, nullptr);
+    FabricListWidget* list = window->fabricList;
+    window->objectBrowserTabs->setCurrentWidget(list->parentWidget());
+    const int rows = int(list->GetRows().size());
+    QTest::mouseClick(list->pushButtonAdd, Qt::LeftButton);
+    QTest::mouseClick(list->pushButtonAdd, Qt::LeftButton);
+    ASSERT_EQ(int(list->GetRows().size()), rows + 2);
+    const auto row = [list](int index) { return list->GetRows()[std::size_t(index)]; };
+    const QString marked = g_colorAndStyleSheet.VL_HIGHLIGHT_GROUP_COLOR;
+    const auto isMarked = [&](int index) { return row(index)->frame->styleSheet().contains(marked); };
+    const auto markPixels = [&](const QImage& shot, int index) {
+        return PixelsNear(shot, AreaIn(list, row(index)->name), QColor(marked), 30);
+    };
+
+    ClickTool(window->ui.action_PatternEdit);
+    // The two new fabrics, one after the other.
+    for (int index : {rows, rows + 1}) {
+        SCOPED_TRACE(index);
+        ClickSheet(middle + QPoint(-20, -30));
+        ASSERT_TRUE(piece->IsSelected());
+        QTest::mouseClick(row(index)->pushButtonAssign, Qt::LeftButton);
+        EXPECT_EQ(piece->GetFabric(), row(index)->GetFabric());
+        const QImage shot = Grab(list, QStringLiteral("follow-fabric-marked-%1").arg(index));
+        for (int other = 0; other < rows + 2; ++other) {
+            EXPECT_EQ(isMarked(other), other == index) << other;
+            if (other == index)
+                EXPECT_GT(markPixels(shot, other), 10) << "the row's name shows the mark";
+            else
+                EXPECT_EQ(markPixels(shot, other), 0) << other;
+        }
+    }
+    ExpectNoBox();
+}
+
 } // namespace windows_follow_the_work_test
