@@ -161,3 +161,9 @@ void GroupIconPanel::SetBackgroundVisible(bool value)
         piece->update();
     }
 }
+
+void GroupIconPanel::SetPanelShown(bool shown)
+{
+    SetBackgroundVisible(shown);
+    BasePanel::SetPanelShown(shown);
+}

@@ -307,4 +307,59 @@ TEST_F(WindowsFollowTheWork, TheFabricListMarksTheFabricTheSelectedPieceWears)
     ExpectNoBox();
 }
 
+// An export hides the overlay panels while it takes its pictures and shows them again as they were:
+// the render-style panels folded, as the pointer left them, until the pointer comes onto them.
+TEST_F(WindowsFollowTheWork, TheStylePanelsComeBackFoldedAfterAnExport)
+{
+    ASSERT_NE(DrawPiece(sheet->rect().center(), 60, 80), nullptr);
+    QtView3D* scene = window->view3DWidget->GetScene();
+    ASSERT_NE(scene->garmentStylePanel, nullptr);
+    ASSERT_NE(scene->avatarStylePanel, nullptr);
+    QTest::mouseMove(sheet, sheet->rect().center());
+    // Where the panels' other icons come out when they unfold.
+    const auto unfoldedArea = [&](BasePanel* panel) {
+        const int head = panel->GetHeadIcon() != nullptr ? int(panel->GetHeadIcon()->boundingRect().width()) : 30;
+        return QRect(panel->GetX() + head + 2, panel->GetY(), 5 * head, head);
+    };
+    const QImage before = Stage(QStringLiteral("follow-panels-before"));
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("follow.fbx"));
+    QObject watcher;
+    std::function<void()> accept = [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* options = qobject_cast<DialogImportOBJ*>(widget); options != nullptr && options->isVisible()) {
+                QTest::mouseClick(options->okButton, Qt::LeftButton);
+                return;
+            }
+        QTimer::singleShot(20, &watcher, accept);
+    };
+    NameInFileDialog(path);
+    QTimer::singleShot(20, &watcher, accept);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ExportFBX);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); }));
+    QTest::mouseMove(sheet, sheet->rect().center());
+    QTest::qWait(700);
+    const QImage after = Stage(QStringLiteral("follow-panels-after-export"));
+    for (BasePanel* panel : std::initializer_list<BasePanel*>{scene->garmentStylePanel, scene->avatarStylePanel}) {
+        EXPECT_FALSE(panel->IsExpanded());
+        for (BaseIcon* icon : panel->GetIcons())
+            EXPECT_EQ(icon->isVisible(), icon->head) << "only the head shows";
+        EXPECT_EQ(Differing(before, after, unfoldedArea(panel)), 0) << "nothing unfolded beside the head";
+    }
+
+    // The pointer on a panel unfolds it, and that shows in the picture where the check looked.
+    BaseIcon* head = scene->garmentStylePanel->GetHeadIcon();
+    ASSERT_NE(head, nullptr);
+    const QPoint onHead = window->view3DWidget->GetGraphicsView()->mapFromScene(head->sceneBoundingRect().center());
+    QTest::mouseMove(stage, onHead + QPoint(-2, 0));
+    QTest::mouseMove(stage, onHead);
+    QTest::qWait(700);
+    EXPECT_TRUE(scene->garmentStylePanel->IsExpanded());
+    EXPECT_GT(Differing(before, Stage(QStringLiteral("follow-panels-hovered")), unfoldedArea(scene->garmentStylePanel)),
+              50);
+    boxes.shown.clear();
+}
+
 } // namespace windows_follow_the_work_test
