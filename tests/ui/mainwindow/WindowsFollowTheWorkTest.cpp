@@ -362,4 +362,31 @@ TEST_F(WindowsFollowTheWork, TheStylePanelsComeBackFoldedAfterAnExport)
     boxes.shown.clear();
 }
 
+// Show Garment follows the garment's node, and its switch shows and hides the garment in the window.
+TEST_F(WindowsFollowTheWork, ShowGarmentShowsAndHidesTheGarment)
+{
+    Pattern* piece = DrawPiece(sheet->rect().center(), 60, 80);
+    ASSERT_NE(piece, nullptr);
+    ClothController* cloth = Library::GetClothController();
+    ASSERT_TRUE(cloth != nullptr && cloth->clothNode != nullptr);
+    QAction* show = window->ui.action_ShowCloth;
+    EXPECT_TRUE(cloth->clothNode->displayed);
+    EXPECT_TRUE(show->isChecked()) << "the entry says the garment is shown";
+    const QPoint on = OnStage(ClothMiddle(*piece));
+    const QRect around(on - QPoint(20, 20), QSize(40, 40));
+    const QImage shown = Stage(QStringLiteral("follow-garment-shown"));
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, show);
+    EXPECT_FALSE(show->isChecked());
+    EXPECT_FALSE(cloth->clothNode->displayed);
+    const QImage hidden = Stage(QStringLiteral("follow-garment-hidden"));
+    EXPECT_GT(Differing(shown, hidden, around), 1000) << "the piece is gone from the window";
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, show);
+    EXPECT_TRUE(show->isChecked());
+    EXPECT_TRUE(cloth->clothNode->displayed);
+    EXPECT_EQ(Differing(shown, Stage(QStringLiteral("follow-garment-shown-again")), around), 0);
+    ExpectNoBox();
+}
+
 } // namespace windows_follow_the_work_test
