@@ -299,6 +299,8 @@ public:
         bool viewDrawing = true;
         bool cameraViewSwitch = false;
         std::int32_t topStitchStyleIndexBase = 0;
+        // The number of fabrics the fabric block of the garment last read held (-1 before any).
+        std::int32_t readFabricBlockCount = -1;
         // Shader, shadow-map, normal-map and vertex-buffer support, then whether the check has run.
         std::array<bool, 5> graphicsCapabilities{};
         // Monotonic milliseconds when the library was made, then of the last autosave.
@@ -391,7 +393,6 @@ public:
     static const std::vector<Pan*>& CurrentPans();
     static const std::vector<Pan*>& AvatarPans();
     static const std::vector<Arrangement*>& CurrentArrangements();
-    static const std::vector<Arrangement*>& AvatarArrangements();
     // Replace the current list (references move, then unheld elements are deleted); elements new to
     // the library become its own.
     static void SetCurrentPans(const std::vector<Pan*>& pans);

@@ -135,8 +135,10 @@ void ThickParametricLine::BecomeBandOf(const ThickParametricLine& source, Shape2
     const QString kindName = NameForKind(kind);
     if (!kindName.isEmpty())
         name = kindName;
-    // The default style gives way to the source's.
-    HoldStyle(source.style);
+    // The default style gives way to the source's; a source without one (the line the user just
+    // drew with a stitching tool) leaves the band the default style.
+    if (source.style != nullptr)
+        HoldStyle(source.style);
     UpdateStitches(true, true);
 }
 
@@ -626,26 +628,6 @@ bool ThickParametricLine::ReadLegacy(FILE* stream, unsigned int fileVersion, Sha
             SetStyle(first, false);
     }
     return true;
-}
-
-void DrawThickLineRegions3D(const std::vector<ThickParametricLine*>& lines, glShader* context, int pass)
-{
-    for (const ThickParametricLine* line : lines)
-        line->DrawRegions3D(context, pass);
-}
-
-void UpdateThickLineRegionMeshes(const std::vector<ThickParametricLine*>& lines, int first, int second)
-{
-    for (ThickParametricLine* line : lines)
-        line->UpdateRegionMeshes(first, second);
-}
-
-void DrawThickLinesOfKind(const std::vector<ThickParametricLine*>& lines, int kind)
-{
-    for (const ThickParametricLine* line : lines) {
-        if (line->m_Kind == kind)
-            line->Draw2D(false, true);
-    }
 }
 
 void DrawThickLines(const std::vector<ThickParametricLine*>& lines, bool drawRegions, bool drawLine)
