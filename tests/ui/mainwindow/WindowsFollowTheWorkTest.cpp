@@ -389,4 +389,28 @@ TEST_F(WindowsFollowTheWork, ShowGarmentShowsAndHidesTheGarment)
     ExpectNoBox();
 }
 
+// The 3D window goes on showing the work whatever reads the window's picture meanwhile: a picture of
+// the whole frame (as a screen capture or the tests take one) makes the OpenGL window render itself
+// through its widget, which clears the buffer the screen shows it from; the window paints its scene
+// again straight after, at rest or not, instead of leaving that grey on the screen.
+TEST_F(WindowsFollowTheWork, The3DWindowShowsTheWorkAfterAPictureOfTheFrame)
+{
+    ASSERT_NE(DrawPiece(sheet->rect().center(), 60, 80), nullptr);
+    // The window comes to rest: no flight or queued step is left.
+    QTest::qWait(1500);
+    const auto colours = [&](const QString& name) {
+        const QImage shown = ScreenShot(stage, name);
+        return DistinctColours(shown, shown.rect());
+    };
+    EXPECT_GT(colours(QStringLiteral("follow-shown")), 50);
+
+    Grab(frame, QStringLiteral("follow-shown-frame"));
+    // Whatever paints the frame next (here the 2D window), the 3D window's part of the screen is its
+    // scene again.
+    window->Redraw2DView();
+    QTest::qWait(500);
+    EXPECT_GT(colours(QStringLiteral("follow-shown-after-frame-picture")), 50) << "not a cleared grey";
+    ExpectNoBox();
+}
+
 } // namespace windows_follow_the_work_test
