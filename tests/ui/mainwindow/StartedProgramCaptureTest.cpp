@@ -186,6 +186,54 @@ protected:
     }
 };
 
+// File > Video Capture > Turntable records one turn: the saved video's every frame shows the figure,
+// which turns in its place, also an avatar standing away from the scene's middle.
+TEST_F(StartedProgramCapture, TheTurntableVideoShowsTheFigureInEveryFrame)
+{
+    // The tube of the Blender fixture stands 3 m along X from the scene's middle; the view faces it.
+    ImportColladaAvatar(
+        QFileInfo(QStringLiteral("tests/fixtures/blender/tube-three-bones-moved.dae")).absoluteFilePath());
+    ASSERT_NE(Library::GetAvatar().GetCurrentAvatarRoot(), nullptr);
+    ExpectNoBox();
+
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionTurntable_Video_Capture);
+    DialogVideoCapture* capture = window->videoCaptureDialog;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(capture));
+    capture->durationSpinBox->setValue(1.0);
+    QTest::qWait(150);
+    QTest::mouseClick(capture->startBtn, Qt::LeftButton);
+    ASSERT_TRUE(capture->IsRecording());
+    // The 3D window's own ticks record the turn; then the preview shows it.
+    DialogPreviewWindow* preview = window->videoPreviewWindow;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->isVisible(); }, 120000));
+    const VideoObject* take = window->GetVideoObject();
+    ASSERT_NE(take, nullptr);
+    ASSERT_EQ(take->cameras.size(), 30u) << "one turn of a second, thirty frames";
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("turn.avi"));
+    QImage shot;
+    MainWindowScreen::AnswerFileDialog(path, QStringLiteral("capture-turntable-save"), shot);
+    QTest::mouseClick(preview->videoToolBar->widgetForAction(preview->saveAction), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(path).size() > 0; }, 120000));
+
+    const std::vector<QImage> frames = VideoFrames(path);
+    ASSERT_EQ(frames.size(), 30u);
+    SaveImage(frames[0], QStringLiteral("capture-turntable-first"));
+    SaveImage(frames[15], QStringLiteral("capture-turntable-half"));
+    const std::vector<QPoint> first = FigurePixels(frames[0]);
+    ASSERT_GT(first.size(), 100u) << "the first frame shows the tube";
+    const double column = FigureColumn(first);
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::vector<QPoint> figure = FigurePixels(frames[i]);
+        EXPECT_GT(figure.size(), first.size() / 3) << "the tube is in the picture";
+        EXPECT_NEAR(FigureColumn(figure), column, frames[i].width() * 0.05) << "it turns in its place";
+    }
+    boxes.shown.clear();
+}
+
 // File > Print > Multiview prints the 3D window's picture, drawn as a snapshot draws it: printed to
 // a PDF file, the page's picture shows the avatar on the backdrop.
 TEST_F(StartedProgramCapture, TheMultiviewPrintShowsThe3DWindowsPicture)
