@@ -565,8 +565,11 @@ bool VeliraRuzivodi::RunSaveAction(int kind, const QString& path, const QString&
         if (editor == nullptr)
             return false;
         PacxLoader writer(editor, true);
-        if (writer.Save(path))
+        if (writer.Save(path)) {
+            // Told as an export's end is told: where the file went.
+            ShowMessage(tr("Saved to %1.").arg(QDir::toNativeSeparators(path)));
             return true;
+        }
         ShowMessage(tr("Failed to save PacX file.") +
                     (writer.SaveFailure().isEmpty() ? QString() : QLatin1Char(' ') + writer.SaveFailure()));
         return false;

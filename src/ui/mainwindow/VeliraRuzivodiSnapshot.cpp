@@ -300,8 +300,8 @@ bool VeliraRuzivodi::SaveViewSnapshot(const QString& path)
     VLProgressManager::SetProgress(tr("Saving Image"), 100);
     VLProgressManager::EndProgress();
     view->drawOption = second;
-    if (!saved)
-        ShowMessage(tr("The snapshot could not be saved to %1.").arg(QDir::toNativeSeparators(path)));
+    ShowMessage((saved ? tr("Saved to %1.") : tr("The snapshot could not be saved to %1."))
+                    .arg(QDir::toNativeSeparators(path)));
     return saved;
 }
 
@@ -343,8 +343,8 @@ bool VeliraRuzivodi::SaveComposedSnapshot(const QString& path)
     ResumeView3DTimer();
     if (view != nullptr)
         view->drawOption = secondDisplay;
-    if (!saved)
-        ShowMessage(tr("The snapshot could not be saved to %1.").arg(QDir::toNativeSeparators(path)));
+    ShowMessage((saved ? tr("Saved to %1.") : tr("The snapshot could not be saved to %1."))
+                    .arg(QDir::toNativeSeparators(path)));
     return saved;
 }
 
