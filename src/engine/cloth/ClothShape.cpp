@@ -15,8 +15,6 @@
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/ThickRegion.h"
 
-#include <QtCore/QDebug>
-
 #include <algorithm>
 #include <cstring>
 
@@ -60,9 +58,10 @@ ClothShape::ClothShape(unsigned int vertexCount, const float* positions, const f
     if (clothVertexNumbers != nullptr && clothVertexMap)
         std::memcpy(clothVertexMap.get(), clothVertexNumbers, sizeof(unsigned int) * vertexCount);
 
+    // Quad lists come only with the two-sided quad meshes, one per triangle list; any other piece
+    // (triangles only, a one-sided quad mesh, which its pattern draws from its own quads, a button)
+    // is drawn from its triangle lists, as it should be: nothing to report.
     const bool useQuads = partIndexLists.size() == partQuadIndexCounts.size();
-    if (!useQuads)
-        qDebug() << "fail to Create Side in Quad Mesh Pattern";
     const size_t parts = std::min(partIndexLists.size(), partIndexCounts.size());
     for (size_t j = 0; j < parts; ++j) {
         const auto n = static_cast<unsigned int>(std::max(partIndexCounts[j], 0));

@@ -2591,7 +2591,9 @@ TEST_F(OverlayPanelTest, TheMainWindowPutsItsDisplayPanelsOverThe3DWindow)
     const QImage hidden = Shot(QStringLiteral("overlay_main_window_hidden"));
     EXPECT_NE(colours(shown), colours(hidden)) << "the head icon is drawn only while the overlay shows";
     main->SetOverlaysVisible(true);
-    EXPECT_TRUE(scene->garmentStylePanel->IsExpanded());
+    // Back folded, as the pointer (not on the panel) left it.
+    EXPECT_FALSE(scene->garmentStylePanel->IsExpanded());
+    EXPECT_TRUE(scene->garmentStylePanel->GetHeadIcon()->isVisible());
     const QImage again = Shot(QStringLiteral("overlay_main_window_shown_again"));
     EXPECT_EQ(colours(again), colours(shown));
 
