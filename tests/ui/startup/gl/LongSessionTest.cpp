@@ -1,0 +1,1043 @@
+// A long session as a person works one, as a test: the program started as main starts it, then a
+// road of steps that a seed picks from a table (draw, edit points and edges, move, sew, dress in
+// fabrics, place buttons, arrange, drape, switch modes and maps, record, export, undo and redo,
+// save, open, New, open damaged files), each done with real events through the windows. After each
+// step no internal-error box came, the pattern editor and the cloth hold the same pieces, and the
+// 2D and 3D windows draw each piece in their view; each save opens again as the garment it wrote.
+//
+// Every step is printed as it starts, so that a failing road can be walked again:
+//   VELIRA_SESSION_SEED     the seed (191 by default)
+//   VELIRA_SESSION_STEPS    how many steps at most (400 by default)
+//   VELIRA_SESSION_SECONDS  how long at most (90 by default); the road ends after the step that
+//                           passes it
+//   VELIRA_SESSION_AVOID    the known faults whose roads to keep off, by name, comma separated:
+//                           "none" walks them all; unset, those of kAvoidedByDefault
+//   VELIRA_SESSION_SHOTS    a folder: the main window's picture after every step goes there
+#include "DrapedSkirt.h"
+#include "ProgramRoad.h"
+#include "RoadSteps.h"
+
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/animation/AnimationController.h"
+#include "engine/cloth/ClothController.h"
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/core/util/ProgramFolders.h"
+#include "engine/editor/EditMode.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/Material.h"
+#include "engine/material/Texture.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "engine/scene/arrange/Arrangement.h"
+#include "engine/seam/SeamLinePair.h"
+#include "engine/view/View3DBase.h"
+#include "support/RoundTripGarment.h"
+#include "support/RowDrag.h"
+#include "support/ShippedAssets.h"
+#include "ui/dialogs/DialogCreateButtonHeadHole.h"
+#include "ui/dialogs/FabricItemWidget.h"
+#include "ui/dialogs/FabricListWidget.h"
+#include "ui/mainwindow/VeliraRuzivodi.h"
+#include "ui/views/GraphicsView.h"
+#include "ui/views/View2DWidget.h"
+#include "ui/views/View3DWidget.h"
+#include "ui/widgets/ViewInputState.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSet>
+#include <QtGui/QWheelEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace long_session_test {
+
+using namespace Velira;
+using namespace program_road;
+
+// ---- Known faults ---------------------------------------------------------------------------------
+// Faults being mended elsewhere, each with the name that keeps the road off it. Until a fault is
+// mended the CI road keeps off it (kAvoidedByDefault); a hand run with VELIRA_SESSION_AVOID=none
+// walks into it.
+//   reopened-button  a garment with a button, saved and opened again: a press in the 3D window
+//                    shows E11000 and saving it again is refused as a corrupted file. Kept off:
+//                    the road neither saves nor opens a garment that has a button.
+//   damaged-open     a garment file that fails to open changes the work. Kept off: no damaged
+//                    garment is opened.
+//   damaged-import   a damaged mesh import deletes the avatar. Kept off: no damaged OBJ import.
+//   map-modes        the garment vanishes from the 3D window after an edit in a map mode. Kept
+//                    off: the stress and strain maps are not chosen.
+//   edit-menu-undo   Edit > Undo in the menu redoes. Kept off: undo and redo go by their keys.
+//   reopen-remesh    a piece opened again can have another count of 3D mesh vertices than the
+//                    piece that was saved (seed 191, step 46: 98 saved, 101 opened, on a piece
+//                    sewn to itself and edited since). Kept off: the counts are not compared.
+const QStringList kKnownFaults = {QStringLiteral("reopened-button"), QStringLiteral("damaged-open"),
+                                  QStringLiteral("damaged-import"),  QStringLiteral("map-modes"),
+                                  QStringLiteral("edit-menu-undo"),  QStringLiteral("reopen-remesh")};
+const QStringList kAvoidedByDefault = kKnownFaults;
+
+QSet<QString> AvoidedFaults()
+{
+    if (!qEnvironmentVariableIsSet("VELIRA_SESSION_AVOID"))
+        return QSet<QString>(kAvoidedByDefault.begin(), kAvoidedByDefault.end());
+    QSet<QString> avoided;
+    for (const QString& name :
+         qEnvironmentVariable("VELIRA_SESSION_AVOID").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString trimmed = name.trimmed();
+        if (trimmed == QLatin1String("none"))
+            continue;
+        if (trimmed == QLatin1String("all"))
+            avoided.unite(QSet<QString>(kKnownFaults.begin(), kKnownFaults.end()));
+        else if (kKnownFaults.contains(trimmed))
+            avoided.insert(trimmed);
+        else
+            ADD_FAILURE() << "VELIRA_SESSION_AVOID names no known fault: " << trimmed.toStdString();
+    }
+    return avoided;
+}
+
+int EnvironmentNumber(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+// ---- What a garment file must give back ----------------------------------------------------------
+
+// The garment as a file holds it: its pieces with their points, seams and buttons (compared by
+// RoundTripGarment), and per piece its fabric with its colour and pictures and the count of its
+// 3D mesh's vertices.
+struct GarmentSummary
+{
+    VeliraTest::GarmentContent content;
+    std::vector<std::string> pieces;
+    int buttons = 0;
+};
+
+GarmentSummary SummaryOf(const PatternEditor& editor, bool meshCounts)
+{
+    GarmentSummary summary;
+    summary.content = VeliraTest::ContentOf(editor);
+    summary.buttons = static_cast<int>(summary.content.buttons.size());
+    for (const Pattern* piece : GarmentPieces(editor)) {
+        std::string line = piece->GetName().toStdString() + ": " + std::to_string(Outline(*piece).size()) + " corners";
+        if (meshCounts)
+            line += ", " + std::to_string(piece->positions3D.size() / 3) + " vertices in 3D";
+        if (Fabric* fabric = piece->GetFabric()) {
+            line += ", fabric " + fabric->GetName().toStdString();
+            if (const Material* face = fabric->GetMaterial(0)) {
+                line += " " + face->GetColor().name().toStdString();
+                if (const Texture* picture = face->FindTexture(Texture::kDiffuseMap))
+                    line += " picture " + QFileInfo(picture->GetImagePath()).fileName().toStdString();
+            }
+        }
+        summary.pieces.push_back(line);
+    }
+    return summary;
+}
+
+void ExpectSameSummary(const GarmentSummary& read, const GarmentSummary& written, const std::string& what)
+{
+    SCOPED_TRACE(what);
+    VeliraTest::ExpectSameGarment(read.content, written.content, VeliraTest::CarriedItems{});
+    EXPECT_EQ(read.pieces, written.pieces);
+}
+
+// A file the road saved, with what it held.
+struct SavedFile
+{
+    QString path;
+    GarmentSummary summary;
+};
+
+// ---- The session ---------------------------------------------------------------------------------
+
+struct Session
+{
+    explicit Session(unsigned seed) : program(QStringLiteral("velira-long-session-test")), random(seed), seed(seed) {}
+
+    StartedProgram program;
+    std::mt19937 random;
+    unsigned seed;
+    QSet<QString> avoided;
+    QString folder;
+    int files = 0;
+    std::vector<SavedFile> saved;
+    // Set once a garment with a button was opened: the road of the reopened-button fault.
+    bool openedWithButton = false;
+    int step = 0;
+    std::string detail; // what the running step did, for its log line
+    int internalErrorsSeen = 0;
+
+    VeliraRuzivodi& Window() { return *program.window; }
+    TitleFrame* Frame() { return program.frame; }
+    PatternEditor& Editor() { return *Library::GetPatternEditor(); }
+    View2DWidget* Sheet() { return program.window->view2DWidget; }
+    View3DWidget* Stage() { return program.window->view3DWidget; }
+    Ui::VeliraRuzivodiClass& Ui() { return program.window->ui; }
+    bool Avoids(const char* fault) const { return avoided.contains(QLatin1String(fault)); }
+    GarmentSummary Summary() { return SummaryOf(Editor(), !Avoids("reopen-remesh")); }
+
+    int Number(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
+    float Real(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); }
+    bool Chance(float p) { return Real(0.f, 1.f) < p; }
+    template <typename T>
+    T& Any(std::vector<T>& items)
+    {
+        return items[static_cast<std::size_t>(Number(0, static_cast<int>(items.size()) - 1))];
+    }
+    QString NextPath(const QString& name) { return folder + QStringLiteral("/%1-%2").arg(++files).arg(name); }
+    void Note(const std::string& text) { detail += (detail.empty() ? "" : "; ") + text; }
+
+    // The pieces whose inside the 2D window shows.
+    std::vector<Pattern*> PiecesIn2D()
+    {
+        std::vector<Pattern*> shown;
+        if (!Sheet()->isVisible())
+            return shown;
+        for (Pattern* piece : GarmentPieces(Editor()))
+            if (piece->IsVisible() && Sheet()
+                                          ->rect()
+                                          .adjusted(20, 20, -20, -20)
+                                          .contains(SheetPixel(Editor(), *Sheet(), VeliraTest::Inside(*piece))))
+                shown.push_back(piece);
+        return shown;
+    }
+    bool Tool(QAction* action)
+    {
+        const bool chosen = ChooseTool(Frame(), Sheet(), action);
+        EXPECT_TRUE(chosen) << action->objectName().toStdString();
+        return chosen;
+    }
+    // A click on the 2D window where no piece lies, which puts the selection down.
+    void ClickEmpty2D()
+    {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            const QRect free = FreeRectangle(20, 20);
+            if (!free.isNull()) {
+                QTest::mouseClick(Sheet(), Qt::LeftButton, Qt::NoModifier, free.center());
+                QTest::qWait(QApplication::doubleClickInterval() + 30);
+                return;
+            }
+        }
+    }
+    // A rectangle of the 2D window of the size that no piece covers (grown by a margin), or none.
+    QRect FreeRectangle(int width, int height)
+    {
+        std::vector<QRect> taken;
+        for (Pattern* piece : Editor().patterns) {
+            QRect box;
+            for (const vec2& corner : Outline(*piece))
+                box |= QRect(SheetPixel(Editor(), *Sheet(), corner), QSize(1, 1));
+            taken.push_back(box.adjusted(-15, -15, 15, 15));
+        }
+        const QRect area = Sheet()->rect().adjusted(30, 30, -30, -30);
+        if (area.width() <= width || area.height() <= height)
+            return QRect();
+        for (int attempt = 0; attempt < 30; ++attempt) {
+            const QRect candidate(Number(area.left(), area.right() - width), Number(area.top(), area.bottom() - height),
+                                  width, height);
+            bool free = true;
+            for (const QRect& box : taken)
+                free = free && !box.intersects(candidate);
+            if (free)
+                return candidate;
+        }
+        return QRect();
+    }
+    // The 2D window zoomed out by a turn of the wheel over its middle.
+    void ZoomOut2D()
+    {
+        QWidget* viewport = Sheet()->GetGraphicsView()->viewport();
+        const QPointF at(Sheet()->width() / 2.0, Sheet()->height() / 2.0);
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+        QTest::qWait(30);
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { PressKey(Frame(), key, modifiers); }
+};
+
+// ---- The steps -----------------------------------------------------------------------------------
+// Each kind: whether it can be taken now, and its action, which checks what it alone should have
+// done; the checks every step meets come after it (CheckAfterStep).
+
+bool HasPieces(Session& s)
+{
+    return !GarmentPieces(s.Editor()).empty();
+}
+bool HasPiecesIn2D(Session& s)
+{
+    return !s.PiecesIn2D().empty();
+}
+bool RoomForPieces(Session& s)
+{
+    return s.Sheet()->isVisible() && GarmentPieces(s.Editor()).size() < 7;
+}
+
+// A rectangle dragged with the rectangle tool where no piece lies.
+void DrawRectangle(Session& s)
+{
+    const int width = s.Number(50, 150), height = s.Number(50, 160);
+    QRect free = s.FreeRectangle(width, height);
+    for (int turn = 0; free.isNull() && turn < 3; ++turn) {
+        s.ZoomOut2D();
+        free = s.FreeRectangle(width, height);
+    }
+    if (free.isNull()) {
+        s.Note("no room");
+        return;
+    }
+    const std::size_t before = s.Editor().patterns.size();
+    if (!s.Tool(s.Ui().action_CreateRectanglePattern))
+        return;
+    Drag(s.Sheet(), free.topLeft(), free.bottomRight(), Qt::LeftButton, 6);
+    s.Note("at " + std::to_string(free.x()) + "," + std::to_string(free.y()) + " " + std::to_string(width) + "x" +
+           std::to_string(height));
+    EXPECT_EQ(s.Editor().patterns.size(), before + 1) << "the drag made a piece";
+    s.Tool(s.Ui().action_PatternEdit);
+}
+
+// A polygon of three to six corners clicked with the polygon tool, the first corner again to close it.
+void DrawPolygon(Session& s)
+{
+    const int size = s.Number(60, 150);
+    QRect free = s.FreeRectangle(size, size);
+    for (int turn = 0; free.isNull() && turn < 3; ++turn) {
+        s.ZoomOut2D();
+        free = s.FreeRectangle(size, size);
+    }
+    if (free.isNull()) {
+        s.Note("no room");
+        return;
+    }
+    const std::size_t before = s.Editor().patterns.size();
+    if (!s.Tool(s.Ui().action_PatternCreate))
+        return;
+    const int corners = s.Number(3, 6);
+    const float turn = s.Real(0.f, 6.283f);
+    std::vector<QPoint> clicks;
+    for (int i = 0; i < corners; ++i) {
+        const float angle = turn + 6.283f * float(i) / float(corners);
+        clicks.push_back(free.center() + QPoint(int(std::lround(std::cos(angle) * size * 0.45f)),
+                                                int(std::lround(std::sin(angle) * size * 0.45f))));
+    }
+    clicks.push_back(clicks.front());
+    for (const QPoint& at : clicks) {
+        QTest::mouseMove(s.Sheet(), at);
+        QTest::mouseClick(s.Sheet(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(QApplication::doubleClickInterval() / 2 + 30);
+    }
+    s.Note(std::to_string(corners) + " corners");
+    EXPECT_EQ(s.Editor().patterns.size(), before + 1) << "the closed outline made a piece";
+    s.Tool(s.Ui().action_PatternEdit);
+}
+
+// A corner of a piece, or the middle of one of its edges, dragged with the editing tool.
+void DragPointOrEdge(Session& s, bool edge)
+{
+    std::vector<Pattern*> shown = s.PiecesIn2D();
+    Pattern* piece = s.Any(shown);
+    const std::vector<vec2> corners = Outline(*piece);
+    if (corners.size() < 3)
+        return;
+    if (!s.Tool(s.Ui().action_PatternEdit))
+        return;
+    s.ClickEmpty2D();
+    const std::size_t at = static_cast<std::size_t>(s.Number(0, int(corners.size()) - 1));
+    const vec2 grip = edge ? (corners[at] + corners[(at + 1) % corners.size()]) * 0.5f : corners[at];
+    const QPoint from = SheetPixel(s.Editor(), *s.Sheet(), grip);
+    if (!s.Sheet()->rect().adjusted(10, 10, -10, -10).contains(from))
+        return;
+    const QPoint to = from + QPoint(s.Number(-40, 40), s.Number(-40, 40));
+    const std::vector<vec2> before = Outline(*piece);
+    Drag(s.Sheet(), from, to);
+    s.Note(piece->GetName().toStdString() + (edge ? " edge " : " corner ") + std::to_string(at) + " by " +
+           std::to_string(to.x() - from.x()) + "," + std::to_string(to.y() - from.y()));
+    const std::vector<vec2> after = Outline(*piece);
+    bool changed = after.size() != before.size();
+    for (std::size_t i = 0; !changed && i < after.size(); ++i)
+        changed = Length(after[i] - before[i]) > 1e-3f;
+    if (!changed)
+        s.Note("the outline stayed");
+}
+void DragPoint(Session& s)
+{
+    DragPointOrEdge(s, false);
+}
+void DragEdge(Session& s)
+{
+    DragPointOrEdge(s, true);
+}
+
+// A piece picked with the transform tool and dragged.
+void MovePiece(Session& s)
+{
+    std::vector<Pattern*> shown = s.PiecesIn2D();
+    Pattern* piece = s.Any(shown);
+    if (!s.Tool(s.Ui().action_TransformShape))
+        return;
+    const vec2 placed = CentreOf(*piece);
+    const vec2 grip = VeliraTest::Inside(*piece);
+    const QPoint at = SheetPixel(s.Editor(), *s.Sheet(), grip);
+    QTest::mouseMove(s.Sheet(), at);
+    QTest::mouseClick(s.Sheet(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QPoint to = at + QPoint(s.Number(-60, 60), s.Number(-60, 60));
+    Drag(s.Sheet(), at, to);
+    s.Note(piece->GetName().toStdString() + " by " + std::to_string(to.x() - at.x()) + "," +
+           std::to_string(to.y() - at.y()));
+    if ((to - at).manhattanLength() > 12) {
+        EXPECT_GT(Length(CentreOf(*piece) - placed), 1.f) << "the drag moved " << piece->GetName().toStdString();
+    }
+}
+
+// One edge sewn to another with the segment sewing tool: two clicks, one on each.
+void Sew(Session& s)
+{
+    std::vector<Pattern*> shown = s.PiecesIn2D();
+    Pattern* a = s.Any(shown);
+    Pattern* b = s.Any(shown);
+    const std::vector<vec2> ca = Outline(*a), cb = Outline(*b);
+    const std::size_t ea = static_cast<std::size_t>(s.Number(0, int(ca.size()) - 1));
+    std::size_t eb = static_cast<std::size_t>(s.Number(0, int(cb.size()) - 1));
+    if (a == b && eb == ea)
+        eb = (eb + 2) % cb.size();
+    if (!s.Tool(s.Ui().actionSegment_Sewing))
+        return;
+    const std::size_t before = s.Editor().seamLinePairs.size();
+    ClickSheet(s.Editor(), *s.Sheet(), (ca[ea] + ca[(ea + 1) % ca.size()]) * 0.5f);
+    ClickSheet(s.Editor(), *s.Sheet(), (cb[eb] + cb[(eb + 1) % cb.size()]) * 0.5f);
+    s.Note(a->GetName().toStdString() + " edge " + std::to_string(ea) + " to " + b->GetName().toStdString() + " edge " +
+           std::to_string(eb) + ": " + std::to_string(s.Editor().seamLinePairs.size() - before) + " seam");
+    s.Tool(s.Ui().action_PatternEdit);
+}
+
+// A fabric of the fabric list (a new one now and then, added with its button) dragged onto a piece.
+void DressInFabric(Session& s)
+{
+    std::vector<Pattern*> shown = s.PiecesIn2D();
+    Pattern* piece = s.Any(shown);
+    VeliraRuzivodi& window = s.Window();
+    window.objectBrowserTabs->setCurrentWidget(window.fabricList->parentWidget());
+    QTest::qWait(50);
+    if (s.Chance(0.4f) || Library::Fabrics().size() < 2) {
+        const std::size_t before = Library::Fabrics().size();
+        QTest::mouseClick(window.fabricList->pushButtonAdd, Qt::LeftButton);
+        EXPECT_EQ(Library::Fabrics().size(), before + 1) << "Add makes a fabric";
+        s.Note("added a fabric");
+    }
+    std::vector<Fabric*> fabrics(Library::Fabrics().begin(), Library::Fabrics().end());
+    Fabric* fabric = s.Any(fabrics);
+    FabricItemWidget* row = nullptr;
+    (void)QTest::qWaitFor([&] {
+        for (FabricItemWidget* item : window.fabricList->findChildren<FabricItemWidget*>())
+            if (item->GetFabric() == fabric && item->isVisible())
+                row = item;
+        return row != nullptr;
+    });
+    if (row == nullptr) {
+        s.Note("fabric " + fabric->GetName().toStdString() + " not listed");
+        return;
+    }
+    VeliraTest::DragRowOnto(row, s.Sheet(), SheetPixel(s.Editor(), *s.Sheet(), VeliraTest::Inside(*piece)));
+    s.Note(fabric->GetName().toStdString() + " onto " + piece->GetName().toStdString());
+    EXPECT_EQ(piece->GetFabric(), fabric) << "the dropped fabric dresses the piece";
+}
+
+// A button placed on a piece with Materials > Button > Button, its dialog answered OK.
+void PlaceButton(Session& s)
+{
+    std::vector<Pattern*> shown = s.PiecesIn2D();
+    Pattern* piece = s.Any(shown);
+    std::vector<ButtonHead*> before;
+    if (ButtonHeadStyle* style = Library::GetDefaultButtonStyle())
+        style->CollectButtons(before);
+    ClickMenuEntry(s.Ui().myMenuBar, {s.Ui().menuMaterials, s.Ui().menu_Materials_Button}, s.Ui().actionCreate_Button);
+    const QPoint at = SheetPixel(s.Editor(), *s.Sheet(), VeliraTest::Inside(*piece));
+    QTest::mouseMove(s.Sheet(), at);
+    bool asked = false;
+    QTimer::singleShot(0, [&asked] {
+        DialogCreateButtonHeadHole* ask = nullptr;
+        if (!QTest::qWaitFor(
+                [&] {
+                    ask = qobject_cast<DialogCreateButtonHeadHole*>(QApplication::activeModalWidget());
+                    return ask != nullptr && ask->isVisible();
+                },
+                3000))
+            return;
+        asked = true;
+        QTest::mouseClick(ask->pushButtonOK, Qt::LeftButton);
+    });
+    QTest::mouseClick(s.Sheet(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::qWait(100);
+    std::vector<ButtonHead*> after;
+    if (ButtonHeadStyle* style = Library::GetDefaultButtonStyle())
+        style->CollectButtons(after);
+    s.Note("on " + piece->GetName().toStdString() + (asked ? "" : ", no dialog"));
+    EXPECT_TRUE(asked) << "the button tool asks for the button";
+    EXPECT_EQ(after.size(), before.size() + 1) << "a button more";
+    s.Tool(s.Ui().action_PatternEdit);
+}
+
+// A piece picked in the 2D window and laid on an arrangement point clicked in the 3D window with
+// the points shown.
+void Arrange(Session& s)
+{
+    std::vector<Pattern*> shown = s.PiecesIn2D();
+    Pattern* piece = s.Any(shown);
+    std::vector<Arrangement*> points(Library::CurrentArrangements().begin(), Library::CurrentArrangements().end());
+    if (points.empty())
+        return;
+    Arrangement* point = s.Any(points);
+    if (!s.Tool(s.Ui().action_TransformShape))
+        return;
+    ClickSheet(s.Editor(), *s.Sheet(), VeliraTest::Inside(*piece));
+    // Seen from the side the point is on.
+    const QString name = point->GetName();
+    s.Key(name.contains(QLatin1String("Back")) ? Qt::Key_8 : Qt::Key_2);
+    QTest::qWait(100);
+    const bool pointsShown = s.Ui().action_ShowArrangement->isChecked();
+    if (!pointsShown)
+        s.Key(Qt::Key_F, Qt::ShiftModifier);
+    const QPoint at = ArrangementPointPixel(*s.Stage(), *point);
+    s.Note(piece->GetName().toStdString() + " onto " + name.toStdString());
+    if (s.Stage()->rect().contains(at)) {
+        QTest::mouseMove(s.Stage(), at);
+        QTest::mouseClick(s.Stage(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(150);
+        if (piece->arrangement.GetName() != name)
+            s.Note("the point did not take it");
+    }
+    if (!pointsShown)
+        s.Key(Qt::Key_F, Qt::ShiftModifier);
+}
+
+// Space, ticks of the 3D window given one by one until the settle ends and some frames after it,
+// then Space again.
+void Drape(Session& s)
+{
+    VeliraRuzivodi& window = s.Window();
+    View3DBase* scene = window.GetView3D();
+    // The Simulate button, or Space where no button shows it.
+    const bool button = s.Chance(0.5f) && ClickToolButton(s.Frame(), s.Ui().action_SimStop);
+    if (!button)
+        QTest::keyClick(s.Stage()->window()->windowHandle(), Qt::Key_Space);
+    window.StopView3DTimer();
+    s.Note(button ? "by its button" : "by Space");
+    if (!s.Ui().action_SimStop->isChecked()) {
+        s.Note("the simulation did not start");
+        window.StartView3DTimer();
+        return;
+    }
+    const int frames = s.Number(5, 40);
+    int ticks = 0;
+    for (; ticks < 200; ++ticks) {
+        ClothController* cloth = Library::GetClothController();
+        if (cloth != nullptr && cloth->IsActive() && !scene->settling && ticks > 0)
+            break;
+        draped_skirt::GiveTick(window);
+    }
+    for (int i = 0; i < frames; ++i)
+        draped_skirt::GiveTick(window);
+    window.StartView3DTimer();
+    PressKey(s.Stage(), Qt::Key_Space);
+    s.Note(std::to_string(ticks) + " settling ticks, " + std::to_string(frames) + " frames");
+    EXPECT_LT(ticks, 200) << "the settle ends";
+    EXPECT_FALSE(s.Ui().action_SimStop->isChecked()) << "Space stops it";
+    for (const Pattern* piece : GarmentPieces(s.Editor()))
+        for (const float coordinate : piece->positions3D)
+            ASSERT_TRUE(std::isfinite(coordinate)) << piece->GetName().toStdString();
+}
+
+// The simulation or the animation mode from the title bar's mode menu.
+void SwitchMode(Session& s)
+{
+    VLTitleBar* bar = s.Frame()->GetTitleBar();
+    const bool animation = s.Window().GetPlayMode() != PlayModeAnimation;
+    QAction* entry = animation ? bar->GetAnimationAction() : bar->GetSimulationAction();
+    s.Note(animation ? "animation" : "simulation");
+    ASSERT_TRUE(ChooseMode(bar, entry));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return s.Window().GetPlayMode() == (animation ? PlayModeAnimation : PlayModeSimulation); }, 5000));
+}
+
+// A surface of the garment in the 3D window by its key (Alt+1 to Alt+6).
+void SwitchSurface(Session& s)
+{
+    std::vector<std::pair<Qt::Key, QAction*>> surfaces = {{Qt::Key_1, s.Ui().action_ClothThick},
+                                                          {Qt::Key_2, s.Ui().action_ClothTexture},
+                                                          {Qt::Key_3, s.Ui().action_ClothFill},
+                                                          {Qt::Key_4, s.Ui().action_ClothWireFrame}};
+    if (!s.Avoids("map-modes")) {
+        surfaces.emplace_back(Qt::Key_5, s.Ui().action_ClothPressure);
+        surfaces.emplace_back(Qt::Key_6, s.Ui().actionStrain_Map);
+    }
+    const auto& [key, action] = s.Any(surfaces);
+    s.Note(action->text().toStdString());
+    PressKey(s.Stage(), key, Qt::AltModifier);
+    EXPECT_TRUE(action->isChecked()) << action->text().toStdString();
+}
+
+// Back to the textured surface, where the road mostly works.
+bool NotTextured(Session& s)
+{
+    return !s.Ui().action_ClothTexture->isChecked();
+}
+void TexturedSurface(Session& s)
+{
+    PressKey(s.Stage(), Qt::Key_2, Qt::AltModifier);
+    EXPECT_TRUE(s.Ui().action_ClothTexture->isChecked());
+}
+
+// In the animation mode, Record, some ticks, Record again.
+bool CanRecord(Session& s)
+{
+    return HasPieces(s) && s.Window().GetPlayMode() == PlayModeAnimation;
+}
+void Record(Session& s)
+{
+    VeliraRuzivodi& window = s.Window();
+    AnimationController& timeLine = Library::GetMainTimeLine();
+    if (!ClickToolButton(s.Frame(), s.Ui().action_RecordAnimation)) {
+        s.Note("no Record button");
+        return;
+    }
+    window.StopView3DTimer();
+    const int ticks = s.Number(5, 25);
+    const bool recording = timeLine.recording;
+    for (int i = 0; i < ticks; ++i)
+        draped_skirt::GiveTick(window);
+    window.StartView3DTimer();
+    ClickToolButton(s.Frame(), s.Ui().action_RecordAnimation);
+    s.Note(std::to_string(ticks) + " ticks");
+    EXPECT_TRUE(recording) << "Record records";
+    EXPECT_FALSE(timeLine.recording) << "Record again stops";
+    EXPECT_TRUE(timeLine.HasClothAnimation()) << "the recording is kept";
+}
+
+// One export of the File menu into a file of its own.
+void Export(Session& s)
+{
+    struct Kind
+    {
+        QAction* entry;
+        const char* name;
+        bool animation;
+    };
+    Ui::VeliraRuzivodiClass& ui = s.Ui();
+    std::vector<Kind> kinds = {{ui.action_ExportDXF, "outlines.dxf", false},
+                               {ui.action_ExportOBJ, "garment.obj", false},
+                               {ui.actionExport_LXO, "scene.lxo", false},
+                               {ui.action_ExportFBX, "scene.fbx", false}};
+    if (Library::GetMainTimeLine().HasClothAnimation())
+        kinds.insert(kinds.end(), {{ui.actionMaya_Cache_2010_Above, "maya.mc", true},
+                                   {ui.actionPoint_Cache, "points.pc2", true},
+                                   {ui.actionMDD_Cache_File, "max.mdd", true},
+                                   {ui.actionExport_MDD_Cache_Standard_LightWave, "wave.mdd", true},
+                                   {ui.actionOBJ_Sequence, "seq.obj", true}});
+    const Kind& kind = s.Any(kinds);
+    const QString path = s.NextPath(QLatin1String(kind.name));
+    const int boxes = int(s.program.watcher.boxes.size());
+    UseFileMenu(s.Window(), s.program.watcher, ui.menu_Export, kind.entry, path);
+    s.Note(QFileInfo(path).fileName().toStdString());
+    // The file, or for a sequence its first frame, holds something; a box instead says why not.
+    const QString stem = QFileInfo(path).completeBaseName();
+    const QStringList written = QDir(s.folder).entryList({stem + QLatin1Char('*')}, QDir::Files | QDir::NoDotAndDotDot);
+    qint64 bytes = 0;
+    for (const QString& name : written)
+        bytes += QFileInfo(s.folder + QLatin1Char('/') + name).size();
+    if (bytes == 0 && s.program.watcher.boxes.size() > boxes)
+        s.Note("refused: " + s.program.watcher.boxes.last().toStdString());
+    else
+        EXPECT_GT(bytes, 0) << kind.name << " wrote nothing and said nothing";
+}
+
+// Ctrl+Z some times (Edit > Undo now and then), or Ctrl+Y.
+void UndoOrRedo(Session& s, bool undo)
+{
+    PatternEditor& editor = s.Editor();
+    const int times = s.Number(1, 6);
+    const int before = editor.curStackPos;
+    const bool menu = !s.Avoids("edit-menu-undo") && s.Chance(0.3f);
+    for (int i = 0; i < times; ++i) {
+        if (menu)
+            ClickMenuEntry(s.Ui().myMenuBar, {s.Ui().menu_Edit},
+                           undo ? s.Ui().action_EditUndo : s.Ui().action_EditRedo);
+        else
+            s.Key(undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+    }
+    s.Note(std::to_string(times) + (menu ? " from the menu" : " by key") + ", position " + std::to_string(before) +
+           " to " + std::to_string(editor.curStackPos));
+    if (undo)
+        EXPECT_LE(s.Editor().curStackPos, before) << "undo goes back";
+    else
+        EXPECT_GE(s.Editor().curStackPos, before) << "redo goes forward";
+}
+void Undo(Session& s)
+{
+    UndoOrRedo(s, true);
+}
+void Redo(Session& s)
+{
+    UndoOrRedo(s, false);
+}
+
+// Undone some steps and redone as many: the garment is as it was.
+bool CanUndo(Session& s)
+{
+    return s.Editor().CanUndo();
+}
+void UndoThenRedo(Session& s)
+{
+    PatternEditor& editor = s.Editor();
+    const int times = std::min(editor.curStackPos + 1, s.Number(1, 8));
+    const GarmentSummary before = s.Summary();
+    const int position = editor.curStackPos;
+    for (int i = 0; i < times; ++i)
+        s.Key(Qt::Key_Z, Qt::ControlModifier);
+    for (int i = 0; i < times; ++i)
+        s.Key(Qt::Key_Y, Qt::ControlModifier);
+    s.Note(std::to_string(times) + " from position " + std::to_string(position));
+    EXPECT_EQ(s.Editor().curStackPos, position) << "as many redos as undos come back";
+    ExpectSameSummary(s.Summary(), before, "undone and redone");
+}
+
+// The garment opened from the file with File > Open > Garment; the save question answered NO.
+void OpenGarment(Session& s, const QString& path)
+{
+    s.program.watcher.answers = {QStringLiteral("NO")};
+    UseFileMenu(s.Window(), s.program.watcher, s.Ui().menu_OpenFile, s.Ui().action_FileLoadCloth, path);
+    s.program.watcher.answers.clear();
+    QTest::qWait(200);
+}
+
+// Saved as a new garment file with File > Save > Garment, then opened again: the same garment.
+bool CanSave(Session& s)
+{
+    return HasPieces(s) && !(s.Avoids("reopened-button") && s.Summary().buttons > 0);
+}
+void SaveAndReopen(Session& s)
+{
+    const QString path = s.NextPath(QStringLiteral("garment.zpac"));
+    const GarmentSummary written = s.Summary();
+    UseFileMenu(s.Window(), s.program.watcher, s.Ui().menu_SaveFile, s.Ui().action_FileSaveCloth, path);
+    s.Note(QFileInfo(path).fileName().toStdString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 20000)) << "the garment is saved";
+    EXPECT_FALSE(s.Window().IsModified()) << "nothing left to save";
+    s.saved.push_back({path, written});
+    OpenGarment(s, path);
+    ExpectSameSummary(s.Summary(), written, "the saved garment opened again");
+    s.openedWithButton = s.openedWithButton || written.buttons > 0;
+}
+
+// One of the garments saved before, opened.
+bool CanOpenSaved(Session& s)
+{
+    return !s.saved.empty();
+}
+void OpenSaved(Session& s)
+{
+    const SavedFile& file = s.Any(s.saved);
+    s.Note(QFileInfo(file.path).fileName().toStdString());
+    OpenGarment(s, file.path);
+    ExpectSameSummary(s.Summary(), file.summary, "a saved garment opened");
+    s.openedWithButton = s.openedWithButton || file.summary.buttons > 0;
+}
+
+// File > New; the save question answered NO.
+void NewGarment(Session& s)
+{
+    s.program.watcher.answers = {QStringLiteral("NO")};
+    ClickMenuEntry(s.Ui().myMenuBar, {s.Ui().menu_File}, s.Ui().action_NewFile);
+    s.program.watcher.answers.clear();
+    QTest::qWait(100);
+    EXPECT_TRUE(s.Editor().patterns.empty()) << "a new garment has no pieces";
+    EXPECT_TRUE(s.Editor().seamLinePairs.empty());
+}
+
+// A saved garment cut short or with bytes overwritten, opened: it says why it does not open and
+// the work stays as it was.
+void OpenDamaged(Session& s)
+{
+    const SavedFile& source = s.Any(s.saved);
+    QFile in(source.path);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QByteArray bytes = in.readAll();
+    in.close();
+    std::string how;
+    if (s.Chance(0.5f)) {
+        const int keep = s.Number(0, int(bytes.size()) - 1);
+        bytes.truncate(keep);
+        how = "cut to " + std::to_string(keep) + " bytes";
+    } else {
+        const int at = s.Number(int(bytes.size()) / 3, int(bytes.size()) - 1);
+        const int length = std::min<int>(s.Number(1, 256), int(bytes.size()) - at);
+        for (int i = 0; i < length; ++i)
+            bytes[at + i] = char(s.Number(0, 255));
+        how = std::to_string(length) + " bytes overwritten at " + std::to_string(at);
+    }
+    const QString path = s.NextPath(QStringLiteral("damaged.zpac"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+    out.close();
+    s.Note(QFileInfo(source.path).fileName().toStdString() + " " + how);
+    const GarmentSummary before = s.Summary();
+    const int boxes = int(s.program.watcher.boxes.size());
+    OpenGarment(s, path);
+    if (s.program.watcher.boxes.size() > boxes) {
+        s.Note("said: " + s.program.watcher.boxes.last().left(80).toStdString());
+        ExpectSameSummary(s.Summary(), before, "the work after a file that did not open");
+    } else {
+        // The damage missed what the reader checks: it opened as the file it was made from.
+        s.Note("opened");
+        ExpectSameSummary(s.Summary(), source.summary, "a damaged file that opened");
+        s.openedWithButton = s.openedWithButton || source.summary.buttons > 0;
+    }
+}
+
+// An OBJ file of garbage imported with File > Import > OBJ: it says why and the avatar stays.
+void ImportDamaged(Session& s)
+{
+    const QString path = s.NextPath(QStringLiteral("broken.obj"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    QByteArray bytes("v 0 0 0\nv 1 0 0\nf 1 2 9\n");
+    for (int i = s.Number(0, 200); i > 0; --i)
+        bytes.append(char(s.Number(0, 255)));
+    out.write(bytes);
+    out.close();
+    Transformer3D* avatars = Avatar::Instance().GetAvatarNode();
+    const std::size_t before = avatars != nullptr ? avatars->children.size() : 0;
+    UseFileMenu(s.Window(), s.program.watcher, s.Ui().menu_Import, s.Ui().action_ImportOBJ, path);
+    s.Note(std::to_string(bytes.size()) + " bytes");
+    avatars = Avatar::Instance().GetAvatarNode();
+    EXPECT_EQ(avatars != nullptr ? avatars->children.size() : 0, before) << "the avatar stays";
+}
+
+// A turn of the 3D view: a drag with a button across the window, or a view key.
+bool PressesIn3D(Session& s)
+{
+    return !(s.Avoids("reopened-button") && s.openedWithButton);
+}
+void TurnView(Session& s)
+{
+    if (s.Chance(0.4f)) {
+        const std::vector<Qt::Key> keys = {Qt::Key_2, Qt::Key_4, Qt::Key_6, Qt::Key_8};
+        const Qt::Key key = keys[std::size_t(s.Number(0, 3))];
+        s.Note("key " + std::to_string(key - Qt::Key_0));
+        PressKey(s.Stage(), key);
+        return;
+    }
+    if (!PressesIn3D(s))
+        return;
+    const QRect area = s.Stage()->rect().adjusted(40, 40, -40, -40);
+    const QPoint from(s.Number(area.left(), area.right()), s.Number(area.top(), area.bottom()));
+    const QPoint to = from + QPoint(s.Number(-40, 40), s.Number(-20, 20));
+    const Qt::MouseButton button = s.Chance(0.5f) ? Qt::RightButton : Qt::LeftButton;
+    s.Note(std::string(button == Qt::RightButton ? "right" : "left") + " drag from " + std::to_string(from.x()) + "," +
+           std::to_string(from.y()));
+    Drag(s.Stage(), from, to, button, 4);
+}
+
+// A piece picked in the 3D window with a click on its mesh.
+bool CanPick3D(Session& s)
+{
+    return HasPieces(s) && PressesIn3D(s);
+}
+void Pick3D(Session& s)
+{
+    std::vector<Pattern*> pieces = GarmentPieces(s.Editor());
+    Pattern* piece = s.Any(pieces);
+    const std::vector<vec3> points = Positions3D(*piece);
+    if (points.empty())
+        return;
+    const QPoint at = StagePixel(*s.Stage(), points[std::size_t(s.Number(0, int(points.size()) - 1))]);
+    s.Note(piece->GetName().toStdString());
+    if (!s.Stage()->rect().contains(at))
+        return;
+    QTest::mouseMove(s.Stage(), at);
+    QTest::mouseClick(s.Stage(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::qWait(QApplication::doubleClickInterval() + 30);
+}
+
+// A piece picked with the transform tool and deleted with Del.
+void DeletePiece(Session& s)
+{
+    std::vector<Pattern*> shown = s.PiecesIn2D();
+    Pattern* piece = s.Any(shown);
+    if (!s.Tool(s.Ui().action_TransformShape))
+        return;
+    s.ClickEmpty2D();
+    ClickSheet(s.Editor(), *s.Sheet(), VeliraTest::Inside(*piece));
+    if (!piece->IsSelected()) {
+        s.Note("the click did not pick " + piece->GetName().toStdString());
+        return;
+    }
+    const std::size_t before = GarmentPieces(s.Editor()).size();
+    s.Note(piece->GetName().toStdString());
+    PressKey(s.Sheet(), Qt::Key_Delete);
+    EXPECT_EQ(GarmentPieces(s.Editor()).size(), before - 1) << "Del takes the picked piece away";
+}
+
+struct StepKind
+{
+    const char* name;
+    int weight;
+    std::function<bool(Session&)> can;
+    std::function<void(Session&)> act;
+};
+
+std::vector<StepKind> StepKinds()
+{
+    const auto always = [](Session&) { return true; };
+    const auto unless = [](const char* fault, std::function<bool(Session&)> can) {
+        return [fault, can](Session& s) { return !s.Avoids(fault) && can(s); };
+    };
+    return {
+        {"draw rectangle", 8, RoomForPieces, DrawRectangle},
+        {"draw polygon", 5, RoomForPieces, DrawPolygon},
+        {"drag point", 6, HasPiecesIn2D, DragPoint},
+        {"drag edge", 4, HasPiecesIn2D, DragEdge},
+        {"move piece", 5, HasPiecesIn2D, MovePiece},
+        {"sew", 7, HasPiecesIn2D, Sew},
+        {"fabric", 5, HasPiecesIn2D, DressInFabric},
+        {"button", 3, HasPiecesIn2D, PlaceButton},
+        {"arrange", 3, HasPiecesIn2D, Arrange},
+        {"drape", 5, HasPieces, Drape},
+        {"mode", 2, always, SwitchMode},
+        {"surface", 3, HasPieces, SwitchSurface},
+        {"textured surface", 2, NotTextured, TexturedSurface},
+        {"record", 3, CanRecord, Record},
+        {"export", 4, HasPieces, Export},
+        {"undo", 6, CanUndo, Undo},
+        {"redo", 4, always, Redo},
+        {"undo and redo", 4, CanUndo, UndoThenRedo},
+        {"save and reopen", 4, CanSave, SaveAndReopen},
+        {"open saved", 2, CanOpenSaved, OpenSaved},
+        {"new", 1, always, NewGarment},
+        {"open damaged", 2, unless("damaged-open", CanOpenSaved), OpenDamaged},
+        {"import damaged", 1, unless("damaged-import", always), ImportDamaged},
+        {"turn view", 4, always, TurnView},
+        {"pick in 3D", 3, CanPick3D, Pick3D},
+        {"delete piece", 2, HasPiecesIn2D, DeletePiece},
+    };
+}
+
+// What every step meets: no internal-error box came, the cloth holds the pieces the editor has,
+// each with a finite mesh, and the 2D and 3D windows draw the pieces in their view.
+void CheckAfterStep(Session& s)
+{
+    const QStringList& errors = s.program.watcher.internalErrors;
+    for (int i = s.internalErrorsSeen; i < errors.size(); ++i)
+        ADD_FAILURE() << "internal-error box: " << errors[i].toStdString();
+    s.internalErrorsSeen = int(errors.size());
+
+    PatternEditor& editor = s.Editor();
+    const std::vector<Pattern*> pieces = GarmentPieces(editor);
+    ClothController* cloth = Library::GetClothController();
+    if (!pieces.empty()) {
+        ASSERT_NE(cloth, nullptr) << "pieces and no cloth";
+        for (Pattern* piece : pieces) {
+            EXPECT_NE(std::find(cloth->patterns.begin(), cloth->patterns.end(), piece), cloth->patterns.end())
+                << "the cloth lacks " << piece->GetName().toStdString();
+            EXPECT_EQ(piece->positions3D.size(), 3 * piece->Mesh2D::positions.size())
+                << piece->GetName().toStdString() << ": a 3D position per mesh vertex";
+            for (const float coordinate : piece->positions3D)
+                if (!std::isfinite(coordinate)) {
+                    ADD_FAILURE() << piece->GetName().toStdString() << " has a position that is not finite";
+                    break;
+                }
+        }
+    }
+    DrawnPieces drawn;
+    Look2D(s.Window(), editor, drawn);
+    Look3D(s.Window(), editor, drawn);
+    for (const std::string& missing : drawn.missing)
+        ADD_FAILURE() << missing;
+    s.Note("seen " + std::to_string(drawn.seen2D) + " in 2D, " + std::to_string(drawn.seen3D) + " in 3D");
+}
+
+TEST(LongSession, ARoadOfRandomStepsThroughTheWindowsMeetsNoInternalErrorAndKeepsTheWorkDrawnAndSaved)
+{
+    const unsigned seed = static_cast<unsigned>(EnvironmentNumber("VELIRA_SESSION_SEED", 191));
+    const int maxSteps = EnvironmentNumber("VELIRA_SESSION_STEPS", 400);
+    const int seconds = EnvironmentNumber("VELIRA_SESSION_SECONDS", 90);
+    const QString shots = qEnvironmentVariable("VELIRA_SESSION_SHOTS");
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    Session s(seed);
+    s.avoided = AvoidedFaults();
+    s.folder = GetAssetFolderPath() + QStringLiteral("Garment/session");
+    ASSERT_TRUE(QDir().mkpath(s.folder));
+    std::printf("[session %u] up to %d steps in %d s, keeping off: %s\n", seed, maxSteps, seconds,
+                QStringList(s.avoided.begin(), s.avoided.end()).join(QLatin1Char(',')).toStdString().c_str());
+    ASSERT_NO_FATAL_FAILURE(s.program.Start());
+    // A new garment of the program's own, as the road starts from.
+    NewGarment(s);
+    const std::vector<StepKind> kinds = StepKinds();
+    std::vector<std::string> road;
+    QElapsedTimer clock;
+    clock.start();
+    for (s.step = 1; s.step <= maxSteps && clock.elapsed() < seconds * 1000LL; ++s.step) {
+        std::vector<const StepKind*> open;
+        int total = 0;
+        for (const StepKind& kind : kinds)
+            if (kind.can(s)) {
+                open.push_back(&kind);
+                total += kind.weight;
+            }
+        int pick = s.Number(0, total - 1);
+        const StepKind* kind = open.front();
+        for (const StepKind* candidate : open) {
+            if (pick < candidate->weight) {
+                kind = candidate;
+                break;
+            }
+            pick -= candidate->weight;
+        }
+        s.detail.clear();
+        std::printf("[session %u] step %d: %s\n", seed, s.step, kind->name);
+        std::fflush(stdout);
+        {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", step " << s.step << ": " << kind->name);
+            kind->act(s);
+            if (!HasFatalFailure())
+                CheckAfterStep(s);
+        }
+        const std::string line = std::to_string(s.step) + " " + kind->name + (s.detail.empty() ? "" : ": " + s.detail);
+        road.push_back(line);
+        std::printf("[session %u]   %s\n", seed, line.c_str());
+        if (!shots.isEmpty()) {
+            QDir().mkpath(shots);
+            ScreenOf(s.Frame()).save(shots +
+                                     QStringLiteral("/%1-%2.png").arg(seed).arg(s.step, 4, 10, QLatin1Char('0')));
+        }
+        if (HasFailure()) {
+            std::string all;
+            for (const std::string& walked : road)
+                all += "\n  " + walked;
+            ADD_FAILURE() << "the road of seed " << seed << " (walk it again with VELIRA_SESSION_SEED=" << seed
+                          << " VELIRA_SESSION_STEPS=" << s.step << "):" << all;
+            break;
+        }
+    }
+    std::printf("[session %u] %d steps in %.1f s\n", seed, s.step - 1, double(clock.elapsed()) / 1000.0);
+    s.program.watcher.timer.stop();
+}
+
+} // namespace long_session_test
