@@ -3,7 +3,8 @@
 // What Blender (the Debian package `blender`) reads of an FBX file the program wrote: the script
 // tests/fixtures/blender/read_fbx_export.py imports it in background mode and writes its mesh
 // objects as JSON ({"meshes": {name: {"vertices": n, "shapes": [{"name", "keys": [[frame,
-// value]]}]}}}).
+// value]]}]}}}). A test that reads with it starts with VELIRA_REQUIRE_BLENDER().
+#include "support/OutsideReader.h"
 #include "support/TestData.h"
 
 #include <QtCore/QFile>
@@ -19,6 +20,10 @@ inline bool HasBlender()
 {
     return !QStandardPaths::findExecutable(QStringLiteral("blender")).isEmpty();
 }
+
+// Skips the test where Blender is not installed; fails it on a CI run.
+#define VELIRA_REQUIRE_BLENDER()                                                                                       \
+    VELIRA_REQUIRE_OUTSIDE_READER(VeliraTest::HasBlender(), "Blender (the Debian package blender)")
 
 // The meshes Blender read, or an empty object with why saying what went wrong.
 inline QJsonObject ReadFbxWithBlender(const QString& fbx, QString& why)

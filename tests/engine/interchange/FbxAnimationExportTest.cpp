@@ -396,8 +396,7 @@ TEST(FbxBlendShapeExport, ChannelsAreRebuiltFromTheTargetsTheirKeysReach)
 // each at 30 frames a second).
 TEST(FbxBlendShapeExport, BlenderReadsTheRebuiltShapesAndTheirKeys)
 {
-    if (!VeliraTest::HasBlender())
-        GTEST_SKIP() << "Blender is not installed";
+    VELIRA_REQUIRE_BLENDER();
     VeliraTest::RecordingMessageBoxService boxes;
     InterchangeTest::Folder folder;
     FaceImport imported;

@@ -540,14 +540,12 @@ TEST_F(FbxExportRoad, TheBinaryFileHoldsTheGarmentItsMaterialsTheAvatarAndTheCac
 
     // Blender reads the file with its cache deformers: the garment with a point for every point of
     // the cache, and the avatar's meshes beside it.
-    if (VeliraTest::HasBlender()) {
-        QString why;
-        const QJsonObject meshes = VeliraTest::ReadFbxWithBlender(Path("scene.fbx"), why);
-        ASSERT_FALSE(meshes.isEmpty()) << why.toStdString();
-        EXPECT_EQ(meshes.value(QStringLiteral("scene")).toObject().value(QStringLiteral("vertices")).toInt(),
-                  int(points));
-        EXPECT_EQ(meshes.size(), 1 + avatarMeshes);
-    }
+    VELIRA_REQUIRE_BLENDER();
+    QString why;
+    const QJsonObject meshes = VeliraTest::ReadFbxWithBlender(Path("scene.fbx"), why);
+    ASSERT_FALSE(meshes.isEmpty()) << why.toStdString();
+    EXPECT_EQ(meshes.value(QStringLiteral("scene")).toObject().value(QStringLiteral("vertices")).toInt(), int(points));
+    EXPECT_EQ(meshes.size(), 1 + avatarMeshes);
 }
 
 // An avatar imported from a rigged FBX file with its take (File > Import > FBX): the FBX export's
