@@ -31,6 +31,7 @@
 #include "engine/material/Texture.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/scene/arrange/Arrangement.h"
+#include "engine/scene/camera/Camera.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/view/View3DBase.h"
 #include "support/RoundTripGarment.h"
@@ -52,13 +53,18 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSet>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QWheelEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractSpinBox>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -190,6 +196,7 @@ struct Session
     int step = 0;
     std::string detail; // what the running step did, for its log line
     int internalErrorsSeen = 0;
+    int activations = 0; // how often the main window was activated again
 
     VeliraRuzivodi& Window() { return *program.window; }
     TitleFrame* Frame() { return program.frame; }
@@ -211,20 +218,19 @@ struct Session
     QString NextPath(const QString& name) { return folder + QStringLiteral("/%1-%2").arg(++files).arg(name); }
     void Note(const std::string& text) { detail += (detail.empty() ? "" : "; ") + text; }
 
-    // The pieces whose inside the 2D window shows.
+    // The pieces that the 2D window shows with a place where a click finds them.
     std::vector<Pattern*> PiecesIn2D()
     {
         std::vector<Pattern*> shown;
         if (!Sheet()->isVisible())
             return shown;
         for (Pattern* piece : GarmentPieces(Editor()))
-            if (piece->IsVisible() && Sheet()
-                                          ->rect()
-                                          .adjusted(20, 20, -20, -20)
-                                          .contains(SheetPixel(Editor(), *Sheet(), VeliraTest::Inside(*piece))))
+            if (piece->IsVisible() && FreePlace(Editor(), *Sheet(), *piece))
                 shown.push_back(piece);
         return shown;
     }
+    // That place of one of them.
+    vec2 PlaceOn(const Pattern& piece) { return FreePlace(Editor(), *Sheet(), piece).value(); }
     bool Tool(QAction* action)
     {
         const bool chosen = ChooseTool(Frame(), Sheet(), action);
@@ -237,8 +243,8 @@ struct Session
         for (int attempt = 0; attempt < 20; ++attempt) {
             const QRect free = FreeRectangle(20, 20);
             if (!free.isNull()) {
+                PointAt(Sheet(), free.center());
                 QTest::mouseClick(Sheet(), Qt::LeftButton, Qt::NoModifier, free.center());
-                QTest::qWait(QApplication::doubleClickInterval() + 30);
                 return;
             }
         }
@@ -275,9 +281,44 @@ struct Session
         QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(viewport, &wheel);
-        QTest::qWait(30);
     }
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { PressKey(Frame(), key, modifiers); }
+    // A key as the keyboard gives it to the active window: its shortcuts first, then the widget
+    // with the focus. It is handed over at once: QTest's key to a window turns the event loop
+    // after the press and after the release, where the 3D window's timer may tick or not.
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        MakeActive();
+        QWidget* focus = QApplication::focusWidget();
+        if (qobject_cast<QLineEdit*>(focus) != nullptr || qobject_cast<QAbstractSpinBox*>(focus) != nullptr)
+            Note(std::string("the key went to a text field, ") + focus->metaObject()->className());
+        QTest::keyClick(focus != nullptr ? focus : static_cast<QWidget*>(Frame()), key, modifiers);
+    }
+    // The main window active again when a dialog took the activation with it as it closed. A window
+    // manager gives it back; the tests' X server has none, and keys would go nowhere.
+    void MakeActive()
+    {
+        if (QApplication::activeWindow() == Frame())
+            return;
+        ++activations;
+        Frame()->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Frame(), 20000)) << "the main window takes the activation";
+    }
+    // What a step started has ended before the next one looks at the work: its dialogs and menus
+    // are gone, the window system's events up to now are in, the main window is active and the 3D
+    // camera has ended the flight a view key started (a flight takes the time of the machine's
+    // clock, its end does not).
+    void Settle()
+    {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] { return QApplication::activeModalWidget() == nullptr && QApplication::activePopupWidget() == nullptr; },
+            60000))
+            << "a dialog or menu stayed open";
+        QGuiApplication::sync();
+        MakeActive();
+        Camera* camera = Stage()->GetScene()->GetCurrentCamera();
+        EXPECT_TRUE(QTest::qWaitFor([camera] { return camera->flyDuration == 0; }, 20000)) << "the camera lands";
+        QCoreApplication::sendPostedEvents();
+    }
 };
 
 // ---- The steps -----------------------------------------------------------------------------------
@@ -346,9 +387,8 @@ void DrawPolygon(Session& s)
     }
     clicks.push_back(clicks.front());
     for (const QPoint& at : clicks) {
-        QTest::mouseMove(s.Sheet(), at);
+        PointAt(s.Sheet(), at);
         QTest::mouseClick(s.Sheet(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::qWait(QApplication::doubleClickInterval() / 2 + 30);
     }
     s.Note(std::to_string(corners) + " corners");
     EXPECT_EQ(s.Editor().patterns.size(), before + 1) << "the closed outline made a piece";
@@ -400,11 +440,10 @@ void MovePiece(Session& s)
     if (!s.Tool(s.Ui().action_TransformShape))
         return;
     const vec2 placed = CentreOf(*piece);
-    const vec2 grip = VeliraTest::Inside(*piece);
+    const vec2 grip = s.PlaceOn(*piece);
     const QPoint at = SheetPixel(s.Editor(), *s.Sheet(), grip);
-    QTest::mouseMove(s.Sheet(), at);
+    PointAt(s.Sheet(), at);
     QTest::mouseClick(s.Sheet(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
     const QPoint to = at + QPoint(s.Number(-60, 60), s.Number(-60, 60));
     Drag(s.Sheet(), at, to);
     s.Note(piece->GetName().toStdString() + " by " + std::to_string(to.x() - at.x()) + "," +
@@ -442,8 +481,13 @@ void DressInFabric(Session& s)
     std::vector<Pattern*> shown = s.PiecesIn2D();
     Pattern* piece = s.Any(shown);
     VeliraRuzivodi& window = s.Window();
-    window.objectBrowserTabs->setCurrentWidget(window.fabricList->parentWidget());
-    QTest::qWait(50);
+    // The Object Browser's fabric tab, clicked.
+    QTabWidget* tabs = window.objectBrowserTabs;
+    const int tab = tabs->indexOf(window.fabricList->parentWidget());
+    ASSERT_GE(tab, 0) << "the Object Browser has a fabric tab";
+    if (tabs->currentIndex() != tab)
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(tab).center());
+    ASSERT_EQ(tabs->currentIndex(), tab) << "the click shows the fabric tab";
     if (s.Chance(0.4f) || Library::Fabrics().size() < 2) {
         const std::size_t before = Library::Fabrics().size();
         QTest::mouseClick(window.fabricList->pushButtonAdd, Qt::LeftButton);
@@ -453,18 +497,19 @@ void DressInFabric(Session& s)
     std::vector<Fabric*> fabrics(Library::Fabrics().begin(), Library::Fabrics().end());
     Fabric* fabric = s.Any(fabrics);
     FabricItemWidget* row = nullptr;
-    (void)QTest::qWaitFor([&] {
-        for (FabricItemWidget* item : window.fabricList->findChildren<FabricItemWidget*>())
-            if (item->GetFabric() == fabric && item->isVisible())
-                row = item;
-        return row != nullptr;
-    });
-    if (row == nullptr) {
-        s.Note("fabric " + fabric->GetName().toStdString() + " not listed");
-        return;
-    }
-    VeliraTest::DragRowOnto(row, s.Sheet(), SheetPixel(s.Editor(), *s.Sheet(), VeliraTest::Inside(*piece)));
+    const bool listed = QTest::qWaitFor(
+        [&] {
+            for (FabricItemWidget* item : window.fabricList->findChildren<FabricItemWidget*>())
+                if (item->GetFabric() == fabric && item->isVisible())
+                    row = item;
+            return row != nullptr;
+        },
+        20000);
+    ASSERT_TRUE(listed) << "the fabric list shows " << fabric->GetName().toStdString();
+    const vec2 place = s.PlaceOn(*piece);
     s.Note(fabric->GetName().toStdString() + " onto " + piece->GetName().toStdString());
+    ASSERT_TRUE(VeliraTest::DragRowOnto(row, s.Sheet(), SheetPixel(s.Editor(), *s.Sheet(), place)))
+        << "the row starts a drag";
     EXPECT_EQ(piece->GetFabric(), fabric) << "the dropped fabric dresses the piece";
 }
 
@@ -481,23 +526,27 @@ void PlaceButton(Session& s)
         ClickMenuEntry(s.Ui().myMenuBar, {s.Ui().menuMaterials, s.Ui().menu_Materials_Button},
                        s.Ui().actionCreate_Button);
     EXPECT_TRUE(s.Ui().actionCreate_Button->isChecked()) << "the button tool is on";
-    const QPoint at = SheetPixel(s.Editor(), *s.Sheet(), VeliraTest::Inside(*piece));
-    QTest::mouseMove(s.Sheet(), at);
+    const QPoint at = SheetPixel(s.Editor(), *s.Sheet(), s.PlaceOn(*piece));
+    PointAt(s.Sheet(), at);
+    // The dialog the click opens, answered OK from within its own event loop; none when the click
+    // came back without one.
     bool asked = false;
-    QTimer::singleShot(0, [&asked] {
-        DialogCreateButtonHeadHole* ask = nullptr;
-        if (!QTest::qWaitFor(
-                [&] {
-                    ask = qobject_cast<DialogCreateButtonHeadHole*>(QApplication::activeModalWidget());
-                    return ask != nullptr && ask->isVisible();
-                },
-                3000))
+    bool clickDone = false;
+    QObject guard;
+    std::function<void()> answer = [&] {
+        if (clickDone)
             return;
+        auto* ask = qobject_cast<DialogCreateButtonHeadHole*>(QApplication::activeModalWidget());
+        if (ask == nullptr || !ask->isVisible()) {
+            QTimer::singleShot(10, &guard, answer);
+            return;
+        }
         asked = true;
         QTest::mouseClick(ask->pushButtonOK, Qt::LeftButton);
-    });
+    };
+    QTimer::singleShot(0, &guard, answer);
     QTest::mouseClick(s.Sheet(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::qWait(100);
+    clickDone = true;
     std::vector<ButtonHead*> after;
     if (ButtonHeadStyle* style = Library::GetDefaultButtonStyle())
         style->CollectButtons(after);
@@ -522,20 +571,19 @@ void Arrange(Session& s)
     Arrangement* point = s.Any(points);
     if (!s.Tool(s.Ui().action_TransformShape))
         return;
-    ClickSheet(s.Editor(), *s.Sheet(), VeliraTest::Inside(*piece));
+    ClickSheet(s.Editor(), *s.Sheet(), s.PlaceOn(*piece));
     // Seen from the side the point is on.
     const QString name = point->GetName();
     s.Key(name.contains(QLatin1String("Back")) ? Qt::Key_8 : Qt::Key_2);
-    QTest::qWait(100);
+    s.Settle();
     const bool pointsShown = s.Ui().action_ShowArrangement->isChecked();
     if (!pointsShown)
         s.Key(Qt::Key_F, Qt::ShiftModifier);
     const QPoint at = ArrangementPointPixel(*s.Stage(), *point);
     s.Note(piece->GetName().toStdString() + " onto " + name.toStdString());
     if (s.Stage()->rect().contains(at)) {
-        QTest::mouseMove(s.Stage(), at);
+        PointAt(s.Stage(), at);
         QTest::mouseClick(s.Stage(), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::qWait(150);
         if (piece->arrangement.GetName() != name)
             s.Note("the point did not take it");
     }
@@ -550,44 +598,47 @@ bool InSimulation(Session& s)
     return HasPieces(s) && s.Window().GetPlayMode() == PlayModeSimulation;
 }
 
-// Space, ticks of the 3D window given one by one until the settle ends and some frames after it,
-// then Space again.
+// The Simulate button or Space, the 3D window's ticks given one by one until the settle ends and
+// some frames after it, then the button or Space again. The window's timer stays stopped from the
+// first press to the last: the drape takes as many steps on a slow machine as on a fast one.
 void Drape(Session& s)
 {
     VeliraRuzivodi& window = s.Window();
     View3DBase* scene = window.GetView3D();
-    // The Simulate button, or Space where no button shows it.
-    const bool button = s.Chance(0.5f) && ClickToolButton(s.Frame(), s.Ui().action_SimStop);
-    if (!button)
-        QTest::keyClick(s.Stage()->window()->windowHandle(), Qt::Key_Space);
-    window.StopView3DTimer();
+    const bool button = s.Chance(0.5f);
     s.Note(button ? "by its button" : "by Space");
-    if (!s.Ui().action_SimStop->isChecked()) {
-        s.Note("the simulation did not start");
+    const auto press = [&] {
+        if (!button || !ClickToolButton(s.Frame(), s.Ui().action_SimStop))
+            s.Key(Qt::Key_Space);
+        // The command starts the timer: stopped again before the event loop turns.
+        window.StopView3DTimer();
+    };
+    window.StopView3DTimer();
+    press();
+    ClothController* cloth = Library::GetClothController();
+    if (!(cloth != nullptr && cloth->IsActive())) {
         window.StartView3DTimer();
-        return;
+        FAIL() << "the simulation starts";
     }
     const int frames = s.Number(5, 40);
     int ticks = 0;
     for (; ticks < 200; ++ticks) {
-        ClothController* cloth = Library::GetClothController();
+        cloth = Library::GetClothController();
         if (cloth != nullptr && cloth->IsActive() && !scene->settling && ticks > 0)
             break;
         draped_skirt::GiveTick(window);
     }
     for (int i = 0; i < frames; ++i)
         draped_skirt::GiveTick(window);
-    window.StartView3DTimer();
-    PressKey(s.Stage(), Qt::Key_Space);
-    // Seen on seed 191, step 132: Space left the simulation running; noted, and stopped with the
-    // button.
-    if (s.Ui().action_SimStop->isChecked()) {
-        s.Note("Space did not stop it");
+    press();
+    cloth = Library::GetClothController();
+    const bool stopped = cloth == nullptr || !cloth->IsActive();
+    if (!stopped)
         ClickToolButton(s.Frame(), s.Ui().action_SimStop);
-    }
+    window.StartView3DTimer();
     s.Note(std::to_string(ticks) + " settling ticks, " + std::to_string(frames) + " frames");
     EXPECT_LT(ticks, 200) << "the settle ends";
-    EXPECT_FALSE(s.Ui().action_SimStop->isChecked()) << "Space stops it";
+    EXPECT_TRUE(stopped) << "the second press stops the simulation";
     for (const Pattern* piece : GarmentPieces(s.Editor()))
         for (const float coordinate : piece->positions3D)
             ASSERT_TRUE(std::isfinite(coordinate)) << piece->GetName().toStdString();
@@ -620,9 +671,8 @@ void SwitchSurface(Session& s)
     s.Note(action->text().toStdString());
     // Its button among the 3D window's icons, or its key.
     if (!ClickToolButton(s.Frame(), action))
-        PressKey(s.Stage(), key, Qt::AltModifier);
-    if (!action->isChecked())
-        s.Note("not chosen");
+        s.Key(key, Qt::AltModifier);
+    EXPECT_TRUE(action->isChecked()) << "the surface is chosen";
 }
 
 // Back to the textured surface, where the road mostly works.
@@ -633,12 +683,12 @@ bool NotTextured(Session& s)
 void TexturedSurface(Session& s)
 {
     if (!ClickToolButton(s.Frame(), s.Ui().action_ClothTexture))
-        PressKey(s.Stage(), Qt::Key_2, Qt::AltModifier);
-    if (!s.Ui().action_ClothTexture->isChecked())
-        s.Note("not chosen");
+        s.Key(Qt::Key_2, Qt::AltModifier);
+    EXPECT_TRUE(s.Ui().action_ClothTexture->isChecked()) << "the textured surface is chosen";
 }
 
-// In the animation mode, Record, some ticks, Record again.
+// In the animation mode, Record, some ticks, Record again; the 3D window's timer stopped from the
+// first click to the second, as in the drape.
 bool CanRecord(Session& s)
 {
     return HasPieces(s) && s.Window().GetPlayMode() == PlayModeAnimation;
@@ -647,20 +697,24 @@ void Record(Session& s)
 {
     VeliraRuzivodi& window = s.Window();
     AnimationController& timeLine = Library::GetMainTimeLine();
-    if (!ClickToolButton(s.Frame(), s.Ui().action_RecordAnimation)) {
-        s.Note("no Record button");
-        return;
-    }
     window.StopView3DTimer();
+    const bool clicked = ClickToolButton(s.Frame(), s.Ui().action_RecordAnimation);
+    window.StopView3DTimer();
+    if (!clicked) {
+        window.StartView3DTimer();
+        FAIL() << "the Record button is shown";
+    }
     const int ticks = s.Number(5, 25);
     const bool recording = timeLine.recording;
     for (int i = 0; i < ticks; ++i)
         draped_skirt::GiveTick(window);
-    window.StartView3DTimer();
     ClickToolButton(s.Frame(), s.Ui().action_RecordAnimation);
+    window.StopView3DTimer();
+    const bool stopped = !timeLine.recording;
+    window.StartView3DTimer();
     s.Note(std::to_string(ticks) + " ticks");
     EXPECT_TRUE(recording) << "Record records";
-    EXPECT_FALSE(timeLine.recording) << "Record again stops";
+    EXPECT_TRUE(stopped) << "Record again stops";
     EXPECT_TRUE(timeLine.HasClothAnimation()) << "the recording is kept";
 }
 
@@ -757,7 +811,7 @@ void OpenGarment(Session& s, const QString& path)
     s.program.watcher.answers = {QStringLiteral("NO")};
     UseFileMenu(s.Window(), s.program.watcher, s.Ui().menu_OpenFile, s.Ui().action_FileLoadCloth, path);
     s.program.watcher.answers.clear();
-    QTest::qWait(200);
+    s.Settle();
 }
 
 // Saved as a new garment file with File > Save > Garment, then opened again: the same garment.
@@ -799,7 +853,7 @@ void NewGarment(Session& s)
     s.program.watcher.answers = {QStringLiteral("NO")};
     ClickMenuEntry(s.Ui().myMenuBar, {s.Ui().menu_File}, s.Ui().action_NewFile);
     s.program.watcher.answers.clear();
-    QTest::qWait(100);
+    s.Settle();
     EXPECT_TRUE(s.Editor().patterns.empty()) << "a new garment has no pieces";
     EXPECT_TRUE(s.Editor().seamLinePairs.empty());
 }
@@ -874,7 +928,7 @@ void TurnView(Session& s)
         const std::vector<Qt::Key> keys = {Qt::Key_2, Qt::Key_4, Qt::Key_6, Qt::Key_8};
         const Qt::Key key = keys[std::size_t(s.Number(0, 3))];
         s.Note("key " + std::to_string(key - Qt::Key_0));
-        PressKey(s.Stage(), key);
+        s.Key(key);
         return;
     }
     if (!PressesIn3D(s))
@@ -904,9 +958,8 @@ void Pick3D(Session& s)
     s.Note(piece->GetName().toStdString());
     if (!s.Stage()->rect().contains(at))
         return;
-    QTest::mouseMove(s.Stage(), at);
+    PointAt(s.Stage(), at);
     QTest::mouseClick(s.Stage(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::qWait(QApplication::doubleClickInterval() + 30);
 }
 
 // A piece picked with the transform tool and deleted with Del.
@@ -917,14 +970,14 @@ void DeletePiece(Session& s)
     if (!s.Tool(s.Ui().action_TransformShape))
         return;
     s.ClickEmpty2D();
-    ClickSheet(s.Editor(), *s.Sheet(), VeliraTest::Inside(*piece));
+    ClickSheet(s.Editor(), *s.Sheet(), s.PlaceOn(*piece));
     if (!piece->IsSelected()) {
         s.Note("the click did not pick " + piece->GetName().toStdString());
         return;
     }
     const std::size_t before = GarmentPieces(s.Editor()).size();
     s.Note(piece->GetName().toStdString());
-    PressKey(s.Sheet(), Qt::Key_Delete);
+    s.Key(Qt::Key_Delete);
     EXPECT_EQ(GarmentPieces(s.Editor()).size(), before - 1) << "Del takes the picked piece away";
 }
 
@@ -970,6 +1023,62 @@ std::vector<StepKind> StepKinds()
         {"pick in 3D", 3, CanPick3D, Pick3D},
         {"delete piece", 2, HasPiecesIn2D, DeletePiece},
     };
+}
+
+// An FNV-1a hash of bytes, for the prints of the work.
+struct Hash
+{
+    std::uint64_t value = 1469598103934665603ull;
+    void Add(const void* data, std::size_t bytes)
+    {
+        for (std::size_t i = 0; i < bytes; ++i) {
+            value ^= static_cast<const unsigned char*>(data)[i];
+            value *= 1099511628211ull;
+        }
+    }
+    template <typename T>
+    void Add(const T& item)
+    {
+        Add(&item, sizeof item);
+    }
+    void Add(const QString& text)
+    {
+        const QByteArray bytes = text.toUtf8();
+        Add(bytes.constData(), std::size_t(bytes.size()));
+    }
+};
+
+// A short print of the work as the step left it, in five parts: the pieces' outlines, names,
+// fabrics and selection; their 3D meshes; the seams, the undo position, the mode and the time
+// line; the 3D camera; the 2D camera. Two walks of one seed print the same lines, bit for bit:
+// the road depends on the seed and the work alone, and a part that differs says where it did not.
+std::string Fingerprint(Session& s)
+{
+    Hash pieces, meshes, work, stage, sheet;
+    PatternEditor& editor = s.Editor();
+    for (Pattern* piece : editor.patterns) {
+        pieces.Add(piece->GetName());
+        for (const vec2& corner : Outline(*piece))
+            pieces.Add(corner);
+        if (const Fabric* fabric = piece->GetFabric())
+            pieces.Add(fabric->GetName());
+        pieces.Add(piece->IsSelected());
+        meshes.Add(piece->positions3D.data(), piece->positions3D.size() * sizeof(float));
+    }
+    work.Add(editor.seamLinePairs.size());
+    work.Add(editor.curStackPos);
+    work.Add(int(s.Window().GetPlayMode()));
+    work.Add(Library::GetMainTimeLine().currentTime);
+    stage.Add(s.Stage()->GetScene()->GetCurrentCamera()->local.m);
+    if (editor.camera != nullptr) {
+        sheet.Add(editor.camera->local.m);
+        sheet.Add(editor.camera->halfWidth);
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%04x-%04x-%04x-%04x-%04x", unsigned(pieces.value & 0xffff),
+                  unsigned(meshes.value & 0xffff), unsigned(work.value & 0xffff), unsigned(stage.value & 0xffff),
+                  unsigned(sheet.value & 0xffff));
+    return text;
 }
 
 // What every step meets: no internal-error box came, the cloth holds the pieces the editor has,
@@ -1049,8 +1158,11 @@ TEST(LongSession, ARoadOfRandomStepsThroughTheWindowsMeetsNoInternalErrorAndKeep
         {
             SCOPED_TRACE(testing::Message() << "seed " << seed << ", step " << s.step << ": " << kind->name);
             kind->act(s);
-            if (!HasFatalFailure())
+            if (!HasFatalFailure()) {
+                s.Settle();
+                s.Note("state " + Fingerprint(s));
                 CheckAfterStep(s);
+            }
         }
         const std::string line = std::to_string(s.step) + " " + kind->name + (s.detail.empty() ? "" : ": " + s.detail);
         road.push_back(line);
@@ -1069,7 +1181,8 @@ TEST(LongSession, ARoadOfRandomStepsThroughTheWindowsMeetsNoInternalErrorAndKeep
             break;
         }
     }
-    std::printf("[session %u] %d steps in %.1f s\n", seed, s.step - 1, double(clock.elapsed()) / 1000.0);
+    std::printf("[session %u] %d steps in %.1f s; the main window activated again %d times\n", seed, s.step - 1,
+                double(clock.elapsed()) / 1000.0, s.activations);
     s.program.watcher.timer.stop();
 }
 

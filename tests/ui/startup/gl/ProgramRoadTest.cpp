@@ -587,7 +587,7 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
     for (Pattern* panel : {front, back}) {
         FabricItemWidget* row = rowOf(skirtFabric);
         ASSERT_NE(row, nullptr);
-        VeliraTest::DragRowOnto(row, sheet, SheetPixel(*editor, *sheet, CentreOf(*panel)));
+        ASSERT_TRUE(VeliraTest::DragRowOnto(row, sheet, SheetPixel(*editor, *sheet, CentreOf(*panel))));
         EXPECT_EQ(panel->GetFabric(), skirtFabric);
     }
     Shot(frame, QStringLiteral("06-fabric"));
