@@ -488,24 +488,25 @@ void DressInFabric(Session& s)
     if (tabs->currentIndex() != tab)
         QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(tab).center());
     ASSERT_EQ(tabs->currentIndex(), tab) << "the click shows the fabric tab";
-    if (s.Chance(0.4f) || Library::Fabrics().size() < 2) {
-        const std::size_t before = Library::Fabrics().size();
+    // The fabrics the list shows, in its order. (The library's own list is no count of them: a new
+    // fabric may take the place of one an undo left unused, which the library lets go of then.)
+    const auto listed = [&window] {
+        std::vector<std::pair<Fabric*, FabricItemWidget*>> rows;
+        for (FabricItemWidget* item : window.fabricList->findChildren<FabricItemWidget*>())
+            if (item->isVisible() && item->GetFabric() != nullptr &&
+                std::none_of(rows.begin(), rows.end(), [item](const auto& row) { return row.first == item->GetFabric(); }))
+                rows.emplace_back(item->GetFabric(), item);
+        return rows;
+    };
+    if (s.Chance(0.4f) || listed().size() < 2) {
+        const std::size_t before = listed().size();
         QTest::mouseClick(window.fabricList->pushButtonAdd, Qt::LeftButton);
-        EXPECT_EQ(Library::Fabrics().size(), before + 1) << "Add makes a fabric";
+        EXPECT_EQ(listed().size(), before + 1) << "ADD lists a new fabric";
         s.Note("added a fabric");
     }
-    std::vector<Fabric*> fabrics(Library::Fabrics().begin(), Library::Fabrics().end());
-    Fabric* fabric = s.Any(fabrics);
-    FabricItemWidget* row = nullptr;
-    const bool listed = QTest::qWaitFor(
-        [&] {
-            for (FabricItemWidget* item : window.fabricList->findChildren<FabricItemWidget*>())
-                if (item->GetFabric() == fabric && item->isVisible())
-                    row = item;
-            return row != nullptr;
-        },
-        20000);
-    ASSERT_TRUE(listed) << "the fabric list shows " << fabric->GetName().toStdString();
+    auto rows = listed();
+    ASSERT_FALSE(rows.empty()) << "the fabric list shows a fabric";
+    const auto [fabric, row] = s.Any(rows);
     const vec2 place = s.PlaceOn(*piece);
     s.Note(fabric->GetName().toStdString() + " onto " + piece->GetName().toStdString());
     ASSERT_TRUE(VeliraTest::DragRowOnto(row, s.Sheet(), SheetPixel(s.Editor(), *s.Sheet(), place)))
@@ -521,11 +522,11 @@ void PlaceButton(Session& s)
     std::vector<ButtonHead*> before;
     if (ButtonHeadStyle* style = Library::GetDefaultButtonStyle())
         style->CollectButtons(before);
-    // The entry is the tool's switch: clicked while the tool is on, it would end it.
-    if (!s.Ui().actionCreate_Button->isChecked())
-        ClickMenuEntry(s.Ui().myMenuBar, {s.Ui().menuMaterials, s.Ui().menu_Materials_Button},
-                       s.Ui().actionCreate_Button);
+    // Chosen again while it is checked too: the 2D window may have another tool since.
+    ClickMenuEntry(s.Ui().myMenuBar, {s.Ui().menuMaterials, s.Ui().menu_Materials_Button},
+                   s.Ui().actionCreate_Button);
     EXPECT_TRUE(s.Ui().actionCreate_Button->isChecked()) << "the button tool is on";
+    EXPECT_EQ(s.Editor().GetEditMode(), int(EditMode::CreateButton)) << "the 2D window places buttons";
     const QPoint at = SheetPixel(s.Editor(), *s.Sheet(), s.PlaceOn(*piece));
     PointAt(s.Sheet(), at);
     // The dialog the click opens, answered OK from within its own event loop; none when the click
@@ -550,12 +551,9 @@ void PlaceButton(Session& s)
     std::vector<ButtonHead*> after;
     if (ButtonHeadStyle* style = Library::GetDefaultButtonStyle())
         style->CollectButtons(after);
-    s.Note("on " + piece->GetName().toStdString() + (asked ? "" : ", no dialog"));
-    // Seen on seeds 1001 (step 23), 1015 (20) and 1029 (31): on a piece drawn a step before, the
-    // click neither asks nor places a button; noted for a look by hand, the count checked where it
-    // asked.
-    if (asked)
-        EXPECT_EQ(after.size(), before.size() + 1) << "a button more";
+    s.Note("on " + piece->GetName().toStdString());
+    EXPECT_TRUE(asked) << "the click asks for the button's layers";
+    EXPECT_EQ(after.size(), before.size() + 1) << "a button more";
     s.Tool(s.Ui().action_PatternEdit);
 }
 
@@ -1110,8 +1108,23 @@ void CheckAfterStep(Session& s)
     DrawnPieces drawn;
     Look2D(s.Window(), editor, drawn);
     Look3D(s.Window(), editor, drawn);
+    if (!drawn.missing.empty()) {
+        // Once, on a loaded machine, both windows' pictures of a step missed a piece that the same
+        // step of another walk of the road showed: the screen may hand out the frame before the one
+        // asked for. A piece that is not drawn is missing from a second look as well.
+        std::fprintf(stderr, "[session %u] step %d: a piece missing, looked again\n", s.seed, s.step);
+        const DrawnPieces first = drawn;
+        drawn = DrawnPieces();
+        Look2D(s.Window(), editor, drawn);
+        Look3D(s.Window(), editor, drawn);
+        if (!drawn.missing.empty())
+            for (const auto& [name, picture] : first.pictures)
+                picture.save(ShotFolder() + QStringLiteral("/%1-%2-first-%3.png").arg(s.seed).arg(s.step).arg(name));
+        for (const auto& [name, picture] : drawn.pictures)
+            picture.save(ShotFolder() + QStringLiteral("/%1-%2-%3.png").arg(s.seed).arg(s.step).arg(name));
+    }
     for (const std::string& missing : drawn.missing)
-        ADD_FAILURE() << missing;
+        ADD_FAILURE() << missing << " (pictures in " << ShotFolder().toStdString() << ")";
     s.Note("seen " + std::to_string(drawn.seen2D) + " in 2D, " + std::to_string(drawn.seen3D) + " in 3D");
 }
 

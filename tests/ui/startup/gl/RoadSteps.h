@@ -295,6 +295,8 @@ struct DrawnPieces
     std::vector<std::string> missing;
     int seen2D = 0; // pieces whose inside the 2D window shows
     int seen3D = 0; // pieces whose mesh lies in the 3D window's view
+    // The pictures compared where a piece was missing, by name, for a person to look at.
+    std::vector<std::pair<QString, QImage>> pictures;
 };
 
 // Whether the 2D window draws each piece that lies in its view: in the piece's inside the window
@@ -341,8 +343,11 @@ inline void Look2D(VeliraRuzivodi& window, PatternEditor& editor, DrawnPieces& f
                     ColourDistance(shown.pixel(at.x() + dx, at.y() + dy), hidden.pixel(at.x() + dx, at.y() + dy)) > 8
                         ? 1
                         : 0;
-        if (differing == 0)
+        if (differing == 0) {
             found.missing.push_back("the 2D window does not draw " + piece->GetName().toStdString());
+            found.pictures.emplace_back(QStringLiteral("2d-shown"), shown);
+            found.pictures.emplace_back(QStringLiteral("2d-") + piece->GetName() + QStringLiteral("-hidden"), hidden);
+        }
     }
     grab();
 }
@@ -457,11 +462,14 @@ inline void Look3D(VeliraRuzivodi& window, PatternEditor& editor, DrawnPieces& f
         }
         // A piece seen edge on, or lying behind others of the garment, still shows the garment
         // over some of these places; one that is not drawn shows it over none.
-        if (differing == 0)
+        if (differing == 0) {
             found.missing.push_back("the 3D window does not draw " + piece->GetName().toStdString() + " (" +
                                     std::to_string(pixels.size()) + " places looked at)");
-        else
+            found.pictures.emplace_back(QStringLiteral("3d-garment"), withGarment);
+            found.pictures.emplace_back(QStringLiteral("3d-no-garment"), without);
+        } else {
             ++found.seen3D;
+        }
     }
 }
 
