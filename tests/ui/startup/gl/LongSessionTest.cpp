@@ -498,14 +498,16 @@ void DressInFabric(Session& s)
                 rows.emplace_back(item->GetFabric(), item);
         return rows;
     };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !listed().empty(); }, 20000)) << "the fabric list shows fabrics";
     if (s.Chance(0.4f) || listed().size() < 2) {
         const std::size_t before = listed().size();
         QTest::mouseClick(window.fabricList->pushButtonAdd, Qt::LeftButton);
-        EXPECT_EQ(listed().size(), before + 1) << "ADD lists a new fabric";
+        // The list makes its rows anew; they show once the event loop has laid them out.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return listed().size() == before + 1; }, 20000))
+            << "ADD lists a new fabric";
         s.Note("added a fabric");
     }
     auto rows = listed();
-    ASSERT_FALSE(rows.empty()) << "the fabric list shows a fabric";
     const auto [fabric, row] = s.Any(rows);
     const vec2 place = s.PlaceOn(*piece);
     s.Note(fabric->GetName().toStdString() + " onto " + piece->GetName().toStdString());
@@ -1170,7 +1172,11 @@ TEST(LongSession, ARoadOfRandomStepsThroughTheWindowsMeetsNoInternalErrorAndKeep
         std::fflush(stdout);
         {
             SCOPED_TRACE(testing::Message() << "seed " << seed << ", step " << s.step << ": " << kind->name);
+            const int boxes = int(s.program.watcher.boxes.size());
             kind->act(s);
+            // The message boxes the step met, each with the start of its text.
+            for (int i = boxes; i < s.program.watcher.boxes.size(); ++i)
+                s.Note("box \"" + s.program.watcher.boxes[i].left(60).simplified().toStdString() + "\"");
             if (!HasFatalFailure()) {
                 s.Settle();
                 s.Note("state " + Fingerprint(s));
@@ -1197,6 +1203,43 @@ TEST(LongSession, ARoadOfRandomStepsThroughTheWindowsMeetsNoInternalErrorAndKeep
     std::printf("[session %u] %d steps in %.1f s; the main window activated again %d times\n", seed, s.step - 1,
                 double(clock.elapsed()) / 1000.0, s.activations);
     s.program.watcher.timer.stop();
+}
+
+
+// ---- Roads the long session found faults on ------------------------------------------------------
+// Each walks the steps of the long session that met a fault, in the order it met them.
+
+// A program started as main starts it, with a new garment, for a road of the steps above.
+struct FoundRoad : testing::Test
+{
+    void SetUp() override
+    {
+        ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+        s.folder = GetAssetFolderPath() + QStringLiteral("Garment/session");
+        ASSERT_TRUE(QDir().mkpath(s.folder));
+        ASSERT_NO_FATAL_FAILURE(s.program.Start());
+        NewGarment(s);
+    }
+    Session s{1};
+};
+
+// Seed 191 of the first walks: a garment saved without buttons came back with one when it was opened
+// over work in which a button had been placed and undone, and the program crashed on its way out.
+TEST_F(FoundRoad, AButtonPlacedAndUndoneStaysOutOfTheGarmentOpenedOverIt)
+{
+    DrawRectangle(s);
+    ASSERT_EQ(GarmentPieces(s.Editor()).size(), 1u);
+    SaveAndReopen(s);
+    ASSERT_EQ(s.saved.size(), 1u);
+    EXPECT_EQ(s.saved.front().summary.buttons, 0);
+    PlaceButton(s);
+    ASSERT_EQ(s.Summary().buttons, 1);
+    s.Key(Qt::Key_Z, Qt::ControlModifier);
+    s.Settle();
+    ASSERT_EQ(s.Summary().buttons, 0) << "the undo takes the button away";
+    OpenSaved(s);
+    EXPECT_EQ(s.Summary().buttons, 0);
+    CheckAfterStep(s);
 }
 
 } // namespace long_session_test
