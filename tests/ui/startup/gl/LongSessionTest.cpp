@@ -52,6 +52,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QWheelEvent>
@@ -517,10 +518,8 @@ void DressInFabric(Session& s)
 }
 
 // A button placed on a piece with Materials > Button > Button, its dialog answered OK.
-void PlaceButton(Session& s)
+void PlaceButtonOn(Session& s, Pattern* piece)
 {
-    std::vector<Pattern*> shown = s.PiecesIn2D();
-    Pattern* piece = s.Any(shown);
     std::vector<ButtonHead*> before;
     if (ButtonHeadStyle* style = Library::GetDefaultButtonStyle())
         style->CollectButtons(before);
@@ -557,6 +556,11 @@ void PlaceButton(Session& s)
     EXPECT_TRUE(asked) << "the click asks for the button's layers";
     EXPECT_EQ(after.size(), before.size() + 1) << "a button more";
     s.Tool(s.Ui().action_PatternEdit);
+}
+void PlaceButton(Session& s)
+{
+    std::vector<Pattern*> shown = s.PiecesIn2D();
+    PlaceButtonOn(s, s.Any(shown));
 }
 
 // A piece picked in the 2D window and laid on an arrangement point clicked in the 3D window with
@@ -719,40 +723,41 @@ void Record(Session& s)
 }
 
 // One export of the File menu into a file of its own.
-void Export(Session& s)
+// The export of the File menu's entry into a file of its own: the file, or for a sequence its first
+// frame, holds something, or a box says why not.
+void ExportTo(Session& s, QAction* entry, const char* name)
 {
-    struct Kind
-    {
-        QAction* entry;
-        const char* name;
-        bool animation;
-    };
-    Ui::VeliraRuzivodiClass& ui = s.Ui();
-    std::vector<Kind> kinds = {{ui.action_ExportDXF, "outlines.dxf", false},
-                               {ui.action_ExportOBJ, "garment.obj", false},
-                               {ui.actionExport_LXO, "scene.lxo", false},
-                               {ui.action_ExportFBX, "scene.fbx", false}};
-    if (Library::GetMainTimeLine().HasClothAnimation())
-        kinds.insert(kinds.end(), {{ui.actionMaya_Cache_2010_Above, "maya.mc", true},
-                                   {ui.actionPoint_Cache, "points.pc2", true},
-                                   {ui.actionMDD_Cache_File, "max.mdd", true},
-                                   {ui.actionExport_MDD_Cache_Standard_LightWave, "wave.mdd", true},
-                                   {ui.actionOBJ_Sequence, "seq.obj", true}});
-    const Kind& kind = s.Any(kinds);
-    const QString path = s.NextPath(QLatin1String(kind.name));
+    const QString path = s.NextPath(QLatin1String(name));
     const int boxes = int(s.program.watcher.boxes.size());
-    UseFileMenu(s.Window(), s.program.watcher, ui.menu_Export, kind.entry, path);
+    UseFileMenu(s.Window(), s.program.watcher, s.Ui().menu_Export, entry, path);
     s.Note(QFileInfo(path).fileName().toStdString());
-    // The file, or for a sequence its first frame, holds something; a box instead says why not.
     const QString stem = QFileInfo(path).completeBaseName();
     const QStringList written = QDir(s.folder).entryList({stem + QLatin1Char('*')}, QDir::Files | QDir::NoDotAndDotDot);
     qint64 bytes = 0;
-    for (const QString& name : written)
-        bytes += QFileInfo(s.folder + QLatin1Char('/') + name).size();
+    for (const QString& file : written)
+        bytes += QFileInfo(s.folder + QLatin1Char('/') + file).size();
     if (bytes == 0 && s.program.watcher.boxes.size() > boxes)
         s.Note("refused: " + s.program.watcher.boxes.last().toStdString());
     else
-        EXPECT_GT(bytes, 0) << kind.name << " wrote nothing and said nothing";
+        EXPECT_GT(bytes, 0) << name << " wrote nothing and said nothing";
+}
+
+// One export of the File menu, of a kind the work can give.
+void Export(Session& s)
+{
+    Ui::VeliraRuzivodiClass& ui = s.Ui();
+    std::vector<std::pair<QAction*, const char*>> kinds = {{ui.action_ExportDXF, "outlines.dxf"},
+                                                           {ui.action_ExportOBJ, "garment.obj"},
+                                                           {ui.actionExport_LXO, "scene.lxo"},
+                                                           {ui.action_ExportFBX, "scene.fbx"}};
+    if (Library::GetMainTimeLine().HasClothAnimation())
+        kinds.insert(kinds.end(), {{ui.actionMaya_Cache_2010_Above, "maya.mc"},
+                                   {ui.actionPoint_Cache, "points.pc2"},
+                                   {ui.actionMDD_Cache_File, "max.mdd"},
+                                   {ui.actionExport_MDD_Cache_Standard_LightWave, "wave.mdd"},
+                                   {ui.actionOBJ_Sequence, "seq.obj"}});
+    const auto& [entry, name] = s.Any(kinds);
+    ExportTo(s, entry, name);
 }
 
 // Ctrl+Z some times (Edit > Undo now and then), or Ctrl+Y.
@@ -829,7 +834,16 @@ void SaveAndReopen(Session& s)
     EXPECT_FALSE(s.Window().IsModified()) << "nothing left to save";
     s.saved.push_back({path, written});
     OpenGarment(s, path);
+    const bool failedBefore = testing::Test::HasFailure();
     ExpectSameSummary(s.Summary(), written, "the saved garment opened again");
+    // The file that did not open as it was written, kept for a person to look at.
+    if (testing::Test::HasFailure() && !failedBefore) {
+        const QString kept =
+            ShotFolder() + QStringLiteral("/%1-%2-%3").arg(s.seed).arg(s.step).arg(QFileInfo(path).fileName());
+        QFile::remove(kept);
+        if (QFile::copy(path, kept))
+            ADD_FAILURE() << "the file is kept as " << kept.toStdString();
+    }
     s.openedWithButton = s.openedWithButton || written.buttons > 0;
 }
 
@@ -963,22 +977,22 @@ void Pick3D(Session& s)
 }
 
 // A piece picked with the transform tool and deleted with Del.
-void DeletePiece(Session& s)
+void DeletePieceOf(Session& s, Pattern* piece)
 {
-    std::vector<Pattern*> shown = s.PiecesIn2D();
-    Pattern* piece = s.Any(shown);
     if (!s.Tool(s.Ui().action_TransformShape))
         return;
     s.ClickEmpty2D();
     ClickSheet(s.Editor(), *s.Sheet(), s.PlaceOn(*piece));
-    if (!piece->IsSelected()) {
-        s.Note("the click did not pick " + piece->GetName().toStdString());
-        return;
-    }
+    ASSERT_TRUE(piece->IsSelected()) << "the click picks " << piece->GetName().toStdString();
     const std::size_t before = GarmentPieces(s.Editor()).size();
     s.Note(piece->GetName().toStdString());
     s.Key(Qt::Key_Delete);
     EXPECT_EQ(GarmentPieces(s.Editor()).size(), before - 1) << "Del takes the picked piece away";
+}
+void DeletePiece(Session& s)
+{
+    std::vector<Pattern*> shown = s.PiecesIn2D();
+    DeletePieceOf(s, s.Any(shown));
 }
 
 struct StepKind
@@ -1174,9 +1188,13 @@ TEST(LongSession, ARoadOfRandomStepsThroughTheWindowsMeetsNoInternalErrorAndKeep
             SCOPED_TRACE(testing::Message() << "seed " << seed << ", step " << s.step << ": " << kind->name);
             const int boxes = int(s.program.watcher.boxes.size());
             kind->act(s);
-            // The message boxes the step met, each with the start of its text.
-            for (int i = boxes; i < s.program.watcher.boxes.size(); ++i)
-                s.Note("box \"" + s.program.watcher.boxes[i].left(60).simplified().toStdString() + "\"");
+            // The message boxes the step met, each with the start of its text, folders left out (the
+            // test's home is another one on each run).
+            for (int i = boxes; i < s.program.watcher.boxes.size(); ++i) {
+                QString text = s.program.watcher.boxes[i];
+                text.replace(QRegularExpression(QStringLiteral("/\\S*/")), QString());
+                s.Note("box \"" + text.left(60).simplified().toStdString() + "\"");
+            }
             if (!HasFatalFailure()) {
                 s.Settle();
                 s.Note("state " + Fingerprint(s));
@@ -1205,9 +1223,9 @@ TEST(LongSession, ARoadOfRandomStepsThroughTheWindowsMeetsNoInternalErrorAndKeep
     s.program.watcher.timer.stop();
 }
 
-
 // ---- Roads the long session found faults on ------------------------------------------------------
-// Each walks the steps of the long session that met a fault, in the order it met them.
+// Each walks the steps of the long session that met a fault, in the order it met them; each is a
+// suite of its own, since a test process starts the program once.
 
 // A program started as main starts it, with a new garment, for a road of the steps above.
 struct FoundRoad : testing::Test
@@ -1225,7 +1243,8 @@ struct FoundRoad : testing::Test
 
 // Seed 191 of the first walks: a garment saved without buttons came back with one when it was opened
 // over work in which a button had been placed and undone, and the program crashed on its way out.
-TEST_F(FoundRoad, AButtonPlacedAndUndoneStaysOutOfTheGarmentOpenedOverIt)
+using FoundRoadUndoneButton = FoundRoad;
+TEST_F(FoundRoadUndoneButton, AButtonPlacedAndUndoneStaysOutOfTheGarmentOpenedOverIt)
 {
     DrawRectangle(s);
     ASSERT_EQ(GarmentPieces(s.Editor()).size(), 1u);
@@ -1239,6 +1258,36 @@ TEST_F(FoundRoad, AButtonPlacedAndUndoneStaysOutOfTheGarmentOpenedOverIt)
     ASSERT_EQ(s.Summary().buttons, 0) << "the undo takes the button away";
     OpenSaved(s);
     EXPECT_EQ(s.Summary().buttons, 0);
+    CheckAfterStep(s);
+}
+
+// Seed 1001, steps 36 to 82: a button placed on a piece that was deleted afterwards stayed in the
+// garment without the piece it sat on; a garment saved then did not open again ("Failed to load.
+// Corrupted file.": the reader takes a button that sits on no piece for a damaged record), or came
+// back without the button. The button goes with its piece, and an undo brings both back.
+using FoundRoadOrphanButton = FoundRoad;
+TEST_F(FoundRoadOrphanButton, AGarmentSavedAfterTheButtonsPieceWasDeletedOpensAgain)
+{
+    DrawRectangle(s);
+    DrawRectangle(s);
+    ASSERT_EQ(GarmentPieces(s.Editor()).size(), 2u);
+    Pattern* host = GarmentPieces(s.Editor()).back();
+    PlaceButtonOn(s, host);
+    ASSERT_EQ(s.Summary().buttons, 1);
+    s.Settle();
+    DeletePieceOf(s, host);
+    s.Settle();
+    ASSERT_EQ(GarmentPieces(s.Editor()).size(), 1u);
+    EXPECT_EQ(s.Summary().buttons, 0) << "the button goes with its piece";
+    s.Key(Qt::Key_Z, Qt::ControlModifier);
+    s.Settle();
+    EXPECT_EQ(GarmentPieces(s.Editor()).size(), 2u);
+    EXPECT_EQ(s.Summary().buttons, 1) << "the undo brings the piece back with its button";
+    CheckAfterStep(s);
+    s.Key(Qt::Key_Y, Qt::ControlModifier);
+    s.Settle();
+    EXPECT_EQ(s.Summary().buttons, 0);
+    SaveAndReopen(s);
     CheckAfterStep(s);
 }
 

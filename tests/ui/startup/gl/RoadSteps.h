@@ -228,7 +228,7 @@ inline std::optional<vec2> FreePlace(PatternEditor& editor, QWidget& sheet, cons
             if (other.containsPoint(at, Qt::OddEvenFill) || DistanceToEdges(other, at) <= margin)
                 return false;
         for (ButtonHead* button : buttons)
-            if (button->DistanceTo(world, 0) * scale < 30.0)
+            if (button->DistanceTo(world, 0) * scale < 15.0)
                 return false;
         return true;
     };
