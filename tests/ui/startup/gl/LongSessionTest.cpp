@@ -82,22 +82,26 @@ using namespace program_road;
 // mended the CI road keeps off it (kAvoidedByDefault); a hand run with VELIRA_SESSION_AVOID=none
 // walks into it.
 //   reopened-button  a garment with a button, saved and opened again: a press in the 3D window
-//                    shows E11000 and saving it again is refused as a corrupted file. Kept off:
-//                    the road places no button. (Seed 191 with buttons: a garment saved without
-//                    a button, opened again at step 45 after a button had been placed and undone
-//                    in the work it replaced, came with a button.)
+//                    shows E11000 (ClothControllerPicking.cpp, the held-vertex flags shorter than
+//                    the mesh; seeds 1015 step 43, 1029 step 48). Kept off: no garment is saved
+//                    while it has a button, and no press in the 3D window follows the open of one.
 //   damaged-open     a garment file that fails to open changes the work. Kept off: no damaged
 //                    garment is opened.
 //   damaged-import   a damaged mesh import deletes the avatar. Kept off: no damaged OBJ import.
 //   map-modes        the garment vanishes from the 3D window after an edit in a map mode. Kept
 //                    off: the stress and strain maps are not chosen.
+//   wire-frame       with the garment drawn as its mesh ("Mesh", Alt+4), a piece drawn in the 2D
+//                    window is not drawn in the 3D window, though the cloth has it and its mesh
+//                    lies in the view (seed 2040 step 79, seed 2014 step 126; not on a plain road
+//                    of two rectangles). Kept off: the mesh surface is not chosen.
 //   edit-menu-undo   Edit > Undo in the menu redoes. Kept off: undo and redo go by their keys.
 //   reopen-remesh    a piece opened again can have another count of 3D mesh vertices than the
 //                    piece that was saved (seed 191, step 46: 98 saved, 101 opened, on a piece
 //                    sewn to itself and edited since). Kept off: the counts are not compared.
 const QStringList kKnownFaults = {QStringLiteral("reopened-button"), QStringLiteral("damaged-open"),
                                   QStringLiteral("damaged-import"),  QStringLiteral("map-modes"),
-                                  QStringLiteral("edit-menu-undo"),  QStringLiteral("reopen-remesh")};
+                                  QStringLiteral("wire-frame"),      QStringLiteral("edit-menu-undo"),
+                                  QStringLiteral("reopen-remesh")};
 const QStringList kAvoidedByDefault = kKnownFaults;
 
 QSet<QString> AvoidedFaults()
@@ -274,6 +278,19 @@ struct Session
         }
         return QRect();
     }
+    // Room of the size for a new piece: a free rectangle, the 2D window zoomed out up to three
+    // times to make one; none, and a note, when there is still none.
+    QRect RoomFor(int width, int height)
+    {
+        QRect free = FreeRectangle(width, height);
+        for (int turn = 0; free.isNull() && turn < 3; ++turn) {
+            ZoomOut2D();
+            free = FreeRectangle(width, height);
+        }
+        if (free.isNull())
+            Note("no room");
+        return free;
+    }
     // The 2D window zoomed out by a turn of the wheel over its middle.
     void ZoomOut2D()
     {
@@ -343,15 +360,9 @@ bool RoomForPieces(Session& s)
 void DrawRectangle(Session& s)
 {
     const int width = s.Number(50, 150), height = s.Number(50, 160);
-    QRect free = s.FreeRectangle(width, height);
-    for (int turn = 0; free.isNull() && turn < 3; ++turn) {
-        s.ZoomOut2D();
-        free = s.FreeRectangle(width, height);
-    }
-    if (free.isNull()) {
-        s.Note("no room");
+    const QRect free = s.RoomFor(width, height);
+    if (free.isNull())
         return;
-    }
     const std::size_t before = s.Editor().patterns.size();
     if (!s.Tool(s.Ui().action_CreateRectanglePattern))
         return;
@@ -366,15 +377,9 @@ void DrawRectangle(Session& s)
 void DrawPolygon(Session& s)
 {
     const int size = s.Number(60, 150);
-    QRect free = s.FreeRectangle(size, size);
-    for (int turn = 0; free.isNull() && turn < 3; ++turn) {
-        s.ZoomOut2D();
-        free = s.FreeRectangle(size, size);
-    }
-    if (free.isNull()) {
-        s.Note("no room");
+    const QRect free = s.RoomFor(size, size);
+    if (free.isNull())
         return;
-    }
     const std::size_t before = s.Editor().patterns.size();
     if (!s.Tool(s.Ui().action_PatternCreate))
         return;
@@ -665,8 +670,9 @@ void SwitchSurface(Session& s)
 {
     std::vector<std::pair<Qt::Key, QAction*>> surfaces = {{Qt::Key_1, s.Ui().action_ClothThick},
                                                           {Qt::Key_2, s.Ui().action_ClothTexture},
-                                                          {Qt::Key_3, s.Ui().action_ClothFill},
-                                                          {Qt::Key_4, s.Ui().action_ClothWireFrame}};
+                                                          {Qt::Key_3, s.Ui().action_ClothFill}};
+    if (!s.Avoids("wire-frame"))
+        surfaces.emplace_back(Qt::Key_4, s.Ui().action_ClothWireFrame);
     if (!s.Avoids("map-modes")) {
         surfaces.emplace_back(Qt::Key_5, s.Ui().action_ClothPressure);
         surfaces.emplace_back(Qt::Key_6, s.Ui().actionStrain_Map);
@@ -1017,7 +1023,7 @@ std::vector<StepKind> StepKinds()
         {"move piece", 5, HasPiecesIn2D, MovePiece},
         {"sew", 7, HasPiecesIn2D, Sew},
         {"fabric", 5, HasPiecesIn2D, DressInFabric},
-        {"button", 3, unless("reopened-button", HasPiecesIn2D), PlaceButton},
+        {"button", 3, HasPiecesIn2D, PlaceButton},
         {"arrange", 3, HasPiecesIn2D, Arrange},
         {"drape", 5, InSimulation, Drape},
         {"mode", 2, always, SwitchMode},

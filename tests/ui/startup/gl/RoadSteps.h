@@ -389,9 +389,10 @@ inline std::vector<QPoint> MeshPixels(View3DWidget& stage, const Pattern& piece)
 // Whether the 3D window draws the garment's pieces: each piece shown in 3D has a finite mesh of its
 // own and a render shape that is shown, and the window's picture, drawn with the avatar hidden, shows
 // the garment where each piece's mesh lies in its view: there the picture differs from the one drawn
-// with the pieces' render shapes switched off too. The avatar is hidden as Show Avatar hides it; the
-// render shapes by their drawing switch, not by Show Garment, which hides nothing (the node's flag
-// it sets is not one the drawing reads). All is put back before the next step.
+// with the pieces' render shapes and the cloth's own drawing switched off too. The avatar is hidden
+// as Show Avatar hides it; the garment by the switches its drawing reads, not by Show Garment, which
+// hides nothing (the node's flag it sets is not one the drawing reads). All is put back before the
+// next step.
 inline void Look3D(VeliraRuzivodi& window, PatternEditor& editor, DrawnPieces& found)
 {
     View3DWidget* stage = window.view3DWidget;
@@ -437,7 +438,11 @@ inline void Look3D(VeliraRuzivodi& window, PatternEditor& editor, DrawnPieces& f
             shapes.emplace_back(piece->matShape, piece->matShape->drawEnabled);
             piece->matShape->drawEnabled = false;
         }
+    // The cloth draws the pieces itself too (the wire frame, the seams, the selection).
+    const bool clothVisible = cloth->clothNode->IsVisible();
+    cloth->clothNode->SetVisible(false);
     const QImage without = DrawnStage(window);
+    cloth->clothNode->SetVisible(clothVisible);
     for (const auto& [shape, enabled] : shapes)
         shape->drawEnabled = enabled;
     if (avatar != nullptr) {
