@@ -667,7 +667,7 @@ public:
     void AddAmxPatterns(AmxDocument& document);
     // The fabric of an AMX texture image: a new fabric in the library, without an undo step of its
     // own, with the image on its front material; none when the image does not load.
-    static PatternList::AmxTextureFabric MakeAmxTextureFabric(const QString& imagePath);
+    static PatternList::TextureFabric MakeTextureFabric(const QString& imagePath);
     // A new piece joins the editor (list, library store, 2D root) with the editor's reference.
     void AddImportedPattern(Pattern* pattern);
 
