@@ -2015,8 +2015,9 @@ void AnswerPoseQuestion(bool yes, QImage& shot, QString& text)
     });
 }
 
-// An old .pac garment with a pose file beside it asks, while an avatar is loaded, whether the pose
-// and size come too: NO leaves the avatar as it stands, YES puts it in the garment's pose, and an
+// An old .pac garment with a pose file beside it, and a .zpac garment with the pose inside, ask,
+// while an avatar is loaded, whether the pose and size come too: NO leaves the avatar as it stands,
+// YES puts it in the garment's pose, and an
 // automated test run takes YES without asking; a garment that does not open brings no pose. Without
 // an avatar, or when merging, nothing is asked.
 TEST_F(MainWindowCommands, AGarmentWithAPoseBesideItAsksWhetherThePoseComesToo)
@@ -2029,7 +2030,8 @@ TEST_F(MainWindowCommands, AGarmentWithAPoseBesideItAsksWhetherThePoseComesToo)
     std::set<QString> written;
     ASSERT_TRUE(window->GetView3D()->WriteGarmentStream(garment, written));
     strip.SavePose(QStringLiteral("coat.pos"));
-    // A .zpac garment carries its own pose: the question comes without a file beside it.
+    // A .zpac garment carries its own pose (the avatar's, as it stands now): the question comes
+    // without a file beside it, and YES puts the avatar back in that pose.
     const QString packed = strip.folder.filePath(QStringLiteral("skirt.zpac"));
     ASSERT_TRUE(window->GetView3D()->SaveGarmentContainer(packed, QString()));
     // A garment that does not open brings no pose either.
@@ -2049,7 +2051,8 @@ TEST_F(MainWindowCommands, AGarmentWithAPoseBesideItAsksWhetherThePoseComesToo)
         {"no", garment, false, false, true, false},
         {"yes", garment, false, true, true, true},
         {"automated", garment, true, false, false, true},
-        {"zpac", packed, false, true, true, false},
+        {"zpac no", packed, false, false, true, false},
+        {"zpac", packed, false, true, true, true},
         {"damaged", damaged, false, true, true, false},
         // clang-format on
     };

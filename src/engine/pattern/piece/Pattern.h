@@ -13,6 +13,7 @@
 #include "engine/pattern/piece/MemoList.h"
 #include "engine/pattern/piece/PatternDynamicsProperties.h"
 #include "engine/pattern/piece/PatternRenderable.h"
+#include "engine/pattern/piece/PatternVertexFlags.h"
 #include "engine/pattern/piece/PatternVertexSelection.h"
 #include "engine/pattern/piece/PrintTextureList.h"
 #include "engine/pattern/piece/TextureShapeList.h"
@@ -222,11 +223,13 @@ public:
     // Graphics, bands and the seam lines of the editor's seam-line pairs that lie on the pattern,
     // placed on its mesh through the triangle search records and grid.
     virtual void UpdateThickRegionMeshes();
-    // Zeroed inactive flags (and fixed flags with all) per vertex, then the pinned flags; nothing
-    // without vertices.
+    // Zeroed inactive flags (and held flags with all) per vertex, then the pinned flags.
     void ResetVertexFlags(bool all);
     // The pinned flag of every vertex held by a pin of the pattern or of its outline lines.
     void UpdatePinnedVertexFlags();
+    // Sets the flag of every such vertex in flags (one per mesh vertex); pins of vertices past them
+    // (of a damaged file, or of an older mesh until they are bound again) flag nothing.
+    void FlagPinVertices(std::vector<quint8>& flags) const;
     // The triangles around each vertex, in triangle order.
     void BuildVertexTriangleLists();
     // ---------------------------------------------------------------------------------------------
@@ -981,9 +984,9 @@ public:
     // Per 3D vertex, its weld group within the piece (the representative keeps the whole group).
     std::vector<std::set<qint32>> WeldGroups;
     std::vector<std::vector<qint32>> VertexTriangles;
-    std::vector<quint8> FixedVertexFlags;
-    std::vector<quint8> InactiveVertexFlags;
-    std::vector<quint8> PinnedVertexFlags;
+    PatternVertexFlags FixedVertexFlags{*this, PatternVertexFlags::Kind::Held};
+    PatternVertexFlags InactiveVertexFlags{*this, PatternVertexFlags::Kind::Inactive};
+    PatternVertexFlags PinnedVertexFlags{*this, PatternVertexFlags::Kind::Pinned};
     bool Strengthened = false;
     qint32 HoveredVertex = -1;
     bool Hovered = false;
