@@ -81,10 +81,6 @@ using namespace program_road;
 // Faults being mended elsewhere, each with the name that keeps the road off it. Until a fault is
 // mended the CI road keeps off it (kAvoidedByDefault); a hand run with VELIRA_SESSION_AVOID=none
 // walks into it.
-//   reopened-button  a garment with a button, saved and opened again: a press in the 3D window
-//                    shows E11000 (ClothControllerPicking.cpp, the held-vertex flags shorter than
-//                    the mesh; seeds 1015 step 43, 1029 step 48). Kept off: no garment is saved
-//                    while it has a button, and no press in the 3D window follows the open of one.
 //   damaged-open     a garment file that fails to open changes the work. Kept off: no damaged
 //                    garment is opened.
 //   damaged-import   a damaged mesh import deletes the avatar. Kept off: no damaged OBJ import.
@@ -95,13 +91,9 @@ using namespace program_road;
 //                    lies in the view (seed 2040 step 79, seed 2014 step 126; not on a plain road
 //                    of two rectangles). Kept off: the mesh surface is not chosen.
 //   edit-menu-undo   Edit > Undo in the menu redoes. Kept off: undo and redo go by their keys.
-//   reopen-remesh    a piece opened again can have another count of 3D mesh vertices than the
-//                    piece that was saved (seed 191, step 46: 98 saved, 101 opened, on a piece
-//                    sewn to itself and edited since). Kept off: the counts are not compared.
-const QStringList kKnownFaults = {QStringLiteral("reopened-button"), QStringLiteral("damaged-open"),
-                                  QStringLiteral("damaged-import"),  QStringLiteral("map-modes"),
-                                  QStringLiteral("wire-frame"),      QStringLiteral("edit-menu-undo"),
-                                  QStringLiteral("reopen-remesh")};
+const QStringList kKnownFaults = {QStringLiteral("damaged-open"), QStringLiteral("damaged-import"),
+                                  QStringLiteral("map-modes"), QStringLiteral("wire-frame"),
+                                  QStringLiteral("edit-menu-undo")};
 const QStringList kAvoidedByDefault = kKnownFaults;
 
 QSet<QString> AvoidedFaults()
@@ -143,15 +135,14 @@ struct GarmentSummary
     int buttons = 0;
 };
 
-GarmentSummary SummaryOf(const PatternEditor& editor, bool meshCounts)
+GarmentSummary SummaryOf(const PatternEditor& editor)
 {
     GarmentSummary summary;
     summary.content = VeliraTest::ContentOf(editor);
     summary.buttons = static_cast<int>(summary.content.buttons.size());
     for (const Pattern* piece : GarmentPieces(editor)) {
-        std::string line = piece->GetName().toStdString() + ": " + std::to_string(Outline(*piece).size()) + " corners";
-        if (meshCounts)
-            line += ", " + std::to_string(piece->positions3D.size() / 3) + " vertices in 3D";
+        std::string line = piece->GetName().toStdString() + ": " + std::to_string(Outline(*piece).size()) +
+                           " corners, " + std::to_string(piece->positions3D.size() / 3) + " vertices in 3D";
         // The fabric by what it is, not by its name: a garment that brings back a fabric equal to
         // the library's default takes the default.
         if (Fabric* fabric = piece->GetFabric()) {
@@ -196,8 +187,6 @@ struct Session
     QString folder;
     int files = 0;
     std::vector<SavedFile> saved;
-    // Set once a garment with a button was opened: the road of the reopened-button fault.
-    bool openedWithButton = false;
     int step = 0;
     std::string detail; // what the running step did, for its log line
     int internalErrorsSeen = 0;
@@ -210,7 +199,7 @@ struct Session
     View3DWidget* Stage() { return program.window->view3DWidget; }
     Ui::VeliraRuzivodiClass& Ui() { return program.window->ui; }
     bool Avoids(const char* fault) const { return avoided.contains(QLatin1String(fault)); }
-    GarmentSummary Summary() { return SummaryOf(Editor(), !Avoids("reopen-remesh")); }
+    GarmentSummary Summary() { return SummaryOf(Editor()); }
 
     int Number(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
     float Real(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); }
@@ -241,6 +230,18 @@ struct Session
         const bool chosen = ChooseTool(Frame(), Sheet(), action);
         EXPECT_TRUE(chosen) << action->objectName().toStdString();
         return chosen;
+    }
+    // The 3D window's Select/Move tool, before a click or a drag there that must pick, turn or
+    // arrange: the 3D window keeps the tool it had, and after Materials > Button > Button a click
+    // there places a button and waits in the button's dialog.
+    void Select3D()
+    {
+        QAction* select = Ui().actionMove_Pattern;
+        if (!select->isChecked() && !ClickToolButton(Frame(), select)) {
+            PointAt(Stage(), Stage()->rect().center());
+            Key(Qt::Key_Q);
+        }
+        EXPECT_TRUE(select->isChecked()) << "the 3D window's Select/Move tool is on";
     }
     // A click on the 2D window where no piece lies, which puts the selection down.
     void ClickEmpty2D()
@@ -500,7 +501,8 @@ void DressInFabric(Session& s)
         std::vector<std::pair<Fabric*, FabricItemWidget*>> rows;
         for (FabricItemWidget* item : window.fabricList->findChildren<FabricItemWidget*>())
             if (item->isVisible() && item->GetFabric() != nullptr &&
-                std::none_of(rows.begin(), rows.end(), [item](const auto& row) { return row.first == item->GetFabric(); }))
+                std::none_of(rows.begin(), rows.end(),
+                             [item](const auto& row) { return row.first == item->GetFabric(); }))
                 rows.emplace_back(item->GetFabric(), item);
         return rows;
     };
@@ -509,8 +511,7 @@ void DressInFabric(Session& s)
         const std::size_t before = listed().size();
         QTest::mouseClick(window.fabricList->pushButtonAdd, Qt::LeftButton);
         // The list makes its rows anew; they show once the event loop has laid them out.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return listed().size() == before + 1; }, 20000))
-            << "ADD lists a new fabric";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return listed().size() == before + 1; }, 20000)) << "ADD lists a new fabric";
         s.Note("added a fabric");
     }
     auto rows = listed();
@@ -529,8 +530,7 @@ void PlaceButtonOn(Session& s, Pattern* piece)
     if (ButtonHeadStyle* style = Library::GetDefaultButtonStyle())
         style->CollectButtons(before);
     // Chosen again while it is checked too: the 2D window may have another tool since.
-    ClickMenuEntry(s.Ui().myMenuBar, {s.Ui().menuMaterials, s.Ui().menu_Materials_Button},
-                   s.Ui().actionCreate_Button);
+    ClickMenuEntry(s.Ui().myMenuBar, {s.Ui().menuMaterials, s.Ui().menu_Materials_Button}, s.Ui().actionCreate_Button);
     EXPECT_TRUE(s.Ui().actionCreate_Button->isChecked()) << "the button tool is on";
     EXPECT_EQ(s.Editor().GetEditMode(), int(EditMode::CreateButton)) << "the 2D window places buttons";
     const QPoint at = SheetPixel(s.Editor(), *s.Sheet(), s.PlaceOn(*piece));
@@ -591,6 +591,7 @@ void Arrange(Session& s)
     const QPoint at = ArrangementPointPixel(*s.Stage(), *point);
     s.Note(piece->GetName().toStdString() + " onto " + name.toStdString());
     if (s.Stage()->rect().contains(at)) {
+        s.Select3D();
         PointAt(s.Stage(), at);
         QTest::mouseClick(s.Stage(), Qt::LeftButton, Qt::NoModifier, at);
         if (piece->arrangement.GetName() != name)
@@ -826,18 +827,16 @@ void OpenGarment(Session& s, const QString& path)
 }
 
 // Saved as a new garment file with File > Save > Garment, then opened again: the same garment.
-bool CanSave(Session& s)
-{
-    return HasPieces(s) && !(s.Avoids("reopened-button") && s.Summary().buttons > 0);
-}
 void SaveAndReopen(Session& s)
 {
     const QString path = s.NextPath(QStringLiteral("garment.zpac"));
-    const GarmentSummary written = s.Summary();
     UseFileMenu(s.Window(), s.program.watcher, s.Ui().menu_SaveFile, s.Ui().action_FileSaveCloth, path);
     s.Note(QFileInfo(path).fileName().toStdString());
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 20000)) << "the garment is saved";
     EXPECT_FALSE(s.Window().IsModified()) << "nothing left to save";
+    // The garment as the save left it: a save brings the cloth in line with the pieces first, and a
+    // piece that was moved or reshaped since the last drape gets its new mesh then.
+    const GarmentSummary written = s.Summary();
     s.saved.push_back({path, written});
     OpenGarment(s, path);
     const bool failedBefore = testing::Test::HasFailure();
@@ -850,7 +849,6 @@ void SaveAndReopen(Session& s)
         if (QFile::copy(path, kept))
             ADD_FAILURE() << "the file is kept as " << kept.toStdString();
     }
-    s.openedWithButton = s.openedWithButton || written.buttons > 0;
 }
 
 // One of the garments saved before, opened.
@@ -864,7 +862,6 @@ void OpenSaved(Session& s)
     s.Note(QFileInfo(file.path).fileName().toStdString());
     OpenGarment(s, file.path);
     ExpectSameSummary(s.Summary(), file.summary, "a saved garment opened");
-    s.openedWithButton = s.openedWithButton || file.summary.buttons > 0;
 }
 
 // File > New; the save question answered NO.
@@ -914,7 +911,6 @@ void OpenDamaged(Session& s)
         // The damage missed what the reader checks: it opened as the file it was made from.
         s.Note("opened");
         ExpectSameSummary(s.Summary(), source.summary, "a damaged file that opened");
-        s.openedWithButton = s.openedWithButton || source.summary.buttons > 0;
     }
 }
 
@@ -938,10 +934,6 @@ void ImportDamaged(Session& s)
 }
 
 // A turn of the 3D view: a drag with a button across the window, or a view key.
-bool PressesIn3D(Session& s)
-{
-    return !(s.Avoids("reopened-button") && s.openedWithButton);
-}
 void TurnView(Session& s)
 {
     if (s.Chance(0.4f)) {
@@ -951,22 +943,17 @@ void TurnView(Session& s)
         s.Key(key);
         return;
     }
-    if (!PressesIn3D(s))
-        return;
     const QRect area = s.Stage()->rect().adjusted(40, 40, -40, -40);
     const QPoint from(s.Number(area.left(), area.right()), s.Number(area.top(), area.bottom()));
     const QPoint to = from + QPoint(s.Number(-40, 40), s.Number(-20, 20));
     const Qt::MouseButton button = s.Chance(0.5f) ? Qt::RightButton : Qt::LeftButton;
     s.Note(std::string(button == Qt::RightButton ? "right" : "left") + " drag from " + std::to_string(from.x()) + "," +
            std::to_string(from.y()));
+    s.Select3D();
     Drag(s.Stage(), from, to, button, 4);
 }
 
 // A piece picked in the 3D window with a click on its mesh.
-bool CanPick3D(Session& s)
-{
-    return HasPieces(s) && PressesIn3D(s);
-}
 void Pick3D(Session& s)
 {
     std::vector<Pattern*> pieces = GarmentPieces(s.Editor());
@@ -978,6 +965,7 @@ void Pick3D(Session& s)
     s.Note(piece->GetName().toStdString());
     if (!s.Stage()->rect().contains(at))
         return;
+    s.Select3D();
     PointAt(s.Stage(), at);
     QTest::mouseClick(s.Stage(), Qt::LeftButton, Qt::NoModifier, at);
 }
@@ -1034,13 +1022,13 @@ std::vector<StepKind> StepKinds()
         {"undo", 6, CanUndo, Undo},
         {"redo", 4, always, Redo},
         {"undo and redo", 4, CanUndo, UndoThenRedo},
-        {"save and reopen", 4, CanSave, SaveAndReopen},
+        {"save and reopen", 4, HasPieces, SaveAndReopen},
         {"open saved", 2, CanOpenSaved, OpenSaved},
         {"new", 1, always, NewGarment},
         {"open damaged", 2, unless("damaged-open", CanOpenSaved), OpenDamaged},
         {"import damaged", 1, unless("damaged-import", always), ImportDamaged},
         {"turn view", 4, always, TurnView},
-        {"pick in 3D", 3, CanPick3D, Pick3D},
+        {"pick in 3D", 3, HasPieces, Pick3D},
         {"delete piece", 2, HasPiecesIn2D, DeletePiece},
     };
 }
@@ -1294,6 +1282,43 @@ TEST_F(FoundRoadOrphanButton, AGarmentSavedAfterTheButtonsPieceWasDeletedOpensAg
     s.Settle();
     EXPECT_EQ(s.Summary().buttons, 0);
     SaveAndReopen(s);
+    CheckAfterStep(s);
+}
+
+// Seed 3004, steps 1 to 3: a piece moved and then saved came back with another count of mesh
+// vertices than the piece had before the save. The save brings the cloth in line with the moved
+// piece and meshes it again; the file holds that mesh, and the open gives it back.
+using FoundRoadMovedPiece = FoundRoad;
+TEST_F(FoundRoadMovedPiece, AMovedPieceSavedComesBackWithTheMeshTheSaveWrote)
+{
+    DrawPolygon(s);
+    ASSERT_EQ(GarmentPieces(s.Editor()).size(), 1u);
+    MovePiece(s);
+    s.Settle();
+    SaveAndReopen(s);
+    ASSERT_EQ(s.saved.size(), 1u);
+    ASSERT_EQ(s.saved.front().summary.pieces.size(), 1u);
+    EXPECT_NE(s.saved.front().summary.pieces.front().find("vertices in 3D"), std::string::npos);
+    CheckAfterStep(s);
+}
+
+// Seed 3002, steps 186 to 188: after a button was placed, a click in the 3D window that was to pick
+// a piece placed a second button and waited in the button's dialog, since the 3D window keeps the
+// button tool. The road's clicks in the 3D window go with the Select/Move tool.
+using FoundRoadButtonTool = FoundRoad;
+TEST_F(FoundRoadButtonTool, AClickIn3DAfterAButtonWasPlacedPicksAndPlacesNoButton)
+{
+    DrawRectangle(s);
+    ASSERT_EQ(GarmentPieces(s.Editor()).size(), 1u);
+    PlaceButton(s);
+    ASSERT_EQ(s.Summary().buttons, 1);
+    Pick3D(s);
+    s.Settle();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(s.Summary().buttons, 1) << "the pick places no button";
+    TurnView(s);
+    Arrange(s);
+    EXPECT_EQ(s.Summary().buttons, 1);
     CheckAfterStep(s);
 }
 
