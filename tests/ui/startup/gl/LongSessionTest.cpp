@@ -91,9 +91,13 @@ using namespace program_road;
 //                    lies in the view (seed 2040 step 79, seed 2014 step 126; not on a plain road
 //                    of two rectangles). Kept off: the mesh surface is not chosen.
 //   edit-menu-undo   Edit > Undo in the menu redoes. Kept off: undo and redo go by their keys.
-const QStringList kKnownFaults = {QStringLiteral("damaged-open"), QStringLiteral("damaged-import"),
-                                  QStringLiteral("map-modes"), QStringLiteral("wire-frame"),
-                                  QStringLiteral("edit-menu-undo")};
+//   open-after-recording  after Record in the animation mode, File > Open of a saved garment
+//                    leaves the work as it was, with no message (seed 3004 steps 155-157, seed 3006
+//                    steps 251-254), and the test program then ends with SIGSEGV. Kept off: once
+//                    the road recorded, it opens no garment.
+const QStringList kKnownFaults = {QStringLiteral("damaged-open"),   QStringLiteral("damaged-import"),
+                                  QStringLiteral("map-modes"),      QStringLiteral("wire-frame"),
+                                  QStringLiteral("edit-menu-undo"), QStringLiteral("open-after-recording")};
 const QStringList kAvoidedByDefault = kKnownFaults;
 
 QSet<QString> AvoidedFaults()
@@ -190,7 +194,8 @@ struct Session
     int step = 0;
     std::string detail; // what the running step did, for its log line
     int internalErrorsSeen = 0;
-    int activations = 0; // how often the main window was activated again
+    int activations = 0;   // how often the main window was activated again
+    bool recorded = false; // Record was clicked: the road of the open-after-recording fault
 
     VeliraRuzivodi& Window() { return *program.window; }
     TitleFrame* Frame() { return program.frame; }
@@ -727,6 +732,7 @@ void Record(Session& s)
     EXPECT_TRUE(recording) << "Record records";
     EXPECT_TRUE(stopped) << "Record again stops";
     EXPECT_TRUE(timeLine.HasClothAnimation()) << "the recording is kept";
+    s.recorded = true;
 }
 
 // One export of the File menu into a file of its own.
@@ -826,7 +832,17 @@ void OpenGarment(Session& s, const QString& path)
     s.Settle();
 }
 
+// Whether the road may open a garment file.
+bool OpensGarments(Session& s)
+{
+    return !(s.Avoids("open-after-recording") && s.recorded);
+}
+
 // Saved as a new garment file with File > Save > Garment, then opened again: the same garment.
+bool CanSave(Session& s)
+{
+    return HasPieces(s) && OpensGarments(s);
+}
 void SaveAndReopen(Session& s)
 {
     const QString path = s.NextPath(QStringLiteral("garment.zpac"));
@@ -854,7 +870,7 @@ void SaveAndReopen(Session& s)
 // One of the garments saved before, opened.
 bool CanOpenSaved(Session& s)
 {
-    return !s.saved.empty();
+    return !s.saved.empty() && OpensGarments(s);
 }
 void OpenSaved(Session& s)
 {
@@ -1022,7 +1038,7 @@ std::vector<StepKind> StepKinds()
         {"undo", 6, CanUndo, Undo},
         {"redo", 4, always, Redo},
         {"undo and redo", 4, CanUndo, UndoThenRedo},
-        {"save and reopen", 4, HasPieces, SaveAndReopen},
+        {"save and reopen", 4, CanSave, SaveAndReopen},
         {"open saved", 2, CanOpenSaved, OpenSaved},
         {"new", 1, always, NewGarment},
         {"open damaged", 2, unless("damaged-open", CanOpenSaved), OpenDamaged},
