@@ -139,14 +139,15 @@ struct GarmentSummary
     int buttons = 0;
 };
 
-GarmentSummary SummaryOf(const PatternEditor& editor)
+GarmentSummary SummaryOf(const PatternEditor& editor, bool meshCounts)
 {
     GarmentSummary summary;
     summary.content = VeliraTest::ContentOf(editor);
     summary.buttons = static_cast<int>(summary.content.buttons.size());
     for (const Pattern* piece : GarmentPieces(editor)) {
-        std::string line = piece->GetName().toStdString() + ": " + std::to_string(Outline(*piece).size()) +
-                           " corners, " + std::to_string(piece->positions3D.size() / 3) + " vertices in 3D";
+        std::string line = piece->GetName().toStdString() + ": " + std::to_string(Outline(*piece).size()) + " corners";
+        if (meshCounts)
+            line += ", " + std::to_string(piece->positions3D.size() / 3) + " vertices in 3D";
         // The fabric by what it is, not by its name: a garment that brings back a fabric equal to
         // the library's default takes the default.
         if (Fabric* fabric = piece->GetFabric()) {
@@ -204,7 +205,7 @@ struct Session
     View3DWidget* Stage() { return program.window->view3DWidget; }
     Ui::VeliraRuzivodiClass& Ui() { return program.window->ui; }
     bool Avoids(const char* fault) const { return avoided.contains(QLatin1String(fault)); }
-    GarmentSummary Summary() { return SummaryOf(Editor()); }
+    GarmentSummary Summary(bool meshCounts = true) { return SummaryOf(Editor(), meshCounts); }
 
     int Number(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
     float Real(float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); }
@@ -812,7 +813,9 @@ void UndoThenRedo(Session& s)
 {
     PatternEditor& editor = s.Editor();
     const int times = std::min(editor.curStackPos + 1, s.Number(1, 8));
-    const GarmentSummary before = s.Summary();
+    // Without the mesh counts: a piece moved or reshaped since the cloth was last brought in line
+    // is meshed again when the redo brings it in line.
+    const GarmentSummary before = s.Summary(false);
     const int position = editor.curStackPos;
     for (int i = 0; i < times; ++i)
         s.Key(Qt::Key_Z, Qt::ControlModifier);
@@ -820,7 +823,7 @@ void UndoThenRedo(Session& s)
         s.Key(Qt::Key_Y, Qt::ControlModifier);
     s.Note(std::to_string(times) + " from position " + std::to_string(position));
     EXPECT_EQ(s.Editor().curStackPos, position) << "as many redos as undos come back";
-    ExpectSameSummary(s.Summary(), before, "undone and redone");
+    ExpectSameSummary(s.Summary(false), before, "undone and redone");
 }
 
 // The garment opened from the file with File > Open > Garment; the save question answered NO.
