@@ -1946,10 +1946,12 @@ public:
     void RemoveOrphanSubLayers(std::vector<SubLayer>& removed);
     // Tacks with an end on a pattern that left.
     void RemoveOrphanBastings(std::vector<Basting*>& removed);
+    // Buttons with a point in use on a pattern that left (out of the tree and the pattern list).
+    void RemoveOrphanButtons(PatternList& removed);
     // Fastenings whose button or buttonhole (or the pattern under either) left.
     void RemoveOrphanButtonArbiters(std::vector<ButtonArbiter*>& removed);
     // All of them in their order: pairs, pipings, pairs again (a strip that left takes its seams),
-    // sub-layers, bastings, fastenings.
+    // sub-layers, bastings, buttons, fastenings.
     void RemoveItemsOfMissingPatterns(ClothItems& removed);
     void RemoveItemsOffOutlines(ClothItems& removed) override { RemoveItemsOfMissingPatterns(removed); }
     // ---------------------------------------------------------------------------------------
