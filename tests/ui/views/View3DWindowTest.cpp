@@ -1331,7 +1331,8 @@ TEST_F(View3DWindowTest, AShownCameraIsPickedInTheWindowAndBecomesTheCurrentOne)
     ASSERT_NO_FATAL_FAILURE(clickOnIcon());
     EXPECT_EQ(scene->GetCurrentCamera(), current) << "an unshown camera is not picked";
 
-    main->ui.actionShow_Camera->setChecked(false);
+    main->OnUpdateMenu();
+    EXPECT_FALSE(main->ui.actionShow_Camera->isChecked()) << "the cameras draw no icon at first";
     main->ui.actionShow_Camera->trigger();
     ASSERT_TRUE(main->ui.actionShow_Camera->isChecked());
     EXPECT_TRUE(other->drawEnabled);
@@ -1344,6 +1345,8 @@ TEST_F(View3DWindowTest, AShownCameraIsPickedInTheWindowAndBecomesTheCurrentOne)
     scene->SetActiveCamera(current);
     main->ui.actionShow_Camera->trigger();
     EXPECT_FALSE(other->drawEnabled);
+    main->OnUpdateMenu();
+    EXPECT_FALSE(main->ui.actionShow_Camera->isChecked());
 }
 
 TEST_F(View3DWindowTest, TheClothSwitchesBetweenThinAndThickDisplay)
