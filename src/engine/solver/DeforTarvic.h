@@ -83,7 +83,6 @@ public:
 
     // Life cycle.
     virtual void ResetState();
-    void Reinitialize();
     void ResetVertex(uint32_t vertex, bool releaseConstraint);
     // Previous position = position, no velocity or displacement; with releaseConstraint the
     // vertex is also freed unless it is fixed. No range checks: callers check.
