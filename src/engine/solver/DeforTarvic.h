@@ -144,7 +144,6 @@ public:
     void ComputeVertexMasses();
     static void SetRestFrame(DeforTarvicTriangle& triangle, const vec3& p0, const vec3& p1, const vec3& p2,
                              float grainAngle);
-    void UpdateWarpRatios(const vec3* points, const uint32_t* restTriangleIndices, const float* grainAngles);
     float CurrentFold(const BendingWing& wing) const;
     void StoreRestFolds(uint32_t count, const uint32_t* triangles);
 
@@ -207,8 +206,6 @@ public:
     void DetectCollisions();
     // Filtered, block-Jacobi preconditioned conjugate gradient on systemMatrix dx = forces.
     void SolveConjugateGradient(int iterationCount, float tolerance, SolveStop stop);
-    // cgProduct = systemMatrix vector, for the active vertices that are not held.
-    void MultiplyMatrix(const vec3* vector);
     void UpdatePositions();
     void UpdateContactStates();
     // The step's end in one pass over the vertices: the velocities kept (KeepVelocitiesOfThisStep),
