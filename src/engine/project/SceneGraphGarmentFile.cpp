@@ -35,15 +35,14 @@
 #include "engine/seam/MultiStitchProperty.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "engine/solver/GroundTriangle.h"
+#include "platform/ReplacingFile.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -70,12 +69,6 @@ using Stream = std::unique_ptr<FILE, StreamCloser>;
 FILE* OpenStream(const QString& path, const char* mode)
 {
     return std::fopen(QFile::encodeName(path).constData(), mode);
-}
-
-// What the system said of the last failed call, as the user reads it ("No space left on device").
-QString SystemCause(int error)
-{
-    return error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : QString();
 }
 
 bool EndsWith(const QString& path, const char* suffix)
@@ -519,30 +512,16 @@ bool SceneGraph::WriteGarmentStream(const QString& path, std::set<QString>& file
             *cause = text;
     };
     say(QString());
-    // Written beside the target and renamed over it once complete, so that a failed save never
-    // leaves a half-written stream where an earlier one was.
-    const QString writingPath = path + QStringLiteral(".writing");
-    errno = 0;
-    Stream stream(OpenStream(writingPath, "wb+"));
-    if (stream == nullptr) {
-        say(Tr(QT_TRANSLATE_NOOP("SceneGraph", "The file could not be created: %1")).arg(SystemCause(errno)));
+    // A failed save never leaves a half-written stream where an earlier one was.
+    ReplacingFile file(path);
+    if (!file.Open()) {
+        say(file.Error());
         return false;
     }
-    // Writes that fail leave their cause in errno (a full disk: "No space left on device").
-    errno = 0;
-    const auto fail = [&]() {
-        const int error = errno;
-        say(std::ferror(stream.get()) != 0 && error != 0
-                ? Tr(QT_TRANSLATE_NOOP("SceneGraph", "The file could not be written: %1")).arg(SystemCause(error))
-                : Tr(QT_TRANSLATE_NOOP("SceneGraph", "The garment's pieces could not be written.")));
-        stream.reset();
-        RemoveFile(writingPath);
-        return false;
-    };
     VLProgressManager::SetProgress(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Saving Cloth file")), 1);
 
     IPatternEditorLink* editor = Services::Get<IPatternEditorLink>();
-    FILE* out = stream.get();
+    FILE* out = file.Stream();
     BinaryRecord::Write(out, qint32(kGarmentVersion));
     BinaryRecord::Write(out, qint32(editor != nullptr ? editor->GetSaveMode() : 0));
     WriteString(out, Library::GetState().garmentId);
@@ -558,28 +537,19 @@ bool SceneGraph::WriteGarmentStream(const QString& path, std::set<QString>& file
     Library::WriteButtonStyles(out, path, files);
     Library::WriteButtonHoleStyles(out, path, files);
     Library::WriteTopStitchStyles(out);
-    if (editor == nullptr || !editor->WriteGarmentItems(out))
-        return fail();
+    if (editor == nullptr || !editor->WriteGarmentItems(out)) {
+        // A write that failed on the way is the cause; otherwise the pieces themselves refused.
+        if (file.Good())
+            file.Fail(Tr(QT_TRANSLATE_NOOP("SceneGraph", "The garment's pieces could not be written.")));
+        file.Commit();
+        say(file.Error());
+        return false;
+    }
     VLProgressManager::SetProgress(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Saving Cloth file")), 50);
     WriteAvatarSizes(out);
     Library::WriteSketches(out);
-
-    const bool written = std::fflush(out) == 0 && std::ferror(out) == 0;
-    int error = errno;
-    const bool closed = std::fclose(stream.release()) == 0;
-    if (error == 0)
-        error = errno;
-    if (!written || !closed) {
-        say(error != 0
-                ? Tr(QT_TRANSLATE_NOOP("SceneGraph", "The file could not be written: %1")).arg(SystemCause(error))
-                : Tr(QT_TRANSLATE_NOOP("SceneGraph", "The file could not be written.")));
-        RemoveFile(writingPath);
-        return false;
-    }
-    errno = 0;
-    if (std::rename(QFile::encodeName(writingPath).constData(), QFile::encodeName(path).constData()) != 0) {
-        say(Tr(QT_TRANSLATE_NOOP("SceneGraph", "The file could not be put in place: %1")).arg(SystemCause(errno)));
-        RemoveFile(writingPath);
+    if (!file.Commit()) {
+        say(file.Error());
         return false;
     }
     return true;
@@ -625,9 +595,12 @@ bool SceneGraph::SaveGarmentContainer(const QString& path, const QString& /*thum
 
     const QString archivePath = base + QStringLiteral(".zip");
     bool saved = false;
-    if (!ZipFiles(archivePath, files, garmentFilesLeftOut)) {
+    QString zipFailure;
+    if (!ZipFiles(archivePath, files, garmentFilesLeftOut, &zipFailure)) {
+        // What failed follows: a full disk where the archive is made, a file that could not be read.
         ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to save ZPAC file on Compression")) +
-                    QStringLiteral(" : ") + path);
+                    QStringLiteral(" : ") + path +
+                    (zipFailure.isEmpty() ? QString() : QStringLiteral("\n") + zipFailure));
     } else {
         FileInfoHeader container(path, FileInfoHeader::AccessQtFile, FileKindNumber::ZPAC, QStringLiteral("w"));
         saved = container.TakeContentFromFile(archivePath) && container.Write();

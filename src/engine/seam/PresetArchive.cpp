@@ -15,19 +15,27 @@ namespace Velira {
 
 PresetArchive::SaveResult PresetArchive::Save(const QString& destination, int fileKind, const QString& dataSuffix,
                                               const std::function<void(FILE*)>& writeData, std::set<QString> members,
-                                              const QImage* thumbnail)
+                                              const QImage* thumbnail, QString* failure,
+                                              const ReplacingFile::Check& check)
 {
+    const auto say = [failure](const QString& cause) {
+        if (failure != nullptr)
+            *failure = cause;
+    };
     QString temporary;
     GetTemporaryPathForFile(destination, temporary);
     const QString dataPath = ReplaceFileSuffix(temporary, dataSuffix);
-    FILE* data = std::fopen(QFile::encodeName(dataPath).constData(), "wb");
-    if (data == nullptr)
-        return DataFileFailed;
-    writeData(data);
-    const bool dataWritten = std::ferror(data) == 0;
-    if (std::fclose(data) != 0 || !dataWritten) {
-        QFile::remove(dataPath);
-        return DataFileFailed;
+    {
+        ReplacingFile data(dataPath);
+        if (!data.Open()) {
+            say(data.Error());
+            return DataFileFailed;
+        }
+        writeData(data.Stream());
+        if (!data.Commit()) {
+            say(data.Error());
+            return DataFileFailed;
+        }
     }
     members.insert(dataPath);
     // Members are listed whether or not their files exist (the thickness variants of an image);
@@ -42,14 +50,18 @@ PresetArchive::SaveResult PresetArchive::Save(const QString& destination, int fi
     // The archive goes beside the data file, never over the destination.
     const QString archivePath = ReplaceFileSuffix(dataPath, QStringLiteral("zip.tmp"));
     SaveResult result = Saved;
-    if (!ZipFiles(archivePath, members)) {
+    QString zipFailure;
+    if (!ZipFiles(archivePath, members, &zipFailure)) {
+        say(zipFailure);
         result = ArchiveFailed;
     } else {
         FileInfoHeader header(destination, FileInfoHeader::AccessQtFile, fileKind, QStringLiteral("w"));
         if (thumbnail != nullptr && !thumbnail->isNull())
             header.SetThumbnail(*thumbnail);
-        if (!header.TakeContentFromFile(archivePath) || !header.Write())
+        if (!header.TakeContentFromFile(archivePath) || !header.Write(check)) {
+            say(header.writeError);
             result = ContainerFailed;
+        }
     }
     QFile::remove(archivePath);
     QFile::remove(dataPath);

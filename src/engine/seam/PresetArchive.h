@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ReplacingFile.h"
+
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtGui/QImage>
@@ -38,11 +40,12 @@ public:
     // Writes the data file (named like destination, with dataSuffix, in a new temporary folder)
     // through writeData, archives it with members and frames the archive in a container of
     // fileKind with the thumbnail (when not null). The archive is made in the temporary folder and
-    // the destination is replaced only once the whole container is written, so a failed save keeps
-    // the file that was there. The data file is deleted afterwards.
+    // the destination is replaced only once the whole container is written (and the check, when
+    // given, accepted it), so a failed save keeps the file that was there; failure (when given) then
+    // says why, in a sentence for the user. The data file is deleted afterwards.
     static SaveResult Save(const QString& destination, int fileKind, const QString& dataSuffix,
                            const std::function<void(FILE*)>& writeData, std::set<QString> members,
-                           const QImage* thumbnail);
+                           const QImage* thumbnail, QString* failure = nullptr, const ReplacingFile::Check& check = {});
 
     // Extracts the preset at path into a new temporary folder.
     OpenResult Open(const QString& path, int fileKind);

@@ -128,24 +128,30 @@ bool TopStitchStyleProperty::SaveToFile(const QString& path)
     const QImage thumbnail = BuildFilePreview();
     if (stitchDefinition)
         stitchDefinition->UpdatePreview();
+    QString cause;
+    // What failed follows the message: a full disk, a folder that cannot be written to.
+    const auto because = [&cause] { return cause.isEmpty() ? QString() : QLatin1Char('\n') + cause; };
     switch (PresetArchive::Save(
         path, FileKindNumber::SEW, QStringLiteral("sst.tmp"),
         [this](FILE* data) {
             BinaryRecord::Write(data, qint32(StitchProperty::kRecordVersion));
             WriteBinary(data);
         },
-        members, &thumbnail)) {
+        members, &thumbnail, &cause)) {
     case PresetArchive::DataFileFailed:
         ShowMessage(detail_style::Translate(
-            QT_TRANSLATE_NOOP("TopStitchStyleProperty", "Failed to save Stitch Style Property Preset.")));
+                        QT_TRANSLATE_NOOP("TopStitchStyleProperty", "Failed to save Stitch Style Property Preset.")) +
+                    because());
         return false;
     case PresetArchive::ArchiveFailed:
         ShowMessage(detail_style::Translate(QT_TRANSLATE_NOOP(
-            "TopStitchStyleProperty", "Failed to save Stitch Style Property Preset during compression.")));
+                        "TopStitchStyleProperty", "Failed to save Stitch Style Property Preset during compression.")) +
+                    because());
         return false;
     case PresetArchive::ContainerFailed:
         ShowMessageBox(detail_style::Translate(
-                           QT_TRANSLATE_NOOP("TopStitchStyleProperty", "Failed to save Stitch Style preset (SST).")),
+                           QT_TRANSLATE_NOOP("TopStitchStyleProperty", "Failed to save Stitch Style preset (SST).")) +
+                           because(),
                        2);
         return false;
     case PresetArchive::Saved:

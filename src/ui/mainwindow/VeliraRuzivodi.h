@@ -78,6 +78,7 @@ class DialogGraphicOption;
 class Finder;
 namespace Velira {
 class AvatarRoot;
+struct ExportOutcome;
 class Comment;
 class AvatarSizeBreket;
 class AvatarWindowGizmoAction;
@@ -553,6 +554,8 @@ public:
     // The DXF export of the pattern editor's patterns; an existing file is replaced only once the new
     // one is written whole.
     bool ExportDxf(const QString& path, bool sewLine) override;
+    // The same, with the file written or why not in outcome; with no piece to write, no file.
+    bool ExportDxfFile(const QString& path, bool sewLine, Velira::ExportOutcome& outcome);
     // The render settings' commands, preview requests and image size go to the render window.
     void SendRendererCommand(const QByteArray& command) override;
     void ResumeRendererPreview() override;

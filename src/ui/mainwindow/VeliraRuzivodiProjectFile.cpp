@@ -20,9 +20,9 @@
 #include "engine/view/View3DBase.h"
 #include "ui/views/View3DWidget.h"
 
+#include "platform/ReplacingFile.h"
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QSettings>
 
 #include <set>
@@ -197,8 +197,11 @@ bool VeliraRuzivodi::SaveProjectFile(const QString& path, const QString& folder)
     const QString archiveFolder = GetNewTemporaryFolderPath();
     const QString archivePath = archiveFolder.isEmpty() ? QString() : archiveFolder + name + QStringLiteral(".zip");
     QStringList leftOut;
-    if (archivePath.isEmpty() || !ZipFiles(archivePath, pack, leftOut)) {
-        ShowMessage(tr("Failed to save Project file during compression") + QStringLiteral(" : ") + path);
+    QString cause;
+    // What failed follows each message: a full disk where the archive is made or at the path.
+    if (archivePath.isEmpty() || !ZipFiles(archivePath, pack, leftOut, &cause)) {
+        ShowMessage(tr("Failed to save Project file during compression") + QStringLiteral(" : ") + path +
+                    (cause.isEmpty() ? QString() : QLatin1Char('\n') + cause));
         if (!archiveFolder.isEmpty())
             RemovePath(archiveFolder);
         return false;
@@ -208,7 +211,9 @@ bool VeliraRuzivodi::SaveProjectFile(const QString& path, const QString& folder)
     const bool written = container.TakeContentFromFile(archivePath) && container.Write();
     RemovePath(archiveFolder);
     if (!written) {
-        ShowMessageBox(tr("Failed to save ZPRJ file"), 2);
+        ShowMessageBox(tr("Failed to save ZPRJ file") +
+                           (container.writeError.isEmpty() ? QString() : QLatin1Char('\n') + container.writeError),
+                       2);
         return false;
     }
     PathStore().setValue(QStringLiteral("CurrentProjectFilePath"), folder);
@@ -263,10 +268,9 @@ bool VeliraRuzivodi::WriteProjectManifest(const QString& manifestPath, const QSt
     text += QStringLiteral("PointCacheShapeName: ") + Library::GetState().cacheImportState + end;
     text += QStringLiteral("SimulationProperties: ") + simulationPath + end;
 
-    const QByteArray bytes = text.toLocal8Bit();
-    QSaveFile file(manifestPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(bytes) != bytes.size() || !file.commit()) {
-        ShowMessage(tr("Failed to save ZPrj file - ") + manifestPath);
+    QString cause;
+    if (!ReplacingFile::WriteFile(manifestPath, text.toLocal8Bit(), &cause)) {
+        ShowMessage(tr("Failed to save ZPrj file - ") + manifestPath + QLatin1Char('\n') + cause);
         return false;
     }
     return true;

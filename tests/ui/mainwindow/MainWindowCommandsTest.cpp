@@ -53,6 +53,7 @@
 #include "engine/undo/editing/UnReSelection.h"
 #include "engine/view/View3DBase.h"
 #include "support/ColladaStrip.h"
+#include "support/MddRestFrame.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/DialogImportDXF.h"
@@ -2221,7 +2222,8 @@ TEST_F(MainWindowCommands, CachePropAndMorphImportsReachTheScene)
             points.insert(points.end(), {float(k), float(i), 0.f});
     };
     VertexCacheExport::WritePointCache2File(strip.folder.filePath(QStringLiteral("walk.pc2")), frames);
-    VertexCacheExport::WriteMddFile(strip.folder.filePath(QStringLiteral("walk.mdd")), frames, true);
+    VertexCacheExport::WriteMddFile(strip.folder.filePath(QStringLiteral("walk.mdd")), frames);
+    ASSERT_TRUE(VeliraTest::AddMddRestFrame(strip.folder.filePath(QStringLiteral("walk.mdd"))));
     frames.pointCount = n + 1;
     VertexCacheExport::WriteMayaCacheFiles(strip.folder.filePath(QStringLiteral("other.mc")),
                                            strip.folder.filePath(QStringLiteral("other.xml")), QStringLiteral("s"),

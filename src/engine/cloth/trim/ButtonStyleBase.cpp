@@ -117,7 +117,7 @@ void ButtonStyleBase::SetNameProperty(const QString& text)
     mainFrame->RefreshColorwayPanel();
 }
 
-bool ButtonStyleBase::SaveToFile(const QString& path) const
+bool ButtonStyleBase::SaveToFile(const QString& path, QString* failure) const
 {
     const int fileKind = isButtonStyle ? FileKindNumber::BTN : FileKindNumber::BTH;
     // The data file is named like the style file: Basic_Button.btn holds Basic_Button.bnd.
@@ -136,7 +136,7 @@ bool ButtonStyleBase::SaveToFile(const QString& path) const
                    BinaryRecord::Write(data, kDataFileVersion);
                    WriteDataRecord(data);
                },
-               std::move(packed), thumbnail.isNull() ? nullptr : &thumbnail) == PresetArchive::Saved;
+               std::move(packed), thumbnail.isNull() ? nullptr : &thumbnail, failure) == PresetArchive::Saved;
 }
 
 bool ButtonStyleBase::LoadStyleFile(const QString& path, unsigned int garmentVersion, bool partOfGarment)

@@ -2,6 +2,8 @@
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/core/util/TemporaryFolders.h"
+#include "platform/ReplacingFile.h"
+#include "support/RefusedWrites.h"
 
 #include "UtilTestSupport.h"
 
@@ -11,6 +13,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 
+#include <cerrno>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -484,12 +487,13 @@ TEST_F(UtilArchives, ZipExportFilesMovesMainAndExtraFilesIntoTheArchive)
     }
 
     // A missing extra file fails the export and deletes nothing.
-    EXPECT_FALSE(ZipExportFiles(root + "model.obj", {extras[0], root + "missing.txt"}, {root + "texture.png"}));
+    EXPECT_FALSE(ZipExportFiles(root + "model.zip", root + "model.obj", {extras[0], root + "missing.txt"},
+                                {root + "texture.png"}));
     EXPECT_TRUE(QFileInfo::exists(root + "model.obj"));
     EXPECT_TRUE(QFileInfo::exists(extras[0]));
     EXPECT_FALSE(QFileInfo::exists(root + "model.zip"));
 
-    ASSERT_TRUE(ZipExportFiles(root + "model.obj", extras, {root + "texture.png"}));
+    ASSERT_TRUE(ZipExportFiles(root + "model.zip", root + "model.obj", extras, {root + "texture.png"}));
     EXPECT_FALSE(QFileInfo::exists(root + "model.obj"));
     EXPECT_FALSE(QFileInfo::exists(extras[0]));
     EXPECT_FALSE(QFileInfo::exists(extras[1]));
@@ -502,6 +506,42 @@ TEST_F(UtilArchives, ZipExportFilesMovesMainAndExtraFilesIntoTheArchive)
     EXPECT_EQ(entries[2].name, "model.mtl");
     EXPECT_EQ(entries[2].time, extraTimes[0]);
     EXPECT_EQ(entries[3].time, extraTimes[1]);
+}
+
+// An archive that the disk cannot take (full part-way, failing at the flush or at the rename)
+// names the cause in the failure the caller shows, in one message: no E12016 box of its own, and
+// the archive that was there stays byte for byte.
+TEST_F(UtilArchives, AFailedArchiveWriteNamesItsCauseOnceAndKeepsThePreviousArchive)
+{
+    // Bytes that do not compress: the archive passes the disk's room.
+    QByteArray noise(60000, '\0');
+    quint32 state = 12345;
+    for (char& byte : noise) {
+        state = state * 1103515245u + 12345u;
+        byte = char(state >> 24);
+    }
+    ASSERT_TRUE(WriteFile(root + "a.dat", noise));
+    ASSERT_TRUE(WriteFile(root + "b.dat", "b"));
+    ASSERT_TRUE(ZipFiles(root + "out.zip", {root + "b.dat"}));
+    ASSERT_TRUE(ZipFiles(root + "model.zip", {root + "b.dat"}));
+    const QByteArray previous = ReadFile(root + "out.zip");
+    const QByteArray previousExport = ReadFile(root + "model.zip");
+    for (const auto& [step, cause] : VeliraTest::kRefusedSteps) {
+        SCOPED_TRACE(cause);
+        const ReplacingFile::ScopedWriteFault fault(VeliraTest::FullDisk(step, QStringLiteral("*.zip"), 4096));
+        QString failure;
+        EXPECT_FALSE(ZipFiles(root + "out.zip", {root + "a.dat", root + "b.dat"}, &failure));
+        EXPECT_EQ(failure.toStdString(), cause);
+        EXPECT_EQ(ReadFile(root + "out.zip"), previous);
+        failure.clear();
+        ASSERT_TRUE(WriteFile(root + "model.obj", "obj"));
+        EXPECT_FALSE(ZipExportFiles(root + "model.zip", root + "model.obj", {}, {root + "a.dat"}, &failure));
+        EXPECT_EQ(failure.toStdString(), cause);
+        EXPECT_EQ(ReadFile(root + "model.zip"), previousExport);
+        EXPECT_TRUE(QFileInfo::exists(root + "model.obj")) << "the packed files stay when the archive failed";
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(QDir(root).entryList({".*.zip"}, QDir::Files | QDir::Hidden), QStringList{}) << "no temporary file stays";
 }
 
 } // namespace VeliraUtilTest
