@@ -657,7 +657,10 @@ Pattern* AvatarWindowPickingBase::PickLineSegment(int x, int y, float pickSize, 
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
     // The cloth pushed back a little so that its lines win where they lie on it.
     glDepthRange(0.007, 1.0);
-    cloth->DrawPatternsForPicking(true);
+    for (std::size_t i = 0; i < cloth->patterns.size(); ++i) {
+        if (const Pattern* pattern = cloth->patterns[i])
+            DrawPatternMesh(*pattern, static_cast<GLuint>(i));
+    }
     glDepthRange(0.0, 1.0);
     glLineWidth(5.f);
     for (Pattern* pattern : cloth->patterns) {
@@ -742,7 +745,10 @@ bool AvatarWindowPickingBase::PickClothVertex(const vec2& position, Camera* came
     glPushAttrib(GL_ENABLE_BIT | GL_POLYGON_BIT | GL_VIEWPORT_BIT);
     glEnable(GL_DEPTH_TEST);
     glPolygonMode(GL_FRONT, GL_FILL);
-    cloth->DrawPatternsForPicking(true);
+    for (std::size_t i = 0; i < cloth->patterns.size(); ++i) {
+        if (const Pattern* pattern = cloth->patterns[i])
+            DrawPatternMesh(*pattern, static_cast<GLuint>(i));
+    }
     glPopAttrib();
     const int hits = camera->EndPickSelection();
     std::int64_t chosen = -1;
