@@ -6,7 +6,6 @@
 #include "engine/library/Library.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/tools/View3DToolFactory.h"
-#include "engine/wiring/EngineWiring.h"
 
 #include "ToolInputTest.h"
 
@@ -76,7 +75,7 @@ TEST_F(PressToolTest, AnAnchorMakesTheToolBusyUntilCancelledAndShiftReleasePress
 // as one undo step on the 2D editor.
 TEST_F(PressToolTest, APressedSeamTakesTheFoldTheClothShowsWhicheverWayItRuns)
 {
-    PatternEditor* editor = GetWiredPatternEditor();
+    PatternEditor* editor = Library::GetPatternEditor();
     ASSERT_NE(editor, nullptr);
     for (const float lift : {1.f, -1.f}) {
         for (const bool reversed : {false, true}) {
