@@ -33,6 +33,8 @@ public:
     ~ObjLoader() override = default;
 
     bool loaded = false;
+    // Whether the OBJ file (that of the archive) could be opened: a caller tells the user when not.
+    bool opened = false;
     MtlLoader materials;
 };
 

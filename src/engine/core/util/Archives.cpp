@@ -502,6 +502,14 @@ qint64 GetExtractionLimit(const QString& folder)
     return limit;
 }
 
+int GetExtractionEntryLimit()
+{
+    QSettings settings(GetVersionInfo().GetProductFullName(), QStringLiteral("preference"));
+    bool ok = false;
+    const int limit = settings.value(QStringLiteral("Etc/MaxExtractedEntries")).toInt(&ok);
+    return ok && limit > 0 ? limit : kDefaultExtractionEntryLimit;
+}
+
 bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QString& folder, QString& log,
                             bool useNewTemporaryFolder)
 {
@@ -509,6 +517,15 @@ bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QStr
     unzFile archive = unzOpen(archivePath.toLocal8Bit().constData());
     if (!archive) {
         log += QStringLiteral("[uf==0],");
+        return false;
+    }
+    // An archive that names more entries than the limit is refused before anything is written; the
+    // walk counts them again, since a count of 0xffff lets minizip walk on to the directory's end.
+    const int entryLimit = GetExtractionEntryLimit();
+    unz_global_info64 global{};
+    if (unzGetGlobalInfo64(archive, &global) == UNZ_OK && global.number_entry > quint64(entryLimit)) {
+        log += QStringLiteral("[entry limit=%1],").arg(entryLimit);
+        unzClose(archive);
         return false;
     }
     if (unzGoToFirstFile(archive) != UNZ_OK) {
@@ -524,6 +541,8 @@ bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QStr
         unzClose(archive);
         return false;
     }
+    // A folder made for this extraction holds nothing else: a failed one goes with it.
+    const bool ownFolder = useNewTemporaryFolder;
     const QString canonicalFolder = QFileInfo(folder).canonicalFilePath();
     // Targets already listed are skipped: a set keeps that test cheap for archives of many entries.
     QSet<QString> listed(files.begin(), files.end());
@@ -537,7 +556,13 @@ bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QStr
     // An archive of which nothing could be used fails, even when each refusal was sound.
     int used = 0;
     int refused = 0;
+    int walked = 0;
     for (;;) {
+        if (++walked > entryLimit) {
+            log += QStringLiteral("[entry limit=%1],").arg(entryLimit);
+            result = false;
+            break;
+        }
         unz_file_info64 info{};
         std::array<char, kEntryNameBufferSize> name{};
         const int infoResult =
@@ -581,7 +606,6 @@ bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QStr
                                         : qint64(info.uncompressed_size);
             if (declared > limit - total) {
                 log += QStringLiteral("[extraction limit=%1],").arg(limit);
-                RemoveExtractedFiles(files, firstNew);
                 result = false;
                 break;
             }
@@ -657,6 +681,12 @@ bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QStr
     }
     unzCloseCurrentFile(archive);
     unzClose(archive);
+    // What a failed extraction wrote is no file of the archive, and nobody will remove it later.
+    if (!result) {
+        RemoveExtractedFiles(files, firstNew);
+        if (ownFolder)
+            RemovePath(folder);
+    }
     return result;
 }
 

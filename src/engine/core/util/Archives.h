@@ -49,14 +49,22 @@ bool UnpackGarmentFile(const QString& path, const QString& scratchPath, int& for
 inline constexpr qint64 kDefaultExtractionLimit = qint64(512) << 20;
 qint64 GetExtractionLimit(const QString& folder);
 
+// The most entries one extraction may walk: the preference "Etc/MaxExtractedEntries" (10,000 when
+// unset, many times the members of the largest archive the program writes). Each entry costs a
+// file and some time, also an empty one: an archive of 60,000 empty entries took seconds.
+inline constexpr int kDefaultExtractionEntryLimit = 10000;
+int GetExtractionEntryLimit();
+
 // Extracts every entry of the archive into the archive's own folder, or into a new numbered
 // temporary folder when asked; entries in sub-folders get their folders, and folder entries make
 // folders. Entries whose target is already in files are skipped, and entries that would land
 // outside the folder (absolute names, ".." steps, links) and an entry whose target is the archive
 // itself are refused. Every extracted target is appended to files; each failure appends a token to
-// log. An entry whose stream ends before its declared size, or runs past it, fails the extraction
-// and leaves no file; so does an archive that would write more than GetExtractionLimit, and the
-// files it wrote are removed again. An archive whose every entry was refused fails too.
+// log. An entry whose stream ends before its declared size, or runs past it, fails the extraction;
+// so does an archive that would write more than GetExtractionLimit or that has more entries than
+// GetExtractionEntryLimit. An archive whose every entry was refused fails too. A failed extraction
+// leaves nothing: the files it wrote are removed from the folder and from files, and a new
+// temporary folder goes with its content.
 bool UnzipToTemporaryFolder(const QString& archivePath, QStringList& files, QString& folder, QString& log,
                             bool useNewTemporaryFolder);
 

@@ -338,6 +338,73 @@ TEST_F(UtilArchives, ArchiveWritingMoreThanTheLimitIsRefusedAndCleanedUp)
     EXPECT_LT(kDefaultExtractionLimit, qint64(1) << 30);
 }
 
+TEST_F(UtilArchives, ArchiveOfMoreEntriesThanTheLimitIsRefusedAndLeavesNothing)
+{
+    QSettings settings(GetVersionInfo().GetProductFullName(), "preference");
+    settings.setValue("Etc/MaxExtractedEntries", 50);
+    EXPECT_EQ(GetExtractionEntryLimit(), 50);
+    std::vector<std::pair<QByteArray, QByteArray>> entries;
+    for (int i = 0; i < 60; ++i)
+        entries.emplace_back(QByteArray("empty") + QByteArray::number(i) + ".txt", QByteArray());
+    ASSERT_TRUE(WriteRawZip(root + "many.zip", entries));
+    // The same archive with its entry count of 0xffff, with which minizip walks on to the end of
+    // the directory: the walk counts for itself.
+    QByteArray unbounded = ReadFile(root + "many.zip");
+    const qsizetype end = unbounded.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    ASSERT_GE(end, 0);
+    unbounded.replace(end + 8, 4, QByteArray(4, '\xff'));
+    ASSERT_TRUE(WriteFile(root + "unbounded.zip", unbounded));
+
+    for (const char* archive : {"many.zip", "unbounded.zip"}) {
+        SCOPED_TRACE(archive);
+        for (const bool newFolder : {false, true}) {
+            QStringList files = {root + "earlier.txt"};
+            QString folder;
+            QString log;
+            EXPECT_FALSE(UnzipToTemporaryFolder(root + archive, files, folder, log, newFolder));
+            EXPECT_EQ(log, "[entry limit=50],");
+            EXPECT_EQ(files, QStringList{root + "earlier.txt"});
+            EXPECT_FALSE(QFileInfo::exists(root + "empty0.txt"));
+            // A temporary folder made for the extraction goes with it.
+            if (newFolder && !folder.isEmpty())
+                EXPECT_FALSE(QFileInfo::exists(folder)) << folder.toStdString();
+        }
+    }
+
+    // At the limit the archive extracts whole.
+    settings.setValue("Etc/MaxExtractedEntries", 60);
+    QStringList files;
+    QString folder;
+    QString log;
+    EXPECT_TRUE(UnzipToTemporaryFolder(root + "many.zip", files, folder, log, true));
+    EXPECT_EQ(files.size(), 60);
+    EXPECT_TRUE(QFileInfo::exists(folder + "empty59.txt"));
+
+    // Unset, the limit is the default, far above the members of the program's own archives.
+    settings.remove("Etc/MaxExtractedEntries");
+    EXPECT_EQ(GetExtractionEntryLimit(), kDefaultExtractionEntryLimit);
+}
+
+TEST_F(UtilArchives, AFailedExtractionIntoANewFolderTakesTheFolderWithIt)
+{
+    // The first entry extracts, the second is cut short.
+    ASSERT_TRUE(WriteRawZip(root + "first.zip", {{"good.txt", "good"}}));
+    ASSERT_TRUE(WriteEntryWithDeclaredSize(root + "cut.zip", "body.dat", QByteArray(5000, 'x'), 9000));
+    QStringList files;
+    QString folder;
+    QString log;
+    EXPECT_TRUE(UnzipToTemporaryFolder(root + "first.zip", files, folder, log, true));
+    const QString kept = folder;
+    folder.clear();
+    EXPECT_FALSE(UnzipToTemporaryFolder(root + "cut.zip", files, folder, log, true));
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_NE(folder, kept);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    // What an earlier extraction listed stays.
+    EXPECT_EQ(files, QStringList{kept + "good.txt"});
+    EXPECT_TRUE(QFileInfo::exists(kept + "good.txt"));
+}
+
 TEST_F(UtilArchives, GzipFilesUnpackWithinTheLimit)
 {
     QSettings settings(GetVersionInfo().GetProductFullName(), "preference");
