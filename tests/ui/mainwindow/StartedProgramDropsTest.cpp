@@ -266,7 +266,7 @@ TEST_F(StartedProgramDrops, AFabricWithAVertexValueDroppedDuringADrapeGivesThePi
     for (const Case& c : {Case{"a fabric without a vertex value", plain, 40.f},
                           Case{"a fabric with a vertex value", carrying, 0.5f}}) {
         SCOPED_TRACE(c.what);
-        FabricItemWidget* row = RowOf(c.fabric);
+        FabricItemWidget* row = FabricRow(c.fabric);
         ASSERT_NE(row, nullptr);
         ASSERT_TRUE(MainWindowScreen::DragWithMouse(row, row->rect().center(), window->view2DWidget, onPiece));
         ASSERT_TRUE(QTest::qWaitFor([&] { return piece->GetFabric() == c.fabric; }, 2000));
