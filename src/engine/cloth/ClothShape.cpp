@@ -344,19 +344,4 @@ void ClothShape::UpdateFromClothMesh(const Pattern* pattern)
     MarkPositionsDirty();
 }
 
-void ClothShape::UpdateFromButtonStyle(const ButtonHead* button)
-{
-    float* positions = GetPositionData();
-    const auto* style = button != nullptr ? dynamic_cast<const ButtonHeadStyle*>(button->style) : nullptr;
-    const Shape* head = style != nullptr && style->headMesh != nullptr ? style->headMesh->GetShape() : nullptr;
-    const float* headPositions = head != nullptr ? head->GetPositionData() : nullptr;
-    if (positions == nullptr || headPositions == nullptr)
-        return;
-    // The head shape is the one this shape was copied from; never read past its end.
-    const int count = static_cast<int>(std::min(GetVertexCount(), head->GetVertexCount()));
-    for (int i = 0; i < count; ++i)
-        std::memcpy(positions + 3 * i, headPositions + 3 * i, sizeof(float) * 3);
-    MarkPositionsDirty();
-}
-
 } // namespace Velira

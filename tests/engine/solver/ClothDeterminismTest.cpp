@@ -325,7 +325,9 @@ TEST(SolverThreadsTest, FreeProcessorsCountOnlyOtherLoadOnTheProcessorsOfTheMask
     EXPECT_EQ(SolverThreads::FreeProcessors(mask, none, close), 2);
     EXPECT_EQ(SolverThreads::FreeProcessors(mask, close, close), 2);
     // This machine does say how busy it is.
-    EXPECT_TRUE(SolverThreads::ReadLoad().valid);
+    SolverThreads::LoadSample now;
+    SolverThreads::ReadLoad(now);
+    EXPECT_TRUE(now.valid);
 }
 
 TEST(SolverThreadsTest, LoadFiguresAreThoseTheKernelListsForEveryProcessorAndThisProcess)
@@ -394,7 +396,8 @@ TEST(SolverThreadsTest, LoadFiguresAreThoseTheKernelListsForEveryProcessorAndThi
     EXPECT_LE(own, after);
 
     // And the kept-open /proc/stat gives every usable processor's figures on every read, growing.
-    const SolverThreads::LoadSample first = SolverThreads::ReadLoad();
+    SolverThreads::LoadSample first;
+    SolverThreads::ReadLoad(first);
     SolverThreads::LoadSample second;
     second.processors.assign(first.processors.size() + 3, {1u << 30, 1u << 30});
     SolverThreads::ReadLoad(second);
