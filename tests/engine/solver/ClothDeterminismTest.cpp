@@ -9,7 +9,6 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -382,10 +381,10 @@ TEST(SolverThreadsTest, LoadFiguresAreThoseTheKernelListsForEveryProcessorAndThi
         }
         return user + system;
     };
-    // Enough work for some ticks, so that a wrong unit shows.
+    // Enough work for some ticks, so that a wrong unit shows. The work is counted in this process's
+    // own processor time, not the clock's: on a busy machine 120 ms of the clock may hold fewer ticks.
     volatile double sink = 0.0;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(120);
-    while (std::chrono::steady_clock::now() < until)
+    while (statTicks() < 8u)
         sink = sink + 1.0;
     const uint64_t before = statTicks();
     uint64_t own = 0;
