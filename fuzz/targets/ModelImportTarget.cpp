@@ -356,10 +356,11 @@ void WriteBodySeeds(std::vector<QByteArray>& seeds)
     KeepTaken(seeds, RunBody);
 }
 
-// The OBJ seeds, plain and zipped; the fuzzer reaches COLLADA props through the kind bits.
+// The OBJ seeds, plain and zipped, and the COLLADA documents, skinned ones among them.
 void WritePropSeeds(std::vector<QByteArray>& seeds)
 {
     AppendSeeds(kObjText, seeds, 0);
+    AppendSeeds(kColladaDocument, seeds, 1);
     AppendZippedObj(seeds, 2);
 }
 

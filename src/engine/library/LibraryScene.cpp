@@ -77,6 +77,9 @@ void Library::RemoveAllSceneProps()
         }
         sceneProps.erase(first);
     }
+    // A COLLADA prop's skins go with the joints they move: one left listed would be skinned again
+    // over deleted joints by the next COLLADA import.
+    PurgeControllers();
 }
 
 void Library::ResetAvatarState()

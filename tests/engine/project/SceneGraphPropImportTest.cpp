@@ -159,6 +159,39 @@ TEST_F(PropImport, UnreadablePropAddsNothing)
     EXPECT_EQ(scene.rootNode->children.size(), before);
 }
 
+// The skin controllers the library lists that no node of the scene holds.
+std::vector<Controller*> UnheldControllers()
+{
+    std::vector<Controller*> unheld;
+    for (Controller* controller : Library::Controllers())
+        if (dynamic_cast<SkinController*>(controller) != nullptr && controller->parent == nullptr)
+            unheld.push_back(controller);
+    return unheld;
+}
+
+// A skinned COLLADA prop's skins go with it when the props are cleared: each COLLADA import
+// skins every listed controller again, and a skin left over the cleared prop's joints moved
+// deleted nodes. The next COLLADA prop, and a COLLADA body, come in over the cleared one.
+TEST_F(PropImport, ClearedSkinnedPropsTakeTheirSkinsAlong)
+{
+    const QString tube = QStringLiteral("tests/fixtures/blender/tube-three-bones.dae");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Transformer3D* prop = scene.LoadSceneProp(tube, 1.f, false, 0, 1, 2, false, false, false, Matrix4::Identity());
+        ASSERT_NE(prop, nullptr);
+        std::vector<SkinController*> skins;
+        prop->CollectControllers(skins);
+        ASSERT_FALSE(skins.empty()) << "the tube prop brought no skin";
+        Library::RemoveAllSceneProps();
+        EXPECT_EQ(Library::GetScenePropCount(), 0u);
+        EXPECT_TRUE(UnheldControllers().empty()) << "a cleared prop's skin stayed listed";
+    }
+    ASSERT_TRUE(scene.ImportAvatar(QStringLiteral("tests/fixtures/blender/body-rigged.dae"), 1.0f, false, 0, 1, 2, false,
+                                   false, false, 3.0f, 0.8f, 0.05f, false, QString(), true, true));
+    ASSERT_EQ(SceneGraphTest::AvatarRoots().size(), 1u);
+    EXPECT_NE(SceneGraphTest::AvatarRoots().front()->GetMainSkinController(), nullptr);
+}
+
 // The largest extent of the positions of the material shapes under node (a sphere's, whatever its
 // node turns it by).
 float Extent(Transformer3D& node)

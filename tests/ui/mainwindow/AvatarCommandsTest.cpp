@@ -9,6 +9,7 @@
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/avatar/HeightMeasure.h"
 #include "engine/avatar/Joint.h"
+#include "engine/avatar/SkinController.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/scene/Transformer3D.h"
@@ -354,6 +355,35 @@ TEST_F(AvatarCommands, DeleteAllScenesAndPropsLeavesTheAvatars)
     EXPECT_EQ(left.size(), 2u);
     Click(clear);
     EXPECT_EQ(Library::GetScenePropCount(), 0u);
+}
+
+// A skinned COLLADA prop cleared by Delete All Scenes/Props takes its skins along: the next COLLADA
+// prop skins every listed controller, and one left over the cleared prop's joints moved deleted
+// nodes (a crash).
+TEST_F(AvatarCommands, DeleteAllScenesAndPropsTakesASkinnedPropsSkinsAlong)
+{
+    QAction* clear = window->ui.actionClear_Scenes_Props;
+    ASSERT_NE(clear, nullptr);
+    const QString tube = VeliraTest::sourceTreeFile(QStringLiteral("tests/fixtures/blender/tube-three-bones.dae"));
+    const auto unheldSkins = [] {
+        return std::count_if(Library::Controllers().begin(), Library::Controllers().end(), [](Controller* controller) {
+            return dynamic_cast<SkinController*>(controller) != nullptr && controller->parent == nullptr;
+        });
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Transformer3D* prop = scene->LoadSceneProp(tube, 1.f, false, 0, 1, 2, false, false, false, Matrix4());
+        ASSERT_NE(prop, nullptr);
+        std::vector<SkinController*> skins;
+        prop->CollectControllers(skins);
+        ASSERT_FALSE(skins.empty()) << "the tube prop brought no skin";
+        Click(clear);
+        EXPECT_EQ(Library::GetScenePropCount(), 0u);
+        EXPECT_EQ(unheldSkins(), 0) << "a cleared prop's skin stayed listed";
+    }
+    std::vector<AvatarRoot*> left;
+    Library::GetAvatar().GetAvatarRoots(left);
+    EXPECT_EQ(left.size(), 2u);
 }
 
 TEST_F(AvatarCommands, DeactivatingGivesEveryChosenAvatarTheOppositeOfTheFirst)
