@@ -8,6 +8,7 @@
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/core/Services.h"
 #include "engine/pattern/line/Pin.h"
+#include "engine/scene/TestEditorPieces.h"
 #include "engine/scene/shape/MatShape.h"
 #include "engine/scene/shape/ShapeTestSupport.h"
 #include "engine/solver/GroundTriangle.h"
@@ -214,6 +215,30 @@ TEST(ClothVertexMoves, AButtonRidesOnItsTriangleWhenTheWholeTriangleMoves)
         ExpectNear(g.button->PlacementMatrix.TransformPoint(vec3()), {15.f, 5.f, 0.f}, "a corner left behind");
         ExpectNear(PositionOf(*g.button, 1), {17.f, 5.f, 0.f}, "the button stays");
         ExpectNear(PositionOf(*g.piece, 1), {10.f, 0.f, 10.f}, "the cloth moved");
+    }
+}
+
+// Arranging a button (picked alone and laid on an arrangement point, or with its piece) puts it
+// again where its placement holds it, with its style's vertices: the pieces' layout gave it one
+// vertex per corner of its unfolded triangles, a mesh its garment file's reader refuses.
+TEST(ClothVertexMoves, AnArrangedButtonStaysOnItsPieceWithItsStylesVertices)
+{
+    for (const bool flat : {false, true}) {
+        SCOPED_TRACE(flat ? "flat" : "on the volume");
+        ButtonGarment g(false);
+        // The piece is shown in the 2D window, where the button's placement is live.
+        VeliraTest::TestEditorPieces shown;
+        shown.pieces = {g.piece};
+        ASSERT_TRUE(g.button->IsPlacementValid());
+        ASSERT_EQ(g.button->positions3D.size(), 9u);
+        // Arranging first takes the arrangement's matrix (the identity for a point).
+        g.button->PlacementMatrix = Matrix4::Identity();
+        g.button->ApplyStoredArrangement(flat);
+        ASSERT_EQ(g.button->positions3D.size(), 9u) << "the style's three vertices";
+        const vec3 held = g.button->placements.front().point.GetPosition3D();
+        const vec3 origin = g.button->PlacementMatrix.TransformPoint(vec3());
+        EXPECT_LT(Length(origin - held), 5.f) << "on the piece where its placement holds it";
+        ExpectNear(PositionOf(*g.button, 0), origin, "the head's first vertex");
     }
 }
 

@@ -585,6 +585,48 @@ TEST_F(GarmentItemBlock, FastenedButtonsComeBackWithTheirButtonholes)
     EXPECT_EQ(FirstDifference(ReadAll(second), ReadAll(first)), -1);
 }
 
+// A button whose placed vertices fell out of step with its style's simulation mesh (a long session
+// saved a button of 144 head vertices beside one of its style's 26, and the open refused the file)
+// writes the style's mesh moved by its placement, which its reader takes; a button in step writes
+// its own vertices.
+TEST_F(GarmentItemBlock, AButtonOutOfStepWithItsStyleWritesARecordItsReaderTakes)
+{
+    TrimItems trimItems;
+    const ScopedService<IPatternItems> trims(&trimItems);
+    auto* style = new ButtonHeadStyle;
+    style->visible = true;
+    style->simulationPositions = {0.f, 0.f, 0.f, 2.f, 0.f, 0.f, 0.f, 2.f, 0.f};
+    style->simulationTriangles = {0, 1, 2};
+    Library::AddButtonStyle(style, false);
+    const Matrix4 placement = Matrix4::Translation(vec3(15.f, 5.f, 0.f));
+    const std::vector<float> styleMeshMoved{15.f, 5.f, 0.f, 17.f, 5.f, 0.f, 15.f, 7.f, 0.f};
+    const std::vector<float> inStep{15.f, 5.f, 1.f, 17.f, 5.f, 1.f, 15.f, 7.f, 1.f};
+    const std::vector<float> headVertices(3 * 4, 1.f);
+    struct Case
+    {
+        const char* name;
+        const std::vector<float>& own;
+        const std::vector<float>& read;
+    };
+    for (const Case& c : {Case{"out of step", headVertices, styleMeshMoved}, Case{"in step", inStep, inStep}}) {
+        SCOPED_TRACE(c.name);
+        auto written = std::make_unique<FileButton>();
+        written->InitializeFromStyle(style, {}, {});
+        written->PlacementMatrix = placement;
+        written->positions3D = c.own;
+        std::FILE* stream = std::tmpfile();
+        ASSERT_NE(stream, nullptr);
+        written->Write(stream);
+        std::rewind(stream);
+        auto read = std::make_unique<FileButton>();
+        EXPECT_TRUE(read->Read(stream, SceneGraph::kGarmentVersion, QString(), 0, 0, nullptr, 0, 0, 0, 0, false));
+        EXPECT_EQ(std::fgetc(stream), EOF) << "the record is read whole";
+        std::fclose(stream);
+        EXPECT_EQ(read->GetHeadStyle(), style);
+        EXPECT_EQ(read->positions3D, c.read);
+    }
+}
+
 namespace GarmentItemBlockTestDetail {
 
 // An item block without pieces, laid out by hand for the version: the pattern and seam blocks,

@@ -23,6 +23,7 @@
 #include "engine/seam/SewingStyleStitchProperty.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "support/GarmentMembers.h"
+#include "support/RoundTripGarment.h"
 #include "support/RowDrag.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/DialogCreateButtonHeadHole.h"
@@ -180,14 +181,15 @@ protected:
         ClickTool(window->ui.action_PatternEdit);
     }
     // Materials > Button > Button, a click on the piece in the 2D window, OK in its dialog.
-    void PlaceButton(const Pattern& piece)
+    void PlaceButton(const Pattern& piece) { PlaceButton(Inside(piece)); }
+    void PlaceButton(const vec2& world)
     {
         const std::size_t before = Buttons().size();
         // A click lost on a busy machine is made again, as a person does.
         for (int attempt = 0; attempt < 3 && !window->ui.actionCreate_Button->isChecked(); ++attempt)
             MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionCreate_Button);
         ASSERT_TRUE(window->ui.actionCreate_Button->isChecked()) << "the button tool";
-        const QPoint at = OnSheet(Inside(piece));
+        const QPoint at = OnSheet(world);
         QTest::mouseMove(sheet, at);
         // Answered from within the dialog's own event loop, which the click starts.
         bool asked = false;
@@ -579,6 +581,61 @@ TEST_F(ReopenedGarmentPictures, AFabricTextureAndAThreadPictureTravelThroughTwoS
             EXPECT_TRUE(held.contains(picture)) << picture.toStdString() << " in " << held.join(' ').toStdString();
         previous = next;
     }
+}
+
+// In a process of its own, as ReopenedGarmentPictures: the save writes the default button style,
+// whose model only the process's first start still has.
+class ReopenedGarmentUndone : public ReopenedGarment
+{};
+
+// A garment of two buttons on one piece, opened, given a piece, undone past the open and given
+// another piece, saved and opened again: the file opens without a word and holds what was saved;
+// before the save every button's placed vertices are its style's mesh, as the reader takes them.
+TEST_F(ReopenedGarmentUndone, TwoButtonsUndonePastTheOpenSaveAndOpenAgain)
+{
+    StartWithNewGarment(editor, sheet);
+    stylesAtStart = ShownButtonStyles();
+    QTemporaryDir folder;
+    Pattern* piece = DrawRectangle(QPoint(sheet->width() / 3, sheet->height() / 2), 300, 400);
+    ASSERT_NE(piece, nullptr);
+    std::vector<vec2> outline;
+    piece->GetOutlinePolygon(outline);
+    vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (const vec2& p : outline) {
+        low = vec2(std::min(low.x, p.x), std::min(low.y, p.y));
+        high = vec2(std::max(high.x, p.x), std::max(high.y, p.y));
+    }
+    const vec2 middle = (low + high) * 0.5f;
+    for (const float y : {0.3f, 0.7f})
+        ASSERT_NO_FATAL_FAILURE(PlaceButton(vec2(middle.x, low.y + (high.y - low.y) * y)));
+    ASSERT_EQ(Buttons().size(), 2u);
+    const QString a = folder.filePath(QStringLiteral("two-buttons.zpac"));
+    SaveAs(a);
+    Open(a, false);
+    ExpectNoBox();
+    ASSERT_EQ(Buttons().size(), 2u);
+
+    ASSERT_NE(DrawRectangle(QPoint(2 * sheet->width() / 3, sheet->height() / 2), 200, 200), nullptr);
+    for (int i = 0; i < 5; ++i) {
+        QTest::mouseMove(sheet, sheet->rect().center());
+        PressKey(Qt::Key_Z, Qt::ControlModifier);
+        QTest::qWait(100);
+    }
+    ASSERT_NE(DrawRectangle(QPoint(2 * sheet->width() / 3, sheet->height() / 3), 150, 250), nullptr);
+    ExpectNoBox();
+    for (const ButtonHead* button : Buttons()) {
+        const ButtonHeadStyle* style = button->GetHeadStyle();
+        ASSERT_NE(style, nullptr);
+        if (!style->simulationTriangles.empty())
+            EXPECT_EQ(button->positions3D.size(), style->simulationPositions.size()) << "the placed mesh";
+    }
+    const VeliraTest::GarmentContent saved = VeliraTest::ContentOf(*editor);
+    const QString b = folder.filePath(QStringLiteral("saved-again.zpac"));
+    SaveAs(b);
+    Open(b, false);
+    ExpectNoBox();
+    VeliraTest::ExpectSameGarment(VeliraTest::ContentOf(*editor), saved, {});
+    EXPECT_EQ(Buttons().size(), 2u);
 }
 
 } // namespace reopened_garment_test

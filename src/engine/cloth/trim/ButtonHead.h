@@ -112,6 +112,11 @@ public:
     // style's scale). With usePoint the button is put at point and its vertices follow; without it
     // the matrix is derived from the anchors on the button's mesh, which it leaves as they are.
     void ComputePlacementMatrix(Matrix4& out, bool usePoint, const ParametricPoint& point);
+    // A button has no arrangement of its own: arranged (alone or with the pieces, and when such an
+    // arrangement is undone) it is put again where its placement holds it, its vertices the
+    // style's mesh moved there. The pieces' layout would lay out its unfolded triangles, a mesh
+    // neither the button nor its garment file knows. Nothing while the placement is not valid.
+    void ApplyStoredArrangement(bool flatLayout) override;
     // Scales the placement by f across the button axis (x and z) and moves the vertices.
     void ScaleBy(float f);
     // The rotation part of the placement matrix (the style's scale taken out of x and z).

@@ -1,6 +1,7 @@
 // The record of a placed button in the pattern block of garment files.
 #include "engine/cloth/trim/ButtonHead.h"
 
+#include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/cloth/trim/TrimPatternItems.h"
 #include "engine/core/util/BinaryRecord.h"
 
@@ -27,10 +28,26 @@ void ButtonHead::Write(FILE* stream)
     Write(stream, position);
     WritePlacements(stream);
     Write(stream, threadLength);
-    const qint32 count = static_cast<qint32>(positions3D.size() / 3);
+    // The reader takes the placed mesh as the style's simulation mesh moved. A button whose own
+    // vertices fell out of step with its style (they were last moved from the style's head shape,
+    // or from a style it no longer wears) writes the style's mesh moved by its placement instead:
+    // what it would show once placed again, in a record its reader accepts.
+    const bool ownMesh = headStyle == nullptr || headStyle->simulationTriangles.empty() ||
+                         headStyle->simulationPositions.size() == positions3D.size();
+    std::vector<float> styleMeshMoved;
+    if (!ownMesh) {
+        styleMeshMoved.reserve(headStyle->simulationPositions.size());
+        const std::vector<float>& source = headStyle->simulationPositions;
+        for (std::size_t v = 0; v + 2 < source.size(); v += 3) {
+            const vec3 p = PlacementMatrix.TransformPoint(vec3(source[v], source[v + 1], source[v + 2]));
+            styleMeshMoved.insert(styleMeshMoved.end(), {p.x, p.y, p.z});
+        }
+    }
+    const std::vector<float>& placed = ownMesh ? positions3D : styleMeshMoved;
+    const qint32 count = static_cast<qint32>(placed.size() / 3);
     Write(stream, count);
     for (std::size_t i = 0; i < 3 * static_cast<std::size_t>(count); ++i)
-        Write(stream, positions3D[i]);
+        Write(stream, placed[i]);
     for (float value : PlacementMatrix.m)
         Write(stream, value);
 }

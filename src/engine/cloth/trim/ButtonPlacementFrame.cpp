@@ -380,6 +380,17 @@ void ButtonHead::ComputePlacementMatrix(Matrix4& out, bool usePoint, const Param
     out = PlacementMatrix;
 }
 
+void ButtonHead::ApplyStoredArrangement(bool /*flatLayout*/)
+{
+    const ParametricPoint at = GetCurrentPlacementPoint();
+    if (!IsPlacementValid() || !at.IsValid())
+        return;
+    Matrix4 placed;
+    ComputePlacementMatrix(placed, true, at);
+    UnfoldMeshTo2D();
+    RebuildTacks();
+}
+
 void ButtonHead::ScaleBy(float f)
 {
     PlacementMatrix = PlacementMatrix * ScaleXZ(f);
