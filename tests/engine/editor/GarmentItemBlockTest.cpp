@@ -625,6 +625,25 @@ TEST_F(GarmentItemBlock, AButtonOutOfStepWithItsStyleWritesARecordItsReaderTakes
         EXPECT_EQ(read->GetHeadStyle(), style);
         EXPECT_EQ(read->positions3D, c.read);
     }
+
+    // A record an earlier release wrote out of step with its style (the placed mesh of another
+    // count) is read whole, and its button is placed anew once the pieces are there.
+    auto written = std::make_unique<FileButton>();
+    written->InitializeFromStyle(style, {}, {});
+    written->PlacementMatrix = placement;
+    written->positions3D = inStep;
+    std::FILE* stream = std::tmpfile();
+    ASSERT_NE(stream, nullptr);
+    written->Write(stream);
+    std::rewind(stream);
+    style->simulationPositions = {0.f, 0.f, 0.f, 2.f, 0.f, 0.f, 0.f, 2.f, 0.f, 2.f, 2.f, 0.f};
+    style->simulationTriangles = {0, 1, 2, 1, 3, 2};
+    auto read = std::make_unique<FileButton>();
+    EXPECT_TRUE(read->Read(stream, SceneGraph::kGarmentVersion, QString(), 0, 0, nullptr, 0, 0, 0, 0, false));
+    EXPECT_EQ(std::fgetc(stream), EOF) << "the record is read whole";
+    std::fclose(stream);
+    EXPECT_EQ(read->GetHeadStyle(), style);
+    EXPECT_TRUE(read->placeAgainAfterRead) << "the button is placed anew from its placement";
 }
 
 namespace GarmentItemBlockTestDetail {

@@ -89,15 +89,14 @@ bool ButtonHead::Read(FILE* stream, unsigned int fileVersion, const QString& /*f
         return false;
     if (fileVersion < kPlacedMeshVersion)
         return true;
-    // The placed mesh is the style's mesh moved: as many vertices as the style has. A stand-in
-    // style of another mesh is placed anew once the pieces are there.
+    // The placed mesh is the style's mesh moved: as many vertices as the style has. A mesh of
+    // another count (a stand-in style, or a button that earlier releases saved out of step with
+    // its style) is read past and the button placed anew once the pieces are there: the garment
+    // loses the button's draped shape, not the whole file.
     if (count < 0 || !BinaryRecord::Fits(stream, static_cast<quint64>(count), 12))
         return false;
-    if (HasIndices() && static_cast<quint32>(count) != m_VertexCount) {
-        if (!replaced)
-            return false;
+    if (HasIndices() && static_cast<quint32>(count) != m_VertexCount)
         placeAgainAfterRead = true;
-    }
     std::vector<float> placed(3 * static_cast<std::size_t>(count));
     for (float& value : placed) {
         if (!Read(stream, value))
