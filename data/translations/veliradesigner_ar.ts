@@ -4983,6 +4983,10 @@ Open it in the web browser?</source>
         <translation>فتح ملف</translation>
     </message>
     <message>
+        <source>Another job is still running. Open the file once it has finished.</source>
+        <translation>لا تزال مهمة أخرى قيد التشغيل. افتح الملف بعد انتهائها.</translation>
+    </message>
+    <message>
         <source>File not found - </source>
         <translation>الملف غير موجود - </translation>
     </message>

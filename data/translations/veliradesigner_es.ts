@@ -4983,6 +4983,10 @@ Open it in the web browser?</source>
         <translation>Abrir archivo</translation>
     </message>
     <message>
+        <source>Another job is still running. Open the file once it has finished.</source>
+        <translation>Todavía se está ejecutando otra tarea. Abra el archivo cuando haya terminado.</translation>
+    </message>
+    <message>
         <source>File not found - </source>
         <translation>Archivo no encontrado - </translation>
     </message>

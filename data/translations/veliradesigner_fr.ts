@@ -4983,6 +4983,10 @@ L&apos;ouvrir dans le navigateur ?</translation>
         <translation>Ouvrir un fichier</translation>
     </message>
     <message>
+        <source>Another job is still running. Open the file once it has finished.</source>
+        <translation>Une autre tâche est encore en cours. Ouvrez le fichier une fois qu&apos;elle est terminée.</translation>
+    </message>
+    <message>
         <source>File not found - </source>
         <translation>Fichier introuvable - </translation>
     </message>

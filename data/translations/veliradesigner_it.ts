@@ -4983,6 +4983,10 @@ Aprirla nel browser?</translation>
         <translation>Apri file</translation>
     </message>
     <message>
+        <source>Another job is still running. Open the file once it has finished.</source>
+        <translation>Un&apos;altra operazione è ancora in corso. Apri il file quando è terminata.</translation>
+    </message>
+    <message>
         <source>File not found - </source>
         <translation>File non trovato - </translation>
     </message>

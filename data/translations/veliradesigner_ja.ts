@@ -4983,6 +4983,10 @@ Webブラウザーで開きますか？</translation>
         <translation>ファイルを開く</translation>
     </message>
     <message>
+        <source>Another job is still running. Open the file once it has finished.</source>
+        <translation>別の処理がまだ実行中です。終了してからファイルを開いてください。</translation>
+    </message>
+    <message>
         <source>File not found - </source>
         <translation>ファイルが見つかりません - </translation>
     </message>

@@ -4983,6 +4983,10 @@ Open it in the web browser?</source>
         <translation>파일 열기</translation>
     </message>
     <message>
+        <source>Another job is still running. Open the file once it has finished.</source>
+        <translation>다른 작업이 아직 실행 중입니다. 작업이 끝난 후 파일을 여십시오.</translation>
+    </message>
+    <message>
         <source>File not found - </source>
         <translation>파일을 찾을 수 없습니다 - </translation>
     </message>

@@ -4983,6 +4983,10 @@ Abri-la no navegador?</translation>
         <translation>Abrir arquivo</translation>
     </message>
     <message>
+        <source>Another job is still running. Open the file once it has finished.</source>
+        <translation>Outra tarefa ainda está em execução. Abra o arquivo quando ela terminar.</translation>
+    </message>
+    <message>
         <source>File not found - </source>
         <translation>Arquivo não encontrado - </translation>
     </message>

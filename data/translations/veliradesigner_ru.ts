@@ -4983,6 +4983,10 @@ Open it in the web browser?</source>
         <translation>Открыть файл</translation>
     </message>
     <message>
+        <source>Another job is still running. Open the file once it has finished.</source>
+        <translation>Другая операция ещё выполняется. Откройте файл после её завершения.</translation>
+    </message>
+    <message>
         <source>File not found - </source>
         <translation>Файл не найден — </translation>
     </message>

@@ -4983,6 +4983,10 @@ Web tarayıcısında açılsın mı?</translation>
         <translation>Dosya aç</translation>
     </message>
     <message>
+        <source>Another job is still running. Open the file once it has finished.</source>
+        <translation>Başka bir iş hâlâ çalışıyor. Dosyayı iş bittikten sonra açın.</translation>
+    </message>
+    <message>
         <source>File not found - </source>
         <translation>Dosya bulunamadı - </translation>
     </message>

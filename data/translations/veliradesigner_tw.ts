@@ -4983,6 +4983,10 @@ Open it in the web browser?</source>
         <translation>開啟檔案</translation>
     </message>
     <message>
+        <source>Another job is still running. Open the file once it has finished.</source>
+        <translation>另一項工作仍在執行中。請在其完成後再開啟檔案。</translation>
+    </message>
+    <message>
         <source>File not found - </source>
         <translation>未找到檔案 - </translation>
     </message>

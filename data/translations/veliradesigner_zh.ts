@@ -4983,6 +4983,10 @@ Open it in the web browser?</source>
         <translation>打开文件</translation>
     </message>
     <message>
+        <source>Another job is still running. Open the file once it has finished.</source>
+        <translation>另一项任务仍在运行。请在其完成后再打开文件。</translation>
+    </message>
+    <message>
         <source>File not found - </source>
         <translation>未找到文件 - </translation>
     </message>

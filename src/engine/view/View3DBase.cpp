@@ -74,6 +74,13 @@ void View3DBase::Tick()
     }
     // Anything of this tick that wants the next one soon: the window rests otherwise.
     bool busy = false;
+    // A settle runs only while the cloth does: stopped on a road that did not pass SetSimulation
+    // (Record pressed again, say), it stops here, its progress with it.
+    if (settling) {
+        ClothController* stopped = Library::GetClothController();
+        if (stopped == nullptr || !stopped->IsActive())
+            StopSettling(stopped);
+    }
     if (!settling)
         busy = ExecuteNextCommand();
 
@@ -270,6 +277,7 @@ void View3DBase::StepSimulation(float& target)
         settling = true;
         settleCount = 0;
         VLProgressManager::StartProgress(false);
+        settleLevelOpen = true;
     }
     float substepTime = 0.f;
     std::uint32_t substepCount = 0;
@@ -309,7 +317,7 @@ void View3DBase::StepSimulation(float& target)
         } else {
             cloth->ResetSimulation();
             settling = false;
-            VLProgressManager::EndProgress();
+            EndSettleProgress();
         }
     } else {
         if (cloth->HasUnmergedSeam())
@@ -324,12 +332,21 @@ void View3DBase::StepSimulation(float& target)
     UpdateToolPickCenter(true);
 }
 
+void View3DBase::EndSettleProgress()
+{
+    if (!settleLevelOpen)
+        return;
+    settleLevelOpen = false;
+    VLProgressManager::EndProgress();
+}
+
 void View3DBase::SetSimulation(bool on)
 {
     WakeTick();
     ClothController* cloth = Library::GetClothController();
-    if (cloth != nullptr && cloth->IsActive() && settling && VLProgressManager::GetDepth() > 0)
-        VLProgressManager::EndProgress();
+    // Whatever stops or restarts the cloth stops the settling's report: a level left open would
+    // keep every later open refused and the bar of the next job on the screen.
+    EndSettleProgress();
     if (on && cloth != nullptr) {
         for (Pattern* pattern : cloth->patterns) {
             auto* button = dynamic_cast<ButtonHead*>(pattern);
@@ -357,9 +374,15 @@ void View3DBase::SetSimulation(bool on)
         return;
     }
     UpdateToolPickCenter(false);
+    StopSettling(cloth);
+}
+
+void View3DBase::StopSettling(ClothController* cloth)
+{
     if (settling && cloth != nullptr)
         cloth->ResetSimulation();
     settling = false;
+    EndSettleProgress();
 }
 
 void View3DBase::ScheduleBatchImage(const QString& path, int width, int height, float angle, bool eightDirections,

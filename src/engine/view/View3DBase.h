@@ -260,6 +260,8 @@ public:
     std::unique_ptr<AvatarWindowAction> currentTool;
     // A settling sequence runs.
     bool settling = false;
+    // The settling sequence's progress level is open (it stays open across ticks).
+    bool settleLevelOpen = false;
     std::array<bool, 4> buttonsPressed{};
     // The cursor code the tools set: 0 none, 1 panning, 2 zooming, 3 rotating.
     int interactionMode = 0;
@@ -295,6 +297,10 @@ private:
     // Advances every pending avatar size morph one frame; true while the last one met still runs.
     bool StepSizeMorphs();
     void RequestFrame();
+    // Closes the settling sequence's progress level if it is open.
+    void EndSettleProgress();
+    // Ends a running settle half way (the cloth's solver reset) and its progress level.
+    void StopSettling(ClothController* cloth);
     void UpdateStatistics(ClothController* cloth);
     // Refreshes the pick pivot of the current tool when it picks.
     void UpdateToolPickCenter(bool onlyPickingAction);

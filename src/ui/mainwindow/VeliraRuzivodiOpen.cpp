@@ -222,8 +222,11 @@ void VeliraRuzivodi::OpenFileDialog(int code, int merge, int update)
 bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QString& folder, const QString& filter,
                                       QString& path, bool /*update*/)
 {
-    if (VLProgressManager::GetDepth() > 0)
+    if (VLProgressManager::GetDepth() > 0) {
+        // Opening now would load into work another job is still changing.
+        ShowMessage(tr("Another job is still running. Open the file once it has finished."));
         return false;
+    }
     View3DBase* view3D = GetView3D();
     if (view3D == nullptr)
         return false;

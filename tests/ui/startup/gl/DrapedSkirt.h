@@ -82,7 +82,8 @@ inline Arrangement LoweredTorsoPoint(const char* name)
 
 // Makes the skirt in the window's editor and drapes it for frames ticks after the settle; the
 // simulation is stopped again afterwards.
-inline void MakeDrapedSkirt(VeliraRuzivodi& window, int frames, DrapedSkirt& skirt)
+// With drape false the skirt stays as sewn, its seams still open: the next simulation step settles it.
+inline void MakeDrapedSkirt(VeliraRuzivodi& window, int frames, DrapedSkirt& skirt, bool drape = true)
 {
     PatternEditor* editor = Library::GetPatternEditor();
     ASSERT_NE(editor, nullptr);
@@ -128,6 +129,8 @@ inline void MakeDrapedSkirt(VeliraRuzivodi& window, int frames, DrapedSkirt& ski
                                               sewn(skirt.back, {1.f, 0.f}, skirt.front, {-1.f, 0.f})};
     ASSERT_TRUE(editor->AddSeamLinePairsWithUndo(seams));
     ASSERT_EQ(editor->seamLinePairs.size(), 2u);
+    if (!drape)
+        return;
 
     // Space starts the simulation; the settle comes first.
     View3DWidget* stage = window.view3DWidget;

@@ -21,6 +21,7 @@
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/cloth/trim/ButtonHead.h"
+#include "engine/core/VLProgressManager.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
@@ -84,21 +85,19 @@ using namespace program_road;
 //   damaged-open     a garment file that fails to open changes the work. Kept off: no damaged
 //                    garment is opened.
 //   damaged-import   a damaged mesh import deletes the avatar. Kept off: no damaged OBJ import.
-//   map-modes        the garment vanishes from the 3D window after an edit in a map mode. Kept
-//                    off: the stress and strain maps are not chosen.
+//   map-modes        the garment vanished from the 3D window after an edit in a map mode (mended;
+//                    walked by default). Avoided: the stress and strain maps are not chosen.
 //   wire-frame       with the garment drawn as its mesh ("Mesh", Alt+4), a piece drawn in the 2D
 //                    window is not drawn in the 3D window, though the cloth has it and its mesh
 //                    lies in the view (seed 2040 step 79, seed 2014 step 126; not on a plain road
 //                    of two rectangles). Kept off: the mesh surface is not chosen.
-//   edit-menu-undo   Edit > Undo in the menu redoes. Kept off: undo and redo go by their keys.
-//   open-after-recording  after Record in the animation mode, File > Open of a saved garment
-//                    leaves the work as it was, with no message (seed 3004 steps 155-157, seed 3006
-//                    steps 251-254), and the test program then ends with SIGSEGV. Kept off: once
-//                    the road recorded, it opens no garment.
-const QStringList kKnownFaults = {QStringLiteral("damaged-open"),   QStringLiteral("damaged-import"),
-                                  QStringLiteral("map-modes"),      QStringLiteral("wire-frame"),
-                                  QStringLiteral("edit-menu-undo"), QStringLiteral("open-after-recording")};
-const QStringList kAvoidedByDefault = kKnownFaults;
+//   edit-menu-undo   Edit > Undo in the menu redid (mended; walked by default). Avoided: undo and
+//                    redo go by their keys.
+const QStringList kKnownFaults = {QStringLiteral("damaged-open"), QStringLiteral("damaged-import"),
+                                  QStringLiteral("map-modes"), QStringLiteral("wire-frame"),
+                                  QStringLiteral("edit-menu-undo")};
+const QStringList kAvoidedByDefault = {QStringLiteral("damaged-open"), QStringLiteral("damaged-import"),
+                                       QStringLiteral("wire-frame")};
 
 QSet<QString> AvoidedFaults()
 {
@@ -195,8 +194,7 @@ struct Session
     int step = 0;
     std::string detail; // what the running step did, for its log line
     int internalErrorsSeen = 0;
-    int activations = 0;   // how often the main window was activated again
-    bool recorded = false; // Record was clicked: the road of the open-after-recording fault
+    int activations = 0; // how often the main window was activated again
 
     VeliraRuzivodi& Window() { return *program.window; }
     TitleFrame* Frame() { return program.frame; }
@@ -733,7 +731,6 @@ void Record(Session& s)
     EXPECT_TRUE(recording) << "Record records";
     EXPECT_TRUE(stopped) << "Record again stops";
     EXPECT_TRUE(timeLine.HasClothAnimation()) << "the recording is kept";
-    s.recorded = true;
 }
 
 // One export of the File menu into a file of its own.
@@ -781,15 +778,30 @@ void UndoOrRedo(Session& s, bool undo)
     const int times = s.Number(1, 6);
     const int before = editor.curStackPos;
     const bool menu = !s.Avoids("edit-menu-undo") && s.Chance(0.3f);
+    int taken = 0;
     for (int i = 0; i < times; ++i) {
-        if (menu)
-            ClickMenuEntry(s.Ui().myMenuBar, {s.Ui().menu_Edit},
-                           undo ? s.Ui().action_EditUndo : s.Ui().action_EditRedo);
-        else
+        if (!menu) {
             s.Key(undo ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+            continue;
+        }
+        // The entry is disabled when there is nothing to take: a person then closes the menu.
+        QMenu* edit = s.Ui().menu_Edit;
+        QAction* entry = undo ? s.Ui().action_EditUndo : s.Ui().action_EditRedo;
+        QMenuBar* bar = s.Ui().myMenuBar;
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(edit->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return edit->isVisible(); })) << "the Edit menu opens";
+        const bool can = undo ? editor.CanUndo() : editor.CanRedo();
+        EXPECT_EQ(entry->isEnabled(), can) << "the entry is enabled exactly when there is a step to take";
+        if (!entry->isEnabled()) {
+            QTest::keyClick(edit, Qt::Key_Escape);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !edit->isVisible(); })) << "Escape closes the Edit menu";
+            break;
+        }
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->actionGeometry(entry).center());
+        ++taken;
     }
-    s.Note(std::to_string(times) + (menu ? " from the menu" : " by key") + ", position " + std::to_string(before) +
-           " to " + std::to_string(editor.curStackPos));
+    s.Note(std::to_string(times) + (menu ? " from the menu (" + std::to_string(taken) + " taken)" : " by key") +
+           ", position " + std::to_string(before) + " to " + std::to_string(editor.curStackPos));
     if (undo)
         EXPECT_LE(s.Editor().curStackPos, before) << "undo goes back";
     else
@@ -835,16 +847,10 @@ void OpenGarment(Session& s, const QString& path)
     s.Settle();
 }
 
-// Whether the road may open a garment file.
-bool OpensGarments(Session& s)
-{
-    return !(s.Avoids("open-after-recording") && s.recorded);
-}
-
 // Saved as a new garment file with File > Save > Garment, then opened again: the same garment.
 bool CanSave(Session& s)
 {
-    return HasPieces(s) && OpensGarments(s);
+    return HasPieces(s);
 }
 void SaveAndReopen(Session& s)
 {
@@ -873,7 +879,7 @@ void SaveAndReopen(Session& s)
 // One of the garments saved before, opened.
 bool CanOpenSaved(Session& s)
 {
-    return !s.saved.empty() && OpensGarments(s);
+    return !s.saved.empty();
 }
 void OpenSaved(Session& s)
 {
@@ -1116,6 +1122,9 @@ void CheckAfterStep(Session& s)
     for (int i = s.internalErrorsSeen; i < errors.size(); ++i)
         ADD_FAILURE() << "internal-error box: " << errors[i].toStdString();
     s.internalErrorsSeen = int(errors.size());
+    // A level left open refuses every later open and leaves the next job's bar on the screen.
+    EXPECT_EQ(VLProgressManager::GetDepth(), 0) << "a progress level is left open";
+    EXPECT_FALSE(VLProgressManager::HasProgressBar()) << "a progress bar is left on the screen";
 
     PatternEditor& editor = s.Editor();
     const std::vector<Pattern*> pieces = GarmentPieces(editor);

@@ -4,9 +4,14 @@
 // tick, each the garment as it stood then, and the time line shows it.
 #include "DrapedSkirt.h"
 #include "ProgramRoad.h"
+#include "RoadSteps.h"
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
+#include "engine/cloth/ClothController.h"
 #include "engine/cloth/SimulationProperties.h"
+#include "engine/core/VLProgressManager.h"
+#include "engine/scene/arrange/Arrangement.h"
+#include "engine/view/View3DBase.h"
 #include "support/ShippedAssets.h"
 #include "support/WidgetShots.h"
 #include "ui/views/AnimationEditor.h"
@@ -14,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QDoubleSpinBox>
 
 #include <cmath>
@@ -82,6 +89,70 @@ TEST(RecordingRoad, RecordingKeepsAFramePerTickAndTheTimeLineShowsThem)
     // The animation mode tells once that it simulates at the best quality; nothing else stands in the way.
     EXPECT_EQ(program.watcher.boxes,
               QStringList{QStringLiteral("Simulation Quality changed to \"Complete\" for high quality animation.")});
+}
+
+// A sewn skirt not yet draped needs a settle, and a recording stopped before the settle is done
+// stops it half way: the settle's progress ends with it. Left open, it refused every later
+// File > Open with no word and left the next job's bar on the screen.
+TEST(StoppedRecordingRoad, ARecordingStoppedDuringTheSettleLeavesNoProgressAndAGarmentOpensAfterIt)
+{
+    ASSERT_TRUE(VeliraTest::InstallShippedAssets());
+    StartedProgram program(QStringLiteral("velira-recording-road-test"));
+    ASSERT_NO_FATAL_FAILURE(program.Start());
+    VeliraRuzivodi* window = program.window;
+    TitleFrame* frame = program.frame;
+    DrapedSkirt skirt;
+    ASSERT_NO_FATAL_FAILURE(MakeDrapedSkirt(*window, 0, skirt, false));
+    PatternEditor* editor = Library::GetPatternEditor();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("skirt.zpac"));
+    UseFileMenu(*window, program.watcher, window->ui.menu_SaveFile, window->ui.action_FileSaveCloth, path);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 20000)) << "the garment is saved";
+
+    // Record, a few ticks of the settle, Record again.
+    ASSERT_TRUE(ChooseMode(frame->GetTitleBar(), frame->GetTitleBar()->GetAnimationAction()));
+    window->StopView3DTimer();
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+    window->StopView3DTimer();
+    ASSERT_TRUE(Library::GetMainTimeLine().recording);
+    for (int tick = 0; tick < 5; ++tick)
+        GiveTick(*window);
+    const bool settlingWhenStopped = window->GetView3D()->settling;
+    ASSERT_TRUE(ClickToolButton(frame, window->ui.action_RecordAnimation));
+    window->StopView3DTimer();
+    EXPECT_FALSE(Library::GetMainTimeLine().recording);
+    GiveTick(*window);
+    window->StartView3DTimer();
+    ASSERT_TRUE(settlingWhenStopped) << "the sewn skirt was still settling when the recording stopped";
+    EXPECT_FALSE(window->GetView3D()->settling) << "the settle stopped with the recording";
+    EXPECT_EQ(VLProgressManager::GetDepth(), 0) << "the settle's progress ended with the recording";
+    EXPECT_FALSE(VLProgressManager::HasProgressBar());
+
+    // File > Open of the saved skirt, the question about the changed work answered No: it opens.
+    program.watcher.boxes.clear();
+    program.watcher.answers = {QStringLiteral("NO")};
+    UseFileMenu(*window, program.watcher, window->ui.menu_OpenFile, window->ui.action_FileLoadCloth, path);
+    program.watcher.answers.clear();
+    const std::vector<Pattern*> opened = GarmentPieces(*editor);
+    ASSERT_EQ(opened.size(), 2u) << "the saved skirt opened";
+    for (const Pattern* piece : opened) {
+        SCOPED_TRACE(piece->GetName().toStdString());
+        EXPECT_TRUE(piece != skirt.front && piece != skirt.back) << "the pieces are the file's, not the work's";
+    }
+    const QString refused = QStringLiteral("Another job is still running. Open the file once it has finished.");
+    EXPECT_FALSE(program.watcher.boxes.contains(refused));
+    EXPECT_EQ(VLProgressManager::GetDepth(), 0);
+    EXPECT_FALSE(VLProgressManager::HasProgressBar());
+
+    // While a job holds a progress open, File > Open says why it does not open.
+    VLProgressManager::StartProgress(false);
+    program.watcher.answers = {QStringLiteral("NO")};
+    program.watcher.boxes.clear();
+    window->ui.action_FileLoadCloth->trigger();
+    program.watcher.answers.clear();
+    VLProgressManager::EndProgress();
+    EXPECT_TRUE(program.watcher.boxes.contains(refused)) << program.watcher.boxes.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace recording_road_test
