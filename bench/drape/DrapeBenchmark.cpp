@@ -132,10 +132,8 @@ void DrapeSearch(benchmark::State& state)
     size_t found = 0;
     for (auto _ : state) {
         if (continuous) {
-            cloth.BuildVertexGrid();
-            cloth.FindCollisions(ContinuousSearch::VertexTriangle);
-            cloth.BuildEdgeGrid();
-            cloth.FindCollisions(ContinuousSearch::EdgeEdge);
+            cloth.PrepareSelfSearch(true, true);
+            cloth.FindSelfCollisions(true, true);
         } else {
             cloth.BuildProximityGrid();
             cloth.FindProximities(cloth, true, true, true);

@@ -53,10 +53,8 @@ void CollisionSearch(benchmark::State& state)
     mesh.positions = end;
     size_t hits = 0;
     for (auto _ : state) {
-        mesh.BuildVertexGrid();
-        mesh.FindCollisions(ContinuousSearch::VertexTriangle);
-        mesh.BuildEdgeGrid();
-        mesh.FindCollisions(ContinuousSearch::EdgeEdge);
+        mesh.PrepareSelfSearch(true, true);
+        mesh.FindSelfCollisions(true, true);
         benchmark::ClobberMemory();
     }
     for (const InteractiveVertex& v : mesh.vertexInfo)

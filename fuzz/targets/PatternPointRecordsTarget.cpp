@@ -87,13 +87,13 @@ void CheckPatternEnds(const std::vector<ParametricPoint>& ends, std::size_t pair
     }
 }
 
-// A tack of the kind through its reading constructor; checkEnds looks at the ends of one it accepted.
+// A tack of the kind read as the garment reader reads it; checkEnds looks at the ends of one it
+// accepted.
 template <typename Tacks, typename CheckEnds>
 bool ReadTacks(std::FILE* stream, unsigned version, const std::vector<Pattern*>& patterns, CheckEnds&& checkEnds)
 {
-    bool ok = false;
-    const Tacks tacks(stream, version, patterns, 0, ok);
-    if (!ok)
+    Tacks tacks;
+    if (!tacks.Read(stream, version, patterns, 0))
         return false;
     checkEnds(tacks);
     CheckWrittenReadsBack(kTarget, tacks, [&patterns](Tacks& again, std::FILE* s) {

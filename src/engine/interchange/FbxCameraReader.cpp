@@ -49,11 +49,6 @@ FbxAMatrix GetGlobalTransformAt(const FbxNode* node, FbxTime time)
     return node != nullptr ? node->EvaluateGlobalTransform(time) : FbxAMatrix();
 }
 
-FbxAMatrix GetLocalTransformAt(const FbxNode* node, FbxTime time)
-{
-    return node != nullptr ? node->EvaluateLocalTransform(time) : FbxAMatrix();
-}
-
 FbxAMatrix GetGeometricTransform(const FbxNode* node)
 {
     return node != nullptr ? node->GetGeometricTransform() : FbxAMatrix();

@@ -67,9 +67,8 @@ private:
 // matrix times T(pivot) R(axis, -angle) T(-pivot), for a rigid matrix (the result is rigid too).
 Matrix4 RotateAboutPivot(const Matrix4& matrix, float angle, const vec3& axis, const vec3& pivot);
 
-// The node's transforms at a time as the FBX scene evaluates them, on the current take.
+// The node's transform at a time as the FBX scene evaluates it, on the current take.
 FbxAMatrix GetGlobalTransformAt(const FbxNode* node, FbxTime time);
-FbxAMatrix GetLocalTransformAt(const FbxNode* node, FbxTime time);
 // What moves only the node's attribute.
 FbxAMatrix GetGeometricTransform(const FbxNode* node);
 

@@ -380,16 +380,6 @@ void AppendOverlayCachePoints(const Pattern& pattern, const MeshExportOption& op
     }
 }
 
-void WriteOverlayCachePoints(FILE* file, const Pattern& pattern, const MeshExportOption& option, bool bigEndian,
-                             bool negateZ)
-{
-    std::vector<float> points;
-    AppendOverlayCachePoints(pattern, option, negateZ, points);
-    Bytes out(bigEndian);
-    out.Floats(points);
-    out.WriteTo(file);
-}
-
 void CollectCachePoints(const MeshExportOption& option, const ObjExport::IndexMaps& maps, bool negateZ,
                         std::vector<float>& points)
 {

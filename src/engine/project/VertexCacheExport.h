@@ -82,9 +82,6 @@ vec3 TransformOverlayPoint(const float* positions, std::uint32_t vertex, const f
 // (axis selection, inversions, scale; z negated once more with negateZ), appended to points.
 void AppendOverlayCachePoints(const Pattern& pattern, const MeshExportOption& option, bool negateZ,
                               std::vector<float>& points);
-// Writes AppendOverlayCachePoints' points to file as floats, big-endian when asked.
-void WriteOverlayCachePoints(FILE* file, const Pattern& pattern, const MeshExportOption& option, bool bigEndian,
-                             bool negateZ);
 // The cache points of the scene's present state: the written vertices of the option's shapes
 // (every vertex of a button or in the thick display), then each piece's overlays.
 void CollectCachePoints(const MeshExportOption& option, const ObjExport::IndexMaps& maps, bool negateZ,

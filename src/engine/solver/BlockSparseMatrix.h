@@ -13,10 +13,6 @@ namespace Velira {
 class BlockSparseMatrix
 {
 public:
-    // Sets the counts and sizes the arrays: `entries` row entries over `blockTotal` distinct
-    // blocks. They are zero-filled only when rows and entries are non-zero.
-    void Resize(uint32_t rows, uint32_t entries, uint32_t blockTotal);
-
     // The block of a row entry.
     const Block3& Entry(uint32_t entry) const { return blocks[entryBlocks[entry]]; }
     Block3& Entry(uint32_t entry) { return blocks[entryBlocks[entry]]; }

@@ -22,13 +22,6 @@
 
 namespace Velira {
 
-// The two continuous-collision searches.
-enum class ContinuousSearch : int32_t
-{
-    EdgeEdge = 1,       // edges against edges
-    VertexTriangle = 2, // vertices against triangles
-};
-
 // A vertex-triangle hit of the continuous search before the hits are matched up.
 struct VertexTriangleCandidate
 {
@@ -129,19 +122,16 @@ public:
 
     // What the searches start from: the proximity search's boxes and hierarchy over the
     // triangles' thick boxes, and the continuous search's swept boxes of the vertices (with the
-    // triangles) and of the edges. Each refits its hierarchy, made once from the positions then.
+    // triangles) and of the edges (PrepareSelfSearch). Each refits its hierarchy, made once from
+    // the positions then.
     void BuildProximityGrid();
-    void BuildVertexGrid();
-    void BuildEdgeGrid();
 
     // Vertex-triangle and edge-edge pairs closer than their thicknesses, found in parallel.
     // `other` supplies the positions of the candidate edges in the edge-edge test.
     void FindProximities(const InteractiveMesh& other, bool vertexTriangle, bool edgeEdge, bool intersection);
 
-    // One continuous-collision search over the motion from the previous to the current positions.
-    void FindCollisions(ContinuousSearch kind);
-    // Both searches at once, the vertex-triangle one first; each after its grid function or
-    // PrepareSelfSearch, which does what both grid functions do in one run.
+    // The continuous-collision searches over the motion from the previous to the current
+    // positions, the vertex-triangle one first; each after PrepareSelfSearch made its boxes.
     void FindSelfCollisions(bool vertexTriangle, bool edgeEdge);
     void PrepareSelfSearch(bool withVertices, bool withEdges);
 
@@ -246,7 +236,7 @@ public:
     bool sweptTrianglesFresh = false;  // refitted since the last search
     bool vertexBoxesFresh = false;     // the vertices' boxes made since the last search
     bool sweptTrianglesUsable = false; // their boxes are numbers
-    bool edgeBoxesBuilt = false;       // set by the first BuildEdgeGrid
+    bool edgeBoxesBuilt = false;       // set by the first PrepareSelfSearch with edges
     bool edgeBoxesUsable = false;
     // The vertices, triangles and edges whose collision time was set since their kind's records
     // were last made ready, in no order and maybe more than once: the continuous search's matching

@@ -81,11 +81,6 @@ std::vector<Candidate>& GatherInOrder(std::vector<std::vector<Candidate>>& lists
 
 } // namespace ContinuousCollisionDetail
 
-void InteractiveMesh::FindCollisions(ContinuousSearch kind)
-{
-    FindSelfCollisions(kind == ContinuousSearch::VertexTriangle, kind == ContinuousSearch::EdgeEdge);
-}
-
 void InteractiveMesh::FindSelfCollisions(bool vertexTriangle, bool edgeEdge)
 {
     namespace D = ContinuousCollisionDetail;

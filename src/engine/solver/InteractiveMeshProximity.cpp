@@ -347,16 +347,6 @@ void InteractiveMesh::BuildProximityGrid()
     proximityTreeUsable = triangleTotal == 0 || sum > 0.0;
 }
 
-void InteractiveMesh::BuildVertexGrid()
-{
-    PrepareSelfSearch(true, false);
-}
-
-void InteractiveMesh::BuildEdgeGrid()
-{
-    PrepareSelfSearch(false, true);
-}
-
 void InteractiveMesh::EnsureOwnedElements()
 {
     const auto triangleTotal = static_cast<uint32_t>(triangleInfo.size());

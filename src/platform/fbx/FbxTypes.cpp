@@ -112,12 +112,6 @@ FbxAMatrix FbxAMatrix::Scaling(const FbxVector4& scaling)
     return s;
 }
 
-FbxAMatrix FbxAMatrix::FromTRS(const FbxVector4& translation, const FbxVector4& degrees, const FbxVector4& scaling,
-                               EEulerOrder order)
-{
-    return Translation(translation) * Rotation(degrees, order) * Scaling(scaling);
-}
-
 FbxAMatrix FbxAMatrix::Inverse() const
 {
     const auto at = [this](int r, int c) { return Get(r, c); };

@@ -85,9 +85,6 @@ public:
     // Replaces the upper 3x3 part by the rotation of the angles (degrees, XYZ order); the
     // translation stays.
     void SetR(const FbxVector4& degrees);
-    // Translation, rotation (degrees, in the order) and scale: T R S.
-    static FbxAMatrix FromTRS(const FbxVector4& translation, const FbxVector4& degrees, const FbxVector4& scaling,
-                              EEulerOrder order = eEulerXYZ);
     static FbxAMatrix Rotation(const FbxVector4& degrees, EEulerOrder order = eEulerXYZ);
     static FbxAMatrix Translation(const FbxVector4& translation);
     static FbxAMatrix Scaling(const FbxVector4& scaling);

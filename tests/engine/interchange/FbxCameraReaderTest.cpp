@@ -32,7 +32,7 @@ protected:
                        const FbxVector4& scaling = FbxVector4(1, 1, 1))
     {
         auto node = std::make_unique<FbxNode>(QStringLiteral("Shot"));
-        node->local = FbxAMatrix::FromTRS(position, degrees, scaling);
+        node->local = FbxAMatrix::Translation(position) * FbxAMatrix::Rotation(degrees) * FbxAMatrix::Scaling(scaling);
         auto camera = std::make_unique<FbxCamera>();
         camera->interestPosition = FbxVector4(100, 0, 0);
         camera->roll = roll;

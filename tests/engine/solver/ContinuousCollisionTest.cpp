@@ -16,10 +16,8 @@ namespace ContinuousCollisionTestDetail {
 // first, then edge-edge).
 void SearchBoth(InteractiveMesh& mesh)
 {
-    mesh.BuildVertexGrid();
-    mesh.FindCollisions(ContinuousSearch::VertexTriangle);
-    mesh.BuildEdgeGrid();
-    mesh.FindCollisions(ContinuousSearch::EdgeEdge);
+    mesh.PrepareSelfSearch(true, true);
+    mesh.FindSelfCollisions(true, true);
 }
 
 // Builds the mesh at `start`, moves it to `end` and runs both continuous searches.
@@ -250,7 +248,7 @@ TEST(ContinuousCollisionTest, EarlierVertexHitBlocksTheEdgeHitAndInactivePairsAr
     InteractiveMesh none;
     Sweep(none, plain.start, plain.end, plain.indices, 2, 0);
     none.activeTriangleCount = 0;
-    none.FindCollisions(ContinuousSearch::EdgeEdge);
+    none.FindSelfCollisions(false, true);
     EXPECT_EQ(none.edgeInfo[0].collision.time, kNoCollisionTime);
 }
 

@@ -70,12 +70,6 @@ TEST(SolverTopologyTest, FreshRecordsHoldTheirDefaults)
     EXPECT_FLOAT_EQ(s.elasticRatio, 0.8f);
     EXPECT_EQ(s.type, SpringKind::Edge);
     EXPECT_FALSE(s.elastic);
-
-    BlockSparseMatrix empty;
-    empty.Resize(0, 0, 0);
-    EXPECT_EQ(empty.rowStarts.size(), 1u);
-    EXPECT_TRUE(empty.columns.empty());
-    EXPECT_TRUE(empty.blocks.empty());
 }
 
 TEST(SolverTopologyTest, SpringLayoutEdgesThenTipsThenSeams)

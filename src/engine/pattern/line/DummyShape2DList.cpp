@@ -10,13 +10,9 @@ namespace Velira {
 
 void DummyShape2DList::Write(FILE* stream)
 {
-    using BinaryRecord::Write;
-    Write(stream, static_cast<quint32>(size()));
-    for (DummyShape2D* shape : *this) {
-        shape->Shape2D::Write(stream);
-        Write(stream, shape->dummyType);
-        Write(stream, shape->dummyTag);
-    }
+    BinaryRecord::Write(stream, static_cast<quint32>(size()));
+    for (DummyShape2D* shape : *this)
+        shape->Write(stream);
 }
 
 bool DummyShape2DList::Read(FILE* stream, unsigned int fileVersion, Pattern* pattern, const QString& path,

@@ -19,11 +19,6 @@ bool IsUsablePatternEnd(const ParametricPoint& end)
 
 Tack::Tack(const ParametricPoint& first, const ParametricPoint& second) : firstEnds{first}, secondEnds{second} {}
 
-Tack::Tack(FILE* stream, unsigned int fileVersion, const std::vector<Pattern*>& patterns, int baseIndex, bool& ok)
-{
-    ok = Read(stream, fileVersion, patterns, baseIndex);
-}
-
 void Tack::CopyFrom(const Tack& source)
 {
     CopyBastingFrom(source);

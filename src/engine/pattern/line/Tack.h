@@ -15,8 +15,6 @@ class Tack : public Basting
 public:
     Tack() = default;
     Tack(const ParametricPoint& first, const ParametricPoint& second);
-    // A tack read from a garment file; ok tells whether the record was sound.
-    Tack(FILE* stream, unsigned int fileVersion, const std::vector<Pattern*>& patterns, int baseIndex, bool& ok);
 
     // The Element part, the selected part, the thread length and both lists.
     void CopyFrom(const Tack& source);

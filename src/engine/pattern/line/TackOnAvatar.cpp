@@ -34,12 +34,6 @@ TackOnAvatar::TackOnAvatar(const SolidParametricPoint& avatarEnd, const Parametr
     : avatarEnds{avatarEnd}, patternEnds{patternEnd}
 {}
 
-TackOnAvatar::TackOnAvatar(FILE* stream, unsigned int fileVersion, const std::vector<Pattern*>& patterns, int baseIndex,
-                           bool& ok)
-{
-    ok = Read(stream, fileVersion, patterns, baseIndex);
-}
-
 void TackOnAvatar::CopyFrom(const TackOnAvatar& source)
 {
     CopyBastingFrom(source);

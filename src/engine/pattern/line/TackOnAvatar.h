@@ -18,9 +18,6 @@ class TackOnAvatar : public Basting
 public:
     TackOnAvatar() = default;
     TackOnAvatar(const SolidParametricPoint& avatarEnd, const ParametricPoint& patternEnd);
-    // A tack read from a garment file; ok tells whether the record was sound.
-    TackOnAvatar(FILE* stream, unsigned int fileVersion, const std::vector<Pattern*>& patterns, int baseIndex,
-                 bool& ok);
 
     // The Element part, the selected part, the thread length and both lists.
     void CopyFrom(const TackOnAvatar& source);

@@ -248,10 +248,9 @@ TEST(TackRecord, RoundTripAndVersionGates)
 
     // Before version 247 the record starts with the pair count.
     const std::vector<unsigned char> old(bytes.begin() + 4, bytes.end());
-    bool ok = false;
     auto oldIn = StreamOf(old);
-    Tack fromOld(oldIn.get(), 246, patterns, 0, ok);
-    EXPECT_TRUE(ok);
+    Tack fromOld;
+    EXPECT_TRUE(fromOld.Read(oldIn.get(), 246, patterns, 0));
     EXPECT_EQ(fromOld.threadLength, 0.f);
     EXPECT_EQ(fromOld.firstEnds.size(), 1u);
 
@@ -285,9 +284,8 @@ TEST(TackRecord, TacksOnTheAvatarKeepTheirAvatarEnds)
     const std::vector<unsigned char> bytes = BytesOf(f.get());
     EXPECT_EQ(bytes.size(), 4u + 4u + 45u + 28u);
     auto in = StreamOf(bytes);
-    bool ok = false;
-    TackOnAvatar read(in.get(), 261, patterns, 0, ok);
-    ASSERT_TRUE(ok);
+    TackOnAvatar read;
+    ASSERT_TRUE(read.Read(in.get(), 261, patterns, 0));
     ASSERT_EQ(read.avatarEnds.size(), 1u);
     EXPECT_TRUE(read.avatarEnds.front().onAvatar);
     EXPECT_EQ(read.avatarEnds.front().measureIndex, 2);
