@@ -78,7 +78,7 @@ void View3DBase::Tick()
     // (Record pressed again, say), it stops here, its progress with it.
     if (settling) {
         ClothController* stopped = Library::GetClothController();
-        if (stopped == nullptr || !stopped->IsActive())
+        if (stopped != nullptr ? !stopped->IsActive() : settleLevelOpen)
             StopSettling(stopped);
     }
     if (!settling)

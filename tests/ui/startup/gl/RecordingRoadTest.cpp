@@ -130,6 +130,10 @@ TEST(StoppedRecordingRoad, ARecordingStoppedDuringTheSettleLeavesNoProgressAndAG
     EXPECT_FALSE(VLProgressManager::HasProgressBar());
 
     // File > Open of the saved skirt, the question about the changed work answered No: it opens.
+    // The work's pieces are marked, as their places in memory may be taken again by the file's.
+    const QString inTheWork = QStringLiteral("piece of the work");
+    skirt.front->name = inTheWork;
+    skirt.back->name = inTheWork;
     program.watcher.boxes.clear();
     program.watcher.answers = {QStringLiteral("NO")};
     UseFileMenu(*window, program.watcher, window->ui.menu_OpenFile, window->ui.action_FileLoadCloth, path);
@@ -138,7 +142,7 @@ TEST(StoppedRecordingRoad, ARecordingStoppedDuringTheSettleLeavesNoProgressAndAG
     ASSERT_EQ(opened.size(), 2u) << "the saved skirt opened";
     for (const Pattern* piece : opened) {
         SCOPED_TRACE(piece->GetName().toStdString());
-        EXPECT_TRUE(piece != skirt.front && piece != skirt.back) << "the pieces are the file's, not the work's";
+        EXPECT_NE(piece->GetName(), inTheWork) << "the pieces are the file's, not the work's";
     }
     const QString refused = QStringLiteral("Another job is still running. Open the file once it has finished.");
     EXPECT_FALSE(program.watcher.boxes.contains(refused));
