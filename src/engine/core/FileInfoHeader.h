@@ -106,6 +106,9 @@ public:
     bool FinishContentStream(FILE* stream);
 
     const std::vector<FileKind>& KindTable() const { return kinds; }
+    // The word of the kind's signature ("ZPRJ" for a project), which is also the suffix its files
+    // carry; empty for a number outside the table.
+    static QString KindWord(int kindNumber);
 
     QString path;
     int accessKind = AccessQtFile;

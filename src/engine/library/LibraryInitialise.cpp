@@ -12,6 +12,7 @@
 #include "engine/material/Material.h"
 #include "engine/scene/Transformer.h"
 #include "engine/scene/Transformer3D.h"
+#include "engine/seam/TopStitchStyleProperty.h"
 
 #include <algorithm>
 #include <memory>
@@ -130,6 +131,38 @@ void Library::PurgeUnreferencedElements()
     DeleteUnreferencedElements(images);
     DeleteUnreferencedElements(cameras);
     PurgeTopStitchStyles();
+}
+
+Library::UnheldElementsKept::UnheldElementsKept()
+{
+    const auto keep = [this](auto& list) {
+        for (auto* element : list) {
+            if (element != nullptr && element->referCount == 0) {
+                ++element->referCount;
+                kept.push_back(element);
+            }
+        }
+    };
+    keep(controllers);
+    keep(patterns);
+    keep(seamLinePairs);
+    keep(fabrics);
+    keep(ButtonStyles().master);
+    keep(ButtonHoleStyles().master);
+    keep(materialShapes);
+    keep(shapes);
+    keep(materials);
+    keep(textures);
+    keep(images);
+    keep(cameras);
+    if (ElementPointerLibrary<TopStitchStyleProperty>* styles = GetTopStitchStyleStore())
+        keep(*styles);
+}
+
+Library::UnheldElementsKept::~UnheldElementsKept()
+{
+    for (Element* element : kept)
+        --element->referCount;
 }
 
 void Library::ClearGarment()

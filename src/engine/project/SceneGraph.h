@@ -2,6 +2,7 @@
 
 #include "engine/core/math/Matrix.h"
 #include "engine/core/math/Vector.h"
+#include "engine/core/util/FileRecord.h"
 #include "engine/library/IAvatarScene.h"
 #include "engine/project/ClothFileInfo.h"
 #include "engine/project/Window.h"
@@ -357,14 +358,20 @@ public:
     // the library. merge adds it to the open garment; fileInfoOwner (may be none) receives the save
     // history; garmentId the stream's garment ID; fitToAvatar gives the nearest avatar the sizes
     // saved with the garment; a project member records no last-loaded garment; readOption goes to
-    // the pattern reader. False, with the user told, when the file cannot be read: a damaged
-    // container, form, version or history leaves the patterns, the history and the ID as they were.
-    // makeWay, when given, runs once the container and the stream's head have been read and
-    // checked, before anything of the garment is read: an open that replaces the work clears it
-    // there.
+    // the pattern reader. The whole file is read beside the work first (CheckGarmentFile's read):
+    // a file that is no garment, is damaged anywhere or was made by a later version is refused in
+    // one box saying which, and the work, the history and the ID stay as they were. makeWay, when
+    // given, runs once that read succeeded, before the garment is read into the work: an open that
+    // replaces the work clears it there.
     bool LoadGarment(const QString& path, PatternEditor* patternEditor, bool merge,
                      std::vector<ClothFileInfo>* fileInfoOwner, QString& garmentId, bool fitToAvatar, bool unusedFlag,
                      bool projectMember, bool readOption, const std::function<void()>& makeWay = {});
+    // Reads the garment file at path beside the work, with the reader LoadGarment uses, only to see
+    // whether it opens: the container, the form, the head and every block; what the read brought is
+    // taken back, so that the work, its selection and the library stay as they were. False, with
+    // refusal set to what is wrong in the user's terms (the readers' own words gathered in it),
+    // when the file would not open. Nothing is shown.
+    bool CheckGarmentFile(const QString& path, QString& refusal);
     // The bodies a new cloth collides with: the library's ground plane first, then the collision
     // mesh of every skin under the avatar node.
     void CollectCollisionMeshes(std::vector<Mesh*>& meshes) const;
@@ -394,6 +401,9 @@ public:
     std::vector<float> garmentAvatarSizes;
     // The members the last garment save had to leave out because they could not be opened.
     QStringList garmentFilesLeftOut;
+    // The garment file CheckGarmentFile last found whole: the open that follows it reads the file
+    // into the work without reading it beside the work once more, as long as it has not changed.
+    FileRecord checkedGarmentFile;
     // ---------------------------------------------------------------------------------------------
 
     // ---- Members, in the order of construction ---------------------------------------------------

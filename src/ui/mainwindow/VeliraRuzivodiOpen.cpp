@@ -300,6 +300,13 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
             loaded = false;
             break;
         }
+        // A file that is no garment, a damaged one and one of a later version say so before the
+        // pose question: the whole file is read beside the work first.
+        if (QString refusal; !merge && !view3D->CheckGarmentFile(garment, refusal)) {
+            ShowMessage(refusal);
+            loaded = false;
+            break;
+        }
         // A .zpac garment carries its pose and size; an older .pac one has them in a .pos file
         // beside it.
         const bool pac = garment.endsWith(QLatin1String(".pac"), Qt::CaseInsensitive);
