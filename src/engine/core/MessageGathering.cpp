@@ -4,7 +4,7 @@
 
 namespace Velira {
 
-MessageGathering::MessageGathering()
+MessageGathering::MessageGathering(Questions answer) : questions(answer)
 {
     previous = InstallMessageBoxService(this);
 }
@@ -20,6 +20,10 @@ int MessageGathering::Run(const MessageBoxRequest& request)
     const int type = request.boxType;
     const bool kept = type == MessageBoxType::Information || type == MessageBoxType::WarningReport ||
                       type == MessageBoxType::ProblemReport;
+    const bool question = type == MessageBoxType::YesNo || type == MessageBoxType::YesNoCancel ||
+                          type == MessageBoxType::WarningYesCancel;
+    if (question && questions == Questions::AnsweredYes)
+        return MessageBoxResult::Yes;
     if (!kept)
         return PassOn(request);
     if (!request.text.isEmpty() && !texts.contains(request.text))

@@ -18,7 +18,14 @@ namespace Velira {
 class MessageGathering final : public MessageBoxService
 {
 public:
-    MessageGathering();
+    // What a question meets: the user, or, while a file is only read to see whether it opens, its
+    // yes (the question is asked again when the file is read into the work).
+    enum class Questions
+    {
+        Asked,
+        AnsweredYes,
+    };
+    explicit MessageGathering(Questions questions = Questions::Asked);
     // Anything still kept is shown as one box.
     ~MessageGathering() override;
     MessageGathering(const MessageGathering&) = delete;
@@ -41,6 +48,7 @@ private:
     int PassOn(const MessageBoxRequest& request);
 
     MessageBoxService* previous = nullptr;
+    Questions questions = Questions::Asked;
     QStringList texts;
     // The strongest kind of box kept: a warning stays a warning when shown with the others.
     int boxType = MessageBoxType::Information;

@@ -182,6 +182,14 @@ public:
     // the whole file was read and checked, right before the scene takes the project.
     bool OpenProject(const QString& projectPath, PatternEditor* patternEditor, MainFrameBase* mainWindow,
                      const QString& garmentIdText, const std::function<void()>& beforeLoad = {});
+    // Reads the project file beside the work, only to see whether it opens: what OpenProject does
+    // before anything of the work is replaced (the container, the archive, the manifest and every
+    // member it would load). False, with refusal holding what the readers said, when it would not
+    // open. Nothing is shown.
+    bool CheckProjectFile(const QString& projectPath, QString& refusal);
+    // Set while CheckProjectFile runs: the project reader stops once every member was read beside
+    // the work.
+    bool checkingProject = false;
 
     // ---- Project file -----------------------------------------------------------------------------
     // Opens a whole project from its extracted content (a zip archive): the manifest is read first,
@@ -190,9 +198,10 @@ public:
     // the garment ID go to the garment loader with garmentReadOption; fitRange and spare go to the
     // animation loader; createFolder extracts into a new temporary folder. False, with a message and
     // the scene as it was, when the archive cannot be extracted or the manifest is missing, newer,
-    // damaged or names a member by anything but a bare file name. A member whose loader fails is
-    // reported by that loader and the rest still loads; the answer is then true. beforeLoad, when
-    // given, runs after the checks and before the first change to the scene.
+    // damaged or names a member by anything but a bare file name, and when a member it would load
+    // (an avatar, the garment, a scene prop, the animation) does not open when read beside the work:
+    // the message names the member and says why. beforeLoad, when given, runs after the checks and
+    // before the first change to the scene.
     bool LoadProject(const QString& contentPath, PatternEditor* patternEditor, MainFrameBase* mainWindow,
                      const QString& garmentIdText, bool fitRange, bool spare, bool createFolder, bool garmentReadOption,
                      const std::function<void()>& beforeLoad = {});
@@ -244,6 +253,9 @@ public:
     // recorded cloth plays over the cloth's frames. A file that cannot be read is told to the user
     // and leaves the time line as it was (false). The camera turns to the front view.
     bool LoadAnimation(const QString& path, bool fitRangeToCloth, bool spare);
+    // Reads the animation file onto a time line of its own, only to see whether it reads; the
+    // scene's time line and records stay as they were. False, with refusal saying why, when not.
+    bool CheckAnimationFile(const QString& path, QString& refusal);
     // Writes the main time line to an animation file (whole: every animation; else only what
     // overlaps the range, cut to it). False when the file could not be written.
     bool SaveAnimation(const QString& path, bool whole);
@@ -311,8 +323,18 @@ public:
     // scene stay. A member is skipped when it is the very file its last-loaded record names. False,
     // with a message and the scene unchanged, for a container or archive that cannot be read, a
     // higher version, an unreadable model parameter, a member name that is not a plain file name,
-    // or no usable body model; false without a message for an empty archive.
+    // or no usable body model (an empty archive is one without a body model).
     bool LoadAvatar(const QString& path, bool add);
+    // Reads the avatar file beside the scene, only to see whether it opens: its container, archive
+    // and meta file, and its body model read as the import reads it (CheckModelFile). Nothing of
+    // the scene changes; false, with refusal saying why, when it would not open.
+    bool CheckAvatarFile(const QString& path, QString& refusal);
+    // Reads a body or prop model file (COLLADA, OBJ, STL, FBX, or an avatar file) beside the scene
+    // with the import's options, only to see whether it reads: what the reader made is deleted
+    // again, and a question it would ask counts as answered yes. False, with refusal holding the
+    // reader's words, when it does not read.
+    bool CheckModelFile(const QString& path, float scale, bool autoScale, int xSource, int ySource, int zSource,
+                        bool invertX, bool invertY, bool invertZ, QString& refusal);
     // Removes one avatar (or one attached accessory model) from the scene: its skin controllers
     // leave the cloth's collision bodies and their nodes, the subtree and the root are deleted, and
     // the library is purged of what no longer has a reference.

@@ -561,6 +561,9 @@ bool ReadGarmentBeside(GarmentFileReading& file, IPatternEditorLink& editor, boo
 bool SceneGraph::CheckGarmentFile(const QString& path, QString& refusal)
 {
     refusal.clear();
+    // Checked just before and unchanged since: it reads.
+    if (checkedGarmentFile.path == path && checkedGarmentFile.IsSameFile(QFileInfo(path)))
+        return true;
     IPatternEditorLink* editor = Services::Get<IPatternEditorLink>();
     GarmentFileReading file;
     if (!file.Open(path, false, refusal))

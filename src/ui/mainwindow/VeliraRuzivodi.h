@@ -571,6 +571,9 @@ public:
     void SetRenderImageSize(double width, double height) override;
     // The kinds whose open replaces the garment (unless it merges): garments and pattern files.
     static bool ReplacesGarment(int code);
+    // A garment file (code 0) that would not open, read beside the work first, is told to the user
+    // before anything is asked (true then); false for every other file and for a garment that opens.
+    bool RefusesGarment(int code, const QString& path);
     // A DXF (15), AMX (16) or PacX (31) file through the pattern import, in place of the garment or
     // added to it; true when pieces came in. A DXF file chosen in the open dialog (askOptions) first
     // asks its options.

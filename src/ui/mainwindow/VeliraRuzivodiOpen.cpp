@@ -7,6 +7,7 @@
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/cloth/ClothController.h"
 #include "engine/core/MessageBoxService.h"
+#include "engine/core/MessageGathering.h"
 #include "engine/core/Messages.h"
 #include "engine/core/PatternImportOption.h"
 #include "engine/core/VLProgressManager.h"
@@ -285,6 +286,8 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
         if (store != nullptr)
             store->setValue(QLatin1String(key), folder);
     };
+    // What the readers say of the file comes to the user in one box, once the open is over.
+    MessageGathering gathered;
     bool loaded = true;
     switch (code) {
     case 0: {
@@ -566,6 +569,7 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
     if (store != nullptr)
         store->setValue(QStringLiteral("LastFilePath"), folder);
     VLProgressManager::EndProgress();
+    gathered.ShowAsOne();
     if (loaded) {
         // Only a file that opened is worth opening again from the menu.
         AddRecentFile(path);
@@ -573,6 +577,16 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
             SetWindowTitlesAfterOpen(code, path);
     }
     ResumeView3DTimer();
+    return true;
+}
+
+bool VeliraRuzivodi::RefusesGarment(int code, const QString& path)
+{
+    View3DBase* view3D = GetView3D();
+    QString refusal;
+    if (code != 0 || view3D == nullptr || view3D->CheckGarmentFile(path, refusal))
+        return false;
+    ShowMessage(refusal);
     return true;
 }
 
@@ -850,7 +864,8 @@ void VeliraRuzivodi::OnOpenRecentFile()
     const int code = FileTypeFromPath(path);
     // A file that replaces the garment asks first whether the work is to be saved, as every other
     // way of opening it does.
-    if (TellNoReader(code) || ((code == 27 || ReplacesGarment(code)) && SaveGarmentAs() == MessageBoxResult::Cancel))
+    if (TellNoReader(code) || RefusesGarment(code, path) ||
+        ((code == 27 || ReplacesGarment(code)) && SaveGarmentAs() == MessageBoxResult::Cancel))
         return;
     QString folder;
     OpenOrImportFile(code, false, nullptr, folder, QString(), path, false);
@@ -928,7 +943,9 @@ bool VeliraRuzivodi::OpenFileByPath(const QString& path)
     ReleaseViewInteraction();
     QString opened = path;
     const bool asks = code == 27 || ReplacesGarment(code);
-    if (code == 51)
+    if (RefusesGarment(code, path))
+        ;
+    else if (code == 51)
         ImportFbx(path, &store);
     else if (!TellNoReader(code) && (!asks || SaveGarmentAs() != MessageBoxResult::Cancel))
         OpenOrImportFile(code, false, &store, folder, QString(), opened, false);
