@@ -394,6 +394,8 @@ public:
     // refusal set to what is wrong in the user's terms (the readers' own words gathered in it),
     // when the file would not open. Nothing is shown.
     bool CheckGarmentFile(const QString& path, QString& refusal);
+    // What CheckGarmentFile finds wrong with the garment file a save wrote; empty when it opens.
+    QString ReadBack(const QString& garmentPath);
     // The bodies a new cloth collides with: the library's ground plane first, then the collision
     // mesh of every skin under the avatar node.
     void CollectCollisionMeshes(std::vector<Mesh*>& meshes) const;
@@ -411,7 +413,9 @@ public:
     // Writes the garment file in the zip form: the stream, the avatar pose, the fabrics' texture
     // images, the topstitch styles' stitch images and the button and buttonhole style files. A
     // member missing on disk is left out and named in garmentFilesLeftOut (the user is told); a
-    // failed save leaves an earlier file at path as it was. The thumbnail path plays no part.
+    // failed save leaves an earlier file at path as it was. The new file is read back with the
+    // garment reader (CheckGarmentFile) before it replaces the old one: one the reader refuses is
+    // not put in place, and the user is told why. The thumbnail path plays no part.
     bool SaveGarmentContainer(const QString& path, const QString& thumbnailPath);
 
     // The save history of the open garment, which the writer extends and the garment information

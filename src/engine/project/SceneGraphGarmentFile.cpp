@@ -19,6 +19,7 @@
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/Archives.h"
 #include "engine/core/util/BinaryRecord.h"
+#include "engine/core/util/CheckedReplace.h"
 #include "engine/core/util/ContentExtraction.h"
 #include "engine/core/util/FileRemoval.h"
 #include "engine/core/util/TemporaryFolders.h"
@@ -544,10 +545,18 @@ bool ReadGarmentBeside(GarmentFileReading& file, IPatternEditorLink& editor, boo
         frame->RefreshPropertyPage();
     }
     if (!read) {
-        // The readers name the block that failed; the first line says that the file is damaged.
+        // The first line says that the file is damaged; the readers' own words say where, and
+        // without them the place the reading stopped does: at the end of a file cut short, or
+        // inside it.
         QStringList lines = gathered.Texts();
         const QString corrupted = Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file."));
         lines.removeAll(corrupted);
+        if (lines.isEmpty())
+            lines.append(
+                std::feof(stream) != 0
+                    ? Tr(QT_TRANSLATE_NOOP("SceneGraph", "The file ends before the garment does: it was cut short."))
+                    : Tr(QT_TRANSLATE_NOOP("SceneGraph", "A part of the garment (its pieces, seams or "
+                                                         "trims) cannot be read: the file is damaged.")));
         lines.prepend(corrupted);
         refusal = lines.join(QLatin1Char('\n'));
     }
@@ -580,6 +589,12 @@ bool SceneGraph::CheckGarmentFile(const QString& path, QString& refusal)
     if (read)
         checkedGarmentFile.SetFile(path);
     return read;
+}
+
+QString SceneGraph::ReadBack(const QString& garmentPath)
+{
+    QString refusal;
+    return CheckGarmentFile(garmentPath, refusal) ? QString() : refusal;
 }
 
 bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, bool merge,
@@ -838,12 +853,27 @@ bool SceneGraph::SaveGarmentContainer(const QString& path, const QString& /*thum
                     QStringLiteral(" : ") + path);
     } else {
         FileInfoHeader container(path, FileInfoHeader::AccessQtFile, FileKindNumber::ZPAC, QStringLiteral("w"));
+        // Written whole beside the file it replaces, and read back before it does.
+        const QString written = WrittenFileBeside(path);
+        container.path = written;
         saved = container.TakeContentFromFile(archivePath) && container.Write();
         // What failed follows: a folder that cannot be written to, a full disk.
-        if (!saved)
+        if (!saved) {
+            QFile::remove(written);
             ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to save ZPAC file on Header Creation")) +
                         QStringLiteral(" : ") + path +
                         (container.writeError.isEmpty() ? QString() : QStringLiteral("\n") + container.writeError));
+        } else {
+            QString why;
+            saved = ReplaceWithCheckedFile(
+                written, path, [this](const QString& file) { return ReadBack(file); }, why);
+            if (!saved)
+                ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to save ZPAC file")) + QStringLiteral(" : ") +
+                            path + QStringLiteral("\n") +
+                            Tr(QT_TRANSLATE_NOOP("SceneGraph", "The saved garment does not open again, so the file "
+                                                               "there is kept as it was:")) +
+                            QStringLiteral("\n") + why);
+        }
     }
     if (saved && !garmentFilesLeftOut.isEmpty())
         ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph",

@@ -4,6 +4,7 @@
 #include "engine/core/Messages.h"
 #include "engine/core/util/Archives.h"
 #include "engine/core/util/BinaryRecord.h"
+#include "engine/core/util/CheckedReplace.h"
 #include "engine/core/util/ImageLoading.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/core/util/TemporaryFolders.h"
@@ -15,7 +16,8 @@ namespace Velira {
 
 PresetArchive::SaveResult PresetArchive::Save(const QString& destination, int fileKind, const QString& dataSuffix,
                                               const std::function<void(FILE*)>& writeData, std::set<QString> members,
-                                              const QImage* thumbnail)
+                                              const QImage* thumbnail,
+                                              const std::function<QString(const QString&)>& readBack, QString* refusal)
 {
     QString temporary;
     GetTemporaryPathForFile(destination, temporary);
@@ -48,8 +50,18 @@ PresetArchive::SaveResult PresetArchive::Save(const QString& destination, int fi
         FileInfoHeader header(destination, FileInfoHeader::AccessQtFile, fileKind, QStringLiteral("w"));
         if (thumbnail != nullptr && !thumbnail->isNull())
             header.SetThumbnail(*thumbnail);
-        if (!header.TakeContentFromFile(archivePath) || !header.Write())
+        // Written whole beside the destination, read back, and only then put in its place.
+        const QString written = WrittenFileBeside(destination);
+        header.path = written;
+        QString why;
+        if (!header.TakeContentFromFile(archivePath) || !header.Write()) {
+            QFile::remove(written);
             result = ContainerFailed;
+        } else if (!ReplaceWithCheckedFile(written, destination, readBack, why)) {
+            result = readBack ? ReadBackFailed : ContainerFailed;
+            if (refusal != nullptr)
+                *refusal = why;
+        }
     }
     QFile::remove(archivePath);
     QFile::remove(dataPath);

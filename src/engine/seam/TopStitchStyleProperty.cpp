@@ -2,6 +2,7 @@
 
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/MainFrameBase.h"
+#include "engine/core/MessageGathering.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Services.h"
 #include "engine/core/StringRecord.h"
@@ -128,13 +129,36 @@ bool TopStitchStyleProperty::SaveToFile(const QString& path)
     const QImage thumbnail = BuildFilePreview();
     if (stitchDefinition)
         stitchDefinition->UpdatePreview();
+    // The written preset is read back into a style of its own, as the style list would read it.
+    const auto readBack = [](const QString& written) {
+        MessageGathering gathered(MessageGathering::Questions::AnsweredYes);
+        TopStitchStyleProperty scratch;
+        const bool read = scratch.LoadFromFile(written);
+        QString refusal = read                 ? QString()
+                          : gathered.IsEmpty() ? detail_style::Translate(QT_TRANSLATE_NOOP(
+                                                     "TopStitchStyleProperty", "Failed to load. Corrupted file."))
+                                               : gathered.Joined();
+        gathered.Drop();
+        return refusal;
+    };
+    QString refusal;
     switch (PresetArchive::Save(
         path, FileKindNumber::SEW, QStringLiteral("sst.tmp"),
         [this](FILE* data) {
             BinaryRecord::Write(data, qint32(StitchProperty::kRecordVersion));
             WriteBinary(data);
         },
-        members, &thumbnail)) {
+        members, &thumbnail, readBack, &refusal)) {
+    case PresetArchive::ReadBackFailed:
+        ShowMessageBox(detail_style::Translate(
+                           QT_TRANSLATE_NOOP("TopStitchStyleProperty", "Failed to save Stitch Style preset (SST).")) +
+                           QLatin1Char('\n') +
+                           detail_style::Translate(QT_TRANSLATE_NOOP(
+                               "TopStitchStyleProperty",
+                               "The saved preset does not open again, so the file there is kept as it was:")) +
+                           QLatin1Char('\n') + refusal,
+                       2);
+        return false;
     case PresetArchive::DataFileFailed:
         ShowMessage(detail_style::Translate(
             QT_TRANSLATE_NOOP("TopStitchStyleProperty", "Failed to save Stitch Style Property Preset.")));

@@ -675,8 +675,9 @@ public:
     bool SaveGarment(const QString& path, int kind, bool keepGarmentKind) override;
     bool WriteGarmentFile(const QString& path, const QString& thumbnailPath) override;
     // The question before a modified garment is replaced or the program quits, with the save the
-    // user chose: 3 nothing modified or OVERWRITE saved, 4 SAVE AS saved, 1 NO, 2 CANCEL. A save
-    // that was cancelled or failed answers 2 too, so that no caller goes on and loses the work.
+    // user chose: 3 nothing modified (or no piece to save) or OVERWRITE saved, 4 SAVE AS saved,
+    // 1 NO, 2 CANCEL. A save that was cancelled or failed answers 2 too, so that no caller goes on
+    // and loses the work.
     int SaveGarmentAs() override;
     // The current avatar saved to an avatar file the user names, without its OBJ export.
     void SaveAvatar() override;

@@ -3,12 +3,15 @@
 #include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/mainwindow/WorkReplacement.h"
 
+#include "engine/core/util/CheckedReplace.h"
+
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/Messages.h"
 #include "engine/core/util/Archives.h"
+#include "engine/core/util/CheckedReplace.h"
 #include "engine/core/util/FileRemoval.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/core/util/TemporaryFolders.h"
@@ -21,6 +24,7 @@
 #include "ui/views/View3DWidget.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 #include <QtCore/QSettings>
@@ -205,10 +209,27 @@ bool VeliraRuzivodi::SaveProjectFile(const QString& path, const QString& folder)
     }
     missing += leftOut;
 
+    // Written whole beside the project file it replaces, and read back (its manifest and every
+    // member) before it does.
+    const QString writtenPath = WrittenFileBeside(path);
+    container.path = writtenPath;
     const bool written = container.TakeContentFromFile(archivePath) && container.Write();
     RemovePath(archiveFolder);
     if (!written) {
+        QFile::remove(writtenPath);
         ShowMessageBox(tr("Failed to save ZPRJ file"), 2);
+        return false;
+    }
+    QString why;
+    const auto readBack = [view3D](const QString& file) {
+        QString refusal;
+        return view3D->CheckProjectFile(file, refusal) ? QString() : refusal;
+    };
+    if (!ReplaceWithCheckedFile(writtenPath, path, readBack, why)) {
+        ShowMessageBox(tr("Failed to save ZPRJ file") + QStringLiteral(" : ") + path + QLatin1Char('\n') +
+                           tr("The saved project does not open again, so the file there is kept as it was:") +
+                           QLatin1Char('\n') + why,
+                       2);
         return false;
     }
     PathStore().setValue(QStringLiteral("CurrentProjectFilePath"), folder);

@@ -9,6 +9,7 @@
 #include "engine/scene/PatternEditorPieces.h"
 
 #include "engine/core/FileInfoHeader.h"
+#include "engine/core/MessageGathering.h"
 #include "engine/core/Messages.h"
 #include "engine/core/StringRecord.h"
 #include "engine/core/util/BinaryRecord.h"
@@ -123,13 +124,35 @@ bool ButtonStyleBase::SaveToFile(const QString& path) const
         if (IsStyleFileSet(*file) && QFileInfo(*file).isFile())
             packed.insert(*file);
     }
-    return PresetArchive::Save(
-               path, fileKind, dataSuffix,
-               [this](FILE* data) {
-                   BinaryRecord::Write(data, kDataFileVersion);
-                   WriteDataRecord(data);
-               },
-               std::move(packed), thumbnail.isNull() ? nullptr : &thumbnail) == PresetArchive::Saved;
+    // The written style is read back into a style of its kind, as the style list would read it.
+    const bool button = isButtonStyle;
+    const auto readBack = [button](const QString& written) {
+        MessageGathering gathered(MessageGathering::Questions::AnsweredYes);
+        bool loaded = false;
+        if (button)
+            const ButtonHeadStyle scratch(written, false, 0u, loaded, false);
+        else
+            const ButtonHoleStyle scratch(written, false, 0u, loaded, false);
+        // The reader's own words name the scratch file it read; the user saved another.
+        gathered.Drop();
+        return loaded
+                   ? QString()
+                   : detail_button_style::Tr(QT_TRANSLATE_NOOP("ButtonStyleBase", "Failed to load. Corrupted file."));
+    };
+    QString refusal;
+    const PresetArchive::SaveResult saved = PresetArchive::Save(
+        path, fileKind, dataSuffix,
+        [this](FILE* data) {
+            BinaryRecord::Write(data, kDataFileVersion);
+            WriteDataRecord(data);
+        },
+        std::move(packed), thumbnail.isNull() ? nullptr : &thumbnail, readBack, &refusal);
+    if (saved == PresetArchive::ReadBackFailed)
+        ShowMessage(
+            detail_button_style::Tr(QT_TRANSLATE_NOOP(
+                "ButtonStyleBase", "The saved style does not open again, so the file there is kept as it was:")) +
+            QLatin1Char('\n') + refusal);
+    return saved == PresetArchive::Saved;
 }
 
 bool ButtonStyleBase::LoadStyleFile(const QString& path, unsigned int garmentVersion, bool partOfGarment)
