@@ -574,6 +574,9 @@ public:
     // A garment file (code 0) that would not open, read beside the work first, is told to the user
     // before anything is asked (true then); false for every other file and for a garment that opens.
     bool RefusesGarment(int code, const QString& path);
+    // The open dialog: the file chosen with the filter (the one chosen last in selectedFilter), or
+    // empty when the user cancelled.
+    QString AskFileToOpen(const QString& folder, const QString& filter, QString& selectedFilter);
     // A DXF (15), AMX (16) or PacX (31) file through the pattern import, in place of the garment or
     // added to it; true when pieces came in. A DXF file chosen in the open dialog (askOptions) first
     // asks its options.

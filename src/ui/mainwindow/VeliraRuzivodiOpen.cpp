@@ -43,6 +43,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
+#include <QtCore/QSortFilterProxyModel>
+#include <QtGui/QFileSystemModel>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDockWidget>
@@ -125,6 +127,29 @@ bool FitsFilter(const QString& filter, const QString& path)
     return QDir::match(filter.mid(open + 1, close - open - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts),
                        QFileInfo(path).fileName());
 }
+
+// The garment filter offers a garment's picture only where it stands for a garment: a .png with a
+// .pac or .zpac file of its name beside it. Any other picture is no garment to open.
+class GarmentPicturesOnly final : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (files == nullptr)
+            return true;
+        const QFileInfo info = files->fileInfo(files->index(row, 0, parent));
+        if (!info.isFile() || info.suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) != 0)
+            return true;
+        const QString stem = info.absolutePath() + QLatin1Char('/') + info.completeBaseName();
+        return QFileInfo::exists(stem + QStringLiteral(".pac")) || QFileInfo::exists(stem + QStringLiteral(".zpac"));
+    }
+};
+
+constexpr const char* kGarmentFilter = "Garment File (*.pac *.zpac *.png)";
 
 // What the options dialog's import-as choice names.
 constexpr int kImportAsAvatar = 0;
@@ -247,7 +272,7 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
     // takes the options kept from the last time.
     const bool chosen = path.isEmpty() && store != nullptr;
     if (chosen)
-        path = QFileDialog::getOpenFileName(this, tr("Open File"), folder, filter, &selectedFilter);
+        path = AskFileToOpen(folder, filter, selectedFilter);
     if (path.isEmpty()) {
         ResumeView3DTimer();
         return false;
@@ -303,6 +328,8 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
             loaded = false;
             break;
         }
+        // What opens, is remembered and names the window is the garment, not its picture.
+        path = garment;
         // A file that is no garment, a damaged one and one of a later version say so before the
         // pose question: the whole file is read beside the work first.
         if (QString refusal; !merge && !view3D->CheckGarmentFile(garment, refusal)) {
@@ -588,6 +615,25 @@ bool VeliraRuzivodi::RefusesGarment(int code, const QString& path)
         return false;
     ShowMessage(refusal);
     return true;
+}
+
+QString VeliraRuzivodi::AskFileToOpen(const QString& folder, const QString& filter, QString& selectedFilter)
+{
+    QFileDialog dialog(this, tr("Open File"), folder, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (!selectedFilter.isEmpty())
+        dialog.selectNameFilter(selectedFilter);
+    // A picture that stands for no garment is not offered as one (the filter shows the program's
+    // own dialog, whose list can be narrowed).
+    if (filter.contains(QLatin1String(kGarmentFilter))) {
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setProxyModel(new GarmentPicturesOnly(&dialog));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    selectedFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles().constFirst();
 }
 
 bool VeliraRuzivodi::ReplacesGarment(int code)

@@ -27,6 +27,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSettings>
 
 #include <set>
@@ -138,7 +139,16 @@ bool VeliraRuzivodi::SaveProjectFile(const QString& path, const QString& folder)
         avatarPaths.append(kNull);
 
     QString garmentPath = kNull;
-    const PatternEditor* editor = Library::GetPatternEditor();
+    PatternEditor* editor = Library::GetPatternEditor();
+    // The garment member's write counts the garment as saved: a project that is not saved in the
+    // end leaves the work to be saved, as it was.
+    const int savedPosition = editor != nullptr ? editor->savedStackPos : -1;
+    const bool wasModified = garmentModified;
+    auto keepUnsaved = qScopeGuard([&] {
+        if (editor != nullptr)
+            editor->savedStackPos = savedPosition;
+        garmentModified = wasModified;
+    });
     if (editor != nullptr && !editor->GetPatterns().empty()) {
         garmentPath = stagedWithSuffix("zpac");
         if (!WriteGarmentFile(garmentPath, ReplaceFileSuffix(garmentPath, QStringLiteral("png"))))
@@ -232,6 +242,7 @@ bool VeliraRuzivodi::SaveProjectFile(const QString& path, const QString& folder)
                        2);
         return false;
     }
+    keepUnsaved.dismiss();
     PathStore().setValue(QStringLiteral("CurrentProjectFilePath"), folder);
     Library::GetCurrentFile(Library::CurrentFile::Project).SetFile(path);
     if (!missing.isEmpty())

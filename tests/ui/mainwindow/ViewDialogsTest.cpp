@@ -3,6 +3,7 @@
 // shows (its background, its camera) checked after each step.
 #include "OpenedWindow.h"
 #include "engine/cloth/StressMapSettings.h"
+#include "engine/core/VersionInfo.h"
 #include "engine/core/util/ProgramFolders.h"
 #include "engine/editor/EditMode.h"
 #include "engine/editor/PatternEditor.h"
@@ -23,6 +24,7 @@
 #include "ui/views/View3DWidget.h"
 #include "ui/widgets/VLColorPalette.h"
 #include "ui/widgets/VLColorPalettePieces.h"
+#include "ui/widgets/VLCustomSpinBox.h"
 
 #include <gtest/gtest.h>
 
