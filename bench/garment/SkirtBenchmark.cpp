@@ -9,8 +9,12 @@
 // steps left to the benchmark library would compare different work). A step is one frame of the
 // library's loop: PrepareStep, then Update for one substep. SkirtDrape times the whole drape from
 // placement to rest instead, as the 3D window drives it: the settling of the seams first, then the
-// frames of the welded cloth.
-// Arguments: mesh spacing in millimetres (20, 10), thread count (0: every core).
+// frames of the welded cloth. SkirtHipDrape does the same with the band cut for the hips, and
+// SkirtPanelsDrape with the reference skirt of two panels and no band, each with its pieces placed
+// closed as above or open around the body, as a person lays them on the arrangement points; the
+// drapes report the waist's drop after the settling beside its drop at rest.
+// Arguments: mesh spacing in millimetres (20, 10), thread count (0: every core), and for
+// SkirtHipDrape and SkirtPanelsDrape the placement (0 closed, 1 open).
 
 #include "../ClothBenchmarkSupport.h"
 #include "engine/cloth/ClothController.h"
@@ -45,20 +49,71 @@ constexpr int kTimedSteps = 100;
 constexpr float kAxisZ = 40.0f;
 constexpr float kWaist = 200.0f;
 constexpr float kWaistbandHeight = 40.0f;
-constexpr float kPanelLength = 400.0f;
 constexpr float kTopRadius = 135.0f;    // clear of the waist (122)
 constexpr float kBottomRadius = 230.0f; // clear of the hips (171) and legs (189)
-// Each panel is half of an A-line skirt: at rest its hem is half a circle of the starting radius
-// and its top half a circle of radius 107, which the waistband matches. The band, 672 mm round, is
-// cut to the waist where it is placed (780 mm round about 80 mm lower): it holds there, within
-// SkirtDrape's waist drop.
-constexpr float kRestWaistRadius = 107.0f;
-constexpr float kPanelWidth = kPi * kBottomRadius;
-constexpr float kPanelTopWidth = kPi * kRestWaistRadius;
-constexpr float kWaistbandLength = 2.0f * kPi * kRestWaistRadius;
 // Where the pieces lie in the 2D window: the panels side by side, the waistband above them.
 constexpr float kPanelGap = 50.0f;
-constexpr float kBandBottom = kPanelLength + 50.0f;
+constexpr float kBandBottom = 450.0f;
+
+// The skirt's cut. Each panel of the banded skirts is half of an A-line skirt 400 mm long: at rest
+// its hem is half a circle of radius kBottomRadius and its top half a circle of the band's
+// radius, which the waistband matches. Cut to the waist, the band is 672 mm round, the body's girth
+// where it is placed (780 mm about 80 mm lower): it holds there, within SkirtDrape's waist drop.
+// Cut for the hips, as the band was first cut, it is 785 mm round, longer than the body's girth
+// at the waist: it settles down to where the body is as wide. The panels without a band are the
+// reference skirt the drape is compared against in other programs: 600 mm long, 600 mm wide at the
+// hem and 368 at the top (736 mm round at the waist, 64 mm more than the body there), sewn at the
+// sides only: it rests on the hips with its waist where it is placed.
+enum class Cut
+{
+    WaistBand,
+    HipBand,
+    Panels
+};
+
+enum class Placement
+{
+    // The pieces start as a closed skirt clear of the body: the panels each half a cone from
+    // kTopRadius to kBottomRadius, stretched or gathered to it, the band once round at kTopRadius.
+    Closed,
+    // As a person lays pieces on the arrangement points around the body: each piece keeps its own
+    // widths, bent on a cone around the body's axis from openTopRadius to openBottomRadius (the
+    // waistband on its top circle), so that the pieces do not meet; the seams close in the
+    // settling.
+    Open
+};
+
+struct SkirtShape
+{
+    explicit SkirtShape(Cut cut) : banded(cut != Cut::Panels)
+    {
+        if (!banded) {
+            // The side seams start 260 mm apart at the top and 84 at the hem.
+            length = 600.0f;
+            hemWidth = 600.0f;
+            topWidth = 368.0f;
+            openTopRadius = 200.0f;
+            openBottomRadius = 218.0f;
+            return;
+        }
+        // The side seams start 110 mm apart at the panels' tops and 79 at the hem, the band's
+        // ends 220 mm.
+        length = 400.0f;
+        hemWidth = kPi * kBottomRadius;
+        topWidth = kPi * (cut == Cut::WaistBand ? 107.0f : 125.0f);
+        openTopRadius = 160.0f;
+        openBottomRadius = 255.0f;
+    }
+    bool banded;
+    float length = 0.0f;
+    float hemWidth = 0.0f;
+    float topWidth = 0.0f;
+    float openTopRadius = 0.0f;
+    float openBottomRadius = 0.0f;
+    float BandLength() const { return 2.0f * topWidth; }
+    // The left end of a panel's hem in the 2D window.
+    float PanelLeft(int half) const { return (hemWidth + kPanelGap) * static_cast<float>(half); }
+};
 
 // A point at the angle around the body's axis, at radius and height.
 vec3 AroundTheBody(float angle, float radius, float height)
@@ -66,27 +121,34 @@ vec3 AroundTheBody(float angle, float radius, float height)
     return {radius * std::cos(angle), height, kAxisZ + radius * std::sin(angle)};
 }
 
-// The left end of a panel's hem in the 2D window.
-float PanelLeft(int half)
-{
-    return (kPanelWidth + kPanelGap) * static_cast<float>(half);
-}
-
 // A panel's point as the panel starts around the body: its half of the circle from its left side
-// (at angle pi x half) to its right side, the hem kPanelLength below the waist.
-vec3 PlacePanelPoint(const vec2& p, int half)
+// (at angle pi x half) to its right side, its top at the waist; placed open, the same half centred
+// on its middle, at its own width.
+vec3 PlacePanelPoint(const SkirtShape& shape, Placement placement, const vec2& p, int half)
 {
-    const float up = p.y / kPanelLength;
-    const float inset = 0.5f * (kPanelWidth - kPanelTopWidth) * up;
-    const float across = (p.x - PanelLeft(half) - inset) / (kPanelWidth - 2.0f * inset);
+    const float up = p.y / shape.length;
+    const float inset = 0.5f * (shape.hemWidth - shape.topWidth) * up;
+    const float height = kWaist - shape.length * (1.0f - up);
+    const float left = shape.PanelLeft(half);
+    if (placement == Placement::Open) {
+        const float radius = shape.openBottomRadius + up * (shape.openTopRadius - shape.openBottomRadius);
+        const float fromMiddle = p.x - left - 0.5f * shape.hemWidth;
+        return AroundTheBody(kPi * (static_cast<float>(half) + 0.5f) + fromMiddle / radius, radius, height);
+    }
+    const float across = (p.x - left - inset) / (shape.hemWidth - 2.0f * inset);
     return AroundTheBody(kPi * (static_cast<float>(half) + across), kBottomRadius + up * (kTopRadius - kBottomRadius),
-                         kWaist - kPanelLength * (1.0f - up));
+                         height);
 }
 
-// The waistband runs once around the waist, from angle 0 at its left end.
-vec3 PlaceBandPoint(const vec2& p)
+// The waistband runs once around the waist, from angle 0 at its left end; placed open, its middle
+// at angle pi, at its own length.
+vec3 PlaceBandPoint(const SkirtShape& shape, Placement placement, const vec2& p)
 {
-    return AroundTheBody(2.0f * kPi * p.x / kWaistbandLength, kTopRadius, kWaist + (p.y - kBandBottom));
+    const float height = kWaist + (p.y - kBandBottom);
+    if (placement == Placement::Open)
+        return AroundTheBody(kPi + (p.x - 0.5f * shape.BandLength()) / shape.openTopRadius, shape.openTopRadius,
+                             height);
+    return AroundTheBody(2.0f * kPi * p.x / shape.BandLength(), kTopRadius, height);
 }
 
 // A seam line along one outline line of the piece, from one local position to another.
@@ -101,44 +163,49 @@ void Along(SeamLine& side, Pattern& piece, int line, float from, float to)
 struct Skirt
 {
     // Sewn: the seams are welded at once; otherwise they are pulled together by the settling.
-    Skirt(float spacing, const std::vector<Mesh*>& bodies, bool sewn = true)
+    Skirt(float spacing, const std::vector<Mesh*>& bodies, bool sewn = true, Cut cut = Cut::WaistBand,
+          Placement placement = Placement::Closed)
+        : shape(cut)
     {
         // The panels' corners: hem left, hem right, top right, top left. Their lines: 0 the hem,
         // 1 the right side (up), 2 the top (right to left), 3 the left side (down).
-        const float inset = 0.5f * (kPanelWidth - kPanelTopWidth);
+        const float inset = 0.5f * (shape.hemWidth - shape.topWidth);
         for (int half = 0; half < 2; ++half) {
-            const float left = PanelLeft(half);
+            const float left = shape.PanelLeft(half);
             Add({{left, 0},
-                 {left + kPanelWidth, 0},
-                 {left + kPanelWidth - inset, kPanelLength},
-                 {left + inset, kPanelLength}},
+                 {left + shape.hemWidth, 0},
+                 {left + shape.hemWidth - inset, shape.length},
+                 {left + inset, shape.length}},
                 spacing);
         }
-        // The waistband's lines: 0 the bottom (left to right), 1 the right end, 2 the top, 3 the left end.
-        Add({{0, kBandBottom},
-             {kWaistbandLength, kBandBottom},
-             {kWaistbandLength, kBandBottom + kWaistbandHeight},
-             {0, kBandBottom + kWaistbandHeight}},
-            spacing);
         Pattern& front = *pieces[0];
         Pattern& back = *pieces[1];
-        Pattern& band = *pieces[2];
         // Side seams: the front's right side to the back's left, the back's right to the front's left.
         Sew(front, 1, 0.f, 1.f, back, 3, 1.f, 0.f);
         Sew(back, 1, 0.f, 1.f, front, 3, 1.f, 0.f);
-        // The waistband's bottom, half by half, to the tops of the front and the back, and its two
-        // ends to each other.
-        Sew(band, 0, 0.f, 0.5f, front, 2, 1.f, 0.f);
-        Sew(band, 0, 0.5f, 1.f, back, 2, 1.f, 0.f);
-        Sew(band, 1, 0.f, 1.f, band, 3, 1.f, 0.f);
+        if (shape.banded) {
+            // The waistband's lines: 0 the bottom (left to right), 1 the right end, 2 the top, 3 the
+            // left end. Its bottom is sewn, half by half, to the tops of the front and the back, and
+            // its two ends to each other.
+            const float bandLength = shape.BandLength();
+            Add({{0, kBandBottom},
+                 {bandLength, kBandBottom},
+                 {bandLength, kBandBottom + kWaistbandHeight},
+                 {0, kBandBottom + kWaistbandHeight}},
+                spacing);
+            Pattern& band = *pieces[2];
+            Sew(band, 0, 0.f, 0.5f, front, 2, 1.f, 0.f);
+            Sew(band, 0, 0.5f, 1.f, back, 2, 1.f, 0.f);
+            Sew(band, 1, 0.f, 1.f, band, 3, 1.f, 0.f);
+        }
         ready = editor.RebuildSeamLinePairs(true, editor.patterns, editor.seamLinePairs) && boxes.shown.empty();
         if (!ready)
             return;
-        for (int piece = 0; piece < 3; ++piece) {
+        for (int piece = 0; piece < static_cast<int>(pieces.size()); ++piece) {
             Pattern& pattern = *pieces[static_cast<std::size_t>(piece)];
             for (std::size_t v = 0; v < pattern.positions.size(); ++v) {
-                const vec3 p =
-                    piece < 2 ? PlacePanelPoint(pattern.positions[v], piece) : PlaceBandPoint(pattern.positions[v]);
+                const vec3 p = piece < 2 ? PlacePanelPoint(shape, placement, pattern.positions[v], piece)
+                                         : PlaceBandPoint(shape, placement, pattern.positions[v]);
                 pattern.positions3D[3 * v] = p.x;
                 pattern.positions3D[3 * v + 1] = p.y;
                 pattern.positions3D[3 * v + 2] = p.z;
@@ -186,6 +253,7 @@ struct Skirt
         editor.seamLinePairs.push_back(seams.back().get());
     }
 
+    const SkirtShape shape;
     VeliraTest::RecordingMessageBoxService boxes;
     PatternEditor editor;
     Fabric fabric;
@@ -233,14 +301,26 @@ struct SkirtRun
     const ScopedService<SimulationProperties> settingsSlot{&settings};
 };
 
-// Mean height of the waistband's vertices as its pattern has them.
-float WaistbandHeight(const Skirt& skirt)
+// Mean height of the skirt's waist as its patterns have it: the waistband's vertices, or without
+// a band the vertices along the panels' tops.
+float WaistHeight(const Skirt& skirt)
 {
-    const Pattern& band = *skirt.pieces[2];
     double sum = 0.0;
-    const std::size_t count = band.positions.size();
-    for (std::size_t v = 0; v < count; ++v)
-        sum += band.positions3D[3 * v + 1];
+    std::size_t count = 0;
+    const auto add = [&](const Pattern& piece, bool topOnly) {
+        for (std::size_t v = 0; v < piece.positions.size(); ++v) {
+            if (topOnly && piece.positions[v].y < skirt.shape.length - 0.01f)
+                continue;
+            sum += piece.positions3D[3 * v + 1];
+            ++count;
+        }
+    };
+    if (skirt.shape.banded) {
+        add(*skirt.pieces[2], false);
+    } else {
+        add(*skirt.pieces[0], true);
+        add(*skirt.pieces[1], true);
+    }
     return count > 0 ? static_cast<float>(sum / static_cast<double>(count)) : 0.0f;
 }
 
@@ -314,8 +394,9 @@ void SkirtStep(benchmark::State& state)
 // draping frames of 0.01 s with an air damping of 10, then the seams welded and the cloth built
 // anew), then frames until the skirt is at rest (its fastest vertex slower than kRestSpeed for
 // kRestFrames frames in a row) or kMostFrames have passed. One iteration is the whole drape from a
-// fresh set-up. Besides the time it reports the frames it took, settling included, and how far
-// the waistband and the lowest point ended below where they were placed.
+// fresh set-up. Besides the time it reports the frames it took, settling included, how far the
+// waistband ended below where it was placed after the settling and at rest, and how far the lowest
+// point ended below where it was placed.
 constexpr float kRestSpeed = 10.0f; // mm/s
 constexpr int kRestFrames = 5;
 constexpr int kMostFrames = 300;
@@ -323,26 +404,27 @@ constexpr int kSettlingFrames = 40;
 constexpr float kSettlingStep = 0.01f;
 constexpr float kSettlingAirDamping = 10.0f;
 
-void SkirtDrape(benchmark::State& state)
+void Drape(benchmark::State& state, Cut cut, Placement placement)
 {
     SkirtRun run(state);
     if (!run.body)
         return;
     int frames = 0;
+    float settleDrop = 0.0f;
     float waistDrop = 0.0f;
     float lowestDrop = 0.0f;
     uint64_t checksum = 0;
     double stepSeconds = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto skirt = std::make_unique<Skirt>(run.spacing, std::vector<Mesh*>{run.body.get()}, false);
+        auto skirt = std::make_unique<Skirt>(run.spacing, std::vector<Mesh*>{run.body.get()}, false, cut, placement);
         if (!skirt->ready || !skirt->cloth->IsSolverReady()) {
             state.SkipWithError("the skirt could not be set up");
             return;
         }
         ClothController& cloth = *skirt->cloth;
         cloth.threading.Configure(run.threads, SolverThreads::Policy::Exact);
-        const float placedWaist = WaistbandHeight(*skirt);
+        const float placedWaist = WaistHeight(*skirt);
         const float placedLowest = LowestPoint(cloth);
         state.ResumeTiming();
         cloth.SetSimulating(true);
@@ -356,6 +438,9 @@ void SkirtDrape(benchmark::State& state)
                 cloth.StepSubsteps(StepMode::Draping, substeps, kSettlingStep / static_cast<float>(substeps), &draping);
             } else {
                 if (frames == kSettlingFrames) {
+                    state.PauseTiming();
+                    settleDrop = placedWaist - WaistHeight(*skirt);
+                    state.ResumeTiming();
                     cloth.ResetSimulation();
                     cloth.SetUpSimulation();
                 }
@@ -366,7 +451,7 @@ void SkirtDrape(benchmark::State& state)
             still = frames >= kSettlingFrames && cloth.state.maxSpeed < kRestSpeed ? still + 1 : 0;
         }
         state.PauseTiming();
-        waistDrop = placedWaist - WaistbandHeight(*skirt);
+        waistDrop = placedWaist - WaistHeight(*skirt);
         lowestDrop = placedLowest - LowestPoint(cloth);
         checksum = ReferenceScene::PositionsChecksum(cloth.positions.data(), cloth.vertexCount);
         skirt.reset();
@@ -374,12 +459,35 @@ void SkirtDrape(benchmark::State& state)
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["frames"] = benchmark::Counter(frames);
+    state.counters["settle_drop_mm"] = benchmark::Counter(settleDrop);
     state.counters["waist_drop_mm"] = benchmark::Counter(waistDrop);
     state.counters["lowest_drop_mm"] = benchmark::Counter(lowestDrop);
-    char label[96];
-    std::snprintf(label, sizeof label, "drape=%.3fs frames=%d waist_drop=%.1fmm checksum=%016" PRIx64,
-                  stepSeconds / runs, frames, waistDrop, checksum);
+    char label[128];
+    std::snprintf(label, sizeof label,
+                  "drape=%.3fs frames=%d settle_drop=%.1fmm waist_drop=%.1fmm checksum=%016" PRIx64, stepSeconds / runs,
+                  frames, settleDrop, waistDrop, checksum);
     state.SetLabel(label);
+}
+
+// The skirt with the band cut to the waist, placed closed.
+void SkirtDrape(benchmark::State& state)
+{
+    Drape(state, Cut::WaistBand, Placement::Closed);
+}
+
+// The skirt with the band cut for the hips, placed closed (open 0) or open (1) around the body at
+// the waist: where the settling leaves an open skirt and where it comes to rest, beside a skirt
+// that starts closed.
+void SkirtHipDrape(benchmark::State& state)
+{
+    Drape(state, Cut::HipBand, state.range(2) != 0 ? Placement::Open : Placement::Closed);
+}
+
+// The reference skirt of two panels, placed closed (open 0) or open (1) around the body at the
+// waist.
+void SkirtPanelsDrape(benchmark::State& state)
+{
+    Drape(state, Cut::Panels, state.range(2) != 0 ? Placement::Open : Placement::Closed);
 }
 
 } // namespace SkirtBenchmarkDetail
@@ -394,6 +502,20 @@ BENCHMARK(SkirtBenchmarkDetail::SkirtStep)
 BENCHMARK(SkirtBenchmarkDetail::SkirtDrape)
     ->ArgNames({"spacing", "threads"})
     ->ArgsProduct({{20, 10}, {1, 0}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+BENCHMARK(SkirtBenchmarkDetail::SkirtHipDrape)
+    ->ArgNames({"spacing", "threads", "open"})
+    ->ArgsProduct({{20, 10}, {0}, {0, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+BENCHMARK(SkirtBenchmarkDetail::SkirtPanelsDrape)
+    ->ArgNames({"spacing", "threads", "open"})
+    ->ArgsProduct({{20, 10}, {0}, {0, 1}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

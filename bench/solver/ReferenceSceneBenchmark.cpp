@@ -12,6 +12,7 @@
 
 #include "../ClothBenchmarkSupport.h"
 #include "engine/solver/ReferenceScene.h"
+#include "engine/solver/SelfIntersections.h"
 
 #include <benchmark/benchmark.h>
 #include <omp.h>
@@ -23,6 +24,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 using namespace Velira;
@@ -83,6 +85,7 @@ void ReferenceScene(benchmark::State& state)
     double phase[kPhases] = {};
     uint64_t checksum = 0;
     uint32_t vertices = 0;
+    std::size_t crossing = 0;
     double teamSum = 0.0;
     int64_t stepCount = 0;
     for (auto _ : state) {
@@ -112,6 +115,8 @@ void ReferenceScene(benchmark::State& state)
         load.reset();
         checksum = ReferenceScene::PositionsChecksum(scene->cloth.positions.data(), scene->cloth.vertexCount);
         vertices = scene->cloth.vertexCount;
+        crossing = SelfIntersections::CountCrossingPairs(scene->cloth.positions, scene->cloth.triangleIndices.data(),
+                                                         scene->cloth.triangleCount);
         scene.reset();
         state.ResumeTiming();
     }
@@ -119,13 +124,15 @@ void ReferenceScene(benchmark::State& state)
     for (int p = 0; p < kPhases; ++p)
         state.counters[names[p]] = benchmark::Counter(1000.0 * phase[p] / (runs * frames));
     state.counters["vertices"] = benchmark::Counter(vertices);
+    state.counters["crossing_pairs"] = benchmark::Counter(static_cast<double>(crossing));
     state.counters["threads"] = benchmark::Counter(stepCount > 0 ? teamSum / static_cast<double>(stepCount) : 0.0);
     // The label: the step's time per frame, the five phases' shares and the checksum.
     double perFrame[kPhases] = {};
     for (int p = 0; p < kPhases; ++p)
         perFrame[p] = 1000.0 * phase[p] / (runs * frames);
     const char* shares[5] = {"contacts", "assembly", "solve", "bodies", "self"};
-    state.SetLabel(VeliraBench::FrameLine(perFrame[5], shares, perFrame, 5, checksum));
+    state.SetLabel(VeliraBench::FrameLine(perFrame[5], shares, perFrame, 5, checksum) +
+                   " crossing=" + std::to_string(crossing));
 }
 
 // The conjugate gradients alone, on the system of the reference scene's last step after

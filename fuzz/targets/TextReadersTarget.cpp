@@ -29,7 +29,7 @@ bool Run(const std::uint8_t* data, std::size_t size)
         ReadQuotedString(stream.get(), text);
         ReadTrimmedLine(stream.get(), line, sizeof line);
         CheckTerminated(line, sizeof line);
-        ReadWord(stream.get(), word, sizeof word);
+        ReadToken(stream.get(), word, sizeof word);
         CheckTerminated(word, sizeof word);
         SkipLine(stream.get());
     }

@@ -1,9 +1,12 @@
 #pragma once
 
 // What Blender (the Debian package `blender`) reads of an FBX file the program wrote: the script
-// tests/fixtures/blender/read_fbx_export.py imports it in background mode and writes its mesh
-// objects as JSON ({"meshes": {name: {"vertices": n, "shapes": [{"name", "keys": [[frame,
-// value]]}]}}}).
+// tests/fixtures/blender/read_fbx_export.py imports it in background mode (several files one after
+// another in one run) and writes what it
+// holds as JSON: {"meshes": {name: {"vertices": n, "size": [x, y, z] in metres, "materials":
+// [names], "groups": {bone: vertices it weighs}, "shapes": [{"name", "keys": [[frame, value]]}]}},
+// "armatures": {name: {"bones": [names]}}}. A test that reads with it starts with VELIRA_REQUIRE_BLENDER().
+#include "support/OutsideReader.h"
 #include "support/TestData.h"
 
 #include <QtCore/QFile>
@@ -13,6 +16,8 @@
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 
+#include <vector>
+
 namespace VeliraTest {
 
 inline bool HasBlender()
@@ -20,29 +25,50 @@ inline bool HasBlender()
     return !QStandardPaths::findExecutable(QStringLiteral("blender")).isEmpty();
 }
 
-// The meshes Blender read, or an empty object with why saying what went wrong.
-inline QJsonObject ReadFbxWithBlender(const QString& fbx, QString& why)
+// Skips the test where Blender is not installed; fails it on a CI run.
+#define VELIRA_REQUIRE_BLENDER()                                                                                       \
+    VELIRA_REQUIRE_OUTSIDE_READER(VeliraTest::HasBlender(), "Blender (the Debian package blender)")
+
+// What Blender read of each file, in their order, one Blender run for all of them; an empty list,
+// with why saying what went wrong, when it read any of them not.
+inline std::vector<QJsonObject> ReadFbxFilesWithBlender(const QStringList& files, QString& why)
 {
     QTemporaryDir folder;
-    const QString out = folder.filePath(QStringLiteral("read.json"));
+    QStringList arguments{QStringLiteral("-b"), QStringLiteral("--factory-startup"), QStringLiteral("-P"),
+                          sourceTreeFile(QStringLiteral("tests/fixtures/blender/read_fbx_export.py")),
+                          QStringLiteral("--")};
+    QStringList outs;
+    for (const QString& fbx : files) {
+        outs << folder.filePath(QStringLiteral("read-%1.json").arg(outs.size()));
+        arguments << fbx << outs.back();
+    }
     QProcess blender;
     blender.setProcessChannelMode(QProcess::MergedChannels);
-    blender.start(QStandardPaths::findExecutable(QStringLiteral("blender")),
-                  {QStringLiteral("-b"), QStringLiteral("--factory-startup"), QStringLiteral("-P"),
-                   sourceTreeFile(QStringLiteral("tests/fixtures/blender/read_fbx_export.py")), QStringLiteral("--"),
-                   fbx, out});
-    if (!blender.waitForFinished(120000)) {
+    blender.start(QStandardPaths::findExecutable(QStringLiteral("blender")), arguments);
+    if (!blender.waitForFinished(120000 + 30000 * static_cast<int>(files.size()))) {
         blender.kill();
         why = QStringLiteral("blender did not finish");
         return {};
     }
     const QByteArray log = blender.readAll();
-    QFile file(out);
-    if (!file.open(QIODevice::ReadOnly)) {
-        why = QStringLiteral("blender read nothing:\n") + QString::fromUtf8(log.right(3000));
-        return {};
+    std::vector<QJsonObject> read;
+    for (const QString& out : outs) {
+        QFile file(out);
+        if (!file.open(QIODevice::ReadOnly)) {
+            why = QStringLiteral("blender read nothing of %1:\n").arg(files[static_cast<qsizetype>(read.size())]) +
+                  QString::fromUtf8(log.right(3000));
+            return {};
+        }
+        read.push_back(QJsonDocument::fromJson(file.readAll()).object());
     }
-    return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("meshes")).toObject();
+    return read;
+}
+
+// What Blender read, or an empty object with why saying what went wrong.
+inline QJsonObject ReadFbxWithBlender(const QString& fbx, QString& why)
+{
+    const std::vector<QJsonObject> read = ReadFbxFilesWithBlender({fbx}, why);
+    return read.empty() ? QJsonObject() : read.front();
 }
 
 } // namespace VeliraTest

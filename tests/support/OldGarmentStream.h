@@ -28,9 +28,11 @@ inline std::vector<unsigned char> OldMaterialRecord(unsigned version)
 }
 
 // The whole stream of the version: its head (save mode, garment ID and history by version), the
-// piece, no seams or sub-layers, the solver's state (cut to solverBytes bytes when given) and, from
-// version 65, the avatar size block holding sizes (as the file stores them).
-inline QByteArray OldGarmentStream(unsigned version, const std::vector<float>& sizes, int solverBytes = -1)
+// piece, no seams or sub-layers, the solver's state (cut to solverBytes bytes when given; its square
+// lifted by lift above the piece's own 3D positions) and, from version 65, the avatar size block
+// holding sizes (as the file stores them).
+inline QByteArray OldGarmentStream(unsigned version, const std::vector<float>& sizes, int solverBytes = -1,
+                                   float lift = 0.f)
 {
     RecordBytes r;
     r << qint32(version);
@@ -46,7 +48,7 @@ inline QByteArray OldGarmentStream(unsigned version, const std::vector<float>& s
     r << qint32(0); // seam-line pairs
     if (version > 93)
         r << qint32(0); // sub-layers
-    std::vector<unsigned char> solver = OldSolverStateOfSquare(version);
+    std::vector<unsigned char> solver = OldSolverStateOfSquare(version, lift);
     const bool cut = solverBytes >= 0 && static_cast<std::size_t>(solverBytes) < solver.size();
     if (cut)
         solver.resize(static_cast<std::size_t>(solverBytes));

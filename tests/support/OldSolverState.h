@@ -6,15 +6,16 @@
 
 namespace VeliraTest {
 
-// The solver's state of the square in the binary form (versions 50 to 199): its mesh, the vertex,
-// edge and triangle records, one bending element over the diagonal and no springs. Four vertices,
-// five edges, two triangles.
-inline std::vector<unsigned char> OldSolverStateOfSquare(unsigned version)
+// The solver's state of the square in the binary form (versions 50 to 199): its mesh (the square
+// in the x-z plane, lifted by lift along y), the vertex, edge and triangle records, one bending
+// element over the diagonal and no springs. Four vertices, five edges, two triangles.
+inline std::vector<unsigned char> OldSolverStateOfSquare(unsigned version, float lift = 0.f)
 {
     RecordBytes r;
     r << quint32(4);
-    for (const float corner : {0.f, 0.f, 0.f, 10.f, 0.f, 0.f, 10.f, 0.f, 10.f, 0.f, 0.f, 10.f})
-        r << corner;
+    const float corners[4][2] = {{0.f, 0.f}, {10.f, 0.f}, {10.f, 10.f}, {0.f, 10.f}};
+    for (const auto& corner : corners)
+        r << corner[0] << lift << corner[1];
     r << quint32(2);
     for (const quint32 corner : {0u, 1u, 2u, 0u, 2u, 3u})
         r << corner;

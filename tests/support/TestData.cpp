@@ -21,10 +21,14 @@ QString sharedDataFile(const QString& relative)
     return info.isFile() ? info.absoluteFilePath() : QString();
 }
 
+bool onCiRun()
+{
+    return qEnvironmentVariable("CI").compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
+}
+
 bool sharedDataRequired()
 {
-    return qEnvironmentVariable("CI").compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0 &&
-           !sharedDataPath().isEmpty();
+    return onCiRun() && !sharedDataPath().isEmpty();
 }
 
 QString programDataFile(const QString& relative)

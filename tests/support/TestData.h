@@ -11,9 +11,12 @@ QString sharedDataPath();
 // Absolute path of a file under sharedDataPath(), or empty when the data or the file is absent.
 QString sharedDataFile(const QString& relative);
 
-// Whether a missing shared data file is a failure rather than a reason to skip: on a CI run
-// (CI=true in the environment) that has the shared data folder, a test must not pass unseen
-// because a file it needs went missing.
+// Whether the tests run on CI (CI=true in the environment), where what the test command provides
+// must be there: a test must not pass unseen because something it needs went missing.
+bool onCiRun();
+
+// Whether a missing shared data file is a failure rather than a reason to skip: on a CI run that
+// has the shared data folder.
 bool sharedDataRequired();
 
 // Absolute path of a file of the program's own assets (the repository's data folder), or empty

@@ -77,12 +77,16 @@ bool ClothController::ReadState(FILE* file, unsigned int version, const ClothIte
     hasStoredAvatarSizes = false;
     CopyDisplaySwitches(displayState);
     // Streams before 200 hold the solver's own state before the stored avatar sizes. It is read
-    // to reach them and then let go: the pieces carry the positions it held, and the first step
-    // builds the solver anew. A block that cannot be read leaves the garment without stored sizes,
-    // as nothing after it is read from such streams. From 200 the solver takes the bodies and the
-    // settings only.
+    // for the draped shape it holds, which the pieces take, and to reach the sizes, and then let
+    // go: the first step builds the solver anew. A block that cannot be read leaves the garment
+    // without stored sizes, as nothing after it is read from such streams. From 200 the solver
+    // takes the bodies and the settings only.
     const bool oldStateRead =
         version < 200 && file != nullptr && ReadSolverState(file, static_cast<int>(version), bodies, properties, 1);
+    // The draped shape such streams keep is the solver's: the pieces take it below.
+    std::vector<vec3> oldStatePositions;
+    if (oldStateRead)
+        oldStatePositions = positions;
     collisionBodies = bodies;
     ClearSimulationData();
     vertexCount = 0;
@@ -111,6 +115,16 @@ bool ClothController::ReadState(FILE* file, unsigned int version, const ClothIte
         AssignFoldLines();
     if (version <= 34)
         AssignLineSpringRestLengths();
+    // Each piece's vertex takes the position of the solver vertex its record stored for it.
+    if (oldStateRead) {
+        storedSolverIndices.clear();
+        for (const Pattern* pattern : patterns)
+            storedSolverIndices.push_back(pattern != nullptr ? pattern->storedSolverIndices : std::vector<qint32>());
+        positions.swap(oldStatePositions);
+        PullSolverPositionsByStoredIndex();
+        positions.swap(oldStatePositions);
+        storedSolverIndices.clear();
+    }
     UpdatePinnedVertices();
     RebindAvatarTacks();
     patterns.MapLinesToMesh();

@@ -67,8 +67,15 @@ void ClothController::StepSubsteps(StepMode mode, int count, float dt, const Def
         CopyParameters(*settings);
     PrepareStep();
     parameters.timeStep = dt;
-    for (int k = 0; k < count; ++k)
-        Step(mode);
+    for (int k = 0; k < count; ++k) {
+        // A draping step of the settling sews: while a seam is still being pulled shut its pieces
+        // hang from nothing, and under gravity they would fall for as long as that takes (a seam
+        // closes by about kSeamPullReach a step), to end below where they were placed. So until
+        // every seam is within the reach of its pull the step takes no gravity; a garment placed
+        // closed drapes from its first step.
+        const bool sewing = mode == StepMode::Draping && HasSeamBeyondPullReach();
+        Step(sewing ? StepMode::Folding : mode);
+    }
     FollowSolver();
 }
 
@@ -83,11 +90,11 @@ void ClothController::PrepareStep()
             body->RebuildBroadPhase(full);
     }
     stepPrepared = true;
-    // A cloth just built (after the settling's welds, or draped earlier) starts where it lies on
-    // the body: its first step finds it in contact there instead of letting it fall through the
-    // reach of its contacts before they catch it again.
-    if (full)
-        DetectBodyContacts();
+    // Before every run of steps the cloth is found where it lies on the bodies, as they stand for
+    // this run: a cloth just built (after the settling's welds, or draped earlier) starts in
+    // contact there, and a body that moved since the last run holds the cloth it now touches,
+    // instead of letting it fall through the reach of its contacts before they catch it again.
+    DetectBodyContacts();
 }
 
 void ClothController::SetSimulating(bool on)

@@ -23,15 +23,6 @@ quint32 TakeNextId()
 }
 } // namespace detail_element
 
-void ElementGID::Set(const QString& gidText, qint32 pattern, qint32 shape)
-{
-    text = gidText;
-    patternGID = pattern;
-    shapeGID = shape;
-    flag1 = false;
-    flag2 = false;
-}
-
 Element::Element() : id(detail_element::TakeNextId())
 {
     ElementIdMap::Register(this);

@@ -28,9 +28,6 @@ struct ElementGID
     ElementGID(const QString& gidText, qint32 pattern, qint32 shape)
         : text(gidText), patternGID(pattern), shapeGID(shape), flag2(false)
     {}
-
-    // Sets text and ids and clears both flags.
-    void Set(const QString& gidText, qint32 pattern, qint32 shape);
 };
 
 // Root of every model object: a run-unique id registered in ElementIdMap, a type code

@@ -54,9 +54,6 @@ public:
     // Appends every pair both of whose patterns are in patterns (with selectedOnly: one of the two
     // selected).
     void CollectPairsBetween(const PatternList& patterns, SeamLinePairList& out, bool selectedOnly) const;
-    // Whether either line of a pair (the last skipped with skipLast) lies on shape and holds the
-    // segment's start, end or middle.
-    bool CoversSegment(const Shape2D* shape, const Segment& segment, bool skipLast) const;
     // Whether a seam line of a pair (the last skipped with skipLast) covers line of shape.
     bool UsesLine(const Shape2D* shape, const Line* line, bool skipLast) const;
     // Whether a line of any pair carries the too-short mark.

@@ -158,7 +158,7 @@ namespace detail_stringrecord {
 
 // ReadWord and ReadToken; they differ only in a line that follows the word's line starting with
 // white space.
-bool ReadWordOrToken(FILE* stream, char* buffer, std::size_t bufferSize, bool blankAfterLineEndContinues)
+bool ReadWordOrToken(FILE* stream, char* buffer, std::size_t bufferSize)
 {
     const std::size_t capacity = bufferSize > 0 ? bufferSize - 1 : 0;
     std::size_t stored = 0;
@@ -194,8 +194,6 @@ bool ReadWordOrToken(FILE* stream, char* buffer, std::size_t bufferSize, bool bl
             }
             if (c == EOF)
                 return true;
-            if (blankAfterLineEndContinues && IsBlank(c))
-                return false;
             std::ungetc(c, stream);
             return true;
         }
@@ -205,14 +203,9 @@ bool ReadWordOrToken(FILE* stream, char* buffer, std::size_t bufferSize, bool bl
 
 } // namespace detail_stringrecord
 
-bool ReadWord(FILE* stream, char* buffer, std::size_t bufferSize)
-{
-    return detail_stringrecord::ReadWordOrToken(stream, buffer, bufferSize, true);
-}
-
 bool ReadToken(FILE* stream, char* buffer, std::size_t bufferSize)
 {
-    return detail_stringrecord::ReadWordOrToken(stream, buffer, bufferSize, false);
+    return detail_stringrecord::ReadWordOrToken(stream, buffer, bufferSize);
 }
 
 } // namespace Velira

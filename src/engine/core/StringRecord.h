@@ -30,13 +30,10 @@ void SkipLine(FILE* stream);
 // than bufferSize - 1 characters is cut; the rest of the line is consumed.
 void ReadTrimmedLine(FILE* stream, char* buffer, std::size_t bufferSize);
 
-// Reads one word into buffer (zero-terminated). Returns true when the word ended the line or the
-// file, false when white space followed it on the same line (that white space character ends the
-// stored word). A word longer than bufferSize - 1 characters is cut.
-bool ReadWord(FILE* stream, char* buffer, std::size_t bufferSize);
-
-// ReadWord for the text mesh formats, whose lines are records: a word that ends its line gives
-// true also when the next line starts with white space, which is then left unread.
+// Reads one word of the text mesh formats, whose lines are records, into buffer (zero-terminated).
+// Returns true when the word ended the line (also when the next line starts with white space, which
+// is then left unread) or the file, false when white space followed it on the same line (that white
+// space character ends the stored word). A word longer than bufferSize - 1 characters is cut.
 bool ReadToken(FILE* stream, char* buffer, std::size_t bufferSize);
 
 } // namespace Velira

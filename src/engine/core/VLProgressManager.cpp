@@ -143,11 +143,6 @@ void VLProgressManager::FinishNotice(bool finished)
     VLProgressManagerDetail::GetState().loadFinished = finished;
 }
 
-bool VLProgressManager::IsLoadFinished()
-{
-    return VLProgressManagerDetail::GetState().loadFinished;
-}
-
 void VLProgressManager::SetBarMode(bool barMode)
 {
     VLProgressManagerDetail::GetState().barMode = barMode;

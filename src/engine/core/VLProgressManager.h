@@ -71,7 +71,6 @@ public:
 
     // A load has finished (flag set) or started again; the notice popup reads it.
     static void FinishNotice(bool finished);
-    static bool IsLoadFinished();
 
     // Bar mode (the mode the program starts in): a progress shows the bar. Notice mode: the next
     // progress shows the notice popup instead, which lists the maker's notices of the notice source

@@ -43,12 +43,6 @@ Shape2D* TwinShapeOf(Shape2D* shape)
     return shape != nullptr ? dynamic_cast<Shape2D*>(shape->GetTwin()) : nullptr;
 }
 
-// The positions the shape's pick inserts: the further ones, or the picked one alone.
-std::vector<vec2> InsertPositions(const Shape2D& shape)
-{
-    return shape.m_SplitPositions.empty() ? std::vector<vec2>{shape.m_PickedPosition} : shape.m_SplitPositions;
-}
-
 // Gives target the pick of source on the line of the same index.
 bool CopyPick(const Shape2D& source, Shape2D& target)
 {

@@ -395,12 +395,9 @@ void PatternEditor::DrawScene(int width, int height)
         }
     }
 
-    if (m_Show2DSeamLine) {
-        for (SeamLinePair* pair : seamLinePairs) {
-            if (pair != nullptr && pair->IsVisible())
-                pair->Draw2D(m_CheckSewingLength ? 3 : 0, m_ShowSeamLineLength ? 1 : 0, false, camera);
-        }
-    }
+    // The shown pairs: a pair hidden with Hide Seam Line stays out of the 2D window.
+    if (m_Show2DSeamLine)
+        seamLinePairs.Draw2D(m_CheckSewingLength ? 3 : 0, m_ShowSeamLineLength ? 1 : 0, false, camera);
 
     if ((m_DisplayFlags & 0x10) != 0) {
         for (Pattern* pattern : patterns) {

@@ -17,7 +17,7 @@
 #include "engine/scene/camera/Camera.h"
 #include "engine/seam/SeamLinePair.h"
 #include "engine/seam/SeamLineStitchPair.h"
-#include "engine/view/AvatarWindowPipingAction.h"
+#include "engine/view/PipingToolSwitch.h"
 #include "engine/view/View3DBase.h"
 
 #include <GL/glew.h>
@@ -356,7 +356,7 @@ void PatternEditor::DrawPipings()
 {
     MainFrameBase* frame = GetMainFrame();
     View3DBase* view = frame != nullptr ? frame->GetView3D() : nullptr;
-    if (view == nullptr || dynamic_cast<AvatarWindowPipingAction*>(view->currentTool.get()) == nullptr)
+    if (view == nullptr || dynamic_cast<PipingToolSwitch*>(view->currentTool.get()) == nullptr)
         return;
     for (const Piping* piping : pipings) {
         if (piping != nullptr)

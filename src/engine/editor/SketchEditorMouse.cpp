@@ -52,11 +52,6 @@ bool ContextMenuInput()
     return IsInputBindingActive(preset.GetPopupMenuKeys(), preset.popupMenuMouse);
 }
 
-bool IsSelectingMode(int mode)
-{
-    return mode == kPointEdit || mode == kSketchEdit;
-}
-
 // A stroke or an arrow is one thing to the user: it is picked, selected and highlighted whole.
 bool TakenWhole(const Shape2D& shape)
 {

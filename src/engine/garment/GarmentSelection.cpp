@@ -103,17 +103,4 @@ void RestoreSelection(const SelectedElement& entry)
     detail_garment_selection::RestoreShape(entry, *shape);
 }
 
-bool SelectionHasClothItems(const SelectionList& selection)
-{
-    for (const SelectedElement& entry : selection) {
-        Element* live = entry.GetElement();
-        if (live == nullptr)
-            continue;
-        if (live->type == ElementType::PatternOutline || live->type == ElementType::SeamLinePair ||
-            dynamic_cast<Piping*>(live) != nullptr || dynamic_cast<Basting*>(live) != nullptr)
-            return true;
-    }
-    return false;
-}
-
 } // namespace Velira

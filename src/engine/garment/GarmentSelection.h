@@ -11,8 +11,4 @@ namespace Velira {
 // selected alone. Parts the element gained since the capture have no bit and are deselected.
 void RestoreSelection(const SelectedElement& entry);
 
-// True when some live entry is a garment item (pattern, seam-line pair, piping or basting); the
-// delete command chooses its path by it.
-bool SelectionHasClothItems(const SelectionList& selection);
-
 } // namespace Velira

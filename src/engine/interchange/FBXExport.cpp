@@ -8,14 +8,13 @@
 #include "engine/interchange/FBXLoader.h"
 #include "engine/interchange/FBXWriter.h"
 #include "engine/project/KeptDrape.h"
+#include "engine/project/VertexCacheExport.h"
 #include "engine/scene/shape/MatShape.h"
 #include "platform/fbx/FbxTypes.h"
-#include "platform/fbx/MayaCache.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
-#include <QtCore/QRegularExpression>
-#include <QtCore/QSaveFile>
+#include <QtCore/QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -24,12 +23,6 @@
 namespace Velira {
 
 namespace FBXExportDetail {
-
-bool WriteWhole(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
 
 // The path with its suffix (from the last dot of the file name) replaced.
 QString WithSuffix(const QString& path, const QString& suffix)
@@ -46,46 +39,39 @@ QString MayaCacheDescriptionPath(const QString& cachePath)
     return FBXExportDetail::WithSuffix(cachePath, QStringLiteral(".xml"));
 }
 
-bool ExportClothMayaCache(const QString& cachePath, DeformableBodyAnimation& animation, const MeshExportOption& options)
+bool ExportClothMayaCache(const QString& cachePath, DeformableBodyAnimation& animation, const MeshExportOption& options,
+                          FBXWriter& writer)
 {
-    using namespace FBXExportDetail;
     const std::vector<float> times = animation.frameTimes;
     if (times.empty() || !animation.HasFrameFile() || ClothController::Current() == nullptr)
         return false;
-    const double rate = std::max<std::uint32_t>(animation.GetFrameRate(), 1);
-    const auto ticksPerFrame = static_cast<std::int32_t>(std::floor(kMayaTicksPerSecond / rate + 0.5));
-    const auto tickOf = [&](float time) {
-        return static_cast<std::int32_t>(std::floor(static_cast<float>(rate) * time + 0.5f)) * ticksPerFrame;
-    };
-    MayaCache cache;
-    cache.timePerFrame = ticksPerFrame;
-    MayaCacheChannel channel;
-    const QString first =
-        !options.objects.empty() && options.objects[0] != nullptr ? options.objects[0]->GetName() : QString();
-    channel.name = first + QStringLiteral("Shape");
-    channel.name.remove(QRegularExpression(QStringLiteral("[^0-9a-zA-Z]")));
-    channel.samplingRate = ticksPerFrame;
-
-    VLProgressManager::SetProgress(QCoreApplication::translate("FBXWriter", "Exporting Vertex Cache"), 0);
+    const int rate = static_cast<int>(std::max<std::uint32_t>(animation.GetFrameRate(), 1));
     // The points are those of the merged cloth mesh, numbered as it numbers its control points.
-    FBXWriter points(cachePath, options, false);
-    const std::size_t last = times.size() - 1;
-    for (std::size_t k = 0; k <= last; ++k) {
+    const std::vector<FbxVector4> rest = writer.MergedClothPoints(options);
+    VertexCacheExport::CacheFrames frames;
+    frames.times = &times;
+    frames.first = 0;
+    frames.last = static_cast<int>(times.size()) - 1;
+    frames.frameRate = rate;
+    frames.timeScale = options.timeScale;
+    frames.pointCount = static_cast<std::uint32_t>(rest.size());
+    frames.points = [&](int frame, std::vector<float>& points) {
         animation.ResetTarget();
         AnimationPass pass;
-        animation.ApplyAtTime(times[k], static_cast<float>(1.0 / rate), pass);
-        std::vector<double>& sample = channel.samples[tickOf(times[k])];
-        sample.clear();
-        for (const FbxVector4& point : points.MergedClothPoints(options))
-            sample.insert(sample.end(), {point[0], point[1], point[2]});
-        const int percent = last == 0 ? 20 : 20 + static_cast<int>(k * 80 / last);
-        VLProgressManager::SetProgress(QCoreApplication::translate("FBXWriter", "Exporting Vertex Cache"),
-                                       std::min(percent, 100));
-    }
-    cache.channels.push_back(std::move(channel));
-    if (!WriteWhole(MayaCacheDescriptionPath(cachePath), WriteMayaCacheDescription(cache)))
-        return false;
-    return WriteWhole(cachePath, WriteMayaCacheData(cache));
+        animation.ApplyAtTime(times[static_cast<std::size_t>(frame)], 1.0f / static_cast<float>(rate), pass);
+        for (const FbxVector4& point : writer.MergedClothPoints(options))
+            points.insert(points.end(),
+                          {static_cast<float>(point[0]), static_cast<float>(point[1]), static_cast<float>(point[2])});
+    };
+    frames.progress = [](int percent) {
+        VLProgressManager::SetProgress(QCoreApplication::translate("FBXWriter", "Exporting Vertex Cache"), percent);
+    };
+    VLProgressManager::SetProgress(QCoreApplication::translate("FBXWriter", "Exporting Vertex Cache"), 0);
+    const QString channel = VertexCacheExport::ChannelName(
+        !options.objects.empty() && options.objects[0] != nullptr ? options.objects[0]->GetName() : QString());
+    // The same files as the menu's Maya cache export writes.
+    VertexCacheExport::WriteMayaCacheFiles(cachePath, MayaCacheDescriptionPath(cachePath), channel, frames);
+    return QFileInfo::exists(cachePath) && QFileInfo::exists(MayaCacheDescriptionPath(cachePath));
 }
 
 std::unique_ptr<DeformableBodyAnimation> MergeClothAnimations(const std::vector<DeformableBodyAnimation*>& animations,
@@ -131,6 +117,7 @@ bool ExportFbxFile(const QString& path, const MeshExportOption& options, bool av
         writer.loader = loader;
     writer.InitScene();
     writer.ExportMeshes(options);
+    writer.ExportSkeletons(options);
     if (reuse)
         writer.UpdateSkeletonPose();
     if (cacheAnimation && ClothController::Current() != nullptr) {
@@ -143,7 +130,7 @@ bool ExportFbxFile(const QString& path, const MeshExportOption& options, bool av
                                           : path + QStringLiteral(".mc");
             const std::unique_ptr<DeformableBodyAnimation> merged =
                 MergeClothAnimations(recorded, AnimationController::GetMainTimeLine().GetClothAnimationStartTime());
-            const bool written = merged != nullptr && ExportClothMayaCache(cachePath, *merged, options);
+            const bool written = merged != nullptr && ExportClothMayaCache(cachePath, *merged, options, writer);
             if (!written || !writer.AttachVertexCache(cachePath)) {
                 QFile::remove(cachePath);
                 QFile::remove(MayaCacheDescriptionPath(cachePath));

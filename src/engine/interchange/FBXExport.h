@@ -8,27 +8,29 @@
 namespace Velira {
 
 class DeformableBodyAnimation;
+class FBXWriter;
 class IFbxAvatarImport;
 struct MeshExportOption;
 
 // The FBX export of the 3D scene: the options' shapes as meshes with their materials, written into
 // a new scene, or into the kept scene of an avatar imported from FBX (kept: the scene graph's kept
-// import, or null) with its skeleton posed as the avatar stands now. With cacheAnimation and a
-// recorded cloth animation on the time line, the first one is written beside the file as a Maya
-// cache (the path with ".mc" for ".fbx") that the merged cloth mesh plays, every recording merged
-// into one (MergeClothAnimations); the cache files are
-// removed again when no merged mesh takes them. With avatarAnimation and the kept scene, the
-// avatar's blend-shape animation is rebuilt in it. False when the file could not be set up or
-// written. GUI thread.
+// import, or null) with its skeleton posed as the avatar stands now; the avatar meshes it writes
+// itself go with the skeleton their skins follow. With cacheAnimation and a recorded cloth
+// animation on the time line, the first one is written beside the file as a Maya cache (the path
+// with ".mc" for ".fbx") that the merged cloth mesh plays, every recording merged into one
+// (MergeClothAnimations); the cache files are removed again when no merged mesh takes them. With
+// avatarAnimation and the kept scene, the avatar's blend-shape animation is rebuilt in it. False
+// when the file could not be set up or written. GUI thread.
 bool ExportFbxFile(const QString& path, const MeshExportOption& options, bool avatarAnimation, bool cacheAnimation,
                    IFbxAvatarImport* kept);
 
-// Writes every frame of the recorded cloth animation as a Maya cache of one channel: the ".mc" data
-// file at the path and its description at the path with ".xml" for its suffix, each frame's points
-// those of the merged cloth mesh the FBX export writes (the garment is left at the last frame).
-// False when the animation has no frames, there is no garment or a file cannot be written.
-bool ExportClothMayaCache(const QString& cachePath, DeformableBodyAnimation& animation,
-                          const MeshExportOption& options);
+// Writes every frame of the recorded cloth animation as a Maya cache of one channel, as the menu's
+// Maya cache export writes it: the ".mc" data file at the path and its description at the path
+// with ".xml" for its suffix, each frame's points those of the merged cloth mesh the writer writes,
+// in its file's unit (the garment is left at the last frame). False when the animation has no
+// frames, there is no garment or a file could not be written.
+bool ExportClothMayaCache(const QString& cachePath, DeformableBodyAnimation& animation, const MeshExportOption& options,
+                          FBXWriter& writer);
 // The recorded cloth animations as one temporary animation "tmpAni" of the garment, sampled at the
 // main time line's frame rate from the first to the last frame number any of them reaches, the
 // first sample at startTime: each sample holds the garment as the recordings leave it at that time

@@ -4,6 +4,7 @@
 #include "engine/render/MeshExportOption.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <array>
 #include <map>
@@ -31,10 +32,13 @@ class Texture;
 class VDFbxAnimation;
 struct FbxVector4;
 
-// Writes the 3D scene to one FBX file. It works on a new scene of its own (Y up, right-handed, the
-// display unit as the file's unit) or, when the avatar was imported from FBX and its loader is
+// Writes the 3D scene to one FBX file. It works on a new scene of its own (Y up, right-handed, in
+// the unit the options' scale writes the coordinates in) or, when the avatar was imported from FBX and its loader is
 // kept, on that loader's scene, so that the file keeps the avatar's skeleton, skins and takes as
-// they were read, the skeleton posed as the avatar stands now.
+// they were read, the skeleton posed as the avatar stands now. Every length goes into the file in
+// the file's unit: a reader that applies the unit sees every mesh at its size. The names it gives
+// objects are written as the file's readers can keep them (NameInFile), and the user is told of
+// those it changed.
 //
 // Made, set up, filled and written once by the FBX export, then destroyed.
 class FBXWriter
@@ -47,16 +51,28 @@ public:
 
     // The manager, settings, scene and exporter; a failing step clears ok and ends the set-up.
     void InitScene();
-    // The axis system and the unit of a new scene.
+    // The axis system and the unit of a new scene: the unit the options' scale writes millimetres
+    // in.
     void SetGlobalSettings();
     // Every skeleton node of the reused scene takes its engine joint's local transform.
     void UpdateSkeletonPose();
     // Writes the scene; a failed write clears ok. The exporter is gone afterwards. The result is ok.
+    // A written file whose names had to change is followed by a message naming them.
     bool Write();
+    // The name as the file holds it: every control character (a zero among them, which starts the
+    // binary file's name/class separator) and every lone surrogate replaced by "_", and cut to the
+    // longest name FBX readers keep (kLongestName bytes of UTF-8, a character kept whole). A
+    // changed name is noted for the message of Write.
+    QString NameInFile(const QString& name);
+    // The longest name in bytes that readers keep: the program's own reader gives no name at all
+    // for a longer one.
+    static constexpr int kLongestName = 1023;
+    // NameInFile's form of the name, without noting it; changed tells whether it differs.
+    static QString WrittenName(const QString& name, bool& changed);
 
     // The node's local transform parts from an engine matrix, its translation times scale, with the
     // node's pre-rotation taken out of the rotation.
-    static void SetNodeTransform(FbxNode* node, const Matrix4& matrix, float translationScale);
+    static void SetNodeTransform(FbxNode* node, const Matrix4& matrix, double translationScale);
 
     // ---- Meshes and materials (FBXWriterMeshes.cpp, FBXWriterMaterials.cpp) -----------------------
     // The options' shapes as meshes: with singleObject the garment's pieces and overlays (buttons
@@ -64,10 +80,15 @@ public:
     // node per avatar mesh; otherwise a node per shape placed by the shape's node. Then a Phong per
     // material mesh of each shape on the node holding its mesh, with file textures for its maps.
     void ExportMeshes(const MeshExportOption& options);
-    // The merged cloth mesh's points (scaled) as the garment stands now, in the order single-object
-    // mode writes its control points; the shapes and their numbering are taken from the options on
-    // the first call.
+    // The merged cloth mesh's points (scaled, in the file's unit) as the garment stands now, in the
+    // order single-object mode writes its control points; the shapes and their numbering are taken
+    // from the options on the first call.
     std::vector<FbxVector4> MergedClothPoints(const MeshExportOption& options);
+    // The skeleton of the avatar meshes the export wrote itself (not those of a reused scene): the
+    // joints their skins follow, and every joint below those, as skeleton nodes in the tree the
+    // avatar has, posed as it stands; each such mesh skinned to them by the weights of its skin,
+    // bound in that pose (the pose its points are written in).
+    void ExportSkeletons(const MeshExportOption& options);
 
     // ---- Animation (FBXWriterAnimation.cpp) --------------------------------------------------------
     // Makes the merged cloth mesh play the Maya cache at the path (a ".mc" file whose description
@@ -102,6 +123,13 @@ public:
     bool takesWritten = true;
     bool ok = true;
     float scale = 1.0f;
+    // File units per engine millimetre, set by InitScene: the options' scale for a new scene (whose
+    // unit is named after it), those the import took for a reused one (its import scale in
+    // millimetres per unit). Positions, joint and node translations are written in millimetres
+    // times this.
+    double unitsPerMillimetre = 1.0;
+    // The names NameInFile changed, as written.
+    QStringList changedNames;
     std::map<ClothController*, FbxNode*> clothNodes;
     QString path;
     FbxManager* manager = nullptr;
@@ -139,6 +167,12 @@ private:
     void AddCorner(FbxMesh& mesh, const MatShape& shape, int controlPoint, int normal, int uv);
     // A mesh none of whose shapes gave texture coordinates has none.
     void FinishUVs(FbxMesh& mesh);
+
+    // A point of the export helpers (millimetres times the options' scale) in the file's unit: as it
+    // is in a new scene, converted in a reused one.
+    FbxVector4 InFileUnit(const float* point) const;
+    // The name of the texture-coordinate set of a shape's mesh, which its file textures name too.
+    static QString UVSetName(const MatShape& shape);
 
     // The vertex numbering of the garment's pieces, keyed (pattern index, vertex).
     std::vector<Pattern*> exportPatterns;

@@ -35,7 +35,7 @@ std::unique_ptr<FbxFileTexture> FBXWriter::CreateFileTexture(const Texture& text
 {
     const QString image = texture.GetImagePath();
     auto made = std::make_unique<FbxFileTexture>();
-    made->name = image.isEmpty() ? QString() : QFileInfo(image).baseName();
+    made->name = image.isEmpty() ? QString() : NameInFile(QFileInfo(image).baseName());
     made->SetFileName(image.isEmpty() ? QString() : QFileInfo(image).fileName());
     made->SetTextureUse(FbxFileTexture::eStandard);
     made->SetMappingType(FbxFileTexture::eUV);
@@ -53,10 +53,10 @@ void FBXWriter::ExportMaterials(const MatShape& shape)
         Material* material = mesh != nullptr ? MaterialOf(shape, *mesh) : nullptr;
         if (material == nullptr || materialSet.count(material) == 0)
             continue;
-        const QString uvSet = shape.GetName() + QStringLiteral("_Material");
+        const QString uvSet = UVSetName(shape);
         const double t = TransparencyOf(*material);
         auto phong = std::make_unique<FbxSurfacePhong>();
-        phong->name = material->GetName();
+        phong->name = NameInFile(material->GetName());
         phong->shadingModel = QStringLiteral("Phong");
         phong->emissive = Rgb(material->m_EmissionFront);
         phong->ambient = Rgb(material->m_AmbientFront, material->m_AmbientFactor);

@@ -197,7 +197,7 @@ void FBXWriter::ExportSingleObject(const MeshExportOption& options)
 
     if (cloth != nullptr && !clothShapes.empty()) {
         std::unique_ptr<FbxNode> node;
-        FbxMesh* mesh = MakeMeshNode(QFileInfo(path).baseName(), node);
+        FbxMesh* mesh = MakeMeshNode(NameInFile(QFileInfo(path).baseName()), node);
         std::size_t count = 0;
         for (const auto& [key, kept] : keptVertexMap)
             if (options.weldType == 0 || kept)
@@ -234,7 +234,7 @@ void FBXWriter::ExportSingleObject(const MeshExportOption& options)
     for (std::size_t j = 0; j < skinShapes.size(); ++j) {
         MatShape& shape = *skinShapes[j];
         std::unique_ptr<FbxNode> node;
-        FbxMesh* mesh = MakeMeshNode(shape.GetName(), node);
+        FbxMesh* mesh = MakeMeshNode(NameInFile(shape.GetName()), node);
         const int points = WriteControlPoints(*mesh, shape, options);
         WriteNormals(*mesh, shape, options);
         WriteUVs(*mesh, shape, options);
@@ -268,10 +268,10 @@ void FBXWriter::ExportMultipleObjects(const MeshExportOption& options)
     int overlayOrdinal = 0;
     for (MatShape* shape : list) {
         std::unique_ptr<FbxNode> node;
-        FbxMesh* mesh = MakeMeshNode(shape->GetName(), node);
-        // The node stands where the shape's node puts it; only the points are scaled.
+        FbxMesh* mesh = MakeMeshNode(NameInFile(shape->GetName()), node);
+        // The node stands where the shape's node puts it; only the points take the options' scale.
         if (auto* parent = dynamic_cast<Transformer3D*>(shape->parent))
-            SetNodeTransform(node.get(), parent->local, 1.0f);
+            SetNodeTransform(node.get(), parent->local, unitsPerMillimetre);
         const int offset = written;
         written += WriteControlPoints(*mesh, *shape, options);
         WriterProgress(QT_TRANSLATE_NOOP("FBXWriter", "Export Mesh Vertex Point"), s / steps);
@@ -289,6 +289,19 @@ void FBXWriter::ExportMultipleObjects(const MeshExportOption& options)
     }
 }
 
+FbxVector4 FBXWriter::InFileUnit(const float* point) const
+{
+    const double factor = scale > 0.0f ? unitsPerMillimetre / static_cast<double>(scale) : 0.0;
+    return {point[0] * factor, point[1] * factor, point[2] * factor, 1.0};
+}
+
+QString FBXWriter::UVSetName(const MatShape& shape)
+{
+    // A changed shape name is told of by its node's name already.
+    bool changed = false;
+    return WrittenName(shape.GetName() + QStringLiteral("_Material"), changed);
+}
+
 int FBXWriter::ShapePositions(const MatShape& shape, const MeshExportOption& options, std::vector<FbxVector4>& points)
 {
     points.clear();
@@ -302,14 +315,14 @@ int FBXWriter::ShapePositions(const MatShape& shape, const MeshExportOption& opt
         const bool thin = ClothController::Current()->displayMode != 0;
         for (std::uint32_t i = 0; i < count && positions != nullptr; ++i)
             if (MeshExport::IsExportVertexWritten(shape, thin, keptVertexMap, static_cast<qint32>(i)))
-                points.emplace_back(positions[3 * i], positions[3 * i + 1], positions[3 * i + 2], 1.0);
+                points.push_back(InFileUnit(&positions[3 * i]));
         return static_cast<int>(points.size());
     }
     if (shape.shape->owner == nullptr)
         return 0;
     const std::unique_ptr<float[]> positions = MeshExport::GetExportShapePositions(shape, options, count);
     for (std::uint32_t i = 0; i < count && positions != nullptr; ++i)
-        points.emplace_back(positions[3 * i], positions[3 * i + 1], positions[3 * i + 2], 1.0);
+        points.push_back(InFileUnit(&positions[3 * i]));
     return static_cast<int>(points.size());
 }
 
@@ -371,7 +384,7 @@ int FBXWriter::WriteUVs(FbxMesh& mesh, const MatShape& shape, const MeshExportOp
         return 0;
     // The mesh's one texture-coordinate set takes the name of the first shape that gives it some.
     if (mesh.uvSetName.isEmpty())
-        mesh.uvSetName = shape.GetName() + QStringLiteral("_Material");
+        mesh.uvSetName = UVSetName(shape);
     std::uint32_t count = 0;
     std::unique_ptr<float[]> pairs;
     if (ClothController::Current() != nullptr && OwningPattern(shape) != nullptr) {

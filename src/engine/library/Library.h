@@ -405,7 +405,6 @@ public:
     static const std::vector<Pan*>& CurrentPans();
     static const std::vector<Pan*>& AvatarPans();
     static const std::vector<Arrangement*>& CurrentArrangements();
-    static const std::vector<Arrangement*>& AvatarArrangements();
     // Replace the current list (references move, then unheld elements are deleted); elements new to
     // the library become its own.
     static void SetCurrentPans(const std::vector<Pan*>& pans);

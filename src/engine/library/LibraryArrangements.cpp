@@ -330,11 +330,6 @@ const std::vector<Arrangement*>& Library::CurrentArrangements()
     return arr::Points().current;
 }
 
-const std::vector<Arrangement*>& Library::AvatarArrangements()
-{
-    return arr::Points().avatar;
-}
-
 void Library::SetCurrentPans(const std::vector<Pan*>& pans)
 {
     arr::Pans().Adopt(pans);

@@ -9,18 +9,6 @@
 
 namespace Velira {
 
-namespace detail_library_button_styles {
-
-bool HasSelectedPlacement(const ButtonBase& item)
-{
-    return std::any_of(item.placements.begin(), item.placements.end(),
-                       [](const ButtonPlacementPoint& placement) { return placement.selected; });
-}
-
-} // namespace detail_library_button_styles
-
-using detail_library_button_styles::HasSelectedPlacement;
-
 // The lists live to the very end of the program: the library's teardown at exit (ReleaseAll) empties
 // them after function-local objects made later than the library would already be gone.
 ButtonStyleLists<ButtonHeadStyle>& Library::ButtonStyles()

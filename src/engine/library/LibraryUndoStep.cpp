@@ -17,13 +17,6 @@ void LibraryUndoStep::ApplySelection(const SelectionList& selection)
         RestoreSelection(entry);
 }
 
-void LibraryUndoStep::Hold(const std::vector<Element*>& elements)
-{
-    for (Element* element : elements)
-        if (element != nullptr)
-            ++element->referCount;
-}
-
 void LibraryUndoStep::Release(const std::vector<Element*>& elements)
 {
     for (Element* element : elements)

@@ -32,8 +32,7 @@ public:
 protected:
     // Deselects everything, then selects what the list held.
     static void ApplySelection(const SelectionList& selection);
-    // One reference on each element (nulls skipped), and its release.
-    static void Hold(const std::vector<Element*>& elements);
+    // Lets go of one reference on each element (nulls skipped).
     static void Release(const std::vector<Element*>& elements);
 
     SelectionList m_SelectionBefore;

@@ -84,11 +84,6 @@ int ImageLibrary::AddImage(const QString& path, int kind, int first, int second)
     return Append(new Image(path, kind, first, second));
 }
 
-int ImageLibrary::AddBlankImage(int width, int height)
-{
-    return Append(new Image(width, height));
-}
-
 int ImageLibrary::AddFrameImage(const uchar* frame, int width, int height)
 {
     auto* image = new Image(width, height);

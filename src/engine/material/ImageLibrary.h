@@ -28,8 +28,6 @@ public:
     // Makes the variant (or plain image for other kinds) and appends it when it got a GL texture;
     // -1 otherwise.
     int AddImage(const QString& path, int kind, int first, int second);
-    // Appends a blank image of the size when it is usable: as blank images get no texture, -1.
-    int AddBlankImage(int width, int height);
     // Appends a blank image showing the BGR frame (bottom row first; the caller keeps it alive as
     // long as the image), its texture made in the current GL context; -1 without one.
     int AddFrameImage(const uchar* frame, int width, int height);

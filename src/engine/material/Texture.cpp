@@ -59,12 +59,6 @@ Texture::Texture(const Texture2DDescription& description, int targetKind)
     CreateRenderTarget(description, targetKind, 1);
 }
 
-Texture::Texture(const Texture2DDescription& description)
-{
-    InitializeDefaults();
-    CreateRenderTarget(description, 0, 0);
-}
-
 void Texture::CreateRenderTarget(const Texture2DDescription& description, int targetKind, int filterPreset)
 {
     m_TargetKind = targetKind;

@@ -47,8 +47,6 @@ public:
     // A render target: a new image of the description for a 2D (kind 0) or rectangle (kind 1) target
     // with linear filters and clamping (CreateRenderTarget with preset 1).
     Texture(const Texture2DDescription& description, int targetKind);
-    // A 2D render target with nearest filters and clamping (preset 0).
-    explicit Texture(const Texture2DDescription& description);
     ~Texture() override;
     Texture& operator=(const Texture&) = delete;
 

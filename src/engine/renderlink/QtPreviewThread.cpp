@@ -68,6 +68,7 @@ bool QtPreviewThread::OpenLink(const QString& executablePath, const QString& pre
     if (base.isEmpty())
         return false;
     link->SetExecutable(executablePath);
+    link->SetJob(processJob);
     this->previewPipeName = QFileInfo(base).absolutePath() + QLatin1Char('/') + previewPipeName;
     bridge = std::move(link);
     jobText.clear();

@@ -18,6 +18,7 @@
 
 namespace Velira {
 
+class ProcessJob;
 class RendererBridge;
 
 // What the preview thread asks of the window that shows its image. Redraw is called from the
@@ -56,6 +57,9 @@ public:
     // not a plain file name.
     bool OpenLink(const QString& executablePath, const QString& previewPipeName);
     bool IsLinkOpen() const;
+    // The job that the links opened later start their renderer in (the render window's): no
+    // renderer outlives it. None: the renderer is started on its own.
+    void SetProcessJob(ProcessJob* job) { processJob = job; }
     // Queues the commands that load the scene file; false without a link, while an earlier load has
     // brought no frame yet, or when the path cannot be sent safely.
     bool LoadScene(const QString& scenePath);
@@ -115,6 +119,7 @@ private:
     QWaitCondition waitCondition;
     QString previewPipeName;
     std::unique_ptr<RendererBridge> bridge;
+    ProcessJob* processJob = nullptr;
     QByteArray jobText;
     mutable QMutex linkMutex;
     std::atomic<std::uint32_t> status{0};

@@ -1,5 +1,7 @@
 #include "engine/renderlink/RendererBridge.h"
 
+#include "platform/process/ProcessJob.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -164,19 +166,27 @@ std::uint32_t RendererBridge::Launch()
         return RendererStatus::StartFailed;
 
     process = std::make_unique<QProcess>();
-    process->setProgram(executable);
-    process->setArguments({QStringLiteral("-telnet:pipe@") + base});
+    const QStringList arguments{QStringLiteral("-telnet:pipe@") + base};
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
     // Its own process group, so that a signal meant for the program's group leaves it alone, and a
     // lower priority than the program's windows.
-    process->setChildProcessModifier([] {
+    const auto ownGroupAndPriority = [] {
         ::setpgid(0, 0);
         ::setpriority(PRIO_PROCESS, 0, 10);
-    });
-    process->start();
-    if (!process->waitForStarted(10000)) {
+    };
+    bool started = false;
+    if (job != nullptr) {
+        started = job->Start(*process, executable, arguments, ownGroupAndPriority, 10000);
+    } else {
+        process->setProgram(executable);
+        process->setArguments(arguments);
+        process->setChildProcessModifier(ownGroupAndPriority);
+        process->start();
+        started = process->waitForStarted(10000);
+    }
+    if (!started) {
         process.reset();
         return RendererStatus::StartFailed;
     }

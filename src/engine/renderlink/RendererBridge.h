@@ -15,6 +15,8 @@ class QTemporaryDir;
 
 namespace Velira {
 
+class ProcessJob;
+
 // Status words of the renderer link and its preview channel; 0 is success.
 namespace RendererStatus {
 inline constexpr std::uint32_t Ok = 0;
@@ -67,6 +69,9 @@ public:
 
     // The renderer program's full path.
     void SetExecutable(const QString& path) { executable = path; }
+    // The job the renderer is started in, so that it ends with the job's owner (the render window);
+    // none starts it on its own.
+    void SetJob(ProcessJob* owner) { job = owner; }
     // Starts the renderer unless it runs and connects to its channels.
     std::uint32_t Launch();
     // Sends command text, every line feed replaced by a NUL.
@@ -121,6 +126,7 @@ private:
     static inline std::atomic<bool> abortRequested{false};
 
     QString executable;
+    ProcessJob* job = nullptr;
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<QProcess> process;
     LocalChannel commandChannel;

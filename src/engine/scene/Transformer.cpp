@@ -338,17 +338,6 @@ bool Transformer::Reorder(ReorderMode mode, const IsMarked& isMarked)
     return true;
 }
 
-bool Transformer::IsUnderAncestorBefore(const Transformer* node, const Transformer* ancestor, const Transformer* stop)
-{
-    for (const Transformer* current = node; current != nullptr; current = current->parent) {
-        if (current == ancestor)
-            return true;
-        if (current == stop)
-            return false;
-    }
-    return false;
-}
-
 Transformer* Transformer::FindDeepestSelected(Transformer* node, int& depth)
 {
     if (node == nullptr)
@@ -377,17 +366,6 @@ bool Transformer::IsSelfOrAncestorSelected(const Transformer* node)
             return true;
     }
     return false;
-}
-
-Transformer* Transformer::FindOwningPattern(Transformer* node)
-{
-    Transformer* current = node;
-    while (current != nullptr) {
-        if (current->type == ElementType::PatternOutline)
-            return current;
-        current = current->parent != nullptr ? current->parent : current->owner;
-    }
-    return nullptr;
 }
 
 bool Transformer::CompareOrderIndex(const Transformer* a, const Transformer* b)

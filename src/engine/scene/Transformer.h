@@ -90,16 +90,11 @@ public:
     bool ReorderSelected(ReorderMode mode);
     bool ReorderListed(ReorderMode mode, const std::vector<Element*>& elements);
 
-    // Walking up from node: true as soon as ancestor is met, false at stop or at the root.
-    static bool IsUnderAncestorBefore(const Transformer* node, const Transformer* ancestor, const Transformer* stop);
     // The selected node with the greatest depth in node's subtree (the first in pre-order of equal
     // depth). depth holds node's depth on entry and the found node's depth on return; it is
     // unchanged when the result is node itself or none.
     static Transformer* FindDeepestSelected(Transformer* node, int& depth);
     static bool IsSelfOrAncestorSelected(const Transformer* node);
-    // The first pattern outline met walking up from node, through the owner where a node has no
-    // parent (so a detached internal shape still finds its pattern).
-    static Transformer* FindOwningPattern(Transformer* node);
     static bool CompareOrderIndex(const Transformer* a, const Transformer* b);
 
     // Ordered child nodes; constructed non-owning.

@@ -202,13 +202,6 @@ void PuckeringProperty::ReloadTexture()
     RefreshTexture();
 }
 
-int PuckeringProperty::GetSideEntryCount() const
-{
-    if (type != ElementType::PuckeringProperty)
-        return 0;
-    return m_LineCount > 1 ? 5 : 3;
-}
-
 void PuckeringProperty::SetSide(int side)
 {
     vlAssert(type == ElementType::PuckeringProperty || type == ElementType::SeamAllowancePuckering, "PuckeringProperty",

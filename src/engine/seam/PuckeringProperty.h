@@ -42,8 +42,6 @@ public:
     // for k 0 and 1, else k - 1.
     static int PresetFromComboEntry(int entry) { return entry <= 0 ? 0 : entry - 1; }
     static int ComboEntryFromPreset(int preset) { return preset <= 0 ? 0 : preset + 1; }
-    // The "Side" combo's entries: none unless a stitch's puckering, five with more than one line.
-    int GetSideEntryCount() const;
 
     // ---- What the puckering page edits ------------------------------------------------------------
     int GetSide() const { return m_Side; }

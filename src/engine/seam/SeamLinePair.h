@@ -212,9 +212,6 @@ public:
     // stitch list to removed, then takes every selected stitch pair out of the list (not deleted).
     void DeleteSelectedStitches(std::vector<SeamLinePair*>& affected, std::vector<SeamLineStitchPairList>& removed);
     bool HasSelectedStitch() const;
-    // Hit-tests line, when it is one of the pair's stitch lines, at point: the hit code, the line and
-    // its shape become the pick result. False (pick result cleared) for a line of no stitch pair.
-    bool PickStitchLine(const vec2& point, float radius, ThickParametricLine* line);
     qint32 pickCode = 0;
     Shape2D* pickShape = nullptr;
     ThickParametricLine* pickLine = nullptr;
@@ -264,7 +261,6 @@ public:
     // (The drawables' rendering interface names its name accessors like Element's, so the pair
     // keeps these operations as its own.)
     void DrawElements(unsigned int kind, int first, int count, const unsigned int* indices);
-    VertexBuffers* GetVertexBuffers() const;
     void CreateVertexBuffers();
     void ReleaseVertexBuffers();
     bool UsesVertexBuffers() const { return ribbonBuffers != nullptr; }

@@ -226,11 +226,6 @@ void SeamLinePair::MarkRibbonForUpload()
         indices->MarkForUpload();
 }
 
-VertexBuffers* SeamLinePair::GetVertexBuffers() const
-{
-    return ribbonBuffers != nullptr ? ribbonBuffers->set.get() : nullptr;
-}
-
 void SeamLinePair::CreateVertexBuffers()
 {
     if (!GraphicOptions::Get().useVBOs)

@@ -129,18 +129,6 @@ int ScreenCoordinate(float value)
 
 } // namespace
 
-bool SeamLinePairList::CoversSegment(const Shape2D* shape, const Segment& segment, bool skipLast) const
-{
-    const std::size_t count = skipLast && !empty() ? size() - 1 : size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const SeamLinePair* pair = (*this)[i];
-        if (pair != nullptr && (pair->first.CoversSegment(shape, segment.start, segment.end) ||
-                                pair->second.CoversSegment(shape, segment.start, segment.end)))
-            return true;
-    }
-    return false;
-}
-
 bool SeamLinePairList::HasShortPiece() const
 {
     return std::any_of(begin(), end(), [](const SeamLinePair* pair) {

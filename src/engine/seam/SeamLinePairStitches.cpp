@@ -71,44 +71,4 @@ void SeamLinePair::DeleteSelectedStitches(std::vector<SeamLinePair*>& affected,
         stitches.push_back(stitch);
 }
 
-bool SeamLinePair::PickStitchLine(const vec2& point, float radius, ThickParametricLine* line)
-{
-    pickCode = 0;
-    pickShape = nullptr;
-    pickLine = nullptr;
-    if (line == nullptr)
-        return false;
-    const SeamLineStitch* found = nullptr;
-    for (const SeamLineStitchPair* stitch : stitches) {
-        if (stitch == nullptr)
-            continue;
-        for (const std::unique_ptr<SeamLineStitch>& candidate : stitch->lines) {
-            if (found == nullptr && candidate.get() == line)
-                found = candidate.get();
-        }
-    }
-    if (found == nullptr || found->shape == nullptr || found->startLine == nullptr || found->endLine == nullptr)
-        return false;
-    const float f = found->shape->m_PickedParameter;
-    const float start = found->startLine->ToOutlineParameter(found->startPosition);
-    const float end = found->endLine->ToOutlineParameter(found->endPosition);
-    float position = 0.f;
-    if (std::fabs(f) < 0.001f) {
-        position = start;
-    } else if (std::fabs(f - 1.f) < 0.001f) {
-        position = end;
-    } else {
-        const float span = found->IsFullLoop(false) ? 1.f : ParametricLine::WrappedSpan(start, end, found->isForward);
-        position = found->isForward ? start + f * span : start - f * span;
-        if (position > 1.f)
-            position -= 1.f;
-        else if (position < 0.f)
-            position += 1.f;
-    }
-    pickCode = found->HitTest(point, position, radius);
-    pickLine = line;
-    pickShape = found->shape;
-    return true;
-}
-
 } // namespace Velira

@@ -36,14 +36,6 @@ bool SeamLineStitchPairList::Read(FILE* stream, unsigned int fileVersion, SeamLi
     return true;
 }
 
-void SeamLineStitchPairList::DrawAll(bool drawRegions, bool drawLine) const
-{
-    for (const SeamLineStitchPair* pair : *this) {
-        if (pair != nullptr)
-            pair->DrawLines(drawRegions, drawLine);
-    }
-}
-
 void SeamLineStitchPairList::RefreshRegions()
 {
     for (SeamLineStitchPair* pair : *this) {

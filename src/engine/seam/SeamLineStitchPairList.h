@@ -22,7 +22,6 @@ public:
     // False for a damaged record (a count beyond the rest of the stream, a short read); the stitch
     // pairs read before it stay in the list.
     bool Read(FILE* stream, unsigned int fileVersion, SeamLinePair* owner, const QString& fileName);
-    void DrawAll(bool drawRegions, bool drawLine) const;
     // Refreshes the band regions of every line of every stitch pair.
     void RefreshRegions();
 };

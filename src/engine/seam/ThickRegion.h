@@ -64,7 +64,7 @@ struct BandPiece
 
 // The record that ties one band vertex to the pattern triangle under it (kept 32 bytes, as the
 // mesh's per-vertex placement records are).
-struct TrianglePoint
+struct BandTrianglePoint
 {
     qint32 triangle = 0;
     quint32 vertex0 = 0;
@@ -75,7 +75,7 @@ struct TrianglePoint
     float weight2 = 0.f;
     quint32 reserved = 0;
 };
-static_assert(sizeof(TrianglePoint) == 32, "triangle points are 32-byte records");
+static_assert(sizeof(BandTrianglePoint) == 32, "triangle points are 32-byte records");
 
 // One band drawn along a thick line (a stitch repeat, its normal-map relief, a puckering ripple, a
 // seam-allowance strip or an offset band, told apart by kind): the line's run along the outline is
@@ -308,7 +308,7 @@ public:
     // The binding of every band vertex to its pattern triangle. The band mesh itself is the
     // Mesh2D part: positions (global 2D), the vertex indices in triangles (every three consecutive
     // vertices one triangle, doubled by SetLayerOffsets) and texture-coordinate set 1.
-    std::vector<TrianglePoint> trianglePoints;
+    std::vector<BandTrianglePoint> trianglePoints;
 
 private:
     // Every field at its default, the mesh part emptied.

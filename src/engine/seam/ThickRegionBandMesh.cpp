@@ -412,8 +412,9 @@ void ThickRegion::BuildBandMesh(const std::vector<TriangleBox>& triangleList, co
                 GetBarycentric2D(tri[0], tri[1], tri[2], p, w);
                 bandVertices.push_back(p);
                 vertexPieces.push_back(qint32(k));
-                trianglePoints.push_back(TrianglePoint{qint32(triangle.triangle), triangle.vertices[0],
-                                                       triangle.vertices[1], triangle.vertices[2], w.x, w.y, w.z, 0});
+                trianglePoints.push_back(BandTrianglePoint{qint32(triangle.triangle), triangle.vertices[0],
+                                                           triangle.vertices[1], triangle.vertices[2], w.x, w.y, w.z,
+                                                           0});
             };
             for (std::size_t j = 0; j + 2 < collected.size(); ++j) {
                 addVertex(collected[0]);

@@ -174,7 +174,7 @@ void ThickRegion::UpdateOnCloth(bool bothFaces)
         return;
     const int side = GetSide();
     for (std::size_t i = 0; i < n; ++i) {
-        const TrianglePoint& binding = trianglePoints[i];
+        const BandTrianglePoint& binding = trianglePoints[i];
         if (binding.vertex0 >= clothVertices || binding.vertex1 >= clothVertices || binding.vertex2 >= clothVertices ||
             binding.vertex0 >= vertexNormals.size() || binding.vertex1 >= vertexNormals.size() ||
             binding.vertex2 >= vertexNormals.size())

@@ -192,6 +192,9 @@ public:
 
     // Internal forces and the system matrix of the implicit step.
     void AssembleSystem(bool isotropic, bool withBending);
+    // Whether some seam spring's ends lie further apart than its rest length and kSeamPullReach:
+    // that seam is still being pulled shut, not yet holding its sides together.
+    bool HasSeamBeyondPullReach() const;
     // The system matrix's rows sized for this step's springs; false when there are none to lay
     // out (no rows, or a template not ready: the matrix is then empty).
     bool SizeMatrixStructure();
@@ -345,6 +348,8 @@ private:
     // Whether the vertex-triangle responses act on a vertex's collision: within the step, not
     // ignored, with a triangle of the cloth.
     bool RespondsToTriangle(const VertexTriangleCollision& c) const;
+    // Whether the last continuous search left a vertex or edge collision that the responses act on.
+    bool HasSelfCollisionsToResolve() const;
     // The earliest collision times of the vertices the vertex-triangle responses read, none.
     void ResetEarliestCollisionTimes(uint32_t vertexTotal);
     void ResolveVertexTriangleCollisions(const ResponseArrays& arrays, uint32_t vertexTotal);

@@ -196,7 +196,7 @@ void DeforTarvic::AddSeamAndElasticSprings(bool isotropic, float implicitScale)
                 const DeforTarvicTriangle& tb = elements.triangleRecords[vertexInfo[b].triangles[0]];
                 k = 2.5f * (static_cast<float>(ta.massFactor) * ta.stretchWeft +
                             static_cast<float>(tb.massFactor) * tb.stretchWeft);
-                stretch = std::clamp(l - L, -20.0f, 20.0f);
+                stretch = std::clamp(l - L, -kSeamPullReach, kSeamPullReach);
             } else {
                 stretch = l - L;
             }
@@ -223,6 +223,20 @@ void DeforTarvic::AddSeamAndElasticSprings(bool isotropic, float implicitScale)
         D::AddScaled(spring.jacobianA, J, implicitScale * k, d, D::kTwoThirds * h * k * c);
         D::AddOuter(spring.jacobianB, d, k * c);
     }
+}
+
+bool DeforTarvic::HasSeamBeyondPullReach() const
+{
+    // The springs the assembly pulls with: both ends on the cloth's triangles.
+    return std::any_of(elements.springs.begin(), elements.springs.end(), [this](const DeforTarvicSpring& spring) {
+        if (spring.type != SpringKind::Seam && spring.type != SpringKind::SecondSeam)
+            return false;
+        const uint32_t a = spring.vertexA, b = spring.vertexB;
+        if (a >= vertexInfo.size() || b >= vertexInfo.size() || vertexInfo[a].triangles.empty() ||
+            vertexInfo[b].triangles.empty())
+            return false;
+        return Length(positions[a] - positions[b]) > spring.restLength + kSeamPullReach;
+    });
 }
 
 const std::vector<uint32_t>& DeforTarvic::SpringsAssembledAlone()

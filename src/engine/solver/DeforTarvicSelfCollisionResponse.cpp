@@ -114,6 +114,25 @@ void DeforTarvic::ReleaseOpposingBodyContacts()
     }
 }
 
+bool DeforTarvic::HasSelfCollisionsToResolve() const
+{
+    // The records the last search gave a time are the only ones that can hold a collision.
+    const size_t vertexTotal = std::min<size_t>(vertexCount, vertexInfo.size());
+    for (const uint32_t i : timedVertices) {
+        if (i < vertexTotal && RespondsToTriangle(vertexInfo[i].collision))
+            return true;
+    }
+    for (const uint32_t e : timedEdges) {
+        if (e >= edgeInfo.size())
+            continue;
+        const InteractiveEdge& edge = edgeInfo[e];
+        if (!(edge.collision.time > 1.0f) && !edge.collision.ignore && !edge.triangles.empty() &&
+            edge.collision.edge < edgeInfo.size())
+            return true;
+    }
+    return false;
+}
+
 bool DeforTarvic::RespondsToTriangle(const VertexTriangleCollision& c) const
 {
     return !(c.time > 1.0f) && !c.ignore && c.triangle >= 0 && static_cast<size_t>(c.triangle) < triangleInfo.size();

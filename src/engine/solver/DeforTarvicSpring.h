@@ -17,6 +17,10 @@ enum class SpringKind : int32_t
     SecondSeam = 5, // a sewn pair of the second seam list, whose sides lie a thickness apart
 };
 
+// How far beyond its rest length a seam spring's pull grows: a seam wider than its rest length by
+// more pulls with the force of this stretch, closing by about this much in a step.
+constexpr float kSeamPullReach = 20.0f;
+
 // A spring of the cloth solver.
 struct DeforTarvicSpring
 {

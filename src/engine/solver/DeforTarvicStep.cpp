@@ -10,6 +10,8 @@ namespace StepDriverDetail {
 
 constexpr int kRelaxationSubsteps = 5;
 constexpr float kRelaxationStrainLimit = 1.05f;
+// Self-collision passes a step runs at most beyond those the settings ask for.
+constexpr int kMostFurtherSelfCollisionPasses = 4;
 
 template <class T>
 inline void CopyArray(std::vector<T>& to, const std::vector<T>& from, size_t count)
@@ -136,14 +138,24 @@ void DeforTarvic::SolveAndAdvance()
 
 void DeforTarvic::ResolveSelfCollisionPasses()
 {
+    namespace D = StepDriverDetail;
     if (!parameters.selfCollisionTriangleVertex && !parameters.selfCollisionEdgeEdge)
         return;
-    for (int k = 0; k < parameters.selfCollisionIterationCount; ++k) {
+    // The passes the settings ask for, then more while the last one resolved a collision: a pass
+    // moves each pair it resolves over the rest of the step without looking at what lies there,
+    // and so can carry cloth through other cloth that no pass then sees. Once through, nothing
+    // takes it back out of a tight fold (the intersection forces push with at most a fixed
+    // strength), so a step goes on until a search finds nothing left to resolve.
+    const int asked = std::max(parameters.selfCollisionIterationCount, 0);
+    bool resolved = false;
+    for (int k = 0; k < asked || (resolved && k < asked + D::kMostFurtherSelfCollisionPasses); ++k) {
         times.selfSearchTime += StepKernels::Timed([this] {
             DetectCollisions();
             MarkCollisionsInIntersections();
         });
-        ResolveSelfCollisions();
+        resolved = HasSelfCollisionsToResolve();
+        if (k < asked || resolved)
+            ResolveSelfCollisions();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tools/AvatarWindowCameraAction.h"
+#include "engine/view/PipingToolSwitch.h"
 
 #include <vector>
 
@@ -8,8 +9,9 @@ namespace Velira {
 
 // The base of the piping tools: while one of them is current every piping of the garment shows
 // see-through (hidden ones too), the seam display is off, the lines of every pattern are drawn
-// dashed over the cloth, and Delete removes the 2D editor's selection.
-class AvatarWindowPipingAction : public AvatarWindowCameraAction
+// dashed over the cloth, and Delete removes the 2D editor's selection. Its show-all switch is the
+// one Show Piping sets.
+class AvatarWindowPipingAction : public AvatarWindowCameraAction, public PipingToolSwitch
 {
 public:
     explicit AvatarWindowPipingAction(Camera* camera);

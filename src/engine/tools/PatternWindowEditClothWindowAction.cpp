@@ -163,12 +163,7 @@ bool PatternWindowEditClothWindowAction::HoverTest(const vec2& point)
     const vec2 s = camera->WorldToScreen(vec3(point.x, point.y, 1.f));
     std::array<unsigned int, 512> buffer{};
     camera->BeginPickSelection(static_cast<int>(s.x), static_cast<int>(s.y), 12, 12, buffer);
-    for (std::size_t i = 0; i < editor.patterns.size(); ++i) {
-        if (editor.patterns[i] == nullptr)
-            continue;
-        glLoadName(static_cast<GLuint>(i));
-        editor.patterns[i]->DrawForPicking();
-    }
+    editor.DrawPatternsForPicking();
     const int hits = camera->EndPickSelection();
     Pattern* hit = nullptr;
     unsigned int best = std::numeric_limits<unsigned int>::max();
@@ -185,9 +180,12 @@ bool PatternWindowEditClothWindowAction::HoverTest(const vec2& point)
         }
         at += 3 + names;
     }
-    for (Pattern* pattern : editor.patterns)
-        if (pattern != nullptr)
+    for (Pattern* pattern : editor.patterns) {
+        if (pattern != nullptr) {
             pattern->Hovered = false;
+            pattern->m_HasMarkedVertex = false;
+        }
+    }
     hover = false;
     if (hit == nullptr || !hit->IsActive() || hit->IsSpecialPattern())
         return true;
@@ -220,6 +218,9 @@ bool PatternWindowEditClothWindowAction::HoverTest(const vec2& point)
     hover = true;
     hit->Hovered = true;
     hit->HoveredVertex = nearest;
+    // The vertex a press would take, marked in red.
+    hit->m_HasMarkedVertex = true;
+    hit->m_MarkedVertex = nearest;
     return true;
 }
 
@@ -308,20 +309,8 @@ void PatternWindowEditClothWindowAction::Draw()
             pattern->DrawSelectedVertexCells2D();
     }
     glEnd();
-    glPointSize(10.f);
-    glColor4f(1.f, 0.f, 0.f, 1.f);
-    glBegin(GL_POINTS);
-    for (const Pattern* pattern : editor.patterns) {
-        if (pattern == nullptr || pattern->IsSpecialPattern() || !pattern->Hovered)
-            continue;
-        const std::vector<vec2>& positions = Positions2D(*pattern);
-        if (pattern->HoveredVertex >= 0 && static_cast<std::size_t>(pattern->HoveredVertex) < positions.size()) {
-            const vec2& p = positions[static_cast<std::size_t>(pattern->HoveredVertex)];
-            glVertex2f(p.x, p.y);
-        }
-    }
-    glEnd();
     glPopAttrib();
+    editor.DrawMarkedVertices();
 }
 
 } // namespace Velira

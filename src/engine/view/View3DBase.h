@@ -190,8 +190,11 @@ public:
     static inline bool showAvatarTapes = false;
     // A multiview snapshot is being composed: no context menu then.
     static inline bool composingMultiviewSnapshot = false;
-    // The scene objects the tools pick besides the garment (lights, cameras); not owned.
+    // The scene objects the tools pick besides the garment (lights, cameras); not owned. Taken from
+    // the scene root's children at every press, move and release, so that a camera or light made or
+    // deleted meanwhile is picked or forgotten.
     std::vector<Transformer3D*> toolSceneObjects;
+    void CollectToolSceneObjects();
     // The strips of the pipings are shown in 3D.
     bool showPipings = true;
 

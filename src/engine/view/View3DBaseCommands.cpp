@@ -19,7 +19,7 @@
 #include "engine/undo/editing/UnReSelection.h"
 #include "engine/undo/editing/UnReSetParameter.h"
 #include "engine/view/AvatarWindowPickingBase.h"
-#include "engine/view/AvatarWindowPipingAction.h"
+#include "engine/view/PipingToolSwitch.h"
 
 #include <algorithm>
 #include <memory>
@@ -132,7 +132,7 @@ void View3DBase::DeselectAllWithUndo()
 void View3DBase::SetAllPipingVisible(bool visible)
 {
     showPipings = visible;
-    if (auto* tool = dynamic_cast<AvatarWindowPipingAction*>(currentTool.get()))
+    if (auto* tool = dynamic_cast<PipingToolSwitch*>(currentTool.get()))
         tool->showPipings = visible;
     for (Piping* piping : CollectPipings(false))
         ShowStrip(*piping, visible);

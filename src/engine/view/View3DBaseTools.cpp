@@ -4,6 +4,7 @@
 #include "engine/cloth/ClothController.h"
 #include "engine/core/CurrentInputState.h"
 #include "engine/core/ElementIdMap.h"
+#include "engine/core/ElementType.h"
 #include "engine/core/MainFrameBase.h"
 #include "engine/core/Services.h"
 #include "engine/core/View2DBase.h"
@@ -187,8 +188,21 @@ bool View3DBase::RefusesToolInput() const
     return (camera != nullptr && camera->projectionMode == Camera::OrthographicWidth) || composingMultiviewSnapshot;
 }
 
+void View3DBase::CollectToolSceneObjects()
+{
+    toolSceneObjects.clear();
+    if (rootNode == nullptr)
+        return;
+    for (Transformer* child : rootNode->children) {
+        auto* node = dynamic_cast<Transformer3D*>(child);
+        if (node != nullptr && (node->type == ElementType::Light || node->type == ElementType::Camera))
+            toolSceneObjects.push_back(node);
+    }
+}
+
 void View3DBase::OnMousePress(const vec2& position, const vec2& screenPosition, bool doubleClick)
 {
+    CollectToolSceneObjects();
     const CurrentInputState& input = CurrentInputState::Get();
     jitterArmed = true;
     jitterOrigin = position;
@@ -216,6 +230,7 @@ void View3DBase::OnMouseMove(const vec2& position)
     if (std::abs(position.x - lastMovePosition.x) <= 1e-12f && std::abs(position.y - lastMovePosition.y) <= 1e-12f)
         return;
     lastMovePosition = position;
+    CollectToolSceneObjects();
     const CurrentInputState& input = CurrentInputState::Get();
     if (jitterArmed) {
         const bool held = (input.buttons & (CurrentInputState::LeftButton | CurrentInputState::RightButton)) != 0;
@@ -249,6 +264,7 @@ void View3DBase::OnMouseMove(const vec2& position)
 
 void View3DBase::OnMouseRelease(const vec2& position, const vec2& screenPosition, int button)
 {
+    CollectToolSceneObjects();
     const bool known = button == CurrentInputState::LeftButton     ? buttonsPressed[0] || buttonsPressed[3]
                        : button == CurrentInputState::RightButton  ? buttonsPressed[1]
                        : button == CurrentInputState::MiddleButton ? buttonsPressed[2]

@@ -24,12 +24,18 @@ ProcessJob::~ProcessJob()
     }
 }
 
-bool ProcessJob::Start(QProcess& process, const QString& program, const QStringList& arguments)
+bool ProcessJob::Start(QProcess& process, const QString& program, const QStringList& arguments,
+                       std::function<void()> childSetup, int waitMs)
 {
-    // Runs in the child between fork and exec: only async-signal-safe calls.
-    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    // Runs in the child between fork and exec: only async-signal-safe calls. The kill request
+    // follows the thread that starts the child: the child ends when that thread does.
+    process.setChildProcessModifier([setup = std::move(childSetup)] {
+        if (setup)
+            setup();
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
     process.start(program, arguments);
-    if (!process.waitForStarted())
+    if (!process.waitForStarted(waitMs))
         return false;
     members.emplace_back(&process);
     return true;

@@ -3,6 +3,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QStringList>
 
+#include <functional>
 #include <vector>
 
 class QProcess;
@@ -23,8 +24,11 @@ public:
     ProcessJob& operator=(const ProcessJob&) = delete;
 
     // Starts the program with its arguments (no shell) as a member of the job; false when it did
-    // not start. The process object stays the caller's; the job only keeps a link to it.
-    bool Start(QProcess& process, const QString& program, const QStringList& arguments);
+    // not start within waitMs. childSetup, when given, runs in the child before the program (between
+    // fork and exec: async-signal-safe calls only). The process object stays the caller's; the job
+    // only keeps a link to it.
+    bool Start(QProcess& process, const QString& program, const QStringList& arguments,
+               std::function<void()> childSetup = {}, int waitMs = 30000);
 
 private:
     std::vector<QPointer<QProcess>> members;

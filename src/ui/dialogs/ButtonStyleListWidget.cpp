@@ -199,22 +199,9 @@ void ButtonStyleListWidget::RefreshName(const ButtonStyleBase* style)
     ShowName(style);
 }
 
-std::vector<ButtonStyleBase*> ButtonStyleListWidget::GetSelectedStyles()
-{
-    std::vector<ButtonStyleBase*> selected;
-    for (Element* element : SelectedElements())
-        selected.push_back(dynamic_cast<ButtonStyleBase*>(element));
-    return selected;
-}
-
 ButtonStyleBase* ButtonStyleListWidget::GetStyleAt(int index) const
 {
     return dynamic_cast<ButtonStyleBase*>(ElementAt(index));
-}
-
-int ButtonStyleListWidget::GetIndexOfStyle(const ButtonStyleBase* style) const
-{
-    return IndexOf(style);
 }
 
 // ---- Commands --------------------------------------------------------------------------------------

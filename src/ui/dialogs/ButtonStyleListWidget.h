@@ -41,12 +41,8 @@ public:
     void RefreshThumbnail(const Velira::ButtonStyleBase* style);
     void RefreshNames() { ShowNames(); }
     void RefreshName(const Velira::ButtonStyleBase* style);
-    // The selected styles of the rows, in row order, after the marks are refreshed.
-    std::vector<Velira::ButtonStyleBase*> GetSelectedStyles();
     // The style of the row at index; none out of range or when the style has gone.
     Velira::ButtonStyleBase* GetStyleAt(int index) const;
-    // The first row showing the style, -1 for none.
-    int GetIndexOfStyle(const Velira::ButtonStyleBase* style) const;
     // The first row showing a style of that name, -1 for none.
     int GetIndexOfName(const QString& name) const { return IndexOfName(name); }
     // Deletes the row's style, in use or not, then rebuilds the rows.

@@ -69,9 +69,6 @@ public:
     void DisconnectControls();
     // At least one row and none of them unticked.
     static bool AreAllItemsChecked(const QListWidget* list);
-    // The "DialogOBJ" settings group in which a mode's accepted choices are remembered; empty for a
-    // mode that remembers nothing.
-    static QString RegistryGroup(int dialogMode);
     // Writes the named controls' values into the store's group, or puts them back from it (running
     // their handlers, in the order given); a name that is not remembered is skipped.
     void SaveRegistryValues(QSettings& store, std::span<const char* const> controls, const QString& group) const;

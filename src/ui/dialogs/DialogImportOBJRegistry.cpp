@@ -132,12 +132,6 @@ int AxisOf(const char* name)
 
 using namespace detail_import_obj_registry;
 
-QString DialogImportOBJ::RegistryGroup(int dialogMode)
-{
-    const RememberedMode* remembered = FindRememberedMode(dialogMode);
-    return remembered == nullptr ? QString() : QLatin1String(remembered->group);
-}
-
 QCheckBox* DialogImportOBJ::RememberedCheckBox(const char* name, const char** key) const
 {
     struct Box

@@ -265,11 +265,6 @@ Fabric* FabricListWidget::GetFabricAt(int row) const
     return dynamic_cast<Fabric*>(ElementAt(row));
 }
 
-int FabricListWidget::GetItemIndex(const Fabric* fabric) const
-{
-    return IndexOf(fabric);
-}
-
 void FabricListWidget::MarkFabricsOfSelectedPatterns()
 {
     for (Fabric* fabric : Library::Fabrics())

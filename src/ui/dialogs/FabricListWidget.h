@@ -40,18 +40,13 @@ public:
     void RefreshRows() override { UpdateItemStates(); }
     int ElementKind() const override;
     bool DragsWelcome() const override;
-    void UpdateFabricNames() { ShowNames(); }
     void UpdateFabricName(const Velira::Fabric* fabric);
     // The fabric of a row; none out of range or when it has gone.
     Velira::Fabric* GetFabricAt(int row) const;
-    // The first row showing the fabric, -1 when none does.
-    int GetItemIndex(const Velira::Fabric* fabric) const;
     // The first row showing a fabric of that name, -1 when none does.
     int GetItemIndexOfName(const QString& name) const { return IndexOfName(name); }
     // Hides the selected fabrics that no pattern carries (never the default fabric), as one undo step.
     void DeleteUnusedSelectedFabrics();
-    // The selected fabrics of the rows, in row order, after the states are refreshed.
-    std::vector<Velira::Element*> GetSelectedFabricElements() { return SelectedElements(); }
 
     std::vector<FabricItemWidget*> GetRows() const;
 

@@ -2,7 +2,6 @@
 
 #include "engine/library/Library.h"
 #include "ui/dialogs/DialogResources.h"
-#include "ui/dialogs/LengthField.h"
 #include "ui/widgets/ColorAndStyleSheet.h"
 #include "ui/widgets/PopupButtonStyle.h"
 #include "ui/widgets/TitleBar.h"
@@ -71,17 +70,6 @@ VLCustomDoubleSpinBox* NumericEntryDialog::AddNumberRow(const char* labelName, c
     rows->addWidget(label, row, 0);
     rows->addWidget(field, row, 1);
     rows->addWidget(unit, row, 2);
-    return field;
-}
-
-LengthField* NumericEntryDialog::AddLengthRow(const QString& label, const QString& objectName, double millimetres,
-                                              double minimum, double maximum)
-{
-    const int row = rows->rowCount() == 1 && rows->itemAtPosition(0, 0) == nullptr ? 0 : rows->rowCount();
-    auto* field = new LengthField(innerFrame, millimetres, minimum, maximum);
-    field->setObjectName(objectName);
-    rows->addWidget(new QLabel(label, innerFrame), row, 0);
-    rows->addWidget(field, row, 1);
     return field;
 }
 

@@ -11,7 +11,6 @@ class VLSubFrame;
 
 namespace Velira {
 
-class LengthField;
 class TitleBar;
 
 // The shell that the number-entry dialogs of the 2D tools share: a frameless dialog whose layout's
@@ -36,9 +35,6 @@ protected:
     // names given.
     VLCustomDoubleSpinBox* AddNumberRow(const char* labelName, const QString& caption, const char* fieldName,
                                         const char* unitName);
-    // A length row of a field that shows its unit as a suffix (millimetres kept).
-    LengthField* AddLengthRow(const QString& label, const QString& objectName, double millimetres, double minimum,
-                              double maximum);
     // Puts the buttons under the frames and sizes the dialog; the subclass calls it after its rows
     // (and, where its fields select their text on the first press, InstallSpinBoxFilters last).
     void FinishLayout();

@@ -228,32 +228,12 @@ Element* SwatchListWidget::ElementAt(int index) const
     return index >= 0 && index < GetRowCount() ? rows[std::size_t(index)]->GetElement() : nullptr;
 }
 
-int SwatchListWidget::IndexOf(const Element* element) const
-{
-    if (element == nullptr)
-        return -1;
-    for (const SwatchItemWidget* row : rows)
-        if (row->GetElement() == element)
-            return row->GetIndex();
-    return -1;
-}
-
 int SwatchListWidget::IndexOfName(const QString& name) const
 {
     for (const SwatchItemWidget* row : rows)
         if (const Element* element = row->GetElement(); element != nullptr && element->GetName() == name)
             return row->GetIndex();
     return -1;
-}
-
-std::vector<Element*> SwatchListWidget::SelectedElements()
-{
-    RefreshRows();
-    std::vector<Element*> selected;
-    for (SwatchItemWidget* row : rows)
-        if (Element* element = row->GetElement(); element != nullptr && element->IsSelected())
-            selected.push_back(element);
-    return selected;
 }
 
 std::vector<Element*> SwatchListWidget::SelectElement(const Element* element)

@@ -87,12 +87,8 @@ protected:
     void ShowName(const Velira::Element* element);
     // The element of the row at index; none out of range or when it has gone.
     Velira::Element* ElementAt(int index) const;
-    // The first row showing the element, -1 for none.
-    int IndexOf(const Velira::Element* element) const;
     // The first row showing an element of that name, -1 for none.
     int IndexOfName(const QString& name) const;
-    // The selected elements of the rows, in row order, after the rows are refreshed.
-    std::vector<Velira::Element*> SelectedElements();
     template <typename Row>
     std::vector<Row*> RowsAs() const
     {

@@ -546,5 +546,6 @@ QString BuildApplicationStyleSheet()
 
 void ApplyApplicationStyleSheet()
 {
-    qApp->setStyleSheet(BuildApplicationStyleSheet());
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        application->setStyleSheet(BuildApplicationStyleSheet());
 }

@@ -346,8 +346,6 @@ public:
     void RefreshPropertyPage() override { RefreshCurrentPropertyPage(); }
     void RefreshCurrentPropertyPage();
     void SetCurrentElement(Velira::Element* element) override;
-    void SelectElementsInObjectBrowser(const std::vector<Velira::Element*>& elements, bool showPage);
-    void SelectMeasuresInTree(const std::vector<Velira::Element*>& elements);
     void RefreshMeasureTree() override { RefreshMeasureTree(nullptr); }
     void RefreshMeasureTree(Velira::Element* element);
     void RefreshSelectedMeasures() override { RefreshMeasureTreeForSelection(); }
@@ -382,32 +380,24 @@ public:
     void SelectButtonHoleStyleItem(Velira::ButtonHoleStyle* style) override;
     void RefreshButtonStyleItem(Velira::ButtonHeadStyle* style) override;
     void RefreshButtonHoleStyleItem(Velira::ButtonHoleStyle* style) override;
-    void RefreshButtonStylePreview(Velira::ButtonHeadStyle* style);
-    void RefreshButtonHoleStylePreview(Velira::ButtonHoleStyle* style);
     void RefreshButtonStyleImages() override;
     void RefreshButtonHoleStyleImages() override;
     void UpdateButtonStyleListState() override;
     void UpdateButtonHoleStyleListState() override;
     int IndexOfButtonStyle(const QString& name) override;
     int IndexOfButtonHoleStyle(const QString& name) override;
-    int GetButtonStyleIndex(const Velira::ButtonHeadStyle* style) const;
-    int GetButtonHoleStyleIndex(const Velira::ButtonHoleStyle* style) const;
     Velira::ButtonHeadStyle* GetButtonStyleAt(int row) override;
     Velira::ButtonHoleStyle* GetButtonHoleStyleAt(int row) override;
     // Fabric list.
     void RebuildFabricList() override;
     void RefreshFabricList() override;
-    void ResetFabricList();
-    void RefreshFabricNames();
     void RefreshFabricListItem(Velira::Fabric* fabric) override;
-    void RefreshFabricPreview(Velira::Fabric* fabric);
     void RefreshFabricListImages() override;
     void UpdateFabricListState() override;
     void DeleteSelectedFabrics() override;
     void ClearFabricListSelection() override;
     void SetFabricListSelection(int row) override;
     Velira::Fabric* GetFabricAt(int row) override;
-    int GetFabricIndex(const Velira::Fabric* fabric) const;
     int IndexOfFabric(const QString& name) override;
     // Topstitch style list.
     void TopStitchListOperation3() override { ReloadTopStitchStyleList(0); }
@@ -430,8 +420,6 @@ public:
     void UpdateTimeline() override;
     void SetTitleText(const QString& text) override;
     void FocusView3D() override;
-    void FocusView2D();
-    void FocusRenderWindow();
     // Appends the current 2D editor's selected shapes: the sketch editor's in sketch mode (none),
     // otherwise the pattern editor's.
     void CollectEditorShapes(std::vector<Velira::Element*>& elements) const;
@@ -709,9 +697,6 @@ public:
     // without the box; names without a size change nothing.
     bool RefreshSizeList(const QStringList& sizes, int option) override;
     void UpdateGradingSizeList(const QStringList& sizes) override;
-    // With the gizmo tool current: whether its gizmo shows, and the gizmo hidden; the caller shows
-    // it again. Other tools leave shown as it was.
-    void HideGizmoForCapture(bool& shown);
     // The picture kinds of SaveAvatarImages.
     enum ImageContent
     {

@@ -25,7 +25,7 @@
 #include "engine/tools/AvatarWindowMeasureAction.h"
 #include "engine/undo/UnReFunction.h"
 #include "engine/view/AvatarWindowPickingBase.h"
-#include "engine/view/AvatarWindowPipingAction.h"
+#include "engine/view/PipingToolSwitch.h"
 #include "engine/view/View3DBase.h"
 #include "ui/mainwindow/DummyMainFrame.h"
 #include "ui/views/QtView2D.h"
@@ -718,7 +718,7 @@ void VeliraRuzivodi::UpdateSimulationActions()
     View3DBase* view = GetView3D();
     if (view == nullptr)
         return;
-    if (const auto* piping = dynamic_cast<const AvatarWindowPipingAction*>(view->currentTool.get()))
+    if (const auto* piping = dynamic_cast<const PipingToolSwitch*>(view->currentTool.get()))
         SetActionChecked(FindAction("action_ShowAllPiping"), piping->showPipings);
     if (const ClothController* cloth = Library::GetClothController()) {
         SetActionChecked(FindAction("action_ShowCloth"), cloth->clothNode != nullptr && cloth->clothNode->displayed);

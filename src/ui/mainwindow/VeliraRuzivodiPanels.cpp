@@ -268,23 +268,6 @@ void VeliraRuzivodi::RefreshAllObjectTrees(Element* element)
     SetCurrentElement(element);
 }
 
-void VeliraRuzivodi::SelectElementsInObjectBrowser(const std::vector<Element*>& elements, bool showPage)
-{
-    const std::vector<Element*> copy = elements;
-    if (objectBrowserTree != nullptr)
-        objectBrowserTree->SelectElements(copy);
-    if (showPage)
-        ShowPage(copy);
-}
-
-void VeliraRuzivodi::SelectMeasuresInTree(const std::vector<Element*>& elements)
-{
-    const std::vector<Element*> copy = elements;
-    if (measureTree != nullptr)
-        measureTree->SelectElements(copy);
-    ShowPage(copy);
-}
-
 void VeliraRuzivodi::RefreshMeasureTree(Element* element)
 {
     if (measureTree == nullptr)
@@ -431,18 +414,6 @@ void VeliraRuzivodi::RefreshButtonHoleStyleItem(ButtonHoleStyle* style)
     }
 }
 
-void VeliraRuzivodi::RefreshButtonStylePreview(ButtonHeadStyle* style)
-{
-    if (buttonStyleList != nullptr)
-        buttonStyleList->RefreshThumbnail(style);
-}
-
-void VeliraRuzivodi::RefreshButtonHoleStylePreview(ButtonHoleStyle* style)
-{
-    if (buttonHoleStyleList != nullptr)
-        buttonHoleStyleList->RefreshThumbnail(style);
-}
-
 void VeliraRuzivodi::RefreshButtonStyleImages()
 {
     if (buttonStyleList != nullptr)
@@ -477,16 +448,6 @@ int VeliraRuzivodi::IndexOfButtonHoleStyle(const QString& name)
     return buttonHoleStyleList != nullptr ? buttonHoleStyleList->GetIndexOfName(name) : -1;
 }
 
-int VeliraRuzivodi::GetButtonStyleIndex(const ButtonHeadStyle* style) const
-{
-    return buttonStyleList != nullptr ? buttonStyleList->GetIndexOfStyle(style) : -1;
-}
-
-int VeliraRuzivodi::GetButtonHoleStyleIndex(const ButtonHoleStyle* style) const
-{
-    return buttonHoleStyleList != nullptr ? buttonHoleStyleList->GetIndexOfStyle(style) : -1;
-}
-
 ButtonHeadStyle* VeliraRuzivodi::GetButtonStyleAt(int row)
 {
     return buttonStyleList != nullptr ? dynamic_cast<ButtonHeadStyle*>(buttonStyleList->GetStyleAt(row)) : nullptr;
@@ -519,32 +480,12 @@ void VeliraRuzivodi::UpdateFabricListState()
         fabricList->UpdateItemStates();
 }
 
-void VeliraRuzivodi::ResetFabricList()
-{
-    if (fabricList == nullptr)
-        return;
-    fabricList->ResetSelectionAnchor();
-    fabricList->UpdateFabricList();
-}
-
-void VeliraRuzivodi::RefreshFabricNames()
-{
-    if (fabricList != nullptr)
-        fabricList->UpdateFabricNames();
-}
-
 void VeliraRuzivodi::RefreshFabricListItem(Fabric* fabric)
 {
     if (fabricList == nullptr)
         return;
     fabricList->UpdateFabricName(fabric);
     fabricList->UpdateFabricThumbnail(fabric);
-}
-
-void VeliraRuzivodi::RefreshFabricPreview(Fabric* fabric)
-{
-    if (fabricList != nullptr)
-        fabricList->UpdateFabricThumbnail(fabric);
 }
 
 void VeliraRuzivodi::RefreshFabricListImages()
@@ -578,11 +519,6 @@ void VeliraRuzivodi::DeleteSelectedFabrics()
 Fabric* VeliraRuzivodi::GetFabricAt(int row)
 {
     return fabricList != nullptr ? fabricList->GetFabricAt(row) : nullptr;
-}
-
-int VeliraRuzivodi::GetFabricIndex(const Fabric* fabric) const
-{
-    return fabricList != nullptr ? fabricList->GetItemIndex(fabric) : -1;
 }
 
 int VeliraRuzivodi::IndexOfFabric(const QString& name)
@@ -692,16 +628,4 @@ void VeliraRuzivodi::FocusView3D()
 {
     if (dummyWin1 != nullptr && dummyWin1->centralWidget() != nullptr)
         dummyWin1->centralWidget()->setFocus();
-}
-
-void VeliraRuzivodi::FocusView2D()
-{
-    if (dummyWin2 != nullptr && dummyWin2->centralWidget() != nullptr)
-        dummyWin2->centralWidget()->setFocus();
-}
-
-void VeliraRuzivodi::FocusRenderWindow()
-{
-    if (dummyWinHQR != nullptr && dummyWinHQR->centralWidget() != nullptr)
-        dummyWinHQR->centralWidget()->setFocus();
 }

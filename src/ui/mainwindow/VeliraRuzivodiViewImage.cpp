@@ -84,16 +84,6 @@ QImage VeliraRuzivodi::GrabThumbnail(int width, int height)
     return image.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-void VeliraRuzivodi::HideGizmoForCapture(bool& shown)
-{
-    View3DBase* view = GetView3D();
-    auto* gizmo = view != nullptr ? dynamic_cast<AvatarWindowGizmoAction*>(view->currentTool.get()) : nullptr;
-    if (gizmo == nullptr)
-        return;
-    shown = gizmo->gizmoShown;
-    gizmo->ShowGizmo(false);
-}
-
 void VeliraRuzivodi::SaveAvatarImages(const QString& path, int kind)
 {
     if (kind < ContentGarment || kind > ContentEverything || GetView3D() == nullptr)

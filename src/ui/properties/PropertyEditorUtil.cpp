@@ -145,11 +145,6 @@ VLPropertyItem* PropertyEditorUtil::AddLabelItem(const QString& text, const QStr
     return AddLabelItem(baseLayout, text, contentWidget, colour);
 }
 
-VLPropertyItem* PropertyEditorUtil::AddLabelItem(QBoxLayout* layout, const QString& text, const QString& colour)
-{
-    return AddLabelItem(layout, text, contentWidget, colour);
-}
-
 VLPropertyItem* PropertyEditorUtil::AddLabelItem(QBoxLayout* layout, const QString& text, QWidget* parent)
 {
     return AddLabelItem(layout, text, parent, QString());

@@ -61,7 +61,6 @@ public:
     // content widget unless a parent is given, coloured when a colour is given.
     VLPropertyItem* AddLabelItem(const QString& text);
     VLPropertyItem* AddLabelItem(const QString& text, const QString& colour);
-    VLPropertyItem* AddLabelItem(QBoxLayout* layout, const QString& text, const QString& colour);
     VLPropertyItem* AddLabelItem(QBoxLayout* layout, const QString& text, QWidget* parent);
     VLPropertyItem* AddLabelItem(QBoxLayout* layout, const QString& text, QWidget* parent, const QString& colour);
 

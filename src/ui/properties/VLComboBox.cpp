@@ -66,13 +66,6 @@ void SelectIndex(Ui::VLComboBox& form, int index)
     form.comboBox->setCurrentIndex(index == -1 ? FindText(form, QLatin1String(kNotAssigned)) : index);
 }
 
-void SelectText(Ui::VLComboBox& form, const QString& text)
-{
-    const int found = FindText(form, text);
-    if (found >= 0)
-        form.comboBox->setCurrentIndex(found);
-}
-
 void SetEnabled(Ui::VLComboBox& form, bool enabled)
 {
     form.comboBox->setEnabled(enabled);

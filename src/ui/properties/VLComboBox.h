@@ -28,7 +28,6 @@ void SetItems(Ui::VLComboBox& form, const QStringList& items, int separatorIndex
 void SetItemIcons(Ui::VLComboBox& form, const QList<QIcon>& icons);
 // -1 makes "not assigned" current (no current item without one); any other index becomes current.
 void SelectIndex(Ui::VLComboBox& form, int index);
-void SelectText(Ui::VLComboBox& form, const QString& text);
 void SetEnabled(Ui::VLComboBox& form, bool enabled);
 // The caption's style (or the fixed caption colour) and the combo's background with it.
 void ShowCaptionStyle(Ui::VLComboBox& form, const QString& labelStyleSheet, const QString* fixedColour);
@@ -75,12 +74,6 @@ public:
     {
         this->ConnectSignals(false);
         ComboBoxSteps::SelectIndex(*this, index);
-        this->ConnectSignals(true);
-    }
-    void SelectText(const QString& text)
-    {
-        this->ConnectSignals(false);
-        ComboBoxSteps::SelectText(*this, text);
         this->ConnectSignals(true);
     }
 

@@ -281,11 +281,6 @@ void ShowCaptionStyle(Ui::VLSpinSlider& form, const QString& labelStyleSheet)
     form.spinBox->setStyleSheet(QStringLiteral("QSpinBox { border-color: transparent; %1};").arg(labelStyleSheet));
 }
 
-void StepByWheel(Ui::VLSpinSlider& form, QWheelEvent* event)
-{
-    StepByWheel(form.spinBox, event);
-}
-
 void StepByWheel(QSpinBox* spinBox, QWheelEvent* event)
 {
     spinBox->setFocus();

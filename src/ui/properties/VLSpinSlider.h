@@ -122,7 +122,6 @@ void SetEnabled(Ui::VLSpinSlider& form, bool enabled);
 // The caption's style, and the spin box's with the same text colour.
 void ShowCaptionStyle(Ui::VLSpinSlider& form, const QString& labelStyleSheet);
 // One single step per wheel notch (whole notches only), vertical wheels only; focuses the spin box.
-void StepByWheel(Ui::VLSpinSlider& form, QWheelEvent* event);
 void StepByWheel(QSpinBox* spinBox, QWheelEvent* event);
 // The plain look of a number box (or other widget class) without the focus, in the text colour
 // kept at its focus-in.

@@ -44,10 +44,6 @@ QString Versioned(const QString& title)
 
 } // namespace detail_message_box
 
-DialogMessageBox::DialogMessageBox(const QString& text, int type, const QString& key)
-    : DialogMessageBox(text, type, key, QString(), QString())
-{}
-
 DialogMessageBox::DialogMessageBox(const QString& text, int boxType, const QString& boxKey, const QString& code,
                                    const QString& attachment)
     : QDialog(nullptr), type(boxType), key(boxKey), errorCode(code), attachmentPath(attachment)

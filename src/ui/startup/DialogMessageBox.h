@@ -30,10 +30,9 @@ class DialogMessageBox : public QDialog
 {
     Q_OBJECT
 public:
-    DialogMessageBox(const QString& text, int type, const QString& key);
     // The problem-report types (9 and 10) also carry the error code and the file to attach.
-    DialogMessageBox(const QString& text, int type, const QString& key, const QString& errorCode,
-                     const QString& attachmentPath);
+    DialogMessageBox(const QString& text, int type, const QString& key, const QString& errorCode = QString(),
+                     const QString& attachmentPath = QString());
     ~DialogMessageBox() override;
 
     // The result of a button's text ("OK" and "YES" 0, "NO" 1, "CANCEL" 2, "OVERWRITE" 3,

@@ -251,17 +251,11 @@ void InitializeApplication::SetUp()
     QApplication::setStyle(new VLStyle());
     ChooseApplicationFont();
     g_colorAndStyleSheet.LoadStyleSheetFile(GetStyleSheetFilePath());
-    SetApplicationStyleSheet();
+    // Once, over the application style and after the theme was read; nothing sets another later.
+    ApplyApplicationStyleSheet();
     CheckAssetFolder();
     OfferGraphicOptions();
     RequestVersionCheck();
-}
-
-void InitializeApplication::SetApplicationStyleSheet()
-{
-    // Once, over the application style and after the theme was read; nothing sets another later.
-    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        application->setStyleSheet(BuildApplicationStyleSheet());
 }
 
 void InitializeApplication::CheckAssetFolder()

@@ -100,8 +100,6 @@ public slots:
 private:
     void SetUp();
     bool CheckOpenGl();
-    // The application style sheet built from the theme, set on the application once.
-    void SetApplicationStyleSheet();
     void CheckAssetFolder();
     void OfferGraphicOptions();
     void StartInitializeTimer();

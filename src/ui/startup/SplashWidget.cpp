@@ -33,11 +33,6 @@ SplashWidget::SplashWidget(int argumentCount, char** argumentVector, LocalPeer& 
 
 SplashWidget::~SplashWidget() = default;
 
-InitializeApplication* SplashWidget::GetStartUp() const
-{
-    return startUp;
-}
-
 void SplashWidget::OnApplicationStart()
 {
     startTimer->stop();

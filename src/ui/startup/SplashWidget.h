@@ -25,8 +25,6 @@ public:
     SplashWidget(int argc, char** argv, LocalPeer& peer, QWidget* parent = nullptr);
     ~SplashWidget() override;
 
-    InitializeApplication* GetStartUp() const;
-
     // Runs on the start-up object right before its set-up; empty in the program, where the
     // start-up object takes its defaults.
     std::function<void(InitializeApplication&)> prepareStartUp;

@@ -106,17 +106,6 @@ void GroupIconPanel::UpdateSelection()
     }
 }
 
-void GroupIconPanel::SelectIcon(BaseIcon* icon)
-{
-    const int index = icons.indexOf(icon);
-    if (index < 0)
-        return;
-    previousIndex = currentIndex;
-    currentIndex = index;
-    icon->GetAction()->setChecked(true);
-    UpdateSelection();
-}
-
 void GroupIconPanel::MoveSelectedToFront()
 {
     if (currentIndex == previousIndex || icons.isEmpty() || currentIndex >= icons.size() ||

@@ -21,8 +21,6 @@ public:
     void BuildBackground(QGraphicsScene* scene);
     // The icon of the checked action becomes the head (shown, unless a video window is up).
     void UpdateSelection();
-    // The icon's action is checked; the order stays.
-    void SelectIcon(BaseIcon* icon);
     // The new head and the old one trade places (250 ms slides), then the order follows.
     void MoveSelectedToFront();
     void ReorderIcons();

@@ -100,12 +100,6 @@ public:
     // The measuring tool of the id, its tape or circumference measuring on the surface or not.
     void StartMeasureTool(int id, bool onSurface);
 
-    // What the 3D pattern menu says about the picked piece (or the picked piping's strip).
-    bool IsPickedNotCurved() const;
-    bool IsPickedPatternActive() const;
-    bool IsPickedPatternFrozen() const;
-    bool IsPickedPatternStrengthened() const;
-
     GroupIconPanel* CreateGroupIconPanel(QGraphicsScene* scene, QWidget* widget, double x, double y, int unused,
                                          int kind);
 

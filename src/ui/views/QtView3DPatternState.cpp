@@ -250,27 +250,3 @@ void QtView3D::OnTriangulateSelected()
 {
     ConvertMeshKind(false);
 }
-
-bool QtView3D::IsPickedNotCurved() const
-{
-    const Pattern* picked = PickedPattern();
-    return picked == nullptr || picked->GetArrangementType() != Arrangement::Curved;
-}
-
-bool QtView3D::IsPickedPatternActive() const
-{
-    const Pattern* picked = PickedPatternOrPiping();
-    return picked != nullptr && picked->IsActive();
-}
-
-bool QtView3D::IsPickedPatternFrozen() const
-{
-    const Pattern* picked = PickedPatternOrPiping();
-    return picked != nullptr && picked->IsFrozen();
-}
-
-bool QtView3D::IsPickedPatternStrengthened() const
-{
-    const Pattern* picked = PickedPattern();
-    return picked != nullptr && picked->Strengthened;
-}

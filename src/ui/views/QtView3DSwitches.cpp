@@ -298,9 +298,13 @@ void QtView3D::OnShowCamera()
     const bool shown = IsHostActionOn("actionShow_Camera");
     // A copy: showing a camera must not depend on the list staying as it is.
     const std::vector<Camera*> cameras = view->GetSceneCameras();
-    for (Camera* camera : cameras)
-        if (camera != nullptr)
+    // A camera draws its icon, and can be picked by it, only while its drawing is on.
+    for (Camera* camera : cameras) {
+        if (camera != nullptr) {
             camera->SetVisible(shown);
+            camera->drawEnabled = shown;
+        }
+    }
     Redraw(false);
 }
 

@@ -103,6 +103,9 @@ QtViewHQ::QtViewHQ(ViewHost* mainWindow, bool jobObject) : QGraphicsScene(nullpt
     if (jobObject)
         job = std::make_unique<ProcessJob>();
     previewThread = std::make_unique<QtPreviewThread>(this);
+    // The renderer runs in the window's job, so that it ends with the window, also when the program
+    // itself ends without closing it.
+    previewThread->SetProcessJob(job.get());
     rendererPath = GetProgramFolderPath() + QStringLiteral("modo_render/") + QStringLiteral("modo_cl.exe");
     connect(this, &QGraphicsScene::sceneRectChanged, this, &QtViewHQ::resize);
     mainFrame = Services::Get<MainFrameBase>();

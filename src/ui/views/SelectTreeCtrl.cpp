@@ -463,16 +463,6 @@ std::vector<Element*> SelectTreeCtrl::SelectElement(Element* element)
     return GetSelectedElements();
 }
 
-void SelectTreeCtrl::SelectElements(const std::vector<Element*>& elements)
-{
-    Connect(false);
-    clearSelection();
-    for (Element* element : elements)
-        if (QTreeWidgetItem* item = FindItem(element))
-            item->setSelected(true);
-    Connect(true);
-}
-
 std::vector<Element*> SelectTreeCtrl::SyncSelection(Element* element)
 {
     Connect(false);

@@ -50,8 +50,6 @@ public:
     // Makes the element's row the only selected one and answers the elements now selected in the tree:
     // none when no row shows the element.
     std::vector<Velira::Element*> SelectElement(Velira::Element* element);
-    // Selects the rows of the elements, and only those.
-    void SelectElements(const std::vector<Velira::Element*>& elements);
     // Brings the rows in line with the elements' selection without rebuilding, and answers what the
     // property page of element shows: the 2D editor's selected shapes for a shape, else the selected
     // rows of element's kind beside its row. While the tree has the focus the user's rows stay where

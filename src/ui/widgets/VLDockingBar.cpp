@@ -21,11 +21,6 @@ VLPushButton::VLPushButton(const QString& text, QWidget* parent) : QPushButton(t
     Init();
 }
 
-VLPushButton::VLPushButton(const QIcon& icon, const QString& text, QWidget* parent) : QPushButton(icon, text, parent)
-{
-    Init();
-}
-
 VLPushButton::~VLPushButton()
 {
     dock = nullptr;

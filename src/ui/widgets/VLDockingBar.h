@@ -18,7 +18,6 @@ class VLPushButton : public QPushButton
     Q_OBJECT
 public:
     VLPushButton(const QString& text, QWidget* parent);
-    VLPushButton(const QIcon& icon, const QString& text, QWidget* parent);
     ~VLPushButton() override;
 
     // Qt's size hint widened by 10 and heightened by 15, transposed for vertical text.

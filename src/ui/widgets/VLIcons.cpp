@@ -61,16 +61,6 @@ const Entry& Find(Icon icon)
 
 } // namespace
 
-const char* ThemeName(Icon icon)
-{
-    return Find(icon).themeName;
-}
-
-const char* ResourcePath(Icon icon)
-{
-    return Find(icon).resourcePath;
-}
-
 void UseFallbackThemeWhenNone()
 {
     // A desktop theme without one of the names falls back to ours as well.

@@ -40,10 +40,6 @@ enum Icon
     IconCount
 };
 
-// The freedesktop name of a standard icon; null for the program's own.
-const char* ThemeName(Icon icon);
-// The resource path of the program's own picture; null for a standard icon.
-const char* ResourcePath(Icon icon);
 // The icon: the theme's picture for a standard name (the program's dark icon theme when the
 // desktop names none), the program's own picture otherwise.
 QIcon Get(Icon icon);

@@ -22,11 +22,6 @@ VLStatusBar* GetStatusBar()
     return g_statusBar;
 }
 
-void ReleaseStatusBar()
-{
-    g_statusBar = nullptr;
-}
-
 VLStatusBar::VLStatusBar(QWidget* parent) : QDockWidget(parent, Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("VLStatusBar"));

@@ -62,6 +62,5 @@ private:
 };
 
 // The program's one status bar, made (without a parent) on the first call; the main window adopts
-// it and, when it deletes it, calls ReleaseStatusBar so that a later call makes a new one.
+// it, and once it is deleted a later call makes a new one.
 VLStatusBar* GetStatusBar();
-void ReleaseStatusBar();

@@ -1,6 +1,7 @@
 #include "ui/wiring/UiWiring.h"
 
 #include "engine/core/Services.h"
+#include "engine/core/util/TemporaryFolders.h"
 #include "ui/dialogs/DialogCreateButtonHeadHole.h"
 #include "ui/dialogs/NoticeListFrame.h"
 #include "ui/views/CommentBalloon.h"
@@ -8,6 +9,9 @@
 #include "ui/widgets/NoticeProgressWidget.h"
 #include "ui/widgets/VLProgressBar.h"
 #include "ui/wiring/QtFileDialogService.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QFileDialog>
 
 namespace Velira {
 
@@ -27,6 +31,10 @@ VLProgressDisplay* WireUi(QWidget* mainWindow)
     Services::Set<CommentTextEditor>(&CommentBalloon::EditText);
     // The engine's file-name helpers ask the user through Qt's save-file dialog.
     new QtFileDialogService(mainWindow);
+    // A temporary folder that cannot be written: the user chooses another one in Qt's folder dialog.
+    SetTemporaryFolderChooser([window = QPointer<QWidget>(mainWindow)](const QString& title, const QString& start) {
+        return QFileDialog::getExistingDirectory(window, title, start, QFileDialog::ShowDirsOnly);
+    });
     return display;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/VLProgressManager.h"
 #include "engine/pattern/line/Tack.h"
 #include "engine/pattern/line/TackOnAvatar.h"
+#include "engine/solver/SkinMesh.h"
 
 #include <gtest/gtest.h>
 
@@ -211,6 +212,62 @@ TEST(ClothSettling, GarmentsWithoutFoldsOnlyDrapeAndFoldedStatesComeBack)
     }
 }
 
+// A garment laid out open is sewn where it was laid: while its seam is still pulled shut the
+// pieces hang from nothing, and they stay at the height they were laid at until the seam is within
+// the reach of its pull. From then on they drape under gravity (here, with no body, they fall),
+// as a garment laid out closed does from its first step.
+TEST(ClothSettling, PiecesLaidOutOpenAreSewnWhereTheyWereLaid)
+{
+    ActiveSettings active;
+    const auto meanHeight = [](const SewnPanels& panels) {
+        double sum = 0.0;
+        std::size_t count = 0;
+        for (const Pattern* piece : {panels.a, panels.b}) {
+            for (std::size_t k = 1; k < piece->positions3D.size(); k += 3, ++count)
+                sum += piece->positions3D[k];
+        }
+        return static_cast<float>(sum / static_cast<double>(count));
+    };
+    struct Case
+    {
+        const char* name;
+        float gap;
+        // Ticks that start with the seam beyond its pull's reach, at least: it closes by at most
+        // that reach a tick.
+        int openTicks;
+    };
+    const Case cases[] = {{"laid out open", 120.f, 5}, {"laid out closed", 0.f, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SewnPanels panels(c.gap, false);
+        ClothController& cloth = panels.garment.Build();
+        const float placed = meanHeight(panels);
+        float gapBefore = panels.SeamGap();
+        int openTicks = 0;
+        float dropWhileOpen = 0.f;
+        float dropOfFirstTick = 0.f;
+        Settle(cloth, [&](int tick) {
+            const float drop = placed - meanHeight(panels);
+            if (tick == 0)
+                dropOfFirstTick = drop;
+            if (gapBefore > kSeamPullReach) {
+                ++openTicks;
+                dropWhileOpen = std::max(dropWhileOpen, std::abs(drop));
+            }
+            gapBefore = panels.SeamGap();
+        });
+        EXPECT_GE(openTicks, c.openTicks);
+        EXPECT_LT(dropWhileOpen, 0.01f);
+        if (c.openTicks == 0) {
+            EXPECT_EQ(openTicks, 0);
+            EXPECT_GT(dropOfFirstTick, 0.1f);
+        }
+        // Sewn, and fallen once sewn.
+        EXPECT_LT(panels.SeamGap(), 2.f);
+        EXPECT_GT(placed - meanHeight(panels), 200.f);
+    }
+}
+
 TEST(ClothSettling, TheQueriesTellWhetherAndHowToSettle)
 {
     struct Case
@@ -296,6 +353,54 @@ TEST(ClothSimulationStep, StepsNeedASetUpAndASwitchedOnSimulation)
     EXPECT_FALSE(cloth.stepPrepared);
     cloth.StepSubsteps(StepMode::Draping, 2, 0.01f, nullptr);
     EXPECT_TRUE(cloth.stepPrepared);
+}
+
+// Every series of steps starts from the contacts the bodies have then, not only the first series
+// after a build: a body that came up under the cloth between two frames holds what it now
+// touches from the series' first step. Finding them moves nothing.
+TEST(ClothSimulationStep, EverySeriesStartsFromTheBodiesContactsOfThatMoment)
+{
+    ActiveSettings active;
+    SewnPanels panels(0.f, false);
+    panels.seam->engaged = true;
+    SkinMesh floor;
+    const auto layFloor = [&floor](float height) {
+        const std::vector<vec3> corners = {
+            {-1000.f, height, -1000.f}, {1000.f, height, -1000.f}, {1000.f, height, 1000.f}, {-1000.f, height, 1000.f}};
+        const std::vector<uint32_t> upward = {0, 2, 1, 0, 3, 2};
+        floor.Initialize(4, corners.data(), 2, upward.data(), 2);
+        floor.RebuildBroadPhase(true);
+    };
+    layFloor(0.f);
+    ClothController& cloth = panels.garment.Build({&floor});
+    cloth.SetUpSimulation();
+    ASSERT_TRUE(cloth.IsSolverReady());
+    cloth.PrepareStep();
+    ASSERT_TRUE(cloth.Update(0.01f));
+    for (uint32_t v = 0; v < cloth.vertexCount; ++v)
+        ASSERT_EQ(cloth.state.constraintCodes[v], ConstraintCode::Free) << v;
+
+    // The floor comes up to just under the pieces' lower rows: within the reach of a contact of
+    // those vertices, out of reach of the rows above.
+    float lowest = std::numeric_limits<float>::max();
+    for (const vec3& x : cloth.positions)
+        lowest = std::min(lowest, x.y);
+    layFloor(lowest - floor.thickness - 0.5f * cloth.vertexThickness[0]);
+    const std::vector<vec3> before = cloth.positions;
+    cloth.PrepareStep();
+    int touching = 0;
+    for (uint32_t v = 0; v < cloth.vertexCount; ++v) {
+        SCOPED_TRACE(v);
+        const bool low = cloth.positions[v].y < lowest + 1.f;
+        touching += low ? 1 : 0;
+        EXPECT_EQ(cloth.state.constraintCodes[v], low ? ConstraintCode::Contact : ConstraintCode::Free);
+        if (low) {
+            EXPECT_EQ(cloth.state.vertexRecords[v].contactBody, &floor);
+            EXPECT_NEAR(cloth.state.contactNormals[v].y, 1.f, 1e-5f);
+        }
+    }
+    EXPECT_EQ(touching, 9); // the lower rows of both pieces, welded where they are sewn
+    EXPECT_EQ(cloth.positions, before);
 }
 
 TEST(ClothSimulationSetup, EveryPatternDeactivatedLeavesTheControllerNotSetUp)

@@ -30,7 +30,7 @@ TEST(ElementTest, IdsAreConsecutiveUniqueAndRegistered)
     first.selected = first.highlighted = first.fixed = first.used = first.used2 = true;
     first.visible = false;
     first.referCount = 3;
-    first.gid.Set("doc", 4, 5);
+    first.gid = ElementGID("doc", 4, 5);
 
     const Element copy(first);
     EXPECT_EQ(copy.id, second.id + 1);

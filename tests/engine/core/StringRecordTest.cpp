@@ -159,37 +159,15 @@ TEST(StringRecordTest, TrimmedLineReader)
     EXPECT_EQ(std::getc(file.get()), 'z');
 }
 
-TEST(StringRecordTest, WordReader)
+TEST(StringRecordTest, TokenReader)
 {
+    // A token ends with its line whatever the next line starts with; the line ends are consumed.
     char buffer[32];
-    srt::File file = srt::StreamOf("f 12\r\n\r\ng");
-    EXPECT_FALSE(ReadWord(file.get(), buffer, sizeof buffer));
-    EXPECT_STREQ(buffer, "f "); // the separating blank ends the word
-    EXPECT_TRUE(ReadWord(file.get(), buffer, sizeof buffer));
-    EXPECT_STREQ(buffer, "12");
-    EXPECT_EQ(std::getc(file.get()), 'g');
-
-    // A blank after the line ends is consumed and reported as "more on this line"; the mesh
-    // readers' tokens end with their line whatever the next one starts with.
-    file = srt::StreamOf("ab\n c");
-    EXPECT_FALSE(ReadWord(file.get(), buffer, sizeof buffer));
-    EXPECT_STREQ(buffer, "ab");
-    EXPECT_EQ(std::getc(file.get()), 'c');
-    file = srt::StreamOf("ab\r\n\n c");
+    srt::File file = srt::StreamOf("ab\r\n\n c");
     EXPECT_TRUE(ReadToken(file.get(), buffer, sizeof buffer));
     EXPECT_STREQ(buffer, "ab");
     EXPECT_EQ(std::getc(file.get()), ' ');
     file = srt::StreamOf("f 12\n");
     EXPECT_FALSE(ReadToken(file.get(), buffer, sizeof buffer));
     EXPECT_STREQ(buffer, "f ");
-
-    // Last word of the file, and a word longer than the buffer.
-    file = srt::StreamOf("end");
-    EXPECT_TRUE(ReadWord(file.get(), buffer, sizeof buffer));
-    EXPECT_STREQ(buffer, "end");
-    char small[3];
-    file = srt::StreamOf("abcdef gh");
-    EXPECT_FALSE(ReadWord(file.get(), small, sizeof small));
-    EXPECT_STREQ(small, "ab");
-    EXPECT_EQ(std::getc(file.get()), 'g');
 }

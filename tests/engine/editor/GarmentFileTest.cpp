@@ -264,9 +264,10 @@ TEST_F(GarmentFile, OldStreamsGetTheirDefaultHistoryAndWarning)
 }
 
 // Streams before version 200 keep the solver's own state between the pieces and the stored avatar
-// sizes: it is read past, the sizes come back (those of versions 65 to 92 in centimetres), and the
-// cloth is not set up. Without the sizes block (before 65), or with a cut solver state, the
-// garment opens without stored sizes.
+// sizes: the pieces take their draped shape from it, through the solver index each vertex's record
+// stored, the sizes come back (those of versions 65 to 92 in centimetres), and the cloth is not set
+// up. Without the sizes block (before 65), or with a cut solver state, the garment opens without
+// stored sizes; a cut state leaves the pieces as their own records placed them.
 TEST_F(GarmentFile, OldStreamsBringTheAvatarSizesStoredBehindTheSolverState)
 {
     const std::vector<float> stored = {1700.f, 820.5f, 96.f};
@@ -289,14 +290,20 @@ TEST_F(GarmentFile, OldStreamsBringTheAvatarSizesStoredBehindTheSolverState)
         ClearGarment();
         boxes.shown.clear();
         const QString path = Path("old.pac");
-        ASSERT_TRUE(WriteAll(path, VeliraTest::OldGarmentStream(c.version, stored, c.solverBytes)));
+        constexpr float kLift = 5.f;
+        ASSERT_TRUE(WriteAll(path, VeliraTest::OldGarmentStream(c.version, stored, c.solverBytes, kLift)));
         WindowlessScene scene;
         std::vector<ClothFileInfo> history;
         QString id;
         ASSERT_TRUE(scene.LoadGarment(path, &editor, false, &history, id, false, false, false, true))
             << Texts(boxes).join('\n').toStdString();
         ASSERT_EQ(editor.patterns.size(), 1u);
-        EXPECT_EQ(editor.patterns.front()->GetVertexCount(), 4u);
+        const Pattern& piece = *editor.patterns.front();
+        EXPECT_EQ(piece.GetVertexCount(), 4u);
+        ASSERT_EQ(piece.positions3D.size(), 12u);
+        const float height = c.solverBytes < 0 ? kLift : 0.f;
+        for (std::size_t v = 0; v < 4; ++v)
+            EXPECT_FLOAT_EQ(piece.positions3D[3 * v + 1], height) << "vertex " << v;
         EXPECT_EQ(scene.garmentAvatarSizes, c.sizes);
         const ClothController* cloth = Library::GetClothController();
         ASSERT_NE(cloth, nullptr);

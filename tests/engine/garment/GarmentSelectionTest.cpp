@@ -178,26 +178,3 @@ TEST(GarmentSelection, RestoreOfASeamKeepsItsSidesApart)
     EXPECT_EQ(pair.second.m_SelectionPart, 0);
     EXPECT_TRUE(pair.IsSelected());
 }
-
-TEST(GarmentSelection, ClothItemsAreTheLiveGarmentItems)
-{
-    EXPECT_FALSE(SelectionHasClothItems({}));
-
-    Element plain;
-    EXPECT_FALSE(SelectionHasClothItems({SelectedElement(&plain)}));
-
-    SelectionList deletedPattern;
-    {
-        selection_test::TestPattern pattern;
-        deletedPattern = {SelectedElement(&pattern)};
-        EXPECT_TRUE(SelectionHasClothItems(deletedPattern));
-    }
-    EXPECT_FALSE(SelectionHasClothItems(deletedPattern));
-
-    Piping piping;
-    selection_test::TestTack tack;
-    Element seamLinePair;
-    seamLinePair.type = ElementType::SeamLinePair;
-    for (Element* item : {static_cast<Element*>(&piping), static_cast<Element*>(&tack), &seamLinePair})
-        EXPECT_TRUE(SelectionHasClothItems({SelectedElement(&plain), SelectedElement(item)}));
-}

@@ -28,50 +28,37 @@
 using namespace Velira;
 using VectorExpectations::ExpectNear;
 
-namespace FBXWriterTestDetail {
-
-// Keeps the display unit of the library as it was.
-class DisplayUnit
-{
-public:
-    explicit DisplayUnit(std::uint32_t unit) : before(Library::GetState().lengthUnit)
-    {
-        Library::GetState().lengthUnit = unit;
-    }
-    ~DisplayUnit() { Library::GetState().lengthUnit = before; }
-    DisplayUnit(const DisplayUnit&) = delete;
-    DisplayUnit& operator=(const DisplayUnit&) = delete;
-
-private:
-    std::uint32_t before;
-};
-
-} // namespace FBXWriterTestDetail
-
-using namespace FBXWriterTestDetail;
-
-// A new scene is Y up and right-handed, labelled with the display unit, under "Scene_Root".
-TEST(FBXWriter, ANewSceneCarriesTheDisplayUnitAndTheProgramsAxes)
+// A new scene is Y up and right-handed, under "Scene_Root", and named after the unit the options'
+// scale writes its coordinates in (the export's unit choice), whatever the display unit: a unit of
+// its own for a scale that is no known unit's.
+TEST(FBXWriter, ANewSceneIsInTheUnitItsCoordinatesAreWrittenIn)
 {
     InterchangeTest::Folder folder;
-    const std::vector<std::pair<std::uint32_t, double>> units = {{0, 100.0}, {1, 30.48}, {2, 2.54},
-                                                                 {3, 1.0},   {4, 0.1},   {9, 1.0}};
-    for (const auto& [unit, centimetres] : units) {
-        SCOPED_TRACE(unit);
-        DisplayUnit display(unit);
-        const QString path = folder.Path(QStringLiteral("new-%1.fbx").arg(unit));
+    const struct
+    {
+        float scale;
+        std::uint32_t displayUnit;
+        double centimetres;
+    } cases[] = {{1.0f, 4, 0.1},     {0.1f, 4, 1.0}, {0.03937008f, 4, 2.54}, {0.00328084f, 4, 30.48},
+                 {0.001f, 4, 100.0}, {0.5f, 4, 0.2}, {1.0f, 3, 0.1},         {1.0f, 0, 0.1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.scale << " display " << c.displayUnit);
+        InterchangeTest::DisplayUnit display(c.displayUnit);
+        const QString path = folder.Path(QStringLiteral("new.fbx"));
         MeshExportOption options;
+        options.scale = c.scale;
         FBXWriter writer(path, options, false);
         writer.InitScene();
         ASSERT_TRUE(writer.ok);
         EXPECT_EQ(writer.scene->GetRootNode()->GetName(), QStringLiteral("Scene_Root"));
+        EXPECT_NEAR(writer.unitsPerMillimetre, c.scale, 1e-6 * c.scale);
         auto child = std::make_unique<FbxNode>(QStringLiteral("Marker"));
         writer.scene->GetRootNode()->AddChild(std::move(child));
         ASSERT_TRUE(writer.Write());
         EXPECT_EQ(writer.exporter, nullptr);
         const std::unique_ptr<FbxScene> back = InterchangeTest::ReadFbxScene(path);
         ASSERT_NE(back, nullptr);
-        EXPECT_NEAR(back->GetGlobalSettings().GetSystemUnit().GetScaleFactor(), centimetres, 1e-5);
+        EXPECT_NEAR(back->GetGlobalSettings().GetSystemUnit().GetScaleFactor(), c.centimetres, 1e-6 * c.centimetres);
         EXPECT_TRUE(back->GetGlobalSettings().GetAxisSystem() ==
                     FbxAxisSystem(FbxAxisSystem::eYAxis, FbxAxisSystem::eParityOdd, FbxAxisSystem::eRightHanded));
         EXPECT_NE(InterchangeTest::FindFbxNode(back->GetRootNode(), QStringLiteral("Marker")), nullptr);
@@ -121,8 +108,9 @@ TEST(FBXWriter, NodeTransformsTakeOutThePreRotationAndScaleTheTranslation)
     EXPECT_NEAR(scaled.GetLclScaling()[1], 1.0, 1e-6);
 }
 
-// An imported avatar's scene is written again with its skeleton as the engine poses it now; its
-// unit and the nodes without a skeleton stay as they were read.
+// An imported avatar's scene is written again with its skeleton as the engine poses it now, in the
+// scene's own unit (the import took it as ten millimetres a unit) whatever unit the options' scale
+// names; its unit and the nodes without a skeleton stay as they were read.
 TEST(FBXWriter, AReusedSceneKeepsItsSettingsAndTakesTheEnginesPose)
 {
     VeliraTest::RecordingMessageBoxService boxes;
@@ -165,7 +153,8 @@ TEST(FBXWriter, AReusedSceneKeepsItsSettingsAndTakesTheEnginesPose)
     FbxNode* writtenKnee = InterchangeTest::FindFbxNode(back->GetRootNode(), QStringLiteral("Knee"));
     ASSERT_NE(writtenKnee, nullptr);
     const FbxAMatrix local = writtenKnee->EvaluateLocalTransform();
-    EXPECT_NEAR(local.Get(1, 3), 100.0, 1e-3) << "1000 mm at a tenth";
+    ASSERT_FLOAT_EQ(loader.GetImportScale(), 10.f);
+    EXPECT_NEAR(local.Get(1, 3), 100.0, 1e-3) << "1000 mm in centimetres";
     EXPECT_NEAR(local.Get(0, 0), 0.0, 1e-5);
     EXPECT_NEAR(local.Get(1, 0), 1.0, 1e-5);
     EXPECT_NE(InterchangeTest::FindFbxNode(back->GetRootNode(), QStringLiteral("Body")), nullptr);

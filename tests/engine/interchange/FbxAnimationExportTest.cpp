@@ -106,10 +106,10 @@ struct FaceImport
 
 using namespace FbxAnimationExportTestDetail;
 
-// One object with the cache asked for: dress.mc and dress.xml beside dress.fbx, one channel named
-// after the first shape, a sample per frame at its tick, each of the merged mesh's points; the
-// merged mesh gets a positions and a normals deformer that find the description by the node's name,
-// and the file read back has them.
+// One object with the cache asked for: dress.mc and dress.xml beside dress.fbx (the description
+// with the maker's lines), one channel named after the first shape, a sample per frame at its tick,
+// each of the merged mesh's points; the merged mesh gets a positions and a normals deformer that
+// find the description by the node's name, and the file read back has them.
 TEST(FbxVertexCacheExport, TheMergedClothPlaysTheRecordedFrames)
 {
     InterchangeTest::Folder folder;
@@ -142,6 +142,13 @@ TEST(FbxVertexCacheExport, TheMergedClothPlaysTheRecordedFrames)
         EXPECT_NEAR(lifted[i] - rest[i], i % 3 == 1 ? 5.0 : 0.0, 1e-4) << i;
     // Point 4 is the first piece's far corner, at 40 mm: 20 at half size.
     EXPECT_NEAR(lifted[12], 20.0, 1e-4);
+    // The description is the one the menu's Maya cache export writes, the maker's lines among it.
+    QFile description(folder.Path(QStringLiteral("dress.xml")));
+    ASSERT_TRUE(description.open(QIODevice::ReadOnly));
+    const QByteArray xml = description.readAll();
+    EXPECT_TRUE(xml.contains("  <cacheVersion Version=\"2.0\"/>\n  <extra>Velira developers</extra>\n"
+                             "  <extra>Velira</extra>\n  <Channels>\n"))
+        << xml.toStdString();
 
     // The file links the cache: read back, the merged mesh plays it through its two deformers.
     EXPECT_TRUE(boxes.shown.empty());
@@ -396,8 +403,7 @@ TEST(FbxBlendShapeExport, ChannelsAreRebuiltFromTheTargetsTheirKeysReach)
 // each at 30 frames a second).
 TEST(FbxBlendShapeExport, BlenderReadsTheRebuiltShapesAndTheirKeys)
 {
-    if (!VeliraTest::HasBlender())
-        GTEST_SKIP() << "Blender is not installed";
+    VELIRA_REQUIRE_BLENDER();
     VeliraTest::RecordingMessageBoxService boxes;
     InterchangeTest::Folder folder;
     FaceImport imported;
@@ -411,7 +417,7 @@ TEST(FbxBlendShapeExport, BlenderReadsTheRebuiltShapesAndTheirKeys)
     ASSERT_NE(channel, nullptr);
 
     QString why;
-    const QJsonObject meshes = VeliraTest::ReadFbxWithBlender(path, why);
+    const QJsonObject meshes = VeliraTest::ReadFbxWithBlender(path, why).value(QStringLiteral("meshes")).toObject();
     ASSERT_FALSE(meshes.isEmpty()) << why.toStdString();
     const QJsonObject face = meshes.value(record.node->GetName()).toObject();
     EXPECT_EQ(face.value(QStringLiteral("vertices")).toInt(), record.node->GetMesh()->GetControlPointsCount());

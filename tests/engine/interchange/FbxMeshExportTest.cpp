@@ -211,9 +211,9 @@ TEST(FbxMeshExport, TheGarmentMergesIntoOneMeshWeldedAcrossItsSeams)
     }
 }
 
-// Many objects: a node per shape, named after it and standing where its node puts it (the
-// translation unscaled), its points scaled; a shape nothing drives gets no node; an avatar mesh's
-// polygons name the material mesh they come from.
+// Many objects: a node per shape, named after it and standing where its node puts it, its points
+// and its translation in the file's unit (centimetres at a tenth); a shape nothing drives gets no
+// node; an avatar mesh's polygons name the material mesh they come from.
 TEST(FbxMeshExport, EveryShapeBecomesANodeOfItsOwn)
 {
     InterchangeTest::Folder folder;
@@ -241,7 +241,7 @@ TEST(FbxMeshExport, EveryShapeBecomesANodeOfItsOwn)
     EXPECT_EQ(root->GetChild(1)->GetName(), QStringLiteral("Back"));
     EXPECT_EQ(root->GetChild(2)->GetName(), QStringLiteral("Body"));
     EXPECT_EQ(InterchangeTest::FindFbxNode(root, QStringLiteral("Prop")), nullptr);
-    EXPECT_NEAR(root->GetChild(0)->GetLclTranslation()[0], 100.0, 1e-6);
+    EXPECT_NEAR(root->GetChild(0)->GetLclTranslation()[0], 10.0, 1e-6) << "100 mm at a tenth";
     const FbxMesh* front = root->GetChild(0)->GetMesh();
     ASSERT_NE(front, nullptr);
     EXPECT_EQ(front->GetControlPointsCount(), 15);
@@ -486,14 +486,10 @@ TEST(FbxMaterialImport, ExportedMaterialsComeBackWithTheAvatar)
     const QString path = folder.Path(QStringLiteral("round.fbx"));
     ASSERT_TRUE(ExportFbxFile(path, options, false, false, nullptr));
 
-    FBXLoader loader(path);
-    QStringList errors;
-    ASSERT_TRUE(loader.Load(errors, true, 1.0f));
-    AvatarRoot* avatar = loader.BuildAvatar(false, false);
-    ASSERT_NE(avatar, nullptr);
-    const auto remove = qScopeGuard([avatar] { ColladaBodyModels().DeleteBodyModel(avatar); });
+    const InterchangeTest::FbxAvatar back(path);
+    ASSERT_NE(back.root, nullptr);
     std::vector<MatShape*> shapes;
-    avatar->CollectOwnMatShapes(shapes);
+    back.root->CollectOwnMatShapes(shapes);
     std::map<QString, const Material*> byName;
     for (const MatShape* shape : shapes)
         for (const MatMesh* mesh : shape->matMeshes)

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/interchange/FBXLoader.h"
+#include "engine/project/ColladaBodyModel.h"
 #include "platform/fbx/FbxImporter.h"
 #include "platform/fbx/FbxManager.h"
 #include "platform/fbx/FbxScene.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <memory>
 
@@ -33,5 +37,27 @@ inline Velira::FbxNode* FindFbxNode(Velira::FbxNode* node, const QString& name)
             return found;
     return nullptr;
 }
+
+// An FBX file read as the FBX import reads an avatar (units converted, no animation), its avatar
+// deleted with the object; root is null when the file could not be read.
+struct FbxAvatar
+{
+    explicit FbxAvatar(const QString& path) : loader(path)
+    {
+        QStringList errors;
+        if (loader.Load(errors, true, 1.0f))
+            root = loader.BuildAvatar(false, false);
+    }
+    ~FbxAvatar()
+    {
+        if (root != nullptr)
+            Velira::ColladaBodyModels().DeleteBodyModel(root);
+    }
+    FbxAvatar(const FbxAvatar&) = delete;
+    FbxAvatar& operator=(const FbxAvatar&) = delete;
+
+    Velira::FBXLoader loader;
+    Velira::AvatarRoot* root = nullptr;
+};
 
 } // namespace InterchangeTest

@@ -2,6 +2,7 @@
 
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/core/VLProgressManager.h"
+#include "engine/library/Library.h"
 
 #include "support/RecordingMessageBoxService.h"
 
@@ -86,6 +87,22 @@ public:
 
 private:
     Velira::VLProgressManager::Handler previous;
+};
+
+// Sets the library's display unit for the scope of the object and puts the previous one back.
+class DisplayUnit
+{
+public:
+    explicit DisplayUnit(std::uint32_t unit) : before(Velira::Library::GetState().lengthUnit)
+    {
+        Velira::Library::GetState().lengthUnit = unit;
+    }
+    ~DisplayUnit() { Velira::Library::GetState().lengthUnit = before; }
+    DisplayUnit(const DisplayUnit&) = delete;
+    DisplayUnit& operator=(const DisplayUnit&) = delete;
+
+private:
+    std::uint32_t before;
 };
 
 } // namespace InterchangeTest

@@ -3,6 +3,7 @@
 // or is asked to stop, the quoting of paths, and the preview channel's requests, frames and refusals.
 #include "engine/renderlink/PreviewChannel.h"
 #include "engine/renderlink/RendererBridge.h"
+#include "platform/process/ProcessJob.h"
 #include "support/BuiltPrograms.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <memory>
 
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -76,6 +78,23 @@ TEST(RendererBridge, MacrosRunInTheStartedRendererAndAreRemovedOnceAnswered)
     bridge.reset();
     EXPECT_FALSE(Alive(pid));
     EXPECT_FALSE(QFileInfo::exists(folder.absoluteFilePath()));
+}
+
+// The render window starts its renderer in a job of its own: the renderer keeps its process group
+// and priority, and it ends when the job goes, whatever the bridge still holds.
+TEST(RendererBridge, ARendererStartedInAJobEndsWithTheJob)
+{
+    auto job = std::make_unique<ProcessJob>();
+    auto bridge = NewBridge();
+    bridge->SetJob(job.get());
+    ASSERT_EQ(bridge->RunMacro("render.refresh\n"), RendererStatus::Ok);
+    const qint64 pid = bridge->ProcessId();
+    ASSERT_TRUE(Alive(pid));
+    EXPECT_EQ(::getpgid(pid_t(pid)), pid_t(pid)) << "the renderer leads a process group of its own";
+    EXPECT_EQ(::getpriority(PRIO_PROCESS, id_t(pid)), 10);
+    job.reset();
+    EXPECT_FALSE(Alive(pid));
+    EXPECT_FALSE(bridge->IsRunning());
 }
 
 TEST(RendererBridge, RepliesAreClassifiedAndAPromptWithoutOkIsReported)

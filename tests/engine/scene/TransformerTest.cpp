@@ -66,7 +66,6 @@ TEST(Transformer, ChildListKeepsOrderAndOwnerAndDeletesNothing)
     EXPECT_EQ(pattern.children.size(), 1u);
     EXPECT_EQ(shape.parent, &pattern);
     EXPECT_EQ(shape.owner, &pattern);
-    EXPECT_EQ(Transformer::FindOwningPattern(&shape), &pattern);
 
     pattern.RemoveChild(&other); // not a child: nothing changes
     EXPECT_EQ(pattern.children.size(), 1u);
@@ -75,9 +74,6 @@ TEST(Transformer, ChildListKeepsOrderAndOwnerAndDeletesNothing)
     EXPECT_TRUE(pattern.children.empty());
     EXPECT_EQ(shape.parent, nullptr);
     EXPECT_EQ(shape.owner, &pattern);
-    // The owner still leads a detached internal shape to its pattern.
-    EXPECT_EQ(Transformer::FindOwningPattern(&shape), &pattern);
-    EXPECT_EQ(Transformer::FindOwningPattern(&other), nullptr);
 
     // A child that outlives its parent keeps no link to it.
     Transformer survivor;
@@ -305,10 +301,6 @@ TEST(Transformer, TreeQueriesWalkParentsAndChildren)
 
     EXPECT_TRUE(root.IsInSubtree(&leaf));
     EXPECT_FALSE(mid.IsInSubtree(&root));
-    EXPECT_TRUE(Transformer::IsUnderAncestorBefore(&leaf, &root, nullptr));
-    EXPECT_FALSE(Transformer::IsUnderAncestorBefore(&leaf, &root, &mid));
-    EXPECT_TRUE(Transformer::IsUnderAncestorBefore(&leaf, &mid, &mid));
-    EXPECT_FALSE(Transformer::IsUnderAncestorBefore(&leaf, &outside, nullptr));
     EXPECT_EQ(root.FindById(leaf.id), &leaf);
     EXPECT_EQ(root.FindById(outside.id), nullptr);
 

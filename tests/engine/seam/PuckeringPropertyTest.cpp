@@ -71,15 +71,6 @@ TEST(PuckeringProperty, TheComboShowsNoneAndDefaultAsNoPreset)
     }
     EXPECT_EQ(PuckeringProperty::ComboEntryFromPreset(0), 0);
     EXPECT_EQ(PuckeringProperty::ComboEntryFromPreset(4), 5);
-
-    PuckeringProperty seamAllowance;
-    seamAllowance.type = ElementType::SeamAllowancePuckering;
-    EXPECT_EQ(seamAllowance.GetSideEntryCount(), 0);
-    PuckeringProperty stitch;
-    stitch.m_LineCount = 3;
-    EXPECT_EQ(stitch.GetSideEntryCount(), 5);
-    stitch.m_LineCount = 1;
-    EXPECT_EQ(stitch.GetSideEntryCount(), 3);
 }
 
 TEST(PuckeringProperty, CopiesCompareEqualWithMaterialsOfTheirOwn)

@@ -530,7 +530,7 @@ TEST(SeamLinePairList, PickingOverlappingSeamsAsksOnceAndRemembersTheChoice)
     EXPECT_EQ(chooser.shown, 2); // only the last case asked, and the menu was dismissed
 }
 
-TEST(SeamLinePairList, MarksSegmentsAndTheRectangle)
+TEST(SeamLinePairList, ClearsChosenMarksAndGivesTheRectangle)
 {
     Pieces pieces(100.f);
     SeamLinePair a(*Pieces::Along(pieces.square, 0), *Pieces::Along(pieces.strip, 0), 0);
@@ -538,23 +538,6 @@ TEST(SeamLinePairList, MarksSegmentsAndTheRectangle)
     SeamLinePairList list;
     list.push_back(&a);
     list.push_back(&last);
-
-    struct SegmentCase
-    {
-        const char* what;
-        float from;
-        float to;
-        bool skipLast;
-        bool covered;
-    };
-    for (const SegmentCase& c : {SegmentCase{"inside the first edge", 0.05f, 0.1f, true, true},
-                                 SegmentCase{"on the third edge, last pair skipped", 0.55f, 0.6f, true, false},
-                                 SegmentCase{"on the third edge", 0.55f, 0.6f, false, true},
-                                 SegmentCase{"on the fourth edge", 0.8f, 0.9f, false, false}}) {
-        SCOPED_TRACE(c.what);
-        Segment segment(c.from, c.to, pieces.square.m_LineList[0], true, &pieces.square, &pieces.square);
-        EXPECT_EQ(list.CoversSegment(&pieces.square, segment, c.skipLast), c.covered);
-    }
 
     a.first.isChosen = a.second.isChosen = last.first.isChosen = true;
     list.ClearChosenMarks(&a.second);

@@ -249,12 +249,4 @@ TEST(SeamLineStitchPair, DeletingAndPickingOnThePair)
     EXPECT_EQ(lists[0].size(), 2u);
     ASSERT_EQ(seam.pair.stitches.size(), 1u);
     EXPECT_EQ(seam.pair.stitches[0], kept);
-
-    SeamLineStitch stranger;
-    EXPECT_FALSE(seam.pair.PickStitchLine({5, 0}, 1.f, &stranger));
-    EXPECT_EQ(seam.pair.pickLine, nullptr);
-    EXPECT_EQ(seam.pair.pickCode, 0);
-    EXPECT_TRUE(seam.pair.PickStitchLine({5, 0}, 1.f, kept->lines[0].get()));
-    EXPECT_EQ(seam.pair.pickLine, kept->lines[0].get());
-    EXPECT_EQ(seam.pair.pickShape, &seam.one);
 }

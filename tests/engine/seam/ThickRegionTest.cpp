@@ -123,7 +123,7 @@ TEST(ThickRegion, SizesByKind)
     SquarePiece piece;
     ThickParametricLine& line = piece.Place(0, 0.f, 0, 1.f);
     StitchProperty stitch;
-        MakeStitch(stitch);
+    MakeStitch(stitch);
     // The seam allowance below takes the puckering over and deletes it.
     PuckeringProperty& puckering = *new PuckeringProperty;
     puckering.m_Offset = 2.f;
@@ -186,7 +186,7 @@ TEST(ThickRegion, LongPiecesAreSplitAndTheBandEndsOnAWholeRepeat)
     SquarePiece piece;
     ThickParametricLine& line = piece.Place(0, 0.f, 0, 1.f);
     StitchProperty stitch;
-        MakeStitch(stitch); // width 4, repeat 5
+    MakeStitch(stitch); // width 4, repeat 5
     struct Case
     {
         const char* name;
@@ -260,7 +260,7 @@ TEST(ThickRegion, BandMeshLiesOnThePatternTriangles)
             EXPECT_GE(p.y, c.low - 1e-3f);
             EXPECT_LE(p.y, c.high + 1e-3f);
             // The binding reproduces the vertex inside its pattern triangle.
-            const TrianglePoint& b = region.trianglePoints[i];
+            const BandTrianglePoint& b = region.trianglePoints[i];
             const std::vector<vec2>& at = piece.pattern.positions;
             ExpectNear(b.weight0 * at[b.vertex0] + b.weight1 * at[b.vertex1] + b.weight2 * at[b.vertex2], p, 1e-3f);
             for (float w : {b.weight0, b.weight1, b.weight2}) {
@@ -280,7 +280,7 @@ TEST(ThickRegion, BandFollowsTheDrapedCloth)
     SquarePiece piece(4);
     ThickParametricLine& line = piece.Place(0, 0.f, 1, 1.f);
     StitchProperty stitch;
-        MakeStitch(stitch);
+    MakeStitch(stitch);
     // The seam allowance below takes the puckering over and deletes it.
     PuckeringProperty& puckering = *new PuckeringProperty;
     puckering.m_Face = 0;
@@ -312,7 +312,7 @@ TEST(ThickRegion, BandFollowsTheDrapedCloth)
     }
     region.UpdateOnCloth(false);
     for (std::size_t i = 0; i < n; ++i) {
-        const TrianglePoint& b = region.trianglePoints[i];
+        const BandTrianglePoint& b = region.trianglePoints[i];
         const vec3 a = piece.Cloth(b.vertex0);
         const vec3 e1 = piece.Cloth(b.vertex1) - a;
         const vec3 e2 = piece.Cloth(b.vertex2) - a;
@@ -443,7 +443,7 @@ TEST(ThickRegion, PickingAndIntensity)
     SquarePiece piece;
     ThickParametricLine& line = piece.Place(0, 0.2f, 0, 0.8f);
     StitchProperty stitch;
-        MakeStitch(stitch); // band from y = 3 to y = 7, x from 20 to 80
+    MakeStitch(stitch); // band from y = 3 to y = 7, x from 20 to 80
     ThickRegion region(&line, &stitch, false, 0);
     EXPECT_EQ(region.GetEndPoint(), vec2());
     region.Update(0);

@@ -1,6 +1,9 @@
 #include "ClothStepTestSupport.h"
+#include "ReferenceScene.h"
+#include "SelfIntersections.h"
 #include "engine/solver/GroundTriangle.h"
 #include "engine/solver/SkinMesh.h"
+#include "engine/solver/SolverThreads.h"
 
 #include "support/BodyDepth.h"
 #include "support/ObjReader.h"
@@ -163,6 +166,53 @@ TEST(ClothDrapeTest, FoldedClothDoesNotFallThroughItself)
     }
     // The upper layer did come down onto the lower one.
     EXPECT_LT(cloth->positions[columns - 1].y, 6.0f);
+}
+
+// The count of crossing triangle pairs sees a sheet passing through another and nothing else: not
+// the neighbours of a sheet, which share corners, nor two sheets lying close above each other.
+TEST(ClothDrapeTest, CrossingTrianglesAreCountedApartFromTheSolver)
+{
+    const auto crossings = [](const SolverTestGeometry::TriangleSoup& a, const SolverTestGeometry::TriangleSoup& b) {
+        std::vector<vec3> positions = a.positions;
+        positions.insert(positions.end(), b.positions.begin(), b.positions.end());
+        std::vector<uint32_t> indices = a.indices;
+        for (const uint32_t i : b.indices)
+            indices.push_back(i + a.vertexCount());
+        return SelfIntersections::CountCrossingPairs(positions, indices.data(), indices.size() / 3);
+    };
+    const SolverTestGeometry::TriangleSoup sheet = SolverTestGeometry::GridCloth(5, 5, 10.0f, 0.0f);
+    EXPECT_EQ(SelfIntersections::CountCrossingPairs(sheet.positions, sheet.indices.data(), sheet.indices.size() / 3),
+              0u);
+    EXPECT_EQ(crossings(sheet, SolverTestGeometry::GridCloth(5, 5, 10.0f, 0.5f)), 0u);
+    // An upright strip of two triangles through the sheet's middle row of cells, from below to above
+    // it: each of the row's eight triangles crosses the strip triangle on its side of the strip's
+    // diagonal, which meets the sheet on a grid line, where nothing crosses.
+    SolverTestGeometry::TriangleSoup strip = SolverTestGeometry::GridCloth(2, 2, 50.0f, 0.0f);
+    for (vec3& p : strip.positions)
+        p = vec3(p.x - 5.0f, p.z - 25.0f, 15.0f);
+    EXPECT_EQ(crossings(sheet, strip), 8u);
+}
+
+// The solver's reference scene, a 2 m cloth dropped on a ball, drapes over it without passing
+// through itself: at 2.5 s no two of its triangles cross, at either of two sizes.
+TEST(ClothDrapeTest, ReferenceDropEndsWithTheClothClearOfItself)
+{
+    const int steps = static_cast<int>(2.5f / DeforTarvicProperty().timeStep + 0.5f);
+    for (const uint32_t side : {32u, 63u}) {
+        SCOPED_TRACE(testing::Message() << side << " x " << side << " vertices");
+        ReferenceScene::Scene scene(side, 2);
+        scene.cloth.threading.Configure(2, SolverThreads::Policy::Exact);
+        for (int k = 0; k < steps; ++k)
+            scene.Step();
+        ASSERT_TRUE(AllFinite(scene.cloth.positions));
+        EXPECT_EQ(SelfIntersections::CountCrossingPairs(scene.cloth.positions, scene.cloth.triangleIndices.data(),
+                                                        scene.cloth.triangleCount),
+                  0u);
+        // It lies on the ball and hangs round it.
+        EXPECT_LE(DeepestInsideSphere(scene.cloth, vec3(), ReferenceScene::kBallRadius),
+                  2.0f * scene.cloth.vertexThickness[0]);
+        EXPECT_LT(scene.cloth.positions[0].y, 0.0f);
+    }
 }
 
 TEST(ClothDrapeTest, TubeDroppedOverTheBodyComesToRestOnIt)

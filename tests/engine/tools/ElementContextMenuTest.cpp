@@ -73,25 +73,6 @@ public:
     void SelectPlacement(int /*index*/) override {}
 };
 
-std::vector<QString> Names(const std::vector<ElementContextMenu::Entry>& entries)
-{
-    std::vector<QString> names;
-    for (const auto& entry : entries)
-        names.push_back(entry.IsSeparator() ? QStringLiteral("|") : entry.objectName);
-    return names;
-}
-
-const ElementContextMenu::Entry* Find(const std::vector<ElementContextMenu::Entry>& entries, const char* name)
-{
-    for (const auto& entry : entries) {
-        if (entry.objectName == QLatin1String(name))
-            return &entry;
-        if (const auto* inner = Find(entry.children, name))
-            return inner;
-    }
-    return nullptr;
-}
-
 TEST(ElementContextMenu, EachKindOfElementOpensItsMenu)
 {
     RecordingFrame frame;
@@ -111,18 +92,17 @@ TEST(ElementContextMenu, EachKindOfElementOpensItsMenu)
         Element* element;
         ElementContextMenu::Kind kind;
         const char* shown; // none for no menu
-        const char* firstEntry;
     };
     const Case cases[] = {
-        {"pattern", &pattern, ElementContextMenu::Pattern3D, "pattern", "action_3DGarment_Pattern_Menu"},
-        {"curved pattern", &curved, ElementContextMenu::CurvedPattern3D, "curved", "action_3DGarment_Pattern_Menu"},
-        {"fastened button", &fastened, ElementContextMenu::Button, "button", "actionButton_Unlock"},
-        {"loose button", &loose, ElementContextMenu::None, nullptr, nullptr},
-        {"pin", &pin, ElementContextMenu::Pin, "pin", "actionRemove_Pin"},
-        {"piping", &piping, ElementContextMenu::Piping, "piping", "action_DeletePiping"},
-        {"wind", &wind, ElementContextMenu::Wind, "wind", "actionActivate_Wind"},
-        {"anything else", &light, ElementContextMenu::Avatar, "avatar", "actionClear_Avatar"},
-        {"nothing", nullptr, ElementContextMenu::None, nullptr, nullptr},
+        {"pattern", &pattern, ElementContextMenu::Pattern3D, "pattern"},
+        {"curved pattern", &curved, ElementContextMenu::CurvedPattern3D, "curved"},
+        {"fastened button", &fastened, ElementContextMenu::Button, "button"},
+        {"loose button", &loose, ElementContextMenu::None, nullptr},
+        {"pin", &pin, ElementContextMenu::Pin, "pin"},
+        {"piping", &piping, ElementContextMenu::Piping, "piping"},
+        {"wind", &wind, ElementContextMenu::Wind, "wind"},
+        {"anything else", &light, ElementContextMenu::Avatar, "avatar"},
+        {"nothing", nullptr, ElementContextMenu::None, nullptr},
     };
     View3DBase view;
     frame.view = &view;
@@ -133,13 +113,6 @@ TEST(ElementContextMenu, EachKindOfElementOpensItsMenu)
         EXPECT_EQ(menu.kind, c.kind);
         EXPECT_EQ(menu.Pop(frame, 10, 20), c.shown != nullptr);
         EXPECT_EQ(frame.shown, c.shown != nullptr ? std::vector<std::string>{c.shown} : std::vector<std::string>{});
-        const auto entries = menu.Entries(false);
-        if (c.firstEntry == nullptr) {
-            EXPECT_TRUE(entries.empty());
-        } else {
-            ASSERT_FALSE(entries.empty());
-            EXPECT_EQ(entries.front().objectName, QLatin1String(c.firstEntry));
-        }
     }
 
     // Without the 3D window neither the wind nor the avatar menu shows.
@@ -156,9 +129,6 @@ TEST(ElementContextMenu, EachKindOfElementOpensItsMenu)
     EXPECT_EQ(ElementContextMenu::ForWindowTool(&pattern).kind, ElementContextMenu::PinToolPattern);
     EXPECT_EQ(ElementContextMenu::ForWindowTool(&pin).kind, ElementContextMenu::Pin);
     EXPECT_EQ(ElementContextMenu::ForWindowTool(&light).kind, ElementContextMenu::None);
-    EXPECT_EQ(
-        Names(ElementContextMenu{ElementContextMenu::PinToolPattern}.Entries(false)),
-        (std::vector<QString>{"actionCreate_Pin", "|", "actionRoll_Up_Horizontally", "actionRoll_Up_Vertically"}));
 }
 
 TEST(ElementContextMenu, ThePatternMenuFlagsFollowArrangementAndActivity)
@@ -171,25 +141,12 @@ TEST(ElementContextMenu, ThePatternMenuFlagsFollowArrangementAndActivity)
     ElementContextMenu menu = ElementContextMenu::ForElement(&pattern);
     EXPECT_TRUE(menu.notArranged);
     EXPECT_FALSE(menu.noActivePattern);
-    std::vector<ElementContextMenu::Entry> entries = menu.Entries(false);
-    EXPECT_FALSE(Find(entries, "actionFlip_Wrap_Direction")->enabled);
-    EXPECT_FALSE(Find(entries, "actionReverse_arrange_Vertically")->enabled);
-    EXPECT_TRUE(Find(entries, "actionReset_To_2D_Arrangement")->enabled);
-    ASSERT_NE(Find(entries, "actionRemove_All_Pins_on_Selected_Patterns"), nullptr) << "the Pin sub-menu";
 
     point->name = QStringLiteral("Front");
     pattern.Active = false;
     menu = ElementContextMenu::ForElement(&pattern);
     EXPECT_FALSE(menu.notArranged);
     EXPECT_TRUE(menu.noActivePattern);
-    entries = menu.Entries(false);
-    EXPECT_TRUE(Find(entries, "actionFlip_Wrap_Direction")->enabled);
-    EXPECT_FALSE(Find(entries, "actionReset_To_2D_Arrangement")->enabled);
-    EXPECT_FALSE(Find(entries, "actionInitialize_Selected_Pattern_Arrangement")->enabled);
-
-    // The animation variant holds no arrangement entries.
-    EXPECT_EQ(Find(menu.Entries(true), "actionFlip_Wrap_Direction"), nullptr);
-    EXPECT_NE(Find(menu.Entries(true), "actionShow_All_Patterns_in_Window"), nullptr);
     Library::SetCurrentArrangements({});
 }
 
@@ -275,47 +232,6 @@ TEST_F(ToolMenuTest, WithTheSkeletonShownAClickPicksJointsAndHandlesOnly)
     DispatchMousePress(tool, vec2(), vec2(), false, false, false, &cursor);
     EXPECT_EQ(tool.masks.back(), 260) << "before the window tools' mask";
     avatar.ResetAvatar();
-}
-
-// The menu's pin entry removes the selected pin as one step of the wired editor's stack.
-TEST(ElementContextMenuWired, DeletingTheSelectedPinIsOneUndoStep)
-{
-    PatternEditor* editor = Library::GetPatternEditor();
-    ASSERT_NE(editor, nullptr);
-    VeliraTest::RecordingMessageBoxService boxes;
-    Fabric fabric;
-    std::unique_ptr<Pattern> piece = ClothGarmentTest::GridPiece(5, 3, 40.f, 20.f);
-    piece->SetFabric(&fabric);
-    ++piece->referCount;
-    editor->patterns.push_back(piece.get());
-    {
-        SceneGraphTest::WindowlessScene scene;
-        std::vector<Mesh*> bodies;
-        scene.CollectCollisionMeshes(bodies);
-        ClothController* cloth = scene.BuildGarmentCloth(*editor, bodies, true);
-        ASSERT_NE(cloth, nullptr);
-        cloth->CreatePinsAtVertices({{0, 6}});
-        ASSERT_EQ(piece->Pins->size(), 1u);
-        Pin* pin = (*piece->Pins)[0];
-        pin->Select();
-        const std::size_t records = editor->undoStack.size();
-
-        EXPECT_FALSE(ElementContextMenu::Run(QStringLiteral("actionZoom_to_Selected"))) << "the window's own";
-        EXPECT_EQ(editor->undoStack.size(), records);
-        EXPECT_TRUE(ElementContextMenu::Run(QStringLiteral("actionRemove_Pin")));
-        EXPECT_TRUE(piece->Pins->empty());
-        EXPECT_EQ(editor->undoStack.size(), records + 1);
-        editor->Undo();
-        ASSERT_EQ(piece->Pins->size(), 1u);
-        EXPECT_EQ((*piece->Pins)[0], pin);
-        editor->Redo();
-        EXPECT_TRUE(piece->Pins->empty());
-
-        editor->RemoveGarmentUndoRecords();
-        Library::RemoveClothController(Library::GetClothController());
-    }
-    editor->patterns.clear();
-    --piece->referCount;
 }
 
 } // namespace element_menu_test

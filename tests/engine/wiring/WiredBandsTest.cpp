@@ -85,7 +85,7 @@ TEST(WiredBands, TopstitchRowsAreBuiltOnThePieceAndAHemCarriesNone)
                 EXPECT_GE(position.x, 20.f - 1.f);
                 EXPECT_LE(position.x, 80.f + 1.f);
             }
-            for (const TrianglePoint& binding : band->trianglePoints)
+            for (const BandTrianglePoint& binding : band->trianglePoints)
                 EXPECT_LT(static_cast<quint32>(binding.triangle), piece.triangleCount);
         }
     }

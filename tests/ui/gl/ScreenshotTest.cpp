@@ -256,13 +256,13 @@ TEST(Screenshot, GarmentIconsAreDrawn)
 {
     for (const VLIcons::Icon icon : {VLIcons::Seam, VLIcons::Pin, VLIcons::Fold, VLIcons::Avatar, VLIcons::Fabric}) {
         const QImage image = VLIcons::Get(icon).pixmap(24, 24).toImage();
-        ASSERT_EQ(image.size(), QSize(24, 24)) << VLIcons::ResourcePath(icon);
+        ASSERT_EQ(image.size(), QSize(24, 24)) << int(icon);
         int opaque = 0;
         for (int y = 0; y < 24; ++y) {
             for (int x = 0; x < 24; ++x)
                 opaque += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
         }
-        EXPECT_GT(opaque, 40) << VLIcons::ResourcePath(icon);
+        EXPECT_GT(opaque, 40) << int(icon);
     }
     // The standard icons come from the theme.
     EXPECT_FALSE(VLIcons::Get(VLIcons::DockClose).isNull());

@@ -1084,8 +1084,7 @@ TEST_F(MainWindowCommands, ThePropertyPageAndTheTreesFollowTheEnginesRequests)
     Fabric* fabric = Library::GetShownFabrics().front();
     ASSERT_NE(fabric, nullptr);
     window->RebuildFabricList();
-    ASSERT_EQ(window->GetFabricIndex(fabric), 0);
-    EXPECT_EQ(window->GetFabricAt(0), fabric);
+    ASSERT_EQ(window->GetFabricAt(0), fabric);
     EXPECT_EQ(window->GetFabricAt(99), nullptr);
     EXPECT_EQ(window->IndexOfFabric(fabric->GetName()), 0);
 
@@ -1118,8 +1117,6 @@ TEST_F(MainWindowCommands, ThePropertyPageAndTheTreesFollowTheEnginesRequests)
     EXPECT_GT(ColorwayCount(), 0);
 
     // The keyboard focus goes to the window's container the engine names.
-    window->FocusView2D();
-    EXPECT_EQ(QApplication::focusWidget(), window->dummyWin2->centralWidget());
     window->FocusView3D();
     EXPECT_EQ(QApplication::focusWidget(), window->dummyWin1->centralWidget());
     window->SetTitleText(QStringLiteral("shirt.zpac"));

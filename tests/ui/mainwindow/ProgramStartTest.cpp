@@ -9,6 +9,7 @@
 #include "StartedProgram.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/ProgramFolders.h"
+#include "engine/core/util/TemporaryFolders.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
 #include "engine/view/View3DBase.h"
@@ -40,6 +41,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDockWidget>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QToolButton>
@@ -81,6 +83,36 @@ TEST_F(ProgramStart, QuitOnAStartedProgramAsksNothing)
     ChooseFromFileMenu(window->ui.action_AppExit);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !frame->isVisible(); }));
     ExpectNoBox();
+}
+
+// A temporary folder that cannot be used: after the warning, the program's folder dialog asks for
+// another one, and the folder chosen there (with "/temp/" below it) becomes the temporary folder.
+TEST_F(ProgramStart, AnUnusableTemporaryFolderIsReplacedByOneChosenInTheFolderDialog)
+{
+    Start({});
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile blocker(dir.filePath("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("chosen")));
+    const QString before = ReadPathSetting("temporaryFolderPath");
+    WritePathSetting("temporaryFolderPath", dir.filePath("blocker/temp/"));
+    boxes.shown.clear();
+    boxes.answer = MessageBoxResult::Yes;
+    QImage shot;
+    MainWindowScreen::AnswerFileDialog(dir.filePath("chosen"), QStringLiteral("program_start_temporary_folder"), shot,
+                                       [](QFileDialog* dialog) {
+                                           EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Temp Folder"));
+                                           EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
+                                       });
+    const QString chosen = dir.filePath("chosen") + QStringLiteral("/temp/");
+    EXPECT_EQ(GetTemporaryFolderPath(), chosen);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown.front().request.boxType, MessageBoxType::WarningYesCancel);
+    EXPECT_EQ(ReadPathSetting("temporaryFolderPath"), chosen);
+    EXPECT_TRUE(QFileInfo(chosen).isDir());
+    WritePathSetting("temporaryFolderPath", before);
 }
 
 // A DXF file handed on the command line comes in through the pattern import as the garment, named

@@ -10,6 +10,8 @@
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/shape/Shape2D.h"
 #include "engine/renderlink/RenderProperties.h"
+#include "engine/tools/AvatarWindowPipingAction.h"
+#include "engine/view/View3DBase.h"
 #include "support/TestData.h"
 #include "support/WidgetShots.h"
 #include "ui/dialogs/FabricListWidget.h"
@@ -206,6 +208,34 @@ TEST_F(StartedProgramEditing, DeleteDeletesThePieceIn2DAndTheStrokeInSketchMode)
     PressKey(Qt::Key_Delete);
     EXPECT_TRUE(QTest::qWaitFor([sketch] { return sketch->m_ShapeList.empty(); }, 1000))
         << "Delete in sketch mode deletes the selected stroke";
+    ExpectNoBox();
+}
+
+// Display > Materials > "Show Piping" with a piping tool current sets that tool's show-all switch,
+// which the check mark then follows, and nothing of the camera tool the piping tool is built on:
+// the view's and the tools' idea of a piping tool are two classes of their own.
+TEST_F(StartedProgramEditing, ShowPipingSetsThePipingToolsSwitchAndLeavesItsCameraAlone)
+{
+    ASSERT_NE(DrawPiece(window->view2DWidget->rect().center(), 60, 80), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Library::GetClothController() != nullptr; }));
+    View3DBase* view = window->GetView3D();
+    ASSERT_NE(view, nullptr);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionCreate_Piping_3D);
+    auto* tool = dynamic_cast<AvatarWindowPipingAction*>(view->currentTool.get());
+    ASSERT_NE(tool, nullptr);
+    window->UpdateMenusAndToolBars();
+    ASSERT_TRUE(window->ui.action_ShowAllPiping->isChecked());
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_ShowAllPiping);
+        EXPECT_EQ(tool->showPipings, shown);
+        EXPECT_EQ(view->showPipings, shown);
+        EXPECT_FALSE(tool->rotationAxisLock);
+        EXPECT_FALSE(tool->panAxisLock);
+        EXPECT_FALSE(tool->lockIsHorizontal);
+        window->UpdateMenusAndToolBars();
+        EXPECT_EQ(window->ui.action_ShowAllPiping->isChecked(), shown);
+    }
     ExpectNoBox();
 }
 

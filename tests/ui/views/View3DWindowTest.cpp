@@ -82,6 +82,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -1304,6 +1305,47 @@ TEST_F(View3DWindowTest, EscapeInSketchModeStepsTheSketchPageBack)
     main->OnChangeToSimulationMode(false);
 }
 
+// Show Camera draws the icons of the scene's other cameras, and a click on an icon in the 3D window
+// picks that camera: the window then looks through it. Unshown, a camera is neither drawn nor picked.
+TEST_F(View3DWindowTest, AShownCameraIsPickedInTheWindowAndBecomesTheCurrentOne)
+{
+    Camera* current = scene->GetCurrentCamera();
+    ASSERT_NE(current, nullptr);
+    // Straight ahead of the window's camera, so that its small icon lies in the middle of the window.
+    current->SetPosition(vec3(0.f, 920.f, 3000.f));
+    current->SetOrientation(vec3(0.f, 1.f, 0.f), 0.f);
+    Camera* other = scene->CreateCamera(vec3(), vec3(), false, true);
+    ASSERT_NE(other, nullptr);
+    other->SetPosition(vec3(0.f, 920.f, 500.f));
+    EXPECT_FALSE(other->drawEnabled);
+    scene->currentTool.reset();
+    scene->SetTool(0);
+    ASSERT_NE(scene->currentTool, nullptr);
+    const auto clickOnIcon = [&] {
+        const vec2 at = current->WorldToScreen(other->GetEye());
+        const QPoint pixel(int(std::lround(at.x)), widget->height() - int(std::lround(at.y)));
+        ASSERT_TRUE(widget->rect().contains(pixel));
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, pixel);
+        QTest::qWait(50);
+    };
+    ASSERT_NO_FATAL_FAILURE(clickOnIcon());
+    EXPECT_EQ(scene->GetCurrentCamera(), current) << "an unshown camera is not picked";
+
+    main->ui.actionShow_Camera->setChecked(false);
+    main->ui.actionShow_Camera->trigger();
+    ASSERT_TRUE(main->ui.actionShow_Camera->isChecked());
+    EXPECT_TRUE(other->drawEnabled);
+    EXPECT_TRUE(other->IsVisible());
+    ASSERT_NO_FATAL_FAILURE(clickOnIcon());
+    EXPECT_EQ(scene->GetCurrentCamera(), other);
+    EXPECT_TRUE(other->isActive);
+    EXPECT_FALSE(current->isActive);
+
+    scene->SetActiveCamera(current);
+    main->ui.actionShow_Camera->trigger();
+    EXPECT_FALSE(other->drawEnabled);
+}
+
 TEST_F(View3DWindowTest, TheClothSwitchesBetweenThinAndThickDisplay)
 {
     scene->SetThinClothDisplay();
@@ -1848,15 +1890,11 @@ TEST_F(View3DWindowTest, PieceStateCommandsFollowThePickAndUndo)
     scene->OnSetFreezePattern();
     scene->OnPatternStrengthen();
     EXPECT_EQ(editor->GetUndoRecordCount(), records);
-    EXPECT_TRUE(scene->IsPickedNotCurved());
-    EXPECT_FALSE(scene->IsPickedPatternActive());
 
     picking->SetPickedId(first->id);
-    EXPECT_TRUE(scene->IsPickedPatternActive());
     scene->OnSetFreezePattern();
     EXPECT_TRUE(first->IsFrozen() && second->IsFrozen());
     EXPECT_FALSE(first->IsActive());
-    EXPECT_TRUE(scene->IsPickedPatternFrozen());
     EXPECT_FALSE(main->ui.actionFreeze_Only_Pattern->isVisible());
     EXPECT_TRUE(main->ui.actionUnFreeze_Only_Pattern->isVisible());
     scene->OnSetUnFreezePattern();
@@ -1870,7 +1908,6 @@ TEST_F(View3DWindowTest, PieceStateCommandsFollowThePickAndUndo)
     second->SetStrengthened(true);
     scene->OnPatternStrengthen();
     EXPECT_TRUE(first->Strengthened && second->Strengthened);
-    EXPECT_TRUE(scene->IsPickedPatternStrengthened());
     scene->OnPatternStrengthen();
     EXPECT_FALSE(first->Strengthened || second->Strengthened);
     editor->Undo();
@@ -1880,8 +1917,6 @@ TEST_F(View3DWindowTest, PieceStateCommandsFollowThePickAndUndo)
     records = editor->GetUndoRecordCount();
     scene->OnTriangulateSelected();
     EXPECT_EQ(editor->GetUndoRecordCount(), records);
-    first->SetArrangementType(Arrangement::Curved);
-    EXPECT_FALSE(scene->IsPickedNotCurved());
 }
 
 // The gizmo's coordinate system goes to the scene and the gizmo tool and is kept under its name;

@@ -79,19 +79,6 @@ bool IntersectLines2D(const vec2& a, const vec2& b, const vec2& c, const vec2& d
     return true;
 }
 
-bool IntersectSegments2D(const vec2& a, const vec2& b, const vec2& c, const vec2& d, vec2& point)
-{
-    float s, t;
-    if (!IntersectLines2D(a, b, c, d, s, t))
-        return false;
-    constexpr float lo = -1e-5f;
-    constexpr float hi = 1.00001f;
-    if (s < lo || s > hi || t < lo || t > hi)
-        return false;
-    point = a + (b - a) * s;
-    return true;
-}
-
 bool CrossesHorizontalRay2D(const vec2& a, const vec2& b, const vec2& p, bool& onLine)
 {
     const float da = a.y - p.y;
@@ -188,26 +175,6 @@ vec2 MakeRightAngleCorner2D(const vec2* points)
     const vec2 plus = mid + perp * h;
     const vec2 minus = mid - perp * h;
     return Length(plus - p0) < Length(minus - p0) ? plus : minus;
-}
-
-float GetCornerAngle2D(const vec2& a, const vec2& o, const vec2& b)
-{
-    vec2 armA = a - o;
-    vec2 armB = b - o;
-    return GetAngleBetween2D(armA, armB);
-}
-
-vec2 GetBoundsCenter2D(std::span<const vec2> points)
-{
-    vec2 lo(FLT_MAX, FLT_MAX);
-    vec2 hi(-FLT_MAX, -FLT_MAX);
-    for (const vec2& p : points) {
-        lo.x = std::fmin(lo.x, p.x);
-        lo.y = std::fmin(lo.y, p.y);
-        hi.x = std::fmax(hi.x, p.x);
-        hi.y = std::fmax(hi.y, p.y);
-    }
-    return {(lo.x + hi.x) / 2.0f, (lo.y + hi.y) / 2.0f};
 }
 
 bool IsCornerStraight(const vec2& p, const vec2& c, const vec2& n, float tolerance)
@@ -328,15 +295,6 @@ bool GetBarycentric3D(const vec3& p0, const vec3& p1, const vec3& p2, const vec3
     return true;
 }
 
-vec3 PointFromTriangleFrame(const vec3& p0, const vec3& p1, const vec3& p2, float u, float v, float w)
-{
-    const vec3 e1 = p1 - p0;
-    const vec3 e2 = p2 - p0;
-    vec3 n = Cross(e1, e2);
-    Normalize3(n);
-    return p0 + e1 * u + e2 * v + n * w;
-}
-
 vec3 MapPointTo3DByDistances(const vec3& p0, const vec3& p1, const vec3& p2, const vec2& q, const vec2& q0,
                              const vec2& q1, const vec2& q2, const vec3& weights)
 {
@@ -365,17 +323,6 @@ bool IntersectSegmentPlane(const vec3& n, float d, const vec3& a, const vec3& b,
         return true;
     }
     return t >= 0.0f && t <= 1.0f;
-}
-
-float GetCornerAngle3D(const vec3& a, const vec3& o, const vec3& b)
-{
-    vec3 armA = a - o;
-    vec3 armB = b - o;
-    const vec3 axis = Cross(armA, armB);
-    float degrees = GetSignedAngle3D(armA, armB, axis) * 180.0f / QueryDetail::kPi;
-    if (degrees < 0.0f)
-        degrees += 360.0f;
-    return degrees + 0.0f; // no negative zero for arms pointing the same way
 }
 
 // ---- Convex polygons ---------------------------------------------------------------------------

@@ -24,9 +24,6 @@ float SegmentDistance2D(const vec2& a, const vec2& b, const vec2& c, const vec2&
 // False for parallel lines and for nearly zero direction vectors.
 bool IntersectLines2D(const vec2& a, const vec2& b, const vec2& c, const vec2& d, float& s, float& t);
 
-// True when both segment parameters lie within -1e-5 .. 1.00001; point is then set.
-bool IntersectSegments2D(const vec2& a, const vec2& b, const vec2& c, const vec2& d, vec2& point);
-
 // Whether segment a-b crosses the ray from p towards decreasing x (Vertical: decreasing y). An end
 // exactly level with p sets onLine (never clears it) and counts on the lower side.
 bool CrossesHorizontalRay2D(const vec2& a, const vec2& b, const vec2& p, bool& onLine);
@@ -59,12 +56,6 @@ float GetCurvature2D(const vec2& p0, const vec2& p1, const vec2& p2);
 // other corners come back unchanged.
 vec2 MakeRightAngleCorner2D(const vec2* points);
 
-// Counter-clockwise angle from arm o->a to arm o->b, degrees 0 to under 360.
-float GetCornerAngle2D(const vec2& a, const vec2& o, const vec2& b);
-
-// Centre of the axis-aligned bounds; (0, 0) for no points.
-vec2 GetBoundsCenter2D(std::span<const vec2> points);
-
 // Whether the corner at c between the arms towards p and n is straight: |cos| of the angle between
 // the arms is at least 1 - tolerance (the three points collinear, running on or doubling back).
 // An arm not longer than 1e-5 takes the direction (1, 0).
@@ -95,9 +86,6 @@ bool IntersectRayTriangle(const vec3& p0, const vec3& p1, const vec3& p2, const 
 // projection lies outside the triangle (no tolerance) or the triangle is degenerate.
 bool GetBarycentric3D(const vec3& p0, const vec3& p1, const vec3& p2, const vec3& x, float& beta, float& gamma);
 
-// p0 + u (p1 - p0) + v (p2 - p0) + w n, n the unit face normal.
-vec3 PointFromTriangleFrame(const vec3& p0, const vec3& p1, const vec3& p2, float u, float v, float w);
-
 // Carries point q of the 2D triangle q0 q1 q2 (barycentric weights given) onto the 3D triangle
 // p0 p1 p2 while keeping its distances to the corners.
 vec3 MapPointTo3DByDistances(const vec3& p0, const vec3& p1, const vec3& p2, const vec2& q, const vec2& q0,
@@ -106,9 +94,5 @@ vec3 MapPointTo3DByDistances(const vec3& p0, const vec3& p1, const vec3& p2, con
 // Segment a-b against the plane n . X + d = 0. Parameters within 0.1 outside 0 .. 1 are snapped
 // to the end (the point keeps the unsnapped position).
 bool IntersectSegmentPlane(const vec3& n, float d, const vec3& a, const vec3& b, vec3& point, float& t);
-
-// Corner angle at o in degrees, measured so that a straight corner gives 180 and a corner of
-// theta degrees gives 360 - theta.
-float GetCornerAngle3D(const vec3& a, const vec3& o, const vec3& b);
 
 } // namespace Velira

@@ -54,13 +54,4 @@ float AngleDifference(vec2 a, vec2 b)
     return diff > 180.0f ? 360.0f - diff : diff;
 }
 
-float GetSignedAngle3D(vec3& a, vec3& b, const vec3& axis)
-{
-    Normalize3(a);
-    Normalize3(b);
-    const float c = std::clamp(Dot(a, b), -1.0f, 1.0f);
-    const float theta = std::acos(c);
-    return Dot(Cross(a, b), axis) >= 0.0f ? -theta : theta;
-}
-
 } // namespace Velira

@@ -241,8 +241,4 @@ float GetAngleBetween2D(vec2& a, vec2& b);
 // Angle between the directions a and b in degrees, 0 to 180, whichever way round.
 float AngleDifference(vec2 a, vec2 b);
 
-// Angle between a and b in radians, -pi to pi: negative when (a x b) . axis >= 0. Both a and b
-// come back normalised.
-float GetSignedAngle3D(vec3& a, vec3& b, const vec3& axis);
-
 } // namespace Velira

@@ -384,11 +384,6 @@ EntryCopy CopyEntry(unzFile archive, const unz_file_info64& info, int method, qi
 
 } // namespace ArchivesDetail
 
-bool CopyGzipToFile(gzFile gzip, FILE* output)
-{
-    return CopyGzipToFile(gzip, output, GetExtractionLimit(QString()));
-}
-
 bool CopyGzipToFile(gzFile gzip, FILE* output, qint64 limit)
 {
     std::vector<char> buffer(ArchivesDetail::kGzipBufferSize, 0);

@@ -29,8 +29,7 @@ inline constexpr int kZipReadError = -1;
 inline constexpr int kZipEntryOpenFailed = -1000;
 
 // Copies the decompressed content of gzip into output; false on a read or a short write, and when
-// the content would be longer than limit bytes (GetExtractionLimit without a folder when not given).
-bool CopyGzipToFile(gzFile gzip, FILE* output);
+// the content would be longer than limit bytes.
 bool CopyGzipToFile(gzFile gzip, FILE* output, qint64 limit);
 
 // Opens path for reading. A gzip file is decompressed into scratchPath and that file is returned

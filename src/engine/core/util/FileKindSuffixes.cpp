@@ -146,15 +146,6 @@ QString GetFileIconName(const QString& suffix)
     return QStringLiteral("library_img_file_other.png");
 }
 
-CFile OpenFileWithMode(const QByteArray& localPath, const char* mode)
-{
-    for (const char* known : {"w", "wb", "r", "rb"}) {
-        if (std::strcmp(mode, known) == 0)
-            return CFile(std::fopen(localPath.constData(), known));
-    }
-    return nullptr;
-}
-
 QString RemoveFileSuffix(const QString& path)
 {
     // A '.' in a folder name is no suffix: cutting there would lose the file's own name.

@@ -37,10 +37,6 @@ struct CFileCloser
 };
 using CFile = std::unique_ptr<std::FILE, CFileCloser>;
 
-// Opens the file with the C library for the modes "w", "wb", "r" and "rb"; any other mode gives
-// none without touching the file.
-CFile OpenFileWithMode(const QByteArray& localPath, const char* mode);
-
 // The path without its suffix: the text before the last '.' of the file name. A path whose file
 // name has no '.' comes back whole, also when a folder name holds one.
 QString RemoveFileSuffix(const QString& path);

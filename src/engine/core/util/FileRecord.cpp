@@ -22,13 +22,4 @@ bool FileRecord::IsSameFile(const QFileInfo& info) const
     return info.exists() && info.fileName() == fileName && info.size() == size && info.lastModified() == lastModified;
 }
 
-int FileRecord::FindInList(const QStringList& paths) const
-{
-    for (int i = 0; i < paths.size(); ++i) {
-        if (QFileInfo(paths.at(i)).fileName() == fileName)
-            return i;
-    }
-    return static_cast<int>(paths.size());
-}
-
 } // namespace Velira

@@ -21,9 +21,6 @@ public:
     // True when the file exists and its name, size and modification time equal the record's.
     bool IsSameFile(const QFileInfo& info) const;
 
-    // Index of the first path whose file name equals the record's file name; the list size when none.
-    int FindInList(const QStringList& paths) const;
-
     QString path;
     QString fileName;
     QString bundleName;

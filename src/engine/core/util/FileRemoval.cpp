@@ -28,11 +28,6 @@ bool RemoveFile(const QString& path)
     return QFile::remove(path);
 }
 
-bool FolderExists(const QString& path)
-{
-    return !path.isEmpty() && QDir(path).exists();
-}
-
 bool ListFolderEntries(const QString& folder, QStringList& entries)
 {
     const QDir dir(folder);
@@ -72,13 +67,6 @@ bool RemovePath(const QString& path)
             ++failures;
     }
     return failures == 0;
-}
-
-bool RecreateFolder(const QString& path)
-{
-    if (FolderExists(path))
-        RemovePath(path);
-    return QDir().mkdir(path);
 }
 
 void DeleteAutosaveFiles()

@@ -9,14 +9,11 @@ namespace Velira {
 // Makes the file readable and writable for everyone, then deletes it; true only when it existed
 // and was deleted. A symbolic link is deleted itself, its target is left alone.
 bool RemoveFile(const QString& path);
-bool FolderExists(const QString& path);
 // Appends the paths of everything below folder (which ends with "/"), each entry before the folder
 // that holds it. Hidden entries are not listed; links to folders are listed, not followed.
 bool ListFolderEntries(const QString& folder, QStringList& entries);
 // Deletes the file, or the folder (ending with "/") with all its content; true when everything went.
 bool RemovePath(const QString& path);
-// Removes the folder when it exists, then creates it; the result is that of the creation.
-bool RecreateFolder(const QString& path);
 // Deletes "autosave.zpac" and "autosave.png" in the autosave folder.
 void DeleteAutosaveFiles();
 // For a .zprj or .zpac path, saves a picture of the 3D view beside it with the suffix png.

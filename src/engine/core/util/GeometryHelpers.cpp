@@ -87,13 +87,6 @@ void RemoveClosePoints(const std::vector<vec2>& points, std::vector<vec2>& out)
     }
 }
 
-bool AreDirectionsParallel(const vec2& p, const vec2& c, const vec2& a, float tolerance)
-{
-    const vec2 u = Normalized2(a - c);
-    const vec2 v = Normalized2(p - c);
-    return std::fabs(Dot(u, v)) >= 1.f - tolerance;
-}
-
 float SnapAngleTo45(float angle, float tolerance)
 {
     const float nearest = 45.f * std::round(angle / 45.f);

@@ -30,10 +30,6 @@ void MarkClosePoints(const std::vector<vec2>& points, std::vector<bool>& drop);
 // failed consistency check otherwise, and nothing is appended).
 void RemoveClosePoints(const std::vector<vec2>& points, std::vector<vec2>& out);
 
-// Whether the directions c->a and c->p are parallel or opposite within the tolerance
-// (|u . v| >= 1 - tolerance); a direction of length at most 1e-5 counts as (1, 0).
-bool AreDirectionsParallel(const vec2& p, const vec2& c, const vec2& a, float tolerance);
-
 // The nearest multiple of 45 degrees when the angle lies strictly within the tolerance of it,
 // else the angle unchanged.
 float SnapAngleTo45(float angle, float tolerance);

@@ -33,15 +33,4 @@ const char* GetLengthUnitSuffix(int unit)
     }
 }
 
-float ConvertLength(float length, int fromUnit, int toUnit)
-{
-    return length * GetLengthUnitFactor(fromUnit) / GetLengthUnitFactor(toUnit);
-}
-
-void ConvertLengthsCmToMm(std::vector<float>& lengths)
-{
-    for (float& length : lengths)
-        length = ConvertLength(length, LengthUnit::Centimetre, LengthUnit::Millimetre);
-}
-
 } // namespace Velira

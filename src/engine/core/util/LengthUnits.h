@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 // Conversions between the program's length units. Scene lengths are stored in millimetres; the
 // element library's display unit uses the same numbering.
 namespace Velira {
@@ -19,11 +17,5 @@ float GetLengthUnitFactor(int unit);
 
 // The suffix lengths in the unit are shown with: "mm", "cm", "in"; none for metres and feet.
 const char* GetLengthUnitSuffix(int unit);
-
-// length x factor(fromUnit) / factor(toUnit), multiplied first, in single precision.
-float ConvertLength(float length, int fromUnit, int toUnit);
-
-// Centimetres to millimetres in place: avatar size lists given by a command or the command line.
-void ConvertLengthsCmToMm(std::vector<float>& lengths);
 
 } // namespace Velira

@@ -113,11 +113,6 @@ void WritePathSetting(const QString& key, const QString& value)
     settings.setValue(key, value);
 }
 
-QString GetPublicFolderPath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
-}
-
 QString GetAssetFolderPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/VD5/Assets_ver_") +

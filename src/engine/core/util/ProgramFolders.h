@@ -34,9 +34,6 @@ inline constexpr const char* kPathSettingsStore = "Path";
 QString ReadPathSetting(const QString& key);
 void WritePathSetting(const QString& key, const QString& value);
 
-// The folder that plays the part of the shared public profile: the user's home folder (no "/"
-// added).
-QString GetPublicFolderPath();
 // The asset folder: garments, avatars, poses, motions, palettes, autosaves and appearance files.
 QString GetAssetFolderPath();
 QString GetProgramFolderPath();

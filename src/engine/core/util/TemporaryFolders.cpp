@@ -2,7 +2,6 @@
 
 #include "engine/core/MessageBoxService.h"
 #include "engine/core/Messages.h"
-#include "engine/core/util/FileRecord.h"
 #include "engine/core/util/FileRemoval.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/core/util/ProgramFolders.h"
@@ -177,11 +176,6 @@ QString GetTemporaryFolderPath()
     return folder;
 }
 
-QString AskForTemporaryFolder(const QString& startFolder)
-{
-    return TemporaryFoldersDetail::AskForFolder(startFolder, false);
-}
-
 QString TemporaryFoldersDetail::AskForFolder(const QString& startFolder, bool full)
 {
     QString question = QuestionFor(full);
@@ -298,21 +292,6 @@ QString GetAutosaveFolderPath()
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     return folder + QLatin1Char('/');
-}
-
-bool IsGarmentFileInUserFolder(FileRecord record)
-{
-    const QString suffix = record.suffix.toLower();
-    if (suffix != QLatin1String("zpac") && suffix != QLatin1String("pac"))
-        return false;
-    const QString folder = record.folder + QLatin1Char('/');
-    if (folder.compare(QLatin1String("./"), Qt::CaseInsensitive) == 0)
-        return false;
-    // Scratch copies lie in numbered folders below the temporary folder: those are not the user's.
-    const QString temporary = GetTemporaryFolderPath();
-    if (!temporary.isEmpty() && folder.startsWith(temporary, Qt::CaseInsensitive))
-        return false;
-    return true;
 }
 
 void ClearTemporaryScratchFolders()

@@ -7,8 +7,6 @@
 // The checked temporary folder, numbered scratch folders below it, and the autosave folder.
 namespace Velira {
 
-class FileRecord;
-
 // Name and text of the file that probes a folder for reading and writing.
 inline constexpr const char* kPermissionProbeFileName = "checkpermissions.txt";
 inline constexpr const char* kPermissionProbeText = "read/write";
@@ -23,8 +21,6 @@ bool CheckFolderPermission(const QString& folder, QString& log);
 // The checked temporary folder; asks the user for another one while it is not usable. Empty only
 // when no folder chooser is installed (a program without a user interface).
 QString GetTemporaryFolderPath();
-// Asks the user until a folder that passes the probe is chosen; stores it as the temporary folder.
-QString AskForTemporaryFolder(const QString& startFolder);
 // The next free numbered sub-folder of base (not created).
 QString MakeNumberedFolderPath(const QString& base);
 // Creates and probes a new numbered sub-folder of the temporary folder; empty path on failure.
@@ -35,9 +31,6 @@ void GetTemporaryFilePath(const QString& filePath, QString& temporaryPath);
 // A new temporary folder + file name; the bare file name when no folder could be made.
 void GetTemporaryPathForFile(const QString& filePath, QString& temporaryPath);
 QString GetAutosaveFolderPath();
-// Whether a garment file (.zpac or .pac) lies in a folder of the user's rather than in the
-// temporary folder or the working folder.
-bool IsGarmentFileInUserFolder(FileRecord record);
 
 // Start-up clean-up: removes the numbered scratch folders that an earlier run left in the
 // temporary folder (nothing else in it) and restarts the numbering at kFirstNumberedFolder.

@@ -93,12 +93,6 @@ QString FormatSecondsAsClock(float seconds)
     return QStringLiteral("%1 : %2 : %3.%4").arg(clock.hours).arg(clock.minutes).arg(clock.seconds).arg(clock.decimals);
 }
 
-QStringList SplitSecondsToClock(float seconds)
-{
-    const TextHelpersDetail::Clock clock = TextHelpersDetail::SplitClock(seconds);
-    return {QString::number(clock.hours), QString::number(clock.minutes), QString::number(clock.seconds)};
-}
-
 QString GetLastField(const QString& text, const QString& separator)
 {
     if (separator.isEmpty() || !text.contains(separator))

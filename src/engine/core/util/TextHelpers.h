@@ -15,8 +15,6 @@ bool LessByNameAndNumber(const QString& a, const QString& b);
 
 // "h : m : s.cc" with two decimals (3725.5 gives "1 : 2 : 5.50").
 QString FormatSecondsAsClock(float seconds);
-// Hours, minutes and seconds as decimal texts, without the decimals.
-QStringList SplitSecondsToClock(float seconds);
 
 // The last non-empty field of text split at separator, trimmed; empty when text has no separator.
 QString GetLastField(const QString& text, const QString& separator);

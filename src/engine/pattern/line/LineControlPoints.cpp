@@ -216,13 +216,6 @@ bool Line::HasCutItem(const void* item) const
     return std::find(m_CutItems.begin(), m_CutItems.end(), item) != m_CutItems.end();
 }
 
-bool HaveSameCutItems(const Line& a, const Line& b)
-{
-    if (a.m_CutItems.size() != b.m_CutItems.size())
-        return false;
-    return std::all_of(a.m_CutItems.begin(), a.m_CutItems.end(), [&](const void* item) { return b.HasCutItem(item); });
-}
-
 void Line::SetCurveThroughPoints(Point* start, Point* end, const std::vector<vec2>& positions, const Matrix3& matrix,
                                  PointList* collectingList)
 {

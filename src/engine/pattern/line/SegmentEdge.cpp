@@ -114,9 +114,4 @@ UBP* SegmentEdge::FindNearestPoint(const vec2& position, float radius) const
     return best;
 }
 
-float UpdateEdgeBounds(std::vector<SegmentEdge>& edges, float& averageSize, float tolerance)
-{
-    return UpdateEdgeBoundsOf(edges, averageSize, tolerance);
-}
-
 } // namespace Velira

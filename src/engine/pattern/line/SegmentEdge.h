@@ -56,7 +56,4 @@ private:
     std::vector<UBPOnSegment*> SpanEntries() const;
 };
 
-// Every edge's box and the average box size (see UpdateEdgeBoundsOf).
-float UpdateEdgeBounds(std::vector<SegmentEdge>& edges, float& averageSize, float tolerance);
-
 } // namespace Velira

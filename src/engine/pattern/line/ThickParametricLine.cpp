@@ -628,26 +628,6 @@ bool ThickParametricLine::ReadLegacy(FILE* stream, unsigned int fileVersion, Sha
     return true;
 }
 
-void DrawThickLineRegions3D(const std::vector<ThickParametricLine*>& lines, glShader* context, int pass)
-{
-    for (const ThickParametricLine* line : lines)
-        line->DrawRegions3D(context, pass);
-}
-
-void UpdateThickLineRegionMeshes(const std::vector<ThickParametricLine*>& lines, int first, int second)
-{
-    for (ThickParametricLine* line : lines)
-        line->UpdateRegionMeshes(first, second);
-}
-
-void DrawThickLinesOfKind(const std::vector<ThickParametricLine*>& lines, int kind)
-{
-    for (const ThickParametricLine* line : lines) {
-        if (line->m_Kind == kind)
-            line->Draw2D(false, true);
-    }
-}
-
 void DrawThickLines(const std::vector<ThickParametricLine*>& lines, bool drawRegions, bool drawLine)
 {
     for (const ThickParametricLine* line : lines) {

@@ -145,10 +145,6 @@ private:
 };
 
 // Loops over lists of thick lines.
-void DrawThickLineRegions3D(const std::vector<ThickParametricLine*>& lines, glShader* context, int pass);
-void UpdateThickLineRegionMeshes(const std::vector<ThickParametricLine*>& lines, int first, int second);
-// The lines of the kind, without their bands.
-void DrawThickLinesOfKind(const std::vector<ThickParametricLine*>& lines, int kind);
 // Unselected lines first, so that selected ones lie on top.
 void DrawThickLines(const std::vector<ThickParametricLine*>& lines, bool drawRegions, bool drawLine);
 // A 32-bit count, then each line's record with its placement.

@@ -937,6 +937,9 @@ public:
     std::vector<std::vector<qint32>> TriangleNeighbours;
     Arrangement arrangement;
     ClothController* clothController = nullptr; // while simulated; not owned
+    // The solver vertex of each mesh vertex as records before version 200 stored them, with the
+    // solver's own state; the garment reader takes the draped shape from that state through them.
+    std::vector<qint32> storedSolverIndices;
     bool Draped = false;
     Matrix4 PlacementMatrix;
     PrintTextureList PrintTextures;

@@ -156,8 +156,9 @@ bool ReadOldVertices(Pattern& pattern, FILE* stream, unsigned int v, quint32 rec
         pattern.positions.assign(count, vec2());
     }
     pattern.positions3D.assign(3 * static_cast<std::size_t>(count), 0.f);
+    pattern.storedSolverIndices.assign(v < 200 ? count : 0, -1);
     for (quint32 i = 0; i < count; ++i) {
-        if (!Skip(stream, solverIndexBytes))
+        if (v < 200 && !Read(stream, pattern.storedSolverIndices[i]))
             return false;
         if (v < 202) {
             vec2 position;
@@ -368,6 +369,7 @@ bool ReadTextRecord(Pattern& pattern, FILE* stream, unsigned int v, const Record
     pattern.vertexCount = count;
     pattern.positions.assign(count, vec2());
     pattern.positions3D.assign(3 * static_cast<std::size_t>(count), 0.f);
+    pattern.storedSolverIndices.assign(count, -1);
     for (quint32 i = 0; i < count; ++i) {
         int solverIndex = 0;
         float dropped[4];
@@ -377,6 +379,7 @@ bool ReadTextRecord(Pattern& pattern, FILE* stream, unsigned int v, const Record
                         &dropped[3], &p.x, &p.y, &q[0], &q[1], &q[2]) != 10 ||
             !IsWithinBound(p))
             return false;
+        pattern.storedSolverIndices[i] = solverIndex;
     }
     int startTriangle = 0;
     if (std::fscanf(stream, "StartTriangleIndex: %d\n", &startTriangle) != 1 ||

@@ -121,11 +121,4 @@ void DrawWideText2D(const vec2& position, const QString& text)
     Text::Get(Text::Size::Point15).DrawWide2D(position, text);
 }
 
-void DrawWideText3D(const vec3& position, const QString& text)
-{
-    const Text& labels = Text::Get(Text::Size::Point12);
-    if (labels.HasError() == 0)
-        labels.DrawWide3D(position, text);
-}
-
 } // namespace Velira

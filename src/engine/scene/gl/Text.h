@@ -68,9 +68,7 @@ private:
     QString fontPath;
 };
 
-// Wide-character labels: 2D with the 15-point text, 3D with the 12-point text; nothing when the font
-// reports an error.
+// Wide-character labels in 2D with the 15-point text; nothing when the font reports an error.
 void DrawWideText2D(const vec2& position, const QString& text);
-void DrawWideText3D(const vec3& position, const QString& text);
 
 } // namespace Velira

@@ -195,13 +195,4 @@ void PatternMatMesh::DrawStitchPass(unsigned int /*polygonMode*/, bool textured,
     glPopAttrib();
 }
 
-int PatternMatMesh::ReportedTriangle(int triangle, int trianglesPerLayer, bool hasBackLayer)
-{
-    if (!hasBackLayer || triangle < trianglesPerLayer)
-        return triangle;
-    if (triangle >= 2 * trianglesPerLayer)
-        return -1;
-    return triangle - trianglesPerLayer;
-}
-
 } // namespace Velira

@@ -55,11 +55,6 @@ public:
     void SetTextureCoordinates(quint32 cornerCount, const std::vector<vec2>& coordinates,
                                const std::vector<quint32>& indices, int layer, int sideMode) override;
 
-    // The triangle reported to the cloth controller for a picked triangle of a shape with
-    // trianglesPerLayer triangles per layer: the back layer's triangles map onto the front's, and
-    // a triangle past the back layer is not reported (-1).
-    static int ReportedTriangle(int triangle, int trianglesPerLayer, bool hasBackLayer);
-
 private:
     Element* GetPatternElement() const;
 };

@@ -37,22 +37,6 @@ TEST(GeometricQueries2D, LineAndSegmentIntersections)
     EXPECT_FALSE(IntersectLines2D(vec2(0, 0), vec2(1, 0), vec2(0, 1), vec2(5, 1), s, t)); // parallel
     // Very short directions: the normalised ones cross, but the raw cross product is tiny.
     EXPECT_FALSE(IntersectLines2D(vec2(0, 0), vec2(0.002f, 0), vec2(0, 0), vec2(0, 0.002f), s, t));
-
-    // Segment ends just inside the tolerance hit, just outside miss.
-    struct Case
-    {
-        float endX;
-        bool hit;
-    } cases[] = {{0.999996f, true}, {1.0f, true}, {0.99997f, false}};
-    for (const Case& c : cases) {
-        vec2 point;
-        // The vertical segment sits at x = 1; the horizontal one ends at endX.
-        const bool hit = IntersectSegments2D(vec2(0, 0), vec2(c.endX, 0), vec2(1, -1), vec2(1, 1), point);
-        EXPECT_EQ(hit, c.hit) << c.endX;
-        if (hit) {
-            EXPECT_NEAR(point.x, 1.0f, 1e-5f);
-        }
-    }
 }
 
 TEST(GeometricQueries2D, PointInPolygon)
@@ -97,9 +81,6 @@ TEST(GeometricQueries2D, BarycentricCurvatureAndCorners)
     EXPECT_EQ(GetCurvature2D(vec2(0, 0), vec2(1, 1), vec2(2, 2)), 0.0f);
     EXPECT_EQ(GetCurvature2D(vec2(0, 0), vec2(0, 0), vec2(2, 2)), 0.0f);
 
-    EXPECT_NEAR(GetCornerAngle2D(vec2(1, 0), vec2(0, 0), vec2(0, 1)), 90.0f, 1e-3f);
-    EXPECT_NEAR(GetCornerAngle2D(vec2(0, 1), vec2(0, 0), vec2(1, 0)), 270.0f, 1e-3f);
-
     // An obtuse corner stays; a 60 degree corner moves onto the circle over its neighbours.
     const vec2 obtuse[3] = {{0, 1}, {-2, 0}, {2, 0}};
     EXPECT_EQ(MakeRightAngleCorner2D(obtuse), obtuse[0]);
@@ -107,9 +88,6 @@ TEST(GeometricQueries2D, BarycentricCurvatureAndCorners)
     const vec2 moved = MakeRightAngleCorner2D(sharp);
     EXPECT_NEAR(moved.x, 0.0f, 1e-6f);
     EXPECT_NEAR(moved.y, 1.0f, 1e-6f);
-
-    EXPECT_EQ(GetBoundsCenter2D(std::vector<vec2>{}), vec2(0, 0));
-    EXPECT_EQ(GetBoundsCenter2D(std::vector<vec2>{{-1, 2}, {3, 4}, {1, 0}}), vec2(1, 2));
 }
 
 TEST(GeometricQueries3D, ClosestPointsAndLineDistances)
@@ -176,9 +154,6 @@ TEST(GeometricQueries3D, BarycentricFramesAndPlanes)
     EXPECT_FALSE(GetBarycentric3D(p0, p1, p2, vec3(1.5f, 1, 0), beta, gamma));
     EXPECT_FALSE(GetBarycentric3D(p0, p1, p1, vec3(0.1f, 0, 0), beta, gamma));
 
-    EXPECT_EQ(PointFromTriangleFrame(p0, p1, p2, 0.5f, 0.25f, 2.0f), vec3(1, 0.5f, 2));
-    EXPECT_EQ(PointFromTriangleFrame(p0, p1, p1, 0.0f, 0.0f, 2.0f), vec3(2, 0, 0)); // degenerate: (1, 0, 0)
-
     // A corner of the 2D triangle maps onto the matching 3D corner's neighbourhood by distances.
     const vec3 mapped = MapPointTo3DByDistances(p0, p1, p2, vec2(0.5f, 0.5f), vec2(0, 0), vec2(2, 0), vec2(0, 2),
                                                 vec3(0.5f, 0.25f, 0.25f));
@@ -197,10 +172,6 @@ TEST(GeometricQueries3D, BarycentricFramesAndPlanes)
     EXPECT_NEAR(point.y, -0.05f, 1e-6f);
     EXPECT_FALSE(IntersectSegmentPlane(vec3(0, 1, 0), -1.2f, vec3(0, 0, 0), vec3(0, 1, 0), point, t)); // t = 1.2
     EXPECT_FALSE(IntersectSegmentPlane(vec3(0, 1, 0), -1.0f, vec3(0, 0, 0), vec3(1, 0, 0), point, t)); // parallel
-
-    EXPECT_NEAR(GetCornerAngle3D(vec3(1, 0, 0), vec3(0, 0, 0), vec3(0, 0, 1)), 270.0f, 1e-3f);
-    EXPECT_NEAR(GetCornerAngle3D(vec3(1, 0, 0), vec3(0, 0, 0), vec3(-1, 0, 0)), 180.0f, 1e-3f);
-    EXPECT_EQ(GetCornerAngle3D(vec3(1, 0, 0), vec3(0, 0, 0), vec3(2, 0, 0)), 0.0f);
 }
 
 TEST(GeometricQueries2D, ConvexPolygonsAndThePointsTheyHold)

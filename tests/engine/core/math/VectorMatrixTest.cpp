@@ -76,21 +76,6 @@ TEST(VectorMath, AnglesIn2D)
     EXPECT_NEAR(GetAngleBetween2D(b, a), 90.0f, 1e-3f);
 }
 
-TEST(VectorMath, SignedAngle3DSignAndClamp)
-{
-    vec3 a(1, 0, 0), b(0, 1, 0);
-    EXPECT_NEAR(GetSignedAngle3D(a, b, vec3(0, 0, 1)), -1.5707964f, 1e-6f);
-    a = vec3(1, 0, 0);
-    b = vec3(0, 1, 0);
-    EXPECT_NEAR(GetSignedAngle3D(a, b, vec3(0, 0, -1)), 1.5707964f, 1e-6f);
-
-    // Nearly identical directions whose dot rounds above 1 still give 0, not NaN.
-    vec3 c(0.6f, 0.8f, 0.0f), d(0.6f, 0.8f, 0.0f);
-    const float angle = GetSignedAngle3D(c, d, vec3(0, 0, 1));
-    EXPECT_FALSE(std::isnan(angle));
-    EXPECT_NEAR(angle, 0.0f, 1e-3f);
-}
-
 TEST(MatrixMath, ProductOrderAndProjectivePoint)
 {
     const Matrix4 move = Matrix4::Translation(vec3(10, 0, 0));

@@ -156,29 +156,6 @@ TEST(UtilFileKindSuffixes, WithoutAUserInterfaceNothingIsChosen)
     EXPECT_TRUE(GetSaveFileName(nullptr, "Save", "/tmp/", "", {"zpac"}).isEmpty());
 }
 
-TEST(UtilFileKindSuffixes, OpenFileWithModeKnowsFourModes)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath("stream.txt");
-
-    EXPECT_EQ(OpenFileWithMode(path.toLocal8Bit(), "a"), nullptr);
-    EXPECT_EQ(OpenFileWithMode(path.toLocal8Bit(), "w+"), nullptr);
-    EXPECT_FALSE(QFileInfo::exists(path));
-    EXPECT_EQ(OpenFileWithMode(path.toLocal8Bit(), "r"), nullptr); // not there yet
-
-    {
-        CFile file = OpenFileWithMode(path.toLocal8Bit(), "wb");
-        ASSERT_NE(file, nullptr);
-        EXPECT_GE(std::fputs("line", file.get()), 0);
-    }
-    CFile file = OpenFileWithMode(path.toLocal8Bit(), "r");
-    ASSERT_NE(file, nullptr);
-    char buffer[8] = {};
-    EXPECT_NE(std::fgets(buffer, sizeof buffer, file.get()), nullptr);
-    EXPECT_STREQ(buffer, "line");
-}
-
 } // namespace VeliraUtilTest
 
 // A dialog's filter names its kind only as a whole, in any letter case; the image filter lists the

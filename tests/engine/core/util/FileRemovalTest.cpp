@@ -62,9 +62,6 @@ TEST(UtilFileRemoval, RemovesFilesAndTrees)
     EXPECT_FALSE(RemovePath(hidden));
     EXPECT_TRUE(QFileInfo::exists(hidden + ".secret"));
     EXPECT_FALSE(QFileInfo::exists(hidden + "sub"));
-
-    EXPECT_TRUE(RecreateFolder(tree));
-    EXPECT_TRUE(QFileInfo(tree).isDir());
 }
 
 TEST(UtilFileRemoval, LinksAreRemovedWithoutTouchingTheirTargets)

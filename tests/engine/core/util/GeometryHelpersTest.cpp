@@ -91,30 +91,6 @@ TEST(UtilGeometryHelpers, RemoveClosePointsKeepsTheUnmarkedPoints)
     EXPECT_EQ(boxes.shown[0].request.code, "E11000");
 }
 
-TEST(UtilGeometryHelpers, ParallelDirectionsWithinTheTolerance)
-{
-    struct Case
-    {
-        const char* name;
-        vec2 p, c, a;
-        float tolerance;
-        bool parallel;
-    };
-    const Case cases[] = {
-        {"same direction", {2, 0}, {0, 0}, {5, 0}, 1e-5f, true},
-        {"opposite", {-2, 0}, {0, 0}, {5, 0}, 1e-5f, true},
-        {"right angle", {0, 2}, {0, 0}, {5, 0}, 1e-5f, false},
-        {"slightly off", {10, 0.1f}, {0, 0}, {5, 0}, 1e-5f, false},
-        {"slightly off, loose tolerance", {10, 0.1f}, {0, 0}, {5, 0}, 1e-3f, true},
-        {"p on c counts as (1, 0)", {1, 1}, {1, 1}, {4, 1}, 1e-5f, true},
-        {"p on c against a vertical", {1, 1}, {1, 1}, {1, 4}, 1e-5f, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(AreDirectionsParallel(c.p, c.c, c.a, c.tolerance), c.parallel);
-    }
-}
-
 TEST(UtilGeometryHelpers, AnglesSnapToTheNearest45WithinTheTolerance)
 {
     struct Case

@@ -60,30 +60,4 @@ TEST_F(UtilLanguageSetting, TheFirstCheckedKeyInMenuOrderWins)
     }
 }
 
-TEST(UtilLengthUnits, ConversionsGoThroughMillimetres)
-{
-    struct Case
-    {
-        float length;
-        int from;
-        int to;
-        float expected;
-    };
-    const Case cases[] = {
-        {1.f, LengthUnit::Inch, LengthUnit::Centimetre, 2.54f},
-        {1000.f, LengthUnit::Millimetre, LengthUnit::Metre, 1.f},
-        {5.f, 7, LengthUnit::Millimetre, 5.f}, // unknown units count as millimetres
-        {1.f, LengthUnit::Foot, LengthUnit::Inch, 12.f},
-        {2.f, LengthUnit::Metre, -1, 2000.f},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.length << " from " << c.from << " to " << c.to);
-        EXPECT_FLOAT_EQ(ConvertLength(c.length, c.from, c.to), c.expected);
-    }
-
-    std::vector<float> sizes = {170.5f, 0.f, -3.f};
-    ConvertLengthsCmToMm(sizes);
-    EXPECT_EQ(sizes, (std::vector<float>{1705.f, 0.f, -30.f}));
-}
-
 } // namespace VeliraUtilTest

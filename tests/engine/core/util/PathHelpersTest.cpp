@@ -139,8 +139,4 @@ TEST(UtilFileRecord, CapturesFileAndComparesWithDisk)
     ASSERT_TRUE(VeliraUtilTest::WriteFile(path, "123456"));
     EXPECT_FALSE(record.IsSameFile(QFileInfo(path)));
     EXPECT_FALSE(record.IsSameFile(QFileInfo(dir.filePath("other.zpac"))));
-
-    EXPECT_EQ(record.FindInList({}), 0);
-    EXPECT_EQ(record.FindInList({"/x/a.zpac", "/y/shirt.zpac", "/z/shirt.zpac"}), 1);
-    EXPECT_EQ(record.FindInList({"/x/a.zpac", "/y/Shirt.zpac"}), 2);
 }

@@ -163,27 +163,6 @@ TEST_F(UtilTemporaryFolders, AskingRepeatsUntilAUsableFolderIsChosenAndStoresIt)
     EXPECT_TRUE(QFileInfo(expected).isDir());
 }
 
-TEST_F(UtilTemporaryFolders, GarmentFilesInUserFolders)
-{
-    const QString scratchFolder = GetNewTemporaryFolderPath();
-    ASSERT_FALSE(scratchFolder.isEmpty());
-    struct Case
-    {
-        QString path;
-        bool expected;
-    };
-    const Case cases[] = {
-        {dir.filePath("user/shirt.ZPAC"), true},    {dir.filePath("user/old.pac"), true},
-        {dir.filePath("user/project.zprj"), false}, {temporary + "shirt.zpac", false},
-        {scratchFolder + "shirt.zpac", false},      {"shirt.zpac", false},
-    };
-    for (const Case& c : cases) {
-        FileRecord record;
-        record.SetFile(c.path);
-        EXPECT_EQ(IsGarmentFileInUserFolder(record), c.expected) << qPrintable(c.path);
-    }
-}
-
 TEST_F(UtilTemporaryFolders, AutosaveFolderIsCreatedFromTheSetting)
 {
     // Without a setting: the user's own data folder, never the working folder.

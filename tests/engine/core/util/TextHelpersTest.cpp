@@ -147,7 +147,6 @@ TEST(UtilTextHelpers, ClockTextsAndFields)
 {
     EXPECT_EQ(FormatSecondsAsClock(3725.5f), "1 : 2 : 5.50");
     EXPECT_EQ(FormatSecondsAsClock(59.999f), "0 : 1 : 0.00");
-    EXPECT_EQ(SplitSecondsToClock(3725.5f), QStringList({"1", "2", "5"}));
 
     EXPECT_EQ(GetLastField("Piece Name: Front", ":"), "Front");
     EXPECT_EQ(GetLastField("a#b#  c  #", "#"), "c");

@@ -196,6 +196,20 @@ TEST(PatternEditorDrawGl, TwoPiecesWithASeamAndASelection)
     EXPECT_TRUE(Near(image, 200, 150, 1, GridGrey)) << Describe(image, 200, 150);
     EXPECT_TRUE(Near(image, 125, 45, 0, Background)) << Describe(image, 125, 45);
 
+    // Hide Seam Line on the selected seam: the 2D window no longer draws it.
+    seam.Select();
+    editor.ShowSelectedSeamLines(false);
+    ASSERT_FALSE(seam.show);
+    ASSERT_TRUE(fbo.bind());
+    editor.DrawScene(kWidth, kHeight);
+    glFinish();
+    const QImage hidden = fbo.toImage().convertToFormat(QImage::Format_RGB32);
+    fbo.release();
+    hidden.save(folder + QStringLiteral("/pattern-window-seam-hidden.png"));
+    EXPECT_FALSE(Near(hidden, 100, 50, 2, SeamBlue)) << Describe(hidden, 100, 50);
+    EXPECT_FALSE(Near(hidden, 150, 50, 2, SeamBlue)) << Describe(hidden, 150, 50);
+    EXPECT_TRUE(Near(hidden, 200, 0, 2, Magenta)) << Describe(hidden, 200, 0);
+
     editor.seamLinePairs.clear();
     editor.patterns.clear();
     Library::DeselectAll();

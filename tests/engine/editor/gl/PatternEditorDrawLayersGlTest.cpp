@@ -15,7 +15,8 @@
 #include "engine/scene/Transformer3D.h"
 #include "engine/scene/camera/Camera.h"
 #include "engine/seam/SeamLinePair.h"
-#include "engine/view/AvatarWindowPipingAction.h"
+#include "engine/view/AvatarWindowAction.h"
+#include "engine/view/PipingToolSwitch.h"
 #include "engine/view/View3DBase.h"
 #include "support/FatalErrorBoxes.h"
 #include "support/GlTestContext.h"
@@ -657,6 +658,11 @@ TEST(PatternEditorDrawLayersGl, ADraggedPointShowsHowFarItMoved)
     }
 }
 
+// A 3D tool that the 2D drawing takes for a piping tool, as it takes the piping tools of the 3D
+// window (engine/tools, above the editor).
+struct PipingTool : AvatarWindowAction, PipingToolSwitch
+{};
+
 // The pipings' paths show while the 3D view's piping tool is on: thin blue, under a wide cyan band
 // when selected.
 TEST(PatternEditorDrawLayersGl, PipingsShowWithThePipingTool)
@@ -676,7 +682,7 @@ TEST(PatternEditorDrawLayersGl, PipingsShowWithThePipingTool)
         ASSERT_EQ(s.made, "");
         Frame frame;
         if (c.pipingTool)
-            frame.view.currentTool = std::make_unique<AvatarWindowPipingAction>();
+            frame.view.currentTool = std::make_unique<PipingTool>();
         auto* piping = new Piping;
         auto* line = new ParametricLine;
         line->Set(&s.left, s.left.m_LineList[2], s.left.m_LineList[2], 0.f, 1.f, true);

@@ -312,20 +312,18 @@ TEST_F(ImageLibraryGl, RenderTargetTexturesOwnTheirImage)
     struct Case
     {
         const char* what;
-        int kind; // -1: the constructor from the description alone
+        int kind;
         GLint target;
         GLint filter;
     };
     for (const Case& c : {Case{"2D, linear", 0, GL_TEXTURE_2D, GL_LINEAR},
-                          Case{"rectangle, linear", 1, GL_TEXTURE_RECTANGLE_ARB, GL_LINEAR},
-                          Case{"description alone: 2D, nearest", -1, GL_TEXTURE_2D, GL_NEAREST}}) {
+                          Case{"rectangle, linear", 1, GL_TEXTURE_RECTANGLE_ARB, GL_LINEAR}}) {
         SCOPED_TRACE(c.what);
         const Texture2DDescription description(16, 8, 2);
-        auto texture =
-            c.kind < 0 ? std::make_unique<Texture>(description) : std::make_unique<Texture>(description, c.kind);
+        auto texture = std::make_unique<Texture>(description, c.kind);
         Image* image = texture->GetImage();
         ASSERT_NE(image, nullptr);
-        EXPECT_EQ(texture->m_TargetKind, std::max(c.kind, 0));
+        EXPECT_EQ(texture->m_TargetKind, c.kind);
         EXPECT_EQ(image->m_Target, c.target);
         EXPECT_EQ(image->referCount, 1u);
         const ImageLibrary& library = ImageLibrary::Instance();

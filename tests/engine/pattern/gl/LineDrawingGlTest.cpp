@@ -155,7 +155,7 @@ TEST_F(LineDrawingGlTest, SelectedThickLinesAreDrawnOnTop)
     // A hidden line or one that is not shown is not drawn.
     glClear(GL_COLOR_BUFFER_BIT);
     plain.m_Shown = false;
-    DrawThickLinesOfKind({&plain}, 4);
+    DrawThickLines({&plain}, false, true);
     EXPECT_EQ(Pixel(16, 10), (std::vector<int>{0, 0, 255}));
 }
 

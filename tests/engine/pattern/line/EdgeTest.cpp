@@ -65,7 +65,7 @@ TEST(Edge, BoxesGrowByTheToleranceAndAverageTheirSizes)
     SegmentWithPoints strip({{0, 0}, {10, 2}, {14, 2}});
     std::vector<SegmentEdge> edges{strip.EdgeAt(0), strip.EdgeAt(1)};
     float average = 0.f;
-    const float answered = UpdateEdgeBounds(edges, average, 0.5f);
+    const float answered = UpdateEdgeBoundsOf(edges, average, 0.5f);
     EXPECT_EQ(answered, average);
     EXPECT_FLOAT_EQ(edges[0].minX, -0.50001f);
     EXPECT_FLOAT_EQ(edges[0].maxX, 10.50001f);

@@ -272,35 +272,6 @@ TEST(LineTwins, ControlPointsStayUnlinkedWhenTheCountsDiffer)
     notALine.DetachTwin();
 }
 
-TEST(LineCutItems, SameItemsRegardlessOfOrder)
-{
-    int a = 0, b = 0, c = 0;
-    struct Case
-    {
-        std::vector<void*> first;
-        std::vector<void*> second;
-        bool same;
-    };
-    const Case cases[] = {
-        {{}, {}, true},
-        {{&a, &b}, {&b, &a}, true},
-        {{&a, &b}, {&a, &c}, false},
-        {{&a}, {&a, &b}, false},
-    };
-    for (const Case& c_ : cases) {
-        SCOPED_TRACE(c_.first.size() * 10 + c_.second.size());
-        Line x;
-        Line y;
-        x.m_CutItems = c_.first;
-        y.m_CutItems = c_.second;
-        EXPECT_EQ(HaveSameCutItems(x, y), c_.same);
-    }
-    Line z;
-    z.m_CutItems = {&a};
-    EXPECT_TRUE(z.HasCutItem(&a));
-    EXPECT_FALSE(z.HasCutItem(&b));
-}
-
 TEST(LineCurveThroughPoints, NewControlPointsThroughTheMatrixAndTheTwinTakesTheKind)
 {
     TwinLines lines;

@@ -362,21 +362,6 @@ TEST_F(MatMeshTest, PatternLayersWriteTextureCoordinatesWithTheBackLayerReversed
     EXPECT_EQ(boxes.programEndRequests, 1);
 }
 
-TEST(PatternMatMeshPick, BackLayerTrianglesAreReportedAsFrontOnesAndRimTrianglesNotAtAll)
-{
-    struct Case
-    {
-        int triangle;
-        bool backLayer;
-        int reported;
-    };
-    const Case cases[] = {{3, true, 3}, {13, true, 3}, {19, true, 9}, {20, true, -1}, {25, true, -1}, {25, false, 25}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.triangle << (c.backLayer ? " with back layer" : ""));
-        EXPECT_EQ(PatternMatMesh::ReportedTriangle(c.triangle, 10, c.backLayer), c.reported);
-    }
-}
-
 TEST_F(MatMeshTest, PatternMeshesSelectAndPickThroughTheirPattern)
 {
     Element pattern;

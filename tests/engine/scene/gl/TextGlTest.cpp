@@ -124,8 +124,8 @@ TEST_F(TextGlTest, APreferredFontInTheWorkingFolderComesFirst)
     EXPECT_EQ(Text::FontCandidates().front(), "nanumgothic.ttf");
 }
 
-// The program-wide texts: the 3D wide labels use the 12-point one, the 2D wide labels the 15-point
-// one, whose letters are larger.
+// The program-wide texts: the 2D wide labels use the 15-point one, whose letters are larger than
+// the 12-point one's.
 TEST_F(TextGlTest, ProgramTextsDrawTheWideLabels)
 {
     Text::InitializeProgramTexts();
@@ -133,7 +133,7 @@ TEST_F(TextGlTest, ProgramTextsDrawTheWideLabels)
          {Text::Size::Point10, Text::Size::Point12, Text::Size::Point15, Text::Size::Point20, Text::Size::Point30})
         EXPECT_EQ(Text::Get(size).HasError(), 0);
     glColor3f(1.f, 0.f, 0.f);
-    DrawWideText3D(vec3(2.f, 8.f, 0.f), "H");
+    Text::Get(Text::Size::Point12).DrawWide2D(vec2(2.f, 8.f), "H");
     const int small = CountRed();
     glClear(GL_COLOR_BUFFER_BIT);
     DrawWideText2D(vec2(2.f, 8.f), "H");

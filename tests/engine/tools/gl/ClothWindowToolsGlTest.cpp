@@ -334,6 +334,15 @@ TEST_F(ClothWindowToolsTest, TheTwoDToolShowsTheCellOfEachSelectedVertex)
     EXPECT_GT(qGreen(with.pixel(inside)), qRed(with.pixel(inside)));
     EXPECT_EQ(with.pixel(beyond), without.pixel(beyond));
     piece->selectedVertices.clear();
+
+    // The vertex the pointer rests on is marked with a red point.
+    piece->m_HasMarkedVertex = true;
+    piece->m_MarkedVertex = middle;
+    const QImage marked = drawTool();
+    EXPECT_EQ(qRed(marked.pixel(pixelOf(at))), 255);
+    EXPECT_EQ(qGreen(marked.pixel(pixelOf(at))), 0);
+    piece->m_HasMarkedVertex = false;
+    EXPECT_EQ(drawTool().pixel(pixelOf(at)), without.pixel(pixelOf(at))) << "only while the mark stands";
 }
 
 TEST_F(ClothWindowToolsTest, TwoPressesOnTheGarmentMakeOneTackAndUndoTakesItAway)

@@ -47,8 +47,9 @@ TEST(DefaultToolEndToEnd, AMouseDragThroughTheViewMovesALightAndUndoPutsItBack)
     camera->SetPlacement(MakeFrameMatrix(vec3(0.f, 0.f, 2000.f), vec3(), vec3(0.f, 1.f, 0.f)));
     camera->SetViewport(0, 0, 800, 600);
     glViewport(0, 0, 800, 600);
+    // A light of the scene, under its root as the scene's lights are: the tools pick among those.
     Light light(vec4(0.f, 0.f, 0.f, 1.f), vec4(), vec4(), vec4(), false, false);
-    view.toolSceneObjects.push_back(&light);
+    view.rootNode->AddChild(&light);
     MatMesh::currentToolId = -1;
     view.SetTool(0);
     ASSERT_NE(view.currentTool, nullptr) << "the default tool comes from the tool table";
@@ -77,6 +78,7 @@ TEST(DefaultToolEndToEnd, AMouseDragThroughTheViewMovesALightAndUndoPutsItBack)
     EXPECT_FALSE(light.IsSelected());
 
     view.currentTool.reset();
+    light.DetachFromParent();
     MatMesh::currentToolId = 0;
     input = CurrentInputState();
     InstallViewControlBindings(nullptr);

@@ -5,6 +5,9 @@
 // selection, the undo history and the windows' names stay as they were.
 #include "DrapedSkirt.h"
 #include "ProgramRoad.h"
+#include "engine/avatar/Avatar.h"
+#include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/SkinController.h"
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
 #include "engine/core/selection/SelectedElement.h"
@@ -35,11 +38,13 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QJsonArray>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
 #include <QtWidgets/QCheckBox>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -261,6 +266,48 @@ protected:
                 << box.toStdString();
     }
     QString Path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+    // The garment's largest extent in millimetres, over every piece's points.
+    static double GarmentExtent()
+    {
+        vec3 low(1e30f, 1e30f, 1e30f);
+        vec3 high(-1e30f, -1e30f, -1e30f);
+        for (const Pattern* piece : Library::GetClothController()->patterns)
+            for (std::size_t k = 0; k + 2 < piece->positions3D.size(); k += 3) {
+                const vec3 p(piece->positions3D[k], piece->positions3D[k + 1], piece->positions3D[k + 2]);
+                low = vec3(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));
+                high = vec3(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
+            }
+        return std::max({high.x - low.x, high.y - low.y, high.z - low.z});
+    }
+    // The largest extent Blender shows a mesh with, in metres.
+    static double LargestSize(const QJsonObject& mesh)
+    {
+        double largest = 0.0;
+        for (const QJsonValue value : mesh.value(QStringLiteral("size")).toArray())
+            largest = std::max(largest, value.toDouble());
+        return largest;
+    }
+    // The names of the joints the current avatar's skins follow and of every joint below them,
+    // sorted.
+    static QStringList AvatarJointNames()
+    {
+        QStringList names;
+        std::vector<SkinController*> skins;
+        if (AvatarRoot* root = Avatar::Instance().GetCurrentAvatarRoot())
+            root->CollectControllers(skins);
+        for (const SkinController* skin : skins)
+            for (Transformer3D* joint : skin->jointNodes) {
+                if (joint == nullptr || joint->type != ElementType::Joint)
+                    continue;
+                std::vector<Transformer3D*> below;
+                joint->CollectSubtree(below);
+                for (const Transformer3D* node : below)
+                    if (node->type == ElementType::Joint && !names.contains(node->GetName()))
+                        names << node->GetName();
+            }
+        names.sort();
+        return names;
+    }
 
     static constexpr int kTicks = 30;
     StartedProgram program{QStringLiteral("velira-export-road-test")};
@@ -277,6 +324,7 @@ using AnimationExportRoad = ExportRoad;
 using UndoneExportRoad = ExportRoad;
 using LxoExportRoad = ExportRoad;
 using FbxExportRoad = ExportRoad;
+using FbxAvatarExportRoad = ExportRoad;
 
 // The four cache exports and the OBJ sequence write every recorded frame; read back by the program's
 // cache readers and its OBJ reader, they hold the same points frame for frame, the first frame is
@@ -471,6 +519,8 @@ TEST_F(FbxExportRoad, TheBinaryFileHoldsTheGarmentItsMaterialsTheAvatarAndTheCac
 
     MayaCache cache;
     QString error;
+    EXPECT_TRUE(ReadAll(Path("scene.xml")).contains("  <extra>Velira developers</extra>\n  <extra>Velira</extra>\n"))
+        << "the description names its maker as the menu's Maya cache export does";
     ASSERT_TRUE(ReadMayaCacheDescription(ReadAll(Path("scene.xml")), cache, error)) << qPrintable(error);
     ASSERT_TRUE(ReadMayaCacheData(ReadAll(Path("scene.mc")), cache, error)) << qPrintable(error);
     ASSERT_EQ(cache.channels.size(), 1u);
@@ -539,15 +589,52 @@ TEST_F(FbxExportRoad, TheBinaryFileHoldsTheGarmentItsMaterialsTheAvatarAndTheCac
         EXPECT_TRUE(named.contains(material)) << material.toStdString();
 
     // Blender reads the file with its cache deformers: the garment with a point for every point of
-    // the cache, and the avatar's meshes beside it.
-    if (VeliraTest::HasBlender()) {
-        QString why;
-        const QJsonObject meshes = VeliraTest::ReadFbxWithBlender(Path("scene.fbx"), why);
-        ASSERT_FALSE(meshes.isEmpty()) << why.toStdString();
-        EXPECT_EQ(meshes.value(QStringLiteral("scene")).toObject().value(QStringLiteral("vertices")).toInt(),
-                  int(points));
-        EXPECT_EQ(meshes.size(), 1 + avatarMeshes);
-    }
+    // the cache, at its size, and the avatar's meshes beside it on the avatar's skeleton.
+    VELIRA_REQUIRE_BLENDER();
+    QString why;
+    const QJsonObject read = VeliraTest::ReadFbxWithBlender(Path("scene.fbx"), why);
+    const QJsonObject meshes = read.value(QStringLiteral("meshes")).toObject();
+    ASSERT_FALSE(meshes.isEmpty()) << why.toStdString();
+    const QJsonObject blenderGarment = meshes.value(QStringLiteral("scene")).toObject();
+    EXPECT_EQ(blenderGarment.value(QStringLiteral("vertices")).toInt(), int(points));
+    EXPECT_NEAR(LargestSize(blenderGarment), GarmentExtent() / 1000.0, 0.01 * GarmentExtent() / 1000.0);
+    EXPECT_EQ(meshes.size(), 1 + avatarMeshes);
+    const QJsonObject armatures = read.value(QStringLiteral("armatures")).toObject();
+    ASSERT_EQ(armatures.size(), 1) << "the avatar's skeleton";
+    QStringList bones;
+    for (const QJsonValue bone : armatures.begin()->toObject().value(QStringLiteral("bones")).toArray())
+        bones << bone.toString();
+    bones.sort();
+    const QStringList joints = AvatarJointNames();
+    EXPECT_TRUE(joints.contains(QStringLiteral("Hips")));
+    EXPECT_EQ(bones, joints);
+}
+
+// File > Import > FBX of Blender's tube on three bones (a file in centimetres) as the avatar, over
+// the recorded skirt, then File > Export > FBX: the file keeps the avatar's centimetres, and Blender
+// shows the skirt at its size on the tube of 0.3 m, neither ten times too large.
+TEST_F(FbxAvatarExportRoad, TheGarmentOverAnFbxAvatarKeepsItsSizeInTheAvatarsUnit)
+{
+    const double extent = GarmentExtent();
+    const QString tube = QFileInfo(QStringLiteral("tests/fixtures/blender/tube-three-bones.fbx")).absoluteFilePath();
+    UseFileMenu(*window, watcher, window->ui.menu_Import, window->ui.action_ImportFBX, tube);
+    ASSERT_NE(window->GetView3D()->fbxLoader, nullptr) << "the scene keeps the tube's file";
+    EXPECT_NEAR(GarmentExtent(), extent, 1e-3 * extent) << "the import leaves the skirt as it was";
+    ExportFromMenu(*window, watcher, window->ui.action_ExportFBX, Path("over-tube.fbx"));
+
+    const std::unique_ptr<FbxScene> back = ReadFbx(Path("over-tube.fbx"));
+    ASSERT_NE(back, nullptr);
+    EXPECT_DOUBLE_EQ(back->GetGlobalSettings().GetSystemUnit().GetScaleFactor(), 1.0) << "centimetres";
+    VELIRA_REQUIRE_BLENDER();
+    QString why;
+    const QJsonObject meshes =
+        VeliraTest::ReadFbxWithBlender(Path("over-tube.fbx"), why).value(QStringLiteral("meshes")).toObject();
+    ASSERT_FALSE(meshes.isEmpty()) << why.toStdString();
+    ASSERT_TRUE(meshes.contains(QStringLiteral("Tube")));
+    EXPECT_NEAR(LargestSize(meshes.value(QStringLiteral("Tube")).toObject()), 0.3, 1e-3);
+    ASSERT_TRUE(meshes.contains(QStringLiteral("over-tube")));
+    EXPECT_NEAR(LargestSize(meshes.value(QStringLiteral("over-tube")).toObject()), extent / 1000.0,
+                0.01 * extent / 1000.0);
 }
 
 // An avatar imported from a rigged FBX file with its take (File > Import > FBX): the FBX export's

@@ -36,6 +36,7 @@
 #include "engine/undo/UnReTransformTextureAndGrainLine.h"
 #include "engine/view/AvatarWindowPickingBase.h"
 #include "engine/view/View3DBase.h"
+#include "support/BodyDepth.h"
 #include "support/RowDrag.h"
 #include "support/ShippedAssets.h"
 #include "support/WidgetShots.h"
@@ -942,6 +943,10 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
     ASSERT_NE(cloth, nullptr);
     ASSERT_TRUE(cloth->IsActive() && !scene->settling) << "the settle ends within " << settleTicks << " ticks";
     Shot(frame, QStringLiteral("12-settled"));
+    // The settle sews the panels where they were placed: pulled together round the body, they do
+    // not fall while their seams close (measured: the front's waist 4 mm, the back's 3 mm lower).
+    EXPECT_LT(std::abs(frontWaist - WaistHeight(*front)), 20.f) << "the front's waist after the settle";
+    EXPECT_LT(std::abs(backWaist - WaistHeight(*back)), 20.f) << "the back's waist after the settle";
     const int frames = static_cast<int>(std::lround(120.f * (1.f / 24.f) / timeStep));
     for (int i = 0; i < frames; ++i) {
         giveTick();
@@ -972,41 +977,29 @@ TEST(ProgramRoadSkirt, ASkirtIsMadeSewnPlacedDrapedSavedAndOpenedAgainThroughThe
             widestSeam = std::max(widestSeam, Length(a - c));
         }
     EXPECT_LE(widestSeam, 2.f) << "the seams are closed";
-    // No cloth vertex inside the body: each lies on the outer side of the body vertex nearest to it.
+    // No cloth vertex inside the body, measured against the body's facets: the tangent plane of
+    // the nearest body vertex would count a vertex hanging between the thighs, off the body, as
+    // inside it.
     float deepest = 0.f;
     for (const Mesh* body : cloth->GetCollisionBodies()) {
         if (body == nullptr || body->vertexNormals.size() != body->positions.size())
             continue;
         for (Pattern* panel : {front, back})
-            for (const vec3& v : Positions3D(*panel)) {
-                std::size_t nearest = 0;
-                float best = 1e30f;
-                for (std::size_t i = 0; i < body->positions.size(); ++i) {
-                    const vec3 d = v - body->positions[i];
-                    const float squared = d.x * d.x + d.y * d.y + d.z * d.z;
-                    if (squared < best) {
-                        best = squared;
-                        nearest = i;
-                    }
-                }
-                const vec3 d = v - body->positions[nearest];
-                const vec3& n = body->vertexNormals[nearest];
-                deepest = std::min(deepest, d.x * n.x + d.y * n.y + d.z * n.z);
-            }
+            deepest = std::max(deepest, VeliraTest::DeepestInsideBody(Positions3D(*panel), *body));
     }
-    EXPECT_GT(deepest, -1.f) << "no cloth vertex inside the body";
+    EXPECT_LT(deepest, 1.f) << "no cloth vertex inside the body";
     const float frontDrop = frontWaist - WaistHeight(*front);
     const float backDrop = backWaist - WaistHeight(*back);
     std::printf("road drape: %d frames of %.4f s, waist drop front %.1f mm back %.1f mm, widest seam %.2f mm, "
                 "deepest %.2f mm\n",
                 frames, static_cast<double>(timeStep), static_cast<double>(frontDrop), static_cast<double>(backDrop),
                 static_cast<double>(widestSeam), static_cast<double>(deepest));
-    // The panels' waist (736 mm round) is wider than the body's waist where it is placed: the
-    // settle lets the skirt slide down onto the hips. Measured with the program's settings, the
-    // panels placed at the waist and a button on the front: the front's waist 82 mm, the back's
-    // 79 mm below where they were placed.
-    EXPECT_LT(std::abs(frontDrop), 120.f);
-    EXPECT_LT(std::abs(backDrop), 120.f);
+    // The panels' waist (736 mm round) is wider than the body's waist where it is placed; the
+    // skirt rests on the hips. Measured with the program's settings, the panels placed at the waist
+    // and a button on the front: the front's waist 9 mm, the back's 21 mm below where they were
+    // placed, the back's having sunk 18 mm onto the seat after the settle.
+    EXPECT_LT(std::abs(frontDrop), 40.f);
+    EXPECT_LT(std::abs(backDrop), 40.f);
     EXPECT_GT(frontDrop, 0.f) << "the skirt hangs from the body";
 
     // ---- Saved as a garment, the program quit and started again, the garment opened.

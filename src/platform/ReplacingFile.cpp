@@ -1,0 +1,497 @@
+#include "platform/ReplacingFile.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QIODevice>
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QRegularExpression>
+
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Velira {
+
+namespace detail_replacing_file {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("ReplacingFile", text);
+}
+
+// What the system says of an error, as the user reads it ("No space left on device").
+QString Cause(int systemError)
+{
+    return QString::fromLocal8Bit(std::strerror(systemError != 0 ? systemError : EIO));
+}
+
+QString NotCreated(int systemError)
+{
+    return Tr(QT_TRANSLATE_NOOP("ReplacingFile", "The file could not be created: %1")).arg(Cause(systemError));
+}
+
+QString NotWritten(int systemError)
+{
+    return Tr(QT_TRANSLATE_NOOP("ReplacingFile", "The file could not be written: %1")).arg(Cause(systemError));
+}
+
+QString NotPutInPlace(int systemError)
+{
+    return Tr(QT_TRANSLATE_NOOP("ReplacingFile", "The file could not be put in place: %1")).arg(Cause(systemError));
+}
+
+// ---- Faults of the tests ------------------------------------------------------------------------
+struct RegisteredFault
+{
+    int id = 0;
+    ReplacingFile::Fault fault;
+    QRegularExpression pattern;
+    int seen = 0;
+    int hits = 0;
+};
+
+std::mutex& FaultMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::vector<RegisteredFault>& Faults()
+{
+    static std::vector<RegisteredFault> faults;
+    return faults;
+}
+
+int& NextFaultId()
+{
+    static int next = 0;
+    return next;
+}
+
+// The fault that applies to a file opened for target now, with the id to count its hits under.
+std::optional<std::pair<int, ReplacingFile::Fault>> TakeFault(const QString& target)
+{
+    const std::lock_guard<std::mutex> lock(FaultMutex());
+    const QString name = QFileInfo(target).fileName();
+    for (auto it = Faults().rbegin(); it != Faults().rend(); ++it) {
+        if (!it->fault.fileNamePattern.isEmpty() && !it->pattern.match(name).hasMatch())
+            continue;
+        if (++it->seen <= it->fault.skip)
+            continue;
+        return std::make_pair(it->id, it->fault);
+    }
+    return std::nullopt;
+}
+
+void CountHit(int id)
+{
+    const std::lock_guard<std::mutex> lock(FaultMutex());
+    for (RegisteredFault& entry : Faults()) {
+        if (entry.id == id)
+            ++entry.hits;
+    }
+}
+// ---------------------------------------------------------------------------------------------
+
+// The temporary file's name beside the target: hidden, and with the target's suffix, so that a
+// library that picks its format by the suffix picks the target's.
+QString TemporaryName(const QFileInfo& target)
+{
+    const QString suffix = target.suffix();
+    QString base = target.completeBaseName();
+    if (base.size() > 100)
+        base = base.left(100);
+    const quint32 random = QRandomGenerator::global()->generate();
+    const QString tag = QString::number(random, 36).rightJustified(7, QLatin1Char('0'));
+    return QLatin1Char('.') + base + QLatin1Char('-') + tag +
+           (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+}
+
+// A QIODevice that writes through the C stream, so that both faces share one buffer and one
+// error state.
+class StreamDevice final : public QIODevice
+{
+public:
+    StreamDevice(FILE* stream, int descriptor) : stream(stream), descriptor(descriptor)
+    {
+        QIODevice::open(QIODevice::ReadWrite | QIODevice::Unbuffered);
+    }
+
+    bool isSequential() const override { return false; }
+
+    qint64 size() const override
+    {
+        std::fflush(stream);
+        struct stat status = {};
+        return ::fstat(descriptor, &status) == 0 ? qint64(status.st_size) : 0;
+    }
+
+    bool seek(qint64 position) override
+    {
+        return QIODevice::seek(position) && ::fseeko(stream, off_t(position), SEEK_SET) == 0;
+    }
+
+protected:
+    qint64 readData(char* data, qint64 maximum) override
+    {
+        const std::size_t count = std::fread(data, 1, std::size_t(maximum), stream);
+        return count == 0 && std::ferror(stream) != 0 ? -1 : qint64(count);
+    }
+
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        const std::size_t count = std::fwrite(data, 1, std::size_t(length), stream);
+        if (qint64(count) < length) {
+            setErrorString(NotWritten(errno));
+            return -1;
+        }
+        return length;
+    }
+
+private:
+    FILE* stream;
+    int descriptor;
+};
+
+} // namespace detail_replacing_file
+
+struct ReplacingFile::State
+{
+    ReplacingFile::Face face = ReplacingFile::Face::Stream;
+    QString temporaryPath;
+    int descriptor = -1;
+    FILE* stream = nullptr;
+    std::unique_ptr<detail_replacing_file::StreamDevice> device;
+    // The first system error a write met; later writes fail at once with it.
+    int writeError = 0;
+    qint64 written = 0;
+    QString failure;
+    std::optional<std::pair<int, ReplacingFile::Fault>> fault;
+
+    bool Faulted(ReplacingFile::Fault::Step step) const { return fault && fault->second.step == step; }
+    int Hit()
+    {
+        detail_replacing_file::CountHit(fault->first);
+        return fault->second.systemError;
+    }
+};
+
+namespace detail_replacing_file {
+
+// The C stream's write: every byte or an error the stream keeps (a short count sets its error).
+ssize_t WriteCookie(void* cookie, const char* buffer, std::size_t size)
+{
+    auto& state = *static_cast<ReplacingFile::State*>(cookie);
+    if (state.writeError != 0) {
+        errno = state.writeError;
+        return 0;
+    }
+    std::size_t allowed = size;
+    bool faulted = false;
+    if (state.Faulted(ReplacingFile::Fault::Step::Write)) {
+        const qint64 left = std::max<qint64>(0, state.fault->second.afterBytes - state.written);
+        if (qint64(size) > left) {
+            allowed = std::size_t(left);
+            faulted = true;
+        }
+    }
+    std::size_t done = 0;
+    while (done < allowed) {
+        const ssize_t count = ::write(state.descriptor, buffer + done, allowed - done);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            state.writeError = count < 0 ? errno : EIO;
+            break;
+        }
+        done += std::size_t(count);
+    }
+    state.written += qint64(done);
+    if (faulted && state.writeError == 0)
+        state.writeError = state.Hit();
+    if (state.writeError != 0)
+        errno = state.writeError;
+    return ssize_t(done);
+}
+
+ssize_t ReadCookie(void* cookie, char* buffer, std::size_t size)
+{
+    auto& state = *static_cast<ReplacingFile::State*>(cookie);
+    for (;;) {
+        const ssize_t count = ::read(state.descriptor, buffer, size);
+        if (count < 0 && errno == EINTR)
+            continue;
+        return count;
+    }
+}
+
+int SeekCookie(void* cookie, off64_t* offset, int whence)
+{
+    auto& state = *static_cast<ReplacingFile::State*>(cookie);
+    const off64_t result = ::lseek64(state.descriptor, *offset, whence);
+    if (result < 0)
+        return -1;
+    *offset = result;
+    return 0;
+}
+
+int CloseCookie(void*)
+{
+    return 0; // the descriptor is closed, and its errors checked, by the commit
+}
+
+} // namespace detail_replacing_file
+
+ReplacingFile::ReplacingFile(const QString& path) : target(path)
+{
+    // A link stays a link: the file it names is replaced.
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        const QString linked = info.symLinkTarget();
+        if (!linked.isEmpty())
+            target = linked;
+    }
+}
+
+ReplacingFile::~ReplacingFile()
+{
+    Discard();
+}
+
+bool ReplacingFile::Open(Face face)
+{
+    using namespace detail_replacing_file;
+    Discard();
+    error.clear();
+    const QFileInfo info(target);
+    if (target.isEmpty()) {
+        error = NotCreated(ENOENT);
+        return false;
+    }
+    if (info.isDir()) {
+        error = NotCreated(EISDIR);
+        return false;
+    }
+    auto opened = std::make_unique<State>();
+    opened->face = face;
+    int descriptor = -1;
+    for (int attempt = 0; attempt < 32 && descriptor < 0; ++attempt) {
+        opened->temporaryPath = info.absolutePath() + QLatin1Char('/') + TemporaryName(info);
+        descriptor = ::open(QFile::encodeName(opened->temporaryPath).constData(),
+                            O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (descriptor < 0 && errno != EEXIST) {
+            error = NotCreated(errno);
+            return false;
+        }
+    }
+    if (descriptor < 0) {
+        error = NotCreated(EEXIST);
+        return false;
+    }
+    opened->descriptor = descriptor;
+    opened->fault = TakeFault(target);
+    if (face == Face::Stream) {
+        const cookie_io_functions_t functions{ReadCookie, WriteCookie, SeekCookie, CloseCookie};
+        opened->stream = ::fopencookie(opened.get(), "w+", functions);
+        if (opened->stream == nullptr) {
+            error = NotCreated(errno);
+            ::close(descriptor);
+            ::unlink(QFile::encodeName(opened->temporaryPath).constData());
+            return false;
+        }
+        std::setvbuf(opened->stream, nullptr, _IOFBF, 1 << 16);
+    } else {
+        // The writer opens the file by its name; the descriptor is not needed until the commit.
+        ::close(descriptor);
+        opened->descriptor = -1;
+    }
+    state = std::move(opened);
+    return true;
+}
+
+bool ReplacingFile::IsOpen() const
+{
+    return state != nullptr;
+}
+
+FILE* ReplacingFile::Stream() const
+{
+    return state != nullptr ? state->stream : nullptr;
+}
+
+QIODevice* ReplacingFile::Device()
+{
+    if (state == nullptr || state->stream == nullptr)
+        return nullptr;
+    if (!state->device)
+        state->device = std::make_unique<detail_replacing_file::StreamDevice>(state->stream, state->descriptor);
+    return state->device.get();
+}
+
+QString ReplacingFile::TemporaryPath() const
+{
+    return state != nullptr ? state->temporaryPath : QString();
+}
+
+bool ReplacingFile::Write(const QByteArray& bytes)
+{
+    if (state == nullptr || state->stream == nullptr)
+        return false;
+    if (!bytes.isEmpty())
+        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), state->stream);
+    return Good();
+}
+
+bool ReplacingFile::Good() const
+{
+    return state != nullptr && state->failure.isEmpty() && state->writeError == 0 &&
+           (state->stream == nullptr || std::ferror(state->stream) == 0);
+}
+
+void ReplacingFile::Fail(const QString& cause)
+{
+    if (state != nullptr && state->failure.isEmpty())
+        state->failure = cause;
+}
+
+bool ReplacingFile::Finish(const QString& failure)
+{
+    error = failure;
+    Discard();
+    return false;
+}
+
+bool ReplacingFile::Commit(const Check& check)
+{
+    using namespace detail_replacing_file;
+    if (state == nullptr) {
+        if (error.isEmpty())
+            error = NotWritten(EBADF);
+        return false;
+    }
+    State& s = *state;
+    if (!s.failure.isEmpty())
+        return Finish(s.failure);
+
+    if (s.stream != nullptr) {
+        errno = 0;
+        const bool flushed = std::fflush(s.stream) == 0;
+        if (!flushed || std::ferror(s.stream) != 0 || s.writeError != 0)
+            return Finish(NotWritten(s.writeError != 0 ? s.writeError : errno));
+    } else {
+        s.descriptor = ::open(QFile::encodeName(s.temporaryPath).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (s.descriptor < 0)
+            return Finish(NotWritten(errno));
+        struct stat written = {};
+        if (::fstat(s.descriptor, &written) == 0 && s.Faulted(Fault::Step::Write) &&
+            qint64(written.st_size) > s.fault->second.afterBytes)
+            return Finish(NotWritten(s.Hit()));
+    }
+
+    // What is still on its way to the disk fails here on some file systems (a full disk over the
+    // network, a quota): only a file the system has taken whole may replace the old one.
+    if (s.Faulted(Fault::Step::Close))
+        return Finish(NotWritten(s.Hit()));
+    if (::fsync(s.descriptor) != 0 && errno != EINVAL && errno != EROFS)
+        return Finish(NotWritten(errno));
+    struct stat previous = {};
+    if (::stat(QFile::encodeName(target).constData(), &previous) == 0 && S_ISREG(previous.st_mode))
+        ::fchmod(s.descriptor, previous.st_mode & 07777);
+    if (s.stream != nullptr) {
+        s.device.reset();
+        std::fclose(s.stream);
+        s.stream = nullptr;
+    }
+    const int closed = ::close(s.descriptor);
+    s.descriptor = -1;
+    if (closed != 0 && errno != EINTR)
+        return Finish(NotWritten(errno));
+
+    if (check) {
+        const QString why = check(s.temporaryPath);
+        if (!why.isEmpty())
+            return Finish(Tr(QT_TRANSLATE_NOOP("ReplacingFile", "The written file does not read back: %1")).arg(why));
+    }
+
+    if (s.Faulted(Fault::Step::Replace))
+        return Finish(NotPutInPlace(s.Hit()));
+    const QByteArray from = QFile::encodeName(s.temporaryPath);
+    if (::rename(from.constData(), QFile::encodeName(target).constData()) != 0)
+        return Finish(NotPutInPlace(errno));
+    // The rename itself reaches the disk with its folder.
+    const int folder =
+        ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    s.temporaryPath.clear();
+    state.reset();
+    return true;
+}
+
+void ReplacingFile::Discard()
+{
+    if (state == nullptr)
+        return;
+    state->device.reset();
+    if (state->stream != nullptr)
+        std::fclose(state->stream);
+    if (state->descriptor >= 0)
+        ::close(state->descriptor);
+    if (!state->temporaryPath.isEmpty())
+        ::unlink(QFile::encodeName(state->temporaryPath).constData());
+    state.reset();
+}
+
+bool ReplacingFile::WriteFile(const QString& path, const QByteArray& bytes, QString* failure, const Check& check)
+{
+    ReplacingFile file(path);
+    bool written = file.Open();
+    if (written) {
+        file.Write(bytes);
+        written = file.Commit(check);
+    }
+    if (!written && failure != nullptr)
+        *failure = file.Error().isEmpty() ? detail_replacing_file::NotWritten(EIO) : file.Error();
+    return written;
+}
+
+ReplacingFile::ScopedWriteFault::ScopedWriteFault(const Fault& fault)
+{
+    using namespace detail_replacing_file;
+    const std::lock_guard<std::mutex> lock(FaultMutex());
+    id = ++NextFaultId();
+    RegisteredFault entry;
+    entry.id = id;
+    entry.fault = fault;
+    entry.pattern = QRegularExpression::fromWildcard(fault.fileNamePattern, Qt::CaseInsensitive);
+    Faults().push_back(entry);
+}
+
+ReplacingFile::ScopedWriteFault::~ScopedWriteFault()
+{
+    using namespace detail_replacing_file;
+    const std::lock_guard<std::mutex> lock(FaultMutex());
+    std::erase_if(Faults(), [this](const RegisteredFault& entry) { return entry.id == id; });
+}
+
+int ReplacingFile::ScopedWriteFault::Hits() const
+{
+    using namespace detail_replacing_file;
+    const std::lock_guard<std::mutex> lock(FaultMutex());
+    for (const RegisteredFault& entry : Faults()) {
+        if (entry.id == id)
+            return entry.hits;
+    }
+    return 0;
+}
+
+} // namespace Velira

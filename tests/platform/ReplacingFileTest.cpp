@@ -1,0 +1,242 @@
+#include "platform/ReplacingFile.h"
+
+#include "support/FileBytes.h"
+#include "support/SmallFileSystem.h"
+
+#include <QtCore/QDataStream>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace Velira;
+using VeliraTest::ReadAll;
+using VeliraTest::WriteAll;
+
+namespace replacing_file_test {
+
+using Fault = ReplacingFile::Fault;
+
+// The names in the folder, hidden ones included: a failed write leaves no temporary file.
+QStringList Names(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Big enough to pass the stream's buffer several times.
+QByteArray NewContent()
+{
+    QByteArray bytes;
+    for (int i = 0; i < 40000; ++i)
+        bytes += QByteArray::number(i) + '\n';
+    return bytes;
+}
+
+enum class Way
+{
+    Stream,
+    Device,
+    ByName,
+};
+
+// Writes bytes through one face of the file and commits; the answer is the commit's.
+bool WriteThrough(ReplacingFile& file, Way way, const QByteArray& bytes, const ReplacingFile::Check& check = {})
+{
+    if (!file.Open(way == Way::ByName ? ReplacingFile::Face::ByName : ReplacingFile::Face::Stream))
+        return false;
+    switch (way) {
+    case Way::Stream:
+        for (qsizetype at = 0; at < bytes.size(); at += 1000)
+            std::fwrite(bytes.constData() + at, 1, std::size_t(std::min<qsizetype>(1000, bytes.size() - at)),
+                        file.Stream());
+        break;
+    case Way::Device: {
+        QDataStream out(file.Device());
+        out.writeRawData(bytes.constData(), int(bytes.size()));
+        break;
+    }
+    case Way::ByName:
+        WriteAll(file.TemporaryPath(), bytes);
+        break;
+    }
+    return file.Commit(check);
+}
+
+} // namespace replacing_file_test
+
+namespace rf = replacing_file_test;
+
+// Each face replaces the target only with the whole new content, keeps the replaced file's
+// permissions, and leaves nothing else in the folder.
+TEST(ReplacingFile, EveryFaceReplacesTheTargetWhole)
+{
+    for (const rf::Way way : {rf::Way::Stream, rf::Way::Device, rf::Way::ByName}) {
+        SCOPED_TRACE(int(way));
+        QTemporaryDir folder;
+        const QString target = folder.filePath("coat.obj");
+        ASSERT_TRUE(WriteAll(target, "old"));
+        ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        ReplacingFile file(target);
+        ASSERT_TRUE(rf::WriteThrough(file, way, rf::NewContent()));
+        EXPECT_TRUE(file.Error().isEmpty());
+        EXPECT_EQ(ReadAll(target), rf::NewContent());
+        EXPECT_EQ(QFileInfo(target).permissions() & 0x0FFF, QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
+        EXPECT_EQ(rf::Names(folder.path()), QStringList{"coat.obj"});
+    }
+}
+
+// The temporary file lies beside the target, hidden, with the target's suffix (a library that
+// writes by name picks its format by it), and a link has the file it names replaced.
+TEST(ReplacingFile, TemporaryFileAndLinks)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("real"));
+    const QString real = folder.filePath("real/skirt.avi");
+    ASSERT_TRUE(WriteAll(real, "old"));
+    const QString link = folder.filePath("skirt-link.avi");
+    ASSERT_TRUE(QFile::link(real, link));
+    ReplacingFile file(link);
+    ASSERT_TRUE(file.Open(ReplacingFile::Face::ByName));
+    const QFileInfo temporary(file.TemporaryPath());
+    EXPECT_EQ(temporary.absolutePath(), QFileInfo(real).absolutePath());
+    EXPECT_TRUE(temporary.fileName().startsWith(".skirt-")) << temporary.fileName().toStdString();
+    EXPECT_EQ(temporary.suffix(), "avi");
+    ASSERT_TRUE(WriteAll(file.TemporaryPath(), "new"));
+    ASSERT_TRUE(file.Commit());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ReadAll(real), "new");
+}
+
+// Whatever step fails, the old file stays byte for byte, no temporary file stays behind, and the
+// message names the cause. The check reads the finished file only once every write went through.
+TEST(ReplacingFile, AFailedStepKeepsTheOldFileAndNamesTheCause)
+{
+    struct Case
+    {
+        const char* name;
+        rf::Way way;
+        rf::Fault fault;
+        bool writerFails;
+        bool checkRefuses;
+        bool checkRuns;
+        const char* error;
+    };
+    const rf::Fault fullAfter100{rf::Fault::Step::Write, 100, ENOSPC, {}, 0};
+    const rf::Fault closeFails{rf::Fault::Step::Close, 0, EIO, {}, 0};
+    const rf::Fault renameFails{rf::Fault::Step::Replace, 0, EACCES, {}, 0};
+    const rf::Fault elsewhere{rf::Fault::Step::Write, 0, ENOSPC, "other.*", 0};
+    const Case cases[] = {
+        {"full disk, stream", rf::Way::Stream, fullAfter100, false, false, false,
+         "The file could not be written: No space left on device"},
+        {"full disk, device", rf::Way::Device, fullAfter100, false, false, false,
+         "The file could not be written: No space left on device"},
+        {"full disk, by name", rf::Way::ByName, fullAfter100, false, false, false,
+         "The file could not be written: No space left on device"},
+        {"failing close", rf::Way::Stream, closeFails, false, false, false,
+         "The file could not be written: Input/output error"},
+        {"failing rename", rf::Way::Device, renameFails, false, false, true,
+         "The file could not be put in place: Permission denied"},
+        {"writer's own failure", rf::Way::Stream, elsewhere, true, false, false, "The pieces could not be written."},
+        {"check refuses", rf::Way::Stream, elsewhere, false, true, true,
+         "The written file does not read back: cut short"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const QString target = folder.filePath("coat.zpac");
+        ASSERT_TRUE(WriteAll(target, "old content"));
+        const ReplacingFile::ScopedWriteFault fault(c.fault);
+        QByteArray checked;
+        const auto check = [&](const QString& written) {
+            checked = ReadAll(written);
+            return c.checkRefuses ? QStringLiteral("cut short") : QString();
+        };
+        ReplacingFile file(target);
+        if (c.writerFails) {
+            ASSERT_TRUE(file.Open());
+            file.Write(rf::NewContent());
+            file.Fail("The pieces could not be written.");
+            EXPECT_FALSE(file.Commit(check));
+        } else {
+            EXPECT_FALSE(rf::WriteThrough(file, c.way, rf::NewContent(), check));
+        }
+        EXPECT_EQ(file.Error().toStdString(), c.error);
+        EXPECT_EQ(ReadAll(target), "old content");
+        EXPECT_EQ(rf::Names(folder.path()), QStringList{"coat.zpac"});
+        EXPECT_EQ(checked, c.checkRuns ? rf::NewContent() : QByteArray());
+        EXPECT_EQ(fault.Hits(), c.fault.fileNamePattern.isEmpty() ? 1 : 0);
+    }
+}
+
+// A fault names the files it hits by pattern and may spare the first ones: the third frame of a
+// sequence fails, the others are written.
+TEST(ReplacingFile, FaultsPickTheirFiles)
+{
+    QTemporaryDir folder;
+    const ReplacingFile::ScopedWriteFault fault(rf::Fault{rf::Fault::Step::Write, 10, ENOSPC, "frame_*.obj", 2});
+    QStringList failed;
+    for (const char* name : {"frame_1.obj", "other.obj", "frame_2.obj", "frame_3.obj"}) {
+        QString error;
+        if (!ReplacingFile::WriteFile(folder.filePath(name), rf::NewContent(), &error))
+            failed << QString::fromLatin1(name) + ": " + error;
+    }
+    EXPECT_EQ(failed.join('|').toStdString(), "frame_3.obj: The file could not be written: No space left on device");
+    EXPECT_EQ(fault.Hits(), 1);
+}
+
+// A missing folder or a folder at the target fails at the start, before anything is written.
+TEST(ReplacingFile, TargetsThatCannotBeWritten)
+{
+    QTemporaryDir folder;
+    ReplacingFile missing(folder.filePath("none/coat.obj"));
+    EXPECT_FALSE(missing.Open());
+    EXPECT_EQ(missing.Error().toStdString(), "The file could not be created: No such file or directory");
+    ReplacingFile atFolder(folder.path());
+    EXPECT_FALSE(atFolder.Open());
+    EXPECT_EQ(atFolder.Error().toStdString(), "The file could not be created: Is a directory");
+    EXPECT_FALSE(atFolder.Commit());
+}
+
+// The system's own limits: a file-size limit (any user) and a full tmpfs (where it can be mounted).
+TEST(ReplacingFile, RealLimitsOfTheSystem)
+{
+    {
+        QTemporaryDir folder;
+        const QString target = folder.filePath("coat.mdd");
+        ASSERT_TRUE(WriteAll(target, "old"));
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlimit small{4096, limit.rlim_max};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        QString error;
+        const bool written = ReplacingFile::WriteFile(target, rf::NewContent(), &error);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_DFL);
+        EXPECT_FALSE(written);
+        EXPECT_EQ(error.toStdString(), "The file could not be written: File too large");
+        EXPECT_EQ(ReadAll(target), "old");
+        EXPECT_EQ(rf::Names(folder.path()), QStringList{"coat.mdd"});
+    }
+    const VeliraTest::SmallFileSystem disk(64);
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Reason().toStdString();
+    const QString target = disk.Path("coat.obj");
+    ASSERT_TRUE(WriteAll(target, QByteArray(1000, 'o')));
+    // (A writer by name meets the full disk itself and reports it through Fail.)
+    for (const rf::Way way : {rf::Way::Stream, rf::Way::Device}) {
+        SCOPED_TRACE(int(way));
+        ReplacingFile file(target);
+        EXPECT_FALSE(rf::WriteThrough(file, way, rf::NewContent()));
+        EXPECT_EQ(file.Error().toStdString(), "The file could not be written: No space left on device");
+        EXPECT_EQ(ReadAll(target), QByteArray(1000, 'o'));
+        EXPECT_EQ(disk.Names(), QStringList{"coat.obj"});
+    }
+}
