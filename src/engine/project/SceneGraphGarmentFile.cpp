@@ -19,9 +19,9 @@
 #include "engine/core/VersionInfo.h"
 #include "engine/core/util/Archives.h"
 #include "engine/core/util/BinaryRecord.h"
-#include "engine/core/util/CheckedReplace.h"
 #include "engine/core/util/ContentExtraction.h"
 #include "engine/core/util/FileRemoval.h"
+#include "engine/core/util/ReadBack.h"
 #include "engine/core/util/TemporaryFolders.h"
 #include "engine/garment/ClothItems.h"
 #include "engine/garment/GarmentSelection.h"
@@ -853,26 +853,25 @@ bool SceneGraph::SaveGarmentContainer(const QString& path, const QString& /*thum
                     QStringLiteral(" : ") + path);
     } else {
         FileInfoHeader container(path, FileInfoHeader::AccessQtFile, FileKindNumber::ZPAC, QStringLiteral("w"));
-        // Written whole beside the file it replaces, and read back before it does.
-        const QString written = WrittenFileBeside(path);
-        container.path = written;
-        saved = container.TakeContentFromFile(archivePath) && container.Write();
+        // Written whole beside the file it replaces, and read back by the garment reader before it
+        // takes that file's place.
+        ReplacingFile file(path);
+        saved = file.Open(ReplacingFile::Face::ByName);
+        if (saved) {
+            container.path = file.TemporaryPath();
+            saved = container.TakeContentFromFile(archivePath) && container.Write();
+        }
         // What failed follows: a folder that cannot be written to, a full disk.
         if (!saved) {
-            QFile::remove(written);
+            const QString cause = !container.writeError.isEmpty() ? container.writeError : file.Error();
+            file.Discard();
             ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to save ZPAC file on Header Creation")) +
-                        QStringLiteral(" : ") + path +
-                        (container.writeError.isEmpty() ? QString() : QStringLiteral("\n") + container.writeError));
-        } else {
-            QString why;
-            saved = ReplaceWithCheckedFile(
-                written, path, [this](const QString& file) { return ReadBack(file); }, why);
-            if (!saved)
-                ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to save ZPAC file")) + QStringLiteral(" : ") +
-                            path + QStringLiteral("\n") +
-                            Tr(QT_TRANSLATE_NOOP("SceneGraph", "The saved garment does not open again, so the file "
-                                                               "there is kept as it was:")) +
-                            QStringLiteral("\n") + why);
+                        QStringLiteral(" : ") + path + (cause.isEmpty() ? QString() : QStringLiteral("\n") + cause));
+        } else if (!file.Commit(ReadBackCheck(path, [this](const QString& written) { return ReadBack(written); }))) {
+            saved = false;
+            ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to save ZPAC file")) + QStringLiteral(" : ") + path +
+                        QStringLiteral("\n") + file.Error() + QStringLiteral("\n") +
+                        Tr(QT_TRANSLATE_NOOP("SceneGraph", "The file there is kept as it was.")));
         }
     }
     if (saved && !garmentFilesLeftOut.isEmpty())

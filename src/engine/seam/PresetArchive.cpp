@@ -4,9 +4,9 @@
 #include "engine/core/Messages.h"
 #include "engine/core/util/Archives.h"
 #include "engine/core/util/BinaryRecord.h"
-#include "engine/core/util/CheckedReplace.h"
 #include "engine/core/util/ImageLoading.h"
 #include "engine/core/util/PathHelpers.h"
+#include "engine/core/util/ReadBack.h"
 #include "engine/core/util/TemporaryFolders.h"
 
 #include <QtCore/QFile>
@@ -51,16 +51,19 @@ PresetArchive::SaveResult PresetArchive::Save(const QString& destination, int fi
         if (thumbnail != nullptr && !thumbnail->isNull())
             header.SetThumbnail(*thumbnail);
         // Written whole beside the destination, read back, and only then put in its place.
-        const QString written = WrittenFileBeside(destination);
-        header.path = written;
-        QString why;
-        if (!header.TakeContentFromFile(archivePath) || !header.Write()) {
-            QFile::remove(written);
+        ReplacingFile file(destination);
+        if (!file.Open(ReplacingFile::Face::ByName)) {
             result = ContainerFailed;
-        } else if (!ReplaceWithCheckedFile(written, destination, readBack, why)) {
-            result = readBack ? ReadBackFailed : ContainerFailed;
-            if (refusal != nullptr)
-                *refusal = why;
+        } else {
+            header.path = file.TemporaryPath();
+            if (!header.TakeContentFromFile(archivePath) || !header.Write()) {
+                file.Discard();
+                result = ContainerFailed;
+            } else if (!file.Commit(ReadBackCheck(destination, readBack))) {
+                result = readBack ? ReadBackFailed : ContainerFailed;
+                if (refusal != nullptr)
+                    *refusal = file.Error();
+            }
         }
     }
     QFile::remove(archivePath);

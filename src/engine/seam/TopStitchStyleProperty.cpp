@@ -152,11 +152,9 @@ bool TopStitchStyleProperty::SaveToFile(const QString& path)
     case PresetArchive::ReadBackFailed:
         ShowMessageBox(detail_style::Translate(
                            QT_TRANSLATE_NOOP("TopStitchStyleProperty", "Failed to save Stitch Style preset (SST).")) +
-                           QLatin1Char('\n') +
-                           detail_style::Translate(QT_TRANSLATE_NOOP(
-                               "TopStitchStyleProperty",
-                               "The saved preset does not open again, so the file there is kept as it was:")) +
-                           QLatin1Char('\n') + refusal,
+                           QLatin1Char('\n') + refusal + QLatin1Char('\n') +
+                           detail_style::Translate(
+                               QT_TRANSLATE_NOOP("TopStitchStyleProperty", "The file there is kept as it was.")),
                        2);
         return false;
     case PresetArchive::DataFileFailed:

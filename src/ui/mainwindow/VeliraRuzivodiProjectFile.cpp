@@ -3,17 +3,15 @@
 #include "ui/mainwindow/VeliraRuzivodi.h"
 #include "ui/mainwindow/WorkReplacement.h"
 
-#include "engine/core/util/CheckedReplace.h"
-
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
 #include "engine/cloth/SimulationProperties.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/Messages.h"
 #include "engine/core/util/Archives.h"
-#include "engine/core/util/CheckedReplace.h"
 #include "engine/core/util/FileRemoval.h"
 #include "engine/core/util/PathHelpers.h"
+#include "engine/core/util/ReadBack.h"
 #include "engine/core/util/TemporaryFolders.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
@@ -220,25 +218,26 @@ bool VeliraRuzivodi::SaveProjectFile(const QString& path, const QString& folder)
     missing += leftOut;
 
     // Written whole beside the project file it replaces, and read back (its manifest and every
-    // member) before it does.
-    const QString writtenPath = WrittenFileBeside(path);
-    container.path = writtenPath;
-    const bool written = container.TakeContentFromFile(archivePath) && container.Write();
+    // member) before it takes that file's place.
+    ReplacingFile file(path);
+    bool written = file.Open(ReplacingFile::Face::ByName);
+    if (written) {
+        container.path = file.TemporaryPath();
+        written = container.TakeContentFromFile(archivePath) && container.Write();
+    }
     RemovePath(archiveFolder);
     if (!written) {
-        QFile::remove(writtenPath);
+        file.Discard();
         ShowMessageBox(tr("Failed to save ZPRJ file"), 2);
         return false;
     }
-    QString why;
-    const auto readBack = [view3D](const QString& file) {
+    const auto readBack = [view3D](const QString& saved) {
         QString refusal;
-        return view3D->CheckProjectFile(file, refusal) ? QString() : refusal;
+        return view3D->CheckProjectFile(saved, refusal) ? QString() : refusal;
     };
-    if (!ReplaceWithCheckedFile(writtenPath, path, readBack, why)) {
+    if (!file.Commit(ReadBackCheck(path, readBack))) {
         ShowMessageBox(tr("Failed to save ZPRJ file") + QStringLiteral(" : ") + path + QLatin1Char('\n') +
-                           tr("The saved project does not open again, so the file there is kept as it was:") +
-                           QLatin1Char('\n') + why,
+                           file.Error() + QLatin1Char('\n') + tr("The file there is kept as it was."),
                        2);
         return false;
     }

@@ -3,7 +3,7 @@
 // byte for byte, no half-written file is left beside it, and the user is told why.
 #include "engine/cloth/trim/ButtonHeadStyle.h"
 #include "engine/cloth/trim/ButtonHoleStyle.h"
-#include "engine/core/util/CheckedReplace.h"
+#include "engine/core/util/ReadBack.h"
 #include "engine/project/SceneGraph.h"
 #include "engine/seam/TopStitchStyleProperty.h"
 #include "support/FileBytes.h"
@@ -58,9 +58,9 @@ TEST_F(SavesReadBack, AFileTheReaderRefusesReplacesNothing)
         {"topstitch style", "edge.sst", [&](const QString& path) { return stitch.SaveToFile(path); },
          [&] { stitch.name = QStringLiteral("Changed"); }, "Failed to save Stitch Style preset (SST)."},
         {"button style", "round.btn", [&](const QString& path) { return button.SaveToFile(path); },
-         [&] { button.width = 14.f; }, "The saved style does not open again"},
+         [&] { button.width = 14.f; }, "Failed to save the style file : "},
         {"buttonhole style", "slit.bth", [&](const QString& path) { return hole.SaveToFile(path); },
-         [&] { hole.length = 25.f; }, "The saved style does not open again"},
+         [&] { hole.length = 25.f; }, "Failed to save the style file : "},
     };
     for (const auto& w : writers) {
         SCOPED_TRACE(w.what);
@@ -81,12 +81,12 @@ TEST_F(SavesReadBack, AFileTheReaderRefusesReplacesNothing)
         ASSERT_EQ(boxes.shown.size(), 1u);
         const QString text = boxes.shown[0].request.text;
         EXPECT_TRUE(text.startsWith(QLatin1String(w.refusal))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QLatin1String("does not open again"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String("does not read back"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String("kept as it was"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QLatin1String("Corrupted file")) || text.contains(QLatin1String("cut short")) ||
                     text.contains(QLatin1String("damaged")))
             << "the reader's reason: " << text.toStdString();
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".saving")),
-                  QStringList())
+        EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden), QStringList())
             << "nothing half-written is left beside it";
 
         // Whole, the same save replaces the file, which opens again.

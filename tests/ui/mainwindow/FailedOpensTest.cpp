@@ -10,7 +10,7 @@
 #include "MainWindowScreen.h"
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
-#include "engine/core/util/CheckedReplace.h"
+#include "engine/core/util/ReadBack.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
 #include "support/FileBytes.h"
@@ -561,10 +561,10 @@ TEST_F(FailedOpens, ASaveThatDoesNotReadBackKeepsTheFileItWouldReplace)
         const QStringList reasons = ReasonBoxes();
         ASSERT_EQ(reasons.size(), 1) << reasons.join(QStringLiteral(" | ")).toStdString();
         EXPECT_TRUE(reasons[0].startsWith(save.text)) << reasons[0].toStdString();
-        EXPECT_TRUE(reasons[0].contains(QLatin1String("does not open again, so the file there is kept as it was")));
+        EXPECT_TRUE(reasons[0].contains(QLatin1String("does not read back")));
+        EXPECT_TRUE(reasons[0].contains(QLatin1String("The file there is kept as it was.")));
         EXPECT_TRUE(window->IsModified()) << "the work is still to be saved";
-        const QStringList left =
-            QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".saving"));
+        const QStringList left = QDir(folder.path()).entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
         EXPECT_TRUE(left.isEmpty()) << "nothing half-written is left: " << left.join(QLatin1Char(' ')).toStdString();
     }
 

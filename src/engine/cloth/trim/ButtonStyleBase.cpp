@@ -148,10 +148,9 @@ bool ButtonStyleBase::SaveToFile(const QString& path) const
         },
         std::move(packed), thumbnail.isNull() ? nullptr : &thumbnail, readBack, &refusal);
     if (saved == PresetArchive::ReadBackFailed)
-        ShowMessage(
-            detail_button_style::Tr(QT_TRANSLATE_NOOP(
-                "ButtonStyleBase", "The saved style does not open again, so the file there is kept as it was:")) +
-            QLatin1Char('\n') + refusal);
+        ShowMessage(detail_button_style::Tr(QT_TRANSLATE_NOOP("ButtonStyleBase", "Failed to save the style file")) +
+                    QStringLiteral(" : ") + path + QLatin1Char('\n') + refusal + QLatin1Char('\n') +
+                    detail_button_style::Tr(QT_TRANSLATE_NOOP("ButtonStyleBase", "The file there is kept as it was.")));
     return saved == PresetArchive::Saved;
 }
 
