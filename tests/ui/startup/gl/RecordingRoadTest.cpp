@@ -4,6 +4,7 @@
 // tick, each the garment as it stood then, and the time line shows it.
 #include "DrapedSkirt.h"
 #include "ProgramRoad.h"
+#include "SavedAndOpened.h"
 #include "engine/avatar/animation/AnimationController.h"
 #include "engine/avatar/animation/DeformableBodyAnimation.h"
 #include "engine/cloth/SimulationProperties.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QDoubleSpinBox>
 
 #include <cmath>
@@ -82,6 +84,11 @@ TEST(RecordingRoad, RecordingKeepsAFramePerTickAndTheTimeLineShowsThem)
     // The animation mode tells once that it simulates at the best quality; nothing else stands in the way.
     EXPECT_EQ(program.watcher.boxes,
               QStringList{QStringLiteral("Simulation Quality changed to \"Complete\" for high quality animation.")});
+
+    // Saved after the recording, the garment opens again as it was saved.
+    QTemporaryDir folder;
+    ASSERT_NO_FATAL_FAILURE(
+        saved_and_opened::SaveAndOpenAgain(*window, program.watcher, folder.filePath(QStringLiteral("recorded.zpac"))));
 }
 
 } // namespace recording_road_test
