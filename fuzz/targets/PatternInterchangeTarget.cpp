@@ -140,7 +140,9 @@ bool RunDxf(const std::uint8_t* data, std::size_t size)
     DXFLoader loader(option);
     if (!loader.Load())
         return false;
-    loader.BuildBlocks();
+    // A pattern beyond the program's lengths is refused, as the import refuses it.
+    if (!loader.BuildBlocks())
+        return false;
     loader.ResolveSizes(rules ? &table : nullptr);
     const auto check = [](const DXFLine& line) {
         if (line.kinds.size() != line.points.size())

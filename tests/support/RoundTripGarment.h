@@ -9,6 +9,8 @@
 #include "engine/core/util/GeometryHelpers.h"
 #include "engine/editor/PatternEditor.h"
 #include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/Texture.h"
 #include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Memo.h"
@@ -51,6 +53,12 @@ struct GarmentContent
         float grain = 0.f;
         std::vector<std::pair<QString, Velira::vec2>> memos;
         int quantity = 1;
+        // The picture the piece's fabric shows on its front, its size (millimetres per repeat) and
+        // angle; none without one. fabric names the piece's fabric by the first piece that shows it.
+        QString texture;
+        Velira::vec2 textureSize;
+        float textureAngle = 0.f;
+        QString fabric;
     };
     struct Seam
     {
@@ -142,6 +150,18 @@ inline GarmentContent ContentOf(const Velira::PatternEditor& editor)
         for (const Memo* memo : pattern->Memos)
             piece.memos.emplace_back(memo->text, InWindow(*pattern, memo->position));
         piece.quantity = pattern->Quantity;
+        if (const Texture* base = pattern->FaceTexture(0, Texture::kBaseTexture);
+            base != nullptr && base->GetImage() != nullptr) {
+            piece.texture = base->GetImagePath();
+            piece.textureSize = vec2(base->m_Width, base->m_Height);
+            piece.textureAngle = base->m_Angle;
+        }
+        for (const Pattern* first : editor.patterns) {
+            if (first->fabric == pattern->fabric) {
+                piece.fabric = first->GetName();
+                break;
+            }
+        }
         content.pieces.push_back(piece);
     }
     for (const SeamLinePair* pair : editor.seamLinePairs) {
@@ -193,6 +213,8 @@ struct CarriedItems
 {
     bool seams = true;
     bool buttons = true;
+    // The pictures of the pieces' fabrics, and which pieces share a fabric.
+    bool textures = false;
 };
 
 // The garment read back shows what the written one showed: its sizes and, piece by piece (found by
@@ -221,6 +243,12 @@ inline void ExpectSameGarment(const GarmentContent& read, const GarmentContent& 
             ExpectNear(piece.memos[i].second, expected.memos[i].second, "memo");
         }
         EXPECT_EQ(piece.quantity, expected.quantity);
+        if (carried.textures) {
+            EXPECT_EQ(piece.texture, expected.texture) << "the fabric's picture";
+            ExpectNear(piece.textureSize, expected.textureSize, "texture size");
+            EXPECT_NEAR(piece.textureAngle, expected.textureAngle, 0.01f) << "texture angle";
+            EXPECT_EQ(piece.fabric, expected.fabric) << "the pieces that share a fabric share one again";
+        }
     }
     if (carried.seams) {
         ASSERT_EQ(read.seams.size(), written.seams.size());

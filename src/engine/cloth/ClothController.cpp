@@ -185,7 +185,14 @@ bool ClothController::IsCurved(const Pattern* pattern)
 
 bool ClothController::IsSolverReady() const
 {
-    return !positions.empty() && !patterns.vertexIndexMap.empty() && !patterns.triangleIndexMap.empty();
+    if (positions.empty() || patterns.vertexIndexMap.empty() || patterns.triangleIndexMap.empty() ||
+        solverPieceVertexCounts.size() != patterns.size())
+        return false;
+    for (std::size_t p = 0; p < patterns.size(); ++p) {
+        if ((patterns[p] != nullptr ? patterns[p]->GetVertexCount() : 0u) != solverPieceVertexCounts[p])
+            return false;
+    }
+    return true;
 }
 
 uint32_t ClothController::GetVertexCount() const
@@ -693,6 +700,7 @@ void ClothController::ClearSimulationData()
     parameters = DeforTarvicProperty();
     patterns.vertexIndexMap.clear();
     patterns.triangleIndexMap.clear();
+    solverPieceVertexCounts.clear();
     for (Pattern* pattern : patterns) {
         if (pattern != nullptr)
             pattern->SeamWeldGroups.clear();

@@ -121,7 +121,10 @@ public:
     static bool ReadOldAvatarSizes(FILE* file, unsigned int version, std::vector<float>& sizes, bool& stored);
 
     // ---- Queries ------------------------------------------------------------------------------
-    // Solver positions present and both index maps of the pattern list filled.
+    // Solver positions present, both index maps of the pattern list filled, and the pieces' meshes
+    // those the solver was built from (as many pieces, each of as many vertices): a piece whose mesh
+    // changed since (remeshed, read, put back by undo, a button placed again) leaves the solver not
+    // ready, and the next simulation step builds it again from the meshes as they are.
     bool IsSolverReady() const;
     // The mesh vertices of all patterns.
     uint32_t GetVertexCount() const override;
@@ -759,6 +762,9 @@ public:
     // The avatar's collision bodies in the order pins and tacks index them; handed to the solver
     // at every set-up (discarding the simulation data empties the solver's own list).
     std::vector<Mesh*> collisionBodies;
+    // Per piece of the pattern list, the vertex count its mesh had when the solver was built.
+    std::vector<quint32> solverPieceVertexCounts;
+    void RecordSolverPieceVertexCounts();
     // The patterns' render shapes made by CreatePatternMatShape, owned here.
     std::vector<std::unique_ptr<ClothShape>> renderShapes;
     std::vector<std::unique_ptr<MatShape>> renderMatShapes;

@@ -53,7 +53,7 @@ void CollectPinSelection(SelectionList& selection)
         library->CollectSelectedElements(selection);
 }
 
-bool PinFlagSet(const std::vector<quint8>& flags, qint32 vertex)
+bool PinFlagSet(const PatternVertexFlags& flags, qint32 vertex)
 {
     return vertex >= 0 && static_cast<std::size_t>(vertex) < flags.size() &&
            flags[static_cast<std::size_t>(vertex)] != 0;

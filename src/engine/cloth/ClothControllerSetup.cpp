@@ -63,6 +63,7 @@ void ClothController::SetUpSimulation(const std::vector<Mesh*>& bodies)
     triangleMap.clear();
     patterns.UpdatePatternIndices();
     MergeSeamVertices(true);
+    RecordSolverPieceVertexCounts();
 
     // The triangles along seams between a simulated pattern and one that is not: the solver moves
     // them with the simulated ones so that the seam has cloth on both sides.
@@ -276,6 +277,15 @@ void ClothController::SetUpSimulation(const std::vector<Mesh*>& bodies)
         pattern->EdgeTable.Clear();
         pattern->EdgeTriangles.clear();
     }
+    // The pipings' strips were placed on their paths meanwhile: the solver holds them as they are.
+    RecordSolverPieceVertexCounts();
+}
+
+void ClothController::RecordSolverPieceVertexCounts()
+{
+    solverPieceVertexCounts.clear();
+    for (const Pattern* pattern : patterns)
+        solverPieceVertexCounts.push_back(pattern != nullptr ? pattern->GetVertexCount() : 0u);
 }
 
 qint32 ClothController::FirstEdgeTriangle(const Pattern& pattern, qint32 a, qint32 b)

@@ -5,10 +5,11 @@
 
 namespace Velira {
 
-// Appends "vlAssert filePath = <sourcePath>, line = <line>" and the registered details to this
-// run's bug-report file in the system temporary folder ("BugReport_yyyy_MM_dd_hh_mm_ss.txt",
-// chosen at the first report of the run) and returns its path. The path is returned also when the
-// file could not be written; written (when given) tells which.
+// Writes "vlAssert filePath = <sourcePath>, line = <line>", the registered details and the call
+// stack into a new bug-report file of its own in the system temporary folder
+// ("BugReport_yyyy_MM_dd_hh_mm_ss.txt", "_2", "_3"... before ".txt" after another report of the same
+// second) and returns its path. The path is returned also when the file could not be written;
+// written (when given) tells which.
 QString WriteBugReport(const char* sourcePath, int line, bool* written = nullptr);
 
 // The same report into the file at path: created for this user alone, never through a link, and

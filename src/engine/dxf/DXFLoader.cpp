@@ -1,6 +1,7 @@
 #include "engine/dxf/DXFLoader.h"
 
 #include "engine/core/PatternImportOption.h"
+#include "engine/core/math/CoordinateBound.h"
 #include "engine/core/util/TextHelpers.h"
 #include "engine/dxf/DXFText.h"
 #include "engine/dxf/GradeRuleTable.h"
@@ -324,10 +325,30 @@ bool DXFLoader::Load()
 
 // ---- Building the blocks ---------------------------------------------------------------------------
 
-void DXFLoader::BuildBlocks()
+vec2 DXFLoader::Scaled(const vec2& at)
+{
+    const vec2 scaled = at * scale;
+    ScaledLength(at.x);
+    ScaledLength(at.y);
+    return scaled;
+}
+
+float DXFLoader::ScaledLength(float length)
+{
+    const double scaled = double(length) * double(scale);
+    if (std::isfinite(scaled))
+        reach = std::max(reach, std::fabs(scaled));
+    else
+        reachesNoNumber = true;
+    return float(scaled);
+}
+
+bool DXFLoader::BuildBlocks()
 {
     if (drawing == nullptr)
-        return;
+        return false;
+    reach = 0.0;
+    reachesNoNumber = false;
     const std::vector<DXFBlockEntry>& entries = drawing->GetBlocks();
     for (std::size_t b = 0; b < entries.size() && entries[b].id != 0; ++b) {
         drawing->blockCursor = int(b);
@@ -350,6 +371,25 @@ void DXFLoader::BuildBlocks()
             !block.sewLines.empty())
             AddToPiece(block);
     }
+    // A pattern beyond the lengths the program works with (a file in another unit, or damaged)
+    // would be refused by every search over it only after it had replaced the garment.
+    if (!reachesNoNumber && reach <= double(kMaxCoordinate))
+        return true;
+    const bool byScale = !reachesNoNumber && scale != 0.f && reach / std::fabs(double(scale)) <= double(kMaxCoordinate);
+    const QString metres = QString::number(reach / 1000.0, 'f', 0);
+    loadFailure =
+        reachesNoNumber ? LoaderText(QT_TRANSLATE_NOOP("Velira::DXFLoader", "Failed to load. Corrupted file."))
+        : byScale
+            ? LoaderText(QT_TRANSLATE_NOOP("Velira::DXFLoader",
+                                           "Failed to load. At this import scale the pattern would reach %1 m "
+                                           "from the drawing's origin, beyond the 10 km any garment lies within."))
+                  .arg(metres)
+            : LoaderText(QT_TRANSLATE_NOOP("Velira::DXFLoader",
+                                           "Failed to load. The pattern reaches %1 m from the drawing's origin, "
+                                           "beyond the 10 km any garment lies within. Is the file in another unit "
+                                           "than millimetres?"))
+                  .arg(metres);
+    return false;
 }
 
 void DXFLoader::ReadBlockEntity(DXFBlock& block, const DXFStoredEntity& entity)
@@ -359,7 +399,7 @@ void DXFLoader::ReadBlockEntity(DXFBlock& block, const DXFStoredEntity& entity)
     } else if (const auto* point = std::get_if<DXFPointEntity>(&entity.data)) {
         AddPoint(block, Planar(point->position), point->layerNumber, Real(point->angle));
     } else if (const auto* circle = std::get_if<DXFCircleEntity>(&entity.data)) {
-        block.circles.push_back({Planar(circle->centre) * scale, Real(circle->radius) * scale});
+        block.circles.push_back({Scaled(Planar(circle->centre)), ScaledLength(Real(circle->radius))});
     } else if (const auto* text = std::get_if<DXFStoredText>(&entity.data)) {
         ReadTexts(block, *text);
     } else if (const auto* polyline = std::get_if<DXFStoredPolyline>(&entity.data)) {
@@ -388,8 +428,8 @@ void DXFLoader::ReadTopEntity(DXFBlock& block, const DXFStoredEntity& entity)
 
 void DXFLoader::AddLine(DXFBlock& block, qint32 layer, const vec2& from, const vec2& to)
 {
-    const vec2 a = from * scale;
-    const vec2 b = to * scale;
+    const vec2 a = Scaled(from);
+    const vec2 b = Scaled(to);
     DXFLine line({a, b}, false, 8, 0);
     if (layer == 4 || (layer >= 80 && layer <= 83)) {
         // A notch drawn as a short line from the outline inwards (or from inside out to it).
@@ -433,7 +473,7 @@ void DXFLoader::AddTurnPoint(DXFBlock& block, const vec2& at)
 
 void DXFLoader::AddPoint(DXFBlock& block, const vec2& position, qint32 layer, float angle)
 {
-    const vec2 at = position * scale;
+    const vec2 at = Scaled(position);
     switch (layer) {
     case 2:
         AddTurnPoint(block, at);
@@ -467,7 +507,7 @@ void DXFLoader::AddPolyline(DXFBlock& block, const DXFStoredPolyline& polyline)
     std::vector<vec2> points;
     std::vector<quint32> kinds;
     const auto add = [&](const DXFPoint3& point, quint32 kind) {
-        const vec2 at = vec2(Real(point.x), Real(point.y)) * scale;
+        const vec2 at = Scaled(vec2(Real(point.x), Real(point.y)));
         if (!points.empty() && !(Length(at - points.back()) > DXFLine::kCoincideDistance))
             return;
         points.push_back(at);
@@ -528,7 +568,7 @@ void DXFLoader::ReadTexts(DXFBlock& block, const DXFStoredText& text)
     const vec2 position = Planar(text.firstAlignment);
     for (const QString& line : PlainTextLines(QString::fromUtf8(text.text.c_str()), text.multiline)) {
         if (!ReadPieceText(block, line, position) && text.layerNumber == 15) {
-            block.annotations.push_back({line, position * scale});
+            block.annotations.push_back({line, Scaled(position)});
             // ASTM files write the piece's name on this layer: the name of a block no "Piece Name"
             // text names.
             if (block.annotationLayerName.isEmpty())
@@ -562,10 +602,10 @@ bool DXFLoader::ReadPieceText(DXFBlock& block, const QString& written, const vec
         if (!value.isEmpty())
             block.sizeName = value;
     } else if (HasWord(text, "#")) {
-        block.gradePoints.push_back({Number(GetLastField(written, QStringLiteral("#"))), position * scale});
+        block.gradePoints.push_back({Number(GetLastField(written, QStringLiteral("#"))), Scaled(position)});
     } else if (HasWord(text, "ANNOTATION")) {
         if (!value.isEmpty())
-            block.annotations.push_back({value, position * scale});
+            block.annotations.push_back({value, Scaled(position)});
     } else if (HasWord(text, "AUTHOR")) {
         author = value;
         ownAuthor = HasWord(value, "Velira") || HasWord(value, "BRE");
@@ -616,7 +656,7 @@ void DXFLoader::PlaceBlock(const QString& blockName, const vec2& at, float degre
     for (DXFPiece& piece : pieces) {
         for (DXFBlock& block : piece.blocks) {
             if (block.blockName.compare(blockName, Qt::CaseInsensitive) == 0) {
-                block.insertPosition = at * scale;
+                block.insertPosition = Scaled(at);
                 block.insertPositionCopy = block.insertPosition;
                 block.rotation = degrees;
                 return;
@@ -738,7 +778,7 @@ bool DXFLoader::MakeFlatPieces()
             outside);
     // The texts of the ENTITIES section name the piece they stand in.
     for (const DXFStoredText& text : topTexts) {
-        const vec2 at = Planar(text.firstAlignment) * scale;
+        const vec2 at = Scaled(Planar(text.firstAlignment));
         for (std::size_t o = 0; o < outlines.size(); ++o) {
             if (IsInsideClosedLine(lines[outlines[o]].points, at)) {
                 ReadTexts(blocks[o], text);

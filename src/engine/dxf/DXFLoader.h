@@ -55,8 +55,11 @@ public:
     const QString& GetLoadFailure() const { return loadFailure; }
 
     // Builds a DXFBlock from every non-empty block of the drawing and groups them into pieces, then
-    // reads the ENTITIES section: texts, inserts placing the blocks, and loose polylines.
-    void BuildBlocks();
+    // reads the ENTITIES section: texts, inserts placing the blocks, and loose polylines. False when
+    // a position or length, scaled, lies beyond the lengths the program works with (kMaxCoordinate,
+    // 10 km) or is no number, with GetLoadFailure saying how far the pattern reaches; nothing that
+    // was built may then be used.
+    bool BuildBlocks();
     // Prepares, chooses, converts and collects the lines of every block of every piece.
     void PrepareBlocks();
     // PrepareBlocks, then grades every piece by the table or, without one, matches the sizes of its
@@ -112,6 +115,9 @@ private:
     // The block joins the first piece of its name that has no block of its size, or starts a piece.
     void AddToPiece(const DXFBlock& block);
     void PlaceBlock(const QString& blockName, const vec2& at, float degrees);
+    // A position or a length of the file in millimetres, by the scale; the farthest one read is kept.
+    vec2 Scaled(const vec2& at);
+    float ScaledLength(float length);
 
     QString author;
     qint32 version = 0;
@@ -124,6 +130,9 @@ private:
     bool ownAuthor = false;
     float scale = 1.f;
     float unitWhenUnnamed = 1.f;
+    // The largest magnitude of a scaled coordinate or length read, and whether one was no number.
+    double reach = 0.0;
+    bool reachesNoNumber = false;
     std::unique_ptr<DXFDrawing> drawing;
     std::vector<DXFPiece> pieces;
     bool insertsSeen = false;

@@ -5,6 +5,7 @@
 #include "engine/core/VersionInfo.h"
 #include "engine/dxf/DXFReader.h"
 #include "engine/dxf/DXFText.h"
+#include "engine/material/Fabric.h"
 #include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/LineList.h"
@@ -18,12 +19,14 @@
 #include <QtCore/QFileInfo>
 
 #include <cmath>
+#include <utility>
 
 namespace Velira {
 
 namespace {
 
 // Layers of the AAMA layout.
+constexpr int kBlockLayer = 0;
 constexpr int kCutLineLayer = 1;
 constexpr int kTurnPointLayer = 2;
 constexpr int kCurvePointLayer = 3;
@@ -33,63 +36,13 @@ constexpr int kInternalLineLayer = 8;
 constexpr int kCutOutLayer = 11;
 constexpr int kDrillHoleLayer = 13;
 constexpr int kSewLineLayer = 14;
-constexpr int kValidationLayer = 84;
-
-// The marker of group code 250 the import reads back: which list a polyline came from.
-constexpr int kOutlineKind = 2;
-constexpr int kInternalKind = 1;
-constexpr int kPlaceholderKind = 0;
 
 constexpr int kDrillHoleDummyType = 3;
 constexpr int kUnwrittenDummyType = 2;
 
-// Every group is the code after two blanks, then the value; every line ends with CR LF whatever the
-// platform, so the file reads the same wherever it goes.
-void WriteString(FILE* file, int code, const QByteArray& value)
-{
-    std::fprintf(file, "  %d\r\n%s\r\n", code, value.constData());
-}
-
-void WriteString(FILE* file, int code, const char* value)
-{
-    std::fprintf(file, "  %d\r\n%s\r\n", code, value);
-}
-
-void WriteInteger(FILE* file, int code, int value)
-{
-    std::fprintf(file, "  %d\r\n%d\r\n", code, value);
-}
-
-void WriteReal(FILE* file, int code, double value)
-{
-    std::fprintf(file, "  %d\r\n%f\r\n", code, value);
-}
-
-void WritePoint(FILE* file, int layer, const vec2& point)
-{
-    WriteString(file, 0, "POINT");
-    WriteInteger(file, 8, layer);
-    WriteReal(file, 10, point.x);
-    WriteReal(file, 20, point.y);
-}
-
-void WriteDrawingBytes(FILE* file, const QByteArray& text, const vec2& position)
-{
-    WriteString(file, 0, "TEXT");
-    WriteInteger(file, 8, kCutLineLayer);
-    WriteReal(file, 10, position.x);
-    WriteReal(file, 20, position.y);
-    WriteReal(file, 40, 0.25);
-    WriteReal(file, 50, 0.0);
-    WriteString(file, 1, text);
-    WriteString(file, 7, "STANDARD");
-}
-
-void WritePoints(FILE* file, int layer, const std::vector<vec2>& points)
-{
-    for (const vec2& point : points)
-        WritePoint(file, layer, point);
-}
+// The line type and the text style every layer and text names; the file declares both.
+constexpr const char* kLineType = "CONTINUOUS";
+constexpr const char* kTextStyle = "STANDARD";
 
 // The point's position in size k (Point::PositionInSize); the origin without a point.
 vec2 PositionForSize(const Point* point, int sizeIndex)
@@ -213,11 +166,15 @@ void DXFWriter::Export(FILE* file, const std::vector<Pattern*>& patterns, const 
             AddPiece(blocks, usedNames, *pattern, -1, sizes.isEmpty() ? QString() : sizes.front(), origin);
             continue;
         }
+        // Each size carries the grain line of its own outline: through its middle, as long as it is
+        // high.
         for (int k = 0; k < sizes.size(); ++k) {
             ApplySize(*pattern, k);
+            pattern->UpdateGrainLine();
             AddPiece(blocks, usedNames, *pattern, k, sizes[k], origin);
         }
         ApplySize(*pattern, currentSizeIndex);
+        pattern->UpdateGrainLine();
     }
     QString sample;
     if (!sizes.isEmpty())
@@ -254,10 +211,8 @@ void DXFWriter::AddPiece(std::vector<DXFWriterBlock>& blocks, std::set<QString>&
     const Matrix3 global = pattern.GetGlobalMatrix();
     const Matrix3 toBlock = Translation(-least).Matrix3Multiply(global);
 
-    for (const Line* line : pattern.m_LineList) {
+    for (const Line* line : pattern.m_LineList)
         AddLine(block, *line, toBlock, sizeIndex);
-        AddValidationLine(block, *line, toBlock, sizeIndex);
-    }
     for (const Line* line : pattern.m_LineList)
         AddNotches(block, *line, toBlock);
 
@@ -310,14 +265,6 @@ void DXFWriter::AddLine(DXFWriterPolyline& polyline, const Line& line, const Mat
     polyline.turnPoints.push_back(matrix.TransformPoint(PositionForSize(line.m_StartPoint, sizeIndex)));
 }
 
-void DXFWriter::AddValidationLine(DXFWriterPolyline& polyline, const Line& line, const Matrix3& matrix, int sizeIndex)
-{
-    if (line.GetKind() == LineKind::Straight)
-        AddStartAndInnerPoints(polyline.validationVertices, line, matrix, sizeIndex);
-    else
-        AddSamples(polyline.validationVertices, &polyline.validationCurvePoints, line, matrix);
-}
-
 void DXFWriter::AddShape(DXFWriterPolyline& polyline, const Shape2D& shape, const Matrix3& matrix, int sizeIndex)
 {
     const LineList& lines = shape.m_LineList;
@@ -358,107 +305,335 @@ void DXFWriter::AddNotches(DXFWriterBlock& block, const Line& line, const Matrix
 
 // ---- The file ------------------------------------------------------------------------------------
 
+// The drawing being composed: its groups, the handles given so far, the owner of the entities being
+// written and the layers they are on.
+class DXFWriter::Drawing
+{
+public:
+    // Every group is the code after two blanks, then the value; every line ends with CR LF whatever
+    // the platform, so the file reads the same wherever it goes. Reals in fixed notation with six
+    // decimals and a point, whatever the locale.
+    void String(int code, const QByteArray& value)
+    {
+        bytes += "  ";
+        bytes += QByteArray::number(code);
+        bytes += "\r\n";
+        bytes += value;
+        bytes += "\r\n";
+    }
+    void String(int code, const char* value) { String(code, QByteArray(value)); }
+    void Integer(int code, int value) { String(code, QByteArray::number(value)); }
+    void Real(int code, double value) { String(code, QByteArray::number(value, 'f', 6)); }
+    void Position(const vec2& at)
+    {
+        Real(10, at.x);
+        Real(20, at.y);
+        Real(30, 0.0);
+    }
+
+    // Handles are hexadecimal, from 1 up; 0 names no object.
+    QByteArray NewHandle() { return QByteArray::number(++lastHandle, 16).toUpper(); }
+    QByteArray Seed() const { return QByteArray::number(lastHandle + 1, 16).toUpper(); }
+
+    // The head of a table, a table entry or an object: its type, its own handle (a new one unless
+    // given) and its owner's.
+    QByteArray Object(const char* type, const QByteArray& ownerHandle, int handleCode = 5, QByteArray handle = {})
+    {
+        if (handle.isEmpty())
+            handle = NewHandle();
+        String(0, type);
+        String(handleCode, handle);
+        String(330, ownerHandle);
+        return handle;
+    }
+    // The head of a table: its name, handle (a new one unless given), class and number of entries.
+    QByteArray Table(const char* name, int entries, const char* tableClass = nullptr, QByteArray handle = {})
+    {
+        String(0, "TABLE");
+        String(2, name);
+        if (handle.isEmpty())
+            handle = NewHandle();
+        String(5, handle);
+        String(330, "0");
+        String(100, "AcDbSymbolTable");
+        Integer(70, entries);
+        if (tableClass != nullptr)
+            String(100, tableClass);
+        return handle;
+    }
+    // The head of a table entry: its classes, its name and its flags.
+    void Entry(const char* type, const QByteArray& table, const char* entryClass, const QByteArray& name,
+               int handleCode = 5)
+    {
+        Object(type, table, handleCode);
+        String(100, "AcDbSymbolTableRecord");
+        String(100, entryClass);
+        String(2, name);
+        Integer(70, 0);
+    }
+    // The head of a graphic entity of the current owner on a layer, with its own classes.
+    void Entity(const char* type, int layer, std::initializer_list<const char*> classes)
+    {
+        Object(type, owner);
+        String(100, "AcDbEntity");
+        Integer(8, layer);
+        layers.insert(layer);
+        for (const char* name : classes)
+            String(100, name);
+    }
+    void Point(int layer, const vec2& at)
+    {
+        Entity("POINT", layer, {"AcDbPoint"});
+        Position(at);
+    }
+    void Points(int layer, const std::vector<vec2>& points)
+    {
+        for (const vec2& at : points)
+            Point(layer, at);
+    }
+    // The BLOCK that begins a block of the record, and the ENDBLK that ends it.
+    void BlockBegin(const QByteArray& record, const QByteArray& name, bool paperSpace)
+    {
+        Object("BLOCK", record);
+        String(100, "AcDbEntity");
+        if (paperSpace)
+            Integer(67, 1);
+        Integer(8, kBlockLayer);
+        String(100, "AcDbBlockBegin");
+        String(2, name);
+        Integer(70, 0);
+        Position(vec2());
+        String(3, name);
+        String(1, "");
+        owner = record;
+    }
+    void BlockEnd(const QByteArray& record, bool paperSpace)
+    {
+        Object("ENDBLK", record);
+        String(100, "AcDbEntity");
+        if (paperSpace)
+            Integer(67, 1);
+        Integer(8, kBlockLayer);
+        String(100, "AcDbBlockEnd");
+    }
+    // The part composed so far, which then starts anew.
+    QByteArray Take() { return std::exchange(bytes, QByteArray()); }
+
+    QByteArray owner;
+    std::set<int> layers{kBlockLayer};
+
+private:
+    QByteArray bytes;
+    quint64 lastHandle = 0;
+};
+
 void DXFWriter::WriteFile(FILE* file, const QString& outputPath, std::vector<DXFWriterBlock>& blocks,
                           const QString& sampleSize)
 {
-    WriteHeader(file);
-    for (const DXFWriterBlock& block : blocks)
-        WriteBlock(file, block);
-    WriteString(file, 0, "ENDSEC");
-    WriteString(file, 0, "SECTION");
-    WriteString(file, 2, "ENTITIES");
+    Drawing out;
+    // The block records' handles come first: the blocks' entities name them as their owners.
+    const QByteArray recordTable = out.NewHandle();
+    const QByteArray modelSpace = out.NewHandle();
+    const QByteArray paperSpace = out.NewHandle();
+    std::vector<QByteArray> records;
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+        records.push_back(out.NewHandle());
 
+    // The blocks, the drawing's entities and its objects before the tables, which declare the layers
+    // these are on.
+    out.String(0, "SECTION");
+    out.String(2, "BLOCKS");
+    out.BlockBegin(modelSpace, "*Model_Space", false);
+    out.BlockEnd(modelSpace, false);
+    out.BlockBegin(paperSpace, "*Paper_Space", true);
+    out.BlockEnd(paperSpace, true);
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        out.BlockBegin(records[i], blocks[i].blockName.toLatin1(), false);
+        WriteBlock(out, blocks[i]);
+        out.BlockEnd(records[i], false);
+    }
+    out.String(0, "ENDSEC");
+
+    out.String(0, "SECTION");
+    out.String(2, "ENTITIES");
+    out.owner = modelSpace;
     const QDateTime now = QDateTime::currentDateTime();
     const VersionInfo& version = GetVersionInfo();
-    const vec2 origin;
-    WriteDrawingText(file, QStringLiteral("STYLE NAME: ") + StyleName(outputPath), origin);
-    WriteDrawingText(file, QStringLiteral("CREATION DATE: ") + now.date().toString(QStringLiteral("dd-MM-yyyy")),
-                     origin);
-    WriteDrawingText(file, QStringLiteral("CREATION TIME: ") + now.time().toString(QStringLiteral("HH:mm")), origin);
-    WriteDrawingText(file, QStringLiteral("AUTHOR: ") + QLatin1String(kAuthor), origin);
-    WriteDrawingText(file,
-                     QStringLiteral("PRODUCT: ") + version.GetProductFullName() + QLatin1Char(' ') +
-                         QStringLiteral("%1.%2.%3").arg(version.major).arg(version.minor).arg(version.patch),
-                     origin);
-    WriteDrawingText(file, QStringLiteral("VERSION: 2"), origin);
+    const QString product = version.GetProductFullName() + QLatin1Char(' ') +
+                            QStringLiteral("%1.%2.%3").arg(version.major).arg(version.minor).arg(version.patch);
+    for (const QString& text : {QStringLiteral("STYLE NAME: ") + StyleName(outputPath),
+                                QStringLiteral("CREATION DATE: ") + now.date().toString(QStringLiteral("dd-MM-yyyy")),
+                                QStringLiteral("CREATION TIME: ") + now.time().toString(QStringLiteral("HH:mm")),
+                                QStringLiteral("AUTHOR: ") + QLatin1String(kAuthor),
+                                QStringLiteral("PRODUCT: ") + product, QStringLiteral("VERSION: 2")})
+        WriteDrawingText(out, EncodeDxfText(text));
     if (!sampleSize.isEmpty())
-        WriteDrawingBytes(file, "SAMPLE SIZE: " + EncodeDxfTextValue(sampleSize), origin);
-    WriteDrawingText(file, QStringLiteral("UNITS: METRIC"), origin);
-
+        WriteDrawingText(out, "SAMPLE SIZE: " + EncodeDxfTextValue(sampleSize));
+    WriteDrawingText(out, "UNITS: METRIC");
     for (const DXFWriterBlock& block : blocks) {
-        WriteString(file, 0, "INSERT");
-        WriteInteger(file, 8, kCutLineLayer);
-        WriteString(file, 2, block.blockName.toLatin1());
-        WriteReal(file, 10, block.insertionPoint.x);
-        WriteReal(file, 20, block.insertionPoint.y);
+        out.Entity("INSERT", kCutLineLayer, {"AcDbBlockReference"});
+        out.String(2, block.blockName.toLatin1());
+        out.Position(block.insertionPoint);
     }
-    WriteString(file, 0, "ENDSEC");
-    WriteString(file, 0, "EOF");
+    out.String(0, "ENDSEC");
+
+    // The root dictionary and the group dictionary in it, which every drawing of this generation has.
+    out.String(0, "SECTION");
+    out.String(2, "OBJECTS");
+    const QByteArray root = out.NewHandle();
+    const QByteArray groups = out.NewHandle();
+    const auto dictionary = [&out](const QByteArray& handle, const QByteArray& owner) {
+        out.Object("DICTIONARY", owner, 5, handle);
+        out.String(100, "AcDbDictionary");
+        out.Integer(281, 1);
+    };
+    dictionary(root, "0");
+    out.String(3, "ACAD_GROUP");
+    out.String(350, groups);
+    dictionary(groups, root);
+    out.String(0, "ENDSEC");
+    out.String(0, "EOF");
+    const QByteArray body = out.Take();
+
+    out.String(0, "SECTION");
+    out.String(2, "CLASSES");
+    out.String(0, "ENDSEC");
+    out.String(0, "SECTION");
+    out.String(2, "TABLES");
+    WriteTables(out);
+    out.Table("BLOCK_RECORD", int(blocks.size()) + 2, nullptr, recordTable);
+    const auto record = [&out, &recordTable](const QByteArray& handle, const QByteArray& name) {
+        out.Object("BLOCK_RECORD", recordTable, 5, handle);
+        out.String(100, "AcDbSymbolTableRecord");
+        out.String(100, "AcDbBlockTableRecord");
+        out.String(2, name);
+    };
+    record(modelSpace, "*Model_Space");
+    record(paperSpace, "*Paper_Space");
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+        record(records[i], blocks[i].blockName.toLatin1());
+    out.String(0, "ENDTAB");
+    out.String(0, "ENDSEC");
+    const QByteArray tables = out.Take();
+
+    // The header last, when every handle is given. The extents are fixed: readers of this layout
+    // place the pieces by their INSERTs.
+    out.String(0, "SECTION");
+    out.String(2, "HEADER");
+    out.String(9, "$ACADVER");
+    out.String(1, "AC1015");
+    out.String(9, "$DWGCODEPAGE");
+    out.String(3, "ANSI_1252");
+    out.String(9, "$INSBASE");
+    out.Position(vec2());
+    out.String(9, "$EXTMIN");
+    out.Position(vec2());
+    out.String(9, "$EXTMAX");
+    out.Position(vec2(1000.f, 1000.f));
+    out.String(9, "$INSUNITS");
+    out.Integer(70, 4); // millimetres
+    out.String(9, "$MEASUREMENT");
+    out.Integer(70, 1); // metric
+    out.String(9, "$HANDSEED");
+    out.String(5, out.Seed());
+    out.String(0, "ENDSEC");
+
+    const QByteArray whole = out.Take() + tables + body;
+    std::fwrite(whole.constData(), 1, std::size_t(whole.size()), file);
     blocks.clear();
 }
 
-void DXFWriter::WriteHeader(FILE* file) const
+// Every table but the block table, which the file writes itself.
+void DXFWriter::WriteTables(Drawing& out) const
 {
-    WriteString(file, 0, "SECTION");
-    WriteString(file, 2, "HEADER");
-    WriteString(file, 9, "$ACADVER");
-    WriteString(file, 1, "AC1006");
-    WriteString(file, 9, "$INSBASE");
-    WriteReal(file, 10, 0.0);
-    WriteReal(file, 20, 0.0);
-    WriteReal(file, 30, 0.0);
-    // Fixed extents: readers of this layout place pieces by their INSERTs, not by the extents.
-    WriteString(file, 9, "$EXTMIN");
-    WriteReal(file, 10, 0.0);
-    WriteReal(file, 20, 0.0);
-    WriteString(file, 9, "$EXTMAX");
-    WriteReal(file, 10, 1000.0);
-    WriteReal(file, 20, 1000.0);
-    WriteString(file, 0, "ENDSEC");
-    WriteString(file, 0, "SECTION");
-    WriteString(file, 2, "BLOCKS");
+    QByteArray table = out.Table("VPORT", 1);
+    out.Entry("VPORT", table, "AcDbViewportTableRecord", "*ACTIVE");
+    out.Real(10, 0.0);
+    out.Real(20, 0.0);
+    out.Real(11, 1.0);
+    out.Real(21, 1.0);
+    out.Real(12, 500.0);
+    out.Real(22, 500.0);
+    out.Real(40, 1000.0);
+    out.Real(41, 1.0);
+    out.String(0, "ENDTAB");
+
+    table = out.Table("LTYPE", 3);
+    for (const char* name : {"ByBlock", "ByLayer", kLineType}) {
+        out.Entry("LTYPE", table, "AcDbLinetypeTableRecord", name);
+        out.String(3, name == kLineType ? "Solid line" : "");
+        out.Integer(72, 65);
+        out.Integer(73, 0);
+        out.Real(40, 0.0);
+    }
+    out.String(0, "ENDTAB");
+
+    // Every layer the entities are on, named by its AAMA number.
+    table = out.Table("LAYER", int(out.layers.size()));
+    for (const int layer : out.layers) {
+        out.Entry("LAYER", table, "AcDbLayerTableRecord", QByteArray::number(layer));
+        out.Integer(62, 7);
+        out.String(6, kLineType);
+    }
+    out.String(0, "ENDTAB");
+
+    table = out.Table("STYLE", 1);
+    out.Entry("STYLE", table, "AcDbTextStyleTableRecord", kTextStyle);
+    out.Real(40, 0.0);
+    out.Real(41, 1.0);
+    out.Real(50, 0.0);
+    out.Integer(71, 0);
+    out.Real(42, 2.5);
+    out.String(3, "txt");
+    out.String(4, "");
+    out.String(0, "ENDTAB");
+
+    out.Table("VIEW", 0);
+    out.String(0, "ENDTAB");
+    out.Table("UCS", 0);
+    out.String(0, "ENDTAB");
+
+    table = out.Table("APPID", 1);
+    out.Entry("APPID", table, "AcDbRegAppTableRecord", "ACAD");
+    out.String(0, "ENDTAB");
+
+    table = out.Table("DIMSTYLE", 1, "AcDbDimStyleTable");
+    out.Entry("DIMSTYLE", table, "AcDbDimStyleTableRecord", kTextStyle, 105);
+    out.String(0, "ENDTAB");
 }
 
-void DXFWriter::WritePolyline(FILE* file, int layer, const std::vector<vec2>& vertices, int closedValue, int kind) const
+void DXFWriter::WritePolyline(Drawing& out, int layer, const std::vector<vec2>& vertices, int closedValue) const
 {
-    WriteString(file, 0, "POLYLINE");
-    WriteInteger(file, 8, layer);
-    WriteInteger(file, 66, 1);
-    WriteInteger(file, 70, closedValue);
-    WriteInteger(file, 250, kind);
-    for (const vec2& vertex : vertices)
-        WriteVertex(file, layer, vertex);
-    WriteString(file, 0, "SEQEND");
+    out.Entity("POLYLINE", layer, {"AcDb2dPolyline"});
+    out.Integer(66, 1);
+    out.Position(vec2());
+    out.Integer(70, closedValue);
+    for (const vec2& vertex : vertices) {
+        out.Entity("VERTEX", layer, {"AcDbVertex", "AcDb2dVertex"});
+        out.Position(vertex);
+    }
+    out.Entity("SEQEND", layer, {});
 }
 
-void DXFWriter::WriteVertex(FILE* file, int layer, const vec2& point) const
+void DXFWriter::WriteInternalPolyline(Drawing& out, const DXFWriterPolyline& polyline) const
 {
-    WriteString(file, 0, "VERTEX");
-    WriteInteger(file, 8, layer);
-    WriteReal(file, 10, point.x);
-    WriteReal(file, 20, point.y);
+    WritePolyline(out, polyline.layer, polyline.vertices, polyline.open ? 0 : 1);
+    out.Points(kTurnPointLayer, polyline.turnPoints);
+    out.Points(kCurvePointLayer, polyline.curvePoints);
 }
 
-void DXFWriter::WriteInternalPolyline(FILE* file, const DXFWriterPolyline& polyline, int kind) const
-{
-    WritePolyline(file, polyline.layer, polyline.vertices, polyline.open ? 0 : 1, kind);
-    WritePoints(file, kTurnPointLayer, polyline.turnPoints);
-    WritePoints(file, kCurvePointLayer, polyline.curvePoints);
-}
-
-void DXFWriter::WriteGrainLine(FILE* file, const std::vector<vec2>& points) const
+void DXFWriter::WriteGrainLine(Drawing& out, const std::vector<vec2>& points) const
 {
     if (points.size() < 2)
         return;
-    WriteString(file, 0, "LINE");
-    WriteInteger(file, 8, kGrainLineLayer);
-    WriteReal(file, 10, points[0].x);
-    WriteReal(file, 20, points[0].y);
-    WriteReal(file, 11, points[1].x);
-    WriteReal(file, 21, points[1].y);
+    out.Entity("LINE", kGrainLineLayer, {"AcDbLine"});
+    out.Position(points[0]);
+    out.Real(11, points[1].x);
+    out.Real(21, points[1].y);
+    out.Real(31, 0.0);
 }
 
-void DXFWriter::WritePieceText(FILE* file, const char* key, const QString& value, const vec2& position)
+void DXFWriter::WritePieceText(Drawing& out, const char* key, const QString& value, const vec2& position)
 {
     // The reader's value line holds kDXFValueSize - 1 bytes.
     const QByteArray prefix = QByteArray(key) + ": ";
@@ -468,72 +643,65 @@ void DXFWriter::WritePieceText(FILE* file, const char* key, const QString& value
                                                        "The %1 \"%2...\" is cut to its first %3 characters."))
                               .arg(QString::fromLatin1(key).toLower(), value.left(40))
                               .arg(fitting.size());
-    WriteString(file, 0, "TEXT");
-    WriteInteger(file, 8, kCutLineLayer);
-    WriteReal(file, 10, position.x);
-    WriteReal(file, 20, position.y);
-    WriteReal(file, 40, 8.0);
-    WriteString(file, 1, prefix + EncodeDxfTextValue(fitting));
+    out.Entity("TEXT", kCutLineLayer, {"AcDbText"});
+    out.Position(position);
+    out.Real(40, 8.0);
+    out.String(1, prefix + EncodeDxfTextValue(fitting));
+    out.String(7, kTextStyle);
+    out.String(100, "AcDbText");
 }
 
-void DXFWriter::WriteDrawingText(FILE* file, const QString& text, const vec2& position) const
+void DXFWriter::WriteDrawingText(Drawing& out, const QByteArray& text) const
 {
-    WriteDrawingBytes(file, EncodeDxfText(text), position);
+    out.Entity("TEXT", kCutLineLayer, {"AcDbText"});
+    out.Position(vec2());
+    out.Real(40, 0.25);
+    out.String(1, text);
+    out.Real(50, 0.0);
+    out.String(7, kTextStyle);
+    out.String(100, "AcDbText");
 }
 
-void DXFWriter::WriteBlock(FILE* file, const DXFWriterBlock& block)
+void DXFWriter::WriteBlock(Drawing& out, const DXFWriterBlock& block)
 {
-    WriteString(file, 0, "BLOCK");
-    WriteInteger(file, 8, 0);
-    WriteString(file, 2, block.blockName.toLatin1());
-    WriteInteger(file, 70, 64);
-    WriteInteger(file, 10, 0);
-    WriteInteger(file, 20, 0);
-
-    WritePolyline(file, block.layer, block.vertices, 1, kOutlineKind);
-    WritePoints(file, kTurnPointLayer, block.turnPoints);
-    WritePoints(file, kCurvePointLayer, block.curvePoints);
+    WritePolyline(out, block.layer, block.vertices, 1);
+    out.Points(kTurnPointLayer, block.turnPoints);
+    out.Points(kCurvePointLayer, block.curvePoints);
     for (const DXFWriterNotch& notch : block.notches) {
-        WritePoint(file, kNotchLayer, notch.position);
-        WriteReal(file, 50, notch.angle);
+        out.Point(kNotchLayer, notch.position);
+        out.Real(50, notch.angle);
     }
-    WritePoints(file, kDrillHoleLayer, block.drillHoles);
-    WriteGrainLine(file, block.grainLine);
-
-    // The import assigns curve points to the polyline written just before them, so the validation
-    // curve repeats the outline's turn points after itself.
-    WritePolyline(file, kValidationLayer, block.validationVertices, 1, kOutlineKind);
-    WritePoints(file, kTurnPointLayer, block.turnPoints);
-    WritePoints(file, kCurvePointLayer, block.validationCurvePoints);
-
+    out.Points(kDrillHoleLayer, block.drillHoles);
+    WriteGrainLine(out, block.grainLine);
     for (const DXFWriterPolyline& polyline : block.internalLines)
-        WriteInternalPolyline(file, polyline, kInternalKind);
+        WriteInternalPolyline(out, polyline);
     for (const DXFWriterPolyline& polyline : block.placeholderLines)
-        WriteInternalPolyline(file, polyline, kPlaceholderKind);
-
-    WritePieceTexts(file, block);
-    WriteString(file, 0, "ENDBLK");
+        WriteInternalPolyline(out, polyline);
+    WritePieceTexts(out, block);
 }
 
-void DXFWriter::WritePieceTexts(FILE* file, const DXFWriterBlock& block)
+void DXFWriter::WritePieceTexts(Drawing& out, const DXFWriterBlock& block)
 {
     // A text cut to fit is named once, with the block of the first size.
     const qsizetype named = m_ChangedTexts.size();
-    WritePieceText(file, "PIECE NAME", block.pieceName, vec2(0.f, -20.f));
+    WritePieceText(out, "PIECE NAME", block.pieceName, vec2(0.f, -20.f));
     // A garment without sizes gives its blocks none.
     if (!block.sizeName.isEmpty())
-        WritePieceText(file, "SIZE", block.sizeName, vec2(0.f, -30.f));
+        WritePieceText(out, "SIZE", block.sizeName, vec2(0.f, -30.f));
     const Pattern& pattern = *block.pattern;
     const Matrix3 global = pattern.GetGlobalMatrix();
     for (const Memo* memo : pattern.Memos) {
         if (memo == nullptr)
             continue;
-        WritePieceText(file, "ANNOTATION", memo->text, global.TransformPoint(memo->position) - block.insertionPoint);
+        WritePieceText(out, "ANNOTATION", memo->text, global.TransformPoint(memo->position) - block.insertionPoint);
     }
     const int quantity = pattern.Quantity != 0 ? pattern.Quantity : 1;
-    WritePieceText(file, "QUANTITY", QString::number(quantity), vec2(0.f, -40.f));
+    WritePieceText(out, "QUANTITY", QString::number(quantity), vec2(0.f, -40.f));
     if (!pattern.Category.isEmpty())
-        WritePieceText(file, "CATEGORY", pattern.Category, vec2(0.f, -50.f));
+        WritePieceText(out, "CATEGORY", pattern.Category, vec2(0.f, -50.f));
+    // The material a piece is cut from is its fabric.
+    if (!pattern.hasNoFabric && pattern.fabric != nullptr && !pattern.fabric->GetName().isEmpty())
+        WritePieceText(out, "MATERIAL", pattern.fabric->GetName(), vec2(0.f, -60.f));
     if (m_ChangedTexts.size() > named && !m_NamedCuts.insert(block.pattern).second)
         m_ChangedTexts.erase(m_ChangedTexts.begin() + named, m_ChangedTexts.end());
 }

@@ -36,17 +36,14 @@ struct DXFWriterPolyline
     std::vector<vec2> curvePoints; // POINTs on layer 3
     std::vector<vec2> turnPoints;  // POINTs on layer 2
     std::vector<DXFWriterNotch> notches;
-    // The densely sampled outline, written on layer 84, and its curve points.
-    std::vector<vec2> validationVertices;
-    std::vector<vec2> validationCurvePoints;
 };
 
-// One BLOCK: one pattern in one size. The polyline part holds the piece outline with its markers,
-// notches and validation curve.
+// One BLOCK: one pattern in one size. The polyline part holds the piece outline with its markers and
+// notches.
 struct DXFWriterBlock : DXFWriterPolyline
 {
-    // The pattern the block was made from (never null); its annotations, quantity and category
-    // become piece texts when the file is written.
+    // The pattern the block was made from (never null); its annotations, quantity, fabric and
+    // category become piece texts when the file is written.
     const Pattern* pattern = nullptr;
     QString blockName; // unique within one file, whatever the letter case
     QString pieceName;
@@ -58,14 +55,21 @@ struct DXFWriterBlock : DXFWriterPolyline
     vec2 insertionPoint; // where the block's origin lies in the drawing
 };
 
-// Writes pattern pieces as an ASCII DXF file (R10, "AC1006") in the AAMA pattern-exchange layout:
-// one BLOCK per pattern and size with its entities on the AAMA layer numbers and its piece texts,
-// then the drawing texts and one INSERT per block that puts the piece back where it lies in the 2D
-// window. The program's own DXF import recognises these files by their AUTHOR text and relies on
-// the entity order written here (a curve point belongs to the polyline written just before it).
+// Writes pattern pieces as an ASCII DXF file in the AAMA pattern-exchange layout: one BLOCK per
+// pattern and size with its entities on the AAMA layer numbers (1 to 14) and its piece texts, then
+// the drawing texts and one INSERT per block that puts the piece back where it lies in the 2D window.
+// The program's own DXF import recognises these files by their AUTHOR text and relies on the entity
+// order written here (a curve point belongs to the polyline written just before it).
+//
+// The file is an AutoCAD 2000 drawing ("AC1015"), the generation the ASTM pattern layout grew from:
+// every layer it uses is declared in its layer table, with the line type and text style its entities
+// name, and every entity carries its handle and its owner, so that readers which check a drawing's
+// structure take it as it is. (Release 12 files leave the owners of a block's polylines open, which
+// such readers repair.)
 //
 // One writer serves one export, on the thread of the export command; it keeps no state between
-// exports. No write result is checked: the caller owns and closes the stream.
+// exports. The file is composed whole and handed to the caller's stream in one write; the caller owns
+// the stream and checks and closes it.
 class DXFWriter
 {
 public:
@@ -78,8 +82,9 @@ public:
     // more size names one block per pattern and size, after which every pattern shows
     // currentSizeIndex again. Each block names its size, the garment's own, or none for a garment
     // without sizes; the sizes of a pattern share the frame of the size shown and its insertion
-    // point. Piping patterns and button heads are left out. Nothing at all is written for an empty
-    // pattern list. Bounds and grain lines of the patterns are refreshed.
+    // point, and each carries its own outline and its own grain line. Piping patterns and button
+    // heads are left out. Nothing at all is written for an empty pattern list. Bounds and grain lines
+    // of the patterns are refreshed.
     void Export(FILE* file, const std::vector<Pattern*>& patterns, const QStringList& sizeNames, int currentSizeIndex,
                 const QString& outputPath);
     // Appends the block of the pattern in size k named sizeName (k -1: the pattern as it is shown),
@@ -89,8 +94,6 @@ public:
                   const QString& sizeName, const vec2& origin);
     // The line's vertices, curve points and start point (as a turn point), mapped by matrix.
     static void AddLine(DXFWriterPolyline& polyline, const Line& line, const Matrix3& matrix, int sizeIndex);
-    // The line's part of the validation curve.
-    static void AddValidationLine(DXFWriterPolyline& polyline, const Line& line, const Matrix3& matrix, int sizeIndex);
     // The whole outline of the shape; an open outline sets the polyline's open flag.
     static void AddShape(DXFWriterPolyline& polyline, const Shape2D& shape, const Matrix3& matrix, int sizeIndex);
     // The notches of the line with their direction angles in the line's local frame.
@@ -102,15 +105,6 @@ public:
     // size the garment shows; none for a garment without sizes.
     void WriteFile(FILE* file, const QString& outputPath, std::vector<DXFWriterBlock>& blocks,
                    const QString& sampleSize = QString());
-    void WriteHeader(FILE* file) const;
-    void WritePolyline(FILE* file, int layer, const std::vector<vec2>& vertices, int closedValue, int kind) const;
-    void WriteVertex(FILE* file, int layer, const vec2& point) const;
-    void WriteInternalPolyline(FILE* file, const DXFWriterPolyline& polyline, int kind) const;
-    void WriteGrainLine(FILE* file, const std::vector<vec2>& points) const;
-    // "key: value", the value escaped so that a reader gives it back (DXFText.h); a value too long
-    // for a reader's line is cut, and so is named in ChangedTexts.
-    void WritePieceText(FILE* file, const char* key, const QString& value, const vec2& position);
-    void WriteDrawingText(FILE* file, const QString& text, const vec2& position) const;
 
     // What the file holds otherwise than the garment, one sentence each: a piece without a name
     // written under a stand-in name, a text cut to fit.
@@ -120,8 +114,18 @@ public:
     static constexpr const char* kAuthor = "BRE Drapeworks Inc.";
 
 private:
-    void WriteBlock(FILE* file, const DXFWriterBlock& block);
-    void WritePieceTexts(FILE* file, const DXFWriterBlock& block);
+    class Drawing;
+
+    void WriteTables(Drawing& out) const;
+    void WriteBlock(Drawing& out, const DXFWriterBlock& block);
+    void WritePolyline(Drawing& out, int layer, const std::vector<vec2>& vertices, int closedValue) const;
+    void WriteInternalPolyline(Drawing& out, const DXFWriterPolyline& polyline) const;
+    void WriteGrainLine(Drawing& out, const std::vector<vec2>& points) const;
+    void WritePieceTexts(Drawing& out, const DXFWriterBlock& block);
+    // "key: value", the value escaped so that a reader gives it back (DXFText.h); a value too long
+    // for a reader's line is cut, and so is named in ChangedTexts.
+    void WritePieceText(Drawing& out, const char* key, const QString& value, const vec2& position);
+    void WriteDrawingText(Drawing& out, const QByteArray& text) const;
 
     bool m_SewLine = false;
     QStringList m_ChangedTexts;

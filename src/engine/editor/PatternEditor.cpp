@@ -629,6 +629,11 @@ bool PatternEditor::WriteGarmentItems(FILE* stream)
     return std::ferror(stream) == 0;
 }
 
+int PatternEditor::GetStyleBase() const
+{
+    return Library::GetState().topStitchStyleIndexBase;
+}
+
 bool PatternEditor::ImportPatternFile(FILE* stream, unsigned int version, const PatternImportOption& option, int value,
                                       bool readOption)
 {

@@ -265,10 +265,9 @@ public:
     // In mode 43 lines are coloured by their seam taping first.
     // The mode with its side effects (PatternEditorModes.cpp).
     void SetEditMode(int mode) override;
-    int GetStyleBase() const override { return styleBase; }
-    // Set by the garment and editor resets before garments are read: the number of topstitch
-    // styles already in the style list, added to the style indexes stored in the file.
-    int styleBase = 0;
+    // The library's topstitch style index base: the number of styles the style list showed before
+    // the garment being read added its own, added to the style indexes its lines store.
+    int GetStyleBase() const override;
     // ---------------------------------------------------------------------------------------
 
     // ---- The shapes holding the selection ----------------------------------------------------
@@ -669,7 +668,7 @@ public:
     void AddAmxPatterns(AmxDocument& document);
     // The fabric of an AMX texture image: a new fabric in the library, without an undo step of its
     // own, with the image on its front material; none when the image does not load.
-    static PatternList::AmxTextureFabric MakeAmxTextureFabric(const QString& imagePath);
+    static PatternList::TextureFabric MakeTextureFabric(const QString& imagePath);
     // A new piece joins the editor (list, library store, 2D root) with the editor's reference.
     void AddImportedPattern(Pattern* pattern);
 

@@ -411,7 +411,7 @@ bool PatternEditor::UpdatePatternsFromAmx(const AmxDocument& document)
     textured.assign(patterns.begin(), patterns.end());
     textured.AddFabricsFromAmxTextures(document.placements, [&](const QString& imagePath) {
         dropHistory();
-        return MakeAmxTextureFabric(imagePath);
+        return MakeTextureFabric(imagePath);
     });
     return finish(changed);
 }

@@ -277,7 +277,6 @@ void PatternEditor::DeleteSelectedPatterns(const ClothItems& itemsBefore, Select
 {
     Library::GetEditorRoot().RenumberChildren();
     PatternSetBefore before(std::move(selectionBefore), itemsBefore);
-    styleBase = 0;
 
     std::vector<UndoPatternAndShape> patternSnapshots;
     std::vector<UndoShapePointLine> shapeSnapshots;

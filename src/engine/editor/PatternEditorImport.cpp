@@ -87,6 +87,59 @@ ImportedOutline JoinLines(const std::vector<FileLine>& lines, bool closed, bool 
     return outline;
 }
 
+// The refusal of the first piece of a pattern file too large for its cloth to be meshed (see
+// Pattern::OutlineMeshSizeRefusal), at the particle distance new pieces get; empty when every piece
+// can be. Each outline is the file's points in millimetres, in order.
+template <typename Outlines>
+QString FirstMeshSizeRefusal(const Outlines& forEachOutline)
+{
+    const float resolution = IPatternHost::Get().GetParticleDistance();
+    QString refused;
+    forEachOutline([&](const QString& name, const std::vector<vec2>& outline) {
+        if (refused.isEmpty())
+            refused = Pattern::OutlineMeshSizeRefusal(name, outline, resolution);
+    });
+    return refused;
+}
+
+QString DxfMeshSizeRefusal(const DXFLoader& loader)
+{
+    return FirstMeshSizeRefusal([&](const auto& check) {
+        for (const DXFPiece& piece : loader.GetPieces())
+            for (const DXFBlock& block : piece.blocks)
+                check(piece.name.isEmpty() ? block.blockName : piece.name, block.outline.points);
+    });
+}
+
+QString PacxMeshSizeRefusal(const PacxDocument& document)
+{
+    return FirstMeshSizeRefusal([&](const auto& check) {
+        for (const PatternElement& element : document.patterns) {
+            for (const InstanceElement& instance : element.instances) {
+                std::vector<vec2> outline;
+                for (const LineElement& line : element.boundaryShape.lines)
+                    for (const SharedPoint& point : line.points)
+                        if (point != nullptr)
+                            outline.push_back(instance.matrix.TransformPoint(vec2(point->x, point->y)));
+                check(instance.patternName, outline);
+            }
+        }
+    });
+}
+
+QString AmxMeshSizeRefusal(const AmxDocument& document)
+{
+    return FirstMeshSizeRefusal([&](const auto& check) {
+        for (const AmxPart& part : document.parts) {
+            std::vector<vec2> outline;
+            for (const AmxLine& line : part.sewLines)
+                for (const AmxPoint& point : line.points)
+                    outline.emplace_back(point.x, point.y);
+            check(part.name, outline);
+        }
+    });
+}
+
 // Each line gets its identity when the built outline has a line per identity.
 void AssignLineIds(Shape2D& shape, const std::vector<ElementGID>& lineIds)
 {
@@ -322,6 +375,8 @@ void PatternEditor::AddPacxPatterns(const PacxDocument& document)
         // The list took the editor's reference; the import's undo record holds the other.
         ++pattern.referCount;
     });
+    // The fabrics join the import's undo step, which restores the fabric list as it was.
+    made.AddFabricsFromPacxTextures(document.fabrics, &PatternEditor::MakeTextureFabric);
 }
 
 void PatternEditor::AddDxfPatterns(const DXFLoader& loader, std::size_t patternsBefore, const GradeRuleTable* table)
@@ -383,12 +438,12 @@ void PatternEditor::AddAmxPatterns(AmxDocument& document)
         ++pattern.referCount;
     });
     // The fabrics join the import's undo step, which restores the fabric list as it was.
-    made.AddFabricsFromAmxTextures(document.placements, &PatternEditor::MakeAmxTextureFabric);
+    made.AddFabricsFromAmxTextures(document.placements, &PatternEditor::MakeTextureFabric);
 }
 
-PatternList::AmxTextureFabric PatternEditor::MakeAmxTextureFabric(const QString& imagePath)
+PatternList::TextureFabric PatternEditor::MakeTextureFabric(const QString& imagePath)
 {
-    PatternList::AmxTextureFabric made;
+    PatternList::TextureFabric made;
     Texture* texture = Library::LoadTexture(imagePath, QString());
     if (texture == nullptr)
         return made;
@@ -431,6 +486,7 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
     AmxDocument amx;
     std::unique_ptr<DXFLoader> dxf;
     int rowLength = 5;
+    std::unique_ptr<GradeRuleTable> table;
     if (kind == PatternImportOption::Dxf) {
         dxf = std::make_unique<DXFLoader>(option);
         VLProgressManager::SetProgress(30);
@@ -439,10 +495,36 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
             refuse(dxf->GetLoadFailure());
             return;
         }
+        DXFLoader& loader = *dxf;
+        VLProgressManager::SetProgress(50);
+        if (!loader.BuildBlocks()) {
+            refuse(loader.GetLoadFailure());
+            return;
+        }
+        QString rules = ReplaceFileSuffix(option.sourcePath, QStringLiteral("rul"));
+        if (!QFileInfo::exists(rules)) {
+            // The rule file the DXF names, looked for beside it when the name has no folder.
+            rules = loader.GetGradeRuleTableName() + QStringLiteral(".rul");
+            if (QFileInfo(rules).isRelative())
+                rules = QFileInfo(option.sourcePath).absolutePath() + QLatin1Char('/') + rules;
+        }
+        if (QFileInfo::exists(rules)) {
+            table = std::make_unique<GradeRuleTable>();
+            ReadGradeRuleFile(*table, rules);
+        }
+        loader.ResolveSizes(table.get());
+        if (const QString refused = DxfMeshSizeRefusal(loader); !refused.isEmpty()) {
+            refuse(refused);
+            return;
+        }
     } else if (kind == PatternImportOption::Amx) {
         VLProgressManager::SetProgress(20);
         if (readers == nullptr || !readers->ReadAmx(option.sourcePath, amx)) {
             refuse(QStringLiteral("Failed to load AMX file."));
+            return;
+        }
+        if (const QString refused = AmxMeshSizeRefusal(amx); !refused.isEmpty()) {
+            refuse(refused);
             return;
         }
     } else if (kind == PatternImportOption::PacX) {
@@ -469,6 +551,10 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
                 rowLength = elements > 5 ? elements / 4 : elements - 1;
             }
         }
+        if (const QString refused = PacxMeshSizeRefusal(pacx); !refused.isEmpty()) {
+            refuse(refused);
+            return;
+        }
     }
 
     if (!merge) {
@@ -493,25 +579,9 @@ void PatternEditor::LoadPatterns(FILE* stream, unsigned int version, const Patte
     const std::size_t patternsBefore = patterns.size();
 
     if (kind == PatternImportOption::Dxf) {
-        DXFLoader& loader = *dxf;
-        VLProgressManager::SetProgress(50);
-        loader.BuildBlocks();
-        QString rules = ReplaceFileSuffix(option.sourcePath, QStringLiteral("rul"));
-        if (!QFileInfo::exists(rules)) {
-            // The rule file the DXF names, looked for beside it when the name has no folder.
-            rules = loader.GetGradeRuleTableName() + QStringLiteral(".rul");
-            if (QFileInfo(rules).isRelative())
-                rules = QFileInfo(option.sourcePath).absolutePath() + QLatin1Char('/') + rules;
-        }
-        std::unique_ptr<GradeRuleTable> table;
-        if (QFileInfo::exists(rules)) {
-            table = std::make_unique<GradeRuleTable>();
-            ReadGradeRuleFile(*table, rules);
-            if (frame != nullptr)
-                frame->RefreshSizeList(table->SizeNames(), merge ? 1 : 0);
-        }
-        loader.ResolveSizes(table.get());
-        AddDxfPatterns(loader, patternsBefore, table.get());
+        if (table != nullptr && frame != nullptr)
+            frame->RefreshSizeList(table->SizeNames(), merge ? 1 : 0);
+        AddDxfPatterns(*dxf, patternsBefore, table.get());
     } else if (kind == PatternImportOption::Amx) {
         if (frame != nullptr)
             frame->RefreshObjectBrowser();

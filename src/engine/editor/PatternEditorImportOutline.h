@@ -5,11 +5,16 @@
 #include "engine/core/Element.h"
 #include "engine/core/math/Vector.h"
 
+#include <QtCore/QString>
+
 #include <vector>
 
 namespace Velira {
 
+struct AmxDocument;
 struct AmxLine;
+class DXFLoader;
+struct PacxDocument;
 class Pattern;
 class Shape2D;
 
@@ -45,6 +50,13 @@ ImportedOutline JoinLines(const std::vector<FileLine>& lines, bool closed, bool 
 std::vector<FileLine> AmxLines(const std::vector<AmxLine>& lines, bool mirrorIds);
 // Each line gets its identity when the outline has a line per identity.
 void AssignLineIds(Shape2D& shape, const std::vector<ElementGID>& lineIds);
+
+// The refusal of the first piece of a read pattern file whose cloth would be too large to mesh (see
+// Pattern::OutlineMeshSizeRefusal) at the particle distance new pieces get; empty when every piece
+// can be meshed. The imports and refreshes ask it before they change anything of the work.
+QString DxfMeshSizeRefusal(const DXFLoader& loader);
+QString PacxMeshSizeRefusal(const PacxDocument& document);
+QString AmxMeshSizeRefusal(const AmxDocument& document);
 
 } // namespace detail_editor_import
 

@@ -170,7 +170,7 @@ bool PatternEditor::WritePacxContent(QXmlStreamWriter& writer, QStringList* repl
     }
     PatternList pieces;
     pieces.assign(written.begin(), written.end());
-    pieces.WritePacxFabricList(writer);
+    pieces.WritePacxFabricList(writer, writing);
     if (replacedTexts != nullptr)
         *replacedTexts = writing.ReplacedTexts();
     return true;

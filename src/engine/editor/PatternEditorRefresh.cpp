@@ -15,6 +15,7 @@
 #include "engine/dxf/DXFPatternBuilder.h"
 #include "engine/editor/IPatternFileReaders.h"
 #include "engine/editor/PatternEditor.h"
+#include "engine/editor/PatternEditorImportOutline.h"
 #include "engine/library/Library.h"
 #include "engine/pattern/line/DummyShape2DList.h"
 #include "engine/pattern/line/InterchangeGid.h"
@@ -176,11 +177,19 @@ bool PatternEditor::RefreshPatternsFromFile(const QString& path, const QString& 
             ShowMessage(Translated(QT_TRANSLATE_NOOP("PatternEditor", "Failed to load AMX file.")));
             return false;
         }
+        if (const QString refused = detail_editor_import::AmxMeshSizeRefusal(amx); !refused.isEmpty()) {
+            ShowMessage(refused);
+            return false;
+        }
         return UpdatePatternsFromAmx(amx);
     }
     PacxDocument pacx;
     if (readers == nullptr || !readers->ReadPacx(path, sourcePath, pacx)) {
         ShowMessage(Translated(QT_TRANSLATE_NOOP("PatternEditor", "Failed to load PacX File")));
+        return false;
+    }
+    if (const QString refused = detail_editor_import::PacxMeshSizeRefusal(pacx); !refused.isEmpty()) {
+        ShowMessage(refused);
         return false;
     }
     return UpdatePatternsFromPacx(pacx);
@@ -328,8 +337,15 @@ void PatternEditor::RefreshPatternsFromDxf(const QString& path)
         return;
     }
     VLProgressManager::SetProgress(Translated(QT_TRANSLATE_NOOP("PatternEditor", "Refresh DXF")), 1);
-    loader.BuildBlocks();
+    if (!loader.BuildBlocks()) {
+        ShowMessage(loader.GetLoadFailure());
+        return;
+    }
     loader.ResolveSizes(nullptr);
+    if (const QString refused = detail_editor_import::DxfMeshSizeRefusal(loader); !refused.isEmpty()) {
+        ShowMessage(refused);
+        return;
+    }
     DXFPatternBuilder builder(loader);
     std::vector<DXFPatternBuilder::Built>& built = builder.GetPatterns();
     const bool insertPositions = loader.UsesInsertPositions();

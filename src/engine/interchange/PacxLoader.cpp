@@ -9,7 +9,9 @@
 #include "engine/interchange/InterchangeXml.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 #include <QtCore/QXmlStreamWriter>
 #include <QtXml/QDomDocument>
@@ -229,7 +231,12 @@ bool HoldsUsableNumbers(const QDomElement& root)
                              "ThreadLength",
                              "FoldAngle",
                              "StartPosition",
-                             "EndPosition"};
+                             "EndPosition",
+                             "TranslationX",
+                             "TranslationY",
+                             "Angle",
+                             "ScaleX",
+                             "ScaleY"};
         for (const char* measure : kMeasureNames)
             names << QString::fromLatin1(measure);
         return names;
@@ -314,6 +321,8 @@ bool PacxLoader::Read(const QByteArray& bytes, const QString& filePath, const QS
             ReadButton(node.toElement());
         } else if (name == QLatin1String("SeamLinePair")) {
             ReadSeam(node.toElement());
+        } else if (name == QLatin1String("FabricList")) {
+            ReadFabricList(node.toElement());
         }
     }
     if (document.patterns.empty())
@@ -709,6 +718,28 @@ void PacxLoader::ReadSeam(const QDomElement& element)
     }
     if (sides == 2)
         document.sewing.push_back(record);
+}
+
+void PacxLoader::ReadFabricList(const QDomElement& element)
+{
+    for (QDomElement child = element.firstChildElement(QStringLiteral("Fabric")); !child.isNull();
+         child = child.nextSiblingElement(QStringLiteral("Fabric"))) {
+        if (!RequireAttribute(child, QStringLiteral("InstanceGID"), QStringLiteral("0")))
+            continue;
+        FabricElement fabric;
+        fabric.instance = InterchangeId(sourceTag, UIntAttribute(child, QStringLiteral("InstanceGID")), 0);
+        fabric.path = child.attribute(QStringLiteral("Path"));
+        if (!fabric.path.isEmpty() && QFileInfo(fabric.path).isRelative())
+            fabric.path = path.isEmpty() ? QString() : QFileInfo(path).dir().filePath(fabric.path);
+        if (fabric.path.isEmpty())
+            continue;
+        fabric.translationX = FloatAttribute(child, QStringLiteral("TranslationX"));
+        fabric.translationY = FloatAttribute(child, QStringLiteral("TranslationY"));
+        fabric.angle = FloatAttribute(child, QStringLiteral("Angle"));
+        fabric.scaleX = FloatAttribute(child, QStringLiteral("ScaleX"), QStringLiteral("1"));
+        fabric.scaleY = FloatAttribute(child, QStringLiteral("ScaleY"), QStringLiteral("1"));
+        document.fabrics.push_back(fabric);
+    }
 }
 
 bool PacxLoader::ReadIndexedLine(const QDomElement& element, LineElement& line) const

@@ -61,6 +61,8 @@ private:
     bool ReadLineNotch(PatternElement& pattern, const QDomElement& element) const;
     void ReadButton(const QDomElement& element);
     void ReadSeam(const QDomElement& element);
+    // The textures the pieces' fabrics show; a picture named without a folder lies beside the file.
+    void ReadFabricList(const QDomElement& element);
     bool ReadIndexedLine(const QDomElement& element, LineElement& line) const;
     bool ReadLegacyLine(const QDomElement& element, const PatternElement& pattern, LineElement& line) const;
     bool IsVersion2() const { return document.version >= 2.f; }

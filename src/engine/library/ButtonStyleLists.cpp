@@ -451,6 +451,7 @@ bool ButtonStyleLists<Style>::Read(FILE* file, const QString& folder, unsigned i
         ShowMessage(Tr(QT_TRANSLATE_NOOP("Library", "Failed to load. Corrupted file.")));
         return false;
     }
+    lastReadCount = count;
     if (merge)
         offset = static_cast<int>(master.size());
     bool sound = true;

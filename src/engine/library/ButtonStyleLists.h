@@ -81,6 +81,8 @@ public:
     // The file each preset was read from, position for position.
     std::vector<QString> presetFiles;
     Style* defaultStyle = nullptr;
+    // The entry count of the block Read last read; its records' positions lie below it.
+    int lastReadCount = 0;
 
 private:
     // Appends the style to the master and shown lists and refreshes its colorway materials.

@@ -299,6 +299,8 @@ public:
         bool viewDrawing = true;
         bool cameraViewSwitch = false;
         std::int32_t topStitchStyleIndexBase = 0;
+        // The number of fabrics the fabric block of the garment last read held (-1 before any).
+        std::int32_t readFabricBlockCount = -1;
         // Shader, shadow-map, normal-map and vertex-buffer support, then whether the check has run.
         std::array<bool, 5> graphicsCapabilities{};
         // Monotonic milliseconds when the library was made, then of the last autosave.

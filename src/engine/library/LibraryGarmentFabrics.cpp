@@ -10,6 +10,8 @@
 #include "engine/material/Fabric.h"
 #include "engine/pattern/piece/Pattern.h"
 
+#include <QtCore/QFileInfo>
+
 #include <memory>
 
 namespace Velira {
@@ -39,10 +41,14 @@ bool Library::ReadGarmentFabrics(FILE* stream, const QString& garmentPath, unsig
     qint32 count = 0;
     if (!BinaryRecord::Read(stream, count) || count < 0 || !BinaryRecord::Fits(stream, quint64(count), 4))
         return false;
+    GetState().readFabricBlockCount = count;
+    // The textures are files beside the garment's stream (an opened garment file's lie in its
+    // extraction folder): a stored path that no longer names a file is looked for there by name.
+    const QString folder = QFileInfo(garmentPath).path() + QLatin1Char('/');
     std::vector<std::unique_ptr<Fabric>> records;
     for (qint32 i = 0; i < count; ++i) {
         auto fabric = std::make_unique<Fabric>();
-        if (!fabric->ReadBinary(stream, garmentPath, version))
+        if (!fabric->ReadBinary(stream, folder, version))
             return false;
         records.push_back(std::move(fabric));
     }

@@ -1,6 +1,7 @@
 #include "engine/library/LibraryPieceServices.h"
 
 #include "engine/core/ElementType.h"
+#include "engine/core/FabricLibrary.h"
 #include "engine/core/selection/SelectedElement.h"
 #include "engine/library/Library.h"
 #include "engine/material/Fabric.h"
@@ -22,6 +23,18 @@ int LibraryPieceServices::IndexOfFabric(const Fabric* fabric) const
     const std::vector<Fabric*>& fabrics = Library::Fabrics();
     const auto found = std::find(fabrics.begin(), fabrics.end(), fabric);
     return found == fabrics.end() ? -1 : static_cast<int>(found - fabrics.begin());
+}
+
+int LibraryPieceServices::IndexOfSavedFabric(const Fabric* fabric) const
+{
+    const FabricLibrary& saved = Library::FabricsToSave();
+    const auto found = std::find(saved.begin(), saved.end(), fabric);
+    return found == saved.end() ? -1 : static_cast<int>(found - saved.begin());
+}
+
+int LibraryPieceServices::GetReadFabricBlockCount() const
+{
+    return Library::GetState().readFabricBlockCount;
 }
 
 void LibraryPieceServices::AddFabricShape(FabricShape2D* shape)

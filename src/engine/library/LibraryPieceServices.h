@@ -14,10 +14,12 @@ class LibraryPieceServices final : public IPatternLibrary, public ISeamAllowance
 public:
     Fabric* GetCurrentFabric() const override;
     int IndexOfFabric(const Fabric* fabric) const override;
+    int IndexOfSavedFabric(const Fabric* fabric) const override;
     void AddFabricShape(FabricShape2D* shape) override;
     void RemoveFabricShape(FabricShape2D* shape) override;
     int GetFabricCount() const override;
     Fabric* GetFabric(int index) const override;
+    int GetReadFabricBlockCount() const override;
     QString MakeNewFabricName() const override;
     void AddFabric(Fabric* fabric) override;
     void UpdateColorwayPrintMaterials() override;

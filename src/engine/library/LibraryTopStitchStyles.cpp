@@ -61,6 +61,14 @@ int GarmentListPosition(const TopStitchStylePropertyLibrary& list, const TopStit
     return index == TopStitchStylePropertyLibrary::NotFound ? -1 : static_cast<int>(index);
 }
 
+// Stored style positions count the styles the user sees: the visible ones.
+std::int32_t VisibleStyleCount(const TopStitchStylePropertyLibrary& list)
+{
+    return static_cast<std::int32_t>(std::count_if(list.begin(), list.end(), [](const TopStitchStyleProperty* style) {
+        return style != nullptr && style->IsVisible();
+    }));
+}
+
 void ShowCorrupted()
 {
     ShowMessage(QCoreApplication::translate("Library", "Failed to load. Corrupted file."));
@@ -262,12 +270,21 @@ bool Library::ReadTopStitchStyles(FILE* file, const QString& folder, unsigned in
         ShowCorrupted();
         return false;
     }
-    if (!merge)
+    // The garment list and the store hold the same styles: the store is what the style panel
+    // offers, the list what lines and the writer use. An opened garment's styles join the scene's
+    // (those the open's reset kept), after them.
+    if (!merge) {
         list->clear();
+        for (TopStitchStyleProperty* style : *list->linkedLibrary) {
+            if (style != nullptr)
+                list->push_back(style);
+        }
+    }
     list->UnselectAll();
-    std::int32_t& indexBase = GetState().topStitchStyleIndexBase;
-    if (merge)
-        indexBase = static_cast<std::int32_t>(list->size());
+    // Every style of the block is kept, after the styles the list shows, where the lines' stored
+    // positions find them. (A first style without a preset used to give way to the scene's first
+    // style, which is another style, and its lines took that one.)
+    GetState().topStitchStyleIndexBase = VisibleStyleCount(*list);
     MainFrameBase* frame = Services::Get<MainFrameBase>();
     bool sound = true;
     for (qint32 i = 0; i < count; ++i) {
@@ -277,20 +294,15 @@ bool Library::ReadTopStitchStyles(FILE* file, const QString& folder, unsigned in
             sound = false;
             break;
         }
-        // Opening a garment drops a first style without a preset: the scene's own first style
-        // stands for it.
-        if (!merge && i == 0 && frame != nullptr) {
-            if (style->stitchDefinition && style->stitchDefinition->presetName == QStringLiteral("None"))
-                continue;
-            indexBase = static_cast<std::int32_t>(list->size());
-        }
         TopStitchStyleProperty* added = style.release();
         styles.push_back(added);
         list->push_back(added);
         list->linkedLibrary->push_back(added);
     }
-    if (frame != nullptr)
+    if (frame != nullptr) {
+        frame->TopStitchListOperation3();
         frame->RefreshPropertyPage();
+    }
     return sound;
 }
 

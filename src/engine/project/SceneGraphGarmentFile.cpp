@@ -6,8 +6,10 @@
 
 #include "engine/avatar/Avatar.h"
 #include "engine/avatar/AvatarRoot.h"
+#include "engine/avatar/CurrentFileRecords.h"
 #include "engine/avatar/SkinController.h"
 #include "engine/cloth/ClothController.h"
+#include "engine/cloth/trim/TrimPatternItems.h"
 #include "engine/core/ElementIdMap.h"
 #include "engine/core/FileInfoHeader.h"
 #include "engine/core/MainFrameBase.h"
@@ -50,6 +52,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace Velira {
 
@@ -672,8 +675,15 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
     option.addToScene = merge;
     option.sourceFormat = PatternImportOption::NativeGarment;
     option.sourcePath = file.SourcePath();
+    // Stored style positions count from the styles this garment brings (files without a style
+    // block from the start of the list).
+    Library::GetState().topStitchStyleIndexBase = 0;
+    TrimPatternItems* trims = TrimPatternItems::Current();
+    if (trims != nullptr)
+        trims->stylesGuessed = 0;
     if (!editor->ImportPatternFile(stream, v, option, 0, readOption))
         return fail(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Failed to load. Corrupted file.")));
+    const int stylesGuessed = trims != nullptr ? std::exchange(trims->stylesGuessed, 0) : 0;
     if (!merge)
         editor->SetSaveMode(file.head.saveMode);
     VLProgressManager::SetProgress(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Loading Cloth")), 40);
@@ -743,6 +753,13 @@ bool SceneGraph::LoadGarment(const QString& path, PatternEditor* patternEditor, 
     file.DropStream();
     if (ClothController* cloth = Library::GetClothController())
         cloth->ClearSimulationData();
+    if (stylesGuessed > 0)
+        ShowMessage(Tr(QT_TRANSLATE_NOOP("SceneGraph", "Some buttons or buttonholes of this file named a style the "
+                                                       "file does not hold: they have the default style.")));
+    // The pose saved with the garment, on the avatar it names, when the garment is to fit its
+    // avatar (asked how unless the garment is a project's member).
+    if (fitToAvatar && !file.posePath.isEmpty())
+        ApplyPoseFile(file.posePath, 0, !projectMember, false, false);
     return finish();
 }
 
@@ -844,6 +861,17 @@ bool SceneGraph::SaveGarmentContainer(const QString& path, const QString& /*thum
         return false;
     }
     files.insert(streamPath);
+    // The pose of the avatar the garment was made on goes with it; opening the garment with its pose
+    // and size puts the avatar back in it. The pose file is a scratch copy, not the user's current
+    // pose file.
+    if (const ClothController* cloth = Library::GetClothController();
+        AvatarRoot* root = NearestAvatarRoot(cloth != nullptr ? cloth->GetPosition() : vec3(0.f, 0.f, 0.f))) {
+        const QString posePath = base + QStringLiteral(".pos");
+        const FileRecord currentPose = CurrentFileRecords::Instance().pose;
+        if (Avatar::Instance().SavePose(posePath, root))
+            files.insert(posePath);
+        CurrentFileRecords::Instance().pose = currentPose;
+    }
     CollectGarmentImageFiles(files);
 
     const QString archivePath = base + QStringLiteral(".zip");

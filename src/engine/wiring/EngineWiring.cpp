@@ -11,6 +11,7 @@
 #include "engine/garment/ThickLineServices.h"
 #include "engine/interchange/ModelFileReaders.h"
 #include "engine/interchange/PatternFileReaders.h"
+#include "engine/library/ButtonStyleLists.h"
 #include "engine/library/Library.h"
 #include "engine/library/LibraryFabricHost.h"
 #include "engine/library/LibraryPieceServices.h"
@@ -55,7 +56,9 @@ void WireLowerModules()
     static ThickLineServices thickLines;
     Services::Set<IThickLineServices>(&thickLines);
     static TrimPatternItems patternItems;
-    // Button records name their style by its position in the library's list of button styles.
+    // A button record names its style by the style's position in the style block of its garment
+    // file, which the writer filled from the saving list just before; the reader put the block's
+    // styles into the master list, where the position (with the reader's offset) finds them.
     patternItems.headStyleAt = [](int position) -> ButtonHeadStyle* {
         ButtonHeadStyleLibrary& styles = Library::MasterButtonStyles();
         return position >= 0 && static_cast<std::size_t>(position) < styles.size()
@@ -63,7 +66,12 @@ void WireLowerModules()
                    : nullptr;
     };
     patternItems.headStylePosition = [](const ButtonHeadStyle* style) -> int {
-        return Library::MasterButtonStyles().IndexOf(style);
+        return Library::ButtonStyles().saving.IndexOf(style);
+    };
+    patternItems.fallbackHeadStyle = [](int base, bool& guessed) -> ButtonHeadStyle* {
+        ButtonHeadStyle* only = Library::ButtonStyles().lastReadCount == 1 ? patternItems.headStyleAt(base) : nullptr;
+        guessed = only == nullptr;
+        return only != nullptr ? only : Library::GetDefaultButtonStyle();
     };
     patternItems.holeStyleAt = [](int position) -> ButtonHoleStyle* {
         ButtonHoleStyleLibrary& styles = Library::MasterButtonHoleStyles();
@@ -72,7 +80,13 @@ void WireLowerModules()
                    : nullptr;
     };
     patternItems.holeStylePosition = [](const ButtonHoleStyle* style) -> int {
-        return Library::MasterButtonHoleStyles().IndexOf(style);
+        return Library::ButtonHoleStyles().saving.IndexOf(style);
+    };
+    patternItems.fallbackHoleStyle = [](int base, bool& guessed) -> ButtonHoleStyle* {
+        ButtonHoleStyle* only =
+            Library::ButtonHoleStyles().lastReadCount == 1 ? patternItems.holeStyleAt(base) : nullptr;
+        guessed = only == nullptr;
+        return only != nullptr ? only : Library::GetDefaultButtonHoleStyle();
     };
     patternItems.fastenedButtonOf = [](const ButtonHole* buttonHole) -> ButtonHead* {
         const PatternEditor* editor = Library::GetPatternEditor();

@@ -7,6 +7,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstring>
@@ -136,9 +137,10 @@ std::string Shown(const std::string& path, const std::string& home)
     return path;
 }
 
-void WriteBacktrace(int descriptor, backward::StackTrace& trace, const std::string& home)
+// The frames of the trace, one a line: "#n function at file:line in object".
+std::string BacktraceText(backward::StackTrace& trace, const std::string& home)
 {
-    WriteText(descriptor, "Backtrace:\n");
+    std::string text;
     backward::TraceResolver resolver;
     resolver.load_stacktrace(trace);
     for (std::size_t i = 0; i < trace.size(); ++i) {
@@ -149,9 +151,15 @@ void WriteBacktrace(int descriptor, backward::StackTrace& trace, const std::stri
             line += " at " + Shown(frame.source.filename, home) + ":" + std::to_string(frame.source.line);
         if (!frame.object_filename.empty())
             line += " in " + Shown(frame.object_filename, home);
-        line += "\n";
-        WriteText(descriptor, line);
+        text += line + "\n";
     }
+    return text;
+}
+
+void WriteBacktrace(int descriptor, backward::StackTrace& trace, const std::string& home)
+{
+    WriteText(descriptor, "Backtrace:\n");
+    WriteText(descriptor, BacktraceText(trace, home));
 }
 
 // Writes one report; the crashing context when there is one, else the caller's stack. True when
@@ -250,6 +258,20 @@ bool CrashHandler::Init(const QString& reportFolder, const QString& product, con
 bool CrashHandler::IsInstalled() const
 {
     return detail_crash::GetState().installed.load();
+}
+
+QString CrashHandler::CallStack(int skipFrames)
+{
+    using namespace detail_crash;
+    backward::StackTrace trace;
+    trace.load_here(kMaxFrames + 1 + static_cast<std::size_t>(std::max(skipFrames, 0)));
+    // This function's own frame and the callers asked to be left out.
+    trace.skip_n_firsts(1 + static_cast<std::size_t>(std::max(skipFrames, 0)));
+    const State& state = GetState();
+    std::string home = state.installed.load() ? state.home : QDir::cleanPath(QDir::homePath()).toStdString();
+    if (home == "/")
+        home.clear();
+    return QString::fromStdString(BacktraceText(trace, home));
 }
 
 QString CrashHandler::WriteReportNow()

@@ -814,6 +814,11 @@ bool VeliraRuzivodi::AddObjAsGarmentPiece(const QString& path, const DialogImpor
     if (!loader.loaded || loader.meshes.empty() || loader.positions.empty())
         return false;
     auto piece = std::make_unique<CurvedPattern>(loader);
+    // A model the solver could not take (mostly one read in another unit) stays out of the garment.
+    if (const QString refused = piece->MeshSizeRefusal(); !refused.isEmpty()) {
+        ShowMessage(refused);
+        return false;
+    }
     auto fabric = std::make_unique<Fabric>(path, false, false, false, false);
     // The fabric shows the mesh's own material: that of its first mesh, else the file's first.
     const int index = loader.meshes.front().materialIndex;

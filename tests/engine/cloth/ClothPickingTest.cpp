@@ -325,3 +325,41 @@ TEST(ClothPicking, HoldingAButtonTakesItsVertexNearestThePickedHeadVertex)
             EXPECT_EQ(button.FixedVertexFlags[static_cast<std::size_t>(v)] != 0, v == c.held) << "vertex " << v;
     }
 }
+
+// A piece whose mesh changed after the solver was built (remeshed, read from a file, put back by
+// undo) leaves the solver not set up: a vertex held and released meanwhile touches nothing of the
+// old solver and no check fails; the next set-up builds the solver over the new mesh, whose
+// vertices can be held and released again.
+TEST(ClothPicking, ASolverBuiltBeforeAPieceChangedIsBuiltAgainOverTheNewMesh)
+{
+    PickGarment garment;
+    ClothController& cloth = *garment.cloth;
+    Pattern& b = *garment.b;
+    ASSERT_TRUE(cloth.IsSolverReady());
+    const std::size_t solverVertices = cloth.state.constraintCodes.size();
+
+    // B becomes a 5 x 4 grid: more vertices than the solver knows.
+    std::unique_ptr<Pattern> taller = GridPiece(5, 4, 40.f, 30.f, {40.f, 0.f});
+    b.vertexCount = taller->vertexCount;
+    b.positions = taller->positions;
+    b.triangleCount = taller->triangleCount;
+    b.triangles = taller->triangles;
+    b.positions3D = taller->positions3D;
+    ASSERT_EQ(b.GetVertexCount(), 20u);
+    EXPECT_FALSE(cloth.IsSolverReady()) << "the solver is not the mesh's";
+    EXPECT_EQ(b.FixedVertexFlags.size(), 20u) << "the flags are the mesh's";
+    b.FixedVertexFlags[17] = 1;
+    cloth.ReleaseHeldVertices();
+    EXPECT_EQ(b.FixedVertexFlags[17], 0);
+    EXPECT_EQ(cloth.state.constraintCodes.size(), solverVertices) << "the old solver was left alone";
+
+    cloth.SetUpSimulation();
+    ASSERT_TRUE(cloth.IsSolverReady());
+    EXPECT_GT(cloth.state.constraintCodes.size(), solverVertices);
+    const qint32 index = b.patternIndex;
+    cloth.HoldVertex({index, 17});
+    EXPECT_EQ(garment.Code(index, 17), ConstraintCode::Fixed);
+    cloth.ReleaseHeldVertices();
+    EXPECT_EQ(garment.Code(index, 17), ConstraintCode::Free);
+    EXPECT_FALSE(garment.Held(b, 17));
+}

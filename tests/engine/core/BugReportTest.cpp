@@ -5,9 +5,13 @@
 #include "engine/core/BugReport.h"
 #include "engine/core/Messages.h"
 
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Velira;
 using VeliraTest::RecordingMessageBoxService;
@@ -29,51 +33,67 @@ void WriteState(QByteArray& out)
 
 namespace bt = bug_report_test;
 
-TEST(BugReport, EachReportIsItsLineThenTheRegisteredDetails)
+// A report is its check line, the registered details, then the call stack from the check out.
+TEST(BugReport, EachReportIsItsLineThenTheRegisteredDetailsThenTheCallStack)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString path = folder.filePath("BugReport.txt");
-    ASSERT_TRUE(WriteBugReportTo(path, "First.cpp", 1));
+    const QString first = folder.filePath("First.txt");
+    const QString second = folder.filePath("Second.txt");
+    ASSERT_TRUE(WriteBugReportTo(first, "First.cpp", 1));
     {
         const ScopedService<BugReportDetailsWriter> details(&bt::WriteState);
-        ASSERT_TRUE(WriteBugReportTo(path, "Second.cpp", 2));
+        ASSERT_TRUE(WriteBugReportTo(second, "Second.cpp", 2));
     }
-    EXPECT_EQ(bt::ReadAll(path), "vlAssert filePath = First.cpp, line = 1\n"
-                                 "vlAssert filePath = Second.cpp, line = 2\n"
-                                 "stack size: 0, curStackPos: 0\n");
+    const struct
+    {
+        QString path;
+        QByteArray head;
+    } cases[] = {
+        {first, "vlAssert filePath = First.cpp, line = 1\n"},
+        {second, "vlAssert filePath = Second.cpp, line = 2\nstack size: 0, curStackPos: 0\n"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray text = bt::ReadAll(c.path);
+        const qsizetype stack = text.indexOf("Call stack:\n#0 ");
+        ASSERT_GE(stack, 0) << text.toStdString();
+        EXPECT_EQ(text.left(stack), c.head);
+        EXPECT_TRUE(text.contains("EachReportIsItsLineThenTheRegisteredDetailsThenTheCallStack")) << text.toStdString();
+    }
 }
 
-// Another user can put a link where this run's report goes; the report is then not written through
-// it, and the messages say that it could not be written instead of pointing at the path.
+// Another user can put a link where a report would go; the report is then not written through it,
+// and the messages say that it could not be written instead of pointing at the path.
 TEST(BugReport, ReportThatCannotBeWrittenIsShownAsSuch)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString victim = folder.filePath("victim.txt");
-    {
-        QFile file(victim);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("untouched\n");
+    // Links, to a file not there yet, under the names the reports of this second and the next take.
+    QStringList links;
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int second = 0; second < 3; ++second) {
+        const QString name =
+            QDir::tempPath() + "/BugReport_" + now.addSecs(second).toString("yyyy_MM_dd_hh_mm_ss") + ".txt";
+        ASSERT_TRUE(QFile::link(victim, name));
+        links.push_back(name);
     }
-    bool written = false;
-    const QString path = WriteBugReport("Run.cpp", 1, &written);
-    ASSERT_TRUE(written);
-    ASSERT_TRUE(QFile::remove(path));
-    ASSERT_TRUE(QFile::link(victim, path));
 
     RecordingMessageBoxService boxes;
     boxes.ExpectFatalErrors();
     EXPECT_FALSE(vlAssert(false, "Redirected.cpp", 5));
     ShowErrorWithLog("Failed (E12014)", "E12014", "Redirected.cpp", 6);
-    QFile::remove(path);
+    for (const QString& link : links)
+        QFile::remove(link);
 
-    EXPECT_EQ(bt::ReadAll(victim), "untouched\n");
+    EXPECT_FALSE(QFile::exists(victim)) << "nothing was written through a link";
     ASSERT_EQ(boxes.shown.size(), 2u);
-    const QString expected = BugReportLocationText(path, false);
-    EXPECT_NE(expected, path);
-    EXPECT_TRUE(expected.contains(path));
-    EXPECT_EQ(boxes.shown[0].request.text, FatalErrorText() + "\n" + expected);
-    EXPECT_EQ(boxes.shown[0].request.log, expected);
-    EXPECT_EQ(boxes.shown[1].request.log, expected);
+    for (const auto& shown : boxes.shown) {
+        const QString log = shown.request.log;
+        const auto link = std::find_if(links.begin(), links.end(),
+                                       [&](const QString& path) { return log == BugReportLocationText(path, false); });
+        EXPECT_NE(link, links.end()) << log.toStdString();
+        EXPECT_NE(log, *link) << "the message says the report could not be written";
+    }
+    EXPECT_EQ(boxes.shown[0].request.text, FatalErrorText() + "\n" + boxes.shown[0].request.log);
 }

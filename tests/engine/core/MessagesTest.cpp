@@ -69,14 +69,40 @@ TEST(AssertTest, FailedCheckReportsFatallyAndReturnsFalse)
     EXPECT_TRUE(mt::ReadAll(reportPath).contains("vlAssert filePath = Broken.cpp, line = 42\n"));
 }
 
-TEST(AssertTest, BugReportsOfOneRunShareTheirFile)
+// Each failed check writes a report of its own, even two in the same second, holding its check line
+// and the call stack from the check outwards, which names the function that made the check.
+TEST(AssertTest, EveryFailedCheckHasAReportOfItsOwnWithItsCallStack)
 {
-    const QString first = WriteBugReport("First.cpp", 1);
-    const QString second = WriteBugReport("Second.cpp", 2);
-    EXPECT_EQ(first, second);
-    const QByteArray text = mt::ReadAll(first);
-    EXPECT_LT(text.indexOf("vlAssert filePath = First.cpp, line = 1\n"),
-              text.indexOf("vlAssert filePath = Second.cpp, line = 2\n"));
+    RecordingMessageBoxService boxes;
+    boxes.ExpectFatalErrors();
+    EXPECT_FALSE(vlAssert(false, "First.cpp", 1));
+    EXPECT_FALSE(vlAssert(false, "Second.cpp", 2));
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    const QString first = boxes.shown[0].request.log;
+    const QString second = boxes.shown[1].request.log;
+    EXPECT_NE(first, second);
+    const struct
+    {
+        QString path;
+        const char* check;
+        const char* other;
+    } reports[] = {{first, "vlAssert filePath = First.cpp, line = 1\n", "Second.cpp"},
+                   {second, "vlAssert filePath = Second.cpp, line = 2\n", "First.cpp"}};
+    for (const auto& report : reports) {
+        SCOPED_TRACE(report.path.toStdString());
+        const QByteArray text = mt::ReadAll(report.path);
+        EXPECT_TRUE(text.startsWith(report.check)) << text.toStdString();
+        EXPECT_FALSE(text.contains(report.other)) << "the other check has its own file";
+        const qsizetype stack = text.indexOf("Call stack:\n");
+        ASSERT_GE(stack, 0) << text.toStdString();
+        const QByteArray frames = text.mid(stack);
+        EXPECT_TRUE(frames.contains("\n#0 ")) << text.toStdString();
+        EXPECT_TRUE(frames.contains("\n#1 ")) << text.toStdString();
+        EXPECT_TRUE(frames.contains("vlAssert")) << "the check itself";
+        EXPECT_TRUE(frames.contains("EveryFailedCheckHasAReportOfItsOwnWithItsCallStack"))
+            << "the function that made the check: " << text.toStdString();
+        QFile::remove(report.path);
+    }
 }
 
 TEST(MessagesTest, ErrorWithLogIsNotFatal)

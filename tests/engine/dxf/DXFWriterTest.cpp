@@ -1,24 +1,30 @@
 // The DXF export: the file layout the writer lays down from its block records (group format,
-// header, block and entity order, piece and drawing texts), the blocks the export makes from real
-// patterns (names, sizes, outlines, curves, internal lines, placeholders, drill holes, notches), and
-// the program's own DXF import reading an exported file back.
+// sections and tables, block and entity order, piece and drawing texts), the blocks the export makes
+// from real patterns (names, sizes, outlines, curves, internal lines, placeholders, drill holes,
+// notches, grain lines), the program's own DXF import reading an exported file back, and ezdxf, a
+// DXF library independent of the program, auditing and reading exported garments.
 #include "engine/dxf/DXFWriter.h"
 #include "../pattern/PatternTestSupport.h"
 #include "engine/core/PatternImportOption.h"
 #include "engine/core/VersionInfo.h"
 #include "engine/dxf/DXFLoader.h"
+#include "engine/material/Fabric.h"
 #include "engine/pattern/line/DummyShape2D.h"
 #include "engine/pattern/line/Line.h"
 #include "engine/pattern/line/Memo.h"
 #include "engine/pattern/line/Point.h"
 #include "engine/pattern/piece/Pattern.h"
+#include "support/EzdxfRead.h"
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
+#include <QtCore/QJsonArray>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -109,12 +115,29 @@ std::vector<Entity> BlockEntities(const std::vector<Entity>& all, const QByteArr
     return block;
 }
 
+// The names of the pieces' blocks, the layout blocks (*Model_Space, *Paper_Space) left aside.
 std::vector<QByteArray> BlockNames(const std::vector<Entity>& all)
 {
     std::vector<QByteArray> names;
     for (const Entity& entity : all)
-        if (entity.type == "BLOCK")
+        if (entity.type == "BLOCK" && !entity.Value(2).startsWith('*'))
             names.push_back(entity.Value(2));
+    return names;
+}
+
+// The names a table of the file declares.
+std::vector<QByteArray> TableEntries(const std::vector<Entity>& all, const QByteArray& table)
+{
+    std::vector<QByteArray> names;
+    bool inside = false;
+    for (const Entity& entity : all) {
+        if (entity.type == "TABLE")
+            inside = entity.Value(2) == table;
+        else if (entity.type == "ENDTAB")
+            inside = false;
+        else if (inside && entity.type == table)
+            names.push_back(entity.Value(2));
+    }
     return names;
 }
 
@@ -123,7 +146,6 @@ struct WrittenPolyline
 {
     int layer = 0;
     int closed = 0;
-    int kind = 0;
     std::vector<vec2> vertices;
     std::vector<vec2> turnPoints;
     std::vector<vec2> curvePoints;
@@ -135,7 +157,7 @@ std::vector<WrittenPolyline> Polylines(const std::vector<Entity>& block)
     bool inVertices = false;
     for (const Entity& entity : block) {
         if (entity.type == "POLYLINE") {
-            polylines.push_back({entity.Layer(), entity.Value(70).toInt(), entity.Value(250).toInt(), {}, {}, {}});
+            polylines.push_back({entity.Layer(), entity.Value(70).toInt(), {}, {}, {}});
             inVertices = true;
         } else if (entity.type == "VERTEX" && inVertices) {
             EXPECT_EQ(entity.Layer(), polylines.back().layer) << "a vertex carries its polyline's layer";
@@ -288,12 +310,28 @@ TEST_F(DXFWriterTest, EmptyBlockListGivesTheFrameAndTheDrawingTexts)
     for (const Group& group : groups)
         pairs.emplace_back(group.code, group.value);
     const std::vector<std::pair<int, QByteArray>> head = {
-        {0, "SECTION"},   {2, "HEADER"},    {9, "$ACADVER"},     {1, "AC1006"},       {9, "$INSBASE"},
-        {10, "0.000000"}, {20, "0.000000"}, {30, "0.000000"},    {9, "$EXTMIN"},      {10, "0.000000"},
-        {20, "0.000000"}, {9, "$EXTMAX"},   {10, "1000.000000"}, {20, "1000.000000"}, {0, "ENDSEC"},
-        {0, "SECTION"},   {2, "BLOCKS"},    {0, "ENDSEC"},       {0, "SECTION"},      {2, "ENTITIES"}};
+        {0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}};
     ASSERT_GE(pairs.size(), head.size());
     EXPECT_TRUE(std::equal(head.begin(), head.end(), pairs.begin()));
+    std::vector<QByteArray> sections;
+    for (std::size_t i = 0; i + 1 < pairs.size(); ++i)
+        if (pairs[i] == std::make_pair(0, QByteArray("SECTION")))
+            sections.push_back(pairs[i + 1].second);
+    EXPECT_EQ(sections, (std::vector<QByteArray>{"HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"}));
+    const auto variable = [&pairs](const char* name) {
+        std::vector<QByteArray> values;
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            if (pairs[i].first != 9 || pairs[i].second != name)
+                continue;
+            for (std::size_t k = i + 1; k < pairs.size() && pairs[k].first != 9 && pairs[k].first != 0; ++k)
+                values.push_back(pairs[k].second);
+        }
+        return values;
+    };
+    // The extents are fixed, whatever the pieces hold; lengths are millimetres.
+    EXPECT_EQ(variable("$EXTMIN"), (std::vector<QByteArray>{"0.000000", "0.000000", "0.000000"}));
+    EXPECT_EQ(variable("$EXTMAX"), (std::vector<QByteArray>{"1000.000000", "1000.000000", "0.000000"}));
+    EXPECT_EQ(variable("$INSUNITS"), std::vector<QByteArray>{"4"});
 
     const std::vector<Entity> entities = Entities(groups);
     const std::vector<QByteArray> texts = Texts(entities);
@@ -323,6 +361,11 @@ TEST_F(DXFWriterTest, EmptyBlockListGivesTheFrameAndTheDrawingTexts)
     }
     EXPECT_EQ(entities.back().type, "EOF");
     EXPECT_EQ(entities[entities.size() - 2].type, "ENDSEC");
+    // The texts' layer is declared with the block layer; the layout blocks are there and no other.
+    EXPECT_EQ(TableEntries(entities, "LAYER"), (std::vector<QByteArray>{"0", "1"}));
+    EXPECT_EQ(TableEntries(entities, "STYLE"), std::vector<QByteArray>{"STANDARD"});
+    EXPECT_EQ(TableEntries(entities, "BLOCK_RECORD"), (std::vector<QByteArray>{"*Model_Space", "*Paper_Space"}));
+    EXPECT_TRUE(BlockNames(entities).empty());
 }
 
 // ---- Blocks made from patterns -----------------------------------------------------------------
@@ -340,22 +383,21 @@ TEST_F(DXFWriterTest, StraightOutlineBlockWithItsMarkersTextsAndInsertion)
     ASSERT_EQ(BlockNames(entities), std::vector<QByteArray>{"Front"});
     const std::vector<Entity> block = BlockEntities(entities, "Front");
     const std::vector<WrittenPolyline> polylines = Polylines(block);
-    ASSERT_EQ(polylines.size(), 2u) << "the outline and its validation curve";
+    ASSERT_EQ(polylines.size(), 1u) << "the outline alone: an AAMA file has no validation curve";
     // The block's origin is the corner of the bounds, which the INSERT puts back at (500, 300).
     const std::vector<vec2> corners = {{0, 0}, {100, 0}, {100, 80}, {0, 80}};
-    for (const WrittenPolyline& polyline : polylines) {
-        EXPECT_EQ(polyline.closed, 1);
-        EXPECT_EQ(polyline.kind, 2);
-        ASSERT_EQ(polyline.vertices.size(), 4u);
-        ASSERT_EQ(polyline.turnPoints.size(), 4u) << "the turn points follow both polylines";
-        EXPECT_TRUE(polyline.curvePoints.empty());
-        for (std::size_t i = 0; i < 4; ++i) {
-            EXPECT_TRUE(Near(polyline.vertices[i], corners[i])) << i;
-            EXPECT_TRUE(Near(polyline.turnPoints[i], corners[i])) << i;
-        }
+    const WrittenPolyline& outline = polylines[0];
+    EXPECT_EQ(outline.layer, 1);
+    EXPECT_EQ(outline.closed, 1);
+    ASSERT_EQ(outline.vertices.size(), 4u);
+    ASSERT_EQ(outline.turnPoints.size(), 4u);
+    EXPECT_TRUE(outline.curvePoints.empty());
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_TRUE(Near(outline.vertices[i], corners[i])) << i;
+        EXPECT_TRUE(Near(outline.turnPoints[i], corners[i])) << i;
     }
-    EXPECT_EQ(polylines[0].layer, 1);
-    EXPECT_EQ(polylines[1].layer, 84);
+    for (const Entity& entity : block)
+        EXPECT_LE(entity.Layer(), 14) << entity.type.constData() << " on an AAMA layer";
 
     int grainLines = 0;
     for (const Entity& entity : block) {
@@ -387,15 +429,20 @@ TEST_F(DXFWriterTest, StraightOutlineBlockWithItsMarkersTextsAndInsertion)
     EXPECT_TRUE(Near(insert->Position(), vec2(500, 300))) << "the piece goes back where it lies";
 }
 
-TEST_F(DXFWriterTest, QuantityCategoryAndSewLineLayer)
+TEST_F(DXFWriterTest, QuantityCategoryMaterialAndSewLineLayer)
 {
     Pattern& back = AddPattern(QStringLiteral("Back"), kSquare);
     back.Quantity = 3;
     back.Category = QStringLiteral("Shell");
+    Fabric denim(QStringLiteral("Denim: washed"), false);
+    back.fabric = &denim;
     const std::vector<Entity> entities = Entities(Groups(Export({}, 0, true)));
+    back.fabric = nullptr;
     const std::vector<Entity> block = BlockEntities(entities, "Back");
     const std::vector<QByteArray> texts = Texts(block);
-    EXPECT_EQ(texts, (std::vector<QByteArray>{"PIECE NAME: Back", "QUANTITY: 3", "CATEGORY: Shell"}));
+    EXPECT_EQ(texts, (std::vector<QByteArray>{"PIECE NAME: Back", "QUANTITY: 3", "CATEGORY: Shell",
+                                              "MATERIAL: Denim\\U+003A washed"}))
+        << "the fabric is the piece's material, its colon escaped";
     const std::vector<WrittenPolyline> polylines = Polylines(block);
     ASSERT_FALSE(polylines.empty());
     EXPECT_EQ(polylines[0].layer, 14);
@@ -475,6 +522,16 @@ TEST_F(DXFWriterTest, GradedExportWritesEverySizeAndGivesBackTheCurrentOne)
         EXPECT_TRUE(Near(polylines[0].vertices[2], vec2(110, 90) * scale - sizes[0][1])) << "the size's own outline";
         EXPECT_TRUE(Near(inserts[std::size_t(k)], sizes[0][1])) << "every size inserted where the size shown lies";
         EXPECT_EQ(Texts(block)[1], "SIZE: " + names[k].toLatin1());
+        // The size's own grain line: up the middle of its outline, 0.8 of its height long.
+        const vec2 least = vec2(10, 10) * scale - sizes[0][1];
+        const vec2 middle = least + vec2(50, 40) * scale;
+        std::vector<const Entity*> grain;
+        for (const Entity& entity : block)
+            if (entity.type == "LINE" && entity.Layer() == 7)
+                grain.push_back(&entity);
+        ASSERT_EQ(grain.size(), 1u);
+        EXPECT_TRUE(Near(grain[0]->Position(), middle - vec2(0, 32) * scale));
+        EXPECT_TRUE(Near(vec2(grain[0]->Real(11), grain[0]->Real(21)), middle + vec2(0, 32) * scale));
     }
     const std::vector<QByteArray> texts = Texts(entities);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), QByteArray("SAMPLE SIZE: M")), 1) << "the size the garment shows";
@@ -495,9 +552,8 @@ TEST_F(DXFWriterTest, CurvesWriteTheirPointsOrTheirSamples)
     const vec2 least = pattern.m_BoundingRectangle.m_Min;
 
     const std::vector<WrittenPolyline> polylines = Polylines(BlockEntities(Entities(Groups(Export())), "Curved"));
-    ASSERT_EQ(polylines.size(), 2u);
+    ASSERT_EQ(polylines.size(), 1u);
     const WrittenPolyline& outline = polylines[0];
-    const WrittenPolyline& validation = polylines[1];
     const vec2 global = pattern.GetGlobalMatrix().TransformPoint(vec2(50, -10)) - least;
     // The curve through points: start and its inner point; the quadratic: every sample but its last.
     EXPECT_EQ(outline.vertices.size(), 2 + (quadratic.m_Samples.size() - 1) + 2);
@@ -506,9 +562,6 @@ TEST_F(DXFWriterTest, CurvesWriteTheirPointsOrTheirSamples)
     EXPECT_TRUE(Near(outline.curvePoints[0], global)) << "the inner point is also a curve point";
     EXPECT_EQ(outline.curvePoints.size(), 1 + (quadratic.m_Samples.size() - 2));
     EXPECT_EQ(outline.turnPoints.size(), 4u);
-    EXPECT_EQ(validation.vertices.size(), (through.m_Samples.size() - 1) + (quadratic.m_Samples.size() - 1) + 2)
-        << "the validation curve carries the samples of both curves";
-    EXPECT_EQ(validation.curvePoints.size(), (through.m_Samples.size() - 2) + (quadratic.m_Samples.size() - 2));
 }
 
 TEST_F(DXFWriterTest, InternalShapesPlaceholdersAndDrillHoles)
@@ -532,7 +585,7 @@ TEST_F(DXFWriterTest, InternalShapesPlaceholdersAndDrillHoles)
 
     const std::vector<Entity> block = BlockEntities(Entities(Groups(Export())), "Front");
     const std::vector<WrittenPolyline> polylines = Polylines(block);
-    ASSERT_EQ(polylines.size(), 6u) << "outline, validation, three internal shapes, one placeholder";
+    ASSERT_EQ(polylines.size(), 5u) << "outline, three internal shapes, one placeholder";
     const vec2 least = pattern.m_BoundingRectangle.m_Min;
     const auto at = [&](const vec2& local) { return pattern.GetGlobalMatrix().TransformPoint(local) - least; };
     struct Expected
@@ -540,26 +593,23 @@ TEST_F(DXFWriterTest, InternalShapesPlaceholdersAndDrillHoles)
         const char* what;
         int layer;
         int closed;
-        int kind;
         std::vector<vec2> vertices;
     };
     const std::vector<Expected> expected = {
-        {"open dart ends at its last point", 8, 0, 1, {at({-10, -10}), at({0, 10}), at({10, -10})}},
+        {"open dart ends at its last point", 8, 0, {at({-10, -10}), at({0, 10}), at({10, -10})}},
         {"closed pocket repeats its first point",
          8,
          1,
-         1,
          {at({-20, -20}), at({-10, -20}), at({-10, -10}), at({-20, -20})}},
-        {"hole on the cut-out layer", 11, 1, 1, {at({10, 10}), at({20, 10}), at({20, 20}), at({10, 10})}},
-        {"placeholder on layer 8 even as a hole", 8, 1, 0, {at({-30, 0}), at({-25, 0}), at({-25, 5}), at({-30, 0})}},
+        {"hole on the cut-out layer", 11, 1, {at({10, 10}), at({20, 10}), at({20, 20}), at({10, 10})}},
+        {"placeholder on layer 8 even as a hole", 8, 1, {at({-30, 0}), at({-25, 0}), at({-25, 5}), at({-30, 0})}},
     };
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const Expected& e = expected[i];
-        const WrittenPolyline& written = polylines[i + 2];
+        const WrittenPolyline& written = polylines[i + 1];
         SCOPED_TRACE(e.what);
         EXPECT_EQ(written.layer, e.layer);
         EXPECT_EQ(written.closed, e.closed);
-        EXPECT_EQ(written.kind, e.kind);
         ASSERT_EQ(written.vertices.size(), e.vertices.size());
         for (std::size_t v = 0; v < e.vertices.size(); ++v)
             EXPECT_TRUE(Near(written.vertices[v], e.vertices[v])) << v;
@@ -611,33 +661,214 @@ TEST_F(DXFWriterTest, AnExportWithoutPatternsWritesNothing)
     EXPECT_TRUE(Export().isEmpty());
 }
 
-// ---- The import reads an exported file back -----------------------------------------------------
+// ---- The export read back --------------------------------------------------------------------------
 
-TEST_F(DXFWriterTest, TheImportReadsTheExportedPiecesBack)
+// A skirt's two pieces as a garment holds them, in one size or in two: a front with a notch, a drill
+// hole, a dart and an annotation, cut from denim; a waistband whose grain runs across it (270
+// degrees), twice, in the shell category. The second size is a tenth larger about the origin, so that
+// each size lies elsewhere.
+class ExportedSkirt : public DXFWriterTest
 {
-    AddPattern(QStringLiteral("Front"), kSquare, {500, 300});
-    AddPattern(QStringLiteral("Back"), {{0, 0}, {60, 0}, {60, 40}, {30, 60}, {0, 40}}, {800, 300});
-    Export({}, 0, false, QStringLiteral("roundtrip.dxf"));
+protected:
+    void MakeSkirt(int sizeCount)
+    {
+        const auto graded = [sizeCount](const std::vector<vec2>& corners) {
+            std::vector<std::vector<vec2>> sizes;
+            for (const vec2& corner : corners) {
+                std::vector<vec2> perSize;
+                for (int k = 0; k < sizeCount; ++k)
+                    perSize.push_back(corner * (1.f + 0.1f * float(k)));
+                sizes.push_back(perSize);
+            }
+            return sizes;
+        };
+        const std::vector<vec2> front = {{0, 0}, {300, 0}, {280, 500}, {20, 500}};
+        const std::vector<vec2> band = {{0, 0}, {700, 0}, {700, 60}, {0, 60}};
+        Pattern& skirtFront = AddPattern(QStringLiteral("Front"), front, {100, 100}, {}, graded(front));
+        Pattern& waistband = AddPattern(QStringLiteral("Waistband"), band, {500, 700}, {}, graded(band));
+        skirtFront.fabric = &denim;
+        waistband.fabric = &denim;
+        waistband.grainAngle = 270.f;
+        waistband.Quantity = 2;
+        waistband.Category = QStringLiteral("Shell");
+        Line& side = *skirtFront.m_LineList[1];
+        side.m_Notches.emplace_back(&side, 0.5f);
+        auto* memo = new Memo;
+        memo->text = QStringLiteral("Fold");
+        memo->position = vec2(150, 250);
+        skirtFront.Memos.push_back(memo);
+        AddShape<Shape2D>(skirtFront, {{120, 500}, {150, 400}, {180, 500}}, false);
+        skirtFront.InternalShapes.push_back(static_cast<Shape2D*>(shapes.back().get()));
+        auto& drill = AddShape<DummyShape2D>(skirtFront, {{148, 398}, {152, 398}, {152, 402}, {148, 402}}, true);
+        drill.dummyType = 3;
+        skirtFront.DummyShapes.push_back(&drill);
+        for (const auto& pattern : patterns)
+            pattern->UpdateBounds(true);
+        sizeNames.clear();
+        if (sizeCount > 1)
+            sizeNames = QStringList{QStringLiteral("S"), QStringLiteral("M")}.mid(0, sizeCount);
+    }
+    // Each piece's outline corners in a size, in the 2D window's coordinates.
+    std::vector<vec2> WindowCorners(const Pattern& pattern, int size) const
+    {
+        std::vector<vec2> corners;
+        for (const Point* point : pattern.m_PointList)
+            corners.push_back(pattern.GetGlobalMatrix().TransformPoint(point->PositionInSize(size)));
+        return corners;
+    }
+    QString ExportFile(const QString& name)
+    {
+        Export(sizeNames, 0, false, name);
+        return folder.filePath(name);
+    }
+    // The patterns and shapes of the previous case gone.
+    void Reset()
+    {
+        for (auto& pattern : patterns)
+            pattern->fabric = nullptr;
+        DXFWriterTest::TearDown();
+        shapes.clear();
+        patterns.clear();
+    }
+    void TearDown() override { Reset(); }
 
-    PatternImportOption option;
-    option.sourcePath = folder.filePath(QStringLiteral("roundtrip.dxf"));
-    option.scale = 1.f;
-    DXFLoader loader(option);
-    ASSERT_TRUE(loader.Load());
-    loader.BuildBlocks();
-    loader.ResolveSizes(nullptr);
-    const std::vector<DXFPiece>& pieces = loader.GetPieces();
-    ASSERT_EQ(pieces.size(), 2u);
-    EXPECT_EQ(pieces[0].name, QStringLiteral("Front"));
-    EXPECT_EQ(pieces[1].name, QStringLiteral("Back"));
-    const DXFBlock* front = pieces[0].SampleBlock();
-    const DXFBlock* back = pieces[1].SampleBlock();
-    ASSERT_NE(front, nullptr);
-    ASSERT_NE(back, nullptr);
-    EXPECT_EQ(front->outline.points.size(), 4u);
-    EXPECT_EQ(back->outline.points.size(), 5u);
-    EXPECT_TRUE(Near(front->insertPosition, vec2(500, 300)));
-    EXPECT_EQ(front->quantity, 1);
+    Fabric denim{QStringLiteral("Denim"), false};
+    QStringList sizeNames;
+};
+
+// The program's own import reads every size of every piece back: names, sizes, outlines where each
+// size lies, notch, drill hole, dart, annotation, quantity, category, material and grain.
+TEST_F(ExportedSkirt, TheImportReadsEverySizeOfEveryPieceBack)
+{
+    for (const int sizeCount : {1, 2}) {
+        SCOPED_TRACE(sizeCount);
+        Reset();
+        MakeSkirt(sizeCount);
+        PatternImportOption option;
+        option.sourcePath = ExportFile(QStringLiteral("skirt%1.dxf").arg(sizeCount));
+        option.scale = 1.f;
+        DXFLoader loader(option);
+        ASSERT_TRUE(loader.Load());
+        loader.BuildBlocks();
+        loader.ResolveSizes(nullptr);
+        EXPECT_EQ(loader.GetSizeNames(), sizeNames);
+        ASSERT_TRUE(loader.UsesInsertPositions());
+        const std::vector<DXFPiece>& pieces = loader.GetPieces();
+        ASSERT_EQ(pieces.size(), 2u);
+        for (std::size_t p = 0; p < 2; ++p) {
+            const Pattern& pattern = *patterns[p];
+            const DXFPiece& piece = pieces[p];
+            SCOPED_TRACE(pattern.GetName().toStdString());
+            EXPECT_EQ(piece.name, pattern.GetName());
+            ASSERT_EQ(piece.blocks.size(), std::size_t(sizeCount));
+            for (int k = 0; k < sizeCount; ++k) {
+                SCOPED_TRACE(k);
+                // The import puts a piece's blocks in the order of their sizes' names.
+                const QString size = sizeCount > 1 ? sizeNames[k] : QString();
+                const auto of = std::find_if(piece.blocks.begin(), piece.blocks.end(),
+                                             [&](const DXFBlock& block) { return block.sizeName == size; });
+                ASSERT_NE(of, piece.blocks.end()) << "the block of size " << size.toStdString();
+                const DXFBlock& block = *of;
+                EXPECT_EQ(block.material, QStringLiteral("Denim"));
+                EXPECT_EQ(block.quantity, pattern.Quantity);
+                EXPECT_EQ(block.category, pattern.Category);
+                EXPECT_NEAR(block.grainAngle, pattern.grainAngle, 0.01f);
+                // Each size's outline, put where the 2D window shows that size.
+                const std::vector<vec2> corners = WindowCorners(pattern, k);
+                ASSERT_EQ(block.outline.points.size(), corners.size());
+                for (const vec2& corner : corners)
+                    EXPECT_TRUE(std::any_of(block.outline.points.begin(), block.outline.points.end(),
+                                            [&](const vec2& at) { return Near(at + block.insertPosition, corner); }))
+                        << corner.x << ", " << corner.y;
+                if (p != 0)
+                    continue;
+                EXPECT_EQ(block.notches.size(), 1u);
+                EXPECT_EQ(block.drillHoles.size(), 1u);
+                ASSERT_EQ(block.annotations.size(), 1u);
+                EXPECT_EQ(block.annotations[0].text, QStringLiteral("Fold"));
+                EXPECT_EQ(block.convertedLines.size(), 1u) << "the dart";
+            }
+        }
+    }
+}
+
+// ezdxf audits the export of one size and of two with no fix and nothing found wrong, and reads it
+// as the AAMA layout says: every entity on a layer the table declares, none beyond layer 14, each
+// size's grain line where that size lies (across the waistband), the piece texts with the material.
+TEST_F(ExportedSkirt, EzdxfAuditsTheExportWithoutAFixAndReadsItsLayersGrainAndTexts)
+{
+    VELIRA_REQUIRE_OUTSIDE_READER(VeliraTest::HasEzdxf(), "ezdxf (the Debian package python3-ezdxf)");
+    for (const int sizeCount : {1, 2}) {
+        SCOPED_TRACE(sizeCount);
+        Reset();
+        MakeSkirt(sizeCount);
+        QString why;
+        const QJsonObject read = VeliraTest::ReadDxfWithEzdxf(ExportFile(QStringLiteral("skirt.dxf")), why);
+        ASSERT_FALSE(read.isEmpty()) << why.toStdString();
+        EXPECT_EQ(read.value(QStringLiteral("version")).toString(), QStringLiteral("AC1015"));
+        EXPECT_EQ(read.value(QStringLiteral("fixes")).toArray(), QJsonArray()) << "ezdxf fixes nothing";
+        EXPECT_EQ(read.value(QStringLiteral("errors")).toArray(), QJsonArray()) << "ezdxf finds nothing wrong";
+
+        QStringList declared;
+        for (const QJsonValue& name : read.value(QStringLiteral("layers")).toArray())
+            declared << name.toString();
+        const QJsonObject blocks = read.value(QStringLiteral("blocks")).toObject();
+        ASSERT_EQ(blocks.size(), 2 * sizeCount);
+        QSet<QString> used;
+        for (const QJsonValue& block : blocks)
+            for (const QJsonValue& entity : block.toArray())
+                used << entity.toObject().value(QStringLiteral("layer")).toString();
+        for (const QString& layer : used) {
+            EXPECT_TRUE(declared.contains(layer)) << "layer " << layer.toStdString() << " is declared";
+            EXPECT_LE(layer.toInt(), 14) << "layer " << layer.toStdString() << " is an AAMA layer";
+        }
+        for (const char* layer : {"1", "2", "4", "7", "8", "13"})
+            EXPECT_TRUE(used.contains(QLatin1String(layer))) << layer;
+
+        for (std::size_t p = 0; p < 2; ++p) {
+            Pattern& pattern = *patterns[p];
+            for (int k = 0; k < sizeCount; ++k) {
+                const QString name = pattern.GetName() + (sizeCount > 1 ? QLatin1Char('_') + sizeNames[k] : QString());
+                SCOPED_TRACE(name.toStdString());
+                const QJsonArray entities = blocks.value(name).toArray();
+                ASSERT_FALSE(entities.isEmpty());
+                QStringList texts;
+                std::vector<vec2> grain;
+                for (const QJsonValue& value : entities) {
+                    const QJsonObject entity = value.toObject();
+                    if (entity.value(QStringLiteral("type")).toString() == QLatin1String("TEXT"))
+                        texts << entity.value(QStringLiteral("text")).toString();
+                    if (entity.value(QStringLiteral("type")).toString() == QLatin1String("LINE") &&
+                        entity.value(QStringLiteral("layer")).toString() == QLatin1String("7"))
+                        for (const QJsonValue& point : entity.value(QStringLiteral("points")).toArray())
+                            grain.emplace_back(float(point.toArray()[0].toDouble()),
+                                               float(point.toArray()[1].toDouble()));
+                }
+                EXPECT_TRUE(texts.contains(QStringLiteral("PIECE NAME: ") + pattern.GetName()))
+                    << texts.join(" | ").toStdString();
+                EXPECT_TRUE(texts.contains(QStringLiteral("MATERIAL: Denim"))) << texts.join(" | ").toStdString();
+                if (sizeCount > 1)
+                    EXPECT_TRUE(texts.contains(QStringLiteral("SIZE: ") + sizeNames[k]));
+                // The grain line runs through the middle of the size's own outline, at the piece's
+                // grain angle from the up direction; the block's frame is that of the size shown.
+                ASSERT_EQ(grain.size(), 2u);
+                const std::vector<vec2> corners = WindowCorners(pattern, k);
+                vec2 least = corners[0], most = corners[0];
+                for (const vec2& c : corners) {
+                    least = vec2(std::min(least.x, c.x), std::min(least.y, c.y));
+                    most = vec2(std::max(most.x, c.x), std::max(most.y, c.y));
+                }
+                std::vector<vec2> shown = WindowCorners(pattern, 0);
+                vec2 origin = shown[0];
+                for (const vec2& c : shown)
+                    origin = vec2(std::min(origin.x, c.x), std::min(origin.y, c.y));
+                EXPECT_TRUE(Near((grain[0] + grain[1]) * 0.5f, (least + most) * 0.5f - origin, 0.01f));
+                const vec2 along = grain[1] - grain[0];
+                const float degrees = std::atan2(-along.x, along.y) * 180.f / 3.14159265f;
+                EXPECT_NEAR(std::fmod(degrees + 360.f, 360.f), pattern.grainAngle, 0.01f);
+            }
+        }
+    }
 }
 
 } // namespace dxf_writer_test

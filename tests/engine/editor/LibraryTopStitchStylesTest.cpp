@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -201,8 +202,10 @@ TEST_F(TopStitchFixture, LineQueriesFindTheLinesPairsAndShapesOfStyles)
     inner.m_ThickLineList.clear();
 }
 
-// The block holds the visible styles some line uses; reading it back gives equal styles, and
-// opening drops a first style without a preset where merging keeps it.
+// The block holds the visible styles some line uses; reading it back gives equal styles, every one
+// of them (a first style without a preset too), after the styles the list shows: merging after the
+// list's own, opening after the store's, which the list then holds again. A stored position plus
+// the index base finds the style read for it.
 TEST_F(TopStitchFixture, BlockRoundTripsTheVisibleStylesInUse)
 {
     TopStitchStyleProperty* used = Add("Used");
@@ -231,19 +234,21 @@ TEST_F(TopStitchFixture, BlockRoundTripsTheVisibleStylesInUse)
         const char* what;
         bool merge;
         bool mainFrame;
-        std::vector<QString> names;
-        int indexBase;
     };
     const Case cases[] = {
-        {"merge", true, true, {"NoPreset", "Used"}, 4},
-        {"open without a main frame", false, false, {"NoPreset", "Used"}, 0},
-        {"open", false, true, {"Used"}, 0},
+        {"merge", true, true},
+        {"open without a main frame", false, false},
+        {"open", false, true},
     };
     CountingMainFrame frame;
+    const auto visible = [](const std::vector<TopStitchStyleProperty*>& styles) {
+        return int(std::count_if(styles.begin(), styles.end(), [](const TopStitchStyleProperty* style) {
+            return style != nullptr && style->IsVisible();
+        }));
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        // The block lists the styles in list order; with "NoPreset" first the opening case shows
-        // the dropped first style.
+        // With "NoPreset" first in the list, the block holds it first.
         list.clear();
         for (TopStitchStyleProperty* style : {none, used, hidden})
             list.push_back(style);
@@ -251,10 +256,13 @@ TEST_F(TopStitchFixture, BlockRoundTripsTheVisibleStylesInUse)
         editor.patterns = {&piece};
         Library::WriteTopStitchStyles(reordered.get());
         editor.patterns.clear();
+        // A list out of step with the store: an open takes the store's styles again.
         list.clear();
         for (TopStitchStyleProperty* style : {used, none, hidden, used})
             list.push_back(style);
-        const std::size_t before = list.size();
+        const std::vector<TopStitchStyleProperty*> shownBefore =
+            c.merge ? std::vector<TopStitchStyleProperty*>(list.begin(), list.end())
+                    : std::vector<TopStitchStyleProperty*>(store.begin(), store.end());
         const ScopedService<MainFrameBase> frameSlot(c.mainFrame ? &frame : nullptr);
         // The garment reader starts every garment from base 0.
         Library::GetState().topStitchStyleIndexBase = 0;
@@ -264,9 +272,13 @@ TEST_F(TopStitchFixture, BlockRoundTripsTheVisibleStylesInUse)
         std::vector<QString> names;
         for (const TopStitchStyleProperty* style : read)
             names.push_back(style->name);
-        EXPECT_EQ(names, c.names);
-        EXPECT_EQ(Library::GetState().topStitchStyleIndexBase, c.indexBase);
-        EXPECT_EQ(list.size(), (c.merge ? before : 0) + read.size());
+        EXPECT_EQ(names, (std::vector<QString>{"NoPreset", "Used"}));
+        const int base = Library::GetState().topStitchStyleIndexBase;
+        EXPECT_EQ(base, visible(shownBefore));
+        ASSERT_EQ(list.size(), shownBefore.size() + read.size());
+        EXPECT_TRUE(std::equal(shownBefore.begin(), shownBefore.end(), list.begin()));
+        for (std::size_t p = 0; p < read.size(); ++p)
+            EXPECT_EQ(Library::GetTopStitchStyleByListIndex(base + int(p)), read[p]) << "stored position " << p;
         for (TopStitchStyleProperty* style : read) {
             EXPECT_NE(store.IndexOf(style), ElementPointerLibrary<TopStitchStyleProperty>::NotFound);
             if (style->name == QStringLiteral("Used")) {

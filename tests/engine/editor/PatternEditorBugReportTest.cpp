@@ -13,8 +13,8 @@
 
 using namespace Velira;
 
-// A bug report ends with the undo stack of the library's pattern editor: its size and position,
-// then each record by class name with its side.
+// A bug report's check line is followed by the undo stack of the library's pattern editor: its size
+// and position, then each record by class name with its side.
 TEST(PatternEditorBugReport, ReportEndsWithTheLibraryEditorsUndoStack)
 {
     PatternEditor editor;
@@ -52,7 +52,9 @@ TEST(PatternEditorBugReport, ReportEndsWithTheLibraryEditorsUndoStack)
         EXPECT_TRUE(WriteBugReportTo(path, "Editor.cpp", 9));
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), c.expected);
+        // The call stack follows.
+        const QByteArray text = file.readAll();
+        EXPECT_EQ(text.left(text.indexOf("Call stack:\n")), c.expected);
     }
     PatternEditor::MakeCurrent(nullptr);
 }

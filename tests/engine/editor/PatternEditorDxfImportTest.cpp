@@ -184,7 +184,8 @@ QStringList MemoTexts(const Pattern& pattern)
 
 // A file whose header names its unit comes in at the size it gives: the skirt redrawn in inches is
 // the skirt drafted in centimetres. A file that names none takes the unit the import is given for
-// such files (the DXF options' unit).
+// such files (the DXF options' unit; read in inches, the skirt's pieces would be metres long and be
+// refused, see PatternEditorImport).
 TEST(PatternEditorDxfImport, TheDrawingsUnitGivesTheSize)
 {
     const struct
@@ -196,7 +197,7 @@ TEST(PatternEditorDxfImport, TheDrawingsUnitGivesTheSize)
         {"skirt_M_aama_2013_inch.dxf", 1.f, 1.f},
         {"skirt_M_aama_2013_inch.dxf", 10.f, 1.f},
         {"skirt_M_aama_r12.dxf", 1.f, 1.f},
-        {"skirt_M_aama_r12.dxf", 25.4f, 25.4f},
+        {"skirt_M_aama_r12.dxf", 10.f, 10.f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.unitWhenUnnamed));

@@ -319,6 +319,81 @@ TEST(PatternEditorImport, AnAmxHalfComesWholeOnItsMirrorLineBesideItsMirroredTwi
     ASSERT_EQ(board.Records(), 1) << "the unfold is part of the import's step";
 }
 
+// A pattern file whose pieces the program could not take is refused before anything of the work
+// goes, each kind of file the same: the message names the piece and its size (or how far the file
+// reaches), and the garment keeps its pieces and its history. The same square read at a hundredth of
+// its scale comes in.
+TEST(PatternEditorImport, APieceTooLargeToMeshIsRefusedWithItsSizeBeforeTheWorkIsReplaced)
+{
+    const QByteArray tenMetres =
+        "<PacX Version=\"2.0\" CurrentSize=\"\"><Pattern>"
+        "<Instance GID=\"1\" PatternName=\"Sail\" R0=\"1\" R1=\"0\" R2=\"0\" R3=\"1\" X=\"0\" Y=\"0\"/>"
+        "<BoundaryShape><PointList Size=\"\"><P X=\"0\" Y=\"0\"/><P X=\"10000\" Y=\"0\"/>"
+        "<P X=\"10000\" Y=\"10000\"/><P X=\"0\" Y=\"10000\"/></PointList>"
+        "<Line GID=\"11\" Type=\"0\"><I Index=\"0\"/><I Index=\"1\"/></Line>"
+        "<Line GID=\"12\" Type=\"0\"><I Index=\"1\"/><I Index=\"2\"/></Line>"
+        "<Line GID=\"13\" Type=\"0\"><I Index=\"2\"/><I Index=\"3\"/></Line>"
+        "<Line GID=\"14\" Type=\"0\"><I Index=\"3\"/><I Index=\"0\"/></Line>"
+        "</BoundaryShape></Pattern></PacX>";
+    const QByteArray tenMetreAmx =
+        "<amx><size><indexes><e row=\"0\" col=\"0\" value=\"1\"/></indexes></size>"
+        "<views><view curSizeRowIdx=\"0\" curSizeColIdx=\"0\"/></views>"
+        "<parts size=\"1\" layer=\"0\" loopStat=\"1\" name=\"Awning\" gid=\"5\">"
+        "<pos gid=\"11\" mirrorGid=\"12\"/><sewlines>"
+        "<g gid=\"21\" mirGid=\"31\"><l><startpt x=\"0\" y=\"0\" type=\"1\"/><pt x=\"10000\" y=\"0\" "
+        "type=\"1\"/></l></g>"
+        "<g gid=\"22\" mirGid=\"32\"><l><startpt x=\"10000\" y=\"0\" type=\"1\"/><pt x=\"10000\" "
+        "y=\"10000\" type=\"1\"/></l></g>"
+        "<g gid=\"23\" mirGid=\"33\"><l><startpt x=\"10000\" y=\"10000\" type=\"1\"/><pt x=\"0\" "
+        "y=\"10000\" type=\"1\"/></l></g>"
+        "<g gid=\"24\" mirGid=\"34\"><l><startpt x=\"0\" y=\"10000\" type=\"1\"/><pt x=\"0\" y=\"0\" "
+        "type=\"1\"/></l></g>"
+        "</sewlines></parts>"
+        "<arrangement><e><normalPos gid=\"11\" visible=\"true\"/></e></arrangement></amx>";
+    struct Case
+    {
+        const char* file;
+        int kind;
+        QByteArray text; // empty: the fixture of that name
+        const char* said;
+    };
+    const std::vector<Case> cases = {
+        {"oversize_square-10000mm.dxf", PatternImportOption::Dxf, {}, "\"P0\" measures 10000 x 10000 mm"},
+        {"oversize_square-100000mm.dxf", PatternImportOption::Dxf, {}, "\"P0\" measures 100000 x 100000 mm"},
+        {"oversize_huge-coords.dxf", PatternImportOption::Dxf, {}, "\"P0\" measures 10000000 x 10000000 mm"},
+        {"oversize_beyond-10km.dxf", PatternImportOption::Dxf, {}, "reaches 30000 m from the drawing's origin"},
+        {"sail.pacx", PatternImportOption::PacX, tenMetres, "\"Sail\" measures 10000 x 10000 mm"},
+        {"awning.amx", PatternImportOption::Amx, tenMetreAmx, "\"Awning\" measures 10000 x 10000 mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ImportBoard board;
+        board.Load(PatternImportOption::PacX, board.Write("front.pacx", kPacx));
+        const std::vector<Pattern*> work = board.editor.patterns;
+        ASSERT_EQ(work.size(), 2u);
+        const int records = board.Records();
+        const QString file = Library::GetCurrentFile(Library::CurrentFile::PatternFile).path;
+        board.messages.shown.clear();
+        board.Load(c.kind, c.text.isEmpty() ? QStringLiteral("tests/fixtures/dxf/") + QLatin1String(c.file)
+                                            : board.Write(QLatin1String(c.file), c.text));
+        ASSERT_EQ(board.messages.shown.size(), 1u);
+        EXPECT_TRUE(board.messages.shown[0].request.text.contains(QLatin1String(c.said)))
+            << board.messages.shown[0].request.text.toStdString();
+        EXPECT_EQ(board.editor.patterns, work) << "the work keeps its pieces";
+        EXPECT_EQ(board.Records(), records) << "and its history";
+        EXPECT_EQ(Library::GetCurrentFile(Library::CurrentFile::PatternFile).path, file);
+    }
+
+    ImportBoard board;
+    PatternImportOption option;
+    option.sourceFormat = PatternImportOption::Dxf;
+    option.sourcePath = QStringLiteral("tests/fixtures/dxf/oversize_square-10000mm.dxf");
+    option.scale = 0.01f;
+    board.editor.LoadPatterns(nullptr, 265, option, false, true);
+    ASSERT_EQ(board.editor.patterns.size(), 1u) << "a 100 mm square";
+    EXPECT_TRUE(HasCorner(*board.editor.patterns.front(), {100, 100}));
+}
+
 TEST(PatternEditorImport, FoldAnglesGiveFoldValuesFromMinusOneToOne)
 {
     EXPECT_NEAR(PatternEditor::FoldValueOfAngle(180.f), 0.f, 1e-6f);

@@ -110,8 +110,8 @@ TEST_F(LibraryMaterials, UndoingAFrontResetExchangesValuesAndSelection)
 }
 
 // Dropping the image a fabric already shows refits it: the base texture takes the image's size and
-// the piece's texture frame is centred with the grain at 0. Undo puts the size, origin and angle
-// back, redo the fit again.
+// the piece's texture frame is centred along the piece's grain, which stays. Undo puts the size and
+// origin back, redo the fit again; the grain stays through both.
 TEST_F(LibraryMaterials, RefittingTheImageAFabricShowsIsUndoneWithSizeAndFrame)
 {
     QTemporaryDir folder;
@@ -136,8 +136,10 @@ TEST_F(LibraryMaterials, RefittingTheImageAFabricShowsIsUndoneWithSizeAndFrame)
     EXPECT_EQ(fabric->GetMaterial(0)->FindTexture(Texture::kBaseTexture), base) << "refitted, not replaced";
     const vec2 fitted(base->m_Width, base->m_Height);
     EXPECT_EQ(fitted, vec2(40.f, 20.f));
-    EXPECT_EQ(piece.grainAngle, 0.f);
+    EXPECT_EQ(piece.grainAngle, 30.f);
     const vec2 fittedOrigin = piece.textureOrigin;
+    EXPECT_NEAR(Length(fittedOrigin + MakeRotation2D(30.f).TransformVector(fitted * 0.5f)), 0.f, 1e-3f)
+        << "a repeat centred on the piece's origin along its grain";
 
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
@@ -148,7 +150,7 @@ TEST_F(LibraryMaterials, RefittingTheImageAFabricShowsIsUndoneWithSizeAndFrame)
         undo.steps.back()->Redo();
         EXPECT_EQ(vec2(base->m_Width, base->m_Height), fitted);
         EXPECT_EQ(piece.textureOrigin, fittedOrigin);
-        EXPECT_EQ(piece.grainAngle, 0.f);
+        EXPECT_EQ(piece.grainAngle, 30.f);
     }
     undo.steps.clear();
     editor.patterns.clear();

@@ -2015,8 +2015,9 @@ void AnswerPoseQuestion(bool yes, QImage& shot, QString& text)
     });
 }
 
-// An old .pac garment with a pose file beside it asks, while an avatar is loaded, whether the pose
-// and size come too: NO leaves the avatar as it stands, YES puts it in the garment's pose, and an
+// An old .pac garment with a pose file beside it, and a .zpac garment with the pose inside, ask,
+// while an avatar is loaded, whether the pose and size come too: NO leaves the avatar as it stands,
+// YES puts it in the garment's pose, and an
 // automated test run takes YES without asking; a garment that does not open brings no pose. Without
 // an avatar, or when merging, nothing is asked.
 TEST_F(MainWindowCommands, AGarmentWithAPoseBesideItAsksWhetherThePoseComesToo)
@@ -2029,7 +2030,8 @@ TEST_F(MainWindowCommands, AGarmentWithAPoseBesideItAsksWhetherThePoseComesToo)
     std::set<QString> written;
     ASSERT_TRUE(window->GetView3D()->WriteGarmentStream(garment, written));
     strip.SavePose(QStringLiteral("coat.pos"));
-    // A .zpac garment carries its own pose: the question comes without a file beside it.
+    // A .zpac garment carries its own pose (the avatar's, as it stands now): the question comes
+    // without a file beside it, and YES puts the avatar back in that pose.
     const QString packed = strip.folder.filePath(QStringLiteral("skirt.zpac"));
     ASSERT_TRUE(window->GetView3D()->SaveGarmentContainer(packed, QString()));
     // A garment that does not open brings no pose either.
@@ -2049,7 +2051,8 @@ TEST_F(MainWindowCommands, AGarmentWithAPoseBesideItAsksWhetherThePoseComesToo)
         {"no", garment, false, false, true, false},
         {"yes", garment, false, true, true, true},
         {"automated", garment, true, false, false, true},
-        {"zpac", packed, false, true, true, false},
+        {"zpac no", packed, false, false, true, false},
+        {"zpac", packed, false, true, true, true},
         {"damaged", damaged, false, true, true, false},
         // clang-format on
     };
@@ -2560,8 +2563,8 @@ Pattern* PieceNamed(PatternEditor& editor, const char* name)
 // file from Import > TRZ (with the save question, as every import in place of the garment), a BVH
 // motion by path onto the avatar in the file's own unit, topstitch and button style presets by path
 // into their lists (one undo step each). A DXF file from Import > DXF-AAMA asks its options: a file
-// that names no unit comes in in the unit chosen (inches here), one that names its unit at its own
-// size whatever the choice; a damaged one is refused naming the block. A damaged FBX file keeps the
+// that names no unit comes in in the unit chosen (centimetres here), one that names its unit at its
+// own size whatever the choice; a damaged one is refused naming the block. A damaged FBX file keeps the
 // avatar there was.
 TEST_F(MainWindowCommands, EveryKindWithAReaderOpensThroughIt)
 {
@@ -2588,24 +2591,24 @@ TEST_F(MainWindowCommands, EveryKindWithAReaderOpensThroughIt)
     EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), QStringLiteral("front.amx"));
     EXPECT_EQ(VeliraRuzivodi::RecentFiles().back(), trz);
 
-    // Import > DXF-AAMA: the options, Inch chosen with the mouse, for a file that names no unit.
+    // Import > DXF-AAMA: the options, Centimeter chosen with the mouse, for a file that names no unit.
     const float waistband = 10.f * (76.f + 3.f + 2.f); // the drafted band of size M, in millimetres
     QImage optionsShot;
     ChooseFile(absolute("tests/fixtures/dxf/skirt_M_aama_r12.dxf"));
-    AnswerDxfOptions(0, optionsShot);
+    AnswerDxfOptions(2, optionsShot);
     ui().action_ImportDXF->trigger();
     noBoxes();
     ASSERT_FALSE(optionsShot.isNull());
     EXPECT_GT(DistinctColours(optionsShot, optionsShot.rect()), 2) << "the options dialog is drawn";
     Pattern* band = PieceNamed(*editor, "Waistband");
     ASSERT_NE(band, nullptr);
-    EXPECT_NEAR(Width(*band), 25.4f * waistband, 25.4f * 0.5f);
+    EXPECT_NEAR(Width(*band), 10.f * waistband, 10.f * 0.5f);
     // The choice is kept: a file by path that names no unit takes it without asking; one that names
     // its unit comes in at its size.
     ASSERT_TRUE(window->OpenFileByPath(absolute("tests/fixtures/dxf/skirt_S_aama_r10.dxf")));
     noBoxes();
     ASSERT_NE(PieceNamed(*editor, "Waistband"), nullptr);
-    EXPECT_NEAR(Width(*PieceNamed(*editor, "Waistband")), 25.4f * 10.f * (68.f + 3.f + 2.f), 25.4f * 0.5f);
+    EXPECT_NEAR(Width(*PieceNamed(*editor, "Waistband")), 10.f * 10.f * (68.f + 3.f + 2.f), 10.f * 0.5f);
     ASSERT_TRUE(window->OpenFileByPath(absolute("tests/fixtures/dxf/skirt_M_aama_2013_inch.dxf")));
     noBoxes();
     ASSERT_NE(PieceNamed(*editor, "Waistband"), nullptr);

@@ -82,6 +82,9 @@ public:
     // Drops the records not in use, finds the pieces of the others and places the button: files
     // before version 255 again at its point, later ones where the file put it.
     bool ResolveAfterLoad(unsigned int fileVersion, const std::vector<Pattern*>& pieces, qint32 firstIndex) override;
+    // Set by Read when the record's placed mesh does not fit the style the button took in place of
+    // the one it named: the button is placed at its point once the pieces are there.
+    bool placeAgainAfterRead = false;
     // ---------------------------------------------------------------------------------------
 
     // ---- Placing the button on the cloth ----------------------------------------------------------

@@ -43,13 +43,25 @@ bool ButtonHead::Read(FILE* stream, unsigned int fileVersion, const QString& /*f
     qint32 position = 0;
     if (!Read(stream, position))
         return false;
-    const TrimPatternItems* items = TrimPatternItems::Current();
+    TrimPatternItems* items = TrimPatternItems::Current();
     const qint64 index = static_cast<qint64>(position) + buttonStyleBase;
     ButtonHeadStyle* headStyle = items != nullptr && items->headStyleAt != nullptr && index >= 0 && index <= INT32_MAX
                                      ? items->headStyleAt(static_cast<int>(index))
                                      : nullptr;
+    // Earlier releases stored the style's place in the whole style list rather than in the file's
+    // block: such a record may name a style past the block, and the button keeps its place with
+    // the style the block gives it.
+    bool replaced = false;
+    if (headStyle == nullptr && items != nullptr && items->fallbackHeadStyle != nullptr) {
+        bool guessed = false;
+        headStyle = items->fallbackHeadStyle(buttonStyleBase, guessed);
+        replaced = headStyle != nullptr;
+        if (replaced && guessed)
+            ++items->stylesGuessed;
+    }
     if (headStyle == nullptr)
         return false;
+    placeAgainAfterRead = false;
     InitializeFromStyle(headStyle, {}, {});
     if (!ReadPlacements(stream, fileVersion, startPosition))
         return false;
@@ -60,10 +72,15 @@ bool ButtonHead::Read(FILE* stream, unsigned int fileVersion, const QString& /*f
         return false;
     if (fileVersion < kPlacedMeshVersion)
         return true;
-    // The placed mesh is the style's mesh moved: as many vertices as the style has.
-    if (count < 0 || (HasIndices() && static_cast<quint32>(count) != m_VertexCount) ||
-        !BinaryRecord::Fits(stream, static_cast<quint64>(count), 12))
+    // The placed mesh is the style's mesh moved: as many vertices as the style has. A stand-in
+    // style of another mesh is placed anew once the pieces are there.
+    if (count < 0 || !BinaryRecord::Fits(stream, static_cast<quint64>(count), 12))
         return false;
+    if (HasIndices() && static_cast<quint32>(count) != m_VertexCount) {
+        if (!replaced)
+            return false;
+        placeAgainAfterRead = true;
+    }
     std::vector<float> placed(3 * static_cast<std::size_t>(count));
     for (float& value : placed) {
         if (!Read(stream, value))
@@ -74,6 +91,8 @@ bool ButtonHead::Read(FILE* stream, unsigned int fileVersion, const QString& /*f
         if (!Read(stream, value))
             return false;
     }
+    if (placeAgainAfterRead)
+        return true;
     positions3D = std::move(placed);
     m_VertexCount = static_cast<quint32>(count);
     PlacementMatrix = matrix;
@@ -90,7 +109,8 @@ bool ButtonHead::ResolveAfterLoad(unsigned int fileVersion, const std::vector<Pa
         return false;
     if (placements.empty())
         return true;
-    if (fileVersion < kPlacedMeshVersion) {
+    if (fileVersion < kPlacedMeshVersion || placeAgainAfterRead) {
+        placeAgainAfterRead = false;
         Rebuild(ParametricPoint());
     } else {
         UnfoldMeshTo2D();

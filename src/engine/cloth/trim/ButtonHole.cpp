@@ -216,12 +216,20 @@ bool ButtonHole::ReadButtonHole(FILE* stream, unsigned int fileVersion, Pattern&
     qint32 position = 0;
     if (!BinaryRecord::Read(stream, position))
         return false;
-    const TrimPatternItems* items = TrimPatternItems::Current();
+    TrimPatternItems* items = TrimPatternItems::Current();
     const qint64 index = static_cast<qint64>(position) + bases.buttonHoleStyleBase;
-    // A position outside the list is a damaged file, told as such, not a failed check.
     ButtonHoleStyle* holeStyle = items != nullptr && items->holeStyleAt != nullptr && index >= 0 && index <= INT32_MAX
                                      ? items->holeStyleAt(static_cast<int>(index))
                                      : nullptr;
+    // A position past the file's style block (earlier releases stored the place in the whole list)
+    // leaves the buttonhole the style the block gives it; without one the file is damaged, told as
+    // such.
+    if (holeStyle == nullptr && items != nullptr && items->fallbackHoleStyle != nullptr) {
+        bool guessed = false;
+        holeStyle = items->fallbackHoleStyle(bases.buttonHoleStyleBase, guessed);
+        if (holeStyle != nullptr && guessed)
+            ++items->stylesGuessed;
+    }
     if (holeStyle == nullptr || !Read(stream, fileVersion, &pattern, bases.folder, bases.fabricBase, bases.indexBase))
         return false;
     Initialize(holeStyle, {}, {});

@@ -81,6 +81,13 @@ bool IsStyleFileSet(const QString& path)
     return !path.isEmpty() && path != detail_button_style::UnsetFileName();
 }
 
+bool ButtonStyleBase::IsSameBase(const ButtonStyleBase& other) const
+{
+    using detail_button_style::FileNamePart;
+    return kind == other.kind && width == other.width && height == other.height &&
+           FileNamePart(sourceFile) == FileNamePart(other.sourceFile);
+}
+
 bool ButtonStyleBase::IsSameValues(const ButtonStyleBase& other) const
 {
     using detail_button_style::FileNamePart;

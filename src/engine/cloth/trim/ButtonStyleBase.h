@@ -29,11 +29,10 @@ public:
     ButtonStyleBase(bool buttonStyle, qint32 elementType) : isButtonStyle(buttonStyle) { type = elementType; }
     ~ButtonStyleBase() override = default;
 
-    // Same kind, sizes and source file name.
-    bool IsSameBase(const ButtonStyleBase& other) const
-    {
-        return kind == other.kind && width == other.width && height == other.height && sourceFile == other.sourceFile;
-    }
+    // Same kind, sizes and source file name, wherever the file lies: a style read from a garment
+    // has its model in the garment's extraction folder, the same style of the program in the
+    // program's folder.
+    bool IsSameBase(const ButtonStyleBase& other) const;
 
     // Same kind, natural width, bottom offset and size, and the same file names (wherever their
     // folders are) of the model (or hole image), the thumbnail and the hole map: what the library

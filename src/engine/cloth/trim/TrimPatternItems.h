@@ -31,7 +31,8 @@ public:
     bool ResolveButtonHole(FabricShape2D& buttonHole, unsigned int fileVersion, const std::vector<Pattern*>& pieces,
                            qint32 firstIndex) override;
 
-    // The style at a position of the library's list, or none; the position of a style, or -1.
+    // The style a read record's position names in the library's list, or none; the position a
+    // record writes for a style (its place in the garment's style block), or -1.
     using HeadStyleAt = ButtonHeadStyle* (*)(int position);
     using HeadStylePosition = int (*)(const ButtonHeadStyle* style);
     HeadStyleAt headStyleAt = nullptr;
@@ -41,6 +42,16 @@ public:
     using HoleStylePosition = int (*)(const ButtonHoleStyle* style);
     HoleStyleAt holeStyleAt = nullptr;
     HoleStylePosition holeStylePosition = nullptr;
+    // The style for a read record whose position names no style of its file's block (earlier
+    // releases stored the style's place in the whole list), with the reader's base: the block's one
+    // style when it held one (the block holds the styles in use, so that is the record's style),
+    // else the library's default style, with guessed set; none without either. Each guess counts
+    // in stylesGuessed, which the garment reader reports.
+    using FallbackHeadStyle = ButtonHeadStyle* (*)(int base, bool& guessed);
+    using FallbackHoleStyle = ButtonHoleStyle* (*)(int base, bool& guessed);
+    FallbackHeadStyle fallbackHeadStyle = nullptr;
+    FallbackHoleStyle fallbackHoleStyle = nullptr;
+    int stylesGuessed = 0;
     // The garment's fastened pairs live with the 2D editor, above the trims: the button fastened
     // through a buttonhole and the buttonhole a button is fastened through, or none.
     using FastenedButtonOf = ButtonHead* (*)(const ButtonHole* buttonHole);

@@ -200,6 +200,19 @@ struct AvatarElement
     }
 };
 
+// The texture a piece's fabric shows, from the file's fabric list: the picture's file, the
+// texture's offset placed by the piece's matrix, its angle and its size (millimetres per repeat).
+struct FabricElement
+{
+    InterchangeId instance;
+    QString path;
+    float translationX = 0.f;
+    float translationY = 0.f;
+    float angle = 0.f;
+    float scaleX = 1.f;
+    float scaleY = 1.f;
+};
+
 // What one PacX file holds after reading.
 struct PacxDocument
 {
@@ -213,6 +226,7 @@ struct PacxDocument
     // The seams, each side naming its pattern, internal shape and lines by their identities.
     std::vector<SewingRecord> sewing;
     std::vector<ButtonElement> buttons;
+    std::vector<FabricElement> fabrics;
 
     // Every point of every outline and internal line takes its coordinates of the size; a point
     // with fewer sizes keeps its coordinates.

@@ -135,8 +135,10 @@ void ThickParametricLine::BecomeBandOf(const ThickParametricLine& source, Shape2
     const QString kindName = NameForKind(kind);
     if (!kindName.isEmpty())
         name = kindName;
-    // The default style gives way to the source's.
-    HoldStyle(source.style);
+    // The default style gives way to the source's; a source without one (the line the user just
+    // drew with a stitching tool) leaves the band the default style.
+    if (source.style != nullptr)
+        HoldStyle(source.style);
     UpdateStitches(true, true);
 }
 

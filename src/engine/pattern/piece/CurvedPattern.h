@@ -37,6 +37,10 @@ public:
     bool IsWhollySelected(bool /*recurse*/) override { return IsSelected(); }
     // ---------------------------------------------------------------------------------------
 
+    // Empty when the imported mesh has at most kMostMeshVertices vertices; else the refusal naming
+    // the piece, its size and its vertices.
+    QString MeshSizeRefusal() const override;
+
     // ---- The mesh stays as imported ----------------------------------------------------------------
     // None of these has work to do on a mesh that no 2D edit re-makes: it is not re-meshed, its
     // lines hold no mesh points, its arrangement, pins, bands, mirror image and texture coordinates

@@ -24,6 +24,10 @@ public:
     virtual Fabric* GetCurrentFabric() const = 0;
     // Position of the fabric in the library's fabric list, -1 when it is not there.
     virtual int IndexOfFabric(const Fabric* fabric) const = 0;
+    // Position of the fabric in the fabric block of the garment being written (what a piece record
+    // stores: the reader finds the block's fabrics from its fabric base on), -1 when the block does
+    // not hold it. Without a block of its own, the position in the fabric list.
+    virtual int IndexOfSavedFabric(const Fabric* fabric) const { return IndexOfFabric(fabric); }
     // Gives the shape's meshes the colorway materials of its fabric and keeps the shape in the
     // library's shape list.
     virtual void AddFabricShape(FabricShape2D* shape) = 0;
@@ -34,6 +38,8 @@ public:
     // The number of fabrics in the library's list and the fabric at a position of it (none outside).
     virtual int GetFabricCount() const = 0;
     virtual Fabric* GetFabric(int index) const = 0;
+    // The number of fabrics the fabric block of the garment being read holds; -1 when unknown.
+    virtual int GetReadFabricBlockCount() const { return -1; }
     // The name of a new fabric: "FABRIC_" and one more than the highest number of the fabrics named
     // so, or "Default_Fabric" while the library has no fabric.
     virtual QString MakeNewFabricName() const = 0;

@@ -13,6 +13,7 @@
 #include "engine/pattern/piece/MemoList.h"
 #include "engine/pattern/piece/PatternDynamicsProperties.h"
 #include "engine/pattern/piece/PatternRenderable.h"
+#include "engine/pattern/piece/PatternVertexFlags.h"
 #include "engine/pattern/piece/PatternVertexSelection.h"
 #include "engine/pattern/piece/PrintTextureList.h"
 #include "engine/pattern/piece/TextureShapeList.h"
@@ -162,8 +163,27 @@ public:
     // Triangulates the outline, internal lines and holes into the 2D mesh (no vertex added on a
     // line; the boundary points in use are the first vertices) and gives it 3D positions: carried
     // over from the previous drape with keepShape, else laid out by the arrangement. Nothing happens
-    // for an open outline or fewer than 3 boundary points.
+    // for an open outline, fewer than 3 boundary points or a piece too large to mesh
+    // (MeshSizeRefusal).
     virtual void GenerateMesh(bool keepShape, bool resetArrangement);
+    // The most vertices the cloth mesh of one piece may have. The solver moves every vertex of the
+    // garment at every step, at about 8 microseconds a vertex on one processor (129 ms a step for
+    // the 15,876 vertices of its reference cloth): a piece of more takes seconds a step, and its
+    // meshing alone minutes and gigabytes (a 10 m square meshed at 20 mm has 451,734 vertices).
+    // Pieces that large mostly come from a file read in the wrong unit.
+    static constexpr qint64 kMostMeshVertices = 200000;
+    // The fewest vertices the meshing gives a region of the area (mm^2) within an outline of the
+    // length (mm) at the mesh resolution (mm): no triangle is larger than the equilateral one with
+    // the resolution as its side, the outline has a point every resolution along it, and a
+    // triangulation of V vertices, B of them on its outline, has 2V - B - 2 triangles.
+    static double LeastMeshVertices(double area, double outlineLength, float resolution);
+    // Empty when a piece of the closed outline (points in millimetres) meshes within
+    // kMostMeshVertices at the resolution; else the refusal to tell the user, naming the piece, its
+    // size and the vertices its mesh would have at least. Every import asks it of each piece before
+    // it replaces anything, the meshing of every piece again.
+    static QString OutlineMeshSizeRefusal(const QString& name, const std::vector<vec2>& outline, float resolution);
+    // The same for this piece as the 2D window shows it, at its own resolution.
+    virtual QString MeshSizeRefusal() const;
     // Writes every segment's subdivision count (segment length over the mesh resolution).
     void ComputeSegmentSubdivisions();
     // Numbers the root boundary points in use (roots' index) and writes them, then the meshed
@@ -203,11 +223,13 @@ public:
     // Graphics, bands and the seam lines of the editor's seam-line pairs that lie on the pattern,
     // placed on its mesh through the triangle search records and grid.
     virtual void UpdateThickRegionMeshes();
-    // Zeroed inactive flags (and fixed flags with all) per vertex, then the pinned flags; nothing
-    // without vertices.
+    // Zeroed inactive flags (and held flags with all) per vertex, then the pinned flags.
     void ResetVertexFlags(bool all);
     // The pinned flag of every vertex held by a pin of the pattern or of its outline lines.
     void UpdatePinnedVertexFlags();
+    // Sets the flag of every such vertex in flags (one per mesh vertex); pins of vertices past them
+    // (of a damaged file, or of an older mesh until they are bound again) flag nothing.
+    void FlagPinVertices(std::vector<quint8>& flags) const;
     // The triangles around each vertex, in triangle order.
     void BuildVertexTriangleLists();
     // ---------------------------------------------------------------------------------------------
@@ -308,8 +330,9 @@ public:
     // arrangement), the outline in every size, the internal shapes, the notch points, the notches of
     // the lines, the placeholder shapes and the memos, in that order, under the save's identities.
     void WritePacx(QXmlStreamWriter& writer, PacxWriting& writing);
-    // The "Fabric" entry of the piece when its fabric shows a texture in the current colorway.
-    void WritePacxFabric(QXmlStreamWriter& writer) const;
+    // The "Fabric" entry of the piece when its fabric shows a texture in the current colorway, naming
+    // the piece by the number the save gives it.
+    void WritePacxFabric(QXmlStreamWriter& writer, const PacxWriting& writing) const;
     // Fills a new piece from one instance of a PacX pattern element: the instance's name, identity
     // and matrix, the outline and internal shapes of the element, its notches and the instance's
     // arrangement. Each mirror line of the element that names an outline line is handed to unfold
@@ -961,9 +984,9 @@ public:
     // Per 3D vertex, its weld group within the piece (the representative keeps the whole group).
     std::vector<std::set<qint32>> WeldGroups;
     std::vector<std::vector<qint32>> VertexTriangles;
-    std::vector<quint8> FixedVertexFlags;
-    std::vector<quint8> InactiveVertexFlags;
-    std::vector<quint8> PinnedVertexFlags;
+    PatternVertexFlags FixedVertexFlags{*this, PatternVertexFlags::Kind::Held};
+    PatternVertexFlags InactiveVertexFlags{*this, PatternVertexFlags::Kind::Inactive};
+    PatternVertexFlags PinnedVertexFlags{*this, PatternVertexFlags::Kind::Pinned};
     bool Strengthened = false;
     qint32 HoveredVertex = -1;
     bool Hovered = false;

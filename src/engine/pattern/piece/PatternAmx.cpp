@@ -343,7 +343,7 @@ void PatternList::AddPatternsFromAmxParts(std::vector<AmxPart*> parts, Transform
 }
 
 void PatternList::AddFabricsFromAmxTextures(const std::vector<AmxPlacement>& placements,
-                                            const std::function<AmxTextureFabric(const QString&)>& makeFabric)
+                                            const std::function<TextureFabric(const QString&)>& makeFabric)
 {
     if (!makeFabric)
         return;
@@ -352,10 +352,13 @@ void PatternList::AddFabricsFromAmxTextures(const std::vector<AmxPlacement>& pla
         if (piece == nullptr || placement.texture == nullptr || placement.texture->path.isEmpty())
             continue;
         const AmxTexture& source = *placement.texture;
-        const AmxTextureFabric made = makeFabric(source.path);
+        const TextureFabric made = makeFabric(source.path);
         if (made.fabric == nullptr || made.texture == nullptr)
             continue;
         piece->SetFabric(made.fabric);
+        // The file places its texture from a repeat centred on the piece's origin, unturned, and
+        // then gives the angle.
+        piece->grainAngle = 0.f;
         piece->UpdateTextureSize(0, made.texture);
         // The size the front took from its image, scaled as the file sets it.
         if (Texture* face = piece->FaceTexture(0, made.texture->m_Type)) {

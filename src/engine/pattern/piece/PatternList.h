@@ -19,6 +19,7 @@ namespace Velira {
 
 struct AmxPart;
 struct AmxPlacement;
+struct FabricElement;
 class Texture;
 
 class Camera;
@@ -199,13 +200,26 @@ public:
     // colorway; pieces and graphics without a fabric add nothing.
     void CollectTextures(std::set<Image*>& images) const;
     // The "FabricList" of the pieces whose fabric shows a texture (written also when it lists none).
-    void WritePacxFabricList(QXmlStreamWriter& writer) const;
+    void WritePacxFabricList(QXmlStreamWriter& writer, const PacxWriting& writing) const;
     // One new piece per instance of every pattern element of the document, in file order, built
     // with Pattern::BuildFromPacx. A piece whose outline passes validation is added (AddPattern
     // under editorNode) and handed to added; the others are reported with their number and name,
     // deleted, and the import goes on.
     void AddFromPacx(const PacxDocument& document, Transformer* editorNode,
                      const std::function<void(Pattern&, Line*)>& unfold, const std::function<void(Pattern&)>& added);
+    // The fabric made for a picture (null when the picture does not load), with that picture's
+    // texture on its front material.
+    struct TextureFabric
+    {
+        Fabric* fabric = nullptr;
+        Texture* texture = nullptr;
+    };
+    // Every piece of the list that an entry of the file's fabric list names gets a fabric showing
+    // the entry's picture at the entry's size, angle and offset, laid along the piece's grain; pieces
+    // whose entries show the same picture in the same way share one new fabric, as they shared one
+    // when the file was written. A picture that does not load leaves the piece's fabric as it is.
+    void AddFabricsFromPacxTextures(const std::vector<FabricElement>& fabrics,
+                                    const std::function<TextureFabric(const QString&)>& makeFabric);
 
     // ---- Pieces of AMX files (PatternAmx.cpp) ------------------------------------------------------
     // Up to two pieces per placement of every part (the normal one and its mirrored twin, as the
@@ -217,17 +231,10 @@ public:
     void AddPatternsFromAmxParts(std::vector<AmxPart*> parts, Transformer* editorNode,
                                  const std::function<void(Pattern&, Line*)>& unfold,
                                  const std::function<void(Pattern&)>& added);
-    // The fabric made for an image of a placement's texture (null when the image does not load),
-    // with that image's texture on its front material.
-    struct AmxTextureFabric
-    {
-        Fabric* fabric = nullptr;
-        Texture* texture = nullptr;
-    };
     // Every piece a placement with a texture names gets a new fabric of that image, the texture
     // scaled, turned and moved as the file sets it.
     void AddFabricsFromAmxTextures(const std::vector<AmxPlacement>& placements,
-                                   const std::function<AmxTextureFabric(const QString&)>& makeFabric);
+                                   const std::function<TextureFabric(const QString&)>& makeFabric);
 
     // ---- Refresh from a changed DXF file (PatternDxfRefresh.cpp) ----------------------------------
     // One size of one piece of the file read again: its block name, its outline corners and their

@@ -1,11 +1,13 @@
 #include "engine/core/Assert.h"
 #include "engine/core/math/GeometricQueries.h"
 #include "engine/core/triangulate/Triangulate.h"
+#include "engine/pattern/piece/CurvedPattern.h"
 #include "engine/pattern/piece/Pattern.h"
 #include "engine/pattern/piece/PipingPattern.h"
 #include "engine/scene/quad/BuildQuadMesh.h"
 #include "engine/solver/SolverThreads.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QString>
 #include <algorithm>
 #include <cfloat>
@@ -219,7 +221,74 @@ private:
     std::vector<std::pair<Segment*, std::vector<qint32>>> segments;
 };
 
+// The refusal of a piece too large to mesh: its name, its size across and along, the vertices its
+// mesh would have at least, and the limit. A piece of that size is mostly a file in another unit.
+QString MeshSizeText(const QString& name, const Box2& box, double vertices, float resolution)
+{
+    const auto number = [](double value) { return QString::number(value, 'f', 0); };
+    const QString size = number(double(box.most.x) - double(box.least.x)) + QStringLiteral(" x ") +
+                         number(double(box.most.y) - double(box.least.y));
+    const QString most = QString::number(Pattern::kMostMeshVertices);
+    if (resolution > 0.f)
+        return QCoreApplication::translate("Pattern", "The piece \"%1\" measures %2 mm: meshed at a particle distance "
+                                                      "of %3 mm its cloth would have at least %4 vertices, more than "
+                                                      "the %5 one piece can have. Is the file in another unit than "
+                                                      "millimetres?")
+            .arg(name, size, QString::number(double(resolution), 'g', 6), number(vertices), most);
+    return QCoreApplication::translate("Pattern",
+                                       "The piece \"%1\" measures %2 mm and its cloth has %3 vertices, more than the "
+                                       "%4 one piece can have.")
+        .arg(name, size, number(vertices), most);
+}
+
 } // namespace detail_pattern_meshing
+
+double Pattern::LeastMeshVertices(double area, double outlineLength, float resolution)
+{
+    if (!(resolution > 0.f) || !std::isfinite(resolution))
+        return 0.0;
+    const double r = double(resolution);
+    const double largestTriangle = std::sin(1.0471976) * 0.5 * r * r;
+    const double onOutline = std::floor(outlineLength / r);
+    return (std::fabs(area) / largestTriangle + onOutline) / 2.0 + 1.0;
+}
+
+QString Pattern::OutlineMeshSizeRefusal(const QString& name, const std::vector<vec2>& outline, float resolution)
+{
+    using namespace detail_pattern_meshing;
+    if (outline.size() < 3)
+        return QString();
+    Box2 box;
+    double area = 0.0;
+    double length = 0.0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const vec2& a = outline[i];
+        const vec2& b = outline[(i + 1) % outline.size()];
+        box.Grow(a);
+        area += (double(a.x) * double(b.y) - double(b.x) * double(a.y)) / 2.0;
+        length += std::hypot(double(b.x) - double(a.x), double(b.y) - double(a.y));
+    }
+    const double least = LeastMeshVertices(area, length, resolution);
+    // Not a number (an outline beyond every bound) is refused as well.
+    if (least <= double(kMostMeshVertices))
+        return QString();
+    return MeshSizeText(name, box, least, resolution);
+}
+
+QString Pattern::MeshSizeRefusal() const
+{
+    std::vector<vec2> outline;
+    GetOutlinePolygon(outline);
+    return OutlineMeshSizeRefusal(GetName(), outline, MeshResolution);
+}
+
+QString CurvedPattern::MeshSizeRefusal() const
+{
+    using namespace detail_pattern_meshing;
+    if (vertexCount <= quint32(kMostMeshVertices))
+        return QString();
+    return MeshSizeText(GetName(), BoundsOf(positions, vertexCount), double(vertexCount), 0.f);
+}
 
 void Pattern::ComputeSegmentSubdivisions()
 {
@@ -296,6 +365,10 @@ void Pattern::GenerateMesh(bool keepShape, bool resetArrangement)
 {
     using namespace detail_pattern_meshing;
     if (!m_LineList.IsClosed() || boundaryPoints.size() < 3)
+        return;
+    // A piece whose mesh the solver could not take keeps the mesh it has; the imports refuse such
+    // pieces with MeshSizeRefusal before they come in.
+    if (!MeshSizeRefusal().isEmpty())
         return;
     const Matrix3 global = GetGlobalMatrix();
 

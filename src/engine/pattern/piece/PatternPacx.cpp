@@ -25,6 +25,7 @@
 #include <QtCore/QXmlStreamWriter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Velira {
 
@@ -55,11 +56,6 @@ std::vector<LineElement> WithLineEnds(const std::vector<LineElement>& lines, boo
 QString Number(float value)
 {
     return QString::number(static_cast<double>(value), 'g', 6);
-}
-
-QString Unsigned(qint32 value)
-{
-    return QString::number(static_cast<quint32>(value));
 }
 
 // A seam end refers to the line of an updated shape when it carries the same identity, the line's
@@ -165,7 +161,7 @@ void Pattern::WritePacx(QXmlStreamWriter& writer, PacxWriting& writing)
     writer.writeEndElement();
 }
 
-void Pattern::WritePacxFabric(QXmlStreamWriter& writer) const
+void Pattern::WritePacxFabric(QXmlStreamWriter& writer, const PacxWriting& writing) const
 {
     // A piece may be written before it was given a fabric.
     Fabric* shown = fabric;
@@ -178,7 +174,8 @@ void Pattern::WritePacxFabric(QXmlStreamWriter& writer) const
     const float a = base->m_OffsetU;
     const float b = base->m_OffsetV;
     writer.writeEmptyElement(QStringLiteral("Fabric"));
-    writer.writeAttribute(QStringLiteral("InstanceGID"), Unsigned(GetGID().patternGID));
+    // The piece's number in this file, the one its "Instance" carries.
+    writer.writeAttribute(QStringLiteral("InstanceGID"), QString::number(writing.IdOf(*this)));
     writer.writeAttribute(QStringLiteral("Path"), base->GetImagePath());
     writer.writeAttribute(QStringLiteral("TranslationX"), Number(a * m[0] + b * m[3] + m[6]));
     writer.writeAttribute(QStringLiteral("TranslationY"), Number(a * m[1] + b * m[4] + m[7]));
@@ -187,12 +184,12 @@ void Pattern::WritePacxFabric(QXmlStreamWriter& writer) const
     writer.writeAttribute(QStringLiteral("ScaleY"), Number(base->m_Height));
 }
 
-void PatternList::WritePacxFabricList(QXmlStreamWriter& writer) const
+void PatternList::WritePacxFabricList(QXmlStreamWriter& writer, const PacxWriting& writing) const
 {
     writer.writeStartElement(QStringLiteral("FabricList"));
     for (const Pattern* pattern : *this) {
         if (pattern != nullptr)
-            pattern->WritePacxFabric(writer);
+            pattern->WritePacxFabric(writer, writing);
     }
     writer.writeEndElement();
 }
@@ -373,6 +370,57 @@ void PatternList::AddFromPacx(const PacxDocument& document, Transformer* editorN
                                                     "Failed to load. Invalid Shape. Pattern/InternalShape GID = ") +
                         QString::number(instance.gid.patternGid) + QStringLiteral(" Pattern Name : ") +
                         instance.patternName);
+        }
+    }
+}
+
+void PatternList::AddFabricsFromPacxTextures(const std::vector<FabricElement>& fabrics,
+                                             const std::function<TextureFabric(const QString&)>& makeFabric)
+{
+    if (!makeFabric)
+        return;
+    struct Made
+    {
+        const FabricElement* entry;
+        TextureFabric fabric;
+    };
+    std::vector<Made> made;
+    const auto sameTexture = [](const FabricElement& a, const FabricElement& b) {
+        return a.path == b.path && a.angle == b.angle && a.scaleX == b.scaleX && a.scaleY == b.scaleY;
+    };
+    for (const FabricElement& entry : fabrics) {
+        Pattern* piece = FindByGID(ToElementGID(entry.instance));
+        if (piece == nullptr)
+            continue;
+        auto shared = std::find_if(made.begin(), made.end(),
+                                   [&](const Made& earlier) { return sameTexture(*earlier.entry, entry); });
+        if (shared == made.end()) {
+            const TextureFabric fabric = makeFabric(entry.path);
+            if (fabric.fabric == nullptr || fabric.texture == nullptr)
+                continue;
+            shared = made.insert(made.end(), Made{&entry, fabric});
+        }
+        const TextureFabric& fabric = shared->fabric;
+        piece->SetFabric(fabric.fabric);
+        // The picture's own size first, then the file's, for every piece that shows it.
+        piece->UpdateTextureSize(0, fabric.texture);
+        Texture* face = piece->FaceTexture(0, fabric.texture->m_Type);
+        if (face == nullptr)
+            continue;
+        // A size the file leaves out, or that no texture can have, keeps the picture's own.
+        if (entry.scaleX > 0.f && entry.scaleY > 0.f) {
+            face->m_Width = entry.scaleX;
+            face->m_Height = entry.scaleY;
+        }
+        face->m_Angle = entry.angle;
+        // The file gives the offset placed by the piece's matrix.
+        const Matrix3& m = piece->m_Matrix;
+        const float determinant = m[0] * m[4] - m[3] * m[1];
+        if (std::fabs(determinant) > 1e-6f) {
+            const float x = entry.translationX - m[6];
+            const float y = entry.translationY - m[7];
+            face->m_OffsetU = (m[4] * x - m[3] * y) / determinant;
+            face->m_OffsetV = (m[0] * y - m[1] * x) / determinant;
         }
     }
 }

@@ -9,7 +9,7 @@ namespace Velira {
 
 namespace detail_pattern_pins {
 
-void ClearPinnedFlag(std::vector<quint8>& flags, qint32 vertex)
+void ClearPinnedFlag(PatternVertexFlags& flags, qint32 vertex)
 {
     if (vertex >= 0 && static_cast<std::size_t>(vertex) < flags.size())
         flags[static_cast<std::size_t>(vertex)] = 0;
@@ -50,8 +50,6 @@ Pin* Pattern::AddPin(qint32 vertex, Line*& pinnedLine, PinList& patternPinsBefor
         pin = new Pin(0.f, local, vertex, group, static_cast<qint32>(id));
         Pins->push_back(pin);
     }
-    if (PinnedVertexFlags.size() < GetVertexCount())
-        PinnedVertexFlags.resize(GetVertexCount(), 0);
     PinnedVertexFlags[static_cast<std::size_t>(vertex)] = 1;
     pin->Select();
     return pin;

@@ -144,30 +144,32 @@ void Pattern::UpdateThickRegionMeshes()
 
 void Pattern::ResetVertexFlags(bool all)
 {
-    const quint32 count = GetVertexCount();
-    if (count == 0)
-        return;
-    InactiveVertexFlags.assign(count, 0);
+    InactiveVertexFlags.Reset();
     if (all)
-        FixedVertexFlags.assign(count, 0);
-    UpdatePinnedVertexFlags();
+        FixedVertexFlags.Reset();
+    PinnedVertexFlags.Reset();
 }
 
 void Pattern::UpdatePinnedVertexFlags()
 {
+    PinnedVertexFlags.Reset();
+}
+
+void Pattern::FlagPinVertices(std::vector<quint8>& flags) const
+{
     using detail_pattern_rebind::Flag;
-    const quint32 count = GetVertexCount();
-    if (count == 0)
-        return;
-    PinnedVertexFlags.assign(count, 0);
-    for (const Pin* pin : *Pins) {
-        if (pin != nullptr)
-            Flag(PinnedVertexFlags, pin->vertexIndex);
+    if (Pins) {
+        for (const Pin* pin : *Pins) {
+            if (pin != nullptr)
+                Flag(flags, pin->vertexIndex);
+        }
     }
     for (const Line* line : m_LineList) {
+        if (line == nullptr)
+            continue;
         for (const Pin* pin : line->m_Pins) {
             if (pin != nullptr)
-                Flag(PinnedVertexFlags, pin->vertexIndex);
+                Flag(flags, pin->vertexIndex);
         }
     }
 }

@@ -110,6 +110,12 @@ bool TakeFabric(Pattern& pattern, qint32 index, int fabricBase)
     const int count = library->GetFabricCount();
     if (!vlAssert(fabricBase >= 0 && fabricBase <= count, __FILE__, __LINE__))
         return false;
+    // Earlier releases stored the fabric's place in the whole fabric list rather than in the file's
+    // block: an index past a block of one fabric names that fabric, the one the block holds because
+    // a piece uses it.
+    const int block = library->GetReadFabricBlockCount();
+    if (block == 1 && index >= 1)
+        index = 0;
     // Compared unsigned, so that a negative index never names a fabric.
     if (static_cast<quint32>(index) >= static_cast<quint32>(count - fabricBase))
         return true;

@@ -441,7 +441,8 @@ bool FabricShape2D::WriteFabricPart(FILE* stream) const
 {
     if (!isPrintTexture && !isButton) {
         const IPatternLibrary* library = Services::Get<IPatternLibrary>();
-        const qint32 index = library != nullptr && fabric != nullptr ? library->IndexOfFabric(fabric) : -1;
+        // The fabric's place in the garment's fabric block, which the reader counts from.
+        const qint32 index = library != nullptr && fabric != nullptr ? library->IndexOfSavedFabric(fabric) : -1;
         std::fwrite(&index, sizeof(index), 1, stream);
     }
     const float origin[2] = {textureOrigin.x, textureOrigin.y};

@@ -168,8 +168,8 @@ public:
     // proportion to the front's size; the base texture's origin follows about the global pivot.
     void ResizeTexture(const vec2& delta, const vec2& pivot, int textureType);
     // Gives the face's texture of the texture's type the size of the texture's image at its
-    // resolution and centres it on the shape's local origin with the grain at 0 (a back or side
-    // face whose front already shows an image of that type keeps origin and grain).
+    // resolution and centres it on the shape's local origin along the shape's grain, which it keeps
+    // (a back or side face whose front already shows an image of that type keeps its origin).
     virtual void UpdateTextureSize(int side, const Texture* texture);
     // Files of version 57 or less kept the texture origin relative to the bounds' lower corner and
     // the grain angle in the global frame.

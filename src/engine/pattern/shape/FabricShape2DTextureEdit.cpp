@@ -77,12 +77,14 @@ void FabricShape2D::UpdateTextureSize(int side, const Texture* texture)
         if (front != nullptr && front->GetImage() != nullptr)
             return;
     }
-    grainAngle = 0.f;
+    // The grain is the piece's own: the weave runs the way it was cut, whatever picture the fabric
+    // shows, so a new picture is laid along it, one repeat centred on the piece's origin.
     const Texture* face = FaceTexture(side, texture->m_Type);
     const vec2 size = face != nullptr ? vec2(face->m_Width, face->m_Height) : vec2(1.f, 1.f);
     const Matrix3 global = GetGlobalMatrix();
-    const vec2 corner = vec2(global[6], global[7]) +
-                        MakeRotation2D(GetGlobalRotationAngle()).TransformVector(vec2(-size.x / 2.f, -size.y / 2.f));
+    const vec2 corner =
+        vec2(global[6], global[7]) + MakeRotation2D(GetGlobalRotationAngle() + NormalizeAngle(grainAngle))
+                                         .TransformVector(vec2(-size.x / 2.f, -size.y / 2.f));
     textureOrigin = GetInverseGlobalMatrix().TransformPoint(corner);
 }
 

@@ -148,9 +148,9 @@ TEST_F(LibraryRetextureGl, APictureThatCannotBeReadChangesNothing)
     EXPECT_TRUE(undo.steps.empty());
 }
 
-// A piece shows the first fabric: the new picture is fitted to it (the grain at 0, the texture the
-// picture's size), and undo gives the piece its texture frame back with the old texture object and
-// its size; a material no piece shows keeps the picture's size.
+// A piece shows the first fabric: the new picture is fitted to it (along the piece's grain, which
+// stays, the texture the picture's size), and undo gives the piece its texture frame back with the
+// old texture object and its size; a material no piece shows keeps the picture's size.
 TEST_F(LibraryRetextureGl, ThePieceOfAChangedMaterialIsFittedAndUndoGivesItsFrameBack)
 {
     ShownPiece shown(fabrics[0]);
@@ -166,7 +166,7 @@ TEST_F(LibraryRetextureGl, ThePieceOfAChangedMaterialIsFittedAndUndoGivesItsFram
     float height = 0.f;
     fitted->GetImageSize(width, height);
     EXPECT_EQ(vec2(fitted->m_Width, fitted->m_Height), vec2(width, height));
-    EXPECT_EQ(piece.grainAngle, 0.f);
+    EXPECT_EQ(piece.grainAngle, 30.f) << "the piece keeps its grain";
     const vec2 fittedOrigin = piece.textureOrigin;
     const Texture* unused = fronts[1]->FindTexture(Texture::kBaseTexture);
     EXPECT_EQ(vec2(unused->m_Width, unused->m_Height), vec2(width, height));
@@ -178,7 +178,7 @@ TEST_F(LibraryRetextureGl, ThePieceOfAChangedMaterialIsFittedAndUndoGivesItsFram
     EXPECT_EQ(piece.grainAngle, 30.f);
     undo.steps.back()->Redo();
     EXPECT_EQ(piece.textureOrigin, fittedOrigin);
-    EXPECT_EQ(piece.grainAngle, 0.f);
+    EXPECT_EQ(piece.grainAngle, 30.f);
 
     undo.steps.clear();
     shown.editor.patterns.clear();

@@ -141,7 +141,7 @@ TEST_F(FaceTextures, MovingTheOriginNeedsABaseTexture)
     ExpectVec2Near(piece->textureOrigin, {5, 0});
 }
 
-TEST_F(FaceTextures, TextureSizeFromTheImageCentresTheTexture)
+TEST_F(FaceTextures, TextureSizeFromTheImageCentresTheTextureAlongTheGrain)
 {
     MakePiece(MakeTranslation2D({100, 50}));
     Texture* front = AddTexture(Material2D::kFront, Texture::kBaseTexture, 1.f, 1.f);
@@ -157,8 +157,10 @@ TEST_F(FaceTextures, TextureSizeFromTheImageCentresTheTexture)
         piece->grainAngle = 45.f;
         piece->UpdateTextureSize(0, front);
         ExpectVec2Near({front->m_Width, front->m_Height}, c.size, 0.01f);
-        EXPECT_EQ(piece->grainAngle, 0.f);
-        ExpectVec2Near(piece->textureOrigin, c.size * -0.5f, 0.01f);
+        // The piece keeps its grain; the picture runs along it, a repeat centred on the origin.
+        EXPECT_EQ(piece->grainAngle, 45.f);
+        ExpectVec2Near(piece->textureOrigin, MakeRotation2D(45.f).TransformVector(c.size * -0.5f), 0.01f);
+        ExpectVec2Near(piece->textureOrigin + MakeRotation2D(45.f).TransformVector(c.size * 0.5f), {0, 0}, 0.01f);
     }
     // The back face of a front that shows an image of the type keeps origin and grain.
     back->SetImageElement(Picture(100, 100, 0));

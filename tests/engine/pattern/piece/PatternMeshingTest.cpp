@@ -414,6 +414,36 @@ TEST(PatternMeshing, OpenOutlineOrTooFewPointsLeaveThePieceAlone)
     EXPECT_EQ(bare.vertexCount, 0u);
 }
 
+// The fewest vertices the meshing gives, which every import asks of a piece before it comes in, is
+// what the mesh has at least, and not far from it. A piece whose mesh would pass the limit the
+// solver can take says so with its name and size, and is not meshed at all.
+TEST(PatternMeshing, TheLeastVertexCountHoldsAndAPieceBeyondTheLimitIsNotMeshed)
+{
+    struct Case
+    {
+        float width, height, resolution;
+    };
+    for (const Case c : {Case{300, 200, 10}, Case{1000, 600, 20}, Case{450, 450, 7.5f}}) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " at " << c.resolution);
+        auto piece = MakeRectanglePiece(c.width, c.height, c.resolution);
+        piece->GenerateMesh(false, false);
+        const double least =
+            Pattern::LeastMeshVertices(double(c.width) * c.height, 2.0 * (c.width + c.height), c.resolution);
+        EXPECT_GE(double(piece->vertexCount), least);
+        EXPECT_LE(double(piece->vertexCount), 2.0 * least);
+        EXPECT_TRUE(piece->MeshSizeRefusal().isEmpty());
+    }
+    // A 10 m square at 20 mm: its mesh would have 451,734 vertices.
+    auto large = MakeRectanglePiece(10000.f, 10000.f, 20.f);
+    large->SetName(QStringLiteral("P0"));
+    const QString refusal = large->MeshSizeRefusal();
+    for (const char* part : {"\"P0\"", "10000 x 10000 mm", "20 mm", "at least 289676 vertices", "200000"})
+        EXPECT_TRUE(refusal.contains(QLatin1String(part))) << part << " in " << refusal.toStdString();
+    large->GenerateMesh(false, false);
+    EXPECT_EQ(large->vertexCount, 0u) << "not meshed";
+    EXPECT_EQ(large->triangleCount, 0u);
+}
+
 TEST(PatternMeshing, FailedTriangulationKeepsTheMeshAndEveryBinding)
 {
     // A meshed piece with an internal line, a hole and pins on the piece and on an outline line.

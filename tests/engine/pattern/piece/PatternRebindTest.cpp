@@ -204,12 +204,50 @@ TEST(PatternRebind, ResettingFlagsKeepsTheFixedOnesUnlessAll)
     piece.UpdatePinnedVertexFlags();
     EXPECT_EQ(piece.PinnedVertexFlags, (std::vector<quint8>{0, 0, 0, 1}));
 
-    // Without vertices the tables stay as they are.
+    // Without vertices there are no flags.
     Pattern empty;
     empty.FixedVertexFlags = {1};
     empty.ResetVertexFlags(true);
-    EXPECT_EQ(empty.FixedVertexFlags, (std::vector<quint8>{1}));
+    EXPECT_TRUE(empty.FixedVertexFlags.empty());
     EXPECT_TRUE(empty.PinnedVertexFlags.empty());
+}
+
+// The flags follow the mesh whatever changed it: a mesh of another vertex count, made without a
+// word to the flags, finds them at its count, at rest (nothing held or inactive, the pins'
+// vertices pinned); flags set for the mesh as it is stay.
+TEST(PatternRebind, FlagsFollowTheMeshWhateverChangedIt)
+{
+    auto piece = MakeRectanglePiece(100.f, 60.f, 20.f);
+    piece->GenerateMesh(false, false);
+    const quint32 before = piece->GetVertexCount();
+    ASSERT_GT(before, 4u);
+    AddPatternPin(*piece, {}, 2);
+    piece->UpdatePinnedVertexFlags();
+    piece->FixedVertexFlags[1] = 1;
+    EXPECT_EQ(piece->FixedVertexFlags.size(), before);
+    EXPECT_EQ(piece->FixedVertexFlags[1], 1) << "kept while the mesh stays";
+
+    // The mesh changed behind the flags' back, as a reader or an undo record puts one in place.
+    const struct
+    {
+        const char* what;
+        quint32 vertices;
+    } meshes[] = {{"more vertices", before + 7}, {"fewer vertices", 3}};
+    for (const auto& mesh : meshes) {
+        SCOPED_TRACE(mesh.what);
+        piece->FixedVertexFlags[1] = 1;
+        piece->InactiveVertexFlags[0] = 1;
+        piece->vertexCount = mesh.vertices;
+        piece->positions.resize(mesh.vertices);
+        ASSERT_EQ(piece->GetVertexCount(), mesh.vertices);
+        const Pattern& seen = *piece;
+        EXPECT_EQ(seen.FixedVertexFlags.size(), mesh.vertices);
+        EXPECT_EQ(seen.FixedVertexFlags, std::vector<quint8>(mesh.vertices, 0));
+        EXPECT_EQ(seen.InactiveVertexFlags, std::vector<quint8>(mesh.vertices, 0));
+        std::vector<quint8> pinned(mesh.vertices, 0);
+        pinned[2] = 1;
+        EXPECT_EQ(seen.PinnedVertexFlags, pinned);
+    }
 }
 
 TEST(PatternRebind, BandsAndSeamsOnThePatternArePlacedOnItsMesh)

@@ -1,0 +1,305 @@
+// Pattern files exchanged with other programs, on the started program as a person meets them: the
+// skirt of another pattern program imported, a picture chosen for its fabric on the fabric page, the
+// garment saved as a PacX file and opened again, and exported as DXF. The pieces keep their grain
+// through the picture, the picture and the names come back with the PacX file, and the DXF export
+// draws each grain where it runs. A DXF file of pieces too large for the program (a file in another
+// unit) is refused with their size, the work as it was. Real mouse and key events; screenshots
+// checked.
+#include "StartedProgram.h"
+
+#include "MainWindowScreen.h"
+#include "PatternFileTexts.h"
+#include "engine/core/PatternImportOption.h"
+#include "engine/dxf/DXFLoader.h"
+#include "engine/editor/PatternEditor.h"
+#include "engine/library/Library.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/Texture.h"
+#include "engine/pattern/piece/Pattern.h"
+#include "support/FileBytes.h"
+#include "support/WidgetShots.h"
+#include "ui/dialogs/FabricItemWidget.h"
+#include "ui/dialogs/FabricListWidget.h"
+#include "ui/properties/FabricPropertyWidget.h"
+#include "ui/properties/PageMaterial.h"
+#include "ui/properties/VLEditImageT.h"
+#include "ui/views/View2DWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+#include <QtTest/QTest>
+#include <QtWidgets/QTabWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+using namespace Velira;
+
+namespace pattern_file_exchange_test {
+
+using PatternFileTexts::AnswerSizeChoice;
+
+class PatternFileExchange : public started_program::StartedProgram
+{
+protected:
+    void TearDown() override
+    {
+        MainWindowScreen::ClosePopups();
+        StartedProgram::TearDown();
+    }
+
+    // The skirt of another pattern program in two sizes, imported as a person opens it.
+    void ImportSkirt()
+    {
+        const QString dxf = folder.filePath(QStringLiteral("skirt.dxf"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral("tests/fixtures/dxf/skirt_sizes_aama_r12.dxf"), dxf));
+        ASSERT_TRUE(window->OpenFileByPath(dxf));
+        ASSERT_EQ(editor->patterns.size(), 3u);
+        ASSERT_NE(Piece("Waistband"), nullptr);
+    }
+    Pattern* Piece(const QString& name) const
+    {
+        for (Pattern* piece : editor->patterns)
+            if (piece->GetName().compare(name, Qt::CaseInsensitive) == 0)
+                return piece;
+        return nullptr;
+    }
+    std::map<QString, float> Grains() const
+    {
+        std::map<QString, float> grains;
+        for (const Pattern* piece : editor->patterns)
+            grains[piece->GetName()] = piece->grainAngle;
+        return grains;
+    }
+    // The File menu's entry (File > Save As > Pattern, File > Export > Pattern Outlines), the name
+    // typed into the file dialog it shows.
+    QString WriteThroughFileMenu(QAction* entry, const QString& name)
+    {
+        const QString path = folder.filePath(name);
+        QImage shot;
+        MainWindowScreen::AnswerFileDialog(path, QStringLiteral("pattern_exchange_save_dialog"), shot);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, entry);
+        EXPECT_FALSE(shot.isNull()) << "the file dialog showed";
+        EXPECT_TRUE(QFileInfo::exists(path));
+        return path;
+    }
+    QString SaveAsPattern(const QString& name) { return WriteThroughFileMenu(window->ui.actionPacx_Save, name); }
+    // The pieces' fabric's row of the Fabric tab clicked (the skirt's pieces are all cut from the
+    // default fabric); then the picture chosen with the texture row's open button of the fabric page.
+    void ChooseFabricPicture(const QString& picture)
+    {
+        window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
+        Fabric* fabric = editor->patterns.front()->fabric;
+        ASSERT_NE(fabric, nullptr);
+        FabricItemWidget* row = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            for (FabricItemWidget* item : window->fabricList->findChildren<FabricItemWidget*>())
+                if (item->GetFabric() == fabric && item->isVisible())
+                    row = item;
+            return row != nullptr;
+        }));
+        QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(row->width() / 2, row->height() / 2));
+        auto* page = qobject_cast<FabricPropertyWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageFabric));
+        ASSERT_TRUE(page != nullptr && QTest::qWaitFor([page] { return page->isVisible(); }));
+        VLEditImageT<FaceMaterial>* texture = page->GetMaterialPage(0)->textureControl;
+        ASSERT_NE(texture, nullptr);
+        ScrollTo(texture);
+        QImage dialog;
+        MainWindowScreen::AnswerFileDialog(picture, QStringLiteral("pattern_exchange_texture_dialog"), dialog);
+        QTest::mouseClick(texture->ui.btModif, Qt::LeftButton);
+        QTest::qWait(100);
+        ASSERT_FALSE(dialog.isNull()) << "the texture row's open button showed the file dialog";
+        for (const Pattern* piece : editor->patterns) {
+            const Texture* base = piece->FaceTexture(0, Texture::kBaseTexture);
+            ASSERT_TRUE(base != nullptr && base->GetImage() != nullptr) << "every piece shows the picture";
+        }
+    }
+    QString Picture()
+    {
+        QImage picture(64, 32, QImage::Format_RGB32);
+        picture.fill(QColor(180, 30, 40));
+        for (int y = 0; y < 32; ++y)
+            for (int x = 32; x < 64; ++x)
+                picture.setPixelColor(x, y, Qt::white);
+        const QString path = folder.filePath(QStringLiteral("stripes.png"));
+        EXPECT_TRUE(picture.save(path));
+        return path;
+    }
+    // The GrainAngle the PacX file gives each instance, by name.
+    static std::map<QString, float> WrittenGrains(const QString& pacx)
+    {
+        std::map<QString, float> grains;
+        const QByteArray text = VeliraTest::ReadAll(pacx);
+        for (qsizetype at = text.indexOf("<Instance "); at >= 0; at = text.indexOf("<Instance ", at + 1)) {
+            const QByteArray element = text.mid(at, text.indexOf('>', at) - at);
+            const auto attribute = [&element](const QByteArray& name) {
+                const qsizetype from = element.indexOf(name + "=\"") + name.size() + 2;
+                return element.mid(from, element.indexOf('"', from) - from);
+            };
+            grains[QString::fromUtf8(attribute("PatternName"))] = attribute("GrainAngle").toFloat();
+        }
+        return grains;
+    }
+
+    // The same pieces with the same grain (degrees, the files' six digits).
+    static void ExpectSameGrains(const std::map<QString, float>& actual, const std::map<QString, float>& expected)
+    {
+        ASSERT_EQ(actual.size(), expected.size());
+        for (const auto& [name, grain] : expected) {
+            const auto found = actual.find(name);
+            ASSERT_NE(found, actual.end()) << name.toStdString();
+            EXPECT_LT(TurnBetween(found->second, grain), 0.01f) << name.toStdString();
+        }
+    }
+    // Degrees between two directions, whichever way round.
+    static float TurnBetween(float a, float b)
+    {
+        const float d = std::fmod(std::fabs(a - b), 360.f);
+        return std::min(d, 360.f - d);
+    }
+
+    QTemporaryDir folder;
+    PatternEditor* editor = nullptr;
+    View2DWidget* sheet = nullptr;
+};
+
+// The skirt's waistband runs its grain along the band (270 degrees). A picture chosen for the fabric
+// on the fabric page leaves every piece's grain as it was: in the program, in the PacX file saved
+// after it, and in the DXF export, whose waistband blocks draw the grain along the band in each size.
+TEST_F(PatternFileExchange, APictureChosenForTheFabricKeepsEveryPiecesGrain)
+{
+    StartWithNewGarment(editor, sheet);
+    ASSERT_NO_FATAL_FAILURE(ImportSkirt());
+    const std::map<QString, float> grains = Grains();
+    EXPECT_FLOAT_EQ(Piece("Waistband")->grainAngle, 270.f);
+    ExpectSameGrains(WrittenGrains(SaveAsPattern(QStringLiteral("before.pacx"))), grains);
+
+    ASSERT_NO_FATAL_FAILURE(ChooseFabricPicture(Picture()));
+    ExpectSameGrains(Grains(), grains);
+    const QImage shot = ScreenShot(frame, QStringLiteral("pattern_exchange_textured"));
+    EXPECT_GT(WidgetShots::DistinctColours(shot, WidgetShots::AreaIn(frame, sheet)), 3) << "the pieces are drawn";
+    ExpectSameGrains(WrittenGrains(SaveAsPattern(QStringLiteral("after.pacx"))), grains);
+
+    PatternImportOption option;
+    option.sourcePath = WriteThroughFileMenu(window->ui.action_ExportDXF, QStringLiteral("outlines.dxf"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].request.text.startsWith(QStringLiteral("Exported to "))) << "the export's confirmation";
+    boxes.shown.clear();
+    DXFLoader loader(option);
+    ASSERT_TRUE(loader.Load());
+    ASSERT_TRUE(loader.BuildBlocks());
+    int bands = 0;
+    for (const DXFPiece& piece : loader.GetPieces()) {
+        for (const DXFBlock& block : piece.blocks) {
+            SCOPED_TRACE(block.blockName.toStdString());
+            ASSERT_EQ(block.grainLines.size(), 1u);
+            const Pattern* pattern = Piece(piece.name);
+            ASSERT_NE(pattern, nullptr);
+            EXPECT_LT(TurnBetween(block.grainAngle, pattern->grainAngle), 0.01f);
+            if (pattern != Piece("Waistband"))
+                continue;
+            ++bands;
+            const std::vector<vec2>& ends = block.grainLines.front().points;
+            ASSERT_EQ(ends.size(), 2u);
+            EXPECT_GT(std::fabs(ends[1].x - ends[0].x), 10.f * std::fabs(ends[1].y - ends[0].y)) << "along the band";
+        }
+    }
+    EXPECT_EQ(bands, 2) << "the waistband in both sizes";
+    ExpectNoBox();
+}
+
+// Save As > Pattern, then File > Open > Pattern: the pieces come back with their names and grain,
+// and their fabric shows the picture again, one fabric for the pieces that shared one.
+TEST_F(PatternFileExchange, APatternFileOpenedAgainGivesTheFabricItsPictureAndThePiecesTheirNames)
+{
+    StartWithNewGarment(editor, sheet);
+    ASSERT_NO_FATAL_FAILURE(ImportSkirt());
+    const QString picture = Picture();
+    ASSERT_NO_FATAL_FAILURE(ChooseFabricPicture(picture));
+    const std::map<QString, float> grains = Grains();
+    const QString pacx = SaveAsPattern(QStringLiteral("skirt.pacx"));
+    ASSERT_TRUE(VeliraTest::ReadAll(pacx).contains("Path=\"" + picture.toUtf8() + "\""))
+        << VeliraTest::ReadAll(pacx).right(800).toStdString();
+
+    // A new garment, then the file opened: the fabric its pieces come with is one the file made.
+    ChooseFromFileMenu(window->ui.action_NewFile);
+    ASSERT_TRUE(editor->patterns.empty());
+    const std::vector<Fabric*> fabricsBefore(Library::GetShownFabrics().begin(), Library::GetShownFabrics().end());
+    AnswerSizeChoice();
+    QImage shot;
+    MainWindowScreen::AnswerFileDialog(pacx, QStringLiteral("pattern_exchange_open_dialog"), shot);
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionPacx_Load);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor->patterns.size() == 3u; }));
+    ExpectSameGrains(Grains(), grains);
+    const Fabric* shared = editor->patterns.front()->fabric;
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(std::find(fabricsBefore.begin(), fabricsBefore.end(), shared), fabricsBefore.end())
+        << "the fabric the file gives";
+    for (const Pattern* piece : editor->patterns) {
+        SCOPED_TRACE(piece->GetName().toStdString());
+        EXPECT_EQ(piece->fabric, shared) << "one fabric, as before";
+        const Texture* base = piece->FaceTexture(0, Texture::kBaseTexture);
+        ASSERT_NE(base, nullptr);
+        EXPECT_EQ(base->GetImagePath(), picture);
+        EXPECT_NE(base->GetImage(), nullptr) << "the picture is loaded";
+    }
+    MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionShow_All_Patterns_in_Window);
+    const QImage opened = ScreenShot(frame, QStringLiteral("pattern_exchange_reopened"));
+    // The picture's red shows on the pieces in the 2D window.
+    const QImage area = opened.copy(WidgetShots::AreaIn(frame, sheet));
+    int red = 0;
+    for (int y = 0; y < area.height(); y += 2)
+        for (int x = 0; x < area.width(); x += 2) {
+            const QColor c = area.pixelColor(x, y);
+            red += c.red() > 120 && c.green() < 90 && c.blue() < 100;
+        }
+    EXPECT_GT(red, 100) << "the pieces show the fabric's picture";
+    // Only the question whether to save the new garment, answered no.
+    for (const auto& shown : boxes.shown)
+        EXPECT_EQ(shown.request.text, QStringLiteral("File not saved. Do you want to save?"));
+}
+
+// Each DXF file of a piece too large for the program, opened over unsaved work, is refused at once
+// with a message that gives the piece's size (or how far the file reaches); the work keeps its
+// pieces, its name and its changes.
+TEST_F(PatternFileExchange, ADxfFileOfPiecesTooLargeIsRefusedWithTheirSizeAndTheWorkStays)
+{
+    StartWithNewGarment(editor, sheet);
+    DrawRectangle(QPoint(sheet->width() / 3, sheet->height() / 3), QPoint(sheet->width() / 2, sheet->height() / 2));
+    const std::vector<Pattern*> work = editor->patterns;
+    ASSERT_EQ(work.size(), 1u);
+    ASSERT_TRUE(window->IsModified());
+    const QString title = window->dockWidget_Pattern->windowTitle();
+    const int steps = editor->curStackPos;
+    const struct
+    {
+        const char* file;
+        const char* said;
+    } cases[] = {
+        {"oversize_square-10000mm.dxf", "measures 10000 x 10000 mm"},
+        {"oversize_square-100000mm.dxf", "measures 100000 x 100000 mm"},
+        {"oversize_huge-coords.dxf", "measures 10000000 x 10000000 mm"},
+        {"oversize_beyond-10km.dxf", "reaches 30000 m"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        boxes.shown.clear();
+        window->OpenFileByPath(QStringLiteral("tests/fixtures/dxf/") + QLatin1String(c.file));
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_TRUE(boxes.shown.back().request.text.contains(QLatin1String(c.said)))
+            << boxes.shown.back().request.text.toStdString();
+        EXPECT_EQ(editor->patterns, work) << "the work keeps its pieces";
+        EXPECT_EQ(editor->curStackPos, steps) << "and its history";
+        EXPECT_TRUE(window->IsModified()) << "still to be saved";
+        EXPECT_EQ(window->dockWidget_Pattern->windowTitle(), title);
+    }
+    const QImage shot = ScreenShot(frame, QStringLiteral("pattern_exchange_oversize_refused"));
+    EXPECT_GT(WidgetShots::DistinctColours(shot, WidgetShots::AreaIn(frame, sheet)), 2) << "the piece is still drawn";
+}
+
+} // namespace pattern_file_exchange_test

@@ -1,0 +1,584 @@
+// Garments saved after they were opened, on the started program with real events: a rectangle with
+// a button saved, opened, saved again and opened again holds its piece, its button and every
+// picture, and shows one default button style; presses and drags in the 3D window after such an
+// open, after the reopened piece was lengthened and after a new piece was sewn to it, fail no
+// check; files an earlier release refused open with what they hold; a garment's fabric texture and
+// its topstitch's thread picture travel through two saves and opens while the pictures the user
+// chose are gone from the disk.
+#include "StartedProgram.h"
+
+#include "MainWindowScreen.h"
+#include "engine/avatar/Avatar.h"
+#include "engine/cloth/ClothController.h"
+#include "engine/cloth/trim/ButtonHead.h"
+#include "engine/cloth/trim/ButtonHeadStyle.h"
+#include "engine/cloth/trim/ButtonStyleLibrary.h"
+#include "engine/material/Fabric.h"
+#include "engine/material/FaceMaterial.h"
+#include "engine/material/Image.h"
+#include "engine/material/Material2D.h"
+#include "engine/material/Texture.h"
+#include "engine/pattern/line/ThickParametricLine.h"
+#include "engine/seam/MultiStitchProperty.h"
+#include "engine/seam/SewingStyleStitchProperty.h"
+#include "engine/seam/TopStitchStyleProperty.h"
+#include "support/GarmentMembers.h"
+#include "support/RowDrag.h"
+#include "support/WidgetShots.h"
+#include "ui/dialogs/DialogCreateButtonHeadHole.h"
+#include "ui/dialogs/DialogCreateRectangle.h"
+#include "ui/dialogs/DialogPosFileLoad.h"
+#include "ui/dialogs/FabricItemWidget.h"
+#include "ui/dialogs/FabricListWidget.h"
+#include "ui/properties/FabricPropertyWidget.h"
+#include "ui/properties/PageMaterial.h"
+#include "ui/properties/TopStitchStylePropertyWidget.h"
+#include "ui/properties/VLEditImageT.h"
+#include "ui/widgets/VLListItemWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtGui/QImage>
+#include <QtTest/QTest>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace reopened_garment_test {
+
+using namespace Velira;
+using started_program::Inside;
+
+// The pictures of a garment file: its members but the stream, the pose and the style files named
+// after the file.
+QStringList Pictures(const QString& garment)
+{
+    QStringList pictures;
+    const QString base = QFileInfo(garment).completeBaseName();
+    for (const QString& member : VeliraTest::GarmentMembers(garment))
+        if (!member.startsWith(base + QLatin1Char('.')) && !member.startsWith(base + QLatin1Char('_')))
+            pictures.push_back(member);
+    return pictures;
+}
+
+// The outline's extent in the 2D window, millimetres.
+vec2 Extent(const Pattern& piece)
+{
+    std::vector<vec2> outline;
+    piece.GetOutlinePolygon(outline);
+    vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (const vec2& p : outline) {
+        low = vec2(std::min(low.x, p.x), std::min(low.y, p.y));
+        high = vec2(std::max(high.x, p.x), std::max(high.y, p.y));
+    }
+    return high - low;
+}
+
+class ReopenedGarment : public started_program::StartedProgram
+{
+protected:
+    void TearDown() override
+    {
+        MainWindowScreen::ClosePopups();
+        StartedProgram::TearDown();
+    }
+
+    // The garment's pieces that are not buttons, and its buttons.
+    std::vector<Pattern*> Pieces() const
+    {
+        std::vector<Pattern*> pieces;
+        for (Pattern* pattern : editor->patterns)
+            if (dynamic_cast<ButtonHead*>(pattern) == nullptr)
+                pieces.push_back(pattern);
+        return pieces;
+    }
+    std::vector<ButtonHead*> Buttons() const
+    {
+        std::vector<ButtonHead*> buttons;
+        for (Pattern* pattern : editor->patterns)
+            if (auto* button = dynamic_cast<ButtonHead*>(pattern))
+                buttons.push_back(button);
+        return buttons;
+    }
+    // The button styles the Button list offers.
+    QStringList ShownButtonStyles() const
+    {
+        QStringList names;
+        for (const ButtonHeadStyle* style : Library::ShownButtonStyles())
+            if (style != nullptr && style->IsVisible())
+                names.push_back(style->name);
+
+        return names;
+    }
+
+    // The rectangle tool (its key S) and a click in the 2D window, the size typed into its dialog.
+    Pattern* DrawRectangle(const QPoint& at, int width, int height)
+    {
+        const std::size_t before = editor->patterns.size();
+        frame->activateWindow();
+        QTest::mouseMove(sheet, at);
+        QTest::keyClick(sheet, Qt::Key_S);
+        if (!window->ui.action_CreateRectanglePattern->isChecked())
+            Tool(window->ui.action_CreateRectanglePattern);
+        bool answered = false;
+        QTimer::singleShot(0, [&answered, width, height] {
+            DialogCreateRectangle* dialog = nullptr;
+            if (!QTest::qWaitFor([&] {
+                    dialog = qobject_cast<DialogCreateRectangle*>(QApplication::activeModalWidget());
+                    return dialog != nullptr && dialog->isVisible();
+                }))
+                return;
+            for (const auto& [name, value] : {std::pair{"RectWidth", width}, std::pair{"RectHeight", height}}) {
+                auto* field = dialog->findChild<QDoubleSpinBox*>(QLatin1String(name));
+                if (field == nullptr)
+                    return;
+                field->setFocus();
+                field->selectAll();
+                QTest::keyClicks(field, QString::number(value));
+            }
+            answered = true;
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+        });
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_TRUE(answered) << "the rectangle tool asks for the size";
+        if (editor->patterns.size() != before + 1) {
+            ADD_FAILURE() << "no rectangle";
+            return nullptr;
+        }
+        ClickTool(window->ui.action_PatternEdit);
+        // The 3D window's ticks put the piece into the cloth, where the button tool places.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const ClothController* cloth = Library::GetClothController();
+                return cloth != nullptr && cloth->patterns.size() >= editor->patterns.size();
+            },
+            5000));
+        return editor->patterns.back();
+    }
+
+    // Materials > Button > Button and a click on the piece in the 3D window.
+    void PlaceButtonInThe3DWindow(const Pattern& piece)
+    {
+        const std::size_t before = Buttons().size();
+        for (int attempt = 0; attempt < 3 && !window->ui.actionCreate_Button->isChecked(); ++attempt)
+            MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionCreate_Button);
+        ASSERT_TRUE(window->ui.actionCreate_Button->isChecked()) << "the button tool";
+        const QPoint at = OnStage(piece.GetMeshCentre3D());
+        QTest::mouseMove(window->view3DWidget, at);
+        QTest::mouseClick(window->view3DWidget, Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Buttons().size() == before + 1; }, 3000)) << "a button";
+        // The 3D window's selection tool again, whose presses hold the cloth.
+        UseCommand(window->ui.actionMove_Pattern);
+        ClickTool(window->ui.action_PatternEdit);
+    }
+    // Materials > Button > Button, a click on the piece in the 2D window, OK in its dialog.
+    void PlaceButton(const Pattern& piece)
+    {
+        const std::size_t before = Buttons().size();
+        // A click lost on a busy machine is made again, as a person does.
+        for (int attempt = 0; attempt < 3 && !window->ui.actionCreate_Button->isChecked(); ++attempt)
+            MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.actionCreate_Button);
+        ASSERT_TRUE(window->ui.actionCreate_Button->isChecked()) << "the button tool";
+        const QPoint at = OnSheet(Inside(piece));
+        QTest::mouseMove(sheet, at);
+        // Answered from within the dialog's own event loop, which the click starts.
+        bool asked = false;
+        QTimer::singleShot(0, [&asked] {
+            DialogCreateButtonHeadHole* ask = nullptr;
+            if (!QTest::qWaitFor([&] {
+                    ask = qobject_cast<DialogCreateButtonHeadHole*>(QApplication::activeModalWidget());
+                    return ask != nullptr && ask->isVisible();
+                }))
+                return;
+            asked = true;
+            QTest::mouseClick(ask->pushButtonOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_TRUE(asked) << "the button tool asks for the button's face and layers";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Buttons().size() == before + 1; }, 3000)) << "a button";
+        UseCommand(window->ui.actionMove_Pattern);
+        ClickTool(window->ui.action_PatternEdit);
+    }
+
+    // File > Save As > Garment, the path typed into the file dialog.
+    void SaveAs(const QString& path)
+    {
+        QImage shot;
+        MainWindowScreen::AnswerFileDialog(path, QStringLiteral("reopened_garment_save"), shot);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileSaveCloth);
+        EXPECT_FALSE(shot.isNull()) << "the save dialog";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(path); }, 5000)) << path.toStdString();
+    }
+
+    // Whether the scene has an avatar, which a garment's pose goes on.
+    static bool HasAvatar() { return Avatar::Instance().GetCurrentAvatarRoot() != nullptr; }
+    // File > Open > Garment, the path typed into the file dialog, "Load Pose & Size" (asked while
+    // there is an avatar) answered with YES or NO (the mouse on its button).
+    void Open(const QString& path, bool withPose)
+    {
+        bool asked = false;
+        bool done = false;
+        QObject watcher;
+        std::function<void()> watch = [&] {
+            if (done)
+                return;
+            if (auto* question = qobject_cast<DialogPosFileLoad*>(QApplication::activeModalWidget());
+                question != nullptr && question->isVisible()) {
+                asked = true;
+                QTest::mouseClick(withPose ? question->okButton : question->cancelButton, Qt::LeftButton);
+                return;
+            }
+            QTimer::singleShot(20, &watcher, watch);
+        };
+        QTimer::singleShot(20, &watcher, watch);
+        QImage shot;
+        MainWindowScreen::AnswerFileDialog(path, QStringLiteral("reopened_garment_open"), shot);
+        MainWindowScreen::ClickMenuEntry(window->ui.myMenuBar, window->ui.action_FileLoadCloth);
+        done = true;
+        EXPECT_FALSE(shot.isNull()) << "the open dialog";
+        EXPECT_EQ(asked, HasAvatar()) << "the pose and size question";
+        QTest::qWait(200);
+    }
+
+    // A press in the 3D window and a small drag, as when turning the view, at each point.
+    void PressAndDragInThe3DWindow(const std::vector<QPoint>& points)
+    {
+        View3DWidget* stage = window->view3DWidget;
+        for (const QPoint& at : points) {
+            QTest::mouseMove(stage, at);
+            QTest::mousePress(stage, Qt::LeftButton, Qt::NoModifier, at);
+            for (int step = 1; step <= 4; ++step) {
+                QTest::mouseMove(stage, at + QPoint(3 * step, 2 * step));
+                QTest::qWait(30);
+            }
+            QTest::mouseRelease(stage, Qt::LeftButton, Qt::NoModifier, at + QPoint(12, 8));
+            QTest::qWait(100);
+        }
+    }
+    // Where the 3D window shows the piece, the avatar and nothing.
+    std::vector<QPoint> StagePoints(const Pattern& piece) const
+    {
+        View3DWidget* stage = window->view3DWidget;
+        return {OnStage(piece.GetMeshCentre3D()), QPoint(stage->width() / 2, stage->height() / 3),
+                QPoint(stage->width() - 20, 20)};
+    }
+
+    // The garment as the six steps leave it: the piece, its button of the one default style.
+    void ExpectRectangleWithItsButton(const char* file)
+    {
+        SCOPED_TRACE(file);
+        ASSERT_EQ(Pieces().size(), 1u);
+        const vec2 extent = Extent(*Pieces().front());
+        EXPECT_NEAR(extent.x, 300.f, 0.5f);
+        EXPECT_NEAR(extent.y, 400.f, 0.5f);
+        const std::vector<ButtonHead*> buttons = Buttons();
+        ASSERT_EQ(buttons.size(), 1u);
+        EXPECT_EQ(buttons.front()->GetButtonHostPattern(), Pieces().front());
+        EXPECT_EQ(buttons.front()->GetHeadStyle(), Library::GetDefaultButtonStyle());
+        EXPECT_EQ(ShownButtonStyles(), stylesAtStart) << "the open added no copy of the default style";
+    }
+    // The Button list as the start showed it.
+    QStringList stylesAtStart;
+
+    PatternEditor* editor = nullptr;
+    View2DWidget* sheet = nullptr;
+};
+
+// The six steps: a 300 x 400 rectangle, a button on it, Save As A, Open A (NO to the pose), Save As
+// B, Open B. Each file opens without a word and holds the stream, the button style, the pose and
+// every picture the first file held; then the five steps' press and drag in the 3D window, on the
+// piece, the avatar and the backdrop, fail no check.
+TEST_F(ReopenedGarment, ASaveAfterAnOpenKeepsEveryPictureAndOpensAgain)
+{
+    StartWithNewGarment(editor, sheet);
+    stylesAtStart = ShownButtonStyles();
+    EXPECT_TRUE(stylesAtStart.contains(QStringLiteral("Default_Button")));
+    QTemporaryDir folder;
+    Pattern* piece = DrawRectangle(QPoint(sheet->width() / 3, sheet->height() / 2), 300, 400);
+    ASSERT_NE(piece, nullptr);
+    ASSERT_NO_FATAL_FAILURE(PlaceButton(*piece));
+    const QString a = folder.filePath(QStringLiteral("A.zpac"));
+    const QString b = folder.filePath(QStringLiteral("B.zpac"));
+    SaveAs(a);
+    const QStringList firstPictures = Pictures(a);
+    EXPECT_FALSE(firstPictures.isEmpty()) << "the stitch styles' pictures";
+    Open(a, false);
+    ExpectNoBox();
+    ASSERT_NO_FATAL_FAILURE(ExpectRectangleWithItsButton("A"));
+
+    SaveAs(b);
+    const QStringList members = VeliraTest::GarmentMembers(b);
+    for (const QString& own : {QStringLiteral("B.pac"), QStringLiteral("B_0.btn")})
+        EXPECT_TRUE(members.contains(own)) << own.toStdString() << " in " << members.join(' ').toStdString();
+    EXPECT_EQ(members.contains(QStringLiteral("B.pos")), HasAvatar()) << "the avatar's pose goes with the garment";
+    for (const QString& picture : firstPictures)
+        EXPECT_TRUE(members.contains(picture)) << picture.toStdString() << " in " << members.join(' ').toStdString();
+    Open(b, false);
+    ExpectNoBox();
+    ASSERT_NO_FATAL_FAILURE(ExpectRectangleWithItsButton("B"));
+    WidgetShots::Grab(frame, QStringLiteral("reopened_garment_b"));
+
+    PressAndDragInThe3DWindow(StagePoints(*Pieces().front()));
+    ExpectNoBox();
+}
+
+// Files an earlier release wrote after an open, which it then refused ("Failed to load. Corrupted
+// file."), open through File > Open with their pieces and their button, without a word, and the 3D
+// window takes presses on them.
+TEST_F(ReopenedGarment, FilesAnEarlierReleaseRefusedOpenWithWhatTheyHold)
+{
+    StartWithNewGarment(editor, sheet);
+    stylesAtStart = ShownButtonStyles();
+    const struct
+    {
+        const char* file;
+        std::size_t pieces;
+    } files[] = {
+        {"tests/fixtures/garment/button-saved-after-reopening.zpac", 1},
+        {"tests/fixtures/garment/skirt-saved-after-recording.zpac", 2},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.file);
+        Open(QFileInfo(QString::fromLatin1(f.file)).absoluteFilePath(), false);
+        ExpectNoBox();
+        EXPECT_EQ(Pieces().size(), f.pieces);
+        ASSERT_EQ(Buttons().size(), 1u);
+        EXPECT_NE(Buttons().front()->GetButtonHostPattern(), nullptr);
+        EXPECT_EQ(ShownButtonStyles(), stylesAtStart) << "the open added no copy of the default style";
+        ASSERT_FALSE(Pieces().empty());
+        PressAndDragInThe3DWindow(StagePoints(*Pieces().front()));
+        ExpectNoBox();
+        // Nothing to keep: the next open asks nothing.
+        window->garmentModified = false;
+        editor->savedStackPos = editor->curStackPos;
+    }
+}
+
+// A reopened buttoned piece lengthened by dragging its lower edge down, then a new piece drawn
+// beside it and sewn to it, each followed by presses and drags in the 3D window, and undone and
+// done again: no check fails.
+TEST_F(ReopenedGarment, PressesInThe3DWindowAfterALengthenedAndASewnReopenedPiece)
+{
+    StartWithNewGarment(editor, sheet);
+    QTemporaryDir folder;
+    Pattern* drawn = DrawRectangle(QPoint(sheet->width() / 3, sheet->height() / 2), 300, 400);
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_NO_FATAL_FAILURE(PlaceButtonInThe3DWindow(*drawn));
+    const QString a = folder.filePath(QStringLiteral("A.zpac"));
+    SaveAs(a);
+    Open(a, false);
+    ASSERT_EQ(Pieces().size(), 1u);
+    Pattern* piece = Pieces().front();
+
+    // Lengthened: the lower edge dragged down with the editing tool.
+    ClickTool(window->ui.action_PatternEdit);
+    std::vector<vec2> outline;
+    piece->GetOutlinePolygon(outline);
+    float lowest = 1e9f, left = 1e9f, right = -1e9f;
+    for (const vec2& p : outline) {
+        lowest = std::min(lowest, p.y);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+    }
+    const QPoint edge = OnSheet(vec2((left + right) / 2.f, lowest));
+    const QPoint lower = OnSheet(vec2((left + right) / 2.f, lowest - 100.f));
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, edge);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    DragOnSheet(edge, lower);
+    QTest::qWait(300);
+    EXPECT_GT(Extent(*piece).y, 450.f) << "the piece is longer";
+    PressAndDragInThe3DWindow(StagePoints(*piece));
+    ExpectNoBox();
+
+    // A new piece beside it, its left side sewn to the reopened piece's right side.
+    const QPoint beside = OnSheet(vec2(right + 250.f, lowest + 200.f));
+    Pattern* added = DrawRectangle(beside, 300, 400);
+    ASSERT_NE(added, nullptr);
+    Tool(window->ui.actionSegment_Sewing);
+    const auto click = [&](const vec2& world) {
+        const QPoint at = OnSheet(world);
+        QTest::mouseMove(sheet, at + QPoint(0, 3));
+        QTest::mouseMove(sheet, at);
+        QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::qWait(50);
+    };
+    std::vector<vec2> addedOutline;
+    added->GetOutlinePolygon(addedOutline);
+    float addedLeft = 1e9f, addedLow = 1e9f, addedHigh = -1e9f;
+    for (const vec2& p : addedOutline) {
+        addedLeft = std::min(addedLeft, p.x);
+        addedLow = std::min(addedLow, p.y);
+        addedHigh = std::max(addedHigh, p.y);
+    }
+    const vec2 extent = Extent(*piece);
+    click(vec2(right, lowest + extent.y * 0.7f));
+    click(vec2(addedLeft, addedLow + (addedHigh - addedLow) * 0.7f));
+    EXPECT_EQ(editor->seamLinePairs.size(), 1u) << "the two sides sewn";
+    ClickTool(window->ui.action_PatternEdit);
+    QTest::qWait(300);
+    PressAndDragInThe3DWindow(StagePoints(*piece));
+    PressAndDragInThe3DWindow(StagePoints(*added));
+    ExpectNoBox();
+
+    // Undone to before the sewing and done again, with presses after each.
+    for (const QKeyCombination key :
+         {QKeyCombination(Qt::ControlModifier, Qt::Key_Z), QKeyCombination(Qt::ControlModifier, Qt::Key_Y)}) {
+        QTest::mouseMove(sheet, sheet->rect().center());
+        PressKey(key.key(), key.keyboardModifiers());
+        QTest::qWait(300);
+        PressAndDragInThe3DWindow(StagePoints(*piece));
+    }
+    ExpectNoBox();
+    WidgetShots::Grab(frame, QStringLiteral("reopened_garment_sewn"));
+}
+
+// The program's first start in its process: the default button style it holds is the one the start
+// made (a later start in the same process finds the style of an earlier one, whose model the new
+// start's scratch clean-up took away).
+class ReopenedGarmentPictures : public ReopenedGarment
+{};
+
+// The longer road: a fabric of its own with a texture dropped on the piece, a topstitch whose style
+// draws its thread from a picture, a button; saved, both pictures gone from where the user had them,
+// opened, saved again and opened again: the fabric still shows its texture and the thread its
+// picture, from the files, which hold them.
+TEST_F(ReopenedGarmentPictures, AFabricTextureAndAThreadPictureTravelThroughTwoSavesAndOpens)
+{
+    StartWithNewGarment(editor, sheet);
+    QTemporaryDir folder;
+    QTemporaryDir pictures;
+    const auto writePicture = [&](const char* name, QColor colour) {
+        QImage picture(64, 32, QImage::Format_RGB32);
+        picture.fill(colour);
+        const QString path = pictures.filePath(QLatin1String(name));
+        EXPECT_TRUE(picture.save(path));
+        return path;
+    };
+    const QString weave = writePicture("weave.png", QColor(30, 90, 200));
+    const QString thread = writePicture("thread.png", QColor(200, 40, 40));
+    Pattern* piece = DrawRectangle(QPoint(sheet->width() / 3, sheet->height() / 2), 300, 400);
+    ASSERT_NE(piece, nullptr);
+
+    // A fabric made with the list's Add button, dragged onto the piece, its texture chosen on its page.
+    window->objectBrowserTabs->setCurrentWidget(window->fabricList->parentWidget());
+    QTest::mouseClick(window->fabricList->pushButtonAdd, Qt::LeftButton);
+    Fabric* fabric = Library::Fabrics().back();
+    const auto rowOf = [&](Fabric* wanted) {
+        FabricItemWidget* row = nullptr;
+        QTest::qWaitFor([&] {
+            for (FabricItemWidget* item : window->fabricList->findChildren<FabricItemWidget*>())
+                if (item->GetFabric() == wanted && item->isVisible())
+                    row = item;
+            return row != nullptr;
+        });
+        return row;
+    };
+    FabricItemWidget* row = rowOf(fabric);
+    ASSERT_NE(row, nullptr);
+    VeliraTest::DragRowOnto(row, sheet, OnSheet(Inside(*piece)));
+    ASSERT_EQ(piece->GetFabric(), fabric);
+    row = rowOf(fabric);
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(row->width() / 2, row->height() / 2));
+    auto* fabricPage = qobject_cast<FabricPropertyWidget*>(window->GetPropertyPage(VeliraRuzivodi::PropertyPageFabric));
+    ASSERT_TRUE(fabricPage != nullptr && QTest::qWaitFor([fabricPage] { return fabricPage->isVisible(); }));
+    const auto choose = [&](VLEditImageT<FaceMaterial>* control, const QString& path) {
+        ASSERT_NE(control, nullptr);
+        ScrollTo(control);
+        QImage shot;
+        MainWindowScreen::AnswerFileDialog(path, QStringLiteral("reopened_garment_picture"), shot);
+        QTest::mouseClick(control->ui.btModif, Qt::LeftButton);
+        QTest::qWait(100);
+        EXPECT_FALSE(shot.isNull()) << "the picture's file dialog";
+    };
+    choose(fabricPage->GetMaterialPage(0)->textureControl, weave);
+    const auto textureOf = [](const Fabric& f) {
+        std::set<Image*> images;
+        f.CollectTextures(images);
+        return images.empty() ? QString() : (*images.begin())->m_FilePath;
+    };
+    ASSERT_EQ(QFileInfo(textureOf(*fabric)).fileName(), QStringLiteral("weave.png"));
+
+    // The first stitch style picked in its list, its first line drawn from the thread picture, then
+    // a topstitch in that style on the piece's upper edge.
+    window->objectBrowserTabs->setCurrentWidget(window->topStitchStyleList->parentWidget());
+    VLListItemWidget* styleRow = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (VLListItemWidget* item : window->topStitchStyleList->findChildren<VLListItemWidget*>())
+            if (item->isVisible() && (styleRow == nullptr || item->y() < styleRow->y()))
+                styleRow = item;
+        return styleRow != nullptr;
+    }));
+    QTest::mouseClick(styleRow, Qt::LeftButton, Qt::NoModifier, QPoint(styleRow->width() / 2, styleRow->height() / 2));
+    auto* stylePage = qobject_cast<TopStitchStylePropertyWidget*>(
+        window->GetPropertyPage(VeliraRuzivodi::PropertyPageTopStitchStyle));
+    ASSERT_TRUE(stylePage != nullptr && QTest::qWaitFor([stylePage] { return stylePage->isVisible(); }));
+    auto* style = dynamic_cast<TopStitchStyleProperty*>(stylePage->GetTargetElements().front());
+    ASSERT_NE(style, nullptr);
+    choose(stylePage->GetLinePage(0)->GetMaterialPage()->textureControl, thread);
+    const auto threadPicture = [](const TopStitchStyleProperty& s) {
+        return QFileInfo(s.stitchDefinition->m_Stitches.front()->m_ImagePath).fileName();
+    };
+    ASSERT_EQ(threadPicture(*style), QStringLiteral("thread.png"));
+    std::vector<vec2> outline;
+    piece->GetOutlinePolygon(outline);
+    float top = -1e9f, left = 1e9f, right = -1e9f;
+    for (const vec2& p : outline) {
+        top = std::max(top, p.y);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+    }
+    UseCommand(window->ui.actionSegment_Stitching);
+    const QPoint onEdge = OnSheet(vec2((left + right) / 2.f, top));
+    QTest::mouseMove(sheet, onEdge);
+    QTest::mouseClick(sheet, Qt::LeftButton, Qt::NoModifier, onEdge);
+    QTest::qWait(100);
+    ASSERT_EQ(piece->m_ThickLineList.size(), 1u) << "the tool made a topstitch";
+    EXPECT_EQ(piece->m_ThickLineList.front()->style, style) << "in the style picked";
+    ClickTool(window->ui.action_PatternEdit);
+    ASSERT_NO_FATAL_FAILURE(PlaceButtonInThe3DWindow(*piece));
+
+    QString previous = folder.filePath(QStringLiteral("first.zpac"));
+    SaveAs(previous);
+    ExpectNoBox();
+    // The pictures the user chose are gone: only the garment file holds them now.
+    ASSERT_TRUE(QFile::remove(weave));
+    ASSERT_TRUE(QFile::remove(thread));
+    for (const char* name : {"second.zpac", "third.zpac"}) {
+        SCOPED_TRACE(name);
+        Open(previous, false);
+        ExpectNoBox();
+        ASSERT_EQ(Pieces().size(), 1u);
+        Pattern* opened = Pieces().front();
+        Fabric* openedFabric = opened->GetFabric();
+        ASSERT_NE(openedFabric, nullptr);
+        const QString texture = textureOf(*openedFabric);
+        EXPECT_EQ(QFileInfo(texture).fileName(), QStringLiteral("weave.png"));
+        EXPECT_TRUE(QFileInfo(texture).isFile()) << "the texture read from the file: " << texture.toStdString();
+        ASSERT_EQ(opened->m_ThickLineList.size(), 1u);
+        const auto* openedStyle = dynamic_cast<const TopStitchStyleProperty*>(opened->m_ThickLineList.front()->style);
+        ASSERT_NE(openedStyle, nullptr) << "the topstitch kept its style";
+        EXPECT_EQ(threadPicture(*openedStyle), QStringLiteral("thread.png"));
+        EXPECT_EQ(Buttons().size(), 1u);
+        PressAndDragInThe3DWindow(StagePoints(*opened));
+        ExpectNoBox();
+
+        const QString next = folder.filePath(QLatin1String(name));
+        SaveAs(next);
+        ExpectNoBox();
+        const QStringList held = Pictures(next);
+        for (const QString& picture : {QStringLiteral("weave.png"), QStringLiteral("thread.png")})
+            EXPECT_TRUE(held.contains(picture)) << picture.toStdString() << " in " << held.join(' ').toStdString();
+        previous = next;
+    }
+}
+
+} // namespace reopened_garment_test
