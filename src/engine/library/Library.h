@@ -381,9 +381,17 @@ public:
         ~UnheldElementsKept();
         UnheldElementsKept(const UnheldElementsKept&) = delete;
         UnheldElementsKept& operator=(const UnheldElementsKept&) = delete;
+        // Lets the button, buttonhole and topstitch styles that joined the lists since it was made
+        // go at the next purge, once a reading beside the work took back every item it read:
+        // nothing of the work holds them, and a button that went (read whole or not) kept its
+        // style's reference.
+        void ReleaseStylesAdded();
 
     private:
         std::vector<Element*> kept;
+        std::size_t buttonStyles = 0;
+        std::size_t buttonHoleStyles = 0;
+        std::size_t topStitchStyles = 0;
     };
     // Empties the garment side (patterns, seam-line pairs, sketches, cloth controller, colorways back
     // to "Colorway_A") and stops the time line; avatar, arrangements, presets and settings stay.

@@ -157,6 +157,24 @@ Library::UnheldElementsKept::UnheldElementsKept()
     keep(cameras);
     if (ElementPointerLibrary<TopStitchStyleProperty>* styles = GetTopStitchStyleStore())
         keep(*styles);
+    buttonStyles = ButtonStyles().master.size();
+    buttonHoleStyles = ButtonHoleStyles().master.size();
+    if (const ElementPointerLibrary<TopStitchStyleProperty>* styles = GetTopStitchStyleStore())
+        topStitchStyles = styles->size();
+}
+
+void Library::UnheldElementsKept::ReleaseStylesAdded()
+{
+    const auto release = [](auto& list, std::size_t before) {
+        for (std::size_t i = before; i < list.size(); ++i) {
+            if (list[i] != nullptr)
+                list[i]->referCount = 0;
+        }
+    };
+    release(ButtonStyles().master, buttonStyles);
+    release(ButtonHoleStyles().master, buttonHoleStyles);
+    if (ElementPointerLibrary<TopStitchStyleProperty>* styles = GetTopStitchStyleStore())
+        release(*styles, topStitchStyles);
 }
 
 Library::UnheldElementsKept::~UnheldElementsKept()

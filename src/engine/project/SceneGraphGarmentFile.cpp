@@ -504,7 +504,7 @@ bool ReadGarmentBeside(GarmentFileReading& file, IPatternEditorLink& editor, boo
                        Camera* camera, QString& refusal)
 {
     MessageGathering gathered;
-    const Library::UnheldElementsKept unheld;
+    Library::UnheldElementsKept unheld;
     SelectionList selection;
     Library::CollectSelectedElements(selection);
     const auto filesBefore = Library::GetState().currentFiles;
@@ -536,6 +536,7 @@ bool ReadGarmentBeside(GarmentFileReading& file, IPatternEditorLink& editor, boo
     }
 
     editor.TakeBackRead(*mark);
+    unheld.ReleaseStylesAdded();
     Library::PurgeUnreferencedElements();
     Library::UpdateAllColorwayMaterials();
     Library::GetState().currentFiles = filesBefore;
