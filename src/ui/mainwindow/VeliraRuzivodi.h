@@ -581,8 +581,9 @@ public:
     // 16, 29, 31, 38, 39, 40), the 3D window for avatars and meshes (4, 7, 12, 14), both for a project
     // (27), 2D first; other types leave both names.
     void SetWindowTitlesAfterOpen(int code, const QString& path);
-    // Opens the file by its suffix's type, after the save question for the garment-replacing types;
-    // false when the file does not exist or another open by path runs.
+    // Opens the file by its suffix's type, after the save question for the garment-replacing types
+    // (a garment that will be refused is refused before it); whether the file opened: false as well
+    // when it does not exist, another open by path runs, the user cancels or the file is refused.
     bool OpenFileByPath(const QString& path);
     // The file added to the open scene by the open command's handling of the type, without a file
     // dialog; then the views redrawn. The update flag changes nothing.

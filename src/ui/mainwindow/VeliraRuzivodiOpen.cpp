@@ -604,7 +604,7 @@ bool VeliraRuzivodi::OpenOrImportFile(int code, bool merge, QSettings* store, QS
             SetWindowTitlesAfterOpen(code, path);
     }
     ResumeView3DTimer();
-    return true;
+    return loaded;
 }
 
 bool VeliraRuzivodi::RefusesGarment(int code, const QString& path)
@@ -994,18 +994,19 @@ bool VeliraRuzivodi::OpenFileByPath(const QString& path)
     ReleaseViewInteraction();
     QString opened = path;
     const bool asks = code == 27 || ReplacesGarment(code);
+    bool loaded = false;
     if (RefusesGarment(code, path))
         ;
     else if (code == 51)
-        ImportFbx(path, &store);
+        loaded = ImportFbx(path, &store);
     else if (!TellNoReader(code) && (!asks || SaveGarmentAs() != MessageBoxResult::Cancel))
-        OpenOrImportFile(code, false, &store, folder, QString(), opened, false);
+        loaded = OpenOrImportFile(code, false, &store, folder, QString(), opened, false);
     if (View2DBase* view2D = GetView2D())
         view2D->Redraw();
     if (View3DBase* view3D = GetView3D())
         view3D->Redraw(false);
     fileOpenInProgress = false;
-    return true;
+    return loaded;
 }
 
 int VeliraRuzivodi::FileTypeFromFilter(const QString& filter)

@@ -338,6 +338,7 @@ TEST_F(FailedOpens, AStartWithAFileThatDoesNotOpenBringsUpTheProgramsOwnWork)
     Start({notes});
     QTest::qWait(100);
     EXPECT_EQ(ReasonBoxes(), QStringList{"Failed to load. This is not a garment file: it is a text file."});
+    EXPECT_TRUE(window->isVisible()) << "the program goes on after the refusal";
     EXPECT_TRUE(Library::GetPatternEditor()->patterns.empty());
     EXPECT_NE(Library::GetCurrentFile(Library::CurrentFile::Garment).path, notes);
     EXPECT_FALSE(window->IsModified());

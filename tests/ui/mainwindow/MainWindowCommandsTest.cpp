@@ -1133,7 +1133,16 @@ TEST_F(MainWindowCommands, QuitAsksToSaveAModifiedGarmentAndKeepsTheWindowState)
     // The program's own message box, answered with the mouse.
     DialogMessageBoxService dialogs;
     MessageBoxService* previous = InstallMessageBoxService(&dialogs);
-    // A modified garment, and an autosave to be deleted when the program ends.
+    // A modified garment (with a piece: one without has nothing to save and is not offered), and
+    // an autosave to be deleted when the program ends.
+    Pattern piece(std::vector<vec2>{{0, 0}, {100, 0}, {100, 80}, {0, 80}});
+    editor->patterns.push_back(&piece);
+    struct PieceTakenBack
+    {
+        decltype(editor->patterns)& pieces;
+        Pattern* piece;
+        ~PieceTakenBack() { std::erase(pieces, piece); }
+    } takenBack{editor->patterns, &piece};
     window->OnChangeToColorwayMode(true);
     window->OnChangeToSimulationMode(true);
     ASSERT_TRUE(window->IsModified());
@@ -1598,7 +1607,7 @@ TEST_F(MainWindowCommands, ADamagedProjectIsToldAndTheOpenWorkStays)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("PK\x03\x04 not a whole archive");
     }
-    EXPECT_TRUE(window->OpenFileByPath(project));
+    EXPECT_FALSE(window->OpenFileByPath(project)) << "a damaged project did not open";
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_TRUE(boxes.shown.back().request.text.startsWith(QLatin1String("Failed to read the Project file")))
         << boxes.shown.back().request.text.toStdString();
@@ -1730,7 +1739,7 @@ TEST_F(MainWindowCommands, AMeshOpenedByPathAsksItsImportOptionsAndBecomesTheAva
         QImage shot;
         double scale = 0.0;
         AnswerImportOptions(c.accept, shot, scale, QLatin1String(c.shot));
-        EXPECT_TRUE(window->OpenFileByPath(c.path));
+        EXPECT_EQ(window->OpenFileByPath(c.path), c.accept) << "cancelled options import nothing";
         ASSERT_FALSE(shot.isNull()) << "the options dialog showed";
         EXPECT_GE(shot.width(), 200);
         EXPECT_GT(DistinctColours(shot, shot.rect()), 3);
@@ -1783,7 +1792,7 @@ TEST_F(MainWindowCommands, TheRecentFilesReopenFromTheFileMenuAndAPoseNeedsAnAva
     // A pose without an avatar: told, and neither recorded nor remembered.
     const QString pose = write(QStringLiteral("stand.pos"), "a pose");
     VeliraRuzivodi::PathStore().remove(QStringLiteral("LastFilePath"));
-    EXPECT_TRUE(window->OpenFileByPath(pose));
+    EXPECT_FALSE(window->OpenFileByPath(pose));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("No Avatars found."));
     boxes.shown.clear();
@@ -1794,8 +1803,8 @@ TEST_F(MainWindowCommands, TheRecentFilesReopenFromTheFileMenuAndAPoseNeedsAnAva
         EXPECT_TRUE(window->OpenFileByPath(note));
     // Files that do not open are not recorded: one the reader refuses, and a motion capture while
     // there is no avatar to move, which is told.
-    EXPECT_TRUE(window->OpenFileByPath(write(QStringLiteral("broken.cmt"), "not a camera")));
-    EXPECT_TRUE(window->OpenFileByPath(write(QStringLiteral("take.bvh"), "a motion with no avatar to move")));
+    EXPECT_FALSE(window->OpenFileByPath(write(QStringLiteral("broken.cmt"), "not a camera")));
+    EXPECT_FALSE(window->OpenFileByPath(write(QStringLiteral("take.bvh"), "a motion with no avatar to move")));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("No Avatars found."));
     boxes.shown.clear();
@@ -2065,7 +2074,7 @@ TEST_F(MainWindowCommands, AGarmentWithAPoseBesideItAsksWhetherThePoseComesToo)
         QString text;
         if (!c.automated)
             AnswerPoseQuestion(c.answer, shot, text);
-        EXPECT_TRUE(window->OpenFileByPath(c.path));
+        EXPECT_EQ(window->OpenFileByPath(c.path), c.path != damaged);
         window->automatedTestMode = false;
         EXPECT_EQ(!shot.isNull(), c.asked);
         EXPECT_EQ(strip.AtRest(), c.posed);
@@ -2255,7 +2264,7 @@ TEST_F(MainWindowCommands, CachePropAndMorphImportsReachTheScene)
     EXPECT_TRUE(window->OpenFileByPath(strip.folder.filePath(QStringLiteral("walk.mdd"))));
     EXPECT_EQ(animationNames(), (QStringList{QStringLiteral("walk.pc2"), QStringLiteral("walk.mdd")}));
     AcceptImportOptions(optionsShot, QStringLiteral("maya_cache_import_options"));
-    EXPECT_TRUE(window->OpenFileByPath(strip.folder.filePath(QStringLiteral("other.mc"))));
+    EXPECT_FALSE(window->OpenFileByPath(strip.folder.filePath(QStringLiteral("other.mc"))));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].request.text.startsWith(QStringLiteral("Failed to load file. Difference in vertex")));
     EXPECT_EQ(animationNames().size(), 2);
@@ -2439,11 +2448,11 @@ TEST_F(MainWindowCommands, PatternFilesOpenedByPathGoThroughThePatternImport)
     // A DXF or PacX file that does not load is told, not recorded, and leaves the work as it was.
     const QStringList recorded = VeliraRuzivodi::RecentFiles();
     const std::vector<Pattern*> work = editor->patterns;
-    ASSERT_TRUE(window->OpenFileByPath(WriteFile(folder, QStringLiteral("broken.dxf"), "not a drawing")));
+    EXPECT_FALSE(window->OpenFileByPath(WriteFile(folder, QStringLiteral("broken.dxf"), "not a drawing")));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].request.text, QStringLiteral("Failed to load. Corrupted file."));
     EXPECT_EQ(editor->patterns, work);
-    ASSERT_TRUE(window->OpenFileByPath(WriteFile(folder, QStringLiteral("broken.pacx"), "<no pacx")));
+    EXPECT_FALSE(window->OpenFileByPath(WriteFile(folder, QStringLiteral("broken.pacx"), "<no pacx")));
     // The reader tells where the file breaks, the import that it did not load.
     ASSERT_GE(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown.back().request.text, QStringLiteral("Failed to load PacX file"));
@@ -2482,7 +2491,7 @@ TEST_F(MainWindowCommands, PatternFilesOpenedByPathGoThroughThePatternImport)
         SCOPED_TRACE(kind.name);
         boxes.shown.clear();
         const QString path = WriteFile(folder, QLatin1String(kind.name), "content of another program");
-        EXPECT_TRUE(window->OpenFileByPath(path));
+        EXPECT_FALSE(window->OpenFileByPath(path));
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].request.text, QLatin1String(kind.message));
         EXPECT_EQ(editor->patterns, before);
