@@ -47,6 +47,16 @@ void DropSketchDesignNode()
     defaults.sketchDesignNode.reset();
 }
 
+// The store the garment's style list is linked to: the one a garment's style block is read into
+// and the garment list is made again from, the library's own store when no list is linked.
+ElementPointerLibrary<TopStitchStyleProperty>* LinkedTopStitchStyleStore()
+{
+    if (const TopStitchStylePropertyLibrary* list = Library::GetTopStitchStyleList())
+        if (list->linkedLibrary != nullptr)
+            return list->linkedLibrary;
+    return Library::GetTopStitchStyleStore();
+}
+
 // Deletes the unreferenced styles of the master list; the shown and saving lists forget them.
 template <typename Style>
 void PurgeStyles(ButtonStyleLists<Style>& lists)
@@ -155,12 +165,13 @@ Library::UnheldElementsKept::UnheldElementsKept()
     keep(textures);
     keep(images);
     keep(cameras);
-    if (ElementPointerLibrary<TopStitchStyleProperty>* styles = GetTopStitchStyleStore())
+    if (ElementPointerLibrary<TopStitchStyleProperty>* styles =
+            detail_library_initialise::LinkedTopStitchStyleStore()) {
         keep(*styles);
+        topStitchStyles = styles->size();
+    }
     buttonStyles = ButtonStyles().master.size();
     buttonHoleStyles = ButtonHoleStyles().master.size();
-    if (const ElementPointerLibrary<TopStitchStyleProperty>* styles = GetTopStitchStyleStore())
-        topStitchStyles = styles->size();
 }
 
 void Library::UnheldElementsKept::ReleaseStylesAdded()
@@ -173,7 +184,7 @@ void Library::UnheldElementsKept::ReleaseStylesAdded()
     };
     release(ButtonStyles().master, buttonStyles);
     release(ButtonHoleStyles().master, buttonHoleStyles);
-    if (ElementPointerLibrary<TopStitchStyleProperty>* styles = GetTopStitchStyleStore())
+    if (ElementPointerLibrary<TopStitchStyleProperty>* styles = detail_library_initialise::LinkedTopStitchStyleStore())
         release(*styles, topStitchStyles);
 }
 
@@ -228,7 +239,8 @@ Transformer& Library::GetEditorRoot()
 
 void Library::PurgeTopStitchStyles()
 {
-    ElementPointerLibrary<TopStitchStyleProperty>* styles = GetTopStitchStyleStore();
+    // The garment list is made again from the store it reads its styles into.
+    ElementPointerLibrary<TopStitchStyleProperty>* styles = detail_library_initialise::LinkedTopStitchStyleStore();
     if (styles != nullptr)
         DeleteUnreferencedElements(*styles);
     if (TopStitchStylePropertyLibrary* garmentStyles = GetTopStitchStyleList()) {
