@@ -43,6 +43,7 @@
 #include "platform/fbx/FbxImporter.h"
 #include "platform/fbx/FbxManager.h"
 #include "platform/fbx/FbxScene.h"
+#include "support/InstalledMessageBoxService.h"
 #include "support/NamingDialog.h"
 #include "support/RecordingMessageBoxService.h"
 #include "support/SquareInScene.h"
@@ -447,7 +448,7 @@ TEST_F(MainWindowSave, TheGenericSaveTakesTheKindOfTheChosenFilter)
 TEST_F(MainWindowSave, AnUnwritableFolderOffersTheHomeFolder)
 {
     DialogMessageBoxService dialogs;
-    MessageBoxService* previous = InstallMessageBoxService(&dialogs);
+    VeliraTest::InstalledMessageBoxService installed(dialogs);
     const QString unwritable = Path("no such folder/camera");
     ScriptedNames names({{unwritable, {}}, {unwritable, {}}, {Path("camera"), {}}});
     PathStore().setValue(QStringLiteral("CurrentCameraProjectionFilePath"), Folder());
@@ -458,7 +459,7 @@ TEST_F(MainWindowSave, AnUnwritableFolderOffersTheHomeFolder)
             shot = Grab(box, QStringLiteral("save_write_permission_question"));
     });
     EXPECT_TRUE(window->SaveFile(36, false, QString(), 1));
-    InstallMessageBoxService(previous);
+    installed.PutBack();
 
     const QString question =
         QStringLiteral("No write permission. Are you going to move on User Folder - %1 ?").arg(GetHomeFolderPath());
@@ -485,7 +486,7 @@ TEST_F(MainWindowSave, AnUnwritableFolderOffersTheHomeFolder)
 TEST_F(MainWindowSave, TheSaveQuestionSavesWhatTheUserChose)
 {
     DialogMessageBoxService dialogs;
-    MessageBoxService* previous = InstallMessageBoxService(&dialogs);
+    VeliraTest::InstalledMessageBoxService installed(dialogs);
     ScriptedNames names({{}, {Path("coat"), {}}});
     AddPiece();
     ASSERT_FALSE(window->IsModified());
@@ -534,7 +535,6 @@ TEST_F(MainWindowSave, TheSaveQuestionSavesWhatTheUserChose)
     AnswerBoxes({QStringLiteral("OVERWRITE")}, seen);
     EXPECT_EQ(window->SaveGarmentAs(), MessageBoxResult::Cancel);
     EXPECT_EQ(names.requests.size(), 3u);
-    InstallMessageBoxService(previous);
 }
 
 // The avatar save of the avatar commands asks for an AVT file; without an avatar the user is told.
