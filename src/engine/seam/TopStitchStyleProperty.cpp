@@ -7,6 +7,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/StringRecord.h"
 #include "engine/core/util/BinaryRecord.h"
+#include "engine/core/util/FileRemoval.h"
 #include "engine/core/util/PathHelpers.h"
 #include "engine/seam/PresetArchive.h"
 #include "engine/seam/SeamAllowanceProperty.h"
@@ -133,7 +134,11 @@ bool TopStitchStyleProperty::SaveToFile(const QString& path)
     const auto readBack = [](const QString& written) {
         MessageGathering gathered(MessageGathering::Questions::AnsweredYes);
         TopStitchStyleProperty scratch;
-        const bool read = scratch.LoadFromFile(written);
+        PresetArchive archive;
+        const bool read = scratch.LoadFromFile(written, archive);
+        // The files the check unpacked go with it: nothing of the written preset is kept.
+        if (!archive.folder.isEmpty())
+            RemovePath(archive.folder);
         QString refusal = read                 ? QString()
                           : gathered.IsEmpty() ? detail_style::Translate(QT_TRANSLATE_NOOP(
                                                      "TopStitchStyleProperty", "Failed to load. Corrupted file."))
@@ -179,6 +184,11 @@ bool TopStitchStyleProperty::SaveToFile(const QString& path)
 bool TopStitchStyleProperty::LoadFromFile(const QString& path)
 {
     PresetArchive archive;
+    return LoadFromFile(path, archive);
+}
+
+bool TopStitchStyleProperty::LoadFromFile(const QString& path, PresetArchive& archive)
+{
     const PresetArchive::OpenResult opened = archive.Open(path, FileKindNumber::SEW);
     if (opened == PresetArchive::ContentFailed)
         return false;
